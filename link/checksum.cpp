@@ -1,0 +1,26 @@
+#include "link/checksum.h"
+
+quint16 frameChecksumValue(int kind, const QByteArray &bytes)
+{
+    quint16 value = 0;
+    if (kind == 1) {
+        for (char c : bytes) {
+            value ^= quint16(quint8(c)) << 8;
+            for (int i = 0; i < 8; ++i)
+                value = (value & 0x8000) ? quint16((value << 1) ^ 0x1021) : quint16(value << 1);
+        }
+        return value;
+    }
+    for (char c : bytes)
+        value = quint16(value + quint8(c));
+    return kind == 2 ? quint16(~value) : value;
+}
+
+QByteArray frameChecksumChars(int kind, const QByteArray &bytes)
+{
+    const quint16 value = frameChecksumValue(kind, bytes);
+    QByteArray out(4, '0');
+    for (int i = 0; i < 4; ++i)
+        out[i] = char(0x30 + ((value >> (12 - 4 * i)) & 0xF));
+    return out;
+}
