@@ -1,0 +1,160 @@
+#include "catalogue/ecrfirmpars.h"
+
+#include <QList>
+
+void CEcrIdent::clear()
+{
+    firmver.clear();
+    firmdate.clear();
+    firmtime.clear();
+    checksum.clear();
+    idextra.clear();
+    devcountry.clear();
+    devnum.clear();
+    fiscnum.clear();
+    fiscalized = false;
+    enteredPassword.clear();
+}
+
+bool CEcrIdent::operator==(const CEcrIdent &o) const
+{
+    return firmver == o.firmver && firmdate == o.firmdate && firmtime == o.firmtime
+        && checksum == o.checksum && idextra == o.idextra && devcountry == o.devcountry
+        && devnum == o.devnum && fiscnum == o.fiscnum && fiscalized == o.fiscalized
+        && enteredPassword == o.enteredPassword;
+}
+
+void CEcrLimits::reset()
+{
+    prnline = 28;
+    cmtline = 28;
+    namelen = 28;
+    paymslen = 1;
+    deptscnt = 20;
+    deptsrows = 20;
+    artcscnt = 0;
+    operscnt = 20;
+    taxescnt = 4;
+    firsttaxedit = 0;
+    firstnonedittax.clear();
+    paymscnt = 5;
+    fuelscnt = 0;
+    grlogo_w = 0;
+    grlogo_h = 0;
+    bulstat.clear();
+    fiscstatus.clear();
+}
+
+bool CEcrLimits::operator==(const CEcrLimits &o) const
+{
+    return prnline == o.prnline && cmtline == o.cmtline && namelen == o.namelen
+        && paymslen == o.paymslen && deptscnt == o.deptscnt && deptsrows == o.deptsrows
+        && artcscnt == o.artcscnt && operscnt == o.operscnt && taxescnt == o.taxescnt
+        && firsttaxedit == o.firsttaxedit && firstnonedittax == o.firstnonedittax
+        && paymscnt == o.paymscnt && fuelscnt == o.fuelscnt && grlogo_w == o.grlogo_w
+        && grlogo_h == o.grlogo_h && bulstat == o.bulstat && fiscstatus == o.fiscstatus;
+}
+
+CEcrFirmPars::CEcrFirmPars()
+{
+    reset();
+}
+
+CEcrFirmPars::CEcrFirmPars(int modelType, int variant, int country, const QString &displayNames,
+                           int sysParamCount, int firm, bool fastBaud, int fiveByteDates,
+                           const QRegularExpression &idRegExp, const QString &modelCode,
+                           int checksumKind, const QString &operPassword)
+    : modelType(modelType), variant(variant), country(country), displayNames(displayNames),
+      operPassword(operPassword), sysParamCount(sysParamCount), firm(firm), fastBaud(fastBaud),
+      ownErrorTexts(true), fiveByteDates(fiveByteDates), idRegExp(idRegExp),
+      modelCode(modelCode), checksumKind(checksumKind)
+{
+}
+
+CEcrFirmPars::~CEcrFirmPars() = default;
+
+bool CEcrFirmPars::operator==(const CEcrFirmPars &o) const
+{
+    return modelType == o.modelType && variant == o.variant && country == o.country
+        && infoText == o.infoText && displayNames == o.displayNames
+        && operPassword == o.operPassword && sysParamCount == o.sysParamCount
+        && firm == o.firm && fastBaud == o.fastBaud && ownErrorTexts == o.ownErrorTexts
+        && fiveByteDates == o.fiveByteDates && ident == o.ident && limits == o.limits
+        && idRegExp == o.idRegExp && modelCode == o.modelCode
+        && checksumKind == o.checksumKind;
+}
+
+void CEcrFirmPars::reset()
+{
+    modelType = -1;
+    variant = 0;
+    country = -1;
+    infoText.clear();
+    displayNames.clear();
+    operPassword.clear();
+    sysParamCount = 90;
+    firm = -1;
+    fastBaud = false;
+    ownErrorTexts = true;
+    fiveByteDates = 0;
+    ident.clear();
+    limits.reset();
+    idRegExp = QRegularExpression();
+    modelCode.clear();
+    checksumKind = 0;
+}
+
+QString CEcrFirmPars::modelShortName() const
+{
+    int end = displayNames.indexOf(QLatin1String("\r\n"));
+    if (end < 0)
+        end = displayNames.indexOf(QLatin1Char('\n'));
+    if (end < 0)
+        return displayNames;
+    QString first = displayNames.left(end);
+    for (const char *numbering : {" 01", " 02", " 03"})
+        first.remove(QLatin1String(numbering));
+    return first;
+}
+
+QString CEcrFirmPars::idFieldUpper() const
+{
+    const int nul = ident.firmver.indexOf('\0');
+    const QByteArray field = nul < 0 ? ident.firmver : ident.firmver.left(nul);
+    return QString::fromLatin1(field).toUpper();
+}
+
+QString CEcrFirmPars::iconPath() const
+{
+    return modelCode.isEmpty() ? QString() : QStringLiteral(":images/images/") + modelCode + QStringLiteral(".png");
+}
+
+QString CEcrFirmPars::connectedIconPath() const
+{
+    return modelCode.isEmpty() ? QString()
+                               : QStringLiteral(":images/images/") + modelCode + QStringLiteral("_Connected.png");
+}
+
+bool CEcrFirmPars::pluHasTaxColumn() const
+{
+    return country != 11 && country != 12 && country != 44;
+}
+
+void CEcrFirmPars::updateDeptRowCount()
+{
+    const int d = limits.deptscnt;
+    const int t = limits.taxescnt;
+    int rows;
+    if (modelType == 5 || modelType == 6) {
+        rows = d;
+    } else {
+        switch (country) {
+        case 20: rows = (modelType == 0 || modelType == 1) ? d : d + t; break;
+        case 4: case 14: case 16: case 24: case 46: rows = d; break;
+        case 7: rows = d + 2 * t; break;
+        case 33: rows = d + t - 2; break;
+        default: rows = d + t; break;
+        }
+    }
+    limits.deptsrows = rows;
+}
