@@ -1,0 +1,44 @@
+#pragma once
+// Countries and editions (firms) the program serves, and the current choice.
+
+#include <QString>
+#include <QStringList>
+
+struct CountryEntry
+{
+    int id;
+    QString name;   // English; prefix of the country's settings keys
+    QString code;   // two letters, for file names
+};
+
+struct FirmEntry
+{
+    QString fullName;
+    QString orgName;
+    QString appName;
+    QString styleSheet;  // resource under ":styles/images/"
+};
+
+constexpr int countryCount = 48;
+constexpr int firmCount = 9;
+constexpr int genericFirm = 9;   // firm of the generic "New model" rows
+
+// Chosen at start; the country selects nearly every per-country rule.
+extern int currentCountry;       // 6 at program start
+extern int currentFirm;          // 0 at program start
+extern int languageIndex;        // user-interface language 0..10
+
+const CountryEntry &countryEntry(int id);          // id clamped into 0..47
+QString countryName(int id);     // empty below 1; row 0's name from 48 up
+QString countryCode(int id);     // same bounds
+QString countryVersionText(int id);                // empty outside 0..47
+int countryIdByName(const QString &name);          // first equal row, -1 if none
+
+const FirmEntry &firmEntry(int firm);              // firm clamped into 0..8
+int firmIdByFullName(const QString &fullName);     // first equal row, -1 if none
+
+// Sorted (by character codes) names of the countries with catalogue rows of firm.
+QStringList countriesOfFirm(int firm);
+
+// Default user-interface language of a country (settings "LangIndex").
+int defaultLanguageIndex(int country);

@@ -1,0 +1,13 @@
+#pragma once
+// The fixed list of device models, grouped by country. Its order is the order
+// of the device slots, and the first matching slot wins the identification.
+
+#include "catalogue/ecrfirmpars.h"
+
+#include <QList>
+
+constexpr int modelCatalogueSize = 192;
+constexpr int genericModelType = 24;     // "New model"
+
+// Built on first use, never changed afterwards.
+const QList<CEcrFirmPars> &modelCatalogue();
