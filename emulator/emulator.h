@@ -3,6 +3,8 @@
 // real link talks to it through termios exactly as to a device. Configuration
 // and observation calls are thread-safe; the device runs on its own thread.
 
+#include "emulator/devicestate.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -24,14 +26,14 @@ struct EmulatorFaults
     QByteArray junkBefore;        // bytes sent before the start byte of every answer
     QByteArray statusOr;          // up to six bytes OR-ed into the status of every answer
     int baud = 0;                 // pace the bytes sent at this rate; 0 = unpaced
+    int errorCode = 0;            // device error code (1..127) in S3 of every answer, with S0 bit 5
 };
 
-// What a command handler answers. An empty status means the device's current status.
-struct EmulatorReply
+// How long the device waits for the rest of a frame and for an XON in a stream.
+struct EmulatorTimings
 {
-    QByteArray data;
-    QByteArray status;
-    bool noAnswer = false;        // send nothing at all
+    int frameTimeoutMs = 500;     // a started frame that stops short is NAKed and dropped
+    int xonTimeoutMs = 10000;     // a stream without XON for this long is abandoned
 };
 
 class EmulatorPrivate;
@@ -53,17 +55,30 @@ public:
     QString portPath() const;     // slave side, e.g. /dev/pts/5
 
     void setChecksumKind(int kind);   // 0, 1 or 2, for requests and answers
+    void setTimings(const EmulatorTimings &timings);
+
+    // What the built-in commands answer (identity, table sizes, status...).
+    void setState(const EmulatorDeviceState &state);
+    EmulatorDeviceState state() const;
+    void setIdentity(const EmulatorIdentity &identity);
+    EmulatorIdentity identity() const;
+    void setOwnErrorTexts(bool own);  // false: 174 is refused as an invalid command
     void setFaults(const EmulatorFaults &faults);
     EmulatorFaults faults() const;
     void setStatus(const QByteArray &sixBytes);
     QByteArray status() const;
 
-    // Replaces or adds the answer of one command.
+    // Replaces or adds the answer of one command. Handlers run on the device's
+    // thread. A request repeated byte for byte (a resend) is not run again: the
+    // device answers it with the answer it gave before.
     void setHandler(int command, Handler handler);
     // The next request of this command streams these items before its final
     // answer: mode 1 text lines (each ending with LF), mode 2 records (ESC, length,
-    // bytes); the device waits for XON after each item.
-    void setStream(int command, int mode, const QList<QByteArray> &items,
+    // bytes); the device waits for XON after each item. Mode 1 starts with 1A and
+    // ends with the line 1A 45 0D 0A, after which the answer follows without XON.
+    // A byte other than XON, or no XON in time, abandons the stream unanswered.
+    // Returns false (and sets nothing) for another mode or a record over 255 bytes.
+    bool setStream(int command, int mode, const QList<QByteArray> &items,
                    const EmulatorReply &finalReply = EmulatorReply());
 
     // Observation.
@@ -71,4 +86,7 @@ public:
     int requestCount(int command) const;       // well-formed requests of one command
     int xonCount() const;                      // XON bytes received
     void clearLog();
+
+private:
+    std::unique_ptr<EmulatorPrivate> d;
 };

@@ -1,0 +1,143 @@
+#include "emulator/devicestate.h"
+
+namespace {
+
+enum Command {
+    PrintDiagnostics = 71,
+    Status = 74,
+    Identification = 90,
+    TableSizes = 128,
+    SystemParameters = 150,
+    DeviceInfo = 160,
+    ManualTransfer = 173,
+    ErrorText = 174,
+    PrintTaxRates = 176,
+    ResetPasswords = 229,
+};
+
+EmulatorReply refuse(const QByteArray &status, char bits)
+{
+    EmulatorReply reply;
+    reply.status = status;
+    reply.status[0] = char(reply.status.at(0) | EmulatorStatus::commonError | bits);
+    return reply;
+}
+
+EmulatorReply answer(const QByteArray &data, const QByteArray &status)
+{
+    EmulatorReply reply;
+    reply.data = data;
+    reply.status = status;
+    return reply;
+}
+
+QByteArray identificationAnswer(const EmulatorIdentity &id)
+{
+    return id.firmwareName + ' ' + id.firmwareDate + ' ' + id.firmwareTime + ','
+        + id.firmwareChecksum + ',' + id.idExtra + ',' + QByteArray::number(id.country) + ','
+        + id.deviceNumber + ',' + id.fiscalNumber;
+}
+
+QByteArray deviceInfoAnswer(const EmulatorIdentity &id)
+{
+    QByteArray out = id.infoVersion + ',' + id.infoStatus + ','
+        + QByteArray::number(id.hardwareCode, 16).toUpper().rightJustified(2, '0') + ','
+        + QByteArray::number(id.featureWord, 16).toUpper().rightJustified(4, '0');
+    // Six fields of counters that nothing reads yet.
+    for (int i = 0; i < 6; ++i)
+        out += ",0";
+    return out;
+}
+
+QByteArray tableSizesAnswer(const EmulatorTableSizes &t)
+{
+    const QByteArray unused = "0";
+    const QList<QByteArray> fields = {
+        QByteArray::number(t.logoWidth), QByteArray::number(t.logoHeight),
+        QByteArray::number(t.payments), QByteArray::number(t.taxes), t.firstFixedTax,
+        unused, unused, unused,
+        QByteArray::number(t.printerLine), QByteArray::number(t.commentLine),
+        QByteArray::number(t.nameLength),
+        unused, unused, unused, unused,
+        QByteArray::number(t.departments), QByteArray::number(t.articles),
+        unused, unused, unused,
+        QByteArray::number(t.operators), QByteArray::number(t.paymentNameLength),
+        QByteArray::number(t.fuels), unused,
+    };
+    QByteArray out;
+    for (const QByteArray &field : fields)
+        out += field + ',';
+    return out;
+}
+
+} // namespace
+
+QByteArray normalizedStatus(const QByteArray &status)
+{
+    QByteArray out = status.left(6);
+    while (out.size() < 6)
+        out.append(char(0x80));
+    return out;
+}
+
+QByteArray deviceErrorText(const EmulatorDeviceState &state, int code)
+{
+    const auto own = state.errorTexts.constFind(code);
+    if (own != state.errorTexts.constEnd())
+        return *own;
+    static const QMap<int, QByteArray> texts = {
+        {1, "Overflow"},
+        {3, "Too many sales in receipt"},
+        {7, "Operation not allowed"},
+        {10, "Wrong date/time"},
+        {21, "Value out of range"},
+        {30, "Fiscal memory full"},
+        {31, "Fiscal memory nearly full"},
+        {66, "Wrong password"},
+        {81, "Daily report overflow"},
+        {82, "24 hours without daily report"},
+        {91, "Daily report needed"},
+        {200, "No paper"},
+    };
+    return texts.value(code, "Error " + QByteArray::number(code));
+}
+
+EmulatorReply builtInReply(const EmulatorDeviceState &state, int command,
+                           const QByteArray &data, const QByteArray &status)
+{
+    switch (command) {
+    case Status:
+        return answer(status, status);
+    case Identification:
+        if (data != "1")
+            return refuse(status, EmulatorStatus::syntaxError);
+        return answer(identificationAnswer(state.identity), status);
+    case DeviceInfo:
+        if (data != "S")
+            return refuse(status, EmulatorStatus::syntaxError);
+        return answer(deviceInfoAnswer(state.identity), status);
+    case ErrorText: {
+        if (!state.ownErrorTexts)
+            return refuse(status, EmulatorStatus::invalidCommand);
+        bool ok = false;
+        const int code = data.toInt(&ok);
+        if (!ok)
+            return refuse(status, EmulatorStatus::syntaxError);
+        return answer(QByteArray::number(code) + ',' + deviceErrorText(state, code), status);
+    }
+    case TableSizes:
+        return answer(tableSizesAnswer(state.tableSizes), status);
+    case SystemParameters:
+        if (data != "C")
+            return refuse(status, EmulatorStatus::syntaxError);
+        return answer("C" + QByteArray::number(state.systemParameterCount), status);
+    case PrintDiagnostics:
+    case PrintTaxRates:
+        return answer(QByteArray(), status);
+    case ManualTransfer:
+    case ResetPasswords:
+        return answer("P", status);
+    default:
+        return refuse(status, EmulatorStatus::invalidCommand);
+    }
+}

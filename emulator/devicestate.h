@@ -1,0 +1,80 @@
+#pragma once
+// What the emulated device knows about itself, and the built-in answers of the
+// commands it understands. Plain data and pure functions: no threads, no I/O.
+
+#include <QByteArray>
+#include <QMap>
+
+// The fields of the identification answer (90 "1") and of the device-information
+// answer (160 "S").
+struct EmulatorIdentity
+{
+    QByteArray firmwareName = "QR-FP55 V1.2 BG";   // may hold spaces
+    QByteArray firmwareDate = "15.01.2024";        // exactly 10 characters
+    QByteArray firmwareTime = "10:30";             // exactly 5 characters
+    QByteArray firmwareChecksum = "7A3C";
+    QByteArray idExtra = "0";
+    int country = 6;
+    QByteArray deviceNumber = "QT000001";
+    QByteArray fiscalNumber = "02000001";
+    // 160 "S": f0, f1, the hardware code and the feature word (both hexadecimal).
+    QByteArray infoVersion = "01";
+    QByteArray infoStatus = "00";
+    int hardwareCode = 0x0A;
+    int featureWord = 0x0001;
+};
+
+// The answer of command 128, field by field.
+struct EmulatorTableSizes
+{
+    int logoWidth = 384;
+    int logoHeight = 96;
+    int payments = 8;
+    int taxes = 8;
+    QByteArray firstFixedTax;      // empty: every tax group is editable
+    int printerLine = 32;
+    int commentLine = 30;
+    int nameLength = 24;
+    int departments = 30;
+    int articles = 10000;
+    int operators = 16;
+    int paymentNameLength = 16;
+    int fuels = 0;
+};
+
+struct EmulatorDeviceState
+{
+    EmulatorIdentity identity;
+    EmulatorTableSizes tableSizes;
+    QByteArray status = QByteArray::fromHex("8080808080B0");
+    int systemParameterCount = 90;     // answered to 150 "C"
+    bool ownErrorTexts = true;         // 174 answers with the device's text
+    QMap<int, QByteArray> errorTexts;  // overrides of the built-in device texts
+    int checksumKind = 0;
+};
+
+// Status bits the device sets on refusing a request.
+namespace EmulatorStatus {
+constexpr char syntaxError = 0x01;      // S0 bit 0
+constexpr char invalidCommand = 0x02;   // S0 bit 1
+constexpr char commonError = 0x20;      // S0 bit 5
+}
+
+// Six status bytes, each with bit 7 set: missing bytes count as 0x80.
+QByteArray normalizedStatus(const QByteArray &status);
+
+// What a command handler answers. An empty status means the device's current status.
+struct EmulatorReply
+{
+    QByteArray data;
+    QByteArray status;
+    bool noAnswer = false;        // send nothing at all
+};
+
+// The built-in answer of one command on this state; `status` is the status the
+// answer will carry (command 74 also reports it as its data).
+EmulatorReply builtInReply(const EmulatorDeviceState &state, int command,
+                           const QByteArray &data, const QByteArray &status);
+
+// The device's own text of an error code, as command 174 tells it.
+QByteArray deviceErrorText(const EmulatorDeviceState &state, int code);

@@ -1,0 +1,85 @@
+// Serves our emulated fiscal device on a pseudo-terminal until SIGINT or SIGTERM.
+// The first line on stdout is the port it serves.
+
+#include "emulator/emulator.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+bool intOption(const QCommandLineParser &parser, const QString &name, int low, int high, int &value)
+{
+    if (!parser.isSet(name))
+        return true;
+    bool ok = false;
+    const int parsed = parser.value(name).toInt(&ok);
+    if (!ok || parsed < low || parsed > high) {
+        std::fprintf(stderr, "ledvar-emulator: --%s must be a number from %d to %d\n",
+                     qPrintable(name), low, high);
+        return false;
+    }
+    value = parsed;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Serves an emulated fiscal device on a pseudo-terminal."));
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("link"), QStringLiteral("Make a symbolic link to the port at <path>."),
+                      QStringLiteral("path")});
+    parser.addOption({QStringLiteral("checksum"), QStringLiteral("Checksum kind 0, 1 or 2."),
+                      QStringLiteral("kind"), QStringLiteral("0")});
+    parser.addOption({QStringLiteral("baud"), QStringLiteral("Pace the line at <rate> baud (0: unpaced)."),
+                      QStringLiteral("rate"), QStringLiteral("0")});
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "ledvar-emulator: %s\n", qPrintable(parser.errorText()));
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    int checksum = 0;
+    int baud = 0;
+    if (!intOption(parser, QStringLiteral("checksum"), 0, 2, checksum)
+        || !intOption(parser, QStringLiteral("baud"), 0, 4000000, baud))
+        return 2;
+
+    // Block the stop signals before the device thread starts, so that only
+    // sigwait below receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    Emulator emulator;
+    emulator.setChecksumKind(checksum);
+    EmulatorFaults faults;
+    faults.baud = baud;
+    emulator.setFaults(faults);
+    QString error;
+    if (!emulator.start(parser.value(QStringLiteral("link")), &error)) {
+        std::fprintf(stderr, "ledvar-emulator: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(emulator.portPath()));
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    emulator.stop();
+    return 0;
+}
