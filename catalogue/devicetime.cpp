@@ -1,0 +1,76 @@
+#include "catalogue/devicetime.h"
+
+#include <QTimeZone>
+
+namespace {
+
+std::function<QDate()> &dateSource()
+{
+    static std::function<QDate()> source;
+    return source;
+}
+
+} // namespace
+
+void setCurrentDateSource(std::function<QDate()> source)
+{
+    dateSource() = std::move(source);
+}
+
+QDate currentDate()
+{
+    const std::function<QDate()> &source = dateSource();
+    return source ? source() : QDate::currentDate();
+}
+
+int lastSundayOfMonth(int month, int year)
+{
+    QDate day(year, month, 1);
+    if (!day.isValid())
+        return -1;
+    day = QDate(year, month, day.daysInMonth());
+    while (day.dayOfWeek() != 7)
+        day = day.addDays(-1);
+    return day.day();
+}
+
+int lastSundayOfMonth(int month)
+{
+    return lastSundayOfMonth(month, currentDate().year());
+}
+
+bool isSummerTimeEU(int month, int day, int year)
+{
+    if (month >= 4 && month <= 9)
+        return true;
+    if (month == 3)
+        return day >= lastSundayOfMonth(3, year);
+    if (month == 10)
+        return day < lastSundayOfMonth(10, year);
+    return false;
+}
+
+bool followsSummerTimeEU(int country)
+{
+    static const int countries[] = {1, 2, 4, 5, 6, 7, 9, 10, 12, 14, 16, 18, 21, 25, 31, 35, 42, 44, 45};
+    for (int c : countries)
+        if (c == country)
+            return true;
+    return false;
+}
+
+QDateTime adjustSummerTime(int country, const QDateTime &dateTime, bool apply)
+{
+    if (!dateTime.isValid())
+        return QDateTime(QDate(), QTime());
+    const QDate date = dateTime.date();
+    if (!apply || !followsSummerTimeEU(country) || !isSummerTimeEU(date.month(), date.day(), date.year()))
+        return dateTime;
+    // Shift the wall clock, not the instant: a local time on the host's own
+    // change day would otherwise skip or repeat an hour.
+    const QDateTime wall = QDateTime(date, dateTime.time(), QTimeZone::utc()).addSecs(3600);
+    QDateTime result = dateTime;
+    result.setDate(wall.date());
+    result.setTime(wall.time());
+    return result;
+}

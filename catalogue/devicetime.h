@@ -1,0 +1,27 @@
+#pragma once
+// European summer time for the dates of fiscal-memory records.
+
+#include <QDate>
+#include <QDateTime>
+
+#include <functional>
+
+// Where "today" comes from; tests replace it. An empty function restores the clock.
+void setCurrentDateSource(std::function<QDate()> source);
+QDate currentDate();
+
+// Day of the last Sunday of month in year (-1 when no valid date results).
+int lastSundayOfMonth(int month, int year);
+// The same in the current year.
+int lastSundayOfMonth(int month);
+
+// Whether the day lies in European summer time, counted in whole days: the last
+// Sunday of March is summer, the last Sunday of October winter.
+bool isSummerTimeEU(int month, int day, int year);
+
+bool followsSummerTimeEU(int country);
+
+// dateTime one hour later when apply is set, the country follows the rule and
+// the day lies in summer time by the change days of the date's own year. The
+// hour is added to the wall-clock time, whatever the host's time zone.
+QDateTime adjustSummerTime(int country, const QDateTime &dateTime, bool apply);
