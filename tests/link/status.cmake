@@ -1,0 +1,1 @@
+ledvar_add_test(test_devstatus_texts SOURCES tst_devstatustexts.cpp LIBS link)
