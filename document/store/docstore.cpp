@@ -1,0 +1,672 @@
+#include "document/store/docstore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryFile>
+#include <QUuid>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace doc {
+
+namespace {
+
+// How the key placeholder of a row is formed and when a row is skipped.
+enum class KeyRule {
+    UInt,          // column 0 as unsigned decimal, bound as signed 32 bit; skip otherwise
+    UIntNamed,     // as UInt, but a row with an empty column 1 is skipped first
+    Text,          // column 0 as text; skip empty
+    RowIndex,      // position from 0; skip empty column 0
+    RowIndexPlus1, // position from 1; skip empty column 0
+    RowPlus1UInt,  // position from 1; column 0 must convert (bound as a second value)
+    NameKey,       // column 0 as text, nothing skipped
+};
+
+struct TableSpec {
+    DocTable table;
+    const char* saver;
+    QString create;
+    QString insert;
+    QString select;
+    KeyRule key;
+    bool replaces;          // INSERT OR REPLACE: later rows replace earlier ones
+    QVector<int> binds;     // columns for the placeholders after the key, in statement order;
+                            // -2 stands for the key's number (route prices)
+    QVector<int> loadTo;    // column of each selected value; -1 not used
+    QVector<QPair<int, int>> copies; // (from column, to column) after loading
+};
+
+QString routeCreate()
+{
+    QString s = QStringLiteral("CREATE TABLE IF NOT EXISTS ticket_routes (id INT PRIMARY KEY");
+    for (int n = 1; n <= 20; ++n)
+        s += QStringLiteral(", station%1 TEXT").arg(n);
+    return s + QLatin1Char(')');
+}
+QString routeInsert()
+{
+    QString s = QStringLiteral("INSERT INTO ticket_routes (id");
+    for (int n = 1; n <= 20; ++n)
+        s += QStringLiteral(", station%1").arg(n);
+    s += QStringLiteral(") VALUES (:id");
+    for (int n = 1; n <= 20; ++n)
+        s += QStringLiteral(", :station%1").arg(n);
+    return s + QLatin1Char(')');
+}
+QString routeSelect()
+{
+    QString s = QStringLiteral("SELECT id");
+    for (int n = 1; n <= 20; ++n)
+        s += QStringLiteral(", station%1").arg(n);
+    return s + QStringLiteral(" FROM ticket_routes");
+}
+QVector<int> range(int from, int to)
+{
+    QVector<int> v;
+    for (int c = from; c <= to; ++c)
+        v.append(c);
+    return v;
+}
+
+const QVector<TableSpec>& specs()
+{
+    static const QVector<TableSpec> s = {
+        {DocTable::Params, "dbSaveParams",
+         "CREATE TABLE IF NOT EXISTS sysparams (id INT PRIMARY KEY, name1 TEXT, name2 TEXT, value TEXT)",
+         "INSERT OR REPLACE INTO sysparams (id, name1, name2, value) VALUES (:id, :name1, :name2, :value)",
+         "SELECT id, name1, name2, value FROM sysparams", KeyRule::UInt, true, {1, 2, 3}, {0, 1, 2, 3}, {}},
+        {DocTable::Depts, "dbSaveDepts",
+         "CREATE TABLE IF NOT EXISTS depts (id     INT PRIMARY KEY, name\tTEXT, price\tTEXT, tax\tTEXT, "
+         "digits\tTEXT, stqty\tTEXT, selsum\tTEXT, perqty\tTEXT, persum\tTEXT, refqty\tTEXT, refsum\tTEXT, "
+         "measure\tTEXT, pricetype\tTEXT)",
+         "INSERT OR REPLACE INTO depts (id,  name,  price,  tax,  digits,  stqty,  selsum,  perqty,  persum,  "
+         "refqty,  refsum,  measure,   pricetype ) VALUES (:id, :name, :price, :tax, :digits, :stqty, :selsum, "
+         ":perqty, :persum, :refqty, :refsum, :measure,  :pricetype )",
+         "SELECT id, name, price, tax, digits, stqty, selsum, perqty, persum, refqty, refsum, measure, pricetype "
+         "FROM depts",
+         KeyRule::UInt, true, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 16}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 16}, {}},
+        {DocTable::Articles, "dbSaveArticles",
+         "CREATE TABLE IF NOT EXISTS articles (id         INT PRIMARY KEY, artnumber\tTEXT, name\t\tTEXT, "
+         "nameKZ\t\tTEXT, price\t\tTEXT, price_buy  TEXT, tax\t\tTEXT, barcode\tTEXT, NTIN       TEXT, "
+         "dept\t\tTEXT, excise\t\tTEXT, flag\t\tTEXT, stqty\t\tTEXT, category\tTEXT, selqty     TEXT, "
+         "selsum\t\tTEXT, refqty\t\tTEXT, refsum     TEXT)",
+         "INSERT OR REPLACE INTO articles (id,  artnumber,  name,  nameKZ,  price,  price_buy,  tax,  barcode,  "
+         "NTIN,  dept,  excise,  flag,  stqty,  category,  selqty,  selsum,  refqty,  refsum) VALUES (:id, "
+         ":artnumber, :name, :nameKZ, :price, :price_buy, :tax, :barcode, :NTIN, :dept, :excise, :flag, :stqty, "
+         ":category, :selqty, :selsum, :refqty, :refsum) ",
+         "SELECT artnumber, name, nameKZ, price, price_buy, tax, barcode, NTIN, dept, excise, flag, stqty, "
+         "category, selqty, selsum, refqty, refsum FROM articles",
+         KeyRule::UInt, true, {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 9, 13, 14, 15, 16},
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 9, 13, 14, 15, 16}, {{0, 23}}},
+        {DocTable::Opers, "dbSaveOpers",
+         "CREATE TABLE IF NOT EXISTS opers (id          INT PRIMARY KEY, name\t\t TEXT, pass\t\t TEXT, "
+         "newpass\t TEXT, oper_vat_no TEXT, oper_refund_on_claim\t TEXT, oper_refund_on_error\t TEXT, "
+         "oper_refund_other       TEXT)",
+         "INSERT OR REPLACE INTO opers (id,  name,  pass,  newpass,  oper_vat_no,  oper_refund_on_claim,  "
+         "oper_refund_on_error,  oper_refund_other) VALUES (:id, :name, :pass, :newpass, :oper_vat_no, "
+         ":oper_refund_on_claim, :oper_refund_on_error, :oper_refund_other)",
+         "SELECT id, name, pass, newpass, oper_vat_no, oper_refund_on_claim, oper_refund_on_error, "
+         "oper_refund_other FROM opers",
+         KeyRule::UInt, true, {1, 2, 3, 4, 10, 11, 12}, {0, 1, 2, 3, 4, 10, 11, 12}, {}},
+        {DocTable::Lines, "dbSaveLines", "CREATE TABLE IF NOT EXISTS logoLines (id INT PRIMARY KEY, lineText TEXT)",
+         "INSERT OR REPLACE INTO logoLines (id,  lineText) VALUES (:id, :lineText)", "SELECT lineText FROM logoLines",
+         KeyRule::RowIndex, true, {1}, {1}, {}},
+        {DocTable::Taxes, "dbSaveTaxes", "CREATE TABLE IF NOT EXISTS taxes (name TEXT PRIMARY KEY, value TEXT)",
+         "INSERT OR REPLACE INTO taxes (name, value) VALUES (:name, :value)", "SELECT name, value FROM taxes",
+         KeyRule::NameKey, true, {1}, {0, 1}, {}},
+        {DocTable::Payments, "dbSavePayments",
+         "CREATE TABLE IF NOT EXISTS payments (id INT PRIMARY KEY, name TEXT, value TEXT, rounding TEXT)",
+         "INSERT INTO payments (id, name, value, rounding) VALUES (:id, :name, :value, :rounding)",
+         "SELECT id, name, value, rounding FROM payments", KeyRule::Text, false, {1, 2, 3}, {0, 1, 2, 3}, {}},
+        {DocTable::Packings, "dbSavePackings",
+         "CREATE TABLE IF NOT EXISTS packings (id INT PRIMARY KEY, name TEXT, qty1 TEXT, qty2 TEXT, qty3 TEXT, "
+         "qty4 TEXT)",
+         "INSERT INTO packings (id,  name,  qty1,  qty2,  qty3,  qty4) VALUES (:id, :name, :qty1, :qty2, :qty3, "
+         ":qty4) ",
+         "SELECT id, name, qty1, qty2, qty3, qty4 FROM packings", KeyRule::UInt, false, {1, 2, 3, 4, 5},
+         {0, 1, 2, 3, 4, 5}, {}},
+        {DocTable::BuyersTins, "dbSaveBuyersData",
+         "CREATE TABLE IF NOT EXISTS buyerstin (id INT PRIMARY KEY, line1 TEXT, line2 TEXT, nametin TEXT, "
+         "phone TEXT, line4 TEXT, line5 TEXT, line6 TEXT)",
+         "INSERT INTO buyerstin (id, line1, line2, phone, line4, line5, line6, nametin ) VALUES (:id, :line1, "
+         ":line2, :phone, :line4, :line5, :line6, :nametin) ",
+         "SELECT line1, line2, nametin, phone, line4, line5, line6 FROM buyerstin", KeyRule::RowIndexPlus1, false,
+         {1, 2, 3, 4, 5, 6, 0}, {1, 2, 0, 3, 4, 5, 6}, {{0, 7}}},
+        {DocTable::Texts, "dbSaveCommentLines",
+         "CREATE TABLE IF NOT EXISTS comment_lines (id INT PRIMARY KEY, comment_data TEXT)",
+         "INSERT INTO comment_lines (id,  comment_data) VALUES (:id, :comment_data) ",
+         "SELECT id, comment_data FROM comment_lines", KeyRule::UInt, false, {1}, {0, 1}, {}},
+        {DocTable::Measures, "dbSaveMeasures",
+         "CREATE TABLE IF NOT EXISTS measuring_units (id INT PRIMARY KEY, measure_name TEXT, decimal_point TEXT)",
+         "INSERT INTO measuring_units (id,  measure_name, decimal_point) VALUES (:id, :measure_name, "
+         ":decimal_point) ",
+         "SELECT id, measure_name, decimal_point FROM measuring_units", KeyRule::UInt, false, {1, 2}, {0, 1, 2}, {}},
+        {DocTable::AdditionalTaxes, "dbSaveAdditionalTaxes",
+         "CREATE TABLE IF NOT EXISTS additional_taxes (id INT PRIMARY KEY, name TEXT)",
+         "INSERT INTO additional_taxes (id,  name) VALUES (:id, :name) ", "SELECT id, name FROM additional_taxes",
+         KeyRule::UIntNamed, false, {1}, {0, 1}, {}},
+        {DocTable::Currencies, "dbSaveCurrencies",
+         "CREATE TABLE IF NOT EXISTS currencies (id INT PRIMARY KEY, name TEXT, base TEXT, rate1 TEXT, rate2 TEXT, "
+         "percent1 TEXT, percent2 TEXT)",
+         "INSERT INTO currencies (id,  name, base, rate1, rate2, percent1, percent2) VALUES (:id, :name, :base, "
+         ":rate1, :rate2, :percent1, :percent2) ",
+         "SELECT id, name, base, rate1, rate2, percent1, percent2 FROM currencies", KeyRule::UInt, false,
+         range(1, 6), range(0, 6), {{0, 7}}},
+        {DocTable::Routes, "dbSaveTicketRoutes", routeCreate(), routeInsert(), routeSelect(), KeyRule::UInt, false,
+         range(2, 21), range(0, 0) + range(2, 21), {{0, 22}}},
+        {DocTable::Stations, "dbSaveTicketStations",
+         "CREATE TABLE IF NOT EXISTS ticket_stations (id INT PRIMARY KEY, name TEXT)",
+         "INSERT INTO ticket_stations (id,  name) VALUES (:id, :name) ", "SELECT id, name FROM ticket_stations",
+         KeyRule::UInt, false, {1}, {0, 1}, {{0, 2}}},
+        {DocTable::Discounts, "dbSaveTicketDiscounts",
+         "CREATE TABLE IF NOT EXISTS ticket_discounts (id INT PRIMARY KEY, name TEXT, value TEXT)",
+         "INSERT INTO ticket_discounts (id,  name, value) VALUES (:id, :name, :value) ",
+         "SELECT id, name, value FROM ticket_discounts", KeyRule::UInt, false, {1, 2}, {0, 1, 2}, {}},
+        {DocTable::RoutePrices, "dbSaveTicketRoutePrices",
+         "CREATE TABLE IF NOT EXISTS ticket_route_prices (id INT PRIMARY KEY, route_no INT, station1 TEXT, "
+         "station2 TEXT, price TEXT)",
+         "INSERT INTO ticket_route_prices (id,  route_no,  station1,  station2,  price) VALUES (:id, :route_no, "
+         ":station1, :station2, :price) ",
+         "SELECT id, route_no, station1, station2, price FROM ticket_route_prices", KeyRule::RowPlus1UInt, false,
+         {-2, 1, 2, 3}, {-1, 0, 1, 2, 3}, {}},
+        {DocTable::ParkingInfo, "dbSaveParkingInfo",
+         "CREATE TABLE IF NOT EXISTS parking_info (id INT PRIMARY KEY, parking_name TEXT, price TEXT, dept INT, "
+         "minutes INT)",
+         "INSERT INTO parking_info (id,  parking_name,  price,  dept,  minutes) VALUES (:id, :parking_name, "
+         ":price,  :dept, :minutes) ",
+         "SELECT id, parking_name, price, dept, minutes FROM parking_info", KeyRule::UInt, false, {1, 2, 3, 4},
+         {0, 1, 2, 3, 4}, {}},
+        {DocTable::GprsParameters, "dbSaveGprsParameters",
+         "CREATE TABLE IF NOT EXISTS gprsparameters (id INT PRIMARY KEY, name TEXT, value TEXT)",
+         "INSERT INTO gprsparameters (id,  name,  value) VALUES (:id, :name, :value) ",
+         "SELECT id, name, value FROM gprsparameters", KeyRule::UInt, false, {1, 2}, {0, 1, 2}, {}},
+    };
+    return s;
+}
+
+const TableSpec& specFor(DocTable t)
+{
+    for (const TableSpec& s : specs())
+        if (s.table == t)
+            return s;
+    return specs().front();
+}
+
+// Order of work of a save and an open (the device row comes first).
+const DocTable workOrder[DocTableCount] = {
+    DocTable::Params, DocTable::Measures, DocTable::AdditionalTaxes, DocTable::Depts, DocTable::Articles,
+    DocTable::Opers, DocTable::Lines, DocTable::Taxes, DocTable::Payments, DocTable::Packings,
+    DocTable::BuyersTins, DocTable::Texts, DocTable::Currencies, DocTable::Routes, DocTable::Stations,
+    DocTable::Discounts, DocTable::RoutePrices, DocTable::ParkingInfo, DocTable::GprsParameters};
+
+const char* const deviceCreate =
+    "CREATE TABLE IF NOT EXISTS device (devnum   TEXT PRIMARY KEY, fiscnum  TEXT, bulstat  TEXT, firmver  TEXT, "
+    "firmdate TEXT, firmtime TEXT, checksum TEXT, device   INT, country  INT, prnline  INT, cmtline  INT, "
+    "namelen  INT, paymslen INT, deptscnt INT, artcscnt INT, operscnt INT, taxescnt INT, paymscnt INT, "
+    "fuelscnt INT, grlogo_w INT, grlogo_h INT)";
+const char* const deviceInsert =
+    "INSERT OR REPLACE INTO device (devnum,   fiscnum,  bulstat,  firmver,  firmdate, firmtime, checksum, device,   "
+    "country,  prnline,  cmtline,  namelen,  paymslen, deptscnt, artcscnt, operscnt, taxescnt, paymscnt, fuelscnt, "
+    "grlogo_w, grlogo_h) VALUES (:devnum,   :fiscnum,  :bulstat,  :firmver,  :firmdate, :firmtime, :checksum, "
+    ":device,   :country,  :prnline,  :cmtline,  :namelen,  :paymslen, :deptscnt, :artcscnt, :operscnt, "
+    ":taxescnt, :paymscnt, :fuelscnt, :grlogo_w, :grlogo_h) ";
+const char* const deviceSelect =
+    "SELECT devnum, fiscnum, bulstat, firmver, firmdate, firmtime, checksum, device, country, prnline, cmtline, "
+    "namelen, paymslen, deptscnt, artcscnt, operscnt, taxescnt, paymscnt, fuelscnt, grlogo_w, grlogo_h FROM device";
+
+QByteArray* deviceBytes(DeviceRecord& d, int i)
+{
+    QByteArray* f[] = {&d.devnum, &d.fiscnum, &d.bulstat, &d.firmver, &d.firmdate, &d.firmtime, &d.checksum};
+    return f[i];
+}
+int* deviceInt(DeviceRecord& d, int i)
+{
+    int* f[] = {&d.device, &d.country, &d.prnline, &d.cmtline, &d.namelen, &d.paymslen, &d.deptscnt,
+                &d.artcscnt, &d.operscnt, &d.taxescnt, &d.paymscnt, &d.fuelscnt, &d.grlogo_w, &d.grlogo_h};
+    return f[i];
+}
+
+QString tr(const char* s) { return QCoreApplication::translate("MainWindow", s); }
+
+// One short-lived connection per save or open; removed when it goes out of scope.
+class Connection {
+public:
+    Connection(const QString& file, bool readOnly)
+        : name_(QStringLiteral("ledvar-doc-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        db.setDatabaseName(file);
+        if (readOnly)
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    }
+    ~Connection()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(name_, false);
+            if (db.isOpen())
+                db.close();
+        }
+        QSqlDatabase::removeDatabase(name_);
+    }
+    QSqlDatabase db() const { return QSqlDatabase::database(name_, false); }
+    // The texts of the Part's information boxes.
+    QString open(const QString& file)
+    {
+        QSqlDatabase d = db();
+        if (!d.isValid()) {
+            QString t = QStringLiteral("Database ") + file + QStringLiteral(" is not valid.");
+            if (d.lastError().isValid())
+                t += QLatin1Char('\n') + d.lastError().text();
+            return t;
+        }
+        if (!d.open()) {
+            QString t = tr("Can't Open Database") + QLatin1Char(' ') + file + QStringLiteral(" is not valid.");
+            if (d.lastError().isValid())
+                t += QLatin1Char('\n') + d.lastError().text();
+            return t;
+        }
+        return QString();
+    }
+
+private:
+    QString name_;
+};
+
+struct RowKey {
+    bool keep = false;
+    QVariant key;      // bound to the first placeholder
+    QVariant second;   // route prices: the route number
+    QString dupKey;    // for collision reports of replacing tables
+};
+
+RowKey rowKey(KeyRule rule, const DocRow& row, int r)
+{
+    RowKey k;
+    const QString c0 = cell(row, 0);
+    bool ok = false;
+    switch (rule) {
+    case KeyRule::UIntNamed:
+        if (cell(row, 1).isEmpty())
+            return k;
+        Q_FALLTHROUGH();
+    case KeyRule::UInt: {
+        const uint n = c0.toUInt(&ok, 10);
+        if (!ok)
+            return k;
+        k.key = static_cast<qint32>(n);
+        k.dupKey = QString::number(n);
+        break;
+    }
+    case KeyRule::Text:
+        if (c0.isEmpty())
+            return k;
+        k.key = c0;
+        break;
+    case KeyRule::RowIndex:
+        if (c0.isEmpty())
+            return k;
+        k.key = r;
+        break;
+    case KeyRule::RowIndexPlus1:
+        if (c0.isEmpty())
+            return k;
+        k.key = r + 1;
+        break;
+    case KeyRule::RowPlus1UInt: {
+        const uint n = c0.toUInt(&ok, 10);
+        if (!ok)
+            return k;
+        k.key = r + 1;
+        k.second = static_cast<qint32>(n);
+        break;
+    }
+    case KeyRule::NameKey:
+        k.key = c0;
+        k.dupKey = c0;
+        break;
+    }
+    k.keep = true;
+    return k;
+}
+
+QString saveTable(QSqlDatabase& db, const TableSpec& s, const DocRows& rows, QStringList& warnings)
+{
+    const QString saver = QString::fromLatin1(s.saver);
+    const QString sqlName = QString::fromLatin1(tableShape(s.table).sqlTable);
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("DROP TABLE ") + sqlName + QLatin1Char(';'));
+    if (!q.exec(s.create))
+        return saver + QStringLiteral(" : CREATE TABLE failed.");
+    if (!q.exec(QStringLiteral("DELETE FROM ") + sqlName))
+        return saver + QStringLiteral(" : DELETE FROM failed.");
+    if (!q.prepare(s.insert))
+        return saver + QStringLiteral(" : INSERT INTO failed %1.").arg(q.lastError().text());
+
+    QHash<QString, int> seen; // key -> row, for tables where a later row replaces an earlier one
+    const bool reportReplaced = s.replaces && s.key != KeyRule::RowIndex;
+    for (int r = 0; r < rows.size(); ++r) {
+        const DocRow& row = rows.at(r);
+        const RowKey k = rowKey(s.key, row, r);
+        if (!k.keep)
+            continue;
+        if (reportReplaced) {
+            auto it = seen.find(k.dupKey);
+            if (it != seen.end()) {
+                warnings << QCoreApplication::translate("MainWindow",
+                                                        "%1: rows %2 and %3 have the same key \"%4\"; only row %3 was kept.")
+                                .arg(QString::fromLatin1(tableShape(s.table).title))
+                                .arg(it.value() + 1)
+                                .arg(r + 1)
+                                .arg(k.dupKey);
+                it.value() = r;
+            } else {
+                seen.insert(k.dupKey, r);
+            }
+        }
+        int p = 0;
+        q.bindValue(p++, k.key);
+        for (int col : s.binds)
+            q.bindValue(p++, col == -2 ? k.second : QVariant(cell(row, col)));
+        if (!q.exec()) {
+            if (s.table == DocTable::BuyersTins)
+                return QStringLiteral("dbSaveBuyersData failed:%1'%2''%3%4")
+                    .arg(QStringLiteral("\n"), q.lastQuery(), QStringLiteral("\n"), q.lastError().text());
+            return saver + QStringLiteral(" : INSERT INTO failed %1.").arg(q.lastError().text())
+                   + QLatin1Char('\n') + tr("Row %1").arg(r + 1);
+        }
+    }
+    return QString();
+}
+
+QString saveDevice(QSqlDatabase& db, const DeviceRecord& d)
+{
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("DROP TABLE device;"));
+    if (!q.exec(QString::fromLatin1(deviceCreate)))
+        return QStringLiteral("dbSaveDevice : CREATE TABLE failed %1.").arg(q.lastError().text());
+    if (!q.exec(QStringLiteral("DELETE FROM device")))
+        return QStringLiteral("dbSaveDevice : DELETE FROM failed %1.").arg(q.lastError().text());
+    q.prepare(QString::fromLatin1(deviceInsert));
+    DeviceRecord copy = d;
+    int p = 0;
+    for (int i = 0; i < 7; ++i)
+        q.bindValue(p++, *deviceBytes(copy, i)); // QByteArray: stored as BLOB, every byte kept
+    for (int i = 0; i < 14; ++i)
+        q.bindValue(p++, *deviceInt(copy, i));
+    if (!q.exec())
+        return QStringLiteral("dbSaveDevice : INSERT INTO failed %1.").arg(q.lastError().text());
+    return QString();
+}
+
+QByteArray untilZero(const QByteArray& b)
+{
+    const int z = b.indexOf('\0');
+    return z < 0 ? b : b.left(z);
+}
+
+bool replaceFile(const QString& from, const QString& to)
+{
+    // rename(2) replaces the target in one step on the same file system.
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+} // namespace
+
+QString createStatement(DocTable t) { return specFor(t).create; }
+QString deviceCreateStatement() { return QString::fromLatin1(deviceCreate); }
+
+SaveResult saveDocument(const QString& fileName, const DocumentData& data, const StoreProgress& progress)
+{
+    SaveResult res;
+    const QFileInfo target(fileName);
+    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName()
+                        + QStringLiteral(".XXXXXX"));
+    if (!temp.open()) {
+        res.error = tr("Can't Open Database") + QLatin1Char(' ') + fileName + QStringLiteral(" is not valid.")
+                    + QLatin1Char('\n') + temp.errorString();
+        return res;
+    }
+    if (target.exists()) {
+        // Start from the old file so that tables of tabs not shown now survive.
+        QFile old(fileName);
+        if (!old.open(QIODevice::ReadOnly)) {
+            res.error = tr("Can't Open Database") + QLatin1Char(' ') + fileName
+                        + QStringLiteral(" is not valid.") + QLatin1Char('\n') + old.errorString();
+            return res;
+        }
+        while (!old.atEnd()) {
+            const QByteArray chunk = old.read(1 << 20);
+            if (chunk.isEmpty() || temp.write(chunk) != chunk.size()) {
+                res.error = tr("Can't Open Database") + QLatin1Char(' ') + fileName
+                            + QStringLiteral(" is not valid.") + QLatin1Char('\n') + temp.errorString();
+                return res;
+            }
+        }
+    }
+    if (!temp.flush()) {
+        res.error = tr("Can't Open Database") + QLatin1Char(' ') + fileName + QStringLiteral(" is not valid.");
+        return res;
+    }
+    const QString tempName = temp.fileName();
+    {
+        Connection conn(tempName, false);
+        res.error = conn.open(fileName);
+        if (!res.error.isEmpty())
+            return res;
+        QSqlDatabase db = conn.db();
+        if (!db.transaction()) {
+            res.error = tr("Can't Open Database") + QLatin1Char(' ') + fileName + QStringLiteral(" is not valid.")
+                        + QLatin1Char('\n') + db.lastError().text();
+            return res;
+        }
+        int total = 1;
+        for (DocTable t : workOrder)
+            total += data[t].has_value() ? 1 : 0;
+        int step = 0;
+        auto fail = [&](const QString& text) {
+            db.rollback();
+            res.error = text;
+            res.warnings.clear();
+            return res;
+        };
+        if (data.device) {
+            const QString e = saveDevice(db, *data.device);
+            if (!e.isEmpty())
+                return fail(e);
+        }
+        if (progress && !progress(++step, total))
+            return fail(tr("Saving cancelled; the file was not changed."));
+        for (DocTable t : workOrder) {
+            if (!data[t])
+                continue;
+            const QString e = saveTable(db, specFor(t), *data[t], res.warnings);
+            if (!e.isEmpty())
+                return fail(e);
+            if (progress && !progress(++step, total))
+                return fail(tr("Saving cancelled; the file was not changed."));
+        }
+        if (!db.commit()) {
+            const QString e = db.lastError().text();
+            db.rollback();
+            res.error = tr("Saving Document") + QStringLiteral(": ") + fileName + QLatin1Char('\n') + e;
+            res.warnings.clear();
+            return res;
+        }
+    }
+    temp.close();
+    if (target.exists())
+        QFile::setPermissions(tempName, QFile::permissions(fileName));
+    else
+        QFile::setPermissions(tempName, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                            | QFileDevice::ReadOther);
+    if (!replaceFile(tempName, target.absoluteFilePath())) {
+        res.error = tr("Saving Document") + QStringLiteral(": ") + fileName + QLatin1Char('\n')
+                    + QString::fromLocal8Bit(std::strerror(errno));
+        return res;
+    }
+    temp.setAutoRemove(false);
+    res.ok = true;
+    return res;
+}
+
+LoadResult openDocument(const QString& fileName, const LoadOptions& o)
+{
+    LoadResult res;
+    if (!QFileInfo::exists(fileName)) {
+        // Opening read-only never creates a file; say so in the Part's words.
+        res.error = tr("Can't Open Database") + QLatin1Char(' ') + fileName + QStringLiteral(" is not valid.");
+        return res;
+    }
+    Connection conn(fileName, true);
+    res.error = conn.open(fileName);
+    if (!res.error.isEmpty())
+        return res;
+    QSqlDatabase db = conn.db();
+    QSqlQuery probe(db);
+    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        res.error = tr("Can't Open Database") + QLatin1Char(' ') + fileName + QStringLiteral(" is not valid.")
+                    + QLatin1Char('\n') + probe.lastError().text();
+        return res;
+    }
+    res.ok = true;
+    {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (q.exec(QString::fromLatin1(deviceSelect)) && q.next()) {
+            DeviceRecord d;
+            for (int i = 0; i < 7; ++i)
+                *deviceBytes(d, i) = q.value(i).toByteArray();
+            for (int i = 0; i < 14; ++i)
+                *deviceInt(d, i) = static_cast<int>(q.value(7 + i).toString().toUInt());
+            res.data.device = d;
+        }
+    }
+    for (DocTable t : workOrder) {
+        if (!o.shown[tableIndex(t)])
+            continue;
+        if (t == DocTable::Params && !o.hasDeviceSlots)
+            continue;
+        const TableSpec& s = specFor(t);
+        DocRows rows;
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (q.exec(s.select)) {
+            const int n = s.loadTo.size();
+            while (q.next()) {
+                DocRow row = emptyRow(t);
+                for (int i = 0; i < n; ++i)
+                    if (s.loadTo[i] >= 0)
+                        row[s.loadTo[i]] = q.value(i).toString();
+                for (const auto& c : s.copies)
+                    row[c.second] = row[c.first];
+                rows.append(std::move(row));
+            }
+        }
+        if (t == DocTable::Params) {
+            const int limit = qMin(o.paramCount, 90);
+            for (DocRow& row : rows) {
+                if (!row[1].isEmpty())
+                    continue;
+                row[2].clear();
+                const int n = static_cast<qint16>(row[0].toShort());
+                if (n > 0 && n <= limit && n - 1 < o.fieldCaptions.size())
+                    row[1] = o.fieldCaptions.at(n - 1);
+            }
+        } else if (t == DocTable::Lines && o.lineCaption) {
+            for (int r = 0; r < rows.size(); ++r)
+                rows[r][0] = o.lineCaption(r);
+        }
+        // Label lists of the tables that feed the combo editors.
+        switch (t) {
+        case DocTable::Payments:
+            res.labels.paymentLabels = paymentLabelsFor(rows);
+            break;
+        case DocTable::Measures:
+            for (const DocRow& r : rows)
+                res.labels.unitLabels << numberedLabel(r[0], r[1]);
+            break;
+        case DocTable::AdditionalTaxes:
+            for (const DocRow& r : rows)
+                res.labels.additionalTaxLabels << numberedLabel(r[0], r[1]);
+            break;
+        case DocTable::Stations:
+            for (const DocRow& r : rows) {
+                const QString l = numberedLabel(r[0], r[1]);
+                if (!res.labels.stationLabels.contains(l))
+                    res.labels.stationLabels << l;
+            }
+            break;
+        case DocTable::Routes:
+            for (const DocRow& r : rows) {
+                const RouteEntry e = routeEntryFor(r);
+                if (!res.labels.routeList.contains(e))
+                    res.labels.routeList << e;
+            }
+            break;
+        default:
+            break;
+        }
+        res.labelsTouched[tableIndex(t)] = true;
+        res.data[t] = std::move(rows);
+    }
+    return res;
+}
+
+bool initDocumentDatabase()
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    db.setDatabaseName(QStringLiteral(":memory:"));
+    return true;
+}
+
+void closeDocumentDatabase()
+{
+    if (!QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection)))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+}
+
+DeviceAdoption adoptStoredDevice(const DeviceRecord& stored, int currentSlot, const QVector<SlotIdentity>& slotIds)
+{
+    DeviceAdoption a;
+    if (slotIds.isEmpty())
+        return a;
+    if (currentSlot >= 1 && currentSlot <= slotIds.size()) {
+        const SlotIdentity& s = slotIds.at(currentSlot - 1);
+        a.slot = currentSlot - 1;
+        a.overwrite = !s.identified;
+        if (s.identified && (s.modelType != stored.device || s.country != stored.country))
+            a.warning = QCoreApplication::translate(
+                            "MainWindow", "The document was made for another model (%1, country %2). "
+                                          "The connected device's settings are kept.")
+                            .arg(QString::fromLocal8Bit(untilZero(stored.firmver)))
+                            .arg(stored.country);
+        return a;
+    }
+    a.slot = 0;
+    const QString firm = QString::fromLocal8Bit(untilZero(stored.firmver));
+    for (int i = 0; i < slotIds.size(); ++i) {
+        const QRegularExpression re(slotIds.at(i).idPattern);
+        if (!slotIds.at(i).idPattern.isEmpty() && re.isValid() && re.match(firm).hasMatch()) {
+            a.slot = i;
+            break;
+        }
+    }
+    a.overwrite = true;
+    return a;
+}
+
+} // namespace doc

@@ -1,0 +1,368 @@
+#include "document/store/docstore.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace doc;
+
+namespace {
+
+DocRow row(DocTable t, const QMap<int, QString>& cells)
+{
+    DocRow r = emptyRow(t);
+    for (auto it = cells.begin(); it != cells.end(); ++it)
+        r[it.key()] = it.value();
+    return r;
+}
+
+QByteArray fileHash(const QString& f)
+{
+    QFile file(f);
+    file.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
+}
+
+LoadOptions showAll()
+{
+    LoadOptions o;
+    o.shown.fill(true);
+    return o;
+}
+
+// Columns of a table as sqlite3 itself reports them.
+QStringList sqliteColumns(const QString& file, const QString& table)
+{
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"), {file, QStringLiteral("PRAGMA table_info(%1);").arg(table)});
+    p.waitForFinished();
+    QStringList cols;
+    for (const QByteArray& line : p.readAllStandardOutput().split('\n'))
+        if (!line.isEmpty())
+            cols << QString::fromUtf8(line.split('|').value(1)) + QLatin1Char(' ')
+                        + QString::fromUtf8(line.split('|').value(2));
+    return cols;
+}
+
+} // namespace
+
+class TestStore : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString path(const QString& n) const { return dir.filePath(n); }
+
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void schemaAsSqliteSeesIt_data();
+    void schemaAsSqliteSeesIt();
+    void deviceRowKeepsEveryByte();
+    void failedSaveLeavesOldFile();
+    void absentTabsSurviveInFile();
+    void collidingKeysAreReported();
+    void labelsAfterOpen();
+    void paramsGetBuiltInCaptions();
+    void openMissingFileCreatesNothing();
+    void adoptStoredDevice_data();
+    void adoptStoredDevice();
+};
+
+void TestStore::roundTrip_data()
+{
+    QTest::addColumn<int>("table");
+    QTest::addColumn<DocRows>("in");
+    QTest::addColumn<DocRows>("out");
+    using T = DocTable;
+    const T A = T::Articles;
+    QTest::newRow("articles: skips, 007, comma, device key")
+        << int(A)
+        << DocRows{row(A, {{0, "007"}, {1, "Milk"}, {3, "12,50"}, {9, "cat"}, {12, "3"}, {17, "x"}, {21, "img"}, {24, " OK"}}),
+                   row(A, {{0, ""}, {1, "no number"}}), row(A, {{0, "12a"}}), row(A, {{0, "-1"}}),
+                   row(A, {{0, "4294967296"}}), row(A, {{0, "4294967295"}, {1, "big"}})}
+        << DocRows{row(A, {{0, "007"}, {1, "Milk"}, {3, "12,50"}, {9, "cat"}, {12, "3"}, {23, "007"}}),
+                   row(A, {{0, "4294967295"}, {1, "big"}, {23, "4294967295"}})};
+    const T D = T::Depts;
+    QTest::newRow("depts: 11-14 and status not stored")
+        << int(D) << DocRows{row(D, {{0, "007"}, {1, "Bread"}, {10, "r"}, {11, "c"}, {15, "m"}, {16, "p"}, {17, "err"}})}
+        << DocRows{row(D, {{0, "7"}, {1, "Bread"}, {10, "r"}, {15, "m"}, {16, "p"}})};
+    const T O = T::Opers;
+    QTest::newRow("opers: refunds kept, counters dropped")
+        << int(O) << DocRows{row(O, {{0, "07"}, {1, "Ann"}, {2, "0000"}, {4, "vat"}, {5, "9"}, {12, "z"}})}
+        << DocRows{row(O, {{0, "7"}, {1, "Ann"}, {2, "0000"}, {4, "vat"}, {12, "z"}})};
+    const T L = T::Lines;
+    QTest::newRow("lines: keyed by position, empty caption skipped")
+        << int(L) << DocRows{row(L, {{0, "H1"}, {1, "a"}}), row(L, {{0, ""}, {1, "lost"}}), row(L, {{0, "H3"}, {1, "c"}})}
+        << DocRows{row(L, {{1, "a"}}), row(L, {{1, "c"}})};
+    const T X = T::Taxes;
+    QTest::newRow("taxes: empty label stored")
+        << int(X) << DocRows{row(X, {{0, "A"}, {1, "20"}}), row(X, {})} << DocRows{row(X, {{0, "A"}, {1, "20"}}), row(X, {})};
+    const T P = T::Payments;
+    QTest::newRow("payments: text key, 07 becomes 7")
+        << int(P) << DocRows{row(P, {{0, "07"}, {1, "Cash"}, {2, "1"}, {3, "0"}}), row(P, {{0, "x"}, {1, "Card"}})}
+        << DocRows{row(P, {{0, "7"}, {1, "Cash"}, {2, "1"}, {3, "0"}}), row(P, {{0, "x"}, {1, "Card"}})};
+    const T K = T::Packings;
+    QTest::newRow("packings") << int(K) << DocRows{row(K, {{0, "05"}, {1, "1.5"}, {2, "a"}, {5, "d"}}), row(K, {{0, "y"}})}
+                              << DocRows{row(K, {{0, "5"}, {1, "1.5"}, {2, "a"}, {5, "d"}})};
+    const T B = T::BuyersTins;
+    QTest::newRow("buyers: position key, tin copied to 7")
+        << int(B) << DocRows{row(B, {{0, "111"}, {1, "l1"}, {3, "ph"}, {6, "l6"}}), row(B, {{1, "skipped"}}), row(B, {{0, "333"}})}
+        << DocRows{row(B, {{0, "111"}, {1, "l1"}, {3, "ph"}, {6, "l6"}, {7, "111"}}), row(B, {{0, "333"}, {7, "333"}})};
+    const T C = T::Currencies;
+    QTest::newRow("currencies: id to 7") << int(C) << DocRows{row(C, {{0, "2"}, {1, "EUR"}, {6, "p2"}, {7, "9"}})}
+                                         << DocRows{row(C, {{0, "2"}, {1, "EUR"}, {6, "p2"}, {7, "2"}})};
+    const T M = T::Measures;
+    QTest::newRow("measures") << int(M) << DocRows{row(M, {{0, "03"}, {1, "kg"}, {2, "3"}}), row(M, {{1, "no id"}})}
+                              << DocRows{row(M, {{0, "3"}, {1, "kg"}, {2, "3"}})};
+    const T AT = T::AdditionalTaxes;
+    QTest::newRow("additional taxes: name required")
+        << int(AT) << DocRows{row(AT, {{0, "1"}, {1, "Tourist"}}), row(AT, {{0, "2"}}), row(AT, {{1, "n"}})}
+        << DocRows{row(AT, {{0, "1"}, {1, "Tourist"}})};
+    const T TX = T::Texts;
+    QTest::newRow("comment lines") << int(TX) << DocRows{row(TX, {{0, "1"}, {1, "Thanks"}})} << DocRows{row(TX, {{0, "1"}, {1, "Thanks"}})};
+    const T R = T::Routes;
+    QTest::newRow("routes: number to 22")
+        << int(R) << DocRows{row(R, {{0, "007"}, {1, "pw"}, {2, "5 - Central"}, {3, "b"}, {21, "z"}})}
+        << DocRows{row(R, {{0, "7"}, {2, "5 - Central"}, {3, "b"}, {21, "z"}, {22, "7"}})};
+    const T S = T::Stations;
+    QTest::newRow("stations: number to 2") << int(S) << DocRows{row(S, {{0, "3"}, {1, "Airport"}})}
+                                           << DocRows{row(S, {{0, "3"}, {1, "Airport"}, {2, "3"}})};
+    const T DI = T::Discounts;
+    QTest::newRow("discounts") << int(DI) << DocRows{row(DI, {{0, "1"}, {1, "t"}, {2, "12,50"}})}
+                               << DocRows{row(DI, {{0, "1"}, {1, "t"}, {2, "12,50"}})};
+    const T RP = T::RoutePrices;
+    QTest::newRow("route prices: position key, route number test")
+        << int(RP) << DocRows{row(RP, {{0, "1"}, {3, "a"}}), row(RP, {{1, "gone"}}), row(RP, {{0, "1"}, {3, "c"}})}
+        << DocRows{row(RP, {{0, "1"}, {3, "a"}}), row(RP, {{0, "1"}, {3, "c"}})};
+    const T PK = T::ParkingInfo;
+    QTest::newRow("parking: INT columns") << int(PK) << DocRows{row(PK, {{0, "1"}, {3, "05"}, {4, "30"}}), row(PK, {{0, "2"}, {3, "ab"}})}
+                                          << DocRows{row(PK, {{0, "1"}, {3, "5"}, {4, "30"}}), row(PK, {{0, "2"}, {3, "ab"}})};
+    const T G = T::GprsParameters;
+    QTest::newRow("communication parameters") << int(G) << DocRows{row(G, {{0, "1"}, {1, "APN"}, {2, "net"}, {3, "st"}})}
+                                              << DocRows{row(G, {{0, "1"}, {1, "APN"}, {2, "net"}})};
+}
+
+void TestStore::roundTrip()
+{
+    QFETCH(int, table);
+    QFETCH(DocRows, in);
+    QFETCH(DocRows, out);
+    DocumentData d;
+    d.tables[table] = in;
+    const QString f = path(QStringLiteral("rt%1.db").arg(table));
+    const SaveResult s = saveDocument(f, d);
+    QVERIFY2(s.ok, qPrintable(s.error));
+    LoadOptions o = showAll();
+    o.lineCaption = nullptr;
+    const LoadResult l = openDocument(f, o);
+    QVERIFY(l.ok);
+    QVERIFY(l.data.tables[table].has_value());
+    QCOMPARE(*l.data.tables[table], out);
+}
+
+void TestStore::schemaAsSqliteSeesIt_data()
+{
+    QTest::addColumn<int>("table");
+    QTest::addColumn<QStringList>("columns");
+    QTest::newRow("articles") << int(DocTable::Articles)
+                              << QStringList{"id INT", "artnumber TEXT", "name TEXT", "nameKZ TEXT", "price TEXT",
+                                             "price_buy TEXT", "tax TEXT", "barcode TEXT", "NTIN TEXT", "dept TEXT",
+                                             "excise TEXT", "flag TEXT", "stqty TEXT", "category TEXT", "selqty TEXT",
+                                             "selsum TEXT", "refqty TEXT", "refsum TEXT"};
+    QTest::newRow("depts") << int(DocTable::Depts)
+                           << QStringList{"id INT", "name TEXT", "price TEXT", "tax TEXT", "digits TEXT", "stqty TEXT",
+                                          "selsum TEXT", "perqty TEXT", "persum TEXT", "refqty TEXT", "refsum TEXT",
+                                          "measure TEXT", "pricetype TEXT"};
+    QTest::newRow("opers") << int(DocTable::Opers)
+                           << QStringList{"id INT", "name TEXT", "pass TEXT", "newpass TEXT", "oper_vat_no TEXT",
+                                          "oper_refund_on_claim TEXT", "oper_refund_on_error TEXT", "oper_refund_other TEXT"};
+    QTest::newRow("taxes") << int(DocTable::Taxes) << QStringList{"name TEXT", "value TEXT"};
+    QTest::newRow("buyerstin") << int(DocTable::BuyersTins)
+                               << QStringList{"id INT", "line1 TEXT", "line2 TEXT", "nametin TEXT", "phone TEXT",
+                                              "line4 TEXT", "line5 TEXT", "line6 TEXT"};
+    QStringList routes{"id INT"};
+    for (int n = 1; n <= 20; ++n)
+        routes << QStringLiteral("station%1 TEXT").arg(n);
+    QTest::newRow("ticket_routes") << int(DocTable::Routes) << routes;
+    QTest::newRow("parking_info") << int(DocTable::ParkingInfo)
+                                  << QStringList{"id INT", "parking_name TEXT", "price TEXT", "dept INT", "minutes INT"};
+    QTest::newRow("ticket_route_prices") << int(DocTable::RoutePrices)
+                                         << QStringList{"id INT", "route_no INT", "station1 TEXT", "station2 TEXT", "price TEXT"};
+    QTest::newRow("device") << -1
+                            << QStringList{"devnum TEXT", "fiscnum TEXT", "bulstat TEXT", "firmver TEXT", "firmdate TEXT",
+                                           "firmtime TEXT", "checksum TEXT", "device INT", "country INT", "prnline INT",
+                                           "cmtline INT", "namelen INT", "paymslen INT", "deptscnt INT", "artcscnt INT",
+                                           "operscnt INT", "taxescnt INT", "paymscnt INT", "fuelscnt INT", "grlogo_w INT",
+                                           "grlogo_h INT"};
+}
+
+void TestStore::schemaAsSqliteSeesIt()
+{
+    QFETCH(int, table);
+    QFETCH(QStringList, columns);
+    DocumentData d;
+    for (auto& t : d.tables)
+        t = DocRows{};
+    d.device = DeviceRecord{};
+    const QString f = path(QStringLiteral("schema.db"));
+    QVERIFY(saveDocument(f, d).ok);
+    const QString name = table < 0 ? QStringLiteral("device") : QString::fromLatin1(tableShape(tableAt(table)).sqlTable);
+    QCOMPARE(sqliteColumns(f, name), columns);
+}
+
+void TestStore::deviceRowKeepsEveryByte()
+{
+    DeviceRecord dev;
+    dev.devnum = QByteArray("DT123\0tail", 10);
+    dev.fiscnum = "02000001";
+    dev.firmver = QByteArray("\xC0\xFF\x00x", 4);
+    dev.bulstat = "BG123";
+    dev.device = 7;
+    dev.country = 6;
+    dev.deptscnt = 60;
+    dev.grlogo_h = 96;
+    DocumentData d;
+    d.device = dev;
+    const QString f = path(QStringLiteral("dev.db"));
+    QVERIFY(saveDocument(f, d).ok);
+    QVERIFY(saveDocument(f, d).ok); // twice: still one row
+    const LoadResult l = openDocument(f, showAll());
+    QVERIFY(l.data.device.has_value());
+    QCOMPARE(*l.data.device, dev);
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"), {f, QStringLiteral("SELECT count(*), typeof(devnum), length(devnum) FROM device;")});
+    p.waitForFinished();
+    QCOMPARE(p.readAllStandardOutput().trimmed(), QByteArray("1|blob|10"));
+}
+
+void TestStore::failedSaveLeavesOldFile()
+{
+    const QString f = path(QStringLiteral("old.db"));
+    DocumentData good;
+    good[DocTable::Payments] = DocRows{row(DocTable::Payments, {{0, "0"}, {1, "Cash"}})};
+    good[DocTable::Articles] = DocRows{row(DocTable::Articles, {{0, "1"}, {1, "Old"}})};
+    QVERIFY(saveDocument(f, good).ok);
+    const QByteArray before = fileHash(f);
+
+    DocumentData bad;
+    bad[DocTable::Articles] = DocRows{row(DocTable::Articles, {{0, "1"}, {1, "New"}})};
+    // Two payments numbered 3 and 03 collide on the integer key.
+    bad[DocTable::Payments] = DocRows{row(DocTable::Payments, {{0, "3"}}), row(DocTable::Payments, {{0, "03"}})};
+    const SaveResult s = saveDocument(f, bad);
+    QVERIFY(!s.ok);
+    QVERIFY2(s.error.startsWith(QStringLiteral("dbSavePayments : INSERT INTO failed")), qPrintable(s.error));
+    QVERIFY(s.error.contains(QStringLiteral("Row 2")));
+    QCOMPARE(fileHash(f), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("old.db")).size(), 1);
+}
+
+void TestStore::absentTabsSurviveInFile()
+{
+    const QString f = path(QStringLiteral("partial.db"));
+    DocumentData first;
+    first[DocTable::Stations] = DocRows{row(DocTable::Stations, {{0, "1"}, {1, "A"}})};
+    first[DocTable::Articles] = DocRows{row(DocTable::Articles, {{0, "1"}, {1, "X"}})};
+    QVERIFY(saveDocument(f, first).ok);
+    DocumentData second;
+    second[DocTable::Articles] = DocRows{};
+    QVERIFY(saveDocument(f, second).ok);
+    const LoadResult l = openDocument(f, showAll());
+    QCOMPARE(l.data[DocTable::Stations]->size(), 1);
+    QCOMPARE(l.data[DocTable::Articles]->size(), 0);
+    QCOMPARE(l.data[DocTable::Opers]->size(), 0); // not in the file: an empty tab
+}
+
+void TestStore::collidingKeysAreReported()
+{
+    DocumentData d;
+    d[DocTable::Articles] = DocRows{row(DocTable::Articles, {{0, "5"}, {1, "first"}}),
+                                    row(DocTable::Articles, {{0, "05"}, {1, "second"}})};
+    const QString f = path(QStringLiteral("dup.db"));
+    const SaveResult s = saveDocument(f, d);
+    QVERIFY(s.ok);
+    QCOMPARE(s.warnings.size(), 1);
+    QVERIFY2(s.warnings.first().contains(QStringLiteral("rows 1 and 2")), qPrintable(s.warnings.first()));
+    const LoadResult l = openDocument(f, showAll());
+    QCOMPARE(l.data[DocTable::Articles]->size(), 1);
+    QCOMPARE(l.data[DocTable::Articles]->first().at(1), QStringLiteral("second"));
+}
+
+void TestStore::labelsAfterOpen()
+{
+    using T = DocTable;
+    DocumentData d;
+    d[T::Payments] = DocRows{row(T::Payments, {{0, "0"}, {1, "A"}}), row(T::Payments, {{0, "1"}, {1, "B"}})};
+    d[T::Measures] = DocRows{row(T::Measures, {{0, "1"}, {1, "kg"}}), row(T::Measures, {{0, "2"}, {1, "pcs"}})};
+    d[T::Stations] = DocRows{row(T::Stations, {{0, "3"}, {1, "Airport"}})};
+    d[T::Routes] = DocRows{row(T::Routes, {{0, "4"}, {2, "a"}, {3, "b"}, {7, "c"}})};
+    const QString f = path(QStringLiteral("labels.db"));
+    QVERIFY(saveDocument(f, d).ok);
+    const LoadResult l = openDocument(f, showAll());
+    QCOMPARE(l.labels.paymentLabels, (QStringList{"0 - BY CHOICE", "1 - A", "2 - B"}));
+    QCOMPARE(l.labels.unitLabels, (QStringList{"1 - kg", "2 - pcs"}));
+    QCOMPARE(l.labels.stationLabels, (QStringList{"3 - Airport"}));
+    QCOMPARE(l.labels.routeList.size(), 1);
+    QCOMPARE(l.labels.routeList.first().stations, (QStringList{"a", "b", "c"}));
+}
+
+void TestStore::paramsGetBuiltInCaptions()
+{
+    DocumentData d;
+    d[DocTable::Params] = DocRows{row(DocTable::Params, {{0, "2"}, {3, "v"}}), row(DocTable::Params, {{0, "91"}}),
+                                  row(DocTable::Params, {{0, "5"}, {1, "own"}, {2, "alt"}})};
+    const QString f = path(QStringLiteral("params.db"));
+    QVERIFY(saveDocument(f, d).ok);
+    LoadOptions o = showAll();
+    for (int i = 1; i <= 90; ++i)
+        o.fieldCaptions << QStringLiteral("P%1").arg(i);
+    const LoadResult l = openDocument(f, o);
+    QCOMPARE(l.data[DocTable::Params]->at(0).at(1), QStringLiteral("P2"));
+    QCOMPARE(l.data[DocTable::Params]->at(1).at(1), QString());
+    QCOMPARE(l.data[DocTable::Params]->at(2).at(2), QStringLiteral("alt"));
+    o.hasDeviceSlots = false;
+    QVERIFY(!openDocument(f, o).data[DocTable::Params].has_value());
+}
+
+void TestStore::openMissingFileCreatesNothing()
+{
+    const QString f = path(QStringLiteral("missing.db"));
+    const LoadResult l = openDocument(f, showAll());
+    QVERIFY(!l.ok);
+    QVERIFY(l.error.startsWith(QStringLiteral("Can't Open Database")));
+    QVERIFY(!QFile::exists(f));
+    QVERIFY(!saveDocument(QStringLiteral("/nonexistent-dir/x.db"), DocumentData{}).ok);
+}
+
+void TestStore::adoptStoredDevice_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<bool>("identified");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<bool>("overwrite");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("none selected, second pattern matches") << 0 << false << 1 << true << false;
+    QTest::newRow("selected, not identified") << 1 << false << 0 << true << false;
+    QTest::newRow("selected, identified other model: kept, warned") << 1 << true << 0 << false << true;
+}
+
+void TestStore::adoptStoredDevice()
+{
+    QFETCH(int, current);
+    QFETCH(bool, identified);
+    DeviceRecord stored;
+    stored.firmver = "ZX 850 v2";
+    stored.device = 9;
+    QVector<SlotIdentity> slotIds{{QStringLiteral("^AB"), identified, 3, 0}, {QStringLiteral("ZX 8"), false, 9, 0}};
+    const DeviceAdoption a = doc::adoptStoredDevice(stored, current, slotIds);
+    QTEST(a.slot, "slot");
+    QTEST(a.overwrite, "overwrite");
+    QTEST(!a.warning.isEmpty(), "warned");
+    slotIds[1].idPattern = QStringLiteral("nomatch");
+    QCOMPARE(doc::adoptStoredDevice(stored, 0, slotIds).slot, 0);
+}
+
+QTEST_GUILESS_MAIN(TestStore)
+#include "tst_store.moc"
