@@ -24,3 +24,16 @@ QByteArray frameChecksumChars(int kind, const QByteArray &bytes)
         out[i] = char(0x30 + ((value >> (12 - 4 * i)) & 0xF));
     return out;
 }
+
+QByteArray requestFrame(int kind, int command, const QByteArray &data, quint8 sequence)
+{
+    QByteArray body;
+    body.reserve(data.size() + 4);
+    body += char(0x20);
+    body += char(sequence);
+    body += char(command & 0xFF);
+    body += data;
+    body += char(0x05);
+    body[0] = char((0x20 + body.size()) & 0xFF);
+    return char(0x01) + body + frameChecksumChars(kind, body) + char(0x03);
+}

@@ -6,3 +6,6 @@
 // Each nibble is written as 0x30 + nibble, most significant first.
 QByteArray frameChecksumChars(int kind, const QByteArray &bytes);
 quint16 frameChecksumValue(int kind, const QByteArray &bytes);
+
+// The request frame: 01, length, sequence, command, data, 05, checksum, 03.
+QByteArray requestFrame(int kind, int command, const QByteArray &data, quint8 sequence);

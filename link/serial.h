@@ -1,0 +1,49 @@
+#pragma once
+// The thin layer over a Linux serial device node on which the link stands.
+
+#include <QByteArray>
+#include <QStringList>
+
+class Serial
+{
+public:
+    Serial() = default;
+    ~Serial() {}                 // does not close: owners close explicitly
+    Serial(const Serial &) = delete;
+    Serial &operator=(const Serial &) = delete;
+
+    bool open(const QByteArray &path, int baud);
+    bool configure(int baud, quint8 dataBits, quint8 stopBits, quint8 parity, bool canonical);
+    // Waits one read wait (linkTimings().selectWaitMs) for the port; returns the
+    // bytes read, 0 when nothing came, -1 when the read failed.
+    int readBytes(char *buffer, int count);
+    // 0 when all bytes went out in one write, else 1208.
+    int writeBytes(const char *buffer, int length);
+    int writeBytes(const QByteArray &bytes) { return writeBytes(bytes.constData(), int(bytes.size())); }
+    void flush();
+    int close();
+    bool isOpen() const { return fd >= 0; }
+
+    int fd = -1;                 // -1 while closed
+    bool blueTooth = false;
+    bool probeMode = false;
+    int streamMode = 0;
+    bool longWait = false;
+
+protected:
+    // One byte for the reading loop: 1 a byte, 0 nothing within the read wait,
+    // -1 the read failed. Reads what the port holds at once and hands it out
+    // byte by byte, so a burst costs one system call, not one per byte.
+    int readByte(char &byte);
+    void dropPending() { pendingPos = pendingLen = 0; }
+
+private:
+    int waitReadable();
+    char pending[256];
+    int pendingPos = 0;
+    int pendingLen = 0;
+};
+
+// Serial device nodes under the device root: ttyUSB*, ttyACM*, rfcomm* and,
+// unless noPlainSerial, ttyS*, in that order, each in the folder's own order.
+QStringList listPorts(bool noPlainSerial);

@@ -1,0 +1,583 @@
+#include "link/wserial.h"
+#include "link/checksum.h"
+#include "link/linkfeedback.h"
+#include "link/linkstate.h"
+#include "link/prompts.h"
+#include "catalogue/deviceslot.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMutex>
+#include <QTextCodec>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <cerrno>
+
+const int baudRates[12] = {300, 600, 1200, 2400, 4800, 9600, 14400, 19200, 28800, 38400, 57600, 115200};
+
+namespace {
+enum : quint16 {
+    ResultUserBreak = 201,
+    ResultParse = 202,
+    ResultChecksum = 203,
+    ResultStatus = 204,
+    ResultNoP = 205,
+    ResultNotAllowed = 207,
+    ResultNoAnswer = 212,
+    ResultBusy = 214,
+    ResultPortRemoved = 215,
+    ResultNak = 216,
+    ResultCommand = 217,
+    ResultSequence = 218,
+    ResultStatusBytes = 219,
+    ResultWrite = 1208,
+};
+
+// The longest data a frame's length byte can count.
+constexpr int maxFrameData = 0xFF - 0x24;
+
+// Limits are whole clock units: "more than 2 s" is passed at the third second.
+bool passed(const QElapsedTimer &since, int limitMs, int unitMs)
+{
+    const int unit = qMax(1, unitMs);
+    return since.elapsed() / unit > limitMs / unit;
+}
+
+QString deviceText(const QByteArray &bytes)
+{
+    // The device's texts are in the code page the app installed for the locale.
+    return QTextCodec::codecForLocale()->toUnicode(bytes);
+}
+
+void pause(int ms)
+{
+    if (ms > 0)
+        QThread::msleep(ulong(ms));
+}
+}
+
+WSerial::WSerial(int checksumKind, QObject *parent, TextSink *view)
+    : QObject(parent), logView(view), kind(checksumKind)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    frameSequence = now.isValid()
+                        ? seededFrameSequence(frameSequence, now.time().hour(), now.time().second())
+                        : quint8(0x47);
+    sequence = frameSequence;
+}
+
+QByteArray WSerial::frameChecksum(const QByteArray &bytes) const
+{
+    return frameChecksumChars(kind, bytes);
+}
+
+quint16 WSerial::stopNow()
+{
+    const quint16 result = portRemoved ? ResultPortRemoved : ResultUserBreak;
+    flush();
+    Serial::close();
+    stopRequested = false;
+    portRemoved = false;
+    return result;
+}
+
+quint16 WSerial::buildFrame(int command, const QByteArray &data, quint8 seq)
+{
+    if (stopRequested)
+        return stopNow();
+    if (data.size() > maxFrameData) {
+        // The length byte would wrap and the device would get a corrupt frame.
+        lastFrame.clear();
+        return ResultWrite;
+    }
+    lastFrame = requestFrame(kind, command, data, seq);
+    return writeBytes(lastFrame) == 0 ? 0 : ResultWrite;
+}
+
+void WSerial::cancel()
+{
+    stopRequested = true;
+    probeMode = false;
+    streamMode = 0;
+    longWait = false;
+}
+
+bool WSerial::statusBit(int byte, int bit) const
+{
+    return statusBytes.size() >= 6 && (quint8(statusBytes[byte]) >> bit) & 1;
+}
+
+void WSerial::waitWithEvents(int ms)
+{
+    QMutex mutex;
+    QWaitCondition never;
+    const int slice = ms / 10;
+    for (int i = 0; i < 10; ++i) {
+        if (slice > 0) {
+            mutex.lock();
+            never.wait(&mutex, ulong(slice));
+            mutex.unlock();
+        }
+        QCoreApplication::processEvents();
+    }
+}
+
+bool WSerial::answeredBySeparatorlessDevice() const
+{
+    return !deviceSlots.isEmpty() && currentDeviceSlot <= deviceSlots.size()
+           && deviceSlots.first().model.country == 6
+           && selectedDeviceName.contains(QLatin1String("Quorin Ruvo"));
+}
+
+quint16 WSerial::transact(int command, const QByteArray &data, bool needP, bool checkPaper,
+                          ProgressSink *progressBar, TextSink *label, LinkFeedback *progressDialog,
+                          bool checkExtended, DataCallback callback, bool repeat)
+{
+    if (command != 0 && !repeat) {
+        lastCommand = command;
+        sequence = advanceFrameSequence();
+    }
+    const int limit = command == 0x4A ? 32 : 256;
+    const LinkTimings timing = linkTimings();
+    int tryNo = 1;
+    int nakCount = 0;
+    int lineCounter = 0;
+    bool yesToAll = false;
+
+    for (;;) {
+        if (progressDialog && progressDialog->cancelled())
+            return ResultUserBreak;
+        quint16 result = 0;
+        if (command != 0)
+            result = buildFrame(lastCommand, data, sequence);
+        if (result == 0) {
+            if (streamMode == 3) {
+                carryOverAnswer.clear();
+                return 0;
+            }
+            QElapsedTimer start;
+            start.start();
+            const int silenceLimit = blueTooth ? timing.silenceBluetoothMs
+                                     : probeMode ? 0
+                                                 : timing.silenceMs;
+            const int busyLimit = longWait    ? timing.busyLongMs
+                                  : probeMode ? (blueTooth ? timing.busyProbeBluetoothMs
+                                                           : timing.busyProbeMs)
+                                              : timing.busyMs;
+            if (stopRequested)
+                return stopNow();
+
+            answer.clear();
+            statusBytes.clear();
+            QByteArray line;
+            result = ResultWrite;
+            int busyCount = 0;
+            int silenceResends = 0;
+            int recordLength = -1;
+            bool streaming = false;
+            bool escSeen = false;
+            bool nakResend = false;
+
+            auto leaveProbeOnAnswer = [this]() {
+                if (probeMode && answer.size() > 2)
+                    probeMode = false;
+            };
+            auto itemDone = [&]() {
+                if (progressBar) {
+                    if (progressBar->maximum() < lineCounter) {
+                        progressBar->reset();
+                        progressBar->setValue(0);
+                        lineCounter = 1;
+                    } else {
+                        progressBar->setValue(lineCounter++);
+                    }
+                }
+                if (label) {
+                    QByteArray shown = line.trimmed();
+                    const int nul = shown.indexOf('\0');
+                    if (nul >= 0)
+                        shown.truncate(nul);
+                    label->setText(deviceText(shown));
+                }
+                if (streamMode == 1
+                    && !(answer.size() > 3 && answer.endsWith(QByteArrayLiteral("\x1A\x45\r\n")))) {
+                    writeBytes("\x11", 1);
+                    start.restart();
+                }
+                line.clear();
+                if (callback && callback(&answer))
+                    answer.clear();
+                if (streamMode == 2) {
+                    writeBytes("\x11", 1);
+                    start.restart();
+                    escSeen = false;
+                    recordLength = -1;
+                }
+            };
+
+            while (answer.size() < limit || streaming) {
+                if (stopRequested)
+                    return stopNow();
+                if (progressDialog && progressDialog->cancelled()) {
+                    flush();
+                    return ResultUserBreak;
+                }
+                char byte = 0;
+                const int got = readByte(byte);
+                if (got < 0) {
+                    // The port is readable but yields nothing: the device node went away.
+                    portRemoved = true;
+                    return stopNow();
+                }
+                if (got == 0) {
+                    if (passed(start, silenceLimit, timing.clockUnitMs) || command == 0) {
+                        if (command == 0 || probeMode || silenceResends >= 5) {
+                            flush();
+                            return ResultNoAnswer;
+                        }
+                        ++silenceResends;
+                        if (streamMode == 0 && writeBytes(lastFrame) != 0) {
+                            flush();
+                            return ResultNoAnswer;
+                        }
+                        start.restart();
+                    }
+                    if (logView) {
+                        logView->setText(QStringLiteral("%1 %2").arg(tr("Tryout")).arg(tryNo));
+                        QCoreApplication::processEvents();
+                    }
+                    waitWithEvents(5);
+                    continue;
+                }
+                if (streamMode == 2 && escSeen && recordLength < 0) {
+                    recordLength = quint8(byte);
+                    continue;
+                }
+                // Inside a counted record every byte is data, whatever its value.
+                const bool recordData = streamMode == 2 && recordLength >= 0 && line.size() < recordLength;
+                if (!recordData && byte == 0x03) {
+                    answer += byte;
+                    result = 0;
+                    break;
+                }
+                if (!recordData && byte == 0x16) {
+                    if (++busyCount > 9) {
+                        emit synCount(busyCount);
+                        busyCount = 0;
+                    }
+                    if (passed(start, busyLimit, timing.clockUnitMs)) {
+                        const QString text = resultText(ResultBusy);
+                        if (progressDialog) {
+                            progressDialog->setBusyText(text);
+                        } else if (yesToAll) {
+                            start.restart();
+                        } else {
+                            const Prompts::Button choice = prompts()->information(
+                                text, text + QStringLiteral("\n\n") + tr("Do you want to wait extra time?"),
+                                Prompts::Yes | Prompts::YesToAll | Prompts::No, Prompts::Yes);
+                            if (choice != Prompts::Yes && choice != Prompts::YesToAll)
+                                return ResultBusy;
+                            yesToAll = choice == Prompts::YesToAll;
+                            start.restart();
+                        }
+                    }
+                } else if (!recordData && byte == 0x1B && streamMode == 2) {
+                    streaming = true;
+                    result = 0;
+                    escSeen = true;
+                    leaveProbeOnAnswer();
+                } else {
+                    answer += byte;
+                    leaveProbeOnAnswer();
+                    if (streamMode == 1) {
+                        line += byte;
+                        if (byte == 0x1A) {
+                            streaming = true;
+                            result = 0;
+                        } else if (byte == '\n' && streaming) {
+                            itemDone();
+                        }
+                    } else if (streamMode == 2) {
+                        if (streaming)
+                            line += byte;
+                        if (recordLength >= 0 && line.size() >= recordLength)
+                            itemDone();
+                    } else if (byte == 0x15) {
+                        if (++nakCount > 2) {
+                            answer += byte;
+                            result = ResultNak;
+                            break;
+                        }
+                        if (!stopRequested)
+                            pause(timing.nakPauseMs);
+                        nakResend = true;
+                        break;
+                    }
+                }
+                QCoreApplication::processEvents();
+            }
+            if (nakResend)
+                continue;    // the same frame again, within the same try
+
+            flush();
+            if (result != 0) {
+                if (!answer.isEmpty())
+                    carryOverAnswer += answer;
+            } else {
+                rawAnswer = answer;
+                result = parseAnswer(needP, checkPaper, checkExtended, lastCommand, sequence);
+                if (result == ResultParse) {
+                    if (carryOverAnswer.isEmpty()) {
+                        carryOverAnswer = answer;
+                    } else {
+                        answer = carryOverAnswer + answer;
+                        statusBytes.clear();
+                        result = parseAnswer(needP, checkPaper, checkExtended, lastCommand, sequence);
+                        if (result == ResultParse)
+                            answer = rawAnswer;
+                    }
+                }
+                if (result == ResultCommand || result == ResultSequence) {
+                    carryOverAnswer.clear();
+                    rawAnswer.clear();
+                }
+                if (streamMode == 1 || streamMode == 2)
+                    answer = rawAnswer;
+                if (statusBytes.size() == 6 && (quint8(statusBytes[1]) & 0x02))
+                    result = ResultNotAllowed;
+            }
+        }
+
+        if (result == 0 || result == ResultStatus || result == ResultNoP || result == ResultNotAllowed) {
+            carryOverAnswer.clear();
+            return result;
+        }
+        if (probeMode || result == ResultUserBreak || result == ResultPortRemoved)
+            return result;
+        if (++tryNo > 3)
+            return result;
+    }
+}
+
+quint16 WSerial::parseAnswer(bool needP, bool checkPaper, bool checkExtended, int command, quint8 seq)
+{
+    const char cmd = char(command & 0xFF);
+    const int start = answer.indexOf('\x01');
+    if (start < 0)
+        return ResultParse;
+    answer.remove(0, start + 1);
+
+    if (answeredBySeparatorlessDevice() && !answer.contains('\x05')) {
+        int end = answer.indexOf('\x03');
+        if (end < 0)
+            return ResultParse;
+        if ((answer.size() > 1 ? answer[1] : '\0') != char(seq))
+            return ResultSequence;
+        if ((answer.size() > 2 ? answer[2] : '\0') != cmd)
+            return ResultCommand;
+        if (end > 9) {
+            answer.remove(0, 3);
+            end -= 10;
+        }
+        answer.truncate(end);
+    } else {
+        const int sep = answer.indexOf('\x05');
+        if (sep < 0)
+            return ResultParse;
+        QByteArray frame = answer.left(sep + 1);
+        answer.remove(0, sep + 1);
+        const int end = answer.indexOf('\x03');
+        if (end < 0)
+            return ResultParse;
+        answer.truncate(end);    // the checksum characters
+        if (answer != frameChecksum(frame))
+            return ResultChecksum;
+        if (frame.size() < 11)
+            return ResultParse;
+        const int length = (quint8(frame[0]) - 0x20) & 0xFF;
+        if (length <= 0xDE && length != frame.size())
+            return ResultParse;
+        if (frame[1] != char(seq))
+            return ResultSequence;
+        if (frame[2] != cmd)
+            return ResultCommand;
+        frame.remove(0, 3);
+        const int dataEnd = frame.indexOf('\x04');
+        if (dataEnd < 0)
+            return ResultParse;
+        answer = frame.left(dataEnd);
+        frame.remove(0, dataEnd + 1);
+        if (frame.size() < 6)
+            return ResultStatusBytes;
+        for (int i = 0; i < 6; ++i)
+            if (!(quint8(frame[i]) & 0x80))
+                return ResultStatusBytes;
+        statusBytes = frame.left(6);
+
+        const auto bit = [this](int byte, int b) { return (quint8(statusBytes[byte]) >> b) & 1; };
+        if (!probeMode && bit(0, 5)) {
+            bool failed = bit(0, 0) || bit(0, 1) || bit(1, 0) || bit(1, 1) || bit(1, 6)
+                          || bit(2, 3) || bit(2, 5) || (quint8(statusBytes[3]) & 0x7F) != 0;
+            if (checkPaper)
+                failed = failed || bit(2, 0) || bit(2, 1) || bit(2, 2) || bit(2, 4);
+            if (checkExtended)
+                failed = failed || bit(1, 2);
+            if (failed)
+                return ResultStatus;
+        }
+    }
+    if (needP && !answer.startsWith('P'))
+        return ResultNoP;
+    return 0;
+}
+
+QString WSerial::resultText(quint16 result, bool withStatus) const
+{
+    const bool haveStatus = statusBytes.size() >= 6;
+    const int deviceError = haveStatus ? (quint8(statusBytes[3]) & 0x7F) : 0;
+    const QString failed = tr(" Operation failed") + QStringLiteral(": ");
+    const QString fmFailed = tr(" Failed to prog data in fiscal memory");
+
+    QString text;
+    switch (result) {
+    case 0: text = tr(" OK"); break;
+    case 200: text = tr(" Comm. error"); break;
+    case 201: text = tr(" User break"); break;
+    case 202: text = tr(" Parse error"); break;
+    case 203: text = tr(" Parse error (CS)"); break;
+    case 204: text = failed + tr("Status"); break;
+    case 205: text = failed + tr("Missing 'P' in device answer"); break;
+    case 206: text = tr(" Input error"); break;
+    case 207: text = tr("Command Not Allowed In Current Mode - Enter Appropriate Mode (Fiscal Printer, Service, PC or other)"); break;
+    case 208: text = tr(" No Department"); break;
+    case 209: text = tr(" Error SHA1"); break;
+    case 210: text = tr(" Failed to prog logo"); break;
+    case 211: text = tr(" File I/O error"); break;
+    case 212: text = tr(" Not responding"); break;
+    case 213: text = tr(" Max Send Count"); break;
+    case 214: text = tr(" The previous operation is still running"); break;
+    case 215: text = tr(" Comm port removed"); break;
+    case 216: text = tr(" The device not accept sent data from PC (NAK)"); break;
+    case 217: text = tr(" Parse error (different command in response)"); break;
+    case 218: text = tr(" Parse error (different sequence in response)"); break;
+    case 219: text = tr(" Parse status bytes error"); break;
+    case 220: text = fmFailed; break;
+    case 221: text = fmFailed + tr(". No free records left in FM."); break;
+    case 222: text = tr(" Not possible to start session in the current device state"); break;
+    case 223: text = tr(" Empty response"); break;
+    case 243: text = tr("Reading PLU name from the server..."); break;
+    case 244: text = tr(" Parse error - enter Station"); break;
+    case 246: text = tr(" Parse error - enter PLU's name"); break;
+    case 247: text = tr(" Parse error - not permitted data found"); break;
+    case 248: text = tr(" Skipped - empty field"); break;
+    case 249: text = tr(" Application error"); break;
+    case 250: text = tr(" Parse error - enter price in whole numbers"); break;
+    case 251: text = tr(" To change operator's data, operator's current/old password must be entered"); break;
+    case 254: text = tr(" Wrong service password"); break;
+    default: text = failed + tr("other"); break;
+    }
+    const bool deviceCode = result >= 1 && result <= 199;
+    if (result == 0 && haveStatus && deviceError != 0)
+        text.clear();
+    if (deviceCode)
+        text += QStringLiteral(" (%1)").arg(result);
+
+    bool suffix = true;
+    if (!deviceCode && !withStatus) {
+        switch (result) {
+        case 0: suffix = deviceError != 0; break;
+        case 201: case 206: case 211: case 215: case 246: case 248: case 250: case 251: case 254:
+            suffix = false;
+            break;
+        default: break;
+        }
+    }
+    if (suffix && haveStatus)
+        text += QStringLiteral(" [") + QString::fromLatin1(statusBytes.left(6).toHex().toUpper())
+                + QLatin1Char(']');
+    return text;
+}
+
+QString WSerial::errorNumberText(quint64 number)
+{
+    return QStringLiteral("%1").arg(number).trimmed();
+}
+
+void WSerial::reportPortError(const QString &text)
+{
+    if (!logPortErrors) {
+        qDebug() << " Error: " << text;
+    } else if (logView) {
+        logView->setText(tr("Error") + QStringLiteral(": ") + text);
+    } else {
+        prompts()->critical(tr("Error"), text, Prompts::Ok);
+    }
+}
+
+bool WSerial::openPort(const QString &deviceName, int baudIdx, bool bluetooth)
+{
+    errorText.clear();
+    portName = deviceName;
+    baudIndex = baudIdx;
+    if (baudIdx < 0 || baudIdx > 11) {
+        if (logView) {
+            errorText = tr("Error") + QStringLiteral(": ") + QStringLiteral("Invalid Baud Rate");
+            logView->setText(errorText);
+        }
+        return false;
+    }
+    blueTooth = bluetooth;
+    if (stopRequested) {
+        stopRequested = false;
+        portRemoved = false;
+        return false;
+    }
+    if (isOpen())
+        closePort();    // one port at a time; never leak the previous descriptor
+
+    const QString path = devicePath(deviceName);
+    const QByteArray nativePath = QFile::encodeName(path);
+    if (!open(nativePath, baudRates[baudIdx])) {
+        const int err = errno;
+        const bool reopened = bluetooth && (err == 59 || err == 1168)
+                              && (pause(linkTimings().bluetoothReopenMs), open(nativePath, baudRates[baudIdx]));
+        if (!reopened) {
+            errorText = tr("Could not open communication device: %1 - Error %2 (%3).")
+                            .arg(QStringLiteral("\n") + deviceName + QStringLiteral("\n") + path
+                                     + QStringLiteral("\n\n"),
+                                 errorNumberText(quint64(err)), QString::number(err));
+            reportPortError(errorText);
+            return false;
+        }
+    }
+    if (!configure(baudRates[baudIdx], 8, 1, 0, false)) {
+        const int err = errno;
+        errorText = tr("Could not configure communication device: %1 - Error %2 (%3).")
+                        .arg(deviceName, errorNumberText(quint64(err)), QString::number(err));
+        reportPortError(errorText);
+        closePort();
+        return false;
+    }
+    stopRequested = false;
+    portRemoved = false;
+    return true;
+}
+
+bool WSerial::openSelected()
+{
+    if (const CDeviceSlot *slot = selectedDeviceSlot())
+        return openPort(slot->portName, slot->baudIndex, slot->blueTooth);
+    return openPort(portName, baudIndex, blueTooth);
+}
+
+void WSerial::closePort()
+{
+    flush();
+    Serial::close();
+    stopRequested = false;
+    portRemoved = false;
+}
