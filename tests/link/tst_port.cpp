@@ -1,0 +1,193 @@
+#include <QtTest>
+#include "link/linkfeedback.h"
+#include "link/linkstate.h"
+#include "link/prompts.h"
+#include "link/serial.h"
+#include "link/wserial.h"
+#include "catalogue/deviceslot.h"
+
+#include <QTemporaryDir>
+
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+struct RecordingSink : TextSink
+{
+    void setText(const QString &t) override { texts << t; }
+    QStringList texts;
+};
+
+struct RecordingPrompts : Prompts
+{
+    Button critical(const QString &title, const QString &text, Buttons, Button) override
+    {
+        asked << title + QLatin1Char('|') + text;
+        return Ok;
+    }
+    QStringList asked;
+};
+}
+
+class TestPort : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir root;
+    RecordingPrompts answers;
+
+private slots:
+    void init()
+    {
+        setDeviceRoot(root.path());
+        setPrompts(&answers);
+        answers.asked.clear();
+        logPortErrors = true;
+        stopRequested = false;
+    }
+    void cleanup()
+    {
+        setPrompts(nullptr);
+        setDeviceRoot(QString());
+    }
+
+    void listPortsOrder()
+    {
+        // Symbolic links to a character device stand for the device nodes.
+        for (const char *name : {"ttyS0", "ttyUSB0", "ttyACM1", "rfcomm0", "ttyUSB1", "tty0", "ttys9"})
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), root.filePath(QString::fromLatin1(name))));
+        QFile plain(root.filePath(QStringLiteral("ttyUSB7")));    // a plain file is no device
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+
+        QStringList all = listPorts(false);
+        QCOMPARE(all.size(), 5);
+        QCOMPARE(QSet<QString>(all.begin(), all.begin() + 2), (QSet<QString>{"ttyUSB0", "ttyUSB1"}));
+        QCOMPARE(all.mid(2), (QStringList{"ttyACM1", "rfcomm0", "ttyS0"}));
+        QStringList noPlain = listPorts(true);
+        QCOMPARE(noPlain, all.mid(0, 4));
+    }
+
+    void openMissingDevice()
+    {
+        const QString expected = QStringLiteral(
+            "Could not open communication device: \nttyUSB9\n%1/ttyUSB9\n\n - Error 2 (2).").arg(root.path());
+        RecordingSink log;
+        WSerial viewed(0, nullptr, &log);
+        QVERIFY(!viewed.openPort(QStringLiteral("ttyUSB9"), 5, false));
+        QCOMPARE(viewed.errorText, expected);
+        QCOMPARE(log.texts, QStringList{QStringLiteral("Error: ") + expected});
+        QVERIFY(answers.asked.isEmpty());
+        QVERIFY(!viewed.isOpen());
+
+        WSerial boxed;
+        QVERIFY(!boxed.openPort(QStringLiteral("ttyUSB9"), 5, false));
+        QCOMPARE(answers.asked, QStringList{QStringLiteral("Error|") + expected});
+
+        logPortErrors = false;
+        answers.asked.clear();
+        QVERIFY(!boxed.openPort(QStringLiteral("ttyUSB9"), 5, false));
+        QVERIFY(answers.asked.isEmpty());
+        QCOMPARE(boxed.errorText, expected);
+    }
+
+    void defaultRootKeepsDevText()
+    {
+        setDeviceRoot(QStringLiteral("/dev"));
+        WSerial link;
+        QVERIFY(!link.openPort(QStringLiteral("ttyUSBnone"), 5, false));
+        QVERIFY(link.errorText.contains(QStringLiteral("\nttyUSBnone\n/dev/ttyUSBnone\n\n")));
+    }
+
+    void invalidBaudIndex()
+    {
+        RecordingSink log;
+        WSerial link(0, nullptr, &log);
+        QVERIFY(!link.openPort(QStringLiteral("ttyUSB0"), 12, false));
+        QCOMPARE(link.errorText, QStringLiteral("Error: Invalid Baud Rate"));
+        QCOMPARE(log.texts, QStringList{link.errorText});
+        WSerial silent;
+        QVERIFY(!silent.openPort(QStringLiteral("ttyUSB0"), -1, false));
+        QVERIFY(silent.errorText.isEmpty());
+        QVERIFY(answers.asked.isEmpty());
+    }
+
+    void stopBeforeOpening()
+    {
+        int master = -1, slave = -1;
+        char name[256] = {};
+        QVERIFY(openpty(&master, &slave, name, nullptr, nullptr) == 0);
+        QVERIFY(QFile::link(QString::fromLatin1(name), root.filePath(QStringLiteral("ttyACM0"))));
+        WSerial link;
+        stopRequested = true;
+        QVERIFY(!link.openPort(QStringLiteral("ttyACM0"), 11, false));
+        QVERIFY(!stopRequested);
+        QVERIFY(answers.asked.isEmpty());
+        QVERIFY(link.openPort(QStringLiteral("ttyACM0"), 11, false));
+        QVERIFY(link.isOpen());
+        link.closePort();
+        link.closePort();
+        QVERIFY(!link.isOpen());
+        ::close(master);
+        ::close(slave);
+    }
+
+    void openSelectedWithoutSlot()
+    {
+        deviceSlots.clear();
+        currentDeviceSlot = 0;
+        WSerial link;
+        QVERIFY(!link.openSelected());
+        QVERIFY(link.errorText.contains(QStringLiteral("\n\n%1/\n\n").arg(root.path())));
+    }
+
+    void configureRates_data()
+    {
+        QTest::addColumn<int>("baud");
+        QTest::addColumn<int>("speed");
+        QTest::newRow("115200") << 115200 << int(B115200);
+        QTest::newRow("9600") << 9600 << int(B9600);
+        QTest::newRow("14400") << 14400 << int(B19200);
+        QTest::newRow("28800") << 28800 << int(B19200);
+    }
+    void configureRates()
+    {
+        QFETCH(int, baud);
+        QFETCH(int, speed);
+        int master = -1, slave = -1;
+        char name[256] = {};
+        QVERIFY(openpty(&master, &slave, name, nullptr, nullptr) == 0);
+        Serial port;
+        QVERIFY(port.open(QByteArray(name), baud));
+        QVERIFY(port.configure(baud, 8, 1, 0, false));
+        termios t;
+        QVERIFY(tcgetattr(port.fd, &t) == 0);
+        QCOMPARE(int(cfgetospeed(&t)), speed);
+        QCOMPARE(int(t.c_cflag & CSIZE), int(CS8));
+        QVERIFY(!(t.c_lflag & ICANON));
+        QVERIFY(t.c_cflag & CLOCAL);
+        QCOMPARE(int(t.c_cc[VMIN]), 0);
+        QCOMPARE(int(t.c_cc[VTIME]), 10);
+
+        // Silence: a read returns 0 after one read wait.
+        LinkTimings timings;
+        timings.selectWaitMs = 50;
+        setLinkTimings(timings);
+        char buf[8];
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(port.readBytes(buf, 8), 0);
+        QVERIFY(clock.elapsed() >= 45);
+        setLinkTimings(LinkTimings());
+
+        QCOMPARE(port.close(), 0);
+        QCOMPARE(port.close(), 0);
+        QVERIFY(!port.isOpen());
+        ::close(master);
+        ::close(slave);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPort)
+#include "tst_port.moc"
