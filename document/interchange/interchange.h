@@ -1,0 +1,80 @@
+#pragma once
+// XML and CSV files of the articles, buyers and communication-parameters
+// tables: rows in, rows out. Readers parse the whole file before anything is
+// replaced, so a bad or cancelled import leaves the table as it was.
+
+#include "document/doctable.h"
+
+#include <functional>
+
+namespace doc {
+
+enum class Interchange { Articles, Buyers, GprsParameters };
+
+struct InterchangeShape {
+    DocTable table;
+    int fields;              // columns written: 0 .. fields - 1
+    const char* doctype;
+    const char* emptyMessage;
+    int maxRows;             // rows read at most, 0 for no limit
+    int xmlCopyColumn;       // the XML readers also write "Col1" here; -1 none
+};
+const InterchangeShape& interchangeShape(Interchange k);
+
+// Device texts in the file: the country's code page. The program's code pages
+// and the standard ones are adapted to this by the caller.
+class DocTextCodec {
+public:
+    virtual ~DocTextCodec() = default;
+    virtual QByteArray fromUnicode(const QString& text) const = 0;
+    virtual QString toUnicode(const QByteArray& bytes) const = 0;
+    virtual bool isUnicode() const { return false; }
+};
+const DocTextCodec& utf8TextCodec();
+const DocTextCodec& latin1TextCodec();
+
+// n rows done of total (total 0 when unknown); false cancels.
+using InterchangeProgress = std::function<bool(int n, int total)>;
+
+struct ExportResult {
+    bool ok = false;
+    bool cancelled = false;  // nothing was written
+    QString error;           // for a message box
+    QString fileName;        // the name written, with the suffix added
+};
+
+// captions: the header captions of columns 0 .. fields - 1.
+ExportResult exportXml(Interchange k, const QString& fileName, const QStringList& captions, const DocRows& rows,
+                       const InterchangeProgress& progress = {});
+ExportResult exportCsv(Interchange k, const QString& fileName, const QStringList& captions, const DocRows& rows,
+                       const DocTextCodec& codec, const InterchangeProgress& progress = {});
+
+// The file name an export writes: ".xml"/".csv" appended unless it ends so (any case).
+QString exportFileName(const QString& fileName, const QString& suffix);
+
+// Caption matching of the articles readers: the current captions of columns
+// 0 .. 23 and one pattern per column (index = column; an empty pattern
+// matches any text).
+struct ArticleCaptions {
+    QStringList captions;
+    QStringList patterns;
+};
+// Patterns built from the English captions of the articles columns as chosen
+// for the model (column 0 also takes "Number", 12 "Quantity", 13 "Sell
+// Quantity"; 22 and 23 are empty).
+QStringList articleCaptionPatternsFor(const QStringList& englishCaptions);
+
+struct ImportResult {
+    bool ok = false;         // rows are to replace the table
+    bool cancelled = false;
+    QString error;           // why nothing was imported
+    QString warning;         // where the import stopped early
+    DocRows rows;
+};
+
+ImportResult importXml(Interchange k, const QString& fileName, const ArticleCaptions& articles = {},
+                       const InterchangeProgress& progress = {});
+ImportResult importCsv(Interchange k, const QString& fileName, const DocTextCodec& codec,
+                       const ArticleCaptions& articles = {}, const InterchangeProgress& progress = {});
+
+} // namespace doc

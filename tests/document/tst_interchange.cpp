@@ -1,0 +1,295 @@
+#include "document/interchange/interchange.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace doc;
+
+namespace {
+
+QByteArray readAll(const QString& f)
+{
+    QFile file(f);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+void writeFile(const QString& f, const QByteArray& b)
+{
+    QFile file(f);
+    file.open(QIODevice::WriteOnly);
+    file.write(b);
+}
+DocRow gprs(const QString& a, const QString& b, const QString& c) { return DocRow{a, b, c, QString()}; }
+
+// English captions of the articles columns for a common model.
+QStringList englishArticleCaptions()
+{
+    return {"Num", "Name", "Name Other", "Price", "N/A", "Tax", "Barcode", "N/A", "Dept", "Categ.", "Excise", "Flag",
+            "St. Qty", "Sell Qty", "Sell Sum", "Ref. Qty", "Ref. Sum", "Sell Receipts", "Ref. Sell Receipts",
+            "Buy Receipts", "Ref. Buy Receipts", "Image", "", "", "Status"};
+}
+ArticleCaptions englishArticles()
+{
+    const QStringList e = englishArticleCaptions();
+    return {e.mid(0, 24), articleCaptionPatternsFor(e)};
+}
+DocRow articleRow(int seed)
+{
+    DocRow r = emptyRow(DocTable::Articles);
+    for (int c = 0; c <= 22; ++c)
+        r[c] = QStringLiteral("v%1_%2").arg(seed).arg(c);
+    return r;
+}
+
+} // namespace
+
+class TestInterchange : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString path(const QString& n) const { return dir.filePath(n); }
+
+private slots:
+    void xmlWorkedExampleIsByteExact();
+    void csvWorkedExampleIsByteExact();
+    void csvUnicodeCodecWritesBom();
+    void suffixes_data();
+    void suffixes();
+    void awkwardTextsRoundTrip_data();
+    void awkwardTextsRoundTrip();
+    void articlesRoundTripByCaptions();
+    void articlesPlacedByPatterns();
+    void articlesFixedLayoutWithoutHeader();
+    void buyersXmlCopiesTinToBackup();
+    void csvLineRules_data();
+    void csvLineRules();
+    void communicationParametersStopAt200();
+    void badFilesReplaceNothing_data();
+    void badFilesReplaceNothing();
+    void cancelledExportLeavesNoFile();
+};
+
+void TestInterchange::xmlWorkedExampleIsByteExact()
+{
+    const QString f = path("gprs.xml");
+    const ExportResult r = exportXml(Interchange::GprsParameters, f, {"Num", "Name", "Value"},
+                                     {gprs("a1", "b1", "c1"), gprs("a2", "b2", "c2")});
+    QVERIFY(r.ok);
+    QCOMPARE(readAll(f),
+             QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>"
+                        "<!DOCTYPE LEDVAR_COMMUNICATION_PARAMETERS>\n"
+                        "<Table>\n"
+                        " <Properties RowsCount=\"2\" ColumnsCount=\"3\"/>\n"
+                        " <Header Col01=\"Num\" Col02=\"Name\" Col03=\"Value\"/>\n"
+                        " <Row Col1=\"a1\" Col2=\"b1\" Col3=\"c1\"/>\n"
+                        " <Row Col1=\"a2\" Col2=\"b2\" Col3=\"c2\"/>\n"
+                        "</Table>\n"));
+}
+
+void TestInterchange::csvWorkedExampleIsByteExact()
+{
+    const QString f = path("gprs.csv");
+    QVERIFY(exportCsv(Interchange::GprsParameters, f, {"Num", "Name", "Value"},
+                      {gprs("a1", "b1", "c1"), gprs("x;y", "b|2", QString(QChar(0xE9)))}, latin1TextCodec())
+                .ok);
+    QCOMPARE(readAll(f), QByteArray("Num;Name;Value;\na1;b1;c1;\nx|y;b|2;\xe9;\n"));
+}
+
+void TestInterchange::csvUnicodeCodecWritesBom()
+{
+    const QString f = path("bom.csv");
+    QVERIFY(exportCsv(Interchange::GprsParameters, f, {"N", "M", "V"}, {gprs("1", "\u0416", "")}, utf8TextCodec()).ok);
+    QCOMPARE(readAll(f), QByteArray("\xEF\xBB\xBFN;M;V;\n1;\xD0\x96;;\n"));
+    const ImportResult back = importCsv(Interchange::GprsParameters, f, latin1TextCodec());
+    QCOMPARE(back.rows.value(0).value(1), QString::fromUtf8("\u0416"));
+}
+
+void TestInterchange::suffixes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<QString>("csv");
+    QTest::newRow("none") << "plu" << "plu.xml" << "plu.csv";
+    QTest::newRow("capitals") << "PLU.XML" << "PLU.XML" << "PLU.XML.csv";
+    QTest::newRow("letters without dot") << "pluxml" << "pluxml.xml" << "pluxml.csv";
+}
+
+void TestInterchange::suffixes()
+{
+    QFETCH(QString, name);
+    QTEST(exportFileName(name, ".xml"), "xml");
+    QTEST(exportFileName(name, ".csv"), "csv");
+}
+
+void TestInterchange::awkwardTextsRoundTrip_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("markup") << "<a & \"b\" > ]]>";
+    QTest::newRow("tab and breaks") << "l1\nl2\r\nl3\tx";
+    QTest::newRow("semicolon") << "x;y";
+    QTest::newRow("leading quote") << "\"quoted\" milk";
+    QTest::newRow("only quote") << "\"";
+}
+
+void TestInterchange::awkwardTextsRoundTrip()
+{
+    QFETCH(QString, text);
+    const DocRows rows{gprs("1", text, "v"), gprs("2", "after", "")};
+    const QString x = path("awk.xml"), c = path("awk.csv");
+    QVERIFY(exportXml(Interchange::GprsParameters, x, {"N", "M", "V"}, rows).ok);
+    QVERIFY(exportCsv(Interchange::GprsParameters, c, {"N", "M", "V"}, rows, utf8TextCodec()).ok);
+    DocRows expectXml = rows;
+    expectXml[0][3] = "1"; // the XML reader copies "Col1" into column 3
+    expectXml[1][3] = "2";
+    QCOMPARE(importXml(Interchange::GprsParameters, x).rows, expectXml);
+    const ImportResult csv = importCsv(Interchange::GprsParameters, c, utf8TextCodec());
+    QVERIFY(csv.ok);
+    QCOMPARE(csv.rows, rows);
+}
+
+void TestInterchange::articlesRoundTripByCaptions()
+{
+    const ArticleCaptions a = englishArticles();
+    const DocRows rows{articleRow(1), articleRow(2)};
+    const QString x = path("plu.xml"), c = path("plu.csv");
+    QVERIFY(exportXml(Interchange::Articles, x, englishArticleCaptions(), rows).ok);
+    QVERIFY(exportCsv(Interchange::Articles, c, englishArticleCaptions(), rows, latin1TextCodec()).ok);
+    DocRows expect = rows;
+    for (DocRow& r : expect)
+        r[22].clear(); // the empty caption of column 22 places nothing
+    for (const ImportResult& r : {importXml(Interchange::Articles, x, a), importCsv(Interchange::Articles, c, latin1TextCodec(), a)}) {
+        QVERIFY(r.ok);
+        QCOMPARE(r.rows, expect);
+    }
+}
+
+void TestInterchange::articlesPlacedByPatterns()
+{
+    // A header in English read while the captions are in another language,
+    // in another order; the device key and status never come from a file.
+    ArticleCaptions a = englishArticles();
+    for (int i = 1; i < 24; ++i)
+        a.captions[i] = QStringLiteral("local%1").arg(i);
+    writeFile(path("eng.csv"), "Number;Quantity;Name;Status;Extra;\n7;3.5;Tea;bad;x;\n");
+    const ImportResult r = importCsv(Interchange::Articles, path("eng.csv"), latin1TextCodec(), a);
+    QVERIFY(r.ok);
+    QCOMPARE(r.rows.size(), 1);
+    DocRow expect = emptyRow(DocTable::Articles);
+    expect[0] = "7";
+    expect[12] = "3.5";
+    expect[1] = "Tea";
+    // "Number" itself uses up the empty pattern of column 22 before column 0 is
+    // forced; "Extra" then fits column 23 and "Status" column 24: both dropped.
+    QCOMPARE(r.rows.first(), expect);
+}
+
+void TestInterchange::articlesFixedLayoutWithoutHeader()
+{
+    QByteArray xml = "<?xml version=\"1.0\"?><Table>\n <Row";
+    for (int k = 1; k <= 23; ++k)
+        xml += " Col" + QByteArray::number(k) + "=\"c" + QByteArray::number(k) + "\"";
+    xml += "/>\n</Table>\n";
+    writeFile(path("fixed.xml"), xml);
+    const ImportResult r = importXml(Interchange::Articles, path("fixed.xml"), englishArticles());
+    QVERIFY(r.ok);
+    DocRow expect = emptyRow(DocTable::Articles);
+    for (int k = 1; k <= 4; ++k)
+        expect[k - 1] = QStringLiteral("c%1").arg(k);
+    for (int k = 5; k <= 8; ++k)
+        expect[k] = QStringLiteral("c%1").arg(k);
+    for (int k = 9; k <= 19; ++k)
+        expect[k + 3] = QStringLiteral("c%1").arg(k);
+    // Col20 and Col21 would reach the device key (23) and status (24): dropped.
+    QCOMPARE(r.rows.first(), expect);
+}
+
+void TestInterchange::buyersXmlCopiesTinToBackup()
+{
+    DocRow b = emptyRow(DocTable::BuyersTins);
+    b[0] = "123456789";
+    b[1] = "Shop";
+    QVERIFY(exportXml(Interchange::Buyers, path("b.xml"), {"TIN", "Line 1"}, {b}).ok);
+    const ImportResult r = importXml(Interchange::Buyers, path("b.xml"));
+    b[7] = "123456789";
+    QCOMPARE(r.rows, DocRows{b});
+}
+
+void TestInterchange::csvLineRules_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("column0");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("crlf") << QByteArray("h;\r\n1;a;b;\r\n2;\r\n") << QStringList{"1", "2"} << false;
+    QTest::newRow("trailing blank lines") << QByteArray("h;\n1;\n\n\n") << QStringList{"1"} << false;
+    QTest::newRow("empty line in the middle is reported") << QByteArray("h;\n1;\n\n2;\n") << QStringList{"1"} << true;
+    QTest::newRow("last field needs a semicolon") << QByteArray("h;\n1;b;c\n") << QStringList{"1"} << false;
+    QTest::newRow("empty first line") << QByteArray("\n1;\n") << QStringList{} << true;
+    QTest::newRow("no header loses the first row") << QByteArray("1;\n2;\n") << QStringList{"2"} << false;
+}
+
+void TestInterchange::csvLineRules()
+{
+    QFETCH(QByteArray, file);
+    writeFile(path("rules.csv"), file);
+    const ImportResult r = importCsv(Interchange::GprsParameters, path("rules.csv"), latin1TextCodec());
+    QVERIFY(r.ok);
+    QStringList c0;
+    for (const DocRow& row : r.rows)
+        c0 << row.at(0);
+    QTEST(c0, "column0");
+    QTEST(!r.warning.isEmpty(), "warned");
+    if (QByteArray(QTest::currentDataTag()) == "last field needs a semicolon")
+        QCOMPARE(r.rows.first(), (DocRow{"1", "b", "", ""}));
+}
+
+void TestInterchange::communicationParametersStopAt200()
+{
+    DocRows rows;
+    for (int i = 0; i < 250; ++i)
+        rows << gprs(QString::number(i), "n", "v");
+    QVERIFY(exportXml(Interchange::GprsParameters, path("250.xml"), {}, rows).ok);
+    QVERIFY(exportCsv(Interchange::GprsParameters, path("250.csv"), {}, rows, latin1TextCodec()).ok);
+    QCOMPARE(importXml(Interchange::GprsParameters, path("250.xml")).rows.size(), 200);
+    QCOMPARE(importCsv(Interchange::GprsParameters, path("250.csv"), latin1TextCodec()).rows.size(), 200);
+}
+
+void TestInterchange::badFilesReplaceNothing_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("not well-formed") << QByteArray("<Table><Row Col1=\"1\"/>");
+    QTest::newRow("other root") << QByteArray("<Rows><Row Col1=\"1\"/></Rows>");
+    QTest::newRow("not xml") << QByteArray("1;2;3;\n");
+}
+
+void TestInterchange::badFilesReplaceNothing()
+{
+    QFETCH(QByteArray, file);
+    writeFile(path("bad.xml"), file);
+    const ImportResult r = importXml(Interchange::GprsParameters, path("bad.xml"));
+    QVERIFY(!r.ok);
+    QVERIFY(r.rows.isEmpty());
+    QVERIFY(!r.error.isEmpty());
+    QVERIFY(!importXml(Interchange::GprsParameters, path("missing.xml")).ok);
+    QVERIFY(!importCsv(Interchange::GprsParameters, path("missing.csv"), latin1TextCodec()).ok);
+}
+
+void TestInterchange::cancelledExportLeavesNoFile()
+{
+    DocRows rows;
+    for (int i = 0; i < 100; ++i)
+        rows << gprs(QString::number(i), "n", "v");
+    auto stopAt11 = [](int n, int) { return n < 11; };
+    const ExportResult x = exportXml(Interchange::GprsParameters, path("cancel.xml"), {}, rows, stopAt11);
+    const ExportResult c = exportCsv(Interchange::GprsParameters, path("cancel.csv"), {}, rows, latin1TextCodec(), stopAt11);
+    QVERIFY(x.cancelled && !x.ok);
+    QVERIFY(c.cancelled && !c.ok);
+    QVERIFY(!QFile::exists(path("cancel.xml")));
+    QVERIFY(!QFile::exists(path("cancel.csv")));
+    // An import cancelled half-way replaces nothing either.
+    QVERIFY(exportCsv(Interchange::GprsParameters, path("full.csv"), {}, rows, latin1TextCodec()).ok);
+    const ImportResult i = importCsv(Interchange::GprsParameters, path("full.csv"), latin1TextCodec(), {}, stopAt11);
+    QVERIFY(i.cancelled && !i.ok && i.rows.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestInterchange)
+#include "tst_interchange.moc"
