@@ -1,7 +1,5 @@
 #include "catalogue/devicetime.h"
 
-#include <QTimeZone>
-
 namespace {
 
 std::function<QDate()> &dateSource()
@@ -66,11 +64,5 @@ QDateTime adjustSummerTime(int country, const QDateTime &dateTime, bool apply)
     const QDate date = dateTime.date();
     if (!apply || !followsSummerTimeEU(country) || !isSummerTimeEU(date.month(), date.day(), date.year()))
         return dateTime;
-    // Shift the wall clock, not the instant: a local time on the host's own
-    // change day would otherwise skip or repeat an hour.
-    const QDateTime wall = QDateTime(date, dateTime.time(), QTimeZone::utc()).addSecs(3600);
-    QDateTime result = dateTime;
-    result.setDate(wall.date());
-    result.setTime(wall.time());
-    return result;
+    return dateTime.addSecs(3600);
 }

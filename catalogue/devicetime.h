@@ -22,6 +22,7 @@ bool isSummerTimeEU(int month, int day, int year);
 bool followsSummerTimeEU(int country);
 
 // dateTime one hour later when apply is set, the country follows the rule and
-// the day lies in summer time by the change days of the date's own year. The
-// hour is added to the wall-clock time, whatever the host's time zone.
+// the day lies in summer time by the change days of the date's own year.
+// Device times are wall-clock times: build them as Qt::UTC so that the host's
+// own time zone plays no part.
 QDateTime adjustSummerTime(int country, const QDateTime &dateTime, bool apply);

@@ -152,3 +152,56 @@ bool CEcrFirmPars::parseDeviceInfo(const QByteArray &answer, int &modelType)
     }
     return count == 10 || count >= 16;
 }
+
+#include "catalogue/deviceslot.h"
+#include "catalogue/identification.h"
+
+namespace {
+
+bool patternFinds(const CEcrFirmPars &model, const QString &name)
+{
+    return model.idRegExp.isValid() && model.idRegExp.match(name).hasMatch();
+}
+
+template <typename ModelAt>
+ModelMatch matchIn(int count, ModelAt modelAt, int family, const QString &name)
+{
+    ModelMatch m;
+    if (family >= 0) {
+        for (int i = 0; i < count; ++i) {
+            const CEcrFirmPars &model = modelAt(i);
+            if (model.modelType == family && patternFinds(model, name)) {
+                m.index = i;
+                m.byFamily = true;
+                return m;
+            }
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        if (patternFinds(modelAt(i), name)) {
+            m.index = i;
+            return m;
+        }
+    }
+    return m;
+}
+
+} // namespace
+
+ModelMatch matchModel(const QList<CEcrFirmPars> &models, int family, const QString &name)
+{
+    return matchIn(static_cast<int>(models.size()), [&](int i) -> const CEcrFirmPars & { return models.at(i); },
+                   family, name);
+}
+
+ModelMatch matchModel(const QList<CDeviceSlot> &slotList, int family, const QString &name)
+{
+    return matchIn(static_cast<int>(slotList.size()), [&](int i) -> const CEcrFirmPars & { return slotList.at(i).model; },
+                   family, name);
+}
+
+QString identificationName(const QByteArray &firmver)
+{
+    const int nul = firmver.indexOf('\0');
+    return QString::fromLatin1(nul < 0 ? firmver : firmver.left(nul));
+}

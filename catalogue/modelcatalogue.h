@@ -11,3 +11,7 @@ constexpr int genericModelType = 24;     // "New model"
 
 // Built on first use, never changed afterwards.
 const QList<CEcrFirmPars> &modelCatalogue();
+
+// Indexes of the rows offered for a country and firm, in catalogue order: a
+// negative firm takes every firm's rows, a country of -1 every country's.
+QList<int> catalogueRowsFor(int country, int firm);

@@ -1,0 +1,12 @@
+#pragma once
+// The catalogue's test classes, run one after the other by main.cpp.
+
+#include <QObject>
+
+class QObject;
+QObject *newModelRecordTest();
+QObject *newModelCatalogueTest();
+QObject *newIdentificationTest();
+QObject *newCountryRulesTest();
+QObject *newDeviceTimeTest();
+QObject *newDeviceCodecTest();

@@ -1,0 +1,281 @@
+// Tax-group labels and the per-country table rules.
+
+#include "testclasses.h"
+
+#include "catalogue/countries.h"
+#include "catalogue/countryrules.h"
+#include "catalogue/deviceslot.h"
+
+#include <QTest>
+
+namespace {
+
+// A slot list of one country; selected is the 1-based selection (0 for none).
+void makeSlots(int country, int selected = 0, int variant = 0, int taxes = 4)
+{
+    deviceSlots.clear();
+    for (int i = 0; i < 2; ++i) {
+        CDeviceSlot slot;
+        slot.model.country = country;
+        slot.model.variant = variant;
+        slot.model.limits.taxescnt = taxes;
+        deviceSlots.append(slot);
+    }
+    currentDeviceSlot = selected;
+}
+
+} // namespace
+
+class CountryRulesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        deviceSlots.clear();
+        currentDeviceSlot = 0;
+        currentFirm = 0;
+    }
+
+    void taxLabels_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<bool>("longForm");
+        QTest::addColumn<QStringList>("labels");  // index 0, 1, ... then "#" after them
+
+        auto chars = [](const char16_t *s) {
+            QStringList l;
+            for (const QChar c : QString::fromUtf16(s))
+                l << QString(c);
+            return l;
+        };
+        QTest::newRow("Ukraine") << 2 << false << chars(u"\u0410\u0411\u0412\u0413\u041A\u041B\u041C\u041D");
+        QTest::newRow("Kenya") << 3 << false << chars(u"ABCEDFGHI");
+        QTest::newRow("Kenya long") << 3 << true
+                                    << (QStringList{"A", "B", "C", "EX", "Catering Levy", "Service Charge", "G", "H", "I"});
+        QTest::newRow("Macedonia") << 7 << false << chars(u"\u0410\u0411\u0412\u0413ABCD");
+        QTest::newRow("Georgia") << 8 << false << chars(u" ABCD");
+        QTest::newRow("Romania") << 9 << false << chars(u" ABCD");
+        QTest::newRow("Romania long") << 9 << true << (QStringList{"FARA TVA", "A", "B", "C", "D"});
+        QTest::newRow("Armenia") << 13 << false << chars(u" \u0531\u0532\u0533");
+        QTest::newRow("Albania") << 16 << false << chars(u"ABCDEFGHI");
+        QTest::newRow("Bosnia") << 17 << false << chars(u"\u0410\u0415\u0408\u041A");
+        QTest::newRow("Serbia") << 18 << false << chars(u"\u0410\u0413\u0414\u03E6\u0415\u0416\u0418\u0408\u040C");
+        QTest::newRow("Ethiopia") << 20 << false << chars(u" 123");
+        QTest::newRow("Zimbabwe") << 23 << false << chars(u" 123");
+        QTest::newRow("Ethiopia Ondrik") << 46 << false << chars(u" 123");
+        QTest::newRow("Bangladesh") << 22 << false << chars(u"ABCDEFGHK");
+        QTest::newRow("Tanzania") << 24 << false << chars(u"ABCDE");
+        QTest::newRow("Bosnia Sarajevo") << 27 << false << chars(u"AEJKM");
+        QTest::newRow("Slovenia") << 31 << false << chars(u"ABC");
+        QTest::newRow("Panama") << 32 << false << chars(u"12345");
+        QTest::newRow("Kyrgyzstan") << 34 << false << chars(u"\u0410\u0411\u0412\u0413\u0414\u0415\u0416\u0417");
+        QTest::newRow("Turkmenistan") << 36 << false << chars(u"-ABCDEFG");
+        QTest::newRow("Uzbekistan") << 38 << false << chars(u"-\u0410\u0411\u0412\u0413\u0414\u0415\u0416");
+        QTest::newRow("Tajikistan") << 39 << false << chars(u"-\u0410\u0411\u0412\u0413\u0414\u0415\u0416");
+        QTest::newRow("Tunisia") << 40 << false << chars(u"ABC0");
+        QTest::newRow("Malta") << 44 << false << chars(u"FREMCPyz");
+        QTest::newRow("Estonia") << 45 << false << chars(u" ABCD");
+        QTest::newRow("Poland (default set)") << 4 << false << chars(u"ABCDEFGH");
+        QTest::newRow("Russia (default set)") << 0 << false << chars(u"ABCDEFGH");
+        QTest::newRow("outside the table") << 99 << true << chars(u"ABCDEFGH");
+        QTest::newRow("Moldova, no slot") << 12 << false << chars(u"EABCD");
+    }
+
+    void taxLabels()
+    {
+        QFETCH(int, country);
+        QFETCH(bool, longForm);
+        QFETCH(QStringList, labels);
+        CEcrFirmPars record;
+        record.country = country;
+        for (int i = 0; i < labels.size(); ++i)
+            QCOMPARE(taxGroupLabel(record, i, longForm), labels.at(i));
+        QCOMPARE(taxGroupLabel(record, int(labels.size()), longForm), QString("#"));
+        QCOMPARE(taxGroupLabel(record, -1, longForm), QString("#"));
+    }
+
+    void bulgarianRefundGroups()
+    {
+        CEcrFirmPars record;
+        record.country = 6;
+        QCOMPARE(taxGroupLabel(record, 0), QString(QChar(0x0410)));
+        QCOMPARE(taxGroupLabel(record, 7), QString(QChar(0x0417)));
+        QCOMPARE(taxGroupLabel(record, 8), QString(QChar(0x0410)) + " refund");
+        QCOMPARE(taxGroupLabel(record, 15), QString(QChar(0x0417)) + " refund");
+        QCOMPARE(taxGroupLabel(record, 16), QString("#"));
+    }
+
+    void kazakhGroups()
+    {
+        CEcrFirmPars record;
+        record.country = 11;
+        QCOMPARE(taxGroupLabel(record, 0), QString(" "));
+        record.limits.firstnonedittax = "Untaxed";
+        QCOMPARE(taxGroupLabel(record, 0), QString("Untaxed"));
+        QCOMPARE(taxGroupLabel(record, 1), QString(QChar(0x0410)));
+        QCOMPARE(taxGroupLabel(record, 4), QString(QChar(0x0413)));
+        QCOMPARE(taxGroupLabel(record, 9), QString(QChar(0x0410)));
+        QCOMPARE(taxGroupLabel(record, -1), QString(QChar(0x0410)));
+    }
+
+    void moldovaBySelectedSlot_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<int>("taxes");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("labels");
+        QTest::newRow("online") << 1 << 4 << 2 << "_ABCDEFGHIJ";
+        QTest::newRow("many taxes") << 0 << 8 << 1 << "EABCDFGHIJKL";
+        QTest::newRow("plain") << 0 << 5 << 1 << "EABCD";
+        QTest::newRow("online, not selected") << 1 << 8 << 0 << "EABCD";
+    }
+
+    void moldovaBySelectedSlot()
+    {
+        QFETCH(int, variant);
+        QFETCH(int, taxes);
+        QFETCH(int, selected);
+        QFETCH(QString, labels);
+        makeSlots(12, selected, variant, taxes);
+        CEcrFirmPars record;  // another record: the country alone comes from it
+        record.country = 12;
+        for (int i = 0; i < labels.size(); ++i)
+            QCOMPARE(taxGroupLabel(record, i), labels.mid(i, 1));
+        QCOMPARE(taxGroupLabel(record, int(labels.size())), QString("#"));
+    }
+
+    void panamaByEdition()
+    {
+        CEcrFirmPars record;
+        record.country = 32;
+        currentFirm = 8;
+        QCOMPARE(taxGroupLabel(record, 0), QString("A"));
+        QCOMPARE(taxGroupLabel(record, 4), QString("E"));
+        QCOMPARE(taxGroupLabel(record, 5), QString("#"));
+        currentFirm = 0;
+        QCOMPARE(taxGroupLabel(record, 0), QString("1"));
+    }
+
+    void lineCounts_data()
+    {
+        QTest::addColumn<int>("country");  // -1: no slots
+        QTest::addColumn<int>("footer");
+        QTest::addColumn<int>("header");
+        QTest::addColumn<int>("firstPayment");
+        QTest::addColumn<bool>("rate");
+        QTest::newRow("no slots") << -1 << 2 << 6 << 1 << true;
+        QTest::newRow("Kenya") << 3 << 3 << 8 << 1 << true;
+        QTest::newRow("Poland") << 4 << 2 << 8 << 99 << false;
+        QTest::newRow("Bulgaria") << 6 << 2 << 6 << 1 << true;
+        QTest::newRow("Macedonia") << 7 << 2 << 6 << 1 << false;
+        QTest::newRow("Georgia") << 8 << 6 << 8 << 1 << true;
+        QTest::newRow("Romania") << 9 << 2 << 6 << 99 << false;
+        QTest::newRow("Kazakhstan") << 11 << 7 << 6 << 99 << false;
+        QTest::newRow("Czech Republic") << 14 << 5 << 8 << 1 << false;
+        QTest::newRow("Turkey") << 15 << 3 << 8 << 1 << true;
+        QTest::newRow("Ethiopia") << 20 << 6 << 6 << 1 << true;
+        QTest::newRow("Slovakia") << 21 << 6 << 7 << 1 << false;
+        QTest::newRow("Tanzania") << 24 << 3 << 6 << 1 << false;
+        QTest::newRow("Montenegro") << 25 << 6 << 7 << 99 << false;
+        QTest::newRow("Slovenia") << 31 << 2 << 8 << 1 << false;
+        QTest::newRow("Panama") << 32 << 6 << 6 << 1 << true;
+        QTest::newRow("Austria") << 35 << 2 << 6 << 3 << false;
+        QTest::newRow("India") << 37 << 6 << 8 << 1 << true;
+        QTest::newRow("Tunisia") << 40 << 2 << 6 << 99 << false;
+        QTest::newRow("Ethiopia Ondrik") << 46 << 6 << 6 << 1 << true;
+        QTest::newRow("All") << 47 << 2 << 6 << 1 << true;
+    }
+
+    void lineCounts()
+    {
+        QFETCH(int, country);
+        if (country >= 0)
+            makeSlots(country);
+        QTEST(footerLineCount(), "footer");
+        QTEST(headerLineCount(), "header");
+        QTEST(firstEditablePaymentRow(), "firstPayment");
+        QTEST(paymentsHaveRate(), "rate");
+    }
+
+    void headerCaptions_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("Moldova, none selected") << 12 << 0 << 1
+            << QStringList{"Header 1", "Header 2", "Header 3", "Header 4", "Header 5", "Header 6"};
+        QTest::newRow("Moldova online") << 12 << 1 << 1
+            << QStringList{"1 Firm Name", "2 Firm Name", "3 Addres Line", "4 Addres Line", "5 Addres Line",
+                           "6 Header", "7 Header", "8 Header"};
+        QTest::newRow("Poland") << 4 << 0 << 0
+            << QStringList{"1 Firm Name", "2 Firm Additional", "3 Street", "4 Building", "5 Appartment",
+                           "6 Locality", "7 ZIP Code", "8 Post Name"};
+        QTest::newRow("Bulgaria") << 6 << 1 << 0
+            << QStringList{"Header 1", "Header 2", "Header 3", "Header 4", "Header 5", "Header 6"};
+    }
+
+    void headerCaptions()
+    {
+        QFETCH(int, country);
+        QFETCH(int, selected);
+        QFETCH(int, variant);
+        QFETCH(QStringList, captions);
+        makeSlots(country, selected, variant);
+        QCOMPARE(headerLineCount(), int(captions.size()));
+        for (int i = 0; i < captions.size(); ++i)
+            QCOMPARE(headerLineCaption(i), captions.at(i));
+        if (country == 4)
+            QCOMPARE(headerLineCaption(8), QString("Header 9"));
+    }
+
+    void noSlotCaption()
+    {
+        QCOMPARE(headerLineCaption(0), QString());
+    }
+
+    void codePages()
+    {
+        QCOMPARE(codecName(0), QString("System"));
+        QCOMPARE(codecName(26), QString("System"));
+        QCOMPARE(codecName(-1), QString("System"));
+        QCOMPARE(codecName(2), QString("CP1251"));
+        QCOMPARE(codecName(21), QString("ISO 8859-12"));
+        QCOMPARE(codecName(25), QString("ISO 8859-16"));
+        const int expected[][2] = {{4, 1}, {42, 1}, {0, 2}, {6, 2}, {39, 2}, {1, 4}, {15, 5},
+                                   {10, 8}, {45, 8}, {3, 3}, {46, 3}, {-1, 3}, {47, 3}};
+        for (const auto &e : expected)
+            QCOMPARE(defaultCodePageIndex(e[0]), e[1]);
+    }
+
+    void wordsForValues()
+    {
+        QCOMPARE(languageName(0), QString("English"));
+        QCOMPARE(languageName(11), QString("English"));
+        QCOMPARE(languageName(6), QString("Polish"));
+        QCOMPARE(languageName(10), QString("German"));
+
+        QCOMPARE(notUsedFreeValueText("-1", false), QString("Not Used"));
+        QCOMPARE(notUsedFreeValueText("-2", false), QString("Free Value"));
+        QCOMPARE(notUsedFreeValueText("Not Used", true), QString("-1"));
+        QCOMPARE(notUsedFreeValueText("Free Value", true), QString("-2"));
+        QCOMPARE(notUsedFreeValueText("20.00", true), QString("20.00"));
+        QCOMPARE(notUsedFreeValueText("-3", false), QString("-3"));
+
+        QCOMPARE(inactiveText("00", false), QString("Inactive"));
+        QCOMPARE(inactiveText("0", false), QString("Inactive"));
+        QCOMPARE(inactiveText("000", false), QString("000"));
+        QCOMPARE(inactiveText(" 0", false), QString(" 0"));
+        QCOMPARE(inactiveText("Inactive", true), QString("0"));
+        QCOMPARE(inactiveText("inactive", true), QString("inactive"));
+    }
+};
+
+QObject *newCountryRulesTest()
+{
+    return new CountryRulesTest;
+}
+
+#include "tst_countryrules.moc"
