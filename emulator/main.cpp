@@ -1,7 +1,9 @@
 // Serves our emulated fiscal device on a pseudo-terminal until SIGINT or SIGTERM.
 // The first line on stdout is the port it serves.
 
+#include "emulator/catalogueidentity.h"
 #include "emulator/emulator.h"
+#include "catalogue/modelcatalogue.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -40,7 +42,9 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("link"), QStringLiteral("Make a symbolic link to the port at <path>."),
                       QStringLiteral("path")});
     parser.addOption({QStringLiteral("checksum"), QStringLiteral("Checksum kind 0, 1 or 2."),
-                      QStringLiteral("kind"), QStringLiteral("0")});
+                      QStringLiteral("kind")});
+    parser.addOption({QStringLiteral("row"), QStringLiteral("Be the device of catalogue row <n>."),
+                      QStringLiteral("n")});
     parser.addOption({QStringLiteral("baud"), QStringLiteral("Pace the line at <rate> baud (0: unpaced)."),
                       QStringLiteral("rate"), QStringLiteral("0")});
     if (!parser.parse(arguments)) {
@@ -51,11 +55,18 @@ int main(int argc, char *argv[])
         std::fputs(qPrintable(parser.helpText()), stdout);
         return 0;
     }
-    int checksum = 0;
+    int checksum = -1;
     int baud = 0;
+    int row = -1;
     if (!intOption(parser, QStringLiteral("checksum"), 0, 2, checksum)
-        || !intOption(parser, QStringLiteral("baud"), 0, 4000000, baud))
+        || !intOption(parser, QStringLiteral("baud"), 0, 4000000, baud)
+        || !intOption(parser, QStringLiteral("row"), 0, int(modelCatalogue().size()) - 1, row))
         return 2;
+    EmulatorDeviceState state;
+    if (row >= 0)
+        deviceStateForCatalogueRow(row, state);
+    if (checksum >= 0)
+        state.checksumKind = checksum;
 
     // Block the stop signals before the device thread starts, so that only
     // sigwait below receives them.
@@ -66,7 +77,7 @@ int main(int argc, char *argv[])
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     Emulator emulator;
-    emulator.setChecksumKind(checksum);
+    emulator.setState(state);
     EmulatorFaults faults;
     faults.baud = baud;
     emulator.setFaults(faults);
