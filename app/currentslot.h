@@ -1,0 +1,4 @@
+#pragma once
+
+// Printer line width of the selected slot's model; 0 when no slot is selected.
+int currentPrinterLineWidth();

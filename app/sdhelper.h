@@ -1,0 +1,47 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// Turns the report or journal text that a device sends into the lines of a
+// text file: only the lines marked N, B and Q are kept, B lines re-padded
+// to the printer line width of the selected model.
+class CSdHelper : public QObject
+{
+    Q_OBJECT
+public:
+    using TextDecoder = std::function<QString(const QByteArray &)>;
+    using StatusSink = std::function<void(const QString &)>;
+
+    // Width of the selected slot's printer line; 0 (no formatting) when no
+    // slot is selected.
+    CSdHelper();
+    explicit CSdHelper(int lineWidth);
+    ~CSdHelper() override;
+
+    int lineWidth() const { return m_lineWidth; }
+    // Device bytes to text; the country's code page in the program, Latin-1
+    // until one is given.
+    void setDecoder(TextDecoder decoder) { m_decoder = std::move(decoder); }
+
+    // A save chooser (with overwrite confirmation) for another file.
+    QString selectFile(const QString &folder, QWidget *parent);
+    void formatOutputLine(QString &line) const;
+    void formatDocHeader(QString &text) const;
+    // 0 written, 201 the user gave up choosing another file, 211 the file
+    // cannot be opened (the user has been told).
+    int saveTextToFile(const QByteArray &data, QString &fileName, const QString &folder,
+                       QWidget *parent, const StatusSink &status = {});
+
+    static void formatOutputLine(QString &line, int width);
+
+private:
+    int m_lineWidth = 0;
+    TextDecoder m_decoder;
+};
+
+// Only characters safe in a file name: a device text can never move a file
+// out of its folder ("/", "\\", "..") nor hide it (leading dot).
+QString safeFileNamePart(const QString &text);

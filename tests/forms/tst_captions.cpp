@@ -1,0 +1,233 @@
+// Column captions per country and model, the article import patterns and
+// the window texts that depend on the device.
+#include "forms/columncaptions.h"
+#include "forms/windowtexts.h"
+
+#include <QTest>
+
+namespace {
+CaptionContext ctx(int country, int variant = -1, const QString &model = QString(), int language = 0)
+{
+    CaptionContext c;
+    c.country = country;
+    c.slotSelected = variant >= 0;
+    c.variant = variant;
+    c.modelName = model;
+    c.languageIndex = language;
+    return c;
+}
+}
+
+class TestCaptions : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyTableHasItsColumnCount();
+    void captionsByCountryAndModel_data();
+    void captionsByCountryAndModel();
+    void routeCaptions();
+    void articlePatternsMatchTheirCaptions();
+    void articlePatternsAlternatives_data();
+    void articlePatternsAlternatives();
+    void tabTextsAndBuyersTitle_data();
+    void tabTextsAndBuyersTitle();
+    void tableMenusFollowCountryAndModel();
+    void actionTextsComplete();
+};
+
+void TestCaptions::everyTableHasItsColumnCount()
+{
+    const int counts[captionTableCount] = {6, 18, 25, 14, 3, 3, 5, 7, 9, 3, 4, 3, 9, 24, 4, 4, 5, 6, 4};
+    for (int country : {3, 4, 6, 9, 10, 11, 24, 31, 41, 45, 0})
+        for (int variant : {-1, 2, 9})
+            for (int t = 0; t < captionTableCount; ++t) {
+                const QStringList l = columnCaptions(t, ctx(country, variant));
+                QCOMPARE(l.size(), counts[t]);
+                QCOMPARE(l.last(), QStringLiteral("Status"));
+            }
+    QVERIFY(columnCaptions(19, ctx(6)).isEmpty());
+    QVERIFY(columnCaptions(-1, ctx(6)).isEmpty());
+}
+
+void TestCaptions::captionsByCountryAndModel_data()
+{
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("country");
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<QStringList>("captions");
+
+    QTest::newRow("KZ no slot articles 3-5") << 2 << 11 << -1 << "" << 2
+                                             << QStringList{"Name Other", "Price", "N/A"};
+    QTest::newRow("KZ no slot articles 8") << 2 << 11 << -1 << "" << 7 << QStringList{"N/A"};
+    QTest::newRow("KZ no slot articles 12") << 2 << 11 << -1 << "" << 11 << QStringList{"Flag"};
+    QTest::newRow("KZ no slot depts 16-17") << 1 << 11 << -1 << "" << 15 << QStringList{"Not Used", "Not Used"};
+    QTest::newRow("KZ variant 4 articles 3-5") << 2 << 11 << 4 << "" << 2
+                                               << QStringList{"Name KZ", "Sale Price", "Buy Price"};
+    QTest::newRow("KZ variant 3 depts 16-17") << 1 << 11 << 3 << "" << 15 << QStringList{"Measure", "Not Used"};
+    QTest::newRow("KZ measures code") << 10 << 11 << -1 << "" << 2 << QStringList{"Code"};
+    QTest::newRow("Kenya depts 12-15") << 1 << 3 << 1 << "" << 11
+                                       << QStringList{"N/A", "N/A", "Catering Levy", "Service Charge"};
+    QTest::newRow("Kenya articles 16") << 2 << 3 << -1 << "" << 15 << QStringList{"HS Code"};
+    QTest::newRow("Kenya buyers") << 8 << 3 << -1 << "" << 0 << QStringList{"PIN", "Name", "Not Used"};
+    QTest::newRow("RO v9 depts 12") << 1 << 9 << 9 << "" << 11 << QStringList{"Single Trans."};
+    QTest::newRow("RO v9 articles 12") << 2 << 9 << 9 << "" << 11 << QStringList{"Single Trans."};
+    QTest::newRow("RO v9 currencies 3-7") << 12 << 9 << 9 << "" << 2
+                                          << QStringList{"Not Used", "Rate", "Not Used", "Print In Receipt", "Not Used"};
+    QTest::newRow("RO v8 articles 12") << 2 << 9 << 8 << "" << 11 << QStringList{"Additional Tax Link"};
+    QTest::newRow("RO depts 16-17") << 1 << 9 << -1 << "" << 15 << QStringList{"Measure", "Price Type"};
+    QTest::newRow("RO buyers") << 8 << 9 << -1 << "" << 0 << QStringList{"C.I.F."};
+    QTest::newRow("RO articles 10") << 2 << 9 << -1 << "" << 9 << QStringList{"Alte Taxe"};
+    QTest::newRow("BG Selvan depts 16-17") << 1 << 6 << 1 << "Quorin Selvan SA" << 15
+                                           << QStringList{"Not Used", "Payment"};
+    QTest::newRow("BG Selvan no slot") << 1 << 6 << -1 << "Quorin Selvan SA" << 15
+                                       << QStringList{"Not Used", "Not Used"};
+    QTest::newRow("BG payments") << 6 << 6 << -1 << "" << 2 << QStringList{"Exchange Rate to BGN", "Tag Num to NAP"};
+    QTest::newRow("PL articles 9-10") << 2 << 4 << -1 << "" << 8 << QStringList{"Pack No", "Single Trans."};
+    QTest::newRow("PL opers 11-14") << 3 << 4 << -1 << "" << 10
+                                    << QStringList{"Advanced Payment ; Total", "", "", "Status"};
+    QTest::newRow("opers composites") << 3 << 6 << -1 << "" << 6
+                                      << QStringList{"Sales ; Total", "Discounts ; Total", "Surcharges ; Total",
+                                                     "Voids ; Total", "Refund on Claim"};
+    QTest::newRow("LV v7 depts") << 1 << 10 << 7 << "" << 15 << QStringList{"Measure", "Not Used"};
+    QTest::newRow("CR buyers") << 8 << 41 << -1 << "" << 0 << QStringList{"CED", "Line 1"};
+    QTest::newRow("TZ buyers") << 8 << 24 << -1 << "" << 0 << QStringList{"CUST ID", "CUST Name"};
+    QTest::newRow("SI buyers") << 8 << 31 << -1 << "" << 0 << QStringList{"D.S.", "Str", "Nas 1"};
+    QTest::newRow("EE buyers") << 8 << 45 << -1 << "" << 0 << QStringList{"TIN", "Name", "Address"};
+    QTest::newRow("other buyers") << 8 << 20 << -1 << "" << 0 << QStringList{"TIN", "Line 1", "Line 2", "Phone"};
+    QTest::newRow("params") << 0 << 6 << -1 << "" << 0 << QStringList{"Num", "Name", "Alternative Name", "Value"};
+}
+
+void TestCaptions::captionsByCountryAndModel()
+{
+    QFETCH(int, table);
+    QFETCH(int, country);
+    QFETCH(int, variant);
+    QFETCH(QString, model);
+    QFETCH(int, first);
+    QFETCH(QStringList, captions);
+    const QStringList all = columnCaptions(table, ctx(country, variant, model));
+    QCOMPARE(all.mid(first, captions.size()), captions);
+}
+
+void TestCaptions::routeCaptions()
+{
+    const QStringList routes = columnCaptions(13, ctx(6));
+    QCOMPARE(routes.at(2), QStringLiteral("Station 1"));
+    QCOMPARE(routes.at(21), QStringLiteral("Station 20"));
+    QCOMPARE(routes.at(22), QString());
+    QCOMPARE(columnCaptions(16, ctx(6, -1, {}, 1)).mid(0, 3),
+             (QStringList{"Route number", "From station", "To station"}));
+    QCOMPARE(columnCaptions(16, ctx(6, -1, {}, 0)).mid(0, 3), (QStringList{"Route Num", "Station 1", "Station 2"}));
+}
+
+void TestCaptions::articlePatternsMatchTheirCaptions()
+{
+    for (int country : {3, 4, 6, 9, 11})
+        for (int variant : {-1, 3, 4, 8, 9}) {
+            const CaptionContext c = ctx(country, variant);
+            const QStringList captions = columnCaptions(2, c);
+            const QList<QRegularExpression> patterns = articleCaptionPatterns(c);
+            QCOMPARE(patterns.size(), 25);
+            for (int i = 0; i < 25; ++i) {
+                QVERIFY2(patterns.at(i).isValid(), qPrintable(patterns.at(i).pattern()));
+                QVERIFY2(patterns.at(i).match(captions.at(i)).hasMatch(), qPrintable(captions.at(i)));
+            }
+        }
+}
+
+void TestCaptions::articlePatternsAlternatives_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<bool>("matches");
+    QTest::newRow("Number") << 0 << "Number" << true;
+    QTest::newRow("Numbers") << 0 << "Numbers" << false;
+    QTest::newRow("Quantity") << 12 << "Quantity" << true;
+    QTest::newRow("Sell Quantity") << 13 << "Sell Quantity" << true;
+    QTest::newRow("case-sensitive") << 1 << "name" << false;
+    QTest::newRow("dot matches any") << 9 << "CategX" << true;
+    QTest::newRow("empty pattern matches all") << 22 << "anything" << true;
+}
+
+void TestCaptions::articlePatternsAlternatives()
+{
+    QFETCH(int, column);
+    QFETCH(QString, header);
+    QFETCH(bool, matches);
+    QCOMPARE(articleCaptionPatterns(ctx(6)).at(column).match(header).hasMatch(), matches);
+}
+
+void TestCaptions::tabTextsAndBuyersTitle_data()
+{
+    QTest::addColumn<int>("country");
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("taxes");
+    QTest::addColumn<QString>("buyersBox");
+    QTest::newRow("RO WQ40-HV") << 9 << 1 << "WQ40-HV" << "Commission Taxes" << "TIN";
+    QTest::newRow("RO WQ40-HV no slot") << 9 << -1 << "WQ40-HV" << "Tax Groups" << "TIN";
+    QTest::newRow("RO name containing it") << 9 << 1 << "WQ40-HV\nOther" << "Tax Groups" << "TIN";
+    QTest::newRow("BG") << 6 << -1 << "" << "Tax Groups" << "BULSTAT";
+    QTest::newRow("CR") << 41 << -1 << "" << "Tax Groups" << "CED";
+    QTest::newRow("SI") << 31 << -1 << "" << "Tax Groups" << "D.S.";
+    QTest::newRow("TZ") << 24 << -1 << "" << "Tax Groups" << "TIN/NIN";
+}
+
+void TestCaptions::tabTextsAndBuyersTitle()
+{
+    QFETCH(int, country);
+    QFETCH(int, variant);
+    QFETCH(QString, model);
+    QFETCH(QString, taxes);
+    QFETCH(QString, buyersBox);
+    const CaptionContext c = ctx(country, variant, model);
+    QCOMPARE(tabText(5, c), taxes);
+    QCOMPARE(tabControlTexts(8, c).first().text, buyersBox);
+}
+
+void TestCaptions::tableMenusFollowCountryAndModel()
+{
+    const auto all = [](int) { return true; };
+    const auto describe = [](const QList<TableMenuStep> &steps) {
+        QStringList out;
+        for (const TableMenuStep &s : steps)
+            out << QStringLiteral("%1:%2:%3:%4").arg(s.table).arg(int(s.operation)).arg(s.action).arg(s.text);
+        return out;
+    };
+    const QStringList poland = describe(tableMenuSteps(ctx(4, 13), all));
+    QCOMPARE(poland, (QStringList{"2:0:1:Delete Selected PLU Codes", "2:0:5:Change Image for Selected PLU",
+                                  "8:0:1:Delete Selected Buyer's Data", "2:0:2:Change Price of the Selected PLU Codes",
+                                  "1:1:0:", "13:0:1:Delete Selected Route's Data", "13:0:3:Delete All Routes Data",
+                                  "14:0:1:Delete Selected Station's Data", "14:0:4:Delete All Stations Data",
+                                  "5:2:0:"}));
+    // Only shown tabs are touched; Romania's WQ40-HV gets its currency actions.
+    const QStringList ro = describe(tableMenuSteps(ctx(9, 1, "WQ40-HV"), [](int t) { return t == 12 || t == 6; }));
+    QCOMPARE(ro, (QStringList{"12:0:1:Delete Selected Currency", "12:0:6:Reinitialise Currencies"}));
+    const QStringList kz = describe(tableMenuSteps(ctx(11), [](int t) { return t == 6; }));
+    QCOMPARE(kz, QStringList{"6:1:0:"});
+}
+
+void TestCaptions::actionTextsComplete()
+{
+    const QList<ObjectText> actions = actionTexts();
+    QCOMPARE(actions.size(), 60); // every action but the admin-rights restart
+    const auto find = [&](const QString &name) {
+        for (const ObjectText &t : actions)
+            if (t.object == name)
+                return t;
+        return ObjectText();
+    };
+    QCOMPARE(find("actionImport").text, QStringLiteral("Import PLU Codes XML / CSV"));
+    QCOMPARE(find("actionImport").toolTip, QStringLiteral("Import PLU Codes XML / CSV"));
+    QCOMPARE(find("actionNewRow").toolTip, QStringLiteral("New\nRow"));
+    QCOMPARE(find("actionNewRow").text, QStringLiteral("New Row"));
+    QVERIFY(find("actionRestartWithAdminRigths").object.isEmpty());
+    QCOMPARE(reportActionIcon("actionArticlesReport", 1), QStringLiteral(":images/images/repart.png"));
+    QCOMPARE(reportActionIcon("actionArticlesReport", 0), QStringLiteral(":images/images/PLUs_32.png"));
+    QCOMPARE(menuTitles().at(3).text, QStringLiteral("Other"));
+}
+
+QTEST_GUILESS_MAIN(TestCaptions)
+#include "tst_captions.moc"
