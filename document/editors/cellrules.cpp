@@ -1,0 +1,278 @@
+#include "document/editors/cellrules.h"
+
+#include <QCoreApplication>
+#include <QDoubleValidator>
+#include <QIntValidator>
+#include <QLocale>
+#include <QRegularExpressionValidator>
+
+namespace doc {
+
+namespace {
+
+// Numbers go to the device with "." whatever the user's locale.
+template <class V>
+std::shared_ptr<V> numberValidator()
+{
+    auto v = std::make_shared<V>();
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator | QLocale::OmitGroupSeparator);
+    v->setLocale(c);
+    return v;
+}
+
+std::shared_ptr<QValidator> patternValidator(const QString& pattern)
+{
+    return std::make_shared<QRegularExpressionValidator>(QRegularExpression(pattern));
+}
+
+bool acceptable(QValidator::State s) { return s == QValidator::Acceptable; }
+bool notInvalid(QValidator::State s) { return s != QValidator::Invalid; }
+
+QValidator::State run(const QValidator* v, QString text)
+{
+    if (!v)
+        return QValidator::Acceptable;
+    int pos = 0;
+    return v->validate(text, pos);
+}
+
+QString commaToDot(QString t)
+{
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return t;
+}
+
+} // namespace
+
+LineRule LineRule::intRange(int bottom, int top)
+{
+    LineRule r;
+    r.kind_ = Int;
+    auto v = numberValidator<QIntValidator>();
+    if (bottom != top)
+        v->setRange(bottom, top);
+    r.validator_ = v;
+    return r;
+}
+
+LineRule LineRule::longLongRange(qint64 bottom, qint64 top)
+{
+    LineRule r;
+    r.kind_ = LongLong;
+    auto v = numberValidator<QDoubleValidator>();
+    if (bottom != top)
+        v->setRange(double(bottom), double(top), 0);
+    r.validator_ = v;
+    return r;
+}
+
+LineRule LineRule::doubleRange(double bottom, double top, int decimals)
+{
+    LineRule r;
+    r.kind_ = Double;
+    auto v = numberValidator<QDoubleValidator>();
+    if (bottom != top)
+        v->setRange(bottom, top, decimals);
+    r.validator_ = v;
+    return r;
+}
+
+LineRule LineRule::digits()
+{
+    LineRule r;
+    r.kind_ = Digits;
+    r.validator_ = patternValidator(QStringLiteral("[0-9]+"));
+    return r;
+}
+
+LineRule LineRule::string(int maxLength, const QString& pattern)
+{
+    LineRule r;
+    r.kind_ = String;
+    r.maxLength_ = maxLength;
+    if (!pattern.isEmpty())
+        r.validator_ = patternValidator(pattern);
+    return r;
+}
+
+LineRule LineRule::upperText()
+{
+    LineRule r;
+    r.kind_ = UpperText;
+    // Capital Latin letters, digits, blanks, the listed signs and the Polish capitals.
+    r.validator_ = patternValidator(QStringLiteral("[A-Z,\\d,.,',',/,\\\\,\\x{0104},\\x{0106},\\x{0118},\\x{0141},"
+                                                   "\\x{00D3},\\x{0143},\\x{015A},\\x{0179},\\x{017B},\\s]+"));
+    return r;
+}
+
+LineRule LineRule::tin(Kind kind)
+{
+    LineRule r;
+    r.kind_ = kind;
+    switch (kind) {
+    case TinLV: r.validator_ = patternValidator(QStringLiteral("^[0-9]{11}|[0-9]{12}$")); break;
+    case TinSI: r.validator_ = patternValidator(QStringLiteral("^[a-zA-Z0-9]{8}|[a-zA-Z0-9]{10}$")); break;
+    case TinKE: r.validator_ = patternValidator(QStringLiteral("^[A-P]{1,1}[0-9]{9}[A-Z]{1,1}$")); break;
+    default: r.kind_ = TinTZ; r.validator_ = patternValidator(QStringLiteral("^[a-zA-Z0-9]{9,24}$")); break;
+    }
+    return r;
+}
+
+int LineRule::undoSteps() const { return kind_ >= TinLV ? 2 : 1; }
+
+QValidator::State LineRule::check(const QString& text) const { return run(validator_.get(), text); }
+
+QString LineRule::commit(const QString& original, const QStringList& given) const
+{
+    QStringList candidates = given;
+    if (maxLength_ > 0)
+        for (QString& c : candidates)
+            c.truncate(maxLength_);
+    if (candidates.isEmpty() || candidates.first() == original)
+        return original;
+    for (int step = 0; step < candidates.size() && step <= undoSteps(); ++step) {
+        QString text = candidates.at(step);
+        if (kind_ == Double && step == 0)
+            text = commaToDot(text);
+        const QValidator::State s = check(text);
+        const bool loose = kind_ == String || kind_ == UpperText || (kind_ == Digits && step == 0);
+        if (loose ? notInvalid(s) : acceptable(s))
+            return text;
+    }
+    return QString();
+}
+
+ComboRule::ComboRule(Kind kind, int bottom, int top) : kind_(kind)
+{
+    if (kind == Packing || kind == Department) {
+        auto v = numberValidator<QIntValidator>();
+        if (bottom != top)
+            v->setRange(bottom, top);
+        validator_ = v;
+    } else if (kind == TaxValue) {
+        validator_ = numberValidator<QDoubleValidator>();
+    } else if (kind == VatNoSI) {
+        validator_ = patternValidator(QStringLiteral("^\\d{8,8}$"));
+    }
+}
+
+QString ComboRule::commit(const QStringList& items, const QString& original, const QStringList& candidates) const
+{
+    if (candidates.isEmpty() || candidates.first() == original)
+        return original;
+    for (int step = 0; step < candidates.size() && step <= undoSteps(); ++step) {
+        const QString& text = candidates.at(step);
+        const bool isItem = items.contains(text);
+        switch (kind_) {
+        case ListOnly:
+            if (isItem)
+                return text;
+            break;
+        case Packing:
+            if (acceptable(run(validator_.get(), text)))
+                return text;
+            break;
+        case TaxValue:
+            if (step == 0) {
+                if (isItem)
+                    return text;
+                if (acceptable(run(validator_.get(), commaToDot(text))))
+                    return commaToDot(text);
+            } else if (acceptable(run(validator_.get(), text))) {
+                return text;
+            }
+            break;
+        case Department:
+            if ((step == 0 && isItem) || acceptable(run(validator_.get(), text)))
+                return text;
+            break;
+        case VatNoSI:
+            if ((step == 0 && isItem) || acceptable(run(validator_.get(), text)))
+                return text;
+            break;
+        }
+    }
+    return QString();
+}
+
+QStringList paymentTagItems()
+{
+    static const char* const names[] = {"CACHE", "CHEQUE", "coupon", "on external coupons", "on wrapping",
+                                        "internal service", "by damage", "on credit / debit cards",
+                                        "on bank transfers", "NHIF", "reserved 2"};
+    QStringList l;
+    for (int n = 0; n <= 10; ++n)
+        l << (n < 10 ? QStringLiteral("%1   - ") : QStringLiteral("%1  - ")).arg(n)
+                 + QCoreApplication::translate("TagNapDelegate", names[n]);
+    return l;
+}
+
+QStringList priceTypeItems()
+{
+    static const char* const names[] = {"default", "fixed", "minimum", "maximum"};
+    QStringList l;
+    for (int n = 0; n < 4; ++n)
+        l << QStringLiteral("%1 - ").arg(n) + QCoreApplication::translate("TagPriceTypeDelegate", names[n]);
+    return l;
+}
+
+QStringList currencyBaseItems() { return {"0", "1", "10", "100", "1000"}; }
+
+QStringList taxValueItems(bool freeValue)
+{
+    QStringList l{QCoreApplication::translate("TaxValueDelegate", "Not Used")};
+    if (freeValue)
+        l << QCoreApplication::translate("TaxValueDelegate", "Free Value");
+    return l;
+}
+
+QStringList numberItems(int bottom, int top)
+{
+    QStringList l;
+    for (int n = bottom; n <= top; ++n)
+        l << QString::number(n);
+    return l;
+}
+
+QStringList departmentItems(int bottom, int top)
+{
+    QStringList l = numberItems(bottom, top);
+    if (bottom <= 0 && top >= 0)
+        l[-bottom] = QCoreApplication::translate("DepartmentDelegate", "Inactive");
+    return l;
+}
+
+namespace {
+QString byIndex(const QStringList& items, const QString& number)
+{
+    const int n = number.trimmed().toInt();
+    return n >= 0 && n < items.size() ? items.at(n) : QString();
+}
+} // namespace
+
+QString paymentTagText(const QString& number) { return byIndex(paymentTagItems(), number); }
+QString priceTypeText(const QString& number) { return byIndex(priceTypeItems(), number); }
+QString currencyBaseText(const QString& index) { return byIndex(currencyBaseItems(), index); }
+
+QString labelForNumber(const QStringList& labels, const QString& number)
+{
+    const int n = number.trimmed().toInt(); // not a number: 0
+    const QString prefix = QString::number(n) + QStringLiteral(" - ");
+    for (const QString& l : labels)
+        if (l.startsWith(prefix))
+            return l;
+    return QString();
+}
+
+int parsePaymentTagNumber(const QString& item)
+{
+    int at = item.indexOf(QLatin1String("   - "));
+    if (at < 0)
+        at = item.indexOf(QLatin1String("  - "));
+    if (at < 0)
+        return -1;
+    return item.left(at).toInt();
+}
+
+} // namespace doc

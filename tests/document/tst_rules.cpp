@@ -1,0 +1,271 @@
+#include "document/doctable.h"
+#include "document/document.h"
+#include "document/editors/cellrules.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(doc::DocContext)
+
+using namespace doc;
+
+Q_DECLARE_METATYPE(doc::LineRule)
+
+class TestRules : public QObject {
+    Q_OBJECT
+private slots:
+    void lineEditors_data();
+    void lineEditors();
+    void comboEditors_data();
+    void comboEditors();
+    void labelLookups_data();
+    void labelLookups();
+    void paymentTagNumbers_data();
+    void paymentTagNumbers();
+    void decimalPointPerCountry_data();
+    void decimalPointPerCountry();
+    void newRowStates_data();
+    void newRowStates();
+    void barcodesSortWithoutRecursion();
+};
+
+// candidates: the editor's text, then its text after each undo step.
+void TestRules::lineEditors_data()
+{
+    QTest::addColumn<LineRule>("rule");
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QStringList>("candidates");
+    QTest::addColumn<QString>("stored");
+    const LineRule i100 = LineRule::intRange(1, 100);
+    QTest::newRow("int: 150 over 20 keeps 20") << i100 << "20" << QStringList{"150", "20"} << "20";
+    QTest::newRow("int: 150 over empty stays empty") << i100 << "" << QStringList{"150"} << "";
+    QTest::newRow("int: clearing 20 keeps 20") << i100 << "20" << QStringList{"", "20"} << "20";
+    QTest::newRow("int: in range") << i100 << "20" << QStringList{"55", "20"} << "55";
+    QTest::newRow("int 0..0: any int") << LineRule::intRange(0, 0) << "" << QStringList{"-5"} << "-5";
+    QTest::newRow("int 0..0: beyond 32 bits") << LineRule::intRange(0, 0) << "" << QStringList{"2147483648"} << "";
+    QTest::newRow("int: no group separator") << i100 << "" << QStringList{"1,0"} << "";
+    const LineRule ll = LineRule::longLongRange(0, 9999999999LL);
+    QTest::newRow("longlong: top") << ll << "" << QStringList{"9999999999"} << "9999999999";
+    QTest::newRow("longlong: beyond top") << ll << "" << QStringList{"10000000000"} << "";
+    QTest::newRow("longlong: no decimals") << ll << "" << QStringList{"1.5"} << "";
+    QTest::newRow("double: comma becomes point") << LineRule::doubleRange(0, 100, 2) << "" << QStringList{"12,5"} << "12.5";
+    QTest::newRow("double: too many decimals") << LineRule::doubleRange(0, 100, 2) << "3" << QStringList{"1.234", "3"} << "3";
+    QTest::newRow("double 0..0: no limits") << LineRule::doubleRange(0, 0, 3) << "" << QStringList{"1.23456"} << "1.23456";
+    QTest::newRow("digits: empty passes") << LineRule::digits() << "34" << QStringList{""} << "";
+    QTest::newRow("digits: letters keep old") << LineRule::digits() << "34" << QStringList{"12a", "34"} << "34";
+    QTest::newRow("string: no pattern, cut to length") << LineRule::string(5, "") << "" << QStringList{"abcdefgh"} << "abcde";
+    QTest::newRow("string: pattern intermediate passes") << LineRule::string(10, "[0-9]{3}") << "" << QStringList{"12"} << "12";
+    QTest::newRow("string: pattern invalid") << LineRule::string(10, "[0-9]{3}") << "123" << QStringList{"x", "123"} << "123";
+    QTest::newRow("upper text: Polish capitals") << LineRule::upperText() << "" << QStringList{QString::fromUtf8("ŁÓDŹ 12/A")} << QString::fromUtf8("ŁÓDŹ 12/A");
+    QTest::newRow("upper text: small letters") << LineRule::upperText() << "" << QStringList{"abc"} << "";
+    const LineRule lv = LineRule::tin(LineRule::TinLV);
+    QTest::newRow("tin lv: 11 digits") << lv << "" << QStringList{"12345678901"} << "12345678901";
+    QTest::newRow("tin lv: 12 digits") << lv << "" << QStringList{"123456789012"} << "123456789012";
+    QTest::newRow("tin lv: 10 digits, two undos back") << lv << "12345678901"
+                                                        << QStringList{"1234567890", "123", "12345678901"} << "12345678901";
+    QTest::newRow("tin lv: letter") << lv << "" << QStringList{"1234567890a"} << "";
+    const LineRule si = LineRule::tin(LineRule::TinSI);
+    QTest::newRow("tin si: 8") << si << "" << QStringList{"ab12CD34"} << "ab12CD34";
+    QTest::newRow("tin si: 10") << si << "" << QStringList{"ab12CD34ef"} << "ab12CD34ef";
+    QTest::newRow("tin si: 9") << si << "" << QStringList{"ab12CD34e"} << "";
+    const LineRule ke = LineRule::tin(LineRule::TinKE);
+    QTest::newRow("tin ke: A, nine digits, B") << ke << "" << QStringList{"A123456789B"} << "A123456789B";
+    QTest::newRow("tin ke: small first letter") << ke << "" << QStringList{"a123456789B"} << "";
+    QTest::newRow("tin ke: first letter after P") << ke << "" << QStringList{"Q123456789B"} << "";
+    QTest::newRow("tin ke: 10 characters") << ke << "" << QStringList{"A12345678B"} << "";
+    QTest::newRow("tin tz: 9 to 24") << LineRule::tin(LineRule::TinTZ) << "" << QStringList{"abc123456"} << "abc123456";
+    QTest::newRow("unchanged bad text stays") << i100 << "abc" << QStringList{"abc"} << "abc";
+}
+
+void TestRules::lineEditors()
+{
+    QFETCH(LineRule, rule);
+    QFETCH(QString, original);
+    QFETCH(QStringList, candidates);
+    QTEST(rule.commit(original, candidates), "stored");
+}
+
+void TestRules::comboEditors_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QStringList>("candidates");
+    QTest::addColumn<QString>("stored");
+    const QStringList taxes{"A", "B"};
+    QTest::newRow("list: item") << int(ComboRule::ListOnly) << taxes << "A" << QStringList{"B", "A"} << "B";
+    QTest::newRow("list: typed text over item keeps it") << int(ComboRule::ListOnly) << taxes << "A" << QStringList{"Z", "A"} << "A";
+    QTest::newRow("list: text not an item, opened and closed") << int(ComboRule::ListOnly) << taxes << "old" << QStringList{"old"} << "old";
+    QTest::newRow("list: empty list empties") << int(ComboRule::ListOnly) << QStringList{} << "" << QStringList{"1 - kg"} << "";
+    QTest::newRow("packing: 007 as typed") << int(ComboRule::Packing) << numberItems(0, 50) << "" << QStringList{"007"} << "007";
+    QTest::newRow("packing: 51 refused") << int(ComboRule::Packing) << numberItems(0, 50) << "" << QStringList{"51"} << "";
+    const QStringList tv = taxValueItems(false);
+    QTest::newRow("tax value: 12,5") << int(ComboRule::TaxValue) << tv << "" << QStringList{"12,5"} << "12.5";
+    QTest::newRow("tax value: free value without flag") << int(ComboRule::TaxValue) << tv << "" << QStringList{"Free Value"} << "";
+    QTest::newRow("tax value: free value with flag") << int(ComboRule::TaxValue) << taxValueItems(true) << "" << QStringList{"Free Value"} << "Free Value";
+    QTest::newRow("tax value: letters over 5") << int(ComboRule::TaxValue) << tv << "5" << QStringList{"ab", "5"} << "5";
+    QTest::newRow("tax value: letters over Not Used") << int(ComboRule::TaxValue) << tv << "Not Used" << QStringList{"ab", "Not Used"} << "";
+    const QStringList dept = departmentItems(0, 20);
+    QTest::newRow("department: typed 0") << int(ComboRule::Department) << dept << "5" << QStringList{"0"} << "0";
+    QTest::newRow("department: Inactive") << int(ComboRule::Department) << dept << "5" << QStringList{"Inactive"} << "Inactive";
+    QTest::newRow("department: 21 over 5") << int(ComboRule::Department) << dept << "5" << QStringList{"21", "5"} << "5";
+    QTest::newRow("department: 21 over Inactive") << int(ComboRule::Department) << dept << "Inactive" << QStringList{"21", "Inactive"} << "";
+    const QStringList vat{"-"};
+    QTest::newRow("vat si: dash") << int(ComboRule::VatNoSI) << vat << "" << QStringList{"-"} << "-";
+    QTest::newRow("vat si: 8 digits") << int(ComboRule::VatNoSI) << vat << "" << QStringList{"12345678"} << "12345678";
+    QTest::newRow("vat si: 7 over 8") << int(ComboRule::VatNoSI) << vat << "12345678" << QStringList{"1234567", "12345678"} << "12345678";
+}
+
+void TestRules::comboEditors()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, items);
+    QFETCH(QString, original);
+    QFETCH(QStringList, candidates);
+    const ComboRule rule(ComboRule::Kind(kind), 0, kind == ComboRule::Packing ? 50 : 20);
+    QTEST(rule.commit(items, original, candidates), "stored");
+}
+
+void TestRules::labelLookups_data()
+{
+    QTest::addColumn<QString>("lookup");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("tag 0") << "tag" << "0" << "0   - CACHE";
+    QTest::newRow("tag 10") << "tag" << "10" << "10  - reserved 2";
+    QTest::newRow("tag 11") << "tag" << "11" << "";
+    QTest::newRow("tag -1") << "tag" << "-1" << "";
+    QTest::newRow("tag not a number") << "tag" << "x" << "0   - CACHE";
+    QTest::newRow("price type 3") << "price" << "3" << "3 - maximum";
+    QTest::newRow("price type 4") << "price" << "4" << "";
+    QTest::newRow("currency base 2") << "base" << "2" << "10";
+    QTest::newRow("unit 0") << "unit" << "0" << "";
+    QTest::newRow("unit 1") << "unit" << "1" << "1 - kg";
+    QTest::newRow("unit 3, last") << "unit" << "3" << "3 - l";
+    QTest::newRow("unit 4") << "unit" << "4" << "";
+    QTest::newRow("unit by number, not position") << "gapped" << "5" << "5 - box";
+    QTest::newRow("payment 0 is by choice") << "payment" << "0" << "0 - BY CHOICE";
+    QTest::newRow("payment 1 after open") << "payment" << "1" << "1 - Cash";
+    QTest::newRow("station 1 before 11") << "station" << "1" << "1 - One";
+    QTest::newRow("station 11") << "station" << "11" << "11 - Eleven";
+    QTest::newRow("station without label") << "station" << "2" << "";
+}
+
+void TestRules::labelLookups()
+{
+    QFETCH(QString, lookup);
+    QFETCH(QString, number);
+    const QStringList units{"1 - kg", "2 - pcs", "3 - l"};
+    // Station 11 stands first: "1 - " inside "11 - " must not match.
+    const QStringList stations{"11 - Eleven", "21 - Twenty one", "1 - One"};
+    DocRows payments{DocRow{"0", "Cash", "", "", ""}};
+    QString got;
+    if (lookup == "tag")
+        got = paymentTagText(number);
+    else if (lookup == "price")
+        got = priceTypeText(number);
+    else if (lookup == "base")
+        got = currencyBaseText(number);
+    else if (lookup == "unit")
+        got = labelForNumber(units, number);
+    else if (lookup == "gapped")
+        got = labelForNumber({"1 - kg", "5 - box"}, number);
+    else if (lookup == "payment")
+        got = labelForNumber(paymentLabelsFor(payments), number);
+    else
+        got = labelForNumber(stations, number);
+    QTEST(got, "text");
+}
+
+void TestRules::paymentTagNumbers_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("number");
+    QTest::newRow("tag 0") << paymentTagItems().at(0) << 0;
+    QTest::newRow("tag 10") << paymentTagItems().at(10) << 10;
+    QTest::newRow("price type item") << priceTypeItems().at(2) << -1;
+    QTest::newRow("empty") << "" << -1;
+}
+
+void TestRules::paymentTagNumbers()
+{
+    QFETCH(QString, item);
+    QTEST(parsePaymentTagNumber(item), "number");
+}
+
+void TestRules::decimalPointPerCountry_data()
+{
+    QTest::addColumn<int>("country");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("Bulgaria") << 6 << "12,50" << "12.50";
+    QTest::newRow("Poland") << 4 << "12,50" << "12,50";
+    QTest::newRow("no slots") << -1 << "1,5" << "1,5";
+    QTest::newRow("Bulgaria, point") << 6 << "12.50" << "12.50";
+}
+
+void TestRules::decimalPointPerCountry()
+{
+    QFETCH(int, country);
+    QFETCH(QString, text);
+    QTEST(normaliseDecimalComma(text, country), "sent");
+}
+
+// The editable flags of selected cells of a new row.
+void TestRules::newRowStates_data()
+{
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<DocContext>("ctx");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("editable");
+    DocContext fixedTax = DocContext::forCountry(6);
+    fixedTax.hasCurrentDevice = true;
+    fixedTax.firstTaxFixed = true;
+    QTest::newRow("tax row 0 fixed") << int(DocTable::Taxes) << 0 << fixedTax << 1 << false;
+    QTest::newRow("tax row 1 editable") << int(DocTable::Taxes) << 1 << fixedTax << 1 << true;
+    DocContext eur = DocContext::forCountry(6);
+    eur.hasCurrentDevice = true;
+    eur.paymscnt = 8;
+    eur.firmver = "ZX_EUR 1.0";
+    QTest::newRow("euro: last payment fixed") << int(DocTable::Payments) << 7 << eur << 1 << false;
+    QTest::newRow("euro: payment 6 editable") << int(DocTable::Payments) << 6 << eur << 1 << true;
+    QTest::newRow("euro: payment 0 fixed") << int(DocTable::Payments) << 0 << eur << 3 << false;
+    DocContext est = DocContext::forCountry(45);
+    est.hasCurrentDevice = true;
+    est.deptscnt = 20;
+    QTest::newRow("dept 19 name editable") << int(DocTable::Depts) << 19 << est << 1 << true;
+    QTest::newRow("dept 20 name fixed") << int(DocTable::Depts) << 20 << est << 1 << false;
+    QTest::newRow("dept 20 tax fixed") << int(DocTable::Depts) << 20 << est << 3 << false;
+    QTest::newRow("dept 20 without device") << int(DocTable::Depts) << 20 << DocContext::forCountry(45) << 1 << true;
+    QTest::newRow("article tax, Kazakhstan") << int(DocTable::Articles) << 0 << DocContext::forCountry(11) << 5 << false;
+    QTest::newRow("article key column fixed") << int(DocTable::Articles) << 0 << DocContext::forCountry(6) << 23 << false;
+}
+
+void TestRules::newRowStates()
+{
+    QFETCH(int, table);
+    QFETCH(int, row);
+    QFETCH(DocContext, ctx);
+    QFETCH(int, column);
+    bool editable = true;
+    for (const CellState& s : newRowCellStates(tableAt(table), row, ctx))
+        if (s.column == column)
+            editable = s.editable; // the last call for a cell wins
+    QTEST(editable, "editable");
+}
+
+void TestRules::barcodesSortWithoutRecursion()
+{
+    std::vector<BarcodeEntry> e{{0, "5"}, {1, "3"}, {2, "5"}, {3, "1"}};
+    sortBarcodeEntries(e.data(), 0, 3);
+    QStringList got;
+    for (const auto& x : e)
+        got << x.barcode;
+    QCOMPARE(got, (QStringList{"1", "3", "5", "5"}));
+    std::vector<BarcodeEntry> same(200000, BarcodeEntry{0, "4000000000001"});
+    sortBarcodeEntries(same.data(), 0, int(same.size()) - 1); // deep recursion would overflow here
+    QCOMPARE(same.back().barcode, QStringLiteral("4000000000001"));
+}
+
+QTEST_GUILESS_MAIN(TestRules)
+#include "tst_rules.moc"
