@@ -5,14 +5,11 @@
 #include <QString>
 
 class WSerial;
-class CEcrFirmPars;
 
-constexpr int commandStatus = 74;
-constexpr int commandErrorText = 174;
-
-// Sends command 174 for `code` on the open link. When the device refuses it as
-// an invalid command, `model` loses ownErrorTexts for the rest of the run.
-// Returns the device's text (decoded from the device code page), or a null
-// string when there is none to use: the model has no own texts, the exchange
-// failed, or the answer lacks the code.
-QString askDeviceErrorText(WSerial &link, int code, CEcrFirmPars &model);
+// Asks the device for its own text of `code` with command 174 on the open link.
+// When the device refuses the command as invalid, the selected slot's model
+// loses ownErrorTexts for the rest of the run. Returns the device's text
+// (decoded from the device code page), or a null string when there is none to
+// use: no slot selected, its model has no own texts, the exchange failed, or
+// the answer lacks the code.
+QString deviceOwnErrorText(WSerial &link, int code);
