@@ -1,0 +1,48 @@
+#pragma once
+// Choice of the edition (firm) and the country at start or on a change of country.
+
+#include "ui_countrydialog.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QListWidgetItem;
+
+// What the dialog asks of the main window: its screen scaling and the
+// application name for the title.
+struct CountryDialogHost
+{
+    std::function<int(int)> scaleX;
+    std::function<int(int)> scaleY;
+    std::function<int()> screenHeight96;
+    QString applicationName;
+};
+
+class CountryDialog : public QDialog, public Ui_CountryDialog
+{
+    Q_OBJECT
+
+public:
+    // Without a host the dialog shows the empty form. Flags above 0 replace
+    // the dialog's own window flags.
+    CountryDialog(QWidget *parent, const Qt::WindowFlags &flags, const CountryDialogHost *host);
+
+    QString selectedFirm;     // full name, "" until chosen
+    QString selectedCountry;  // "" until OK
+    bool dontAsk;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void onFirmItemSelectionChanged();
+    void onFirmItemClicked(QListWidgetItem *item);
+    void onCountryItemClicked(QListWidgetItem *item);
+    void on_btnOK_clicked();
+
+private:
+    void fillCountries(int firm);
+
+    const CountryDialogHost *mainWindow;
+};
