@@ -244,20 +244,32 @@ const DeviceCodec *latin1DeviceCodec()
 
 const DeviceCodec *deviceCodecByName(const QByteArray &name)
 {
-    for (const DeviceCodec *codec : ownCodecs()) {
-        if (codec->name() == name || codec->aliases().contains(name))
-            return codec;
-    }
-    QTextCodec *qt = QTextCodec::codecForName(name);
-    if (!qt)
-        return nullptr;
+    // Asked for every device text: remember each answer, misses included.
     static QMutex mutex;
+    static QHash<QByteArray, const DeviceCodec *> byName;
     static QHash<QTextCodec *, std::shared_ptr<QtDeviceCodec>> wrappers;
     QMutexLocker lock(&mutex);
-    std::shared_ptr<QtDeviceCodec> &wrapper = wrappers[qt];
-    if (!wrapper)
-        wrapper = std::make_shared<QtDeviceCodec>(qt);
-    return wrapper.get();
+    const auto known = byName.constFind(name);
+    if (known != byName.constEnd())
+        return known.value();
+
+    const DeviceCodec *found = nullptr;
+    for (const DeviceCodec *codec : ownCodecs()) {
+        if (codec->name() == name || codec->aliases().contains(name)) {
+            found = codec;
+            break;
+        }
+    }
+    if (!found) {
+        if (QTextCodec *qt = QTextCodec::codecForName(name)) {
+            std::shared_ptr<QtDeviceCodec> &wrapper = wrappers[qt];
+            if (!wrapper)
+                wrapper = std::make_shared<QtDeviceCodec>(qt);
+            found = wrapper.get();
+        }
+    }
+    byName.insert(name, found);
+    return found;
 }
 
 const DeviceCodec *fixedCountryCodec(int country)
