@@ -1,0 +1,615 @@
+// The transaction through the real link against our emulated device on a pty.
+#include <QtTest>
+#include "emulator/emulator.h"
+#include "link/checksum.h"
+#include "link/linkfeedback.h"
+#include "link/linkstate.h"
+#include "link/prompts.h"
+#include "link/wserial.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+LinkTimings fastTimings()
+{
+    LinkTimings t;
+    t.selectWaitMs = 60;
+    t.clockUnitMs = 30;
+    t.silenceMs = 60;
+    t.silenceBluetoothMs = 120;
+    t.busyMs = 300;
+    t.busyLongMs = 900;
+    t.busyProbeMs = 60;
+    t.busyProbeBluetoothMs = 120;
+    t.nakPauseMs = 20;
+    t.bluetoothReopenMs = 10;
+    return t;
+}
+
+struct ScriptedPrompts : Prompts
+{
+    Button information(const QString &title, const QString &text, Buttons, Button) override
+    {
+        asked << title + QLatin1Char('|') + text;
+        return replies.isEmpty() ? No : replies.takeFirst();
+    }
+    QList<Button> replies;
+    QStringList asked;
+};
+
+struct RecordingText : TextSink
+{
+    void setText(const QString &t) override { texts << t; }
+    QStringList texts;
+};
+
+struct RecordingBar : ProgressSink
+{
+    int maximum() const override { return max; }
+    void reset() override { steps << -1; }
+    void setValue(int v) override { steps << v; }
+    int max = 100;
+    QList<int> steps;
+};
+
+struct FakeDialog : LinkFeedback
+{
+    bool cancelled() const override { return cancel; }
+    void setBusyText(const QString &t) override { busyTexts << t; }
+    bool cancel = false;
+    QStringList busyTexts;
+};
+
+QList<QByteArray> streamed;
+bool collect(QByteArray *answer)
+{
+    streamed << *answer;
+    return true;
+}
+
+const QByteArray plainStatus = QByteArray::fromHex("808080808080");
+}
+
+class TestTransact : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir root;
+    std::unique_ptr<Emulator> device;
+    std::unique_ptr<WSerial> link;
+    ScriptedPrompts answers;
+
+    // Every request frame the device got, once the link is done with it.
+    QList<QByteArray> frames() { return device->receivedFrames(); }
+    void verifyAllSame(const QList<QByteArray> &list)
+    {
+        for (const QByteArray &f : list)
+            QCOMPARE(f.toHex(), list.first().toHex());
+    }
+    void setFaults(const std::function<void(EmulatorFaults &)> &change)
+    {
+        EmulatorFaults f = device->faults();
+        change(f);
+        device->setFaults(f);
+    }
+
+private slots:
+    void init()
+    {
+        setLinkTimings(fastTimings());
+        setDeviceRoot(root.path());
+        setPrompts(&answers);
+        answers.replies.clear();
+        answers.asked.clear();
+        stopRequested = false;
+        portRemoved = false;
+        carryOverAnswer.clear();
+        streamed.clear();
+        device = std::make_unique<Emulator>();
+        QString error;
+        QVERIFY2(device->start(root.filePath(QStringLiteral("ttyUSB0")), &error), qPrintable(error));
+        device->setStatus(plainStatus);
+        link = std::make_unique<WSerial>(0);
+        QVERIFY(link->openPort(QStringLiteral("ttyUSB0"), 11, false));
+    }
+    void cleanup()
+    {
+        if (link)
+            link->closePort();
+        link.reset();
+        device.reset();
+        setPrompts(nullptr);
+        setLinkTimings(LinkTimings());
+    }
+
+    void workedExampleFrames_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QByteArray>("frame");
+        QTest::newRow("74 sum") << 0 << 0x4A << QByteArray() << QByteArray::fromHex("0124204A053030393303");
+        QTest::newRow("74 crc16") << 1 << 0x4A << QByteArray() << QByteArray::fromHex("0124204A053C393D3B03");
+        QTest::newRow("74 inverted") << 2 << 0x4A << QByteArray() << QByteArray::fromHex("0124204A053F3F363C03");
+        QTest::newRow("90 sum") << 0 << 0x5A << QByteArray("1") << QByteArray::fromHex("0125205A310530303D3503");
+    }
+    void workedExampleFrames()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, command);
+        QFETCH(QByteArray, data);
+        QFETCH(QByteArray, frame);
+        device->setChecksumKind(kind);
+        link->setChecksumKind(kind);
+        frameSequence = 0x1F;
+        QCOMPARE(int(link->transact(command, data)), 0);
+        QCOMPARE(link->lastFrame.toHex(), frame.toHex());
+        QCOMPARE(frames().size(), 1);
+        QCOMPARE(frames().first().toHex(), frame.toHex());
+        QCOMPARE(link->statusBytes, plainStatus);
+    }
+
+    void answerChecks_data()
+    {
+        QTest::addColumn<QByteArray>("junk");
+        QTest::addColumn<int>("badChecksum");
+        QTest::addColumn<int>("wrongSequence");
+        QTest::addColumn<int>("wrongCommand");
+        QTest::addColumn<QByteArray>("statusOr");
+        QTest::addColumn<bool>("noBit7");
+        QTest::addColumn<bool>("needP");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("frameCount");
+        const QByteArray none;
+        const QByteArray syntax = QByteArray::fromHex("21");
+        QTest::newRow("202 malformed") << QByteArray("\x03") << 0 << 0 << 0 << none << false << false << 202 << 3;
+        QTest::newRow("203 checksum") << none << 3 << 0 << 0 << none << false << false << 203 << 3;
+        QTest::newRow("203 before 218") << none << 3 << 3 << 0 << none << false << false << 203 << 3;
+        QTest::newRow("217 command") << none << 0 << 0 << 3 << none << false << false << 217 << 3;
+        QTest::newRow("218 sequence") << none << 0 << 3 << 0 << none << false << false << 218 << 3;
+        QTest::newRow("218 before 217") << none << 0 << 3 << 3 << none << false << false << 218 << 3;
+        QTest::newRow("217 before 219") << none << 0 << 0 << 3 << none << true << false << 217 << 3;
+        QTest::newRow("219 status bytes") << none << 0 << 0 << 0 << none << true << false << 219 << 3;
+        QTest::newRow("204 status") << none << 0 << 0 << 0 << syntax << false << false << 204 << 1;
+        QTest::newRow("204 before 205") << none << 0 << 0 << 0 << syntax << false << true << 204 << 1;
+        QTest::newRow("205 missing P") << none << 0 << 0 << 0 << none << false << true << 205 << 1;
+        QTest::newRow("207 not allowed") << none << 0 << 0 << 0 << QByteArray::fromHex("0002") << false << false
+                                         << 207 << 1;
+        QTest::newRow("207 over 204") << none << 0 << 0 << 0 << QByteArray::fromHex("2102") << false << true
+                                      << 207 << 1;
+        QTest::newRow("one bad answer") << none << 0 << 1 << 0 << none << false << false << 0 << 2;
+        QTest::newRow("two bad answers") << none << 2 << 0 << 0 << none << false << false << 0 << 3;
+    }
+    void answerChecks()
+    {
+        QFETCH(QByteArray, junk);
+        QFETCH(int, badChecksum);
+        QFETCH(int, wrongSequence);
+        QFETCH(int, wrongCommand);
+        QFETCH(QByteArray, statusOr);
+        QFETCH(bool, noBit7);
+        QFETCH(bool, needP);
+        QFETCH(int, result);
+        QFETCH(int, frameCount);
+        setFaults([&](EmulatorFaults &f) {
+            f.junkBefore = junk;
+            f.badChecksum = badChecksum;
+            f.wrongSequence = wrongSequence;
+            f.wrongCommand = wrongCommand;
+            f.statusOr = statusOr;
+        });
+        if (noBit7)
+            device->setHandler(0x4A, [](const QByteArray &) {
+                EmulatorReply r;
+                r.data = "1";
+                r.status = QByteArray::fromHex("808000808080");
+                return r;
+            });
+        const quint8 before = frameSequence;
+        QCOMPARE(int(link->transact(0x4A, QByteArray(), needP)), result);
+        const QList<QByteArray> sent = frames();
+        QCOMPARE(sent.size(), frameCount);
+        verifyAllSame(sent);
+        QCOMPARE(quint8(sent.first()[2]), link->sequence);
+        const quint8 next = quint8(before + 1);
+        QCOMPARE(link->sequence, next <= 0x1F ? quint8(0x20) : next);
+        if (result == 217 || result == 218)
+            QVERIFY(carryOverAnswer.isEmpty());
+        if (result == 0 || (result >= 204 && result <= 207))
+            QVERIFY(carryOverAnswer.isEmpty());
+        QVERIFY(link->isOpen());
+    }
+
+    void statusFlags()
+    {
+        setFaults([](EmulatorFaults &f) { f.statusOr = QByteArray::fromHex("000008000048"); });
+        QCOMPARE(int(link->transact(0x4A, QByteArray())), 0);
+        QVERIFY(link->fiscalReceiptOpen());
+        QVERIFY(!link->nonFiscalReceiptOpen());
+        QVERIFY(link->isFiscalized());
+        QVERIFY(link->transferSessionOpen());
+    }
+
+    void paperOnlyWhenAsked()
+    {
+        setFaults([](EmulatorFaults &f) { f.statusOr = QByteArray::fromHex("200001"); });
+        QCOMPARE(int(link->transact(0x4A, QByteArray())), 0);
+        QCOMPARE(int(link->transact(0x4A, QByteArray(), false, true)), 204);
+        QCOMPARE(link->resultText(204), QStringLiteral(" Operation failed: Status [A08081808080]"));
+    }
+
+    void nakResends()
+    {
+        setFaults([](EmulatorFaults &f) { f.nakFirst = 2; });
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(int(link->transact(0x4A, QByteArray())), 0);
+        QVERIFY(clock.elapsed() >= 2 * fastTimings().nakPauseMs);
+        QCOMPARE(frames().size(), 3);
+        verifyAllSame(frames());
+    }
+
+    void nakEveryFrame()
+    {
+        // Two resends in the first try, then each further try ends at its first NAK.
+        setFaults([](EmulatorFaults &f) { f.nakFirst = 100; });
+        QCOMPARE(int(link->transact(0x4A, QByteArray())), 216);
+        QCOMPARE(frames().size(), 5);
+        verifyAllSame(frames());
+    }
+
+    void silenceResendsFiveTimes()
+    {
+        RecordingText log;
+        link->logView = &log;
+        setFaults([](EmulatorFaults &f) { f.silent = true; });
+        QCOMPARE(int(link->transact(0x4A, QByteArray())), 212);
+        link->logView = nullptr;
+        QCOMPARE(frames().size(), 6);
+        verifyAllSame(frames());
+        QVERIFY(!log.texts.isEmpty());
+        QVERIFY(log.texts.count(QStringLiteral("Tryout 1")) == log.texts.size());
+        QCOMPARE(link->resultText(212, true), QStringLiteral(" Not responding"));
+    }
+
+    void silenceThenAnswer()
+    {
+        setFaults([](EmulatorFaults &f) { f.ignoreFrames = 2; });
+        QCOMPARE(int(link->transact(0x4A, QByteArray())), 0);
+        QCOMPARE(frames().size(), 3);
+        verifyAllSame(frames());
+    }
+
+    void listenOnly()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(int(link->transact(0, QByteArray())), 212);
+        QVERIFY(clock.elapsed() < 3 * fastTimings().selectWaitMs);
+        QTest::qWait(20);
+        QVERIFY(frames().isEmpty());
+    }
+
+    void probeMode()
+    {
+        setFaults([](EmulatorFaults &f) { f.silent = true; });
+        link->probeMode = true;
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(int(link->transact(0x4A, QByteArray())), 212);
+        QVERIFY(clock.elapsed() < 2 * fastTimings().selectWaitMs);
+        QCOMPARE(frames().size(), 1);
+
+        // On Bluetooth the silence limit is longer: the third silent read ends it.
+        device->clearLog();
+        link->blueTooth = true;
+        clock.restart();
+        QCOMPARE(int(link->transact(0x4A, QByteArray())), 212);
+        QVERIFY(clock.elapsed() >= 3 * fastTimings().selectWaitMs - 10);
+        QCOMPARE(frames().size(), 1);
+        link->blueTooth = false;
+        link->probeMode = false;
+    }
+
+    void probeModeEndsWithAnAnswer_data()
+    {
+        QTest::addColumn<int>("nak");
+        QTest::addColumn<int>("wrongSequence");
+        QTest::addColumn<QByteArray>("statusOr");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("frameCount");
+        QTest::newRow("nak resend kept") << 1 << 0 << QByteArray() << 0 << 2;
+        QTest::newRow("new try once answered") << 0 << 1 << QByteArray() << 0 << 2;
+        QTest::newRow("status judged") << 0 << 0 << QByteArray::fromHex("21") << 204 << 1;
+    }
+    void probeModeEndsWithAnAnswer()
+    {
+        QFETCH(int, nak);
+        QFETCH(int, wrongSequence);
+        QFETCH(QByteArray, statusOr);
+        QFETCH(int, result);
+        QFETCH(int, frameCount);
+        setFaults([&](EmulatorFaults &f) {
+            f.nakFirst = nak;
+            f.wrongSequence = wrongSequence;
+            f.statusOr = statusOr;
+        });
+        link->probeMode = true;
+        QCOMPARE(int(link->transact(0x4A, QByteArray())), result);
+        QCOMPARE(frames().size(), frameCount);
+        verifyAllSame(frames());
+        QVERIFY(!link->probeMode);
+    }
+
+    void sequenceAdvances()
+    {
+        frameSequence = 0xFE;
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(int(link->transact(0x4A, QByteArray())), 0);
+        QCOMPARE(int(link->transact(0x5A, QByteArray("1"), false, false, nullptr, nullptr, nullptr, false,
+                                    nullptr, true)),
+                 0);    // a repeat sends the stored command 74 with the same sequence
+        QList<int> seqs;
+        for (const QByteArray &f : frames())
+            seqs << quint8(f[2]);
+        QCOMPARE(seqs.mid(0, 3), (QList<int>{0xFF, 0x20, 0x21}));
+        QCOMPARE(seqs.last(), 0x21);
+        QCOMPARE(quint8(frames().last()[3]), quint8(0x4A));
+    }
+
+    void busyAsksToWait()
+    {
+        QSignalSpy syn(link.get(), &WSerial::synCount);
+        setFaults([](EmulatorFaults &f) {
+            f.synBefore = 1000000;
+            f.synIntervalMs = 2;
+        });
+        answers.replies = {Prompts::Yes, Prompts::No};
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(int(link->transact(0x4A, QByteArray())), 214);
+        setFaults([](EmulatorFaults &f) { f.synBefore = 0; });
+        QVERIFY(clock.elapsed() >= 2 * fastTimings().busyMs);
+        const QString title = QStringLiteral(" The previous operation is still running");
+        QCOMPARE(answers.asked.size(), 2);
+        QCOMPARE(answers.asked.first(), title + QLatin1Char('|') + title + QStringLiteral("\n\nDo you want to wait extra time?"));
+        QVERIFY(syn.count() > 0);
+        for (const QList<QVariant> &args : syn)
+            QCOMPARE(args.first().toInt(), 10);
+        QCOMPARE(frames().size(), 1);
+        QVERIFY(link->isOpen());
+    }
+
+    void busyYesToAll()
+    {
+        setFaults([](EmulatorFaults &f) {
+            f.synBefore = 400;          // about 3 busy limits of SYN
+            f.synIntervalMs = 2;
+        });
+        answers.replies = {Prompts::YesToAll};
+        QCOMPARE(int(link->transact(0x4A, QByteArray())), 0);
+        QCOMPARE(answers.asked.size(), 1);
+    }
+
+    void busyWithProgressDialogThenCancel()
+    {
+        setFaults([](EmulatorFaults &f) {
+            f.synBefore = 1000000;
+            f.synIntervalMs = 2;
+        });
+        FakeDialog dialog;
+        QTimer::singleShot(2 * fastTimings().busyMs, [&dialog] { dialog.cancel = true; });
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(int(link->transact(0x4A, QByteArray(), false, false, nullptr, nullptr, &dialog)), 201);
+        setFaults([](EmulatorFaults &f) { f.synBefore = 0; });
+        QVERIFY(clock.elapsed() < 2 * fastTimings().busyMs + fastTimings().selectWaitMs + 200);
+        QVERIFY(answers.asked.isEmpty());
+        QVERIFY(!dialog.busyTexts.isEmpty());
+        QCOMPARE(dialog.busyTexts.first(), QStringLiteral(" The previous operation is still running"));
+        QVERIFY(link->isOpen());    // Cancel leaves the port open
+    }
+
+    void stopAnswersWithinOneReadWait_data()
+    {
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<bool>("viaDialog");
+        QTest::newRow("stop, busy") << true << false;
+        QTest::newRow("stop, silent") << false << false;
+        QTest::newRow("cancel, busy") << true << true;
+        QTest::newRow("cancel, silent") << false << true;
+    }
+    void stopAnswersWithinOneReadWait()
+    {
+        QFETCH(bool, busy);
+        QFETCH(bool, viaDialog);
+        // A real-length read wait, so "within one read wait" means something.
+        LinkTimings t = fastTimings();
+        t.selectWaitMs = 400;
+        t.clockUnitMs = 1000;
+        t.silenceMs = 2000;
+        t.busyMs = 20000;
+        setLinkTimings(t);
+        setFaults([&](EmulatorFaults &f) {
+            f.synBefore = busy ? 1000000 : 0;
+            f.synIntervalMs = 2;
+            f.silent = !busy;
+        });
+        FakeDialog dialog;
+        QTimer::singleShot(150, [&] {
+            if (viaDialog)
+                dialog.cancel = true;
+            else
+                link->cancel();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(int(link->transact(0x4A, QByteArray(), false, false, nullptr, nullptr,
+                                    viaDialog ? &dialog : nullptr)),
+                 201);
+        setFaults([](EmulatorFaults &f) { f.synBefore = 0; });
+        QVERIFY2(clock.elapsed() < 150 + t.selectWaitMs + 150, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(link->isOpen(), viaDialog);
+        QVERIFY(!stopRequested);
+    }
+
+    void cancelledBeforeTheCall()
+    {
+        FakeDialog dialog;
+        dialog.cancel = true;
+        QCOMPARE(int(link->transact(0x4A, QByteArray(), false, false, nullptr, nullptr, &dialog)), 201);
+        QTest::qWait(20);
+        QVERIFY(frames().isEmpty());
+        QVERIFY(link->isOpen());
+    }
+
+    void portRemovedDuringAnExchange()
+    {
+        setFaults([](EmulatorFaults &f) {
+            f.synBefore = 1000000;
+            f.synIntervalMs = 2;
+        });
+        QTimer::singleShot(100, [this] { device->stop(); });
+        QCOMPARE(int(link->transact(0x4A, QByteArray())), 215);
+        QVERIFY(!link->isOpen());
+        QVERIFY(!stopRequested && !portRemoved);
+    }
+
+    void streamLines()
+    {
+        QVERIFY(device->setStream(0x7C, 1, {"first line\n", "  second \n"}));
+        RecordingText label;
+        RecordingBar bar;
+        bar.max = 1;
+        link->streamMode = 1;
+        QCOMPARE(int(link->transact(0x7C, QByteArray("1"), false, false, &bar, &label, nullptr, false, collect)), 0);
+        link->streamMode = 0;
+        QCOMPARE(streamed.size(), 3);
+        QCOMPARE(streamed[0], QByteArray("\x1A" "first line\n"));
+        QCOMPARE(streamed[1], QByteArray("  second \n"));
+        QCOMPARE(streamed[2], QByteArray("\x1A\x45\r\n"));
+        QCOMPARE(label.texts.mid(0, 2), (QStringList{"\x1A" "first line", "second"}));
+        QCOMPARE(bar.steps, (QList<int>{0, 1, -1, 0}));
+        QCOMPARE(device->xonCount(), 2);    // none after the last line
+        QVERIFY(link->answer.startsWith('\x01'));
+        QVERIFY(link->answer.endsWith('\x03'));
+    }
+
+    void streamRecords()
+    {
+        // Record bytes are data, also those that look like frame control.
+        const QByteArray binary("de\x03\x16\x1B" "f", 6);
+        QVERIFY(device->setStream(0x7D, 2, {"abc", binary}));
+        RecordingText label;
+        link->streamMode = 2;
+        QCOMPARE(int(link->transact(0x7D, QByteArray(), false, false, nullptr, &label, nullptr, false, collect)), 0);
+        link->streamMode = 0;
+        QCOMPARE(streamed.size(), 2);
+        QCOMPARE(streamed[0], QByteArray("abc"));
+        QCOMPARE(streamed[1], binary);
+        QCOMPARE(label.texts.first(), QStringLiteral("abc"));
+        QCOMPARE(device->xonCount(), 2);
+    }
+
+    void streamWithoutCallbackAccumulates()
+    {
+        QVERIFY(device->setStream(0x7C, 1, {"a\n", "b\n"}));
+        link->streamMode = 1;
+        QCOMPARE(int(link->transact(0x7C, QByteArray())), 0);
+        link->streamMode = 0;
+        QVERIFY(link->answer.startsWith("\x1A" "a\nb\n\x1A\x45\r\n\x01"));
+    }
+
+    void sendOnly()
+    {
+        carryOverAnswer = "old";
+        link->streamMode = 3;
+        QCOMPARE(int(link->transact(0x4A, QByteArray())), 0);
+        link->streamMode = 0;
+        QVERIFY(carryOverAnswer.isEmpty());
+        QTRY_COMPARE(frames().size(), 1);
+    }
+
+    void answerWithoutEnd()
+    {
+        setFaults([](EmulatorFaults &f) { f.noEnd = 1; });
+        QCOMPARE(int(link->transact(0x4A, QByteArray())), 0);
+        QCOMPARE(frames().size(), 2);
+        QVERIFY(carryOverAnswer.isEmpty());
+
+        // Three tries without an end byte: each try's bytes, up to the limit, carry over.
+        device->clearLog();
+        setFaults([](EmulatorFaults &f) { f.noEnd = 3; });
+        QCOMPARE(int(link->transact(0x40, QByteArray())), 1208);
+        QCOMPARE(frames().size(), 3);
+        QCOMPARE(carryOverAnswer.size(), 3 * 256);
+        QVERIFY(carryOverAnswer.startsWith('\x01'));
+    }
+
+    void carryOverCompletesAnAnswer()
+    {
+        // The start of an answer left over from before; this try brings only its end.
+        frameSequence = 0x40;
+        const QByteArray full = requestAnswer(0x41, 0x4A, "P,7,");
+        carryOverAnswer = full.left(full.size() - 1);
+        setFaults([](EmulatorFaults &f) { f.junkBefore = "\x03"; });
+        QCOMPARE(int(link->transact(0x4A, QByteArray(), true)), 0);
+        QCOMPARE(link->answer, QByteArray("P,7,"));
+        QVERIFY(carryOverAnswer.isEmpty());
+        QCOMPARE(frames().size(), 1);
+    }
+
+    void oversizeDataIsNotSent()
+    {
+        QCOMPARE(int(link->transact(0x30, QByteArray(220, 'A'))), 1208);
+        QTest::qWait(50);
+        QVERIFY(frames().isEmpty());
+        link->transact(0x30, QByteArray(219, 'A'));
+        QVERIFY(!frames().isEmpty());
+        QCOMPARE(quint8(frames().first()[1]), quint8(0xFF));
+    }
+
+    void eventPassesDoNotSleep()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < 1000; ++i)
+            WSerial::waitWithEvents(5);
+        QVERIFY(clock.elapsed() < 500);
+    }
+
+    // The one test on the real timings: a missed frame is resent after about 4 s.
+    void silenceWithRealTimings()
+    {
+        setLinkTimings(LinkTimings());
+        setFaults([](EmulatorFaults &f) { f.ignoreFrames = 1; });
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(int(link->transact(0x4A, QByteArray())), 0);
+        const qint64 ms = clock.elapsed();
+        QVERIFY2(ms >= 3900 && ms < 5500, qPrintable(QString::number(ms)));
+        QCOMPARE(frames().size(), 2);
+        verifyAllSame(frames());
+    }
+
+private:
+    static QByteArray requestAnswer(quint8 seq, quint8 cmd, const QByteArray &data);
+};
+
+QByteArray TestTransact::requestAnswer(quint8 seq, quint8 cmd, const QByteArray &data)
+{
+    QByteArray body;
+    body += char(0);
+    body += char(seq);
+    body += char(cmd);
+    body += data;
+    body += char(0x04);
+    body += plainStatus;
+    body += char(0x05);
+    body[0] = char(0x20 + body.size());
+    return char(0x01) + body + frameChecksumChars(0, body) + char(0x03);
+}
+
+QTEST_GUILESS_MAIN(TestTransact)
+#include "tst_transact.moc"
