@@ -1,5 +1,7 @@
 // Parsing of the identification (90 "1") and device-information (160 "S") answers.
 
+#include "catalogue/identification.h"
+#include "catalogue/deviceslot.h"
 #include "catalogue/ecrfirmpars.h"
 
 #include <QList>
@@ -26,28 +28,28 @@ bool CEcrFirmPars::parseIdentification(const QByteArray &answer, CEcrIdent &iden
     ident.firmver = rest.left(pos);
     rest.remove(0, pos + 1);
 
-    pos = rest.indexOf(' ');
-    if (pos < 0)
-        return false;
-    ident.firmdate = rest.left(pos);
-    if (ident.firmdate.size() != 10 && depth < 3)
-        return parseIdentification(answer, ident, status, depth + 1);
-    rest.remove(0, pos + 1);
-
-    pos = rest.indexOf(',');
-    if (pos < 0)
-        return false;
-    ident.firmtime = rest.left(pos);
-    if (ident.firmtime.size() != 5 && depth < 3)
-        return parseIdentification(answer, ident, status, depth + 1);
-    rest.remove(0, pos + 1);
-
-    for (QByteArray *field : {&ident.checksum, &ident.idextra}) {
-        pos = rest.indexOf(',');
-        if (pos < 0)
-            return false;
-        *field = rest.left(pos);
-        rest.remove(0, pos + 1);
+    // The text up to sep into field; a field of another length than expected
+    // sends the parse on to the next split of the name.
+    enum Step { Missing, Restart, Taken };
+    const auto take = [&](char sep, QByteArray &field, int length) {
+        const int end = rest.indexOf(sep);
+        if (end < 0)
+            return Missing;
+        field = rest.left(end);
+        if (length > 0 && field.size() != length && depth < 3)
+            return Restart;
+        rest.remove(0, end + 1);
+        return Taken;
+    };
+    const struct { char sep; QByteArray *field; int length; } fields[] = {
+        {' ', &ident.firmdate, 10}, {',', &ident.firmtime, 5}, {',', &ident.checksum, 0}, {',', &ident.idextra, 0},
+    };
+    for (const auto &f : fields) {
+        switch (take(f.sep, *f.field, f.length)) {
+        case Missing: return false;
+        case Restart: return parseIdentification(answer, ident, status, depth + 1);
+        case Taken: break;
+        }
     }
 
     pos = rest.indexOf(',');
@@ -152,9 +154,6 @@ bool CEcrFirmPars::parseDeviceInfo(const QByteArray &answer, int &modelType)
     }
     return count == 10 || count >= 16;
 }
-
-#include "catalogue/deviceslot.h"
-#include "catalogue/identification.h"
 
 namespace {
 
