@@ -227,6 +227,18 @@ private slots:
         QVERIFY(deviceSlots.at(0).model.ownErrorTexts);
     }
 
+    // The device's text comes in the code page of the country (KZ-1048 here).
+    void deviceTextInCodePage()
+    {
+        addSlot(3, 0, 11);
+        EmulatorDeviceState state = device->state();
+        state.errorTexts.insert(30, "\xCF\xC0\xCC\xDF\xD2\xDC \xA3");
+        device->setState(state);
+        DevStatusDialog dialog(hex("A080809E8080"), false, nullptr);
+        QCOMPARE(errorBox(dialog), QStringLiteral("30\n\u041F\u0410\u041C\u042F\u0422\u042C \u04D8"));
+        QCOMPARE(caption(dialog, 0, 6), QStringLiteral("Language (Off-Russian/On-Kazakh)"));
+    }
+
     // A device without texts of its own refuses 174 once; then the program's
     // texts serve, and only Get Status asks again.
     void deviceWithoutOwnTexts()
