@@ -1,0 +1,230 @@
+#include "tables/rowcodec.h"
+
+#include "catalogue/countries.h"
+#include "catalogue/devicecodec.h"
+#include "catalogue/deviceslot.h"
+#include "catalogue/ecrfirmpars.h"
+#include "link/wserial.h"
+
+#include <QCoreApplication>
+
+namespace tbl {
+
+bool trimNonEmpty(QByteArray &bytes)
+{
+    bytes = bytes.trimmed();
+    return !bytes.isEmpty();
+}
+
+QByteArray beforeNul(const QByteArray &bytes)
+{
+    const int nul = bytes.indexOf('\0');
+    return nul < 0 ? bytes : bytes.left(nul);
+}
+
+void clearFields(AnswerFields &fields)
+{
+    for (QByteArray &f : fields)
+        f.clear();
+}
+
+bool cellNumber(const QString &text, uint *number)
+{
+    bool ok = false;
+    const uint n = text.toUInt(&ok, 10);
+    if (ok && number)
+        *number = n;
+    return ok;
+}
+
+int CodecContext::modelType() const { return model ? model->modelType : -1; }
+int CodecContext::variant() const { return model ? model->variant : -1; }
+
+QByteArray CodecContext::encode(const QString &text) const
+{
+    return (codec ? codec : latin1DeviceCodec())->fromUnicode(text);
+}
+
+QString CodecContext::decode(const QByteArray &bytes) const
+{
+    return (codec ? codec : latin1DeviceCodec())->toUnicode(beforeNul(bytes));
+}
+
+CodecContext CodecContext::fromSlots()
+{
+    CodecContext c;
+    c.country = firstSlotCountry();
+    c.currentFirm = ::currentFirm;
+    c.languageIndex = ::languageIndex;
+    if (CDeviceSlot *slot = selectedDeviceSlot())
+        c.model = &slot->model;
+    c.codec = deviceCodecForSlots();
+    return c;
+}
+
+RowTable::~RowTable() = default;
+
+int RowTable::resultColumn() const { return doc::tableShape(m_table).resultColumn; }
+
+void RowTable::setResult(int row, quint16, const QString &text)
+{
+    setCell(row, resultColumn(), text);
+}
+
+void RowTable::setToolTip(int, int, const QString &) {}
+void RowTable::setRowEditor(int, const RowEditor &) {}
+
+void RowTable::setImageFile(int row, int column, const QString &path)
+{
+    setCell(row, column, path);
+}
+
+DocRowTable::DocRowTable(DocTable t, const DocRows &r) : RowTable(t), rows(r) {}
+
+QString DocRowTable::cell(int row, int column) const
+{
+    return hasRow(row) ? doc::cell(rows.at(row), column) : QString();
+}
+
+void DocRowTable::setCell(int row, int column, const QString &text)
+{
+    if (!hasRow(row) || column < 0 || column >= rows.at(row).size())
+        return;
+    rows[row][column] = text;
+}
+
+int DocRowTable::addRow()
+{
+    rows.append(doc::emptyRow(table()));
+    return rows.size() - 1;
+}
+
+void DocRowTable::setResult(int row, quint16 result, const QString &text)
+{
+    if (!hasRow(row))
+        return;
+    RowTable::setResult(row, result, text);
+    results[row] = result;
+}
+
+void DocRowTable::setToolTip(int row, int column, const QString &text)
+{
+    if (hasRow(row))
+        toolTips[qMakePair(row, column)] = text;
+}
+
+void DocRowTable::setRowEditor(int row, const RowEditor &editor)
+{
+    if (hasRow(row))
+        editors[row] = editor;
+}
+
+CodecPrompts::~CodecPrompts() = default;
+
+bool CodecPrompts::password(QString *text)
+{
+    if (text)
+        text->clear();
+    return false;
+}
+
+bool CodecPrompts::codes(QString *, QString *, QString *) { return false; }
+
+RowCodecs::RowCodecs() { clearFields(answerFields); }
+
+void RowCodecs::setTable(DocTable t, RowTable *table)
+{
+    m_tables[size_t(doc::tableIndex(t))] = table;
+}
+
+void RowCodecs::setContextSource(std::function<CodecContext()> source)
+{
+    m_context = std::move(source);
+}
+
+CodecContext RowCodecs::context() const
+{
+    return m_context ? m_context() : CodecContext::fromSlots();
+}
+
+void RowCodecs::setPrompts(CodecPrompts *p) { m_prompts = p; }
+
+CodecPrompts &RowCodecs::prompts() const
+{
+    static CodecPrompts headless;
+    return m_prompts ? *m_prompts : headless;
+}
+
+void RowCodecs::countError(int result)
+{
+    if (result != ResultLinkFailure && result != ResultUserBreak && result != ResultPortRemoved)
+        ++errorCount;
+}
+
+void RowCodecs::countResult(int result)
+{
+    if (result != 0)
+        countError(result);
+}
+
+QString RowCodecs::elapsedText(const QDateTime &start, const QDateTime &now)
+{
+    if (!start.isValid() || !now.isValid())
+        return QString();
+    const qint64 secs = start.secsTo(now);
+    if (secs <= 4)
+        return QString();
+    return QStringLiteral("\n%1 %2.")
+        .arg(secs)
+        .arg(QCoreApplication::translate("MainWindow", "seconds passed"));
+}
+
+quint16 RowCodecs::send(WSerial &link, int command, const QByteArray &data, bool needP,
+                        bool checkPaper)
+{
+    return link.transact(command, data, needP, checkPaper);
+}
+
+void RowCodecs::markBusy(RowTable *table, int row)
+{
+    if (table && table->hasRow(row))
+        table->setCell(row, table->resultColumn(), QStringLiteral("..."));
+}
+
+void RowCodecs::setResultCell(RowTable *table, int row, const WSerial &link, quint16 result)
+{
+    if (table && table->hasRow(row))
+        table->setResult(row, result, link.resultText(result, false));
+}
+
+void RowCodecs::finishRow(RowTable *table, int row, const WSerial &link, quint16 result)
+{
+    countResult(result);
+    setResultCell(table, row, link, result);
+}
+
+namespace {
+constexpr int transferSessionCommand = 181;
+}
+
+quint16 RowCodecs::openTransferSession(WSerial &link, const QByteArray &data, bool keepNotAllowed)
+{
+    const quint16 r = send(link, transferSessionCommand, data, false, true);
+    if (r != 0)
+        return (keepNotAllowed && r == ResultNotAllowed) ? r : quint16(ResultNoSession);
+    bool ok = false;
+    const qlonglong free = beforeNul(link.answer).trimmed().toLongLong(&ok);
+    return ok && free > 0 ? quint16(ResultOk) : quint16(ResultNoFreeFm);
+}
+
+quint16 RowCodecs::endTransferSession(WSerial &link)
+{
+    return send(link, transferSessionCommand, "E", false, true);
+}
+
+quint16 RowCodecs::abandonTransferSession(WSerial &link)
+{
+    return send(link, transferSessionCommand, "A", false, true);
+}
+
+} // namespace tbl

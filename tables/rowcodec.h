@@ -1,0 +1,241 @@
+#pragma once
+// The frame every table row codec fills in.
+//
+// A codec is a free function of (RowCodecs&, WSerial&, ...) in its table's file.
+// It builds the command data, sends it with transact(), splits the answer into
+// RowCodecs::answerFields, writes the cells of one row of a RowTable and the
+// row's result cell, and counts a failed row. The byte strings themselves come
+// from pure functions (request builders and answer splitters) of the table's
+// file, so they can be tested without a link or a window.
+//
+// Where a codec finds things:
+//   - the table of a tab: RowCodecs::table(t), null while the tab is not shown;
+//   - country, firm, current model, code page: RowCodecs::context();
+//   - password and code questions: RowCodecs::prompts().
+
+#include "document/doctable.h"
+#include "link/answerfields.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QMap>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <array>
+#include <functional>
+
+class CEcrFirmPars;
+class DeviceCodec;
+class WSerial;
+
+namespace tbl {
+
+using doc::DocRow;
+using doc::DocRows;
+using doc::DocTable;
+
+// Codec results besides the link's own (WSerial::resultText has every text).
+enum Result : quint16 {
+    ResultOk = 0,
+    ResultLinkFailure = 200,
+    ResultUserBreak = 201,
+    ResultParse = 202,
+    ResultDeviceError = 204,
+    ResultNoP = 205,
+    ResultInput = 206,
+    ResultNotAllowed = 207,
+    ResultPortRemoved = 215,
+    ResultFmFailed = 220,
+    ResultNoFreeFm = 221,
+    ResultNoSession = 222,
+    ResultNotPermitted = 247,
+    ResultEndOfWalk = 245,
+    ResultSkipped = 248,
+    ResultApplication = 249,
+    ResultWrongPassword = 254,
+};
+
+constexpr int answerFieldCount = 50;
+
+// The cutting helpers under the names the codecs use; the link has them.
+inline bool takeToken(QByteArray &source, char separator, QByteArray &out, bool keepEmpty)
+{
+    return takeField(source, separator, out, keepEmpty);
+}
+inline QByteArray printablePart(const QByteArray &bytes) { return printablePrefix(bytes); }
+// Trims blanks, TAB, CR, LF, VT and FF off both ends; true when something is left.
+bool trimNonEmpty(QByteArray &bytes);
+// The bytes before the first NUL.
+QByteArray beforeNul(const QByteArray &bytes);
+void clearFields(AnswerFields &fields);
+
+// An unsigned decimal number cell (as QString::toUInt, base 10).
+bool cellNumber(const QString &text, uint *number);
+
+// What the codecs read of the main window and the device slots.
+struct CodecContext
+{
+    int country = -1;                  // of the first device slot; -1 without slots
+    int currentFirm = 0;
+    int languageIndex = 0;
+    CEcrFirmPars *model = nullptr;     // current slot's record; null: no current device
+    const DeviceCodec *codec = nullptr; // device code page; null: Latin-1
+
+    bool hasDevice() const { return model != nullptr; }
+    int modelType() const;             // -1 without a device
+    int variant() const;               // -1 without a device
+
+    // Cell text to device bytes and back (up to the first NUL), in the code page.
+    QByteArray encode(const QString &text) const;
+    QString decode(const QByteArray &bytes) const;
+
+    // From deviceSlots, currentDeviceSlot, currentFirm, languageIndex and
+    // deviceCodecForSlots().
+    static CodecContext fromSlots();
+};
+
+// A row editor the window installs for a whole row (system parameters).
+struct RowEditor
+{
+    enum Kind { None, Double, Int, LongLong };
+    Kind kind = None;
+    int decimals = 0;
+    double minimum = 0;
+    double maximum = 0;
+    bool operator==(const RowEditor &o) const
+    {
+        return kind == o.kind && decimals == o.decimals && minimum == o.minimum
+               && maximum == o.maximum;
+    }
+};
+
+// One table as the codecs see it. The window implements it over its table
+// widget (add-row function, cell helpers, coloured result cell); DocRowTable
+// keeps plain document rows.
+class RowTable
+{
+public:
+    explicit RowTable(DocTable t) : m_table(t) {}
+    virtual ~RowTable();
+
+    DocTable table() const { return m_table; }
+    int resultColumn() const;
+    bool hasRow(int row) const { return row >= 0 && row < rowCount(); }
+
+    virtual int rowCount() const = 0;
+    // "" outside the table.
+    virtual QString cell(int row, int column) const = 0;
+    // Nothing outside the table.
+    virtual void setCell(int row, int column, const QString &text) = 0;
+    // The table's add-row function at the end; the new row's index.
+    virtual int addRow() = 0;
+    // The result cell: `text` from WSerial::resultText; the window colours by `result`.
+    virtual void setResult(int row, quint16 result, const QString &text);
+    virtual void setToolTip(int row, int column, const QString &text);
+    virtual void setRowEditor(int row, const RowEditor &editor);
+    // A picture cell: the file name as text, the picture loaded from it.
+    virtual void setImageFile(int row, int column, const QString &path);
+
+private:
+    DocTable m_table;
+};
+
+// Document rows, with what a window would show beside them.
+class DocRowTable : public RowTable
+{
+public:
+    explicit DocRowTable(DocTable t, const DocRows &rows = DocRows());
+
+    int rowCount() const override { return rows.size(); }
+    QString cell(int row, int column) const override;
+    void setCell(int row, int column, const QString &text) override;
+    int addRow() override;
+    void setResult(int row, quint16 result, const QString &text) override;
+    void setToolTip(int row, int column, const QString &text) override;
+    void setRowEditor(int row, const RowEditor &editor) override;
+
+    DocRows rows;
+    QMap<int, quint16> results;                  // by row
+    QMap<QPair<int, int>, QString> toolTips;     // by (row, column)
+    QMap<int, RowEditor> editors;                // by row
+};
+
+// Questions a codec asks the user. The default answers as a headless run
+// would: every question is cancelled.
+class CodecPrompts
+{
+public:
+    virtual ~CodecPrompts();
+    // The password dialog; false when it was closed without OK.
+    virtual bool password(QString *text);
+    // The Albanian codes dialog (action, control and service code); false when not accepted.
+    virtual bool codes(QString *action, QString *control, QString *service);
+};
+
+// The codecs' shared state: one object, owned by the main window.
+class RowCodecs
+{
+public:
+    RowCodecs();
+    RowCodecs(const RowCodecs &) = delete;
+    RowCodecs &operator=(const RowCodecs &) = delete;
+
+    // Null while the tab is not shown.
+    void setTable(DocTable t, RowTable *table);
+    RowTable *table(DocTable t) const { return m_tables[size_t(doc::tableIndex(t))]; }
+
+    // Where context() comes from; the default reads the device slots.
+    void setContextSource(std::function<CodecContext()> source);
+    CodecContext context() const;
+
+    // Not owned; null restores the headless default.
+    void setPrompts(CodecPrompts *p);
+    CodecPrompts &prompts() const;
+
+    // Adds 1 to errorCount unless the result is 200, 201 or 215 (0 is counted too).
+    void countError(int result);
+    // countError for a non-zero result.
+    void countResult(int result);
+    // "" unless more than 4 whole seconds passed from start to now; then a newline
+    // and "%1 seconds passed." (translated in "MainWindow").
+    static QString elapsedText(const QDateTime &start,
+                               const QDateTime &now = QDateTime::currentDateTime());
+
+    // transact() with the frame's defaults.
+    static quint16 send(WSerial &link, int command, const QByteArray &data,
+                        bool needP = false, bool checkPaper = false);
+    // "..." into the result cell (nothing without the table or the row).
+    static void markBusy(RowTable *table, int row);
+    // The result's text into the result cell (nothing without the table or the row).
+    static void setResultCell(RowTable *table, int row, const WSerial &link, quint16 result);
+    // countResult, then setResultCell: the end of a shown row.
+    void finishRow(RowTable *table, int row, const WSerial &link, quint16 result);
+
+    // Opens a fiscal-memory transfer session (command 181, paper check on):
+    // 0, 222 when the command failed (207 stays 207 with keepNotAllowed),
+    // 221 when the answer reports no free record.
+    static quint16 openTransferSession(WSerial &link, const QByteArray &data, bool keepNotAllowed);
+    // 181 "E", "A": the command's result.
+    static quint16 endTransferSession(WSerial &link);
+    static quint16 abandonTransferSession(WSerial &link);
+
+    int errorCount = 0;
+    AnswerFields answerFields;
+    // "%1 - " and the name; entry i for number i + 1.
+    QStringList paymentLabels;
+    QStringList unitLabels;
+    QStringList additionalTaxLabels;
+    QStringList stationLabels;
+    // The built-in system-parameter captions by caption index (0 and 73..89 empty).
+    std::array<QString, 90> fieldCaptions;
+
+private:
+    std::array<RowTable *, doc::DocTableCount> m_tables{};
+    std::function<CodecContext()> m_context;
+    CodecPrompts *m_prompts = nullptr;
+};
+
+} // namespace tbl
