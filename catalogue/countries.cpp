@@ -1,8 +1,6 @@
 #include "catalogue/countries.h"
 #include "catalogue/modelcatalogue.h"
 
-#include <algorithm>
-
 int currentCountry = 6;
 int currentFirm = 0;
 int languageIndex = 0;
@@ -43,6 +41,8 @@ const CountryRow countryRows[countryCount] = {
     {"Ethiopia Ondrik", "ET", "v 1.1.2"}, {"All", "??", "v 2.7.85"},
 };
 
+} // namespace
+
 const QList<CountryEntry> &countryTable()
 {
     static const QList<CountryEntry> table = [] {
@@ -53,6 +53,8 @@ const QList<CountryEntry> &countryTable()
     }();
     return table;
 }
+
+namespace {
 
 const QList<FirmEntry> &firmTable()
 {
@@ -72,11 +74,6 @@ const QList<FirmEntry> &firmTable()
 }
 
 } // namespace
-
-const CountryEntry &countryEntry(int id)
-{
-    return countryTable().at(std::clamp(id, 0, countryCount - 1));
-}
 
 // Row 0 is out of reach by design: 0 and below give nothing, 48 and up give row 0.
 static int countryRowOf(int id)
@@ -115,7 +112,7 @@ int countryIdByName(const QString &name)
 
 const FirmEntry &firmEntry(int firm)
 {
-    return firmTable().at(std::clamp(firm, 0, firmCount - 1));
+    return firmTable().at(firm >= 0 && firm < firmCount ? firm : 0);
 }
 
 int firmIdByFullName(const QString &fullName)

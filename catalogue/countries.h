@@ -1,6 +1,7 @@
 #pragma once
 // Countries and editions (firms) the program serves, and the current choice.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -28,13 +29,13 @@ extern int currentCountry;       // 6 at program start
 extern int currentFirm;          // 0 at program start
 extern int languageIndex;        // user-interface language 0..10
 
-const CountryEntry &countryEntry(int id);          // id clamped into 0..47
+const QList<CountryEntry> &countryTable();        // the 48 rows, row i has id i
 QString countryName(int id);     // empty below 1; row 0's name from 48 up
 QString countryCode(int id);     // same bounds
 QString countryVersionText(int id);                // empty outside 0..47
 int countryIdByName(const QString &name);          // first equal row, -1 if none
 
-const FirmEntry &firmEntry(int firm);              // firm clamped into 0..8
+const FirmEntry &firmEntry(int firm);              // firm 0..8; any other gives firm 0
 int firmIdByFullName(const QString &fullName);     // first equal row, -1 if none
 
 // Sorted (by character codes) names of the countries with catalogue rows of firm.

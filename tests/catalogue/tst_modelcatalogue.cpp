@@ -300,7 +300,9 @@ private slots:
         QCOMPARE(countryVersionText(6), QString("v 2.3.49"));
         QCOMPARE(countryVersionText(47), QString("v 2.7.85"));
         QCOMPARE(countryVersionText(48), QString());
-        QCOMPARE(countryEntry(13).name, QString("Armenia"));
+        QCOMPARE(::countryTable().size(), 48);
+        QCOMPARE(::countryTable().at(13).name, QString("Armenia"));
+        QCOMPARE(::countryTable().at(13).id, 13);
         QCOMPARE(defaultLanguageIndex(6), 1);
         QCOMPARE(defaultLanguageIndex(35), 10);
         QCOMPARE(defaultLanguageIndex(8), 0);
@@ -315,6 +317,7 @@ private slots:
         QCOMPARE(firmEntry(1).orgName, QString("WPX"));
         QCOMPARE(firmIdByFullName("Quorin Technology for Panama OrbixSX"), 8);
         QCOMPARE(firmIdByFullName("Quorin"), -1);
+        QCOMPARE(firmEntry(9).appName, QString("Quorin Ledvar"));
     }
 
     void countriesOfFirms()
