@@ -3,6 +3,7 @@
 #include "testclasses.h"
 
 #include "catalogue/ecrfirmpars.h"
+#include "catalogue/servicesettings.h"
 
 #include <QTest>
 
@@ -86,6 +87,18 @@ private slots:
         ident.fiscalized = true;
         CEcrFirmPars().parseIdentification("X 01-01-2024 09:00,1,2,6,D,F", ident, status);
         QTEST(ident.fiscalized, "fiscalized");
+    }
+
+    // Kazakh devices tell the catalogue language in bit 6 of status byte 0.
+    void kazakhLanguageBit()
+    {
+        NctParams nct;
+        nct.setLangFromStatus(QByteArray::fromHex("800000000000"));
+        QVERIFY(nct.Lang);
+        nct.setLangFromStatus(QByteArray::fromHex("C00000000000"));
+        QVERIFY(!nct.Lang);
+        nct.setLangFromStatus(QByteArray());
+        QVERIFY(!nct.Lang);
     }
 
     void parseClearsEarlierResult()

@@ -185,12 +185,6 @@ private slots:
         QVERIFY(nct.NctServer.startsWith("https://"));
         QVERIFY(nct.NctServer.endsWith("/v3/"));
         QVERIFY(!nct.NctServerIsInUse && !nct.ApiKeyUse && !nct.Lang && nct.ApiKey.isEmpty());
-        nct.setLangFromStatus(QByteArray::fromHex("800000000000"));
-        QVERIFY(nct.Lang);
-        nct.setLangFromStatus(QByteArray::fromHex("C00000000000"));
-        QVERIFY(!nct.Lang);
-        nct.setLangFromStatus(QByteArray());
-        QVERIFY(!nct.Lang);
 
         ProxySettings proxy;
         proxy.UseProxy = true;
