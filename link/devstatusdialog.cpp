@@ -90,9 +90,8 @@ DevStatusDialog::~DevStatusDialog() = default;
 
 QPixmap DevStatusDialog::indicatorPixmap(bool on)
 {
-    static const QPixmap lit = loadIndicator(true);
-    static const QPixmap unlit = loadIndicator(false);
-    return on ? lit : unlit;
+    // Loaded through Qt's pixmap cache; no pixmap outlives the application.
+    return loadIndicator(on);
 }
 
 QString DevStatusDialog::deviceErrorText(int code) const

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
@@ -157,8 +158,13 @@ private slots:
                 QVERIFY(!lit(dialog, byte, bit));
             }
         }
-        QCOMPARE(dialog.findChild<QGroupBox *>(QStringLiteral("groupBox3"))->title(),
-                 QStringLiteral("Status Byte 3"));
+        for (int byte = 0; byte < 6; ++byte)
+            QCOMPARE(dialog.findChild<QGroupBox *>(QStringLiteral("groupBox%1").arg(byte))->title(),
+                     QStringLiteral("Status Byte %1").arg(byte));
+        QCOMPARE(widget<QLabel>(dialog, "label")->text(), QStringLiteral("Error Code or Overflow"));
+        QCOMPARE(widget<QGroupBox>(dialog, "groupBox_2")->title(), QStringLiteral("Status"));
+        QCOMPARE(widget<QPushButton>(dialog, "btnParseText")->text(), QStringLiteral("Parse Status From Text"));
+        QCOMPARE(widget<QPushButton>(dialog, "btnCancel")->text(), QStringLiteral("Close"));
         QCOMPARE(caption(dialog, 0, 6), QStringLiteral("Not Used"));
         QCOMPARE(caption(dialog, 2, 3), QStringLiteral("Open Fiscal Bon"));
         QCOMPARE(caption(dialog, 5, 6), QStringLiteral("Session for transfer data was opened"));
@@ -172,6 +178,19 @@ private slots:
         QCOMPARE(widget<QPushButton>(dialog, "btnOK")->text(), QStringLiteral("Get Status"));
         QVERIFY(widget<QPushButton>(dialog, "btnOK")->isDefault());
         QCOMPARE(device->receivedFrames().size(), 0);
+    }
+
+    // Under the main window the dialog is scaled for the screen and never
+    // taller than it; alone it keeps its designed size.
+    void sizedForTheScreen()
+    {
+        QWidget mainWindow;
+        DevStatusDialog scaled(QByteArray(), false, &mainWindow);
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        QCOMPARE(scaled.width(), int(700 * screen->logicalDotsPerInchX() / 96));
+        QVERIFY(scaled.height() <= qMax(screen->geometry().height(), scaled.minimumHeight()));
+        DevStatusDialog alone(QByteArray(), false, nullptr);
+        QCOMPARE(alone.size(), QSize(700, 650));
     }
 
     void relabelledForBulgaria()
