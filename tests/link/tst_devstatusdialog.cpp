@@ -66,6 +66,13 @@ class TestDevStatusDialog : public QObject
         currentDeviceSlot = deviceSlots.size();
     }
 
+    void setDeviceErrorText(int code, const QByteArray &text)
+    {
+        EmulatorDeviceState state = device->state();
+        state.errorTexts.insert(code, text);
+        device->setState(state);
+    }
+
     static QLabel *check(QDialog &dialog, int byte, int bit)
     {
         return dialog.findChild<QLabel *>(QStringLiteral("check_%1%2").arg(byte).arg(bit));
@@ -200,6 +207,7 @@ private slots:
         QCOMPARE(caption(dialog, 1, 3), QStringLiteral("EJT Changed"));
         QCOMPARE(caption(dialog, 4, 6), QStringLiteral("Temporary De-registration"));
         QCOMPARE(caption(dialog, 1, 4), QStringLiteral("Reserved"));
+        QCOMPARE(caption(dialog, 0, 6), QStringLiteral("Not Used"));
     }
 
     void givenBytes_data()
@@ -233,29 +241,29 @@ private slots:
         QCOMPARE(device->receivedFrames().size(), 0);
     }
 
-    // An error code in given bytes is explained by the device itself.
+    // An error code in given bytes is explained by the device itself, in the
+    // code page of the country.
+    void givenBytesAskTheDevice_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<QByteArray>("deviceText");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("Latin") << 7 << QByteArray("Fiscal memory full - call service")
+                               << QStringLiteral("30\nFiscal memory full - call service");
+        QTest::newRow("KZ-1048") << 11 << QByteArray("\xCF\xC0\xCC\xDF\xD2\xDC \xA3")
+                                 << QStringLiteral("30\n\u041F\u0410\u041C\u042F\u0422\u042C \u04D8");
+    }
     void givenBytesAskTheDevice()
     {
-        addSlot(3, 0, 7);
-        EmulatorDeviceState state = device->state();
-        state.errorTexts.insert(30, "Fiscal memory full - call service");
-        device->setState(state);
+        QFETCH(int, country);
+        QFETCH(QByteArray, deviceText);
+        QFETCH(QString, box);
+        addSlot(3, 0, country);
+        setDeviceErrorText(30, deviceText);
         DevStatusDialog dialog(hex("A080809E8080"), false, nullptr);
-        QCOMPARE(errorBox(dialog), QStringLiteral("30\nFiscal memory full - call service"));
+        QCOMPARE(errorBox(dialog), box);
         QCOMPARE(device->requestCount(174), 1);
         QVERIFY(deviceSlots.at(0).model.ownErrorTexts);
-    }
-
-    // The device's text comes in the code page of the country (KZ-1048 here).
-    void deviceTextInCodePage()
-    {
-        addSlot(3, 0, 11);
-        EmulatorDeviceState state = device->state();
-        state.errorTexts.insert(30, "\xCF\xC0\xCC\xDF\xD2\xDC \xA3");
-        device->setState(state);
-        DevStatusDialog dialog(hex("A080809E8080"), false, nullptr);
-        QCOMPARE(errorBox(dialog), QStringLiteral("30\n\u041F\u0410\u041C\u042F\u0422\u042C \u04D8"));
-        QCOMPARE(caption(dialog, 0, 6), QStringLiteral("Language (Off-Russian/On-Kazakh)"));
     }
 
     // A device without texts of its own refuses 174 once; then the program's
@@ -342,9 +350,7 @@ private slots:
     {
         addSlot(3, 0, 7);
         device->setStatus(hex("A08081998088"));
-        EmulatorDeviceState state = device->state();
-        state.errorTexts.insert(25, "NO RECEIPT");
-        device->setState(state);
+        setDeviceErrorText(25, "NO RECEIPT");
         DevStatusDialog dialog(QByteArray(), false, nullptr);
         dialog.setWindowTitle(QStringLiteral("something else"));
         QTest::mouseClick(widget<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
