@@ -327,7 +327,9 @@ void Ui_MainWindow::buildTabs(QMainWindow *window, const TableFactory &makeTable
         if (i == 3)
             page->setContextMenuPolicy(Qt::ActionsContextMenu);
         named(new QVBoxLayout(page), row.layoutName);
-        QTableWidget *t = makeTable ? makeTable(page) : new QTableWidget(page);
+        QTableWidget *t = makeTable ? makeTable(page) : nullptr;
+        if (!t)
+            t = new QTableWidget(page);
         if (t->columnCount() < row.columns)
             t->setColumnCount(row.columns);
         named(t, row.tableName);

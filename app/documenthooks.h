@@ -1,0 +1,33 @@
+#pragma once
+// What the main window asks of the document area (the store, the table
+// widget and its context menu). Until that area installs its own hooks the
+// defaults keep an empty document: nothing is stored, plain tables are made.
+#include <QString>
+
+class MainWindow;
+class QTableWidget;
+class QWidget;
+
+class DocumentHooks
+{
+public:
+    virtual ~DocumentHooks() = default;
+
+    // Opens the empty in-memory document; closes and forgets its connection.
+    virtual void initDocumentDatabase() {}
+    virtual void closeDocumentDatabase() {}
+    // Empties the shown tables for a new document.
+    virtual void newDocument(MainWindow &) {}
+    // Saves the document; false when it was not saved (cancelled or failed).
+    virtual bool saveDocument(MainWindow &) { return false; }
+
+    // The table of one form page; nullptr makes a plain QTableWidget.
+    virtual QTableWidget *makeTable(QWidget *page) { return nullptr; }
+    virtual void setCustomAction(QTableWidget *, int action, const QString &text) {}
+    virtual void hideProgramActions(QTableWidget *) {}
+    virtual void hideSelectedActions(QTableWidget *) {}
+};
+
+DocumentHooks &documentHooks();
+// Installs the hooks (not owned); nullptr restores the defaults.
+void setDocumentHooks(DocumentHooks *hooks);

@@ -1,0 +1,28 @@
+#include "app/firmstyle.h"
+
+#include "app/shellrules.h"
+#include "catalogue/countries.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QWidget>
+
+void applyFirmStyle(QWidget *window)
+{
+    const QString sheet = firmStyleSheetResource(currentFirm);
+    if (!sheet.isEmpty()) {
+        QFile file(sheet);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        QByteArray bytes = file.readAll();
+        const int nul = bytes.indexOf('\0');
+        if (nul >= 0)
+            bytes.truncate(nul);
+        qApp->setStyleSheet(QString::fromUtf8(bytes));
+    } else if (!qApp->styleSheet().isEmpty()) {
+        qApp->setStyleSheet(QString());
+    }
+    if (window)
+        window->setWindowIcon(QIcon(windowIconResource()));
+}

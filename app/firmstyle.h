@@ -1,0 +1,6 @@
+#pragma once
+class QWidget;
+
+// The edition's application style sheet (editions 1 and 2 bring their own,
+// the others run without one) and the common window icon.
+void applyFirmStyle(QWidget *window);

@@ -1,0 +1,565 @@
+#include "app/mainwindow.h"
+
+#include "app/appsettings.h"
+#include "app/choosers.h"
+#include "app/dailylog.h"
+#include "app/documenthooks.h"
+#include "app/firmstyle.h"
+#include "app/secretstore.h"
+#include "app/shellrules.h"
+#include "app/shellstate.h"
+#include "catalogue/countries.h"
+#include "catalogue/countrydialog.h"
+#include "catalogue/deviceslot.h"
+#include "catalogue/modelcatalogue.h"
+#include "forms/mainwindowform.h"
+#include "forms/windowtexts.h"
+#include "link/prompts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTranslator>
+#include <QUrl>
+
+namespace {
+const QString closingLine = QStringLiteral("Closing ") + QString(63, QLatin1Char('='));
+const QString startingLine = QStringLiteral("Starting ") + QString(62, QLatin1Char('='));
+
+// The log folder of the installation: the setting "LogFolder", else a
+// folder under the user's data directory.
+QString installationLogFolder()
+{
+    QSettings s;
+    const QString configured = s.value(QStringLiteral("LogFolder")).toString();
+    if (!configured.isEmpty())
+        return configured;
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (data.isEmpty())
+        return QString();
+    const QString folder = data + QStringLiteral("/log");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+CaptionContext captionContext()
+{
+    CaptionContext c;
+    c.country = firstSlotCountry();
+    c.languageIndex = languageIndex;
+    if (const CDeviceSlot *slot = selectedDeviceSlot()) {
+        c.slotSelected = true;
+        c.variant = slot->model.variant;
+        c.modelName = slot->model.modelName();
+    }
+    return c;
+}
+}
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
+{
+    // 1. Members.
+    for (qint16 &index : tabIndex)
+        index = -1;
+    ui = new Ui_MainWindow;
+    rowHeight = dpiScale.scaleY(22);
+    logFolder = installationLogFolder();
+    CDailyLog::instance().setFolder(logFolder);
+
+    chooseFirmAndCountry = [this](QString &firm, QString &country, bool &dontAsk) {
+        CountryDialogHost host{[this](int v) { return dpiScale.scaleX(v); },
+                               [this](int v) { return dpiScale.scaleY(v); },
+                               [this] { return dpiScale.screenHeight96(); }, applicationName};
+        CountryDialog dialog(this, Qt::WindowTitleHint | Qt::WindowStaysOnTopHint, &host);
+        dialog.exec();
+        firm = dialog.selectedFirm;
+        country = dialog.selectedCountry;
+        dontAsk = dialog.dontAsk;
+    };
+
+    // 2. Names of the edition.
+    applicationName = firmEntry(currentFirm).appName;
+    organizationName = firmEntry(currentFirm).orgName;
+    versionText = countryVersionText(currentCountry);
+
+    // 3. Form.
+    ui->setupUi(this, [](QWidget *page) { return documentHooks().makeTable(page); });
+
+    // 4. Progress dialog; the operations test its cancelled state themselves.
+    progressDialog = new QProgressDialog(this, Qt::Dialog | Qt::CustomizeWindowHint);
+    progressDialog->setMinimumDuration(1000);
+    progressDialog->reset();
+    progressDialog->hide();
+
+    // 5. Colours.
+    editableCellBrush = QBrush(QColor(255, 255, 255));
+    readOnlyCellBrushes[0] = QBrush(QColor(220, 233, 252));
+    readOnlyCellBrushes[1] = QBrush(QColor(250, 240, 226));
+    readOnlyCellBrushes[2] = QBrush(QColor(230, 230, 230));
+    resultOkBrush = QBrush(QColor(0, 100, 0));
+    resultErrorBrush = QBrush(QColor(250, 0, 0));
+    cellTextColor = QColor(5, 5, 5);
+
+    // 6. Style.
+    applyFirmStyle(this);
+
+    // 7. Device slots and the model list.
+    buildDeviceSlots();
+
+    // 8. No slot: nothing to work with.
+    if (deviceSlots.isEmpty()) {
+        expressExit = true;
+        close();
+        return;
+    }
+
+    // 9. Settings and log.
+    LoadAppParams();
+    setEncoding();
+    documentChanged = false;
+    LoadGlobalParams();
+    rotateLogs();
+    WriteToLogFile(startingLine);
+    translator = new QTranslator(this);
+
+    // 10. Tab pages, before any tab is removed.
+    for (int i = 0; i < tableCount; ++i)
+        tabPages[i] = ui->page(i);
+
+    // 11. Document.
+    documentHooks().initDocumentDatabase();
+
+    // 12. Kazakhstan: the product-catalogue settings. The catalogue
+    // plug-in library is not loaded: nothing is ever looked up in it.
+    if (firstSlotCountry() == 11)
+        LoadAppNctParams();
+
+    // 13. Connections the form does not make.
+    const auto unique = Qt::UniqueConnection;
+    connect(progressDialog, &QProgressDialog::canceled, this, &MainWindow::progressCanceled, unique);
+    connect(ui->actionDelSel, &QAction::triggered, this, &MainWindow::delSel, unique);
+    connect(ui->actionPrintCurrentTaxRates, &QAction::triggered, this, &MainWindow::actionPrintCurrentTaxRates,
+            unique);
+    connect(ui->actionImport_Buyers, &QAction::triggered, this, &MainWindow::importFromExcel_Buyers, unique);
+    connect(ui->actionExport_Buyers, &QAction::triggered, this, &MainWindow::exportToExcel_Buyers, unique);
+    connect(ui->actionImport_GPRS_Parameters, &QAction::triggered, this,
+            &MainWindow::importFromFile_GPRS_Parameters, unique);
+    connect(ui->actionExport_GPRS_Parameters, &QAction::triggered, this, &MainWindow::exportToFile_GPRS_Parameters,
+            unique);
+    connect(ui->actionLoadImageDisplay, &QAction::triggered, this, &MainWindow::loadImageDisplay, unique);
+    connect(ui->actionShow_Log_File, &QAction::triggered, this, &MainWindow::actionShow_Log_File_triggered, unique);
+    connect(modelCombo, &QComboBox::textActivated, this, &MainWindow::progSettings, unique);
+    // "Country Settings" reaches the change of firm and country.
+    connect(ui->actionCountrySettings, &QAction::triggered, this, &MainWindow::changeCountry, unique);
+
+    // 14.-17.
+    ui->toolBar->addSeparator();
+    updateActions(false, true);
+    SetProgramTitle();
+    QTimer::singleShot(0, this, &MainWindow::startDoc);
+}
+
+MainWindow::~MainWindow()
+{
+    delete progressDialog;
+    progressDialog = nullptr;
+    delete translator;
+    translator = nullptr;
+    delete ui;
+    ui = nullptr;
+    delete modelCombo;
+    modelCombo = nullptr;
+}
+
+void MainWindow::buildDeviceSlots()
+{
+    allSlotsFastBaud = true;
+    noSpecialTypeSlot = true;
+    const int barHeight = ui->toolBar->height();
+    modelCombo = new QComboBox;
+    modelCombo->setIconSize(QSize(32, 32));
+    modelCombo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    modelCombo->setFixedWidth(8 * barHeight);
+
+    int kindZero = 0;
+    const QList<CEcrFirmPars> &catalogue = modelCatalogue();
+    for (const CEcrFirmPars &row : catalogue) {
+        if (row.country != currentCountry || row.firm != currentFirm)
+            continue;
+        if (!row.fastBaud)
+            allSlotsFastBaud = false;
+        if (row.modelType == 2 || row.modelType == 3 || row.modelType == 11 || row.modelType == 15)
+            noSpecialTypeSlot = false;
+        if (row.checksumKind == 0)
+            ++kindZero;
+        CDeviceSlot slot;
+        slot.model = row;
+        deviceSlots.append(slot);
+        modelCombo->addItem(QIcon(row.iconPath()), row.modelName(), QSize(1, 2 * barHeight));
+    }
+    if (!deviceSlots.isEmpty() && kindZero == deviceSlots.size())
+        detectedChecksumKind = deviceSlots.first().model.checksumKind;
+    if (deviceSlots.size() > 5) {
+        modelCombo->setMaxVisibleItems(deviceSlots.size());
+        ui->toolBar->addWidget(modelCombo);
+    }
+    for (int n = 1; n <= deviceSlots.size(); ++n)
+        LoadDeviceParams(n);
+}
+
+void MainWindow::createDeviceSlotButton(int slotNumber)
+{
+    CDeviceSlot &slot = deviceSlots[slotNumber - 1];
+    auto *button = new QToolButton(ui->toolBar);
+    button->setIconSize(QSize(24, 24));
+    button->setIcon(QIcon(slot.model.iconPath()));
+    button->setText(slot.model.modelName());
+    button->setToolTip(slot.model.modelName());
+    const bool withText = currentFirm == 1 || currentFirm == 2 || (currentFirm == 0 && deviceSlots.size() < 3);
+    button->setToolButtonStyle(withText ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+    connect(button, &QToolButton::clicked, this, &MainWindow::progSettings);
+    ui->toolBar->addWidget(button);
+    slot.toolButton = button;
+}
+
+QString MainWindow::prefix() const
+{
+    return countryPrefix(countryName(currentCountry), currentCountry);
+}
+
+void MainWindow::WriteToLogFile(const QString &text)
+{
+    CDailyLog &log = CDailyLog::instance();
+    log.setFolder(logFolder);
+    log.write(text);
+}
+
+void MainWindow::rotateLogs()
+{
+    CDailyLog &log = CDailyLog::instance();
+    log.setFolder(logFolder);
+    log.rotate();
+}
+
+bool MainWindow::dirHasEntries(const QString &folder, const QString &name)
+{
+    return ::dirHasEntries(folder, name);
+}
+
+void MainWindow::LoadAppParams()
+{
+    WriteToLogFile(QStringLiteral("LoadAppParams"));
+    QSettings s;
+    languageIndex = loadLanguageIndex(s, prefix(), firstSlotCountry());
+}
+
+void MainWindow::SaveAppParams()
+{
+    WriteToLogFile(QStringLiteral("SaveAppParams"));
+    QSettings s;
+    saveLanguageIndex(s, prefix(), languageIndex);
+}
+
+void MainWindow::LoadGlobalParams()
+{
+    QSettings s;
+    const GlobalFolders f = loadGlobalParams(s, prefix());
+    lastUsedDir = f.lastUsedDir;
+    datFileDir = f.datFileDir;
+    xlsFileDir = f.xlsFileDir;
+}
+
+void MainWindow::SaveGlobalParams()
+{
+    WriteToLogFile(QStringLiteral("SaveGlobalParams"));
+    QSettings s;
+    saveGlobalParams(s, prefix(), GlobalFolders{lastUsedDir, datFileDir, xlsFileDir});
+}
+
+void MainWindow::LoadDeviceParams(int slotNumber)
+{
+    if (slotNumber < 1 || slotNumber > deviceSlots.size())
+        return;
+    QSettings s;
+    loadDeviceParams(s, prefix(), slotNumber, deviceSlots[slotNumber - 1], allSlotsFastBaud, xlsFileDir);
+    if (currentCountry >= 0 && deviceSlots.size() <= 5)
+        createDeviceSlotButton(slotNumber);
+}
+
+void MainWindow::SaveDeviceParams(int slotNumber)
+{
+    if (slotNumber < 1 || slotNumber > deviceSlots.size())
+        return;
+    QSettings s;
+    saveDeviceParams(s, prefix(), slotNumber, deviceSlots.at(slotNumber - 1));
+}
+
+void MainWindow::LoadAppNctParams()
+{
+    WriteToLogFile(QStringLiteral("LoadAppNctParams"));
+    QSettings s;
+    loadNctParams(s, secretStore(), nctParams, proxySettings);
+}
+
+void MainWindow::SaveAppNctParams()
+{
+    WriteToLogFile(QStringLiteral("SaveAppNctParams"));
+    QSettings s;
+    saveNctParams(s, secretStore(), nctParams, proxySettings);
+}
+
+void MainWindow::SetProgramTitle()
+{
+    TitleParts p;
+    p.applicationName = applicationName;
+    p.versionText = versionText;
+    p.buildDate = buildDate();
+    p.countryName = countryName(currentCountry);
+    if (const CDeviceSlot *slot = selectedDeviceSlot()) {
+        p.slotSelected = true;
+        p.modelName = slot->model.modelName();
+        p.devnum = slot->model.ident.devnum;
+        p.fiscnum = slot->model.ident.fiscnum;
+    }
+    const QString title = programTitle(p);
+    setWindowTitle(title);
+    WriteToLogFile(QStringLiteral("SetProgramTitle:") + title);
+}
+
+void MainWindow::setApplicationFont()
+{
+    if (!qApp)
+        return;
+    QFont font = QApplication::font();
+    font.setPointSize(applicationFontPointSize(languageIndex));
+    QApplication::setFont(font);
+}
+
+void MainWindow::retranslate(bool languageOnly)
+{
+    if (deviceSlots.isEmpty() || !qApp)
+        return;
+    WriteToLogFile(QStringLiteral("retranslate"));
+    if (translator) {
+        QCoreApplication::removeTranslator(translator);
+        const QString suffix = translationSuffix(languageIndex);
+        if (!suffix.isEmpty()) {
+            const QString name = translationBase() + suffix;
+            if (translator->load(name))
+                QCoreApplication::installTranslator(translator);
+            else
+                WriteToLogFile(QStringLiteral("retranslate failed to load: ") + name);
+        }
+    }
+    setApplicationFont();
+    if (languageOnly)
+        return;
+
+    for (const ObjectText &t : menuTitles())
+        if (auto *menu = findChild<QMenu *>(t.object))
+            menu->setTitle(t.text);
+    for (const ObjectText &t : actionTexts()) {
+        auto *action = findChild<QAction *>(t.object);
+        if (!action)
+            continue;
+        action->setText(t.text);
+        const QString icon = reportActionIcon(t.object, currentFirm);
+        if (!icon.isEmpty())
+            action->setIcon(QIcon(icon));
+        if (t.hasIconText)
+            action->setIconText(t.iconText);
+        if (t.hasToolTip)
+            action->setToolTip(t.toolTip);
+    }
+
+    const CaptionContext context = captionContext();
+    const auto shown = [this](int table) { return table >= 0 && table < tableCount && tabIndex[table] != -1; };
+    for (const TableMenuStep &step : tableMenuSteps(context, shown)) {
+        QTableWidget *table = ui->table(step.table);
+        switch (step.operation) {
+        case TableMenuStep::CustomAction:
+            documentHooks().setCustomAction(table, step.action, step.text);
+            break;
+        case TableMenuStep::HideProgramActions:
+            documentHooks().hideProgramActions(table);
+            break;
+        case TableMenuStep::HideSelectedActions:
+            documentHooks().hideSelectedActions(table);
+            break;
+        }
+    }
+
+    for (int t = 0; t < tableCount; ++t) {
+        if (!shown(t))
+            continue;
+        const auto writeTab = [&] {
+            const QString text = tabText(t, context);
+            ui->tabMain->setTabText(tabIndex[t], text);
+            ui->tabMain->setTabToolTip(tabIndex[t], text);
+        };
+        if (!tabControlsFirst(t))
+            writeTab();
+        for (const ObjectText &c : tabControlTexts(t, context)) {
+            QWidget *w = tabPages[t] ? tabPages[t]->findChild<QWidget *>(c.object) : nullptr;
+            if (auto *box = qobject_cast<QGroupBox *>(w))
+                box->setTitle(c.text);
+            else if (auto *button = qobject_cast<QAbstractButton *>(w))
+                button->setText(c.text);
+            if (w && c.hasToolTip)
+                w->setToolTip(c.toolTip);
+        }
+        if (tabControlsFirst(t))
+            writeTab();
+    }
+
+    for (int t = 0; t < tableCount; ++t) {
+        if (!shown(t))
+            continue;
+        ui->table(t)->setHorizontalHeaderLabels(columnCaptions(t, context));
+        if (t == 2)
+            articleCaptionPatterns = ::articleCaptionPatterns(context);
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (expressExit) {
+        WriteToLogFile(closingLine);
+        event->accept();
+        return;
+    }
+    // Unsaved work is offered for saving first; an answer there is the
+    // decision to quit.
+    if (documentChanged) {
+        const auto answer = prompts()->question(
+            applicationName, tr("The document has been changed.\nDo you want to save it?"),
+            Prompts::Yes | Prompts::No | Prompts::Cancel, Prompts::Cancel);
+        if (answer == Prompts::Cancel || (answer == Prompts::Yes && !documentHooks().saveDocument(*this))) {
+            event->ignore();
+            return;
+        }
+    } else {
+        const auto answer = prompts()->question(applicationName, tr("Do you want to quit application?"),
+                                                Prompts::Yes | Prompts::No, Prompts::No);
+        if (answer != Prompts::Yes) {
+            event->ignore();
+            return;
+        }
+    }
+    WriteToLogFile(closingLine);
+    documentHooks().closeDocumentDatabase();
+    event->accept();
+}
+
+bool MainWindow::closeForRestart()
+{
+    if (!close())
+        return false;
+    // The slots go only once the window is really closing; the next window
+    // builds its own.
+    currentDeviceSlot = 1;
+    deviceSlots.clear();
+    return true;
+}
+
+void MainWindow::changeCountry()
+{
+    const int oldFirm = currentFirm;
+    const int oldCountry = currentCountry;
+    int firm = currentFirm;
+    int country = currentCountry;
+
+    QString chosenFirm;
+    QString chosenCountry;
+    bool dontAsk = false;
+    if (chooseFirmAndCountry)
+        chooseFirmAndCountry(chosenFirm, chosenCountry, dontAsk);
+
+    if (firm < 0)
+        firm = 0;
+    if (country < 1)
+        country = 6;
+    if (!chosenCountry.isEmpty()) {
+        const int id = countryIdByName(chosenCountry);
+        if (id >= 0)
+            country = id;
+    }
+    if (!chosenFirm.isEmpty()) {
+        const int id = firmIdByFullName(chosenFirm);
+        if (id >= 0)
+            firm = id;
+    }
+    if (firm == oldFirm && country == oldCountry)
+        return;
+
+    // The choice takes effect only when the window really closes; "No" to
+    // the close leaves everything as it was.
+    currentFirm = firm;
+    currentCountry = country;
+    restartApplication = true;
+    if (!closeForRestart()) {
+        currentFirm = oldFirm;
+        currentCountry = oldCountry;
+        restartApplication = false;
+        return;
+    }
+    QSettings s;
+    s.setValue(QStringLiteral("DontAskMe"), dontAsk);
+    s.setValue(QStringLiteral("DontAskMe_LastCountry"), country);
+    s.setValue(QStringLiteral("DontAskMe_LastFirm"), firm);
+}
+
+void MainWindow::restartWithAdminRights()
+{
+    closeForRestart();
+}
+
+void MainWindow::on_actionHelp_triggered() {}
+
+void MainWindow::actionShow_Log_File_triggered()
+{
+    if (logFolder.isEmpty())
+        return;
+    const QDir dir(logFolder);
+    if (!dir.exists()) {
+        prompts()->critical(applicationName, dir.absolutePath() + QStringLiteral(" not exist."));
+        return;
+    }
+    choosers().openUrl(QUrl::fromLocalFile(dir.absolutePath()));
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    menu.addAction(ui->actionNew);
+    menu.addAction(ui->actionOpen);
+    menu.addAction(ui->actionSave);
+    menu.addAction(ui->actionSaveAs);
+    menu.addSeparator();
+    menu.addAction(ui->actionProgAll);
+    menu.addAction(ui->actionReadAll);
+    menu.addSeparator();
+    menu.addAction(ui->actionExit);
+    menu.exec(event->globalPos());
+}
+
+void MainWindow::docIsChanged()
+{
+    documentChanged = true;
+}
+
+void MainWindow::progressCanceled() {}

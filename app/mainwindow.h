@@ -1,0 +1,178 @@
+#pragma once
+// The application's main window: device slots, model list, settings, log,
+// texts and the commands of its menus.
+#include "app/dpiscale.h"
+#include "catalogue/servicesettings.h"
+#include "link/answerfields.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QList>
+#include <QMainWindow>
+#include <QRegularExpression>
+#include <QString>
+
+#include <functional>
+
+class QComboBox;
+class QLibrary;
+class QProgressDialog;
+class QTranslator;
+class Ui_MainWindow;
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    Ui_MainWindow *form() const { return ui; }
+
+    void WriteToLogFile(const QString &text);
+    void rotateLogs();
+    static bool dirHasEntries(const QString &folder, const QString &name);
+
+    void LoadAppParams();
+    void SaveAppParams();
+    void LoadGlobalParams();
+    void SaveGlobalParams();
+    void LoadDeviceParams(int slotNumber);
+    void SaveDeviceParams(int slotNumber);
+    void LoadAppNctParams();
+    void SaveAppNctParams();
+
+    void SetProgramTitle();
+    // With languageOnly only the translation and the font; else every text.
+    void retranslate(bool languageOnly);
+    void setApplicationFont();
+
+    bool createViews();
+    void updateActions(bool enabled, bool keepToolBar);
+    void setEncoding();
+
+    static constexpr int tableCount = 19;
+    qint16 tabIndex[tableCount];
+    QString logFolder;
+    DpiScale dpiScale;
+    int rowHeight = 22;
+    int currentTab = 0;
+    AnswerFields answerFields;
+    QWidget *tabPages[tableCount] = {};
+    QList<QRegularExpression> articleCaptionPatterns;
+    QComboBox *modelCombo = nullptr;
+    NctParams nctParams;
+    int transferErrorCount = 0;
+    QProgressDialog *progressDialog = nullptr;
+    QBrush editableCellBrush;
+    QBrush readOnlyCellBrushes[3];
+    QBrush resultOkBrush;
+    QBrush resultErrorBrush;
+    QColor cellTextColor;
+    QTranslator *translator = nullptr;
+    QString fieldCaptions[90];
+    QString datFileDir;
+    QString xlsFileDir;
+    QString lastUsedDir;
+    bool documentChanged = false;
+
+    // The firm and country dialog of a change of country: fills the chosen
+    // full firm name, country name and "Don't ask me again" state.
+    std::function<void(QString &firm, QString &country, bool &dontAsk)> chooseFirmAndCountry;
+
+public slots:
+    void startDoc();
+    void newDoc();
+    void openDoc();
+    void saveDoc();
+    void saveDocAs();
+    void newRow();
+    void progSettings();
+    void readAll();
+    void progAll();
+    void readSel();
+    void progSel();
+    void readTbl();
+    void progTbl();
+    void delSel();
+    void deviceStatus();
+    void about();
+    void docIsChanged();
+    void progressCanceled();
+    void dailyReport();
+    void periodicReport();
+    void articlesReport();
+    void opersReport();
+    void deptsReport();
+    void fmReports();
+    void ejtReport();
+    void ejtRead2();
+    void testCommand();
+    void printDiagInfo();
+    void getDateTime();
+    void loadImage();
+    void loadImageDisplay();
+    void importFromExcel();
+    void exportToExcel();
+    void importFromExcel_Buyers();
+    void exportToExcel_Buyers();
+    void importFromFile_GPRS_Parameters();
+    void exportToFile_GPRS_Parameters();
+    void actionPrintCurrentTaxRates();
+    void actionShow_Log_File_triggered();
+    void changeCountry();
+    void restartWithAdminRights();
+
+    void on_actionHelp_triggered();
+    void on_actionReceiptReportByCustomer_triggered();
+    void on_actionChange_Sd_Card_triggered();
+    void on_actionFuels_triggered();
+    void on_actionFmRead_triggered();
+    void on_actionChange_Outer_Display_triggered();
+    void on_actionGprs_Settings_triggered();
+    void on_actionKTest_Commands_triggered();
+    void on_actionFill_EJT_triggered();
+    void on_actionAnnual_Service_triggered();
+    void on_actionSend_Manual_Transfer_triggered();
+    void on_actionGet_Day_Info_triggered();
+    void on_actionGSM_Data_triggered();
+    void on_actionServiceDate_triggered();
+    void on_actionVerify_Device_s_Firmware_triggered();
+    void on_actionBarcode_Scanner_Settings_triggered();
+    void on_actionGet_Firmware_Info_triggered();
+    void on_actionURL_address_triggered();
+    void on_actionSales_Demo_triggered();
+    void on_actionSpecialQrCode_triggered();
+    void on_actionEuroAdoption_triggered();
+    void on_actionServerProxySettings_triggered();
+    void on_actionGeolocation_triggered();
+
+    void on_tabMain_currentChanged(int index);
+    void on_buttonReadSelArticles_clicked();
+    void on_buttonProgSelArticles_clicked();
+    void on_pushSearchArticleBarcode_clicked();
+    void on_pushCheckBarcodes_clicked();
+    void on_buttonResetPasswords_clicked();
+    void on_buttonReadSelBuyer_clicked();
+    void on_buttonReadCurrency_clicked();
+    void on_buttonProgCurrency_clicked();
+    void on_pushSearchCurrency_clicked();
+    void on_buttonReadSelStations_clicked();
+    void on_buttonReadAllStations_clicked();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    QString prefix() const;
+    void buildDeviceSlots();
+    void createDeviceSlotButton(int slotNumber);
+    bool runConnectionSettings();
+    // Closes the window after the user's answers; true when it closed.
+    bool closeForRestart();
+    // A command whose dialog another part of the program provides.
+    void pendingCommand(const char *name);
+
+    Ui_MainWindow *ui = nullptr;
+};

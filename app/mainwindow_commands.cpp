@@ -1,0 +1,353 @@
+// Commands of the menus whose dialogs and drivers other parts of the
+// program provide (documents, table transfers, reports, journal, fiscal
+// memory, settings, service tools). Each of those parts replaces its
+// placeholder body here; until then the command only leaves a log line.
+#include "app/mainwindow.h"
+
+#include "app/shellstate.h"
+#include "catalogue/deviceslot.h"
+#include "link/prompts.h"
+
+void MainWindow::pendingCommand(const char *name)
+{
+    WriteToLogFile(QLatin1String(name));
+}
+
+void MainWindow::about()
+{
+    prompts()->information(applicationName, tr("Version") + QLatin1Char(' ') + versionText + QLatin1Char('\n')
+                                                + tr("Build at : ") + QStringLiteral(__DATE__ " " __TIME__));
+}
+
+void MainWindow::on_actionFuels_triggered()
+{
+    if (!selectedDeviceSlot()) {
+        prompts()->information(applicationName, tr("To perform this action, device must be connected to the PC."));
+        return;
+    }
+    pendingCommand("on_actionFuels_triggered");
+}
+
+void MainWindow::on_actionSpecialQrCode_triggered()
+{
+    updateActions(false, false);
+    pendingCommand("on_actionSpecialQrCode_triggered");
+    updateActions(true, false);
+}
+
+void MainWindow::on_actionServerProxySettings_triggered()
+{
+    // The server and proxy dialog stores its fields and accepts; then:
+    // SaveAppNctParams().
+    pendingCommand("on_actionServerProxySettings_triggered");
+}
+
+void MainWindow::openDoc()
+{
+    pendingCommand("openDoc");
+}
+
+void MainWindow::saveDoc()
+{
+    pendingCommand("saveDoc");
+}
+
+void MainWindow::saveDocAs()
+{
+    pendingCommand("saveDocAs");
+}
+
+void MainWindow::newRow()
+{
+    pendingCommand("newRow");
+}
+
+void MainWindow::readAll()
+{
+    pendingCommand("readAll");
+}
+
+void MainWindow::progAll()
+{
+    pendingCommand("progAll");
+}
+
+void MainWindow::readSel()
+{
+    pendingCommand("readSel");
+}
+
+void MainWindow::progSel()
+{
+    pendingCommand("progSel");
+}
+
+void MainWindow::readTbl()
+{
+    pendingCommand("readTbl");
+}
+
+void MainWindow::progTbl()
+{
+    pendingCommand("progTbl");
+}
+
+void MainWindow::delSel()
+{
+    pendingCommand("delSel");
+}
+
+void MainWindow::deviceStatus()
+{
+    pendingCommand("deviceStatus");
+}
+
+void MainWindow::dailyReport()
+{
+    pendingCommand("dailyReport");
+}
+
+void MainWindow::periodicReport()
+{
+    pendingCommand("periodicReport");
+}
+
+void MainWindow::articlesReport()
+{
+    pendingCommand("articlesReport");
+}
+
+void MainWindow::opersReport()
+{
+    pendingCommand("opersReport");
+}
+
+void MainWindow::deptsReport()
+{
+    pendingCommand("deptsReport");
+}
+
+void MainWindow::fmReports()
+{
+    pendingCommand("fmReports");
+}
+
+void MainWindow::ejtReport()
+{
+    pendingCommand("ejtReport");
+}
+
+void MainWindow::ejtRead2()
+{
+    pendingCommand("ejtRead2");
+}
+
+void MainWindow::testCommand()
+{
+    pendingCommand("testCommand");
+}
+
+void MainWindow::printDiagInfo()
+{
+    pendingCommand("printDiagInfo");
+}
+
+void MainWindow::getDateTime()
+{
+    pendingCommand("getDateTime");
+}
+
+void MainWindow::loadImage()
+{
+    pendingCommand("loadImage");
+}
+
+void MainWindow::loadImageDisplay()
+{
+    pendingCommand("loadImageDisplay");
+}
+
+void MainWindow::importFromExcel()
+{
+    pendingCommand("importFromExcel");
+}
+
+void MainWindow::exportToExcel()
+{
+    pendingCommand("exportToExcel");
+}
+
+void MainWindow::importFromExcel_Buyers()
+{
+    pendingCommand("importFromExcel_Buyers");
+}
+
+void MainWindow::exportToExcel_Buyers()
+{
+    pendingCommand("exportToExcel_Buyers");
+}
+
+void MainWindow::importFromFile_GPRS_Parameters()
+{
+    pendingCommand("importFromFile_GPRS_Parameters");
+}
+
+void MainWindow::exportToFile_GPRS_Parameters()
+{
+    pendingCommand("exportToFile_GPRS_Parameters");
+}
+
+void MainWindow::actionPrintCurrentTaxRates()
+{
+    pendingCommand("actionPrintCurrentTaxRates");
+}
+
+void MainWindow::on_actionReceiptReportByCustomer_triggered()
+{
+    pendingCommand("on_actionReceiptReportByCustomer_triggered");
+}
+
+void MainWindow::on_actionChange_Sd_Card_triggered()
+{
+    pendingCommand("on_actionChange_Sd_Card_triggered");
+}
+
+void MainWindow::on_actionFmRead_triggered()
+{
+    pendingCommand("on_actionFmRead_triggered");
+}
+
+void MainWindow::on_actionChange_Outer_Display_triggered()
+{
+    pendingCommand("on_actionChange_Outer_Display_triggered");
+}
+
+void MainWindow::on_actionGprs_Settings_triggered()
+{
+    pendingCommand("on_actionGprs_Settings_triggered");
+}
+
+void MainWindow::on_actionKTest_Commands_triggered()
+{
+    pendingCommand("on_actionKTest_Commands_triggered");
+}
+
+void MainWindow::on_actionFill_EJT_triggered()
+{
+    pendingCommand("on_actionFill_EJT_triggered");
+}
+
+void MainWindow::on_actionAnnual_Service_triggered()
+{
+    pendingCommand("on_actionAnnual_Service_triggered");
+}
+
+void MainWindow::on_actionSend_Manual_Transfer_triggered()
+{
+    pendingCommand("on_actionSend_Manual_Transfer_triggered");
+}
+
+void MainWindow::on_actionGet_Day_Info_triggered()
+{
+    pendingCommand("on_actionGet_Day_Info_triggered");
+}
+
+void MainWindow::on_actionGSM_Data_triggered()
+{
+    pendingCommand("on_actionGSM_Data_triggered");
+}
+
+void MainWindow::on_actionServiceDate_triggered()
+{
+    pendingCommand("on_actionServiceDate_triggered");
+}
+
+void MainWindow::on_actionVerify_Device_s_Firmware_triggered()
+{
+    pendingCommand("on_actionVerify_Device_s_Firmware_triggered");
+}
+
+void MainWindow::on_actionBarcode_Scanner_Settings_triggered()
+{
+    pendingCommand("on_actionBarcode_Scanner_Settings_triggered");
+}
+
+void MainWindow::on_actionGet_Firmware_Info_triggered()
+{
+    pendingCommand("on_actionGet_Firmware_Info_triggered");
+}
+
+void MainWindow::on_actionURL_address_triggered()
+{
+    pendingCommand("on_actionURL_address_triggered");
+}
+
+void MainWindow::on_actionSales_Demo_triggered()
+{
+    pendingCommand("on_actionSales_Demo_triggered");
+}
+
+void MainWindow::on_actionEuroAdoption_triggered()
+{
+    pendingCommand("on_actionEuroAdoption_triggered");
+}
+
+void MainWindow::on_actionGeolocation_triggered()
+{
+    pendingCommand("on_actionGeolocation_triggered");
+}
+
+void MainWindow::on_buttonReadSelArticles_clicked()
+{
+    pendingCommand("on_buttonReadSelArticles_clicked");
+}
+
+void MainWindow::on_buttonProgSelArticles_clicked()
+{
+    pendingCommand("on_buttonProgSelArticles_clicked");
+}
+
+void MainWindow::on_pushSearchArticleBarcode_clicked()
+{
+    pendingCommand("on_pushSearchArticleBarcode_clicked");
+}
+
+void MainWindow::on_pushCheckBarcodes_clicked()
+{
+    pendingCommand("on_pushCheckBarcodes_clicked");
+}
+
+void MainWindow::on_buttonResetPasswords_clicked()
+{
+    pendingCommand("on_buttonResetPasswords_clicked");
+}
+
+void MainWindow::on_buttonReadSelBuyer_clicked()
+{
+    pendingCommand("on_buttonReadSelBuyer_clicked");
+}
+
+void MainWindow::on_buttonReadCurrency_clicked()
+{
+    pendingCommand("on_buttonReadCurrency_clicked");
+}
+
+void MainWindow::on_buttonProgCurrency_clicked()
+{
+    pendingCommand("on_buttonProgCurrency_clicked");
+}
+
+void MainWindow::on_pushSearchCurrency_clicked()
+{
+    pendingCommand("on_pushSearchCurrency_clicked");
+}
+
+void MainWindow::on_buttonReadSelStations_clicked()
+{
+    pendingCommand("on_buttonReadSelStations_clicked");
+}
+
+void MainWindow::on_buttonReadAllStations_clicked()
+{
+    pendingCommand("on_buttonReadAllStations_clicked");
+}
