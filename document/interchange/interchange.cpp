@@ -257,25 +257,6 @@ QString exportFileName(const QString& fileName, const QString& suffix)
     return fileName.endsWith(suffix, Qt::CaseInsensitive) ? fileName : fileName + suffix;
 }
 
-QStringList articleCaptionPatternsFor(const QStringList& english)
-{
-    QStringList p;
-    for (int c = 0; c < 25; ++c) {
-        const QString e = english.value(c);
-        if (c == 22 || c == 23)
-            p << QString();
-        else if (c == 0)
-            p << QStringLiteral("^(Num|Number)$");
-        else if (c == 12 && e == QLatin1String("St. Qty"))
-            p << QStringLiteral("^(St. Qty|Quantity)$");
-        else if (c == 13 && e == QLatin1String("Sell Qty"))
-            p << QStringLiteral("^(Sell Qty|Sell Quantity)$");
-        else
-            p << QLatin1Char('^') + e + QLatin1Char('$');
-    }
-    return p;
-}
-
 ExportResult exportXml(Interchange k, const QString& fileName, const QStringList& captions, const DocRows& rows,
                        const InterchangeProgress& progress)
 {

@@ -54,15 +54,11 @@ QString exportFileName(const QString& fileName, const QString& suffix);
 
 // Caption matching of the articles readers: the current captions of columns
 // 0 .. 23 and one pattern per column (index = column; an empty pattern
-// matches any text).
+// matches any text), as the window's texts give them for the model.
 struct ArticleCaptions {
     QStringList captions;
     QStringList patterns;
 };
-// Patterns built from the English captions of the articles columns as chosen
-// for the model (column 0 also takes "Number", 12 "Quantity", 13 "Sell
-// Quantity"; 22 and 23 are empty).
-QStringList articleCaptionPatternsFor(const QStringList& englishCaptions);
 
 struct ImportResult {
     bool ok = false;         // rows are to replace the table

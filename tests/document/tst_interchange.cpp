@@ -29,10 +29,15 @@ QStringList englishArticleCaptions()
             "St. Qty", "Sell Qty", "Sell Sum", "Ref. Qty", "Ref. Sum", "Sell Receipts", "Ref. Sell Receipts",
             "Buy Receipts", "Ref. Buy Receipts", "Image", "", "", "Status"};
 }
+// The window's patterns for that model: anchored English captions.
 ArticleCaptions englishArticles()
 {
-    const QStringList e = englishArticleCaptions();
-    return {e.mid(0, 24), articleCaptionPatternsFor(e)};
+    const QStringList patterns{"^(Num|Number)$", "^Name$", "^Name Other$", "^Price$", "^N/A$", "^Tax$", "^Barcode$",
+                               "^N/A$", "^Dept$", "^Categ.$", "^Excise$", "^Flag$", "^(St. Qty|Quantity)$",
+                               "^(Sell Qty|Sell Quantity)$", "^Sell Sum$", "^Ref. Qty$", "^Ref. Sum$",
+                               "^Sell Receipts$", "^Ref. Sell Receipts$", "^Buy Receipts$", "^Ref. Buy Receipts$",
+                               "^Image$", "", "", "^Status$"};
+    return {englishArticleCaptions().mid(0, 24), patterns};
 }
 DocRow articleRow(int seed)
 {

@@ -1,0 +1,108 @@
+#include "document/cells.h"
+
+#include "document/doctable.h"
+#include "link/prompts.h"
+
+#include <QCoreApplication>
+#include <QMutex>
+#include <QTableWidget>
+#include <QWaitCondition>
+
+namespace {
+std::function<int()>& countrySource()
+{
+    static std::function<int()> s;
+    return s;
+}
+QTableWidgetItem* itemAt(QTableWidget* t, int row, int column)
+{
+    if (!t || row < 0 || column < 0 || row >= t->rowCount() || column >= t->columnCount())
+        return nullptr;
+    return t->item(row, column);
+}
+} // namespace
+
+void setDocumentCountrySource(std::function<int()> source) { countrySource() = std::move(source); }
+int documentCountry() { return countrySource() ? countrySource()() : -1; }
+
+bool setCellText(QTableWidget* table, int row, int column, const QString& text)
+{
+    QTableWidgetItem* it = itemAt(table, row, column);
+    if (!it)
+        return false;
+    it->setText(text);
+    return true;
+}
+
+bool setCellToolTip(QTableWidget* table, int row, int column, const QString& text)
+{
+    QTableWidgetItem* it = itemAt(table, row, column);
+    if (!it)
+        return false;
+    it->setToolTip(text);
+    return true;
+}
+
+QString cellText(QTableWidget* table, int row, int column, bool normaliseComma)
+{
+    QTableWidgetItem* it = itemAt(table, row, column);
+    if (!it)
+        return QString();
+    return normaliseComma ? doc::normaliseDecimalComma(it->text(), documentCountry()) : it->text();
+}
+
+const CellColours& cellColours()
+{
+    static const CellColours c;
+    return c;
+}
+
+QTableWidgetItem* setCellState(QTableWidget* table, int row, int column, int kind, bool editable)
+{
+    QTableWidgetItem* it = itemAt(table, row, column);
+    if (!it)
+        return nullptr;
+    const CellColours& c = cellColours();
+    it->setForeground(c.text);
+    if (editable) {
+        it->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled);
+        it->setBackground(c.editable);
+        return it;
+    }
+    it->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    if (kind == 0)
+        it->setBackground(c.info);
+    else if (kind == 1)
+        it->setBackground(c.fixed);
+    else if (kind == 2)
+        it->setBackground(c.disabled);
+    return it;
+}
+
+void setResultCell(QTableWidget* table, int row, int column, const QString& resultText, quint16 result)
+{
+    if (!table)
+        return;
+    setCellText(table, row, column, resultText);
+    if (QTableWidgetItem* it = itemAt(table, row, column))
+        it->setForeground(result == 0 ? cellColours().okText : cellColours().errorText);
+}
+
+void showCommError(QWidget*, bool userBreak)
+{
+    prompts()->critical(QCoreApplication::applicationName(),
+                        userBreak ? QCoreApplication::translate("MainWindow", " User break")
+                                  : QCoreApplication::translate("MainWindow", "Communication error"));
+}
+
+void waitMs(int ms)
+{
+    QMutex mutex;
+    QWaitCondition cond;
+    QMutexLocker lock(&mutex);
+    for (int i = 0; i < 10; ++i) {
+        cond.wait(&mutex, ms / 10);
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents();
+    }
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The document tabs as a thin view over the rows: the nineteen table widgets
+// with their tab indexes, the add-row and delete-rows functions, and the
+// transfer between widgets and DocRows for the store and the interchange.
+
+#include "document/document.h"
+
+#include <functional>
+
+class QTableWidget;
+class QAbstractItemDelegate;
+class QModelIndex;
+
+namespace doc {
+
+struct LoadResult;
+
+class DocumentView {
+public:
+    DocumentView();
+
+    // tabIndex -1: the table's tab is not shown (nothing is filled, emptied, saved or loaded).
+    void setTable(DocTable t, QTableWidget* table, int tabIndex);
+    void resetTabIndexes();
+    QTableWidget* table(DocTable t) const { return tables_[tableIndex(t)]; }
+    qint16 tabIndex(DocTable t) const { return tabIndex_[tableIndex(t)]; }
+    bool shown(DocTable t) const { return tabIndex(t) != -1 && table(t); }
+    std::array<bool, DocTableCount> shownTables() const;
+
+    DocContext context;
+    int rowHeight = 22;
+    LabelLists labels;
+    std::function<void(const QString&)> log; // one line per delete-rows call
+
+    // Inserts an empty row with an item in every column and the table's cell states.
+    void addRow(DocTable t, int row);
+    // Empties the table and the label list it feeds (stations only with clearLabels).
+    void delRows(DocTable t, bool clearLabels = true);
+    // "New Row" on the tab with this index; false when nothing was added.
+    bool newRow(int currentTabIndex);
+    // Empties every table in document order (a new document).
+    void clearAll();
+
+    DocRows rows(DocTable t) const;
+    // Replaces the table's rows; signals and repaints are held while it fills.
+    void setRows(DocTable t, const DocRows& rows);
+    DocumentData collect() const;         // rows of every shown table
+    void apply(const LoadResult& loaded); // fills the shown tables and their labels
+    // Header captions of columns 0 .. count - 1.
+    QStringList captions(DocTable t, int count) const;
+
+    // Shows the texts of the cells for which masked() holds as bullets; the
+    // cells keep their texts. Wraps the column's current editor.
+    static void maskColumn(QTableWidget* table, int column, std::function<bool(const QModelIndex&)> masked);
+    // Operators' passwords and communication parameters whose name says password.
+    void maskPasswords();
+
+private:
+    std::array<QTableWidget*, DocTableCount> tables_{};
+    std::array<qint16, DocTableCount> tabIndex_;
+};
+
+// The delete-rows function names written to the log.
+QString delRowsName(DocTable t);
+
+} // namespace doc

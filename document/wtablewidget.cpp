@@ -1,0 +1,125 @@
+#include "document/wtablewidget.h"
+
+#include "document/cells.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+
+namespace {
+QAction* makeAction(const char* icon, const QString& text, QObject* parent)
+{
+    auto* a = new QAction(QIcon(QString::fromLatin1(icon)), text, parent);
+    return a;
+}
+} // namespace
+
+WTableWidget::WTableWidget(QWidget* parent) : QTableWidget(parent)
+{
+    newRowAction = makeAction(":/images/images/newrow.png", tr("New Row"), this);
+    progSelAction = makeAction(":/images/images/prog1.png", tr("Program Selected"), this);
+    readSelAction = makeAction(":/images/images/read1.png", tr("Read Selected"), this);
+    progTblAction = makeAction(":/images/images/prog2.png", tr("Program Table"), this);
+    readTblAction = makeAction(":/images/images/read2.png", tr("Read Table"), this);
+    customAction1 = makeAction(":/images/images/delitem.png", QString(), this);
+    customAction2 = makeAction(":/images/images/euro.png", QString(), this);
+    customAction3 = makeAction(":/images/images/delitem.png", QString(), this);
+    customAction4 = makeAction(":/images/images/delitem.png", QString(), this);
+    customAction5 = makeAction(":/images/images/image.png", QString(), this);
+    customAction6 = makeAction(":/images/images/euro.png", QString(), this);
+    parseStatusAction = makeAction(":/images/images/status.png", tr("Parse Status"), this);
+    printAction = makeAction(":/images/images/printer1.png", tr("Print"), this);
+    saveAction = makeAction(":/images/images/filesave.png", tr("Save"), this);
+}
+
+WTableWidget::~WTableWidget() = default;
+
+QAction* WTableWidget::custom(int i) const
+{
+    QAction* const a[] = {customAction1, customAction2, customAction3, customAction4, customAction5, customAction6};
+    return a[i];
+}
+
+void WTableWidget::setCustom(int i, const QString& text)
+{
+    customText[i] = text;
+    customShown[i] = true;
+    custom(i)->setText(text);
+}
+
+void WTableWidget::setSavePrintMenuOnly()
+{
+    savePrintOnly = true;
+    hideSelected = hideTable = hideProgram = true;
+}
+
+QList<QAction*> WTableWidget::menuActions(int row) const
+{
+    if (menuDisabled)
+        return {};
+    if (savePrintOnly)
+        return {saveAction, printAction};
+    QList<QAction*> l;
+    if (customShown[0])
+        l << newRowAction;
+    if (!hideSelected) {
+        l << nullptr << readSelAction;
+        if (!hideProgram)
+            l << progSelAction;
+    }
+    for (int i : {1, 4, 0, 2, 3, 5})
+        if (customShown[i])
+            l << custom(i);
+    if (!hideTable) {
+        l << nullptr << readTblAction;
+        if (!hideProgram)
+            l << progTblAction;
+    }
+    const QString status = cellText(const_cast<WTableWidget*>(this), row, columnCount() - 1).trimmed();
+    if (status != tr("OK"))
+        l << nullptr << parseStatusAction;
+    return l;
+}
+
+void WTableWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (menuDisabled) {
+        event->accept();
+        return;
+    }
+    QMenu menu;
+    const QList<QAction*> actions = menuActions(indexAt(event->pos()).row());
+    for (QAction* a : actions) {
+        if (a)
+            menu.addAction(a);
+        else
+            menu.addSeparator();
+    }
+    menu.exec(event->globalPos(), savePrintOnly ? saveAction : newRowAction);
+}
+
+void WTableWidget::retranslateActions()
+{
+    newRowAction->setText(tr("New Row"));
+    progSelAction->setText(tr("Program Selected"));
+    readSelAction->setText(tr("Read Selected"));
+    progTblAction->setText(tr("Program Table"));
+    readTblAction->setText(tr("Read Table"));
+    for (int i = 0; i < 6; ++i)
+        custom(i)->setText(customText[i]);
+    parseStatusAction->setText(tr("Parse Status"));
+    printAction->setText(tr("Print"));
+    saveAction->setText(tr("Save"));
+}
+
+void WTableWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateActions();
+        QFont f = font();
+        f.setPointSize(8);
+        setFont(f);
+        return;
+    }
+    QTableWidget::changeEvent(event);
+}

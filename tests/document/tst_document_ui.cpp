@@ -1,0 +1,226 @@
+#include "document/cells.h"
+#include "document/documentview.h"
+#include "document/editors/combodelegates.h"
+#include "document/editors/linedelegates.h"
+#include "document/store/docstore.h"
+#include "document/wtablewidget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace doc;
+
+namespace {
+
+// Opens the delegate's editor on a cell, lets type() act on it and commits.
+template <class Editor>
+QString edit(QAbstractItemDelegate* d, QTableWidget* t, const std::function<void(Editor*)>& type)
+{
+    const QModelIndex index = t->model()->index(0, 0);
+    QWidget* w = d->createEditor(t->viewport(), QStyleOptionViewItem(), index);
+    d->setEditorData(w, index);
+    type(qobject_cast<Editor*>(w));
+    d->setModelData(w, t->model(), index);
+    delete w;
+    return t->item(0, 0)->text();
+}
+
+QTableWidget* oneCell(const QString& text)
+{
+    auto* t = new QTableWidget(1, 1);
+    t->setItem(0, 0, new QTableWidgetItem(text));
+    return t;
+}
+
+QStringList texts(const QList<QAction*>& actions)
+{
+    QStringList l;
+    for (QAction* a : actions)
+        l << (a ? a->text() : QStringLiteral("|"));
+    return l;
+}
+
+} // namespace
+
+class TestDocumentUi : public QObject {
+    Q_OBJECT
+private slots:
+    void cellHelpers();
+    void cellStatesAndResults();
+    void contextMenus();
+    void lineEditorThroughWidget();
+    void comboLeavesUnchangedTextAlone();
+    void imageEditorWithoutChoiceKeepsText();
+    void viewRowsAndLabels();
+    void openFillsTabsAndLabels();
+    void passwordsMaskedTextKept();
+};
+
+void TestDocumentUi::cellHelpers()
+{
+    QTableWidget t(2, 2);
+    t.setItem(0, 0, new QTableWidgetItem("12,50"));
+    QCOMPARE(cellText(&t, -1, 0), QString());
+    QCOMPARE(cellText(&t, 1, 1), QString());
+    QVERIFY(!setCellText(&t, 1, 1, "x"));
+    QVERIFY(!t.item(1, 1));
+    setDocumentCountrySource([] { return 6; });
+    QCOMPARE(cellText(&t, 0, 0, true), QStringLiteral("12.50"));
+    QCOMPARE(cellText(&t, 0, 0, false), QStringLiteral("12,50"));
+    setDocumentCountrySource([] { return 4; });
+    QCOMPARE(cellText(&t, 0, 0, true), QStringLiteral("12,50"));
+    setDocumentCountrySource(nullptr);
+}
+
+void TestDocumentUi::cellStatesAndResults()
+{
+    QTableWidget t(1, 2);
+    t.setItem(0, 0, new QTableWidgetItem("a"));
+    t.setItem(0, 1, new QTableWidgetItem);
+    QTableWidgetItem* it = setCellState(&t, 0, 0, 3, false);
+    QCOMPARE(it->flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    QCOMPARE(it->data(Qt::BackgroundRole), QVariant());
+    QCOMPARE(it->foreground().color(), QColor(5, 5, 5));
+    QCOMPARE(setCellState(&t, 0, 0, 1, false)->background().color(), QColor(250, 240, 226));
+    QVERIFY(!setCellState(nullptr, 0, 0, 0, true));
+    setResultCell(&t, 0, 1, " OK", 0);
+    QCOMPARE(t.item(0, 1)->text(), QStringLiteral(" OK"));
+    QCOMPARE(t.item(0, 1)->foreground().color(), QColor(0, 100, 0));
+    setResultCell(&t, 0, 1, " Comm. error", 200);
+    QCOMPARE(t.item(0, 1)->foreground().color(), QColor(250, 0, 0));
+}
+
+void TestDocumentUi::contextMenus()
+{
+    WTableWidget t;
+    t.setColumnCount(2);
+    t.setRowCount(2);
+    t.setItem(0, 1, new QTableWidgetItem(" OK"));
+    t.setItem(1, 1, new QTableWidgetItem(" Comm. error"));
+    QCOMPARE(texts(t.menuActions(0)), (QStringList{"|", "Read Selected", "Program Selected", "|", "Read Table", "Program Table"}));
+    QCOMPARE(texts(t.menuActions(1)).mid(6), (QStringList{"|", "Parse Status"}));
+    QCOMPARE(texts(t.menuActions(-1)).last(), QStringLiteral("Parse Status"));
+    t.setCustomAction1("Delete Selected PLU Codes");
+    t.setCustomAction2("Change Price");
+    QCOMPARE(texts(t.menuActions(0)).mid(0, 6),
+             (QStringList{"New Row", "|", "Read Selected", "Program Selected", "Change Price", "Delete Selected PLU Codes"}));
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(&t, &change);
+    QCOMPARE(t.customAction1->text(), QStringLiteral("Delete Selected PLU Codes"));
+    t.setSavePrintMenuOnly();
+    QCOMPARE(texts(t.menuActions(1)), (QStringList{"Save", "Print"}));
+}
+
+void TestDocumentUi::lineEditorThroughWidget()
+{
+    std::unique_ptr<QTableWidget> t(oneCell("20"));
+    IntDelegate d(1, 100);
+    const auto typeOver = [](const QString& s) {
+        return std::function<void(QLineEdit*)>([s](QLineEdit* e) {
+            e->selectAll();
+            QTest::keyClicks(e, s);
+        });
+    };
+    QCOMPARE(edit<QLineEdit>(&d, t.get(), typeOver("150")), QStringLiteral("20"));
+    QCOMPARE(edit<QLineEdit>(&d, t.get(), typeOver("55")), QStringLiteral("55"));
+    t->item(0, 0)->setText("");
+    QCOMPARE(edit<QLineEdit>(&d, t.get(), typeOver("150")), QString());
+    CTINDelegate_LV tin;
+    t->item(0, 0)->setText("12345678901");
+    QCOMPARE(edit<QLineEdit>(&tin, t.get(), typeOver("999")), QStringLiteral("12345678901"));
+}
+
+void TestDocumentUi::comboLeavesUnchangedTextAlone()
+{
+    std::unique_ptr<QTableWidget> t(oneCell("from device"));
+    TaxDelegate::setTaxLetterList({"A", "B"});
+    TaxDelegate d;
+    QCOMPARE(edit<QComboBox>(&d, t.get(), [](QComboBox*) {}), QStringLiteral("from device"));
+    QCOMPARE(edit<QComboBox>(&d, t.get(), [](QComboBox* c) { c->setCurrentIndex(1); }), QStringLiteral("B"));
+    QCOMPARE(edit<QComboBox>(&d, t.get(), [](QComboBox* c) {
+                 c->lineEdit()->selectAll();
+                 QTest::keyClicks(c->lineEdit(), "Z");
+             }),
+             QStringLiteral("B"));
+    TaxDelegate::setTaxLetterList({"C"}); // the list at commit time decides
+    QCOMPARE(edit<QComboBox>(&d, t.get(), [](QComboBox* c) { c->setEditText("A"); }), QString());
+}
+
+void TestDocumentUi::imageEditorWithoutChoiceKeepsText()
+{
+    std::unique_ptr<QTableWidget> t(oneCell("logo.bmp"));
+    ImageDelegate d;
+    QCOMPARE(edit<QComboBox>(&d, t.get(), [](QComboBox*) {}), QStringLiteral("logo.bmp"));
+}
+
+void TestDocumentUi::viewRowsAndLabels()
+{
+    DocumentView v;
+    WTableWidget stations, discounts, articles;
+    v.setTable(DocTable::Stations, &stations, 0);
+    v.setTable(DocTable::Discounts, &discounts, 1);
+    v.setTable(DocTable::Articles, &articles, 2);
+    QStringList logged;
+    v.log = [&](const QString& s) { logged << s; };
+    QVERIFY(!v.newRow(1));          // discounts: no "New Row"
+    QVERIFY(v.newRow(2));
+    QCOMPARE(articles.rowCount(), 1);
+    QCOMPARE(articles.columnCount(), 25);
+    QVERIFY(!(articles.item(0, 23)->flags() & Qt::ItemIsEditable));
+    v.labels.stationLabels = QStringList{"1 - A"};
+    v.delRows(DocTable::Stations, false);
+    QCOMPARE(v.labels.stationLabels.size(), 1);
+    v.delRows(DocTable::Stations, true);
+    QVERIFY(v.labels.stationLabels.isEmpty());
+    QCOMPARE(logged, (QStringList{"delStationsRows", "delStationsRows"}));
+    DocRows rows{emptyRow(DocTable::Articles)};
+    rows[0][0] = "7";
+    rows[0][1] = "Tea";
+    QSignalSpy changed(&articles, &QTableWidget::cellChanged);
+    v.setRows(DocTable::Articles, rows);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(v.rows(DocTable::Articles), rows);
+    QVERIFY(!v.collect()[DocTable::Opers].has_value());
+}
+
+void TestDocumentUi::openFillsTabsAndLabels()
+{
+    QTemporaryDir dir;
+    DocumentData d;
+    d[DocTable::Payments] = DocRows{DocRow{"0", "Cash", "", "", ""}};
+    QVERIFY(saveDocument(dir.filePath("p.db"), d).ok);
+    DocumentView v;
+    WTableWidget payments;
+    v.setTable(DocTable::Payments, &payments, 0);
+    LoadOptions o;
+    o.shown = v.shownTables();
+    v.apply(openDocument(dir.filePath("p.db"), o));
+    QCOMPARE(payments.rowCount(), 1);
+    QCOMPARE(cellText(&payments, 0, 1), QStringLiteral("Cash"));
+    TagPaymentTypeDelegate lookup(&v);
+    QCOMPARE(lookup.paymentTypeText("0"), QStringLiteral("0 - BY CHOICE"));
+    QCOMPARE(lookup.paymentTypeText("1"), QStringLiteral("1 - Cash"));
+}
+
+void TestDocumentUi::passwordsMaskedTextKept()
+{
+    DocumentView v;
+    WTableWidget opers;
+    v.setTable(DocTable::Opers, &opers, 0);
+    v.addRow(DocTable::Opers, 0);
+    setCellText(&opers, 0, 2, "1234");
+    v.maskPasswords();
+    opers.resize(600, 100);
+    opers.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&opers));
+    QCOMPARE(cellText(&opers, 0, 2), QStringLiteral("1234"));
+    QVERIFY(opers.itemDelegateForColumn(2));
+    QCOMPARE(v.rows(DocTable::Opers).first().at(2), QStringLiteral("1234"));
+}
+
+QTEST_MAIN(TestDocumentUi)
+#include "tst_document_ui.moc"
