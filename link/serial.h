@@ -36,6 +36,7 @@ protected:
     // byte by byte, so a burst costs one system call, not one per byte.
     int readByte(char &byte);
     void dropPending() { pendingPos = pendingLen = 0; }
+    bool hasPending() const { return pendingPos < pendingLen; }
 
 private:
     int waitReadable();

@@ -3,6 +3,7 @@
 #include "link/linkfeedback.h"
 #include "link/linkstate.h"
 #include "link/prompts.h"
+#include "catalogue/devicecodec.h"
 #include "catalogue/deviceslot.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMutex>
-#include <QTextCodec>
 #include <QThread>
 #include <QWaitCondition>
 
@@ -49,8 +49,8 @@ bool passed(const QElapsedTimer &since, int limitMs, int unitMs)
 
 QString deviceText(const QByteArray &bytes)
 {
-    // The device's texts are in the code page the app installed for the locale.
-    return QTextCodec::codecForLocale()->toUnicode(bytes);
+    const DeviceCodec *codec = deviceCodecForSlots();
+    return (codec ? codec : latin1DeviceCodec())->toUnicode(bytes);
 }
 
 void pause(int ms)
@@ -318,7 +318,10 @@ quint16 WSerial::transact(int command, const QByteArray &data, bool needP, bool 
                         break;
                     }
                 }
-                QCoreApplication::processEvents();
+                // Events run between bytes as they come off the line; bytes that
+                // one read already brought in follow without a pass each.
+                if (!hasPending())
+                    QCoreApplication::processEvents();
             }
             if (nakResend)
                 continue;    // the same frame again, within the same try

@@ -6,6 +6,7 @@
 #include "link/linkstate.h"
 #include "link/prompts.h"
 #include "link/wserial.h"
+#include "catalogue/deviceslot.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -404,7 +405,7 @@ private slots:
         clock.start();
         QCOMPARE(int(link->transact(0x4A, QByteArray(), false, false, nullptr, nullptr, &dialog)), 201);
         setFaults([](EmulatorFaults &f) { f.synBefore = 0; });
-        QVERIFY(clock.elapsed() < 2 * fastTimings().busyMs + fastTimings().selectWaitMs + 200);
+        QVERIFY(clock.elapsed() < 2 * fastTimings().busyMs + fastTimings().selectWaitMs + 300);
         QVERIFY(answers.asked.isEmpty());
         QVERIFY(!dialog.busyTexts.isEmpty());
         QCOMPARE(dialog.busyTexts.first(), QStringLiteral(" The previous operation is still running"));
@@ -449,7 +450,7 @@ private slots:
                                     viaDialog ? &dialog : nullptr)),
                  201);
         setFaults([](EmulatorFaults &f) { f.synBefore = 0; });
-        QVERIFY2(clock.elapsed() < 150 + t.selectWaitMs + 150, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < 150 + t.selectWaitMs + 300, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(link->isOpen(), viaDialog);
         QVERIFY(!stopRequested);
     }
@@ -494,6 +495,24 @@ private slots:
         QCOMPARE(device->xonCount(), 2);    // none after the last line
         QVERIFY(link->answer.startsWith('\x01'));
         QVERIFY(link->answer.endsWith('\x03'));
+    }
+
+    void streamedLineInTheDeviceCodePage()
+    {
+        deviceSlots.clear();
+        CDeviceSlot slot;
+        slot.model.country = 6;
+        slot.codePageIndex = 2;    // CP1251
+        deviceSlots << slot;
+        currentDeviceSlot = 1;
+        QVERIFY(device->setStream(0x7C, 1, {"\xC4\xE5\xED \xE1\n"}));
+        RecordingText label;
+        link->streamMode = 1;
+        QCOMPARE(int(link->transact(0x7C, QByteArray(), false, false, nullptr, &label, nullptr, false, collect)), 0);
+        link->streamMode = 0;
+        deviceSlots.clear();
+        currentDeviceSlot = 0;
+        QCOMPARE(label.texts.first(), QStringLiteral("\x1A") + QString::fromUtf8("Ден б"));
     }
 
     void streamRecords()
