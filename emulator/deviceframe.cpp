@@ -64,3 +64,35 @@ quint8 previousSequence(quint8 sequence)
 {
     return sequence <= 0x20 ? quint8(0xFF) : quint8(sequence - 1);
 }
+
+QByteArray transferFrame(quint8 operation, quint64 argument, const QByteArray &data)
+{
+    QByteArray body;
+    body.append(char(operation));
+    for (int i = 0; i < 8; ++i)
+        body.append(char((argument >> (8 * i)) & 0xFF));
+    body.append(data);
+    body.append(char(0));
+    QByteArray frame(1, '~');
+    for (char c : body) {
+        if (c == '~' || c == '|' || c == '}') {
+            frame.append('}');
+            c = char(c ^ 0x20);
+        }
+        frame.append(c);
+    }
+    frame.append('|');
+    return frame;
+}
+
+QByteArray transferBody(const QByteArray &escaped)
+{
+    QByteArray body;
+    for (int i = 0; i < escaped.size(); ++i) {
+        char c = escaped.at(i);
+        if (c == '}' && i + 1 < escaped.size())
+            c = char(escaped.at(++i) ^ 0x20);
+        body.append(c);
+    }
+    return body;
+}

@@ -31,3 +31,9 @@ QByteArray answerFrame(int checksumKind, quint8 sequence, quint8 command,
 
 // The sequence number before this one, in the 0x20..0xFF cycle.
 quint8 previousSequence(quint8 sequence);
+
+// The file-transfer framing: "~", then operation, 8 argument bytes (little-endian),
+// data and a zero trailer, each 7E/7C/7D sent as 7D, byte XOR 20, then "|".
+QByteArray transferFrame(quint8 operation, quint64 argument, const QByteArray &data = QByteArray());
+// The body between "~" and "|" without its escapes (operation first, trailer last).
+QByteArray transferBody(const QByteArray &escaped);

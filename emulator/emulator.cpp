@@ -63,10 +63,16 @@ QString systemError(const char *what)
     return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(strerror(errno)));
 }
 
+// Streams before an answer: mode 1 lines, mode 2 records, or a file transfer
+// whose items are whole frames, each answered by a reply frame.
+constexpr int kFileTransfer = 100;
+constexpr int kTransferChunk = 4096;
+
 struct Stream
 {
     int mode = 1;
     QList<QByteArray> items;
+    QList<quint8> replies;      // file transfer: the reply operation to each item
     EmulatorReply finalReply;
 };
 
@@ -118,6 +124,12 @@ public:
     void handle(const Request &request);
     bool runStream(const Stream &stream);
     bool waitXon();
+    bool waitTransferReply(quint8 operation);
+    int xonTimeoutMs() const
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return timings.xonTimeoutMs;
+    }
     bool sendAnswer(const Request &request, const EmulatorReply &reply);
 
     bool waitUntil(qint64 deadline);
@@ -476,6 +488,13 @@ bool EmulatorPrivate::runStream(const Stream &stream)
         }
         return true;
     }
+    if (stream.mode == kFileTransfer) {
+        for (int i = 0; i < stream.items.size(); ++i) {
+            if (!send(stream.items.at(i)) || !waitTransferReply(stream.replies.at(i)))
+                return false;
+        }
+        return true;
+    }
     for (const QByteArray &record : stream.items) {
         QByteArray bytes;
         bytes.append(char(0x1B));
@@ -491,12 +510,7 @@ bool EmulatorPrivate::runStream(const Stream &stream)
 // parser, and the stream is given up.
 bool EmulatorPrivate::waitXon()
 {
-    int timeoutMs;
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        timeoutMs = timings.xonTimeoutMs;
-    }
-    const qint64 deadline = nowNs() + timeoutMs * kNsPerMs;
+    const qint64 deadline = nowNs() + xonTimeoutMs() * kNsPerMs;
     while (input.isEmpty()) {
         if (readInput(deadline) <= 0)
             return false;
@@ -510,6 +524,25 @@ bool EmulatorPrivate::waitXon()
         ++xons;
     }
     return waitUntil(arrival);
+}
+
+// The reply frame to a transfer frame; bytes before its "~" are dropped.
+bool EmulatorPrivate::waitTransferReply(quint8 operation)
+{
+    const qint64 deadline = nowNs() + xonTimeoutMs() * kNsPerMs;
+    for (;;) {
+        const int start = int(input.indexOf('~'));
+        dropInput(start < 0 ? int(input.size()) : start);
+        const int end = int(input.indexOf('|'));
+        if (end > 0) {
+            const QByteArray body = transferBody(input.mid(1, end - 1));
+            const qint64 arrival = arrivals[size_t(end)];
+            dropInput(end + 1);
+            return !body.isEmpty() && quint8(body.at(0)) == operation && waitUntil(arrival);
+        }
+        if (readInput(deadline) <= 0)
+            return false;
+    }
 }
 
 Emulator::Emulator()
@@ -686,8 +719,36 @@ bool Emulator::setStream(int command, int mode, const QList<QByteArray> &items,
         }
     }
     std::lock_guard<std::mutex> lock(d->mutex);
-    d->streams[command & 0xFF] = Stream{mode, items, finalReply};
+    Stream stream;
+    stream.mode = mode;
+    stream.items = items;
+    stream.finalReply = finalReply;
+    d->streams[command & 0xFF] = stream;
     return true;
+}
+
+void Emulator::setSignedTransfer(int command, const QList<SignedFile> &files,
+                                 const EmulatorReply &finalReply)
+{
+    enum : quint8 { Write = 1, FileStart = 4, FileEnd = 5, EndTransfer = 8, Reply = 16 };
+    Stream stream;
+    stream.mode = kFileTransfer;
+    stream.finalReply = finalReply;
+    auto add = [&stream](quint8 operation, quint64 argument, const QByteArray &data) {
+        stream.items.append(transferFrame(operation, argument, data));
+        stream.replies.append(quint8(operation + Reply));
+    };
+    for (const SignedFile &file : files) {
+        add(FileStart, file.number, QByteArray());
+        for (int at = 0; at < file.bytes.size(); at += kTransferChunk) {
+            const QByteArray chunk = file.bytes.mid(at, kTransferChunk);
+            add(Write, quint64(chunk.size()), chunk);
+        }
+        add(FileEnd, 0, QByteArray());
+    }
+    add(EndTransfer, 0, QByteArray());
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->streams[command & 0xFF] = stream;
 }
 
 QList<QByteArray> Emulator::receivedFrames() const

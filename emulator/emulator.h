@@ -81,6 +81,20 @@ public:
     bool setStream(int command, int mode, const QList<QByteArray> &items,
                    const EmulatorReply &finalReply = EmulatorReply());
 
+    // The next request of this command is answered with a signed report transfer
+    // in the "~"/"|" framing: per file a start frame (operation 4, argument the
+    // file's number), data frames (1, argument the byte count, up to 4096 bytes
+    // each) and an end frame (5); then the end of the transfer (8), and last the
+    // command's own answer frame. The device waits for the reply to each frame
+    // (its operation + 16); a wrong reply, or none in time, ends the transfer.
+    struct SignedFile
+    {
+        quint64 number = 0;
+        QByteArray bytes;
+    };
+    void setSignedTransfer(int command, const QList<SignedFile> &files,
+                           const EmulatorReply &finalReply = EmulatorReply());
+
     // Observation.
     QList<QByteArray> receivedFrames() const;  // every request frame as received
     int requestCount(int command) const;       // well-formed requests of one command

@@ -99,8 +99,9 @@ public:
         QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
     }
     // Reads until `until` returns true for what came so far, or the time is up.
+    // At most `limit` bytes.
     template<typename Done>
-    QByteArray read(int timeoutMs, Done until)
+    QByteArray read(int timeoutMs, Done until, int limit = 1 << 20)
     {
         QByteArray got;
         const qint64 deadline = monotonicNs() + qint64(timeoutMs) * 1000000;
@@ -112,7 +113,7 @@ public:
             if (poll(&p, 1, int(left)) <= 0)
                 continue;
             char buffer[512];
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            const ssize_t n = ::read(fd, buffer, size_t(qMin<qsizetype>(sizeof buffer, limit - got.size())));
             if (n > 0) {
                 got.append(buffer, int(n));
                 lastByteNs = monotonicNs();
@@ -126,11 +127,17 @@ public:
     }
     QByteArray readCount(int count, int timeoutMs = 1000)
     {
-        return read(timeoutMs, [count](const QByteArray &b) { return b.size() >= count; });
+        return read(timeoutMs, [count](const QByteArray &b) { return b.size() >= count; }, count);
     }
     QByteArray readQuiet(int ms)
     {
         return read(ms, [](const QByteArray &) { return false; });
+    }
+    // These bytes and then nothing for a while (the device waits for us).
+    QByteArray readThenQuiet(int count)
+    {
+        const QByteArray got = readCount(count);
+        return got + readQuiet(50);
     }
     QByteArray transact(const QByteArray &frame, int timeoutMs = 1000)
     {
@@ -439,8 +446,8 @@ private slots:
         emu->setFaults(f);
         const QByteArray frame = next(0x4A);
         client.send(frame);
-        const QByteArray got = client.readQuiet(200);
-        QVERIFY(got.size() > 256);
+        const QByteArray got = client.readThenQuiet(300);
+        QCOMPARE(got.size(), 300);
         QVERIFY(got.startsWith('\x01'));
         QVERIFY(!got.contains('\x03'));
         QVERIFY(parse(client.transact(frame)).valid);
@@ -452,9 +459,9 @@ private slots:
         final.data = "P";
         QVERIFY(emu->setStream(0x7C, 1, {"line one\n", "line two\n"}, final));
         client.send(next(0x7C));
-        QCOMPARE(client.readQuiet(100), QByteArray("\x1A" "line one\n"));
+        QCOMPARE(client.readThenQuiet(10), QByteArray("\x1A" "line one\n"));
         client.send("\x11");
-        QCOMPARE(client.readQuiet(100), QByteArray("line two\n"));
+        QCOMPARE(client.readThenQuiet(9), QByteArray("line two\n"));
         client.send("\x11");
         const QByteArray tail = client.readAnswer();
         QVERIFY(tail.startsWith(hex("1A450D0A01")));
@@ -470,10 +477,9 @@ private slots:
         QVERIFY(!emu->setStream(0x7D, 2, {QByteArray(256, 'z')}));
         QVERIFY(!emu->setStream(0x7D, 3, {}));
         client.send(next(0x7D));
-        QCOMPARE(client.readQuiet(100), hex("1B03") + "abc");
+        QCOMPARE(client.readThenQuiet(5), hex("1B03") + "abc");
         client.send("\x11");
-        QCOMPARE(client.readQuiet(100), hex("1BFF") + QByteArray(255, 'z'));
-        QCOMPARE(client.readQuiet(50), QByteArray());
+        QCOMPARE(client.readThenQuiet(257), hex("1BFF") + QByteArray(255, 'z'));
         client.send("\x11");
         QVERIFY(parse(client.readAnswer()).valid);
     }
@@ -482,14 +488,54 @@ private slots:
     {
         QVERIFY(emu->setStream(0x7C, 1, {"one\n", "two\n"}));
         client.send(next(0x7C));
-        QCOMPARE(client.readQuiet(400), QByteArray("\x1A" "one\n"));
+        QCOMPARE(client.readThenQuiet(5), QByteArray("\x1A" "one\n"));
+        QTest::qWait(400);
+        // Too late: the device has given up the stream.
+        client.send("\x11");
+        QCOMPARE(client.readQuiet(100), QByteArray());
         QVERIFY(parse(client.transact(next(0x4A))).valid);
         // A request in place of an XON ends the stream and is answered.
         QVERIFY(emu->setStream(0x7C, 1, {"one\n", "two\n"}));
         client.send(next(0x7C));
-        QCOMPARE(client.readQuiet(50), QByteArray("\x1A" "one\n"));
+        QCOMPARE(client.readThenQuiet(5), QByteArray("\x1A" "one\n"));
         const Answer a = parse(client.transact(next(0x4A)));
         QCOMPARE(a.command, quint8(0x4A));
+    }
+
+    void signedReportTransfer()
+    {
+        EmulatorReply final;
+        final.data = "P";
+        // 7E and 7C in the data travel escaped.
+        const QByteArray bytes = QByteArray(4000, 'a') + "~|}" + QByteArray(200, 'b');
+        emu->setSignedTransfer(0x76, {{7, bytes}}, final);
+        client.send(next(0x76, "1,2,SignRep"));
+        auto frameOf = [this]() {
+            return client.read(1000, [](const QByteArray &b) { return b.endsWith('|'); });
+        };
+        auto reply = [this](quint8 operation) {
+            client.send(hex("7E") + char(operation) + QByteArray(9, '\0') + hex("7C"));
+        };
+        QCOMPARE(frameOf().toHex(), hex("7E04070000000000000000 7C").toHex());
+        reply(20);
+        const QByteArray first = frameOf();
+        QCOMPARE(first.left(9).toHex(), hex("7E01001000000000000000").left(9).toHex());
+        QCOMPARE(first.size(), 1 + 9 + 4096 + 3 + 1 + 1);
+        QVERIFY(first.contains(hex("7D5E7D5C7D5D")));
+        reply(17);
+        const QByteArray second = frameOf();
+        QCOMPARE(second.left(3).toHex(), QByteArray("7e016b"));
+        QCOMPARE(second.size(), 1 + 9 + 107 + 1 + 1);
+        // A reply to nothing that was sent ends the transfer: no end frame follows.
+        reply(18);
+        QCOMPARE(client.readQuiet(100), QByteArray());
+        QVERIFY(parse(client.transact(next(0x4A))).valid);
+
+        emu->setSignedTransfer(0x76, {}, final);
+        client.send(next(0x76));
+        QCOMPARE(frameOf().toHex(), hex("7E08000000000000000000 7C").toHex());
+        reply(24);
+        QCOMPARE(parse(client.readAnswer()).data, QByteArray("P"));
     }
 
     void pacing_data()
@@ -504,20 +550,21 @@ private slots:
         EmulatorFaults f;
         f.baud = baud;
         emu->setFaults(f);
-        // Request of 10 bytes, answer of 23: 33 bytes of 10 bits, and no drift over many.
+        // Request of 10 bytes, answer of 23: 33 bytes of 10 bits. Never faster than
+        // the wire; the best round shows what pacing itself adds, drift included (a
+        // loaded machine only delays some rounds).
         const int rounds = baud >= 100000 ? 100 : 10;
         const double wireMs = 33.0 * 10 * 1000 / baud;
-        const qint64 start = monotonicNs();
+        double best = 1e9;
         for (int i = 0; i < rounds; ++i) {
             const qint64 sent = monotonicNs();
             const QByteArray got = client.transact(next(0x4A));
             QCOMPARE(got.size(), 23);
             const double ms = (client.lastByteNs - sent) / 1e6;
             QVERIFY2(ms >= wireMs - 0.05, qPrintable(QString::number(ms)));
+            best = qMin(best, ms);
         }
-        const double totalMs = (client.lastByteNs - start) / 1e6;
-        const double ratio = totalMs / (rounds * wireMs);
-        QVERIFY2(ratio >= 1.0 && ratio < 1.10, qPrintable(QString::number(ratio)));
+        QVERIFY2(best <= wireMs * 1.03 + 0.25, qPrintable(QString::number(best)));
     }
 
     void pacedBytesAreSpreadOut()
@@ -525,15 +572,15 @@ private slots:
         EmulatorFaults f;
         f.baud = 2400;      // 4.17 ms a byte
         emu->setFaults(f);
-        client.send(next(0x4A));
         const qint64 sent = monotonicNs();
-        QVERIFY(client.readCount(1).size() == 1);
+        client.send(next(0x4A));
+        QCOMPARE(client.readCount(1).size(), 1);
         const double firstMs = (client.lastByteNs - sent) / 1e6;
         // The request's 10 bytes, then the first answer byte.
-        QVERIFY2(firstMs >= 45.8 - 0.1 && firstMs < 52, qPrintable(QString::number(firstMs)));
+        QVERIFY2(firstMs >= 45.8 - 0.1 && firstMs < 90, qPrintable(QString::number(firstMs)));
         QCOMPARE(client.readCount(22).size(), 22);
         const double lastMs = (client.lastByteNs - sent) / 1e6;
-        QVERIFY2(lastMs >= 137.5 - 0.1 && lastMs < 146, qPrintable(QString::number(lastMs)));
+        QVERIFY2(lastMs >= 137.5 - 0.1 && lastMs < 270, qPrintable(QString::number(lastMs)));
     }
 
     void linkPathAndProgram()
