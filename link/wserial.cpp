@@ -229,6 +229,8 @@ quint16 WSerial::transact(int command, const QByteArray &data, bool needP, bool 
                 char byte = 0;
                 const int got = readByte(byte);
                 if (got < 0) {
+                    if (!isOpen())
+                        return ResultNoAnswer;
                     // The port is readable but yields nothing: the device node went away.
                     portRemoved = true;
                     return stopNow();

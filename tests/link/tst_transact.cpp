@@ -477,6 +477,14 @@ private slots:
         QVERIFY(!stopRequested && !portRemoved);
     }
 
+    void closedPort()
+    {
+        link->closePort();
+        QCOMPARE(int(link->transact(0x4A, QByteArray())), 1208);
+        QCOMPARE(int(link->transact(0, QByteArray())), 212);
+        QVERIFY(!portRemoved);
+    }
+
     void streamLines()
     {
         QVERIFY(device->setStream(0x7C, 1, {"first line\n", "  second \n"}));
