@@ -238,7 +238,11 @@ private slots:
         QFETCH(int, family);
         QFETCH(QString, name);
         const QList<int> offered = catalogueRowsFor(country, firm);
-        QTEST(rowIndexOf(offered, matchModel(rowsOf(country, firm), family, name)), "row");
+        const ModelMatch m = matchModel(rowsOf(country, firm), family, name);
+        QTEST(rowIndexOf(offered, m), "row");
+        // A slot of the reported family is only ever found in the first pass.
+        if (m.index >= 0)
+            QCOMPARE(m.byFamily, modelCatalogue().at(offered.at(m.index)).modelType == family);
     }
 
     // Every row is reached by the name it is written for, within its own
