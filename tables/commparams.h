@@ -1,0 +1,44 @@
+#pragma once
+// Communication parameters (command 188): the built-in names, tagged by the
+// countries they hold for, and the row codecs.
+
+#include "tables/rowcodec.h"
+
+#include <array>
+
+namespace tbl {
+
+struct CommParamDesc
+{
+    CommParamDesc(int n, const QString &name1, const QString &name2 = QString(),
+                  const QString &name3 = QString(), const QString &name4 = QString())
+        : number(n), names{name1, name2, name3, name4}
+    {
+    }
+    int number;
+    std::array<QString, 4> names;
+};
+
+constexpr int commParamCommand = 188;
+constexpr int commParamCount = 127;
+// A value cell holding exactly this is not programmed.
+extern const QString commParamPlaceholder;
+
+// 127 rows, row i for parameter i + 1.
+const QVector<CommParamDesc> &commParamNames();
+
+// The name of a row for a country's two-letter code.
+QString commParamName(const CommParamDesc &desc, const QString &countryCode);
+// The name of parameter n (1..127) for a country id; empty outside.
+QString commParamName(int number, int country);
+
+QByteArray commParamReadRequest(int number);
+// "P", number, ",", the value with every "," as "."; false when the number cell
+// is not a number. *skip: the value is the placeholder (nothing to send).
+bool commParamProgramData(const CodecContext &c, const QString &numberCell,
+                          const QString &valueCell, QByteArray *data, bool *skip);
+
+quint16 readGprsParametersRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row);
+quint16 progGprsParametersRow(RowCodecs &codecs, WSerial &link, int row, bool show);
+
+} // namespace tbl

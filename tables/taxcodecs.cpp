@@ -1,0 +1,239 @@
+#include "tables/taxcodecs.h"
+
+#include "catalogue/countryrules.h"
+#include "catalogue/ecrfirmpars.h"
+#include "link/wserial.h"
+
+#include <QCoreApplication>
+
+namespace tbl {
+
+namespace {
+
+int boundedCount(const QByteArray &field)
+{
+    const uint n = field.toUInt();   // not a number: 0
+    return int(qMin<uint>(n, uint(maxTableCount)));
+}
+
+int firstTaxFixed(const CodecContext &c) { return c.model->limits.firsttaxedit ? 1 : 0; }
+
+} // namespace
+
+bool parseTableSizes(QByteArray answer, const CodecContext &c, CEcrLimits &limits,
+                     AnswerFields &fields)
+{
+    if (!splitAnswerFields(answer, fields))
+        return false;
+    limits.paymscnt = boundedCount(fields[2]);
+    limits.taxescnt = boundedCount(fields[3]);
+    limits.firstnonedittax = c.decode(fields[4]);
+    limits.firsttaxedit = limits.firstnonedittax.isEmpty() ? 0 : 1;
+    limits.prnline = boundedCount(fields[8]);
+    limits.cmtline = boundedCount(fields[9]);
+    limits.namelen = boundedCount(fields[10]);
+    limits.deptscnt = boundedCount(fields[15]);
+    limits.artcscnt = boundedCount(fields[16]);
+    limits.operscnt = boundedCount(fields[20]);
+    limits.paymslen = boundedCount(fields[21]);
+    limits.fuelscnt = boundedCount(fields[22]);
+    return true;
+}
+
+int reportedTaxCount(const CodecContext &c)
+{
+    if (!c.hasDevice())
+        return 0;
+    return qMin(c.model->limits.taxescnt - firstTaxFixed(c), answerFieldCount);
+}
+
+int taxRowCount(const CodecContext &c)
+{
+    if (!c.hasDevice())
+        return 0;
+    const int n = c.model->limits.taxescnt - (c.country == 33 ? 2 : 0);
+    return qBound(0, n, firstTaxFixed(c) + answerFieldCount);
+}
+
+bool parseTaxesAnswer(QByteArray &answer, const CodecContext &c, AnswerFields &fields)
+{
+    if (!c.hasDevice())
+        return false;
+    clearFields(fields);
+    const int count = reportedTaxCount(c);
+    if (count < 1) {
+        // No count to go by: one rate per comma until one is missing.
+        for (int i = 0; i < answerFieldCount; ++i)
+            if (!takeToken(answer, ',', fields[i], true))
+                return false;
+        return false;
+    }
+    for (int i = 0; i < count - 1; ++i)
+        if (!takeToken(answer, ',', fields[i], true))
+            return false;
+    fields[count - 1] = answer;
+    answer.clear();
+    return true;
+}
+
+bool taxRatesHaveSpecialValues(int country)
+{
+    return isOneOf(country, {35, 6, 11, 44, 25, 4, 36});
+}
+
+QByteArray taxRateData(const CodecContext &c, const QString &cell)
+{
+    QString rate = cell;
+    rate.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (taxRatesHaveSpecialValues(c.country))
+        rate = notUsedFreeValueText(rate, true);
+    return c.encode(rate);
+}
+
+QByteArray taxRatesData(const CodecContext &c, const QStringList &rateCells, int first)
+{
+    QByteArray data;
+    for (int j = qMax(first, 0); j < rateCells.size(); ++j) {
+        const QByteArray rate = taxRateData(c, rateCells.at(j));
+        if (rate.isEmpty())
+            break;
+        data += rate;
+        if (j != rateCells.size() - 1)
+            data += ',';
+    }
+    return data;
+}
+
+QString taxGroupRowLabel(const CodecContext &c, int row)
+{
+    if (c.country == 3 && row > 2)
+        return taxGroupLabel(*c.model, row, true);
+    const char *prefix = c.country == 9 && c.model->modelName() == QLatin1String("WQ40-HV")
+        ? QT_TRANSLATE_NOOP("MainWindow", "Commission Tax")
+        : QT_TRANSLATE_NOOP("MainWindow", "Tax Group");
+    return QCoreApplication::translate("MainWindow", prefix) + QLatin1Char(' ')
+           + taxGroupLabel(*c.model, row, false);
+}
+
+quint16 readTableSizes(RowCodecs &codecs, WSerial &link)
+{
+    const CodecContext c = codecs.context();
+    if (!c.hasDevice())
+        return ResultApplication;
+    if (c.variant() == 12)
+        return ResultOk;
+    const quint16 r = RowCodecs::send(link, tableSizesCommand, QByteArray());
+    if (r != 0 && r != ResultDeviceError)
+        return r;
+    CEcrLimits limits = c.model->limits;
+    if (!parseTableSizes(link.answer, c, limits, codecs.answerFields))
+        return ResultParse;
+    c.model->limits = limits;
+    c.model->updateDeptRowCount();
+    return r;
+}
+
+namespace {
+
+void writeTaxGroupLabel(const CodecContext &c, RowTable *t, int row, int group)
+{
+    if (group >= 1 || firstTaxFixed(c) == 0) {
+        t->setCell(row, 0, taxGroupRowLabel(c, group));
+    } else {
+        // The fixed first group shows as an empty row.
+        t->setCell(row, 0, QString());
+        t->setCell(row, 1, QString());
+    }
+}
+
+} // namespace
+
+void setTaxGroupLabel(RowCodecs &codecs, int row)
+{
+    const CodecContext c = codecs.context();
+    RowTable *t = codecs.table(DocTable::Taxes);
+    if (!c.hasDevice() || !t)
+        return;
+    writeTaxGroupLabel(c, t, row, row);
+}
+
+quint16 readTaxRates(RowCodecs &codecs, WSerial &link, int, bool show)
+{
+    const CodecContext c = codecs.context();
+    RowTable *t = codecs.table(DocTable::Taxes);
+    if (!c.hasDevice() || !t)
+        return ResultApplication;
+    quint16 r = RowCodecs::send(link, readTaxRatesCommand, QByteArray());
+    if ((r == 0 || r == ResultDeviceError) && !parseTaxesAnswer(link.answer, c, codecs.answerFields))
+        r = ResultParse;
+    if (!show)
+        return r;
+    const int n = taxRowCount(c);
+    const int base = t->rowCount();
+    for (int i = 0; i < n; ++i) {
+        const int row = t->addRow();
+        writeTaxGroupLabel(c, t, row, i);
+    }
+    const int s = firstTaxFixed(c);
+    if (s >= n)
+        return r;
+    if (r != 0)
+        for (int j = s; j < n; ++j)
+            codecs.countError(r);
+    if (r != 0 && r != ResultDeviceError)
+        return r;
+    for (int j = s; j < n; ++j) {
+        QString rate = c.decode(codecs.answerFields[j - s]);
+        if (taxRatesHaveSpecialValues(c.country))
+            rate = notUsedFreeValueText(rate, false);
+        t->setCell(base + j, 1, rate);
+        RowCodecs::setResultCell(t, base + j, link, r);
+    }
+    return r;
+}
+
+quint16 progTaxRates(RowCodecs &codecs, WSerial &link, int row, bool show)
+{
+    const CodecContext c = codecs.context();
+    if (!c.hasDevice())
+        return ResultInput;
+    RowTable *t = codecs.table(DocTable::Taxes);
+    if (!t)
+        return ResultApplication;
+    if (show)
+        RowCodecs::markBusy(t, row);
+    const int count = t->rowCount();
+    QString remembered = c.model->ident.enteredPassword;
+    quint16 r = ResultOk;
+    QByteArray data;
+    const QString operation = c.model->operationPassword();
+    if (!operation.isEmpty()) {
+        QString typed;
+        if (!codecs.prompts().password(&typed))
+            r = ResultUserBreak;
+        else if (typed != operation)
+            r = ResultWrongPassword;
+    } else if (c.country == 9 && c.currentFirm == 0) {
+        if (remembered.isEmpty() && !codecs.prompts().password(&remembered))
+            r = ResultUserBreak;
+        data = c.encode(remembered) + ',';
+    }
+    if (r == 0) {
+        QStringList rates;
+        for (int j = 0; j < count; ++j)
+            rates.append(t->cell(j, 1));
+        data += taxRatesData(c, rates, firstTaxFixed(c));
+        r = RowCodecs::send(link, progTaxRatesCommand, data, true);
+        if (r == 0)
+            c.model->ident.enteredPassword = remembered;
+    }
+    if (show)
+        for (int j = 0; j < count; ++j) {
+            if (j == 0 && firstTaxFixed(c) == 1)
+                continue;
+            codecs.finishRow(t, j, link, r);
+        }
+    return r;
+}
+
+} // namespace tbl

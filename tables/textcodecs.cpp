@@ -1,0 +1,283 @@
+#include "tables/textcodecs.h"
+
+#include "catalogue/countryrules.h"
+#include "catalogue/ecrfirmpars.h"
+#include "link/wserial.h"
+
+#include <QCoreApplication>
+
+namespace tbl {
+
+namespace {
+
+// The first occurrence of `prefix` at byte 0 or 1, and three more bytes, go.
+bool cutLinePrefix(QByteArray &text, const QByteArray &prefix)
+{
+    const int at = text.indexOf(prefix);
+    if (at != 0 && at != 1)
+        return false;
+    text.remove(0, at + 3);
+    return true;
+}
+
+// The device line of a comment line index, with the offset of the country.
+int commentOffset(int country)
+{
+    if (isOneOf(country, {3, 6, 9, 16}))
+        return 600;
+    if (country == 11)
+        return 400;
+    return 0;
+}
+
+} // namespace
+
+int headerLineParameter(int line) { return line + 40; }
+
+int commentLineParameter(int country, int index)
+{
+    return index < 0 ? -1 : index + commentOffset(country);
+}
+
+int additionalTaxParameter(int number) { return number + 400; }
+
+QByteArray textReadRequest(int parameter) { return "R" + QByteArray::number(parameter); }
+
+bool parseLinesAnswer(const QByteArray &answer, const CodecContext &c, int row,
+                      AnswerFields &fields)
+{
+    fields[0] = answer;
+    if (!c.hasDevice())
+        return false;
+    if (c.modelType() != 5 && c.modelType() != 6)
+        return true;
+    const QByteArray a = QStringLiteral("%1,").arg(row, 2, 10, QLatin1Char('0')).toLatin1();
+    const QByteArray b = "4" + QByteArray::number(row) + ',';
+    if (!cutLinePrefix(fields[0], a))
+        cutLinePrefix(fields[0], b);
+    return true;
+}
+
+bool parseAdditionalTaxesAnswer(const QByteArray &answer, AnswerFields &fields)
+{
+    clearFields(fields);
+    if (!answer.isEmpty())
+        fields[0] = printablePart(answer);
+    return true;
+}
+
+bool lineSessionCountry(int country) { return isOneOf(country, {3, 4, 9, 16, 24}); }
+bool lineSessionAbandons(int country) { return isOneOf(country, {4, 9, 24}); }
+
+QString numberedLabel(int number, const QString &name)
+{
+    return QStringLiteral("%1 - ").arg(number) + name;
+}
+
+void storeLabel(QStringList &labels, int index, const QString &label)
+{
+    if (index >= 0 && index < labels.size())
+        labels[index] = label;
+    else
+        labels.append(label);
+}
+
+quint16 readLinesRow(RowCodecs &codecs, WSerial &link, int line, bool show, int row,
+                     bool headerOffset)
+{
+    const CodecContext c = codecs.context();
+    if (!c.hasDevice())
+        return ResultApplication;
+    RowTable *t = show ? codecs.table(DocTable::Lines) : nullptr;
+    RowCodecs::markBusy(t, row);
+    const int parameter = headerLineParameter(line) + (headerOffset ? headerLineCount() : 0);
+    const quint16 r = RowCodecs::send(link, textParamCommand, textReadRequest(parameter));
+    if (r == 0 || r == ResultDeviceError)
+        parseLinesAnswer(link.answer, c, row, codecs.answerFields);
+    if (!t)
+        return r;
+    codecs.countResult(r);
+    if (r == 0 || r == ResultDeviceError)
+        t->setCell(row, 1, c.decode(codecs.answerFields[0]));
+    RowCodecs::setResultCell(t, row, link, r);
+    return r;
+}
+
+namespace {
+
+// Opens the line writer's transfer session: 0 or the result to show.
+quint16 openLineSession(RowCodecs &codecs, WSerial &link, const CodecContext &c)
+{
+    QByteArray data = "S";
+    if (c.country == 16) {
+        QString action, control, service;
+        if (!codecs.prompts().codes(&action, &control, &service))
+            return ResultUserBreak;
+        data += c.encode(action) + ',' + c.encode(control) + '\t' + c.encode(service);
+    }
+    quint16 r = RowCodecs::openTransferSession(link, data, true);
+    if (r != 0 || !link.transferSessionOpen() || !lineSessionAbandons(c.country))
+        return r;
+    // A session was left open: abandon it and start afresh.
+    if (RowCodecs::abandonTransferSession(link) != 0)
+        return ResultFmFailed;
+    return RowCodecs::openTransferSession(link, data, false);
+}
+
+// The password field of lines 1 to 6: 0 and the bytes to put before the text
+// (with their comma), or the result that stops the line.
+quint16 linePassword(RowCodecs &codecs, const CodecContext &c, int row, QByteArray *field,
+                     QString *remembered)
+{
+    *remembered = c.model->ident.enteredPassword;
+    if (row < 0 || row > 5)
+        return ResultOk;
+    QString typed;
+    if (!c.model->operationPassword().isEmpty()) {
+        if (!codecs.prompts().password(&typed))
+            return ResultUserBreak;
+        return typed == c.model->operationPassword() ? quint16(ResultOk)
+                                                     : quint16(ResultWrongPassword);
+    }
+    if (c.country != 9 || c.currentFirm != 0)
+        return ResultOk;
+    if (remembered->isEmpty()) {
+        if (!codecs.prompts().password(&typed))
+            return ResultUserBreak;
+        *remembered = typed;
+    }
+    *field = c.encode(*remembered) + ',';
+    return ResultOk;
+}
+
+} // namespace
+
+quint16 progLinesRow(RowCodecs &codecs, WSerial &link, int row, bool session)
+{
+    const CodecContext c = codecs.context();
+    RowTable *t = codecs.table(DocTable::Lines);
+    // Without the tab there is no text to send: never program an empty line.
+    if (!c.hasDevice() || !t)
+        return ResultApplication;
+    const bool withSession = session && lineSessionCountry(c.country);
+
+    quint16 r = withSession ? openLineSession(codecs, link, c) : quint16(ResultOk);
+    if (r == 0) {
+        QByteArray password;
+        QString remembered;
+        r = linePassword(codecs, c, row, &password, &remembered);
+        const QString text = t->cell(row, 1);
+        if (r == 0 && c.country == 6
+            && text.contains(QCoreApplication::translate("MainWindow", "FISCAL"), Qt::CaseInsensitive))
+            r = ResultNotPermitted;
+        if (r == 0) {
+            const QByteArray data = "P" + QByteArray::number(headerLineParameter(row)) + ','
+                                    + password + c.encode(text);
+            r = RowCodecs::send(link, textParamCommand, data);
+            if (r == 0)
+                c.model->ident.enteredPassword = remembered;
+        }
+    }
+    codecs.finishRow(t, row, link, r);
+
+    if (withSession) {
+        const quint16 e = RowCodecs::endTransferSession(link);
+        if (e == ResultUserBreak && link.transferSessionOpen() && lineSessionAbandons(c.country))
+            RowCodecs::abandonTransferSession(link);
+        if (r == 0 && e != 0)
+            r = ResultFmFailed;
+    }
+    return r;
+}
+
+quint16 readTextsRow(RowCodecs &codecs, WSerial &link, int index, bool show, int row)
+{
+    const CodecContext c = codecs.context();
+    RowTable *t = codecs.table(DocTable::Texts);
+    if (!c.hasDevice() || !t)
+        return ResultApplication;
+    const int parameter = commentLineParameter(c.country, index);
+    if (show)
+        RowCodecs::markBusy(t, row);
+    const quint16 r = parameter < 0
+        ? quint16(ResultParse)
+        : RowCodecs::send(link, textParamCommand, textReadRequest(parameter));
+    if (!show)
+        return r;
+    if (r == 0)
+        t->setCell(row, 1, c.decode(link.answer));
+    codecs.finishRow(t, row, link, r);
+    return r;
+}
+
+quint16 progTextsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
+{
+    const CodecContext c = codecs.context();
+    RowTable *t = codecs.table(DocTable::Texts);
+    if (!c.hasDevice() || !t)
+        return ResultApplication;
+    if (show)
+        RowCodecs::markBusy(t, row);
+    uint number = 0;
+    const int parameter = cellNumber(t->cell(row, 0), &number) && number >= 1 && number <= 0xFFFF
+        ? commentLineParameter(c.country, int(number) - 1)
+        : -1;
+    const quint16 r = parameter < 0
+        ? quint16(ResultParse)
+        : RowCodecs::send(link, textParamCommand,
+                          "P" + QByteArray::number(parameter) + ',' + c.encode(t->cell(row, 1)));
+    if (show)
+        codecs.finishRow(t, row, link, r);
+    return r;
+}
+
+quint16 readAdditionalTaxesRow(RowCodecs &codecs, WSerial &link, int index, bool show, int row)
+{
+    const CodecContext c = codecs.context();
+    if (!c.hasDevice())
+        return ResultApplication;
+    // Without the tab the labels are still kept (a new document reads them).
+    RowTable *t = codecs.table(DocTable::AdditionalTaxes);
+    if (show)
+        RowCodecs::markBusy(t, row);
+    const quint16 r = RowCodecs::send(link, textParamCommand,
+                                      textReadRequest(additionalTaxParameter(index + 1)));
+    if (r == 0 || r == ResultDeviceError)
+        parseAdditionalTaxesAnswer(link.answer, codecs.answerFields);
+    if (!show)
+        return r;
+    codecs.countResult(r);
+    if (r == 0) {
+        const QString name = c.decode(codecs.answerFields[0]);
+        if (t)
+            t->setCell(row, 1, name);
+        storeLabel(codecs.additionalTaxLabels, index, numberedLabel(index + 1, name));
+    }
+    RowCodecs::setResultCell(t, row, link, r);
+    return r;
+}
+
+quint16 progAdditionalTaxesRow(RowCodecs &codecs, WSerial &link, int row, bool show)
+{
+    const CodecContext c = codecs.context();
+    RowTable *t = codecs.table(DocTable::AdditionalTaxes);
+    if (!c.hasDevice() || !t)
+        return ResultApplication;
+    if (show)
+        RowCodecs::markBusy(t, row);
+    uint number = 0;
+    quint16 r = ResultParse;
+    const QString name = t->cell(row, 1);
+    if (cellNumber(t->cell(row, 0), &number)) {
+        r = RowCodecs::send(link, textParamCommand,
+                            "P" + QByteArray::number(qulonglong(number) + 400) + ','
+                                + c.encode(name));
+        if (r == 0 && c.country == 9 && row >= 0 && row < codecs.additionalTaxLabels.size())
+            codecs.additionalTaxLabels[row] = numberedLabel(row + 1, name);
+    }
+    if (show)
+        codecs.finishRow(t, row, link, r);
+    return r;
+}
+
+} // namespace tbl

@@ -1,0 +1,157 @@
+#include "tables/unitcodecs.h"
+
+#include "link/wserial.h"
+#include "tables/textcodecs.h"
+
+namespace tbl {
+
+namespace {
+constexpr int kazakhstan = 11;
+constexpr int poland = 4;
+}
+
+bool parseMeasuresAnswer(const QByteArray &answer, int country, AnswerFields &fields)
+{
+    clearFields(fields);
+    if (answer.isEmpty())
+        return true;
+    QByteArray rest = answer;
+    const char third = country == kazakhstan ? ',' : '\t';
+    if (!takeToken(rest, ',', fields[0], true) || !takeToken(rest, ',', fields[1], true)
+        || !takeToken(rest, third, fields[2], true))
+        return false;
+    fields[3] = printablePart(rest);
+    return true;
+}
+
+bool parsePackingsAnswer(const QByteArray &answer, AnswerFields &fields)
+{
+    clearFields(fields);
+    QByteArray rest = answer;
+    for (int i = 0; i < 6; ++i)
+        if (!takeToken(rest, ',', fields[i], false))
+            return false;
+    fields[6] = rest;
+    return true;
+}
+
+QByteArray measureProgramData(const CodecContext &c, uint number, const QString &name,
+                              const QString &second)
+{
+    QByteArray data = "P" + QByteArray::number(number) + ',';
+    if (c.country == kazakhstan) {
+        data += c.encode(second);
+        if (!name.isEmpty())
+            data += ',' + c.encode(name);
+    } else {
+        data += c.encode(name) + '\t' + c.encode(second);
+    }
+    return data;
+}
+
+quint16 readMeasuresRow(RowCodecs &codecs, WSerial &link, int index, bool show, int row)
+{
+    const CodecContext c = codecs.context();
+    if (!c.hasDevice())
+        return ResultApplication;
+    RowTable *t = codecs.table(DocTable::Measures);
+    if (show)
+        RowCodecs::markBusy(t, row);
+    quint16 r = RowCodecs::send(link, measureCommand, "R" + QByteArray::number(index + 1));
+    const bool answered = r == 0 || r == ResultDeviceError;
+    if (answered && !parseMeasuresAnswer(link.answer, c.country, codecs.answerFields))
+        r = ResultParse;
+    if (!show)
+        return r;
+    codecs.countResult(r);
+    if (r == 0 || r == ResultDeviceError) {
+        const AnswerFields &f = codecs.answerFields;
+        const QString number = c.decode(f[1]);
+        const QString name = c.decode(c.country == kazakhstan ? f[3] : f[2]);
+        const QString second = c.decode(c.country == kazakhstan ? f[2] : f[3]);
+        QString label = numberedLabel(index + 1, name);
+        if (c.country == kazakhstan)
+            label += QStringLiteral("\t|") + second;
+        // Stored also without the tab: other tables' editors offer the units.
+        storeLabel(codecs.unitLabels, index, label);
+        if (t) {
+            t->setCell(row, 0, number);
+            t->setCell(row, 1, name);
+            t->setCell(row, 2, second);
+        }
+    }
+    RowCodecs::setResultCell(t, row, link, r);
+    return r;
+}
+
+quint16 progMeasuresRow(RowCodecs &codecs, WSerial &link, int row, bool show)
+{
+    const CodecContext c = codecs.context();
+    RowTable *t = codecs.table(DocTable::Measures);
+    if (!c.hasDevice() || !t)
+        return ResultApplication;
+    if (show)
+        RowCodecs::markBusy(t, row);
+    uint number = 0;
+    quint16 r = ResultParse;
+    if (cellNumber(t->cell(row, 0), &number)) {
+        const QString name = t->cell(row, 1);
+        r = RowCodecs::send(link, measureCommand,
+                            measureProgramData(c, number, name, t->cell(row, 2)));
+        if (r == 0 && (c.country == 9 || c.country == kazakhstan) && row >= 0
+            && row < codecs.unitLabels.size())
+            codecs.unitLabels[row] = numberedLabel(row + 1, name);
+    }
+    if (show)
+        codecs.finishRow(t, row, link, r);
+    return r;
+}
+
+quint16 readPackingsRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row)
+{
+    const CodecContext c = codecs.context();
+    RowTable *t = codecs.table(DocTable::Packings);
+    if (!c.hasDevice() || !t)
+        return ResultApplication;
+    if (show)
+        RowCodecs::markBusy(t, row);
+    if (c.country != poland)
+        return ResultOk;
+    quint16 r = RowCodecs::send(link, packingCommand, "R" + QByteArray::number(number), true);
+    const bool answered = r == 0 || r == ResultDeviceError;
+    if (answered && !parsePackingsAnswer(link.answer, codecs.answerFields))
+        r = ResultParse;
+    if (!show)
+        return r;
+    codecs.countResult(r);
+    if (r == 0 || r == ResultDeviceError)
+        for (int col = 0; col <= 5; ++col)
+            t->setCell(row, col, c.decode(codecs.answerFields[col + 1]));
+    RowCodecs::setResultCell(t, row, link, r);
+    return r;
+}
+
+quint16 progPackingsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
+{
+    const CodecContext c = codecs.context();
+    RowTable *t = codecs.table(DocTable::Packings);
+    if (!c.hasDevice() || !t)
+        return ResultApplication;
+    if (show)
+        RowCodecs::markBusy(t, row);
+    if (c.country != poland)
+        return ResultOk;
+    uint number = 0;
+    quint16 r = ResultParse;
+    if (cellNumber(t->cell(row, 0), &number)) {
+        QByteArray name = c.encode(t->cell(row, 1));
+        name.replace(',', '.');
+        r = RowCodecs::send(link, packingCommand, "P" + QByteArray::number(number) + ',' + name,
+                            true);
+    }
+    if (show)
+        codecs.finishRow(t, row, link, r);
+    return r;
+}
+
+} // namespace tbl

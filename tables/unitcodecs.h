@@ -1,0 +1,26 @@
+#pragma once
+// Measuring units (command 196) and packings (command 132, Polish devices only).
+
+#include "tables/rowcodec.h"
+
+namespace tbl {
+
+constexpr int measureCommand = 196;
+constexpr int packingCommand = 132;
+
+// F0 ",", F1 "," (the number), F2 "," in Kazakhstan else TAB, F3 the printable
+// rest; an empty answer gives empty fields. False at a missing separator.
+bool parseMeasuresAnswer(const QByteArray &answer, int country, AnswerFields &fields);
+// F0..F5 comma-ended and not empty (trimmed), F6 the rest.
+bool parsePackingsAnswer(const QByteArray &answer, AnswerFields &fields);
+
+// "P", number, ",": Kazakhstan code [+ "," name], elsewhere name TAB decimal point.
+QByteArray measureProgramData(const CodecContext &c, uint number, const QString &name,
+                              const QString &second);
+
+quint16 readMeasuresRow(RowCodecs &codecs, WSerial &link, int index, bool show, int row);
+quint16 progMeasuresRow(RowCodecs &codecs, WSerial &link, int row, bool show);
+quint16 readPackingsRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row);
+quint16 progPackingsRow(RowCodecs &codecs, WSerial &link, int row, bool show);
+
+} // namespace tbl
