@@ -1,26 +1,11 @@
 #include <QtTest>
 #include "link/checksum.h"
+#include "tests/link/answerframe.h"
 #include "link/linkstate.h"
 #include "link/wserial.h"
 #include "catalogue/deviceslot.h"
 
 namespace {
-// An answer frame as the device sends it; length and checksum can be forced.
-QByteArray answerFrame(quint8 seq, quint8 cmd, const QByteArray &data, const QByteArray &status,
-                       int kind = 0, int lengthByte = -1)
-{
-    QByteArray body;
-    body += char(0);
-    body += char(seq);
-    body += char(cmd);
-    body += data;
-    body += char(0x04);
-    body += status;
-    body += char(0x05);
-    body[0] = char(lengthByte >= 0 ? lengthByte : 0x20 + body.size());
-    return char(0x01) + body + frameChecksumChars(kind, body) + char(0x03);
-}
-
 const QByteArray okStatus = QByteArray::fromHex("808080808080");
 }
 

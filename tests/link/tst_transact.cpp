@@ -1,7 +1,7 @@
 // The transaction through the real link against our emulated device on a pty.
 #include <QtTest>
 #include "emulator/emulator.h"
-#include "link/checksum.h"
+#include "tests/link/answerframe.h"
 #include "link/linkfeedback.h"
 #include "link/linkstate.h"
 #include "link/prompts.h"
@@ -578,7 +578,7 @@ private slots:
     {
         // The start of an answer left over from before; this try brings only its end.
         frameSequence = 0x40;
-        const QByteArray full = requestAnswer(0x41, 0x4A, "P,7,");
+        const QByteArray full = answerFrame(0x41, 0x4A, "P,7,", plainStatus);
         carryOverAnswer = full.left(full.size() - 1);
         setFaults([](EmulatorFaults &f) { f.junkBefore = "\x03"; });
         QCOMPARE(int(link->transact(0x4A, QByteArray(), true)), 0);
@@ -619,24 +619,7 @@ private slots:
         QCOMPARE(frames().size(), 2);
         verifyAllSame(frames());
     }
-
-private:
-    static QByteArray requestAnswer(quint8 seq, quint8 cmd, const QByteArray &data);
 };
-
-QByteArray TestTransact::requestAnswer(quint8 seq, quint8 cmd, const QByteArray &data)
-{
-    QByteArray body;
-    body += char(0);
-    body += char(seq);
-    body += char(cmd);
-    body += data;
-    body += char(0x04);
-    body += plainStatus;
-    body += char(0x05);
-    body[0] = char(0x20 + body.size());
-    return char(0x01) + body + frameChecksumChars(0, body) + char(0x03);
-}
 
 QTEST_GUILESS_MAIN(TestTransact)
 #include "tst_transact.moc"
