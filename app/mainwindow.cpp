@@ -181,7 +181,9 @@ MainWindow::~MainWindow()
     translator = nullptr;
     delete ui;
     ui = nullptr;
-    delete modelCombo;
+    // Off the tool bar the model list has no parent to free it.
+    if (modelCombo && !modelCombo->parent())
+        delete modelCombo;
     modelCombo = nullptr;
 }
 

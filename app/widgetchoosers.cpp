@@ -9,7 +9,6 @@
 QString WidgetChoosers::saveFileName(QWidget *parent, const QString &title, const QString &folder,
                                      const QString &filter, const QString &defaultSuffix)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("MainWindow", text); };
     QFileDialog dialog(parent, title, folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -25,9 +24,9 @@ QString WidgetChoosers::saveFileName(QWidget *parent, const QString &title, cons
     if (!folder.isEmpty())
         side << QUrl::fromLocalFile(folder);
     dialog.setSidebarUrls(side);
-    dialog.setLabelText(QFileDialog::Reject, tr("Cancel"));
-    dialog.setLabelText(QFileDialog::FileName, tr("File") + QLatin1Char(':'));
-    dialog.setLabelText(QFileDialog::FileType, tr("Files of type") + QLatin1Char(':'));
+    dialog.setLabelText(QFileDialog::Reject, QCoreApplication::translate("MainWindow", "Cancel"));
+    dialog.setLabelText(QFileDialog::FileName, QCoreApplication::translate("MainWindow", "File") + QLatin1Char(':'));
+    dialog.setLabelText(QFileDialog::FileType, QCoreApplication::translate("MainWindow", "Files of type") + QLatin1Char(':'));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().first();

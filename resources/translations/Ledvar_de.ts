@@ -1,4 +1,2056 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
+<context>
+    <name>CSdHelper</name>
+    <message>
+        <source>Bon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File %1 already exists.
+Do you want to overwrite it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for writing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try to select a different folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CountryDialog</name>
+    <message>
+        <source>Select Firm and Country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask me again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DepartmentDelegate</name>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevStatusDialog</name>
+    <message>
+        <source>This operation will lead to overflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect Tax Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are not authorized to do more transactions in this receipt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are not authorized to make more payments in this receipt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try to make sale registration with zero amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempt to a sale registration after a payment has been started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are not authorized for choosen operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax Link Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice No unlimited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong Date/Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More than one decimal point has been entered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many plus/minus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plus/Minus incorrect position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect Symbol - For example, barcode which include not only digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many symbols after the decimal point than acceptable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many symbol have been entered than acceptable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try to exit sale register mode, when fiscal receipt is opened, but there is no payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In this case, you have pressed the wrong key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value is out of the acceptable range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation mark-up or discount is forbidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation &apos;VOID&apos; is impossible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempt  to make deep void to non-existing transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempt to make payment before receipt is opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempt to sale a PLU with a quantity bigger than its stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect communication between ECR and electronic scales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fiscal memory is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fiscal memory is almost full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect barcode (wrong control sum)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempt to make a sale registration or report with zero barcode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempt to program PLU with a weight type barcode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempt to sale or report with a non-programmed barcode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempt to program an already existing barcode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight barcode total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SHA1 incorrect string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency name not programmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header not programmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax rates not programmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chip not exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD Card not empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect SD Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD Card - File not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD Card - Can&apos;t open file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD Card - Not Rewrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD Card - Write Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificate not entered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fiscal memory does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>!!! Incorrect data in FM !!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>!!! Error in FM record !!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>!!! Error FM size !!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>!!! FM size changed !!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Need server info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End command received</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily report same date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overflow min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The daily financial report is overflowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More than 24 hours from first receipt without issuing daily Z report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report by operators is overflowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report by PLU&apos;s is overflowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodic report overflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current date is greater than service one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The EJT is overflowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overflow Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodic Z-Report needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Have to issue daily Z report before executing the requested operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Have to issue Z report by operators before executing the requested operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Have to issue Z report by PLU/articles before executing the requested operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Have to issue Z report by category before executing the requested operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EJT not empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is forbidden to change the value of this field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SAM not active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SAM different</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SAM not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal Not Enough Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal Different</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal Wrong Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal SIM Card Locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorect Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Have to issue manual transfer before executing the requested operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal SIM Card Different</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal Server Communication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal Server No Permit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal Server Incorrect Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP File Exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vantor Need</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal Is Not Empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal Operator ID Communication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation Forbidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value Not Entered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect FTP Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DRAVK Get Near</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD Card Wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD Card Changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD Card Not Exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD Card Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD Card Empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No paper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annual service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No SIM card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send server data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SYN Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Device Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parse Status From Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid status bytes text format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Must be the type of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status Byte 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status Byte 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status Byte 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status Byte 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status Byte 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status Byte 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syntax Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date and Time are not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without External Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common Error 0,1,2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sums Overflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forbidden Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeroed Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cutter Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of Paper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running out of Paper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of Paper (JT)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Fiscal Bon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running out of Paper (JT)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Nonfiscal Bon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error writing in FM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Communication Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bad record in FM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FM is almost full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FM is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common Error 4,5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FM Overflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device is Fiscalized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax Rates are set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Numbers are set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session for transfer data was opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>The document has been changed.
+Do you want to save it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to quit application?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build at : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To perform this action, device must be connected to the PC.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firm Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firm Additional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Street</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Building</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appartment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZIP Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addres Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bulgarian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Georgian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macedonian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> User break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Communication error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BY CHOICE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: rows %2 and %3 have the same key &quot;%4&quot;; only row %3 was kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document was made for another model (%1, country %2). The connected device&apos;s settings are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Num</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Alternative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sell Qty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sell Sum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per. Qty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per. Sum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref. Qty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref. Sum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single Trans.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref. Sell Receipts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buy Receipts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref. Buy Receipts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sell Receipts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name KZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sale Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buy Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pack No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional Tax Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>St. Qty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HS Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VAT Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fiscal Receipts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surcharges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voids</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refund on Claim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refund on Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refund Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exchange Rate to BGN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag Num to NAP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Rounding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BULSTAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vat Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recipient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buyer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address - Line 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address - Line 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address - Line 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIN Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D.S.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Str</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nas 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nas 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ost 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ost 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CUST ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CUST Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CUST ID Type (VRN in old devices)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CUST Mobile (Address in old devices)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency Alphabetic Abbreviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print In Receipt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selling Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buying Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selling Percentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buying Percentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Route number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Read All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodical Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PeriodReport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLU Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operators Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FM Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Diagnostic Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date and Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Date and Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departments Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report by Departments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Logo Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Logo Image to Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EJT Free Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get EJT Free Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import PLU Codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export PLU Codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read EJT from SD Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Receipt Report (By Customer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Sd Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fuels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read FM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer Change Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gprs Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KTest Commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service Fill Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annual Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Manual Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information about current day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Current Tax Rates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Clients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Clients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get GSM Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verify Device&apos;s Parameters/Blue Tooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Image for STM32L031 display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devices with Blue Tooth Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Firmware Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telecom server URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sales Demo NAP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart Application With Admin Rights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import GPRS Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export GPRS Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Log File Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client QR Barcode Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency Parameter Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NCT Server Setting / Proxy Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geo Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Params</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLU Codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional Taxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Route Prices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parking Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Communication Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MainWindow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exact Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Containing Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Barcodes for Duplicate Entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Barcodes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Might be needed to put on a service jumper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Passwords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read All 10000 stations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Berichte</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Weitere</translation>
+    </message>
+    <message>
+        <source>New
+Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a New Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open
+Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open an Existing Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save
+Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save a Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save under Different Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit Application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Communication Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Communication Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New
+Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read
+Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program
+Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read
+All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program
+All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete
+Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Device Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Device
+Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPRS Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change SD Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commission Taxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIN/NIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Stations in Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Selected PLU Codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Image for Selected PLU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Selected Buyer&apos;s Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Price of the Selected PLU Codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Selected Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reinitialise Currencies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Selected Route&apos;s Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete All Routes Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Selected Station&apos;s Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete All Stations Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product catalogue not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read from server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check if service jumper is put and device is in &apos;Service&apos; mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seconds passed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files of type</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>refund</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TaxValueDelegate</name>
+    <message>
+        <source>Not Used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Ui_DevStatusDialog</name>
+    <message>
+        <source>Get Device Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Code or Overflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parse Status From Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WSerial</name>
+    <message>
+        <source>Tryout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to wait extra time?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Operation failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Failed to prog data in fiscal memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Comm. error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> User break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Parse error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Parse error (CS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing &apos;P&apos; in device answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Input error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command Not Allowed In Current Mode - Enter Appropriate Mode (Fiscal Printer, Service, PC or other)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> No Department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Error SHA1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Failed to prog logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> File I/O error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Not responding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Max Send Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The previous operation is still running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Comm port removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The device not accept sent data from PC (NAK)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Parse error (different command in response)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Parse error (different sequence in response)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Parse status bytes error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. No free records left in FM.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Not possible to start session in the current device state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Empty response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading PLU name from the server...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Parse error - enter Station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Parse error - enter PLU&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Parse error - not permitted data found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Skipped - empty field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Application error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Parse error - enter price in whole numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> To change operator&apos;s data, operator&apos;s current/old password must be entered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Wrong service password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open communication device: %1 - Error %2 (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not configure communication device: %1 - Error %2 (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WTableWidget</name>
+    <message>
+        <source>New Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>doc</name>
+    <message>
+        <source>Failed to open file %1 for writing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for reading.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is not a table file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is not well-formed XML (line %2): %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import stopped at line %1: the line is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t Open Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving cancelled; the file was not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>doc::Connection</name>
+    <message>
+        <source>Can&apos;t Open Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

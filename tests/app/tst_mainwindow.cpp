@@ -1,0 +1,539 @@
+// The main window built offscreen: menus, tool bar and tabs, texts after a
+// change of language, closing, change of country, style and the
+// application object's guard.
+#include "app/dailylog.h"
+#include "app/choosers.h"
+#include "app/documenthooks.h"
+#include "app/firmstyle.h"
+#include "app/mainwindow.h"
+#include "app/myapplication.h"
+#include "app/shellrules.h"
+#include "app/shellstate.h"
+#include "catalogue/countries.h"
+#include "catalogue/deviceslot.h"
+#include "forms/mainwindowform.h"
+#include "link/prompts.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QDir>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QUrl>
+#include <QWidgetAction>
+#include <stdexcept>
+
+namespace {
+
+class Answers : public Prompts, public Choosers
+{
+public:
+    QList<Button> answers;
+    QStringList questions;
+    QStringList criticals;
+    QList<QUrl> opened;
+    Button question(const QString &, const QString &text, Buttons, Button def) override
+    {
+        questions << text;
+        return answers.isEmpty() ? def : answers.takeFirst();
+    }
+    Button critical(const QString &, const QString &text, Buttons, Button) override
+    {
+        criticals << text;
+        return Ok;
+    }
+    Button information(const QString &, const QString &, Buttons, Button) override { return Ok; }
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &, const QString &) override
+    {
+        return QString();
+    }
+    bool openUrl(const QUrl &url) override
+    {
+        opened << url;
+        return true;
+    }
+};
+
+class CountingDocument : public DocumentHooks
+{
+public:
+    int closed = 0;
+    bool saveResult = false;
+    int saves = 0;
+    QStringList customActions;
+    void closeDocumentDatabase() override { ++closed; }
+    bool saveDocument(MainWindow &) override
+    {
+        ++saves;
+        return saveResult;
+    }
+    void setCustomAction(QTableWidget *table, int action, const QString &text) override
+    {
+        customActions << table->objectName() + QLatin1Char(':') + QString::number(action) + QLatin1Char(':') + text;
+    }
+};
+
+class Thrower : public QObject
+{
+public:
+    int kind = 0;
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::User) {
+            if (kind == 0)
+                throw std::runtime_error("broken handler");
+            throw 42;
+        }
+        return QObject::event(e);
+    }
+};
+
+QStringList entries(const QList<QAction *> &actions)
+{
+    QStringList out;
+    for (QAction *a : actions) {
+        if (a->isSeparator())
+            out << QStringLiteral("-");
+        else if (auto *w = qobject_cast<QWidgetAction *>(a))
+            out << QStringLiteral("widget");
+        else if (a->objectName().isEmpty())
+            out << QStringLiteral("widget");
+        else
+            out << a->objectName().mid(6);
+    }
+    return out;
+}
+
+QString logText(const QString &folder)
+{
+    QString all;
+    for (const QString &name : QDir(folder).entryList({"*.log"}, QDir::Files)) {
+        QFile f(QDir(folder).filePath(name));
+        f.open(QIODevice::ReadOnly);
+        all += QString::fromUtf8(f.readAll());
+    }
+    return all;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void menusAndToolBarInOrder();
+    void tabsAfterStart();
+    void titleAndStartLines();
+    void everyTextFromTheCatalogue();
+    void languageFallsBackToEnglish_data();
+    void languageFallsBackToEnglish();
+    void missingCatalogueIsLogged();
+    void closeAsksToQuit();
+    void closeOffersToSaveChangedDocument_data();
+    void closeOffersToSaveChangedDocument();
+    void changeOfCountryWaitsForTheClose();
+    void sameChoiceChangesNothing();
+    void noSlotsEndsQuietly();
+    void firmStyleSheets();
+    void logFolderOpensOrComplains();
+    void notifySwallowsExceptions();
+
+private:
+    MainWindow *startedWindow();
+
+    QTemporaryDir m_dir;
+    Answers m_answers;
+    CountingDocument m_document;
+    QString m_logs;
+};
+
+void TestMainWindow::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.filePath("settings"));
+    m_logs = m_dir.filePath("logs");
+    QDir().mkpath(m_logs);
+}
+
+void TestMainWindow::init()
+{
+    QSettings s;
+    s.clear();
+    s.setValue("LogFolder", m_logs);
+    s.setValue("Bulgaria/LangIndex", 0);
+    s.sync();
+    for (const QString &f : QDir(m_logs).entryList(QDir::Files))
+        QFile::remove(QDir(m_logs).filePath(f));
+    m_answers = Answers();
+    m_document = CountingDocument();
+    setPrompts(&m_answers);
+    setChoosers(&m_answers);
+    setDocumentHooks(&m_document);
+    currentFirm = 0;
+    currentCountry = 6;
+    currentDeviceSlot = 0;
+    deviceSlots.clear();
+    restartApplication = false;
+    expressExit = false;
+    setTranslationBase(QStringLiteral(":translation/Ledvar"));
+}
+
+void TestMainWindow::cleanup()
+{
+    // Windows left open close without questions.
+    expressExit = true;
+    QList<QPointer<MainWindow>> windows;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *mw = qobject_cast<MainWindow *>(w))
+            windows << mw;
+    for (const QPointer<MainWindow> &w : windows)
+        delete w.data();
+    expressExit = false;
+    deviceSlots.clear();
+    setPrompts(nullptr);
+    setChoosers(nullptr);
+    setDocumentHooks(nullptr);
+    qApp->setStyleSheet(QString());
+    languageIndex = 0;
+}
+
+MainWindow *TestMainWindow::startedWindow()
+{
+    auto *w = new MainWindow;
+    QCoreApplication::processEvents(); // the deferred start of the first document
+    return w;
+}
+
+void TestMainWindow::menusAndToolBarInOrder()
+{
+    MainWindow *w = startedWindow();
+    Ui_MainWindow *ui = w->form();
+    QStringList bar;
+    for (QAction *a : ui->menubar->actions())
+        bar << a->menu()->objectName();
+    QCOMPARE(bar, (QStringList{"menuFile", "menuDocument", "menuReports", "menuOther", "menuSettings", "menuHelp"}));
+    QCOMPARE(entries(ui->menuFile->actions()),
+             (QStringList{"New", "Open", "Save", "SaveAs", "-", "Import", "Export", "Import_Buyers", "Export_Buyers",
+                          "Import_GPRS_Parameters", "Export_GPRS_Parameters", "-", "Exit"}));
+    QCOMPARE(entries(ui->menuDocument->actions()),
+             (QStringList{"NewRow", "-", "ReadSel", "ProgSel", "-", "ReadTbl", "ProgTbl", "-", "ReadAll", "ProgAll",
+                          "-", "DelSel"}));
+    QCOMPARE(entries(ui->menuReports->actions()),
+             (QStringList{"DailyReport", "PeriodicReport", "-", "DeptsReport", "ArticlesReport", "OpersReport", "-",
+                          "FmReports", "-", "EjtFreeLines", "-", "ReceiptReportByCustomer"}));
+    QCOMPARE(entries(ui->menuOther->actions()),
+             (QStringList{"DeviceStatus", "PrintDiagInfo", "PrintCurrentTaxRates", "Get_Day_Info", "Get_Firmware_Info",
+                          "EuroAdoption", "-", "GetDateTime", "ServiceDate", "URL_address", "-", "Gprs_Settings",
+                          "Geolocation", "GSM_Data", "Barcode_Scanner_Settings", "-", "SpecialQrCode", "Fuels", "-",
+                          "LoadImage", "LoadImageDisplay", "-", "EjtRead2", "FmRead", "-", "TestCmd",
+                          "KTest_Commands", "Sales_Demo", "-", "Annual_Service", "Fill_EJT", "-", "Change_Sd_Card",
+                          "Change_Outer_Display", "Send_Manual_Transfer", "Verify_Device_s_Firmware"}));
+    QCOMPARE(entries(ui->menuSettings->actions()),
+             (QStringList{"CountrySettings", "RestartWithAdminRigths", "-", "ServerProxySettings"}));
+    QCOMPARE(entries(ui->menuHelp->actions()), (QStringList{"Help", "Show_Log_File", "About"}));
+
+    // Bulgaria of the maker's edition has more than five models: the model
+    // list follows the form's entries, then the constructor's separator.
+    QVERIFY(deviceSlots.size() > 5);
+    QCOMPARE(entries(ui->toolBar->actions()),
+             (QStringList{"New", "Open", "Save", "-", "ReadTbl", "ProgTbl", "-", "ReadAll", "ProgAll", "-", "NewRow",
+                          "DelSel", "-", "DeviceStatus", "-", "widget", "-"}));
+    QCOMPARE(w->modelCombo->count(), deviceSlots.size());
+    QCOMPARE(w->modelCombo->maxVisibleItems(), deviceSlots.size());
+    QVERIFY(!ui->toolBar->isMovable());
+    QCOMPARE(ui->actionExit->shortcut(), QKeySequence("Ctrl+X"));
+    QCOMPARE(ui->actionAbout->shortcut(), QKeySequence());
+    // The form's own untranslated texts.
+    QCOMPARE(ui->actionGeolocation->toolTip(), QStringLiteral("Geographic Location"));
+    QCOMPARE(ui->actionRestartWithAdminRigths->text(), QStringLiteral("Restart Application With Admin Rights"));
+}
+
+void TestMainWindow::tabsAfterStart()
+{
+    MainWindow *w = startedWindow();
+    Ui_MainWindow *ui = w->form();
+    QCOMPARE(ui->tabMain->count(), 18);
+    QCOMPARE(ui->tabMain->indexOf(ui->tabGprsParameters), -1);
+    QCOMPARE(w->tabIndex[18], qint16(-1));
+    QCOMPARE(ui->tabMain->tabText(w->tabIndex[2]), QStringLiteral("PLU Codes"));
+    QCOMPARE(ui->tabMain->tabToolTip(w->tabIndex[5]), QStringLiteral("Tax Groups"));
+    QCOMPARE(ui->groupBox_BuyersTin->title(), QStringLiteral("BULSTAT"));
+    QCOMPARE(ui->buttonReadSelStations->text(), QStringLiteral("Read Stations in Range"));
+    QCOMPARE(ui->tableArticles->horizontalHeaderItem(2)->text(), QStringLiteral("Name Other"));
+    QCOMPARE(ui->tablePayments->horizontalHeaderItem(2)->text(), QStringLiteral("Exchange Rate to BGN"));
+    QCOMPARE(w->articleCaptionPatterns.size(), 25);
+    QVERIFY(ui->radioButton_Exact->isChecked());
+    QVERIFY(ui->buttonProgSelArticles->isHidden());
+    QVERIFY(!ui->pushCheckBarcodes->isHidden());
+    QVERIFY(m_document.customActions.contains("tableArticles:1:Delete Selected PLU Codes"));
+    QVERIFY(ui->actionSave->isEnabled());
+}
+
+void TestMainWindow::titleAndStartLines()
+{
+    QSettings().remove("Bulgaria/LangIndex");
+    MainWindow *w = startedWindow();
+    QVERIFY(w->windowTitle().startsWith("Quorin Ledvar v 2.3.49 "));
+    QVERIFY(w->windowTitle().endsWith(" - Bulgaria"));
+    const QString log = logText(m_logs);
+    QVERIFY(log.contains(" Starting " + QString(62, '=') + "\n"));
+    QVERIFY(log.indexOf("LoadAppParams") < log.indexOf("Starting"));
+    QVERIFY(log.contains("SetProgramTitle:" + w->windowTitle()));
+    QCOMPARE(languageIndex, 1); // Bulgaria's default
+}
+
+void TestMainWindow::everyTextFromTheCatalogue()
+{
+    setTranslationBase(QStringLiteral(":/testtranslation/Ledvar"));
+    MainWindow *w = startedWindow();
+    Ui_MainWindow *ui = w->form();
+    languageIndex = 1;
+    w->retranslate(false);
+    const QString mark = QStringLiteral("[bg] ");
+    for (QAction *a : ui->menubar->actions())
+        QVERIFY2(a->menu()->title().startsWith(mark), qPrintable(a->menu()->title()));
+    for (QAction *a : w->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (a->objectName().isEmpty() || a == ui->actionRestartWithAdminRigths)
+            continue;
+        QVERIFY2(a->text().startsWith(mark), qPrintable(a->objectName() + ": " + a->text()));
+    }
+    QCOMPARE(ui->actionImport->text(), QStringLiteral("[bg] Import PLU Codes XML / CSV"));
+    QCOMPARE(ui->actionNew->iconText(), QStringLiteral("[bg] New\nDocument"));
+    for (int i = 0; i < ui->tabMain->count(); ++i)
+        QVERIFY(ui->tabMain->tabText(i).startsWith(mark));
+    QCOMPARE(ui->tableParams->horizontalHeaderItem(2)->text(), QStringLiteral("[bg] Alternative [bg] Name"));
+    QCOMPARE(ui->tableArticles->horizontalHeaderItem(2)->text(), QStringLiteral("Name Other"));
+    QCOMPARE(ui->tableRoutePrices->horizontalHeaderItem(0)->text(), QStringLiteral("[bg] Route number"));
+    QCOMPARE(ui->buttonResetPasswords->toolTip(), QStringLiteral("[bg] Might be needed to put on a service jumper"));
+    QCOMPARE(QApplication::font().pointSize(), 8);
+
+    // Back to English: the translator is out, the texts are the sources.
+    languageIndex = 0;
+    w->retranslate(false);
+    QCOMPARE(ui->menuFile->title(), QStringLiteral("File"));
+    QCOMPARE(ui->tableParams->horizontalHeaderItem(2)->text(), QStringLiteral("Alternative Name"));
+}
+
+void TestMainWindow::languageFallsBackToEnglish_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("points");
+    QTest::newRow("Bulgarian catalogue") << 1 << "Файл" << 8;
+    QTest::newRow("Russian catalogue") << 8 << "Файл" << 8;
+    QTest::newRow("German catalogue") << 10 << "Datei" << 8;
+    QTest::newRow("Georgian has none") << 4 << "File" << 7;
+    QTest::newRow("unknown index") << 42 << "File" << 8;
+}
+
+void TestMainWindow::languageFallsBackToEnglish()
+{
+    QFETCH(int, language);
+    QFETCH(QString, file);
+    QFETCH(int, points);
+    MainWindow *w = startedWindow();
+    languageIndex = language;
+    w->retranslate(false);
+    QCOMPARE(w->form()->menuFile->title(), file);
+    QCOMPARE(QApplication::font().pointSize(), points);
+    QVERIFY(!logText(m_logs).contains("retranslate failed to load"));
+    // A language-only run changes no text.
+    languageIndex = 0;
+    w->retranslate(true);
+    QCOMPARE(w->form()->menuFile->title(), file);
+}
+
+void TestMainWindow::missingCatalogueIsLogged()
+{
+    setTranslationBase(QStringLiteral(":/nowhere/Ledvar"));
+    MainWindow *w = startedWindow();
+    languageIndex = 1;
+    w->retranslate(false);
+    QVERIFY(logText(m_logs).contains(": " + QString::number(QCoreApplication::applicationPid())
+                                     + " retranslate failed to load: :/nowhere/Ledvar_bg.qm\n"));
+    QCOMPARE(w->form()->menuFile->title(), QStringLiteral("File"));
+}
+
+void TestMainWindow::closeAsksToQuit()
+{
+    QPointer<MainWindow> w = startedWindow();
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    m_answers.answers = {Prompts::No};
+    QVERIFY(!w->close());
+    QCOMPARE(m_answers.questions, QStringList{"Do you want to quit application?"});
+    QCOMPARE(m_document.closed, 0);
+    QVERIFY(!logText(m_logs).contains("Closing"));
+
+    m_answers.answers = {Prompts::Yes};
+    QVERIFY(w->close());
+    QCOMPARE(m_document.closed, 1);
+    QVERIFY(logText(m_logs).contains(" Closing " + QString(63, '=') + "\n"));
+    QTest::qWait(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(w.isNull());
+}
+
+void TestMainWindow::closeOffersToSaveChangedDocument_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("saveWorks");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<int>("saves");
+    QTest::newRow("cancel keeps the window") << int(Prompts::Cancel) << true << false << 0;
+    QTest::newRow("yes, saved") << int(Prompts::Yes) << true << true << 1;
+    QTest::newRow("yes, save failed") << int(Prompts::Yes) << false << false << 1;
+    QTest::newRow("no, discard") << int(Prompts::No) << true << true << 0;
+}
+
+void TestMainWindow::closeOffersToSaveChangedDocument()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, saveWorks);
+    QFETCH(bool, closes);
+    QFETCH(int, saves);
+    MainWindow *w = startedWindow();
+    w->docIsChanged();
+    m_document.saveResult = saveWorks;
+    m_answers.answers = {Prompts::Button(answer)};
+    QCOMPARE(w->close(), closes);
+    QCOMPARE(m_document.saves, saves);
+    QCOMPARE(m_answers.questions.size(), 1);
+    QVERIFY(m_answers.questions.first().contains("save"));
+}
+
+void TestMainWindow::changeOfCountryWaitsForTheClose()
+{
+    MainWindow *w = startedWindow();
+    const int slotCount = deviceSlots.size();
+    w->chooseFirmAndCountry = [](QString &firm, QString &country, bool &dontAsk) {
+        firm = "Quorin Technology";
+        country = "Romania";
+        dontAsk = true;
+    };
+    // "No" to the close: nothing changes, the slots stay.
+    m_answers.answers = {Prompts::No};
+    w->changeCountry();
+    QCOMPARE(currentCountry, 6);
+    QVERIFY(!restartApplication);
+    QCOMPARE(deviceSlots.size(), slotCount);
+    QVERIFY(!QSettings().contains("DontAskMe_LastCountry"));
+
+    m_answers.answers = {Prompts::Yes};
+    w->changeCountry();
+    QCOMPARE(currentCountry, 9);
+    QCOMPARE(currentFirm, 0);
+    QVERIFY(restartApplication);
+    QVERIFY(deviceSlots.isEmpty());
+    QCOMPARE(currentDeviceSlot, 1);
+    QSettings s;
+    QCOMPARE(s.value("DontAskMe").toBool(), true);
+    QCOMPARE(s.value("DontAskMe_LastCountry").toInt(), 9);
+    QCOMPARE(s.value("DontAskMe_LastFirm").toInt(), 0);
+
+    // The next window is Romania's.
+    restartApplication = false;
+    MainWindow *next = startedWindow();
+    QVERIFY(!deviceSlots.isEmpty());
+    QCOMPARE(firstSlotCountry(), 9);
+    QVERIFY(next->windowTitle().endsWith(" - Romania") || next->windowTitle().contains(" - Romania "));
+}
+
+void TestMainWindow::sameChoiceChangesNothing()
+{
+    MainWindow *w = startedWindow();
+    w->chooseFirmAndCountry = [](QString &, QString &country, bool &) { country = "Bulgaria"; };
+    w->changeCountry();
+    QVERIFY(m_answers.questions.isEmpty());
+    QVERIFY(!restartApplication);
+    QVERIFY(!QSettings().contains("DontAskMe"));
+    w->chooseFirmAndCountry = [](QString &, QString &, bool &) {};
+    w->changeCountry();
+    QVERIFY(!restartApplication);
+}
+
+void TestMainWindow::noSlotsEndsQuietly()
+{
+    currentCountry = 26; // no catalogue rows
+    MainWindow *w = new MainWindow;
+    QVERIFY(expressExit);
+    QVERIFY(deviceSlots.isEmpty());
+    QVERIFY(!w->isVisible());
+    QVERIFY(m_answers.questions.isEmpty());
+    const QString log = logText(m_logs);
+    QVERIFY(log.contains("Closing " + QString(63, '=')));
+    QVERIFY(!log.contains("Starting"));
+    delete w;
+}
+
+void TestMainWindow::firmStyleSheets()
+{
+    QWidget window;
+    currentFirm = 2;
+    applyFirmStyle(&window);
+    QVERIFY(qApp->styleSheet().contains("rgb(215,220,247)"));
+    currentFirm = 1;
+    applyFirmStyle(&window);
+    QVERIFY(qApp->styleSheet().contains("rgb(232,232,232)"));
+    QVERIFY(!window.windowIcon().isNull());
+    currentFirm = 0;
+    applyFirmStyle(&window);
+    QCOMPARE(qApp->styleSheet(), QString());
+}
+
+void TestMainWindow::logFolderOpensOrComplains()
+{
+    MainWindow *w = startedWindow();
+    w->actionShow_Log_File_triggered();
+    QCOMPARE(m_answers.opened, QList<QUrl>{QUrl::fromLocalFile(QDir(m_logs).absolutePath())});
+    w->logFolder = m_dir.filePath("gone");
+    w->actionShow_Log_File_triggered();
+    QCOMPARE(m_answers.criticals, QStringList{QDir(m_dir.filePath("gone")).absolutePath() + " not exist."});
+    w->logFolder.clear();
+    w->actionShow_Log_File_triggered();
+    QCOMPARE(m_answers.opened.size(), 1);
+    QCOMPARE(m_answers.criticals.size(), 1);
+}
+
+void TestMainWindow::notifySwallowsExceptions()
+{
+    CDailyLog::instance().setFolder(m_logs);
+    Thrower t;
+    QEvent e(QEvent::User);
+    QVERIFY(QCoreApplication::sendEvent(&t, &e));
+    t.kind = 1;
+    QVERIFY(QCoreApplication::sendEvent(&t, &e));
+    const QString log = logText(m_logs);
+    QVERIFY(log.contains(" notify: std::exception -> broken handler\n"));
+    QVERIFY(log.contains(" notify: Unhanded Exception!!!\n"));
+    // Ordinary events still go through.
+    QEvent plain(QEvent::None);
+    QCOMPARE(QCoreApplication::sendEvent(&t, &plain), t.QObject::event(&plain));
+}
+
+int main(int argc, char **argv)
+{
+    MyApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QLatin1String(settingsOrganization));
+    QCoreApplication::setApplicationName(QLatin1String(settingsApplication));
+    TestMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainwindow.moc"
