@@ -1,0 +1,295 @@
+#include "emulator/tables/paramtables.h"
+
+#include "emulator/emulator.h"
+
+namespace {
+
+// "R12" / "P12,value": the sub-command, the number and what follows the comma.
+struct TableRequest
+{
+    char op = 0;
+    int number = -1;
+    bool hasValue = false;
+    QByteArray value;
+};
+
+bool parseRequest(const QByteArray &data, TableRequest *r)
+{
+    if (data.isEmpty())
+        return false;
+    r->op = data.at(0);
+    QByteArray rest = data.mid(1);
+    const int comma = rest.indexOf(',');
+    if (comma >= 0) {
+        r->hasValue = true;
+        r->value = rest.mid(comma + 1);
+        rest.truncate(comma);
+    }
+    bool ok = false;
+    r->number = rest.toInt(&ok);
+    return ok && r->number >= 0;
+}
+
+constexpr int kazakhstan = 11;
+
+} // namespace
+
+EmulatedTableLayout ParamTables::layout() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_layout;
+}
+
+void ParamTables::setSysParam(int number, const SysParam &p)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_sysParams[number] = p;
+}
+
+ParamTables::SysParam ParamTables::sysParam(int number) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_sysParams.value(number);
+}
+
+void ParamTables::setCommParam(int number, const QByteArray &value)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_commParams[number] = value;
+}
+
+QByteArray ParamTables::commParam(int number) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_commParams.value(number);
+}
+
+void ParamTables::setText(int parameter, const QByteArray &text)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_texts[parameter] = text;
+}
+
+QByteArray ParamTables::text(int parameter) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_texts.value(parameter);
+}
+
+bool ParamTables::hasText(int parameter) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_texts.contains(parameter);
+}
+
+void ParamTables::setMeasure(int number, const Measure &m)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_measures[number] = m;
+}
+
+ParamTables::Measure ParamTables::measure(int number) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_measures.value(number);
+}
+
+void ParamTables::setPacking(int number, const Packing &p)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_packings[number] = p;
+}
+
+ParamTables::Packing ParamTables::packing(int number) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_packings.value(number);
+}
+
+void ParamTables::setTaxRates(const QList<QByteArray> &rates)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_taxRates = rates;
+}
+
+QList<QByteArray> ParamTables::taxRates() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_taxRates;
+}
+
+EmulatorReply ParamTables::sysParamRequest(const Emulator &emu, const QByteArray &data)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (data == "C")
+        return tableAnswer("C" + QByteArray::number(m_layout.paramCount));
+    TableRequest r;
+    if (!parseRequest(data, &r))
+        return tableError(emu, EmulatedTableError::syntax);
+    const QByteArray number = QByteArray::number(r.number);
+    switch (r.op) {
+    case 'R':
+        return tableAnswer(number + ',' + m_sysParams.value(r.number).value);
+    case 'N': {
+        const SysParam p = m_sysParams.value(r.number);
+        if (p.name.isEmpty())
+            return tableAnswer(number);
+        return tableAnswer(number + '\t' + p.name + '\t' + p.alternative);
+    }
+    case 'P':
+        if (!r.hasValue)
+            return tableError(emu, EmulatedTableError::syntax);
+        m_sysParams[r.number].value = r.value;
+        return tableAnswer(QByteArray());
+    default:
+        return tableError(emu, EmulatedTableError::syntax);
+    }
+}
+
+EmulatorReply ParamTables::commParamRequest(const Emulator &emu, const QByteArray &data)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    TableRequest r;
+    if (!parseRequest(data, &r))
+        return tableError(emu, EmulatedTableError::syntax);
+    if (r.op == 'R')
+        return tableAnswer(QByteArray::number(r.number) + ',' + m_commParams.value(r.number));
+    if (r.op == 'P' && r.hasValue) {
+        m_commParams[r.number] = r.value;
+        return tableAnswer(QByteArray());
+    }
+    return tableError(emu, EmulatedTableError::syntax);
+}
+
+EmulatorReply ParamTables::textRequest(const Emulator &emu, const QByteArray &data)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    TableRequest r;
+    if (!parseRequest(data, &r))
+        return tableError(emu, EmulatedTableError::syntax);
+    const bool headerOrFooter = r.number >= 40 && r.number <= 54;
+    if (r.op == 'R') {
+        QByteArray text = m_texts.value(r.number);
+        // These models put the line's number in front of its text.
+        if (headerOrFooter && (m_layout.modelType == 5 || m_layout.modelType == 6))
+            text.prepend(QByteArray::number(r.number - 40).rightJustified(2, '0') + ',');
+        return tableAnswer(text);
+    }
+    if (r.op != 'P' || !r.hasValue)
+        return tableError(emu, EmulatedTableError::syntax);
+    QByteArray text = r.value;
+    if (!m_layout.linePassword.isEmpty() && r.number >= 40 && r.number <= 45) {
+        if (!text.startsWith(m_layout.linePassword + ','))
+            return tableError(emu, EmulatedTableError::badPassword);
+        text.remove(0, m_layout.linePassword.size() + 1);
+    }
+    m_texts[r.number] = text;
+    return tableAnswer(QByteArray());
+}
+
+EmulatorReply ParamTables::measureRequest(const Emulator &emu, const QByteArray &data)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    TableRequest r;
+    if (!parseRequest(data, &r))
+        return tableError(emu, EmulatedTableError::syntax);
+    const bool kz = m_layout.country == kazakhstan;
+    if (r.op == 'R') {
+        if (!m_measures.contains(r.number))
+            return tableAnswer(QByteArray());
+        const Measure m = m_measures.value(r.number);
+        const QByteArray head = "0," + QByteArray::number(r.number) + ',';
+        return tableAnswer(kz ? head + m.second + ',' + m.name : head + m.name + '\t' + m.second);
+    }
+    if (r.op != 'P' || !r.hasValue)
+        return tableError(emu, EmulatedTableError::syntax);
+    Measure m;
+    const int sep = r.value.indexOf(kz ? ',' : '\t');
+    if (kz) {
+        m.second = sep < 0 ? r.value : r.value.left(sep);
+        m.name = sep < 0 ? QByteArray() : r.value.mid(sep + 1);
+    } else {
+        if (sep < 0)
+            return tableError(emu, EmulatedTableError::syntax);
+        m.name = r.value.left(sep);
+        m.second = r.value.mid(sep + 1);
+    }
+    m_measures[r.number] = m;
+    return tableAnswer(QByteArray());
+}
+
+EmulatorReply ParamTables::packingRequest(const Emulator &emu, const QByteArray &data)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    TableRequest r;
+    if (!parseRequest(data, &r))
+        return tableError(emu, EmulatedTableError::syntax);
+    if (r.op == 'R') {
+        if (!m_packings.contains(r.number))
+            return tableAnswer("P");
+        Packing p = m_packings.value(r.number);
+        while (p.quantities.size() < 4)
+            p.quantities.append("0");
+        return tableAnswer("P," + QByteArray::number(r.number) + ',' + p.name + ','
+                           + p.quantities.mid(0, 4).join(','));
+    }
+    if (r.op != 'P' || !r.hasValue)
+        return tableError(emu, EmulatedTableError::syntax);
+    m_packings[r.number].name = r.value;
+    return tableAnswer("P");
+}
+
+EmulatorReply ParamTables::readTaxRatesRequest(const Emulator &emu, const QByteArray &data)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!data.isEmpty())
+        return tableError(emu, EmulatedTableError::syntax);
+    QList<QByteArray> rates;
+    for (int g = m_layout.fixedTaxText.isEmpty() ? 0 : 1; g < m_layout.taxCount; ++g)
+        rates.append(g < m_taxRates.size() ? m_taxRates.at(g) : QByteArray("0.00"));
+    return tableAnswer(rates.join(','));
+}
+
+EmulatorReply ParamTables::progTaxRatesRequest(const Emulator &emu, const QByteArray &data)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    QList<QByteArray> fields = data.split(',');
+    if (!m_layout.taxPassword.isEmpty()) {
+        if (fields.isEmpty() || fields.first() != m_layout.taxPassword)
+            return tableError(emu, EmulatedTableError::badPassword);
+        fields.removeFirst();
+    }
+    while (m_taxRates.size() < m_layout.taxCount)
+        m_taxRates.append("0.00");
+    int group = m_layout.fixedTaxText.isEmpty() ? 0 : 1;
+    for (const QByteArray &rate : fields) {
+        if (rate.isEmpty() || group >= m_layout.taxCount)
+            break;
+        m_taxRates[group++] = rate;
+    }
+    return tableAnswer("P");
+}
+
+std::shared_ptr<ParamTables> installParamTables(Emulator &emu, const EmulatedTableLayout &layout)
+{
+    applyTableLayout(emu, layout);
+    auto tables = std::make_shared<ParamTables>(layout);
+    Emulator *e = &emu;
+    using Member = EmulatorReply (ParamTables::*)(const Emulator &, const QByteArray &);
+    const struct { int command; Member member; } routes[] = {
+        {150, &ParamTables::sysParamRequest},
+        {188, &ParamTables::commParamRequest},
+        {149, &ParamTables::textRequest},
+        {196, &ParamTables::measureRequest},
+        {132, &ParamTables::packingRequest},
+        {97, &ParamTables::readTaxRatesRequest},
+        {96, &ParamTables::progTaxRatesRequest},
+    };
+    for (const auto &r : routes) {
+        const Member m = r.member;
+        emu.setHandler(r.command, [tables, e, m](const QByteArray &data) {
+            return ((*tables).*m)(*e, data);
+        });
+    }
+    return tables;
+}
