@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -55,6 +56,15 @@ int argument(int argc, char **argv, const char *name, int fallback)
     return fallback;
 }
 
+// The figures depend on how busy the machine is; say so next to them.
+QByteArray loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return "unknown";
+    return file.readLine().split(' ').mid(0, 3).join(' ');
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -81,8 +91,10 @@ int main(int argc, char **argv)
     transactions(link, 100);   // warm up
     const Run unpaced = transactions(link, unpacedCount);
     const double perSecond = unpaced.count / unpaced.seconds;
-    std::printf("unpaced: %d transactions of command 74 in %.3f s: %.0f a second (target >= 2000)\n",
-                unpaced.count, unpaced.seconds, perSecond);
+    std::printf("load average before: %s\n", loadAverage().constData());
+    std::printf("unpaced: %d transactions of command 74 in %.3f s: %.0f a second, %.1f us each "
+                "(target >= 2000 a second)\n",
+                unpaced.count, unpaced.seconds, perSecond, 1e6 * unpaced.seconds / qMax(1, unpaced.count));
 
     EmulatorFaults faults;
     faults.baud = baud;
@@ -92,8 +104,10 @@ int main(int argc, char **argv)
     const double wireSeconds = paced.wireBytes * 10.0 / baud;
     const double ratio = paced.seconds / wireSeconds;
     std::printf("paced at %d baud: %d transactions in %.3f s, wire time %.3f s (%lld bytes): "
-                "ratio %.3f (target <= 1.05)\n",
-                baud, paced.count, paced.seconds, wireSeconds, static_cast<long long>(paced.wireBytes), ratio);
+                "ratio %.3f, %.1f us over the wire each (target ratio <= 1.05)\n",
+                baud, paced.count, paced.seconds, wireSeconds, static_cast<long long>(paced.wireBytes), ratio,
+                1e6 * (paced.seconds - wireSeconds) / qMax(1, paced.count));
+    std::printf("load average after: %s\n", loadAverage().constData());
     std::fflush(stdout);
 
     link.closePort();

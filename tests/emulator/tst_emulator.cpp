@@ -174,6 +174,17 @@ class TestEmulator : public QObject
         return request(kind, sequence, command, data);
     }
 
+    // A request answered only after a long busy time; `seen` SYN have come.
+    void startLongBurst(int intervalMs, int seen)
+    {
+        EmulatorFaults f;
+        f.synBefore = 1000;
+        f.synIntervalMs = intervalMs;
+        emu->setFaults(f);
+        client.send(next(0x4A));
+        QCOMPARE(client.readCount(seen), QByteArray(seen, '\x16'));
+    }
+
 private slots:
     void init()
     {
@@ -354,12 +365,7 @@ private slots:
 
     void longSynBurstEndsWhenFaultsAreCleared()
     {
-        EmulatorFaults f;
-        f.synBefore = 1000;
-        f.synIntervalMs = 10;
-        emu->setFaults(f);
-        client.send(next(0x4A));
-        QCOMPARE(client.readCount(3), QByteArray(3, '\x16'));
+        startLongBurst(10, 3);
         emu->setFaults(EmulatorFaults());
         const QByteArray rest = client.readAnswer();
         QVERIFY(parse(rest).valid);
@@ -368,12 +374,7 @@ private slots:
 
     void stopIsPromptDuringABurst()
     {
-        EmulatorFaults f;
-        f.synBefore = 1000;
-        f.synIntervalMs = 500;
-        emu->setFaults(f);
-        client.send(next(0x4A));
-        QCOMPARE(client.readCount(1), QByteArray(1, '\x16'));
+        startLongBurst(500, 1);
         QElapsedTimer timer;
         timer.start();
         emu->stop();
