@@ -129,21 +129,23 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("command");
         QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("previous");
         QTest::addColumn<QByteArray>("frame");
-        QTest::newRow("74 sum") << 0 << 0x4A << QByteArray() << QByteArray::fromHex("0124204A053030393303");
-        QTest::newRow("74 crc16") << 1 << 0x4A << QByteArray() << QByteArray::fromHex("0124204A053C393D3B03");
-        QTest::newRow("74 inverted") << 2 << 0x4A << QByteArray() << QByteArray::fromHex("0124204A053F3F363C03");
-        QTest::newRow("90 sum") << 0 << 0x5A << QByteArray("1") << QByteArray::fromHex("0125205A310530303D3503");
+        QTest::newRow("74 sum") << 0 << 0x4A << QByteArray() << 0x1F << QByteArray::fromHex("0124204A053030393303");
+        QTest::newRow("74 crc16") << 1 << 0x4A << QByteArray() << 0xFF << QByteArray::fromHex("0124204A053C393D3B03");
+        QTest::newRow("74 inverted") << 2 << 0x4A << QByteArray() << 0x05 << QByteArray::fromHex("0124204A053F3F363C03");
+        QTest::newRow("90 sum") << 0 << 0x5A << QByteArray("1") << 0x20 << QByteArray::fromHex("0125215A310530303D3603");
     }
     void workedExampleFrames()
     {
         QFETCH(int, kind);
         QFETCH(int, command);
         QFETCH(QByteArray, data);
+        QFETCH(int, previous);
         QFETCH(QByteArray, frame);
         device->setChecksumKind(kind);
         link->setChecksumKind(kind);
-        frameSequence = 0x1F;
+        frameSequence = quint8(previous);
         QCOMPARE(int(link->transact(command, data)), 0);
         QCOMPARE(link->lastFrame.toHex(), frame.toHex());
         QCOMPARE(frames().size(), 1);
