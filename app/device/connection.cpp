@@ -1,0 +1,748 @@
+#include "app/device/connection.h"
+
+#include "app/device/identify.h"
+#include "app/shellstate.h"
+#include "catalogue/countries.h"
+#include "catalogue/countryrules.h"
+#include "catalogue/devicecodec.h"
+#include "catalogue/deviceslot.h"
+#include "link/answerfields.h"
+#include "link/linkfeedback.h"
+#include "link/linkstate.h"
+#include "link/prompts.h"
+#include "link/wserial.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+namespace {
+
+constexpr quint16 deviceError = 204;
+constexpr quint16 commError = 200;
+constexpr quint16 noAnswer = 212;
+constexpr quint16 nak = 216;
+constexpr int unsetChecksumKind = 3;
+
+QString tr(const char *text) { return QCoreApplication::translate("SettingsDialog", text); }
+
+bool answered(quint16 result) { return result == 0 || result == deviceError; }
+
+QString blanked(const QString &names)
+{
+    QString out = names;
+    return out.replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+bool patternFinds(const CEcrFirmPars &model, const QString &text)
+{
+    const QRegularExpression pattern = model.idPattern();
+    return pattern.isValid() && pattern.match(text).hasMatch();
+}
+
+const DeviceCodec *textCodec()
+{
+    const DeviceCodec *codec = deviceCodecForSlots();
+    return codec ? codec : latin1DeviceCodec();
+}
+
+QString deviceText(const QByteArray &bytes)
+{
+    const int nul = bytes.indexOf('\0');
+    return textCodec()->toUnicode(nul < 0 ? bytes : bytes.left(nul));
+}
+
+QByteArray deviceBytes(const QString &text) { return textCodec()->fromUnicode(text); }
+
+int unsignedNumber(const QString &text)
+{
+    bool ok = false;
+    const uint value = text.trimmed().toUInt(&ok);
+    return ok && value <= uint(std::numeric_limits<int>::max()) ? int(value) : 0;
+}
+
+int boundedField(const QByteArray &field, int row)
+{
+    bool ok = false;
+    const qulonglong value = field.trimmed().toULongLong(&ok);
+    const LimitRange range = limitRange(row);
+    if (!ok)
+        return std::max(0, range.low);
+    return int(std::min<qulonglong>(std::max<qulonglong>(value, qulonglong(range.low)), qulonglong(range.high)));
+}
+
+// The language a country's slots add to the language list.
+int countryLanguage(int country)
+{
+    switch (country) {
+    case 6: return 1;
+    case 9: case 12: return 2;
+    case 13: return 3;
+    case 7: return 5;
+    case 4: return 6;
+    case 14: return 7;
+    case 10: case 11: case 34: case 36: case 38: case 39: return 8;
+    case 28: case 32: case 41: return 9;
+    case 35: return 10;
+    default: return -1;
+    }
+}
+
+bool validSlot(int slot) { return slot >= 1 && slot <= deviceSlots.size(); }
+
+} // namespace
+
+class ConnectionSession::StatusSink : public TextSink
+{
+public:
+    explicit StatusSink(ConnectionSession *s) : session(s) {}
+    void setText(const QString &text) override
+    {
+        session->view.statusText = text;
+        session->update();
+    }
+    ConnectionSession *session;
+};
+
+QString infoRowName(int row, int country)
+{
+    static const char *const names[InfoRow::Count] = {
+        QT_TRANSLATE_NOOP("SettingsDialog", "Device Number"),
+        QT_TRANSLATE_NOOP("SettingsDialog", "FM Number"),
+        QT_TRANSLATE_NOOP("SettingsDialog", "Vat Number"),
+        QT_TRANSLATE_NOOP("SettingsDialog", "Firmware Version"),
+        QT_TRANSLATE_NOOP("SettingsDialog", "Firmware Modification"),
+        QT_TRANSLATE_NOOP("SettingsDialog", "Firmware Checksum"),
+        QT_TRANSLATE_NOOP("SettingsDialog", "Status"),
+        QT_TRANSLATE_NOOP("SettingsDialog", "Printer Line Length"),
+        QT_TRANSLATE_NOOP("SettingsDialog", "Comment Line Length"),
+        QT_TRANSLATE_NOOP("SettingsDialog", "Names Length"),
+        QT_TRANSLATE_NOOP("SettingsDialog", "Payment Names Length"),
+        QT_TRANSLATE_NOOP("SettingsDialog", "Departments Count"),
+        QT_TRANSLATE_NOOP("SettingsDialog", "PLU Codes Count"),
+        QT_TRANSLATE_NOOP("SettingsDialog", "Operators Count"),
+        QT_TRANSLATE_NOOP("SettingsDialog", "Taxes Count"),
+        QT_TRANSLATE_NOOP("SettingsDialog", "First Tax Is Editable"),
+        QT_TRANSLATE_NOOP("SettingsDialog", "First Non-Editable Tax"),
+        QT_TRANSLATE_NOOP("SettingsDialog", "Payments Count"),
+        QT_TRANSLATE_NOOP("SettingsDialog", "Fuels Count"),
+        QT_TRANSLATE_NOOP("SettingsDialog", "Graphic Logo Width"),
+        QT_TRANSLATE_NOOP("SettingsDialog", "Graphic Logo Height"),
+    };
+    if (row < 0 || row >= InfoRow::Count)
+        return QString();
+    if (row == InfoRow::TaxNumber && country == 8)
+        return tr("Reg Number");
+    if (row == InfoRow::TaxNumber && country == 3)
+        return tr("PIN of Supplier");
+    return tr(names[row]);
+}
+
+QStringList baudItems()
+{
+    QStringList items;
+    for (int rate : baudRates)
+        items << QString::number(rate);
+    return items;
+}
+
+int countryComboIndex(const QStringList &countryItems, int countryId)
+{
+    if (countryId < 0 || countryId >= countryCount)
+        return 0;
+    const int index = countryItems.indexOf(countryTable().at(countryId).name);
+    return index < 0 ? 0 : index;
+}
+
+LimitRange limitRange(int row)
+{
+    switch (row) {
+    case InfoRow::PrinterLine:
+    case InfoRow::CommentLine:
+    case InfoRow::NamesLength:
+    case InfoRow::PaymentNamesLength: return {0, 255};
+    case InfoRow::Departments: return {0, 9999};
+    case InfoRow::Articles: return {0, 10000000};
+    case InfoRow::Operators: return {0, 999};
+    case InfoRow::Taxes: return {0, 26};
+    case InfoRow::Payments: return {0, 99};
+    case InfoRow::Fuels: return {0, 999};
+    case InfoRow::LogoWidth:
+    case InfoRow::LogoHeight: return {0, 4096};
+    default: return {0, std::numeric_limits<int>::max()};
+    }
+}
+
+void setTolviLimits(CEcrLimits &l)
+{
+    l.prnline = 28;
+    l.cmtline = 28;
+    l.namelen = 28;
+    l.paymslen = 14;
+    l.deptscnt = 99;
+    l.artcscnt = 30000;
+    l.operscnt = 20;
+    l.taxescnt = 8;
+    l.firsttaxedit = 0;
+    l.firstnonedittax = QStringLiteral("A");
+    l.paymscnt = 5;
+    l.grlogo_w = 0;
+    l.grlogo_h = 0;
+}
+
+ConnectionSession::ConnectionSession(const QString &name, bool start, PortScanner *s)
+    : deviceName(name), startMode(start), scanner(s), sink(std::make_shared<StatusSink>(this))
+{
+}
+
+TextSink *ConnectionSession::statusSink() { return sink.get(); }
+
+void ConnectionSession::update()
+{
+    if (refresh)
+        refresh();
+}
+
+void ConnectionSession::initialize()
+{
+    baudIndex = 5;
+    view.baudItem = 5;
+    view.modelItems.clear();
+    for (const CDeviceSlot &slot : deviceSlots)
+        view.modelItems << blanked(slot.model.modelName());
+    view.modelItem = 0;
+
+    view.languageItems = QStringList{languageName(0)};
+    QStringList countries;
+    for (const CDeviceSlot &slot : deviceSlots) {
+        const QString country = countryName(slot.model.country);
+        if (countries.contains(country))
+            continue;
+        countries << country;
+        const int language = countryLanguage(slot.model.country);
+        if (language >= 0 && !view.languageItems.contains(languageName(language)))
+            view.languageItems << languageName(language);
+    }
+    const int found = view.languageItems.indexOf(languageName(languageIndex));
+    if (found >= 0)
+        languageItem = found;
+    std::sort(countries.begin(), countries.end());
+    view.countryItems = countries;
+
+    for (int r = 0; r < InfoRow::Count; ++r)
+        view.info[r] = InfoCell();
+
+    static const int secondLanguageCountries[] = {13, 35, 6, 14, 41, 28, 32, 4, 9};
+    const int country = firstSlotCountry();
+    const bool second = found >= 1
+                        || std::find(std::begin(secondLanguageCountries), std::end(secondLanguageCountries), country)
+                               != std::end(secondLanguageCountries);
+    view.languageItem = second && view.languageItems.size() > 1 ? 1 : 0;
+
+    fillPortCombo(true);
+
+    if (!deviceName.isEmpty()) {
+        for (int s = 0; s < deviceSlots.size(); ++s) {
+            if (deviceName.contains(deviceSlots.at(s).model.modelName())) {
+                currentDeviceSlot = s + 1;
+                break;
+            }
+        }
+    }
+}
+
+void ConnectionSession::fillPortCombo(bool showProgress)
+{
+    view.portItems.clear();
+    view.portItem = -1;
+    update();
+    portIndex = -1;
+    const bool finished = scan ? scan(showProgress)
+                               : (scanner ? scanner->scanKnownDevices(nullptr) : true);
+    if (!finished)
+        scanStopped = true;
+    if (scanner)
+        for (const FoundPort &port : scanner->foundPorts)
+            view.portItems << port.portName;
+    if (view.portItems.isEmpty()) {
+        view.portEditable = true;
+        if (const CDeviceSlot *slot = selectedDeviceSlot(); slot && !slot->portName.isEmpty()) {
+            view.portItems << slot->portName;
+            view.portItem = 0;
+            view.portText = slot->portName;
+        }
+    } else {
+        view.portItem = 0;
+    }
+}
+
+bool ConnectionSession::identifyAtShow()
+{
+    QString port;
+    if (const CDeviceSlot *slot = selectedDeviceSlot()) {
+        port = slot->portName;
+        return connectAndIdentify(true, deviceName, port, slot->baudIndex, slot->blueTooth ? 1 : 0);
+    }
+    return connectAndIdentify(true, deviceName, port, -1, -1);
+}
+
+QString ConnectionSession::showTitle(const QString &ownTitle)
+{
+    const bool ok = identifyAtShow();
+    return applicationName + QStringLiteral(" - ")
+           + (ok ? ownTitle
+                 : tr("Choose 'Communication Port' and 'Baud Rate', then press 'Read from device' button"));
+}
+
+bool ConnectionSession::readFromDevice()
+{
+    scanStopped = false;
+    view.statusText.clear();
+    const QString model = view.modelItems.value(view.modelItem);
+    if (model.isEmpty()) {
+        view.statusText = tr("Please, select model (device name).");
+        if (openModelList)
+            openModelList();
+        return false;
+    }
+    selectedDeviceName = model;
+    if (scanner && scanner->foundPorts.isEmpty())
+        fillPortCombo(true);
+    portIndex = view.portItem;
+    QString port;
+    connectAndIdentify(false, QString(), port, -1, -1);
+    return true;
+}
+
+bool ConnectionSession::accept()
+{
+    view.statusText.clear();
+    const QString model = view.modelItems.value(view.modelItem);
+    if (model.isEmpty()) {
+        view.statusText = tr("Please, select model (device name).");
+        if (openModelList)
+            openModelList();
+        return false;
+    }
+    selectedDeviceName = model;
+    view.buttonsEnabled = false;
+    applyDeviceInfo();
+    return true;
+}
+
+bool ConnectionSession::connectAndIdentify(bool atShow, const QString &givenName, QString &portName,
+                                           int givenBaud, int givenBlueTooth)
+{
+    identified = false;
+    countryMismatch = false;
+    if (deviceSlots.isEmpty())
+        return false;
+    view.buttonsEnabled = false;
+
+    // The model, and the checksum kind its catalogue row gives.
+    QString modelName;
+    int kind = -1;
+    if (!givenName.isEmpty()) {
+        modelName = givenName;
+    } else if (const CDeviceSlot *slot = selectedDeviceSlot()) {
+        modelName = slot->model.modelName();
+        if (slot->model.checksumKind != unsetChecksumKind)
+            kind = slot->model.checksumKind;
+    } else {
+        modelName = view.modelItems.value(view.modelItem);
+    }
+    if (kind < 0) {
+        for (const CDeviceSlot &slot : deviceSlots) {
+            if (slot.model.modelName() != modelName)
+                continue;
+            if (slot.model.checksumKind != unsetChecksumKind)
+                kind = slot.model.checksumKind;
+            break;
+        }
+    }
+    if (kind < 0)
+        kind = detectedChecksumKind != unsetChecksumKind ? detectedChecksumKind : 0;
+    if (const int item = view.modelItems.indexOf(modelName); item >= 0)
+        view.modelItem = item;
+
+    // The port.
+    if (!portName.isEmpty()) {
+        portIndex = view.portItems.indexOf(portName);
+    } else if (portIndex >= 0) {
+        portName = view.portItems.value(portIndex);
+    } else if (view.portEditable) {
+        portName = view.portText.trimmed();
+        if (!portName.isEmpty() && scanner && !scanner->find(portName)) {
+            FoundPort typed;
+            typed.portName = portName;
+            typed.baudIndex = 5;
+            typed.active = true;
+            scanner->foundPorts.append(typed);
+        }
+    }
+    if (portName.isEmpty() && scanner) {
+        for (const FoundPort &port : scanner->foundPorts)
+            if (port.usbOrRfcomm && port.active) {
+                portName = port.portName;
+                break;
+            }
+        if (portName.isEmpty())
+            for (const FoundPort &port : scanner->foundPorts)
+                if (port.active) {
+                    portName = port.portName;
+                    break;
+                }
+    }
+    if (portName.isEmpty()) {
+        view.statusText = tr("Please, select COM port.");
+        if (openPortList)
+            openPortList();
+        view.buttonsEnabled = true;
+        return false;
+    }
+
+    int baud = givenBaud >= 0 ? givenBaud : baudIndex;
+    if (baud < 0) {
+        const FoundPort *port = scanner ? scanner->find(portName) : nullptr;
+        baud = !port ? -1 : port->usbOrRfcomm ? 11 : port->baudIndex;
+        if (baud < 0) {
+            view.buttonsEnabled = true;
+            return false;
+        }
+    }
+    const int blueTooth = givenBlueTooth >= 0 ? givenBlueTooth : (view.blueTooth ? 1 : 0);
+    detectedChecksumKind = kind;
+    view.countryItem = countryComboIndex(view.countryItems, firstSlotCountry());
+
+    view.statusText = tr("Connecting to") + QLatin1Char(' ') + portName;
+    view.progress = 0;
+    view.enabled = false;
+    update();
+
+    int outcome = 0;
+    const bool listed = !scanStopped && scanner && scanner->find(portName);
+    if (!listed) {
+        view.statusText = tr("Selected COM port (%1) is not active/not be opened.").arg(portName);
+    } else {
+        WSerial link(kind, nullptr, statusSink());
+        if (link.openPort(portName, baud, blueTooth != 0)) {
+            int modelType = -1;
+            CEcrIdent deviceIdent;
+            QString idText;
+            QString infoText;
+            outcome = identifyDevice(&link, &modelType, &deviceIdent, &idText, &infoText, CancelCheck(),
+                                     atShow, nct);
+            if (outcome == IdentifyResult::Recognised) {
+                if (!link.answer.isEmpty())
+                    view.progress = 1;
+                update();
+                int taken = -1;
+                for (int s = 0; s < deviceSlots.size(); ++s) {
+                    const QString names = deviceSlots.at(s).model.modelName();
+                    if (names != modelName && blanked(names) != modelName)
+                        continue;
+                    if (patternFinds(deviceSlots.at(s).model, idText))
+                        taken = s;
+                    break;
+                }
+                for (int s = 0; taken < 0 && s < deviceSlots.size(); ++s)
+                    if (patternFinds(deviceSlots.at(s).model, idText))
+                        taken = s;
+                if (taken >= 0) {
+                    readDeviceInfo(&link, deviceIdent, infoText, deviceSlots.at(taken).model.country);
+                    if (countryMismatch) {
+                        outcome = 0;
+                    } else {
+                        if (!link.answer.isEmpty())
+                            view.progress = 2;
+                        identified = true;
+                        currentDeviceSlot = taken + 1;
+                    }
+                }
+            }
+            link.closePort();
+        }
+    }
+    update();
+    view.enabled = true;
+    if (outcome == IdentifyResult::Recognised)
+        successDisplay(modelName, portName, baud, blueTooth);
+    else
+        failureDisplay(outcome);
+    view.buttonsEnabled = true;
+    update();
+    return outcome == IdentifyResult::Recognised;
+}
+
+void ConnectionSession::successDisplay(const QString &modelName, const QString &port, int baud, int bt)
+{
+    if (const CDeviceSlot *slot = selectedDeviceSlot()) {
+        const QString name = blanked(slot->model.modelName());
+        const int item = view.modelItems.indexOf(name);
+        if (item >= 0) {
+            view.modelItem = item;
+            if (name.contains(QLatin1String("Quorin Tolvi")) && name != modelName
+                && view.info[InfoRow::PrinterLine].value.isEmpty()) {
+                setTolviLimits(limits);
+                showTolviLimits();
+            }
+        }
+    }
+    portIndex = view.portItems.indexOf(port);
+    if (portIndex >= 0)
+        view.portItem = portIndex;
+    baudIndex = baud;
+    view.baudItem = baud;
+    view.blueTooth = bt != 0;
+    view.modelLamp = true;
+    if (currentCountry >= 0 && slotItem)
+        slotItem(currentDeviceSlot, true, false);
+    view.connectedLamp = true;
+    view.statusText = tr("Connected to") + QLatin1Char(' ') + port;
+}
+
+void ConnectionSession::failureDisplay(int outcome)
+{
+    view.connectedLamp = false;
+    view.modelLamp = false;
+    clearDeviceInfo();
+    if (outcome == noAnswer) {
+        view.statusText = tr("Not responding");
+    } else if (outcome == nak) {
+        view.statusText = tr("The device not accept sent data from PC (NAK)");
+    } else if (view.statusText.contains(tr("Connecting to"))) {
+        const QString firm = currentFirm >= 0 && currentFirm < firmCount ? firmEntry(currentFirm).fullName
+                                                                          : QString();
+        view.statusText = tr("Unrecognized model for %1 %2").arg(firm, countryName(currentCountry));
+    }
+}
+
+void ConnectionSession::clearDeviceInfo()
+{
+    for (int r = 0; r < InfoRow::Count; ++r)
+        if (r != InfoRow::FirstNonEditableTax)
+            view.info[r].value.clear();
+}
+
+void ConnectionSession::showLimits()
+{
+    auto &info = view.info;
+    info[InfoRow::PrinterLine].value = QString::number(limits.prnline);
+    info[InfoRow::CommentLine].value = QString::number(limits.cmtline);
+    info[InfoRow::NamesLength].value = QString::number(limits.namelen);
+    info[InfoRow::PaymentNamesLength].value = QString::number(limits.paymslen);
+    info[InfoRow::Departments].value = QString::number(limits.deptscnt);
+    info[InfoRow::Articles].value = QString::number(limits.artcscnt);
+    info[InfoRow::Operators].value = QString::number(limits.operscnt);
+    info[InfoRow::Taxes].value = QString::number(limits.taxescnt);
+    info[InfoRow::FirstTaxEditable].value = limits.firsttaxedit ? tr("Yes") : tr("No");
+    info[InfoRow::FirstNonEditableTax].value = limits.firstnonedittax;
+    info[InfoRow::Payments].value = QString::number(limits.paymscnt);
+    info[InfoRow::LogoWidth].value = QString::number(limits.grlogo_w);
+    info[InfoRow::LogoHeight].value = QString::number(limits.grlogo_h);
+}
+
+void ConnectionSession::showTolviLimits() { showLimits(); }
+
+bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identification,
+                                       const QString &informationText, int slotCountry)
+{
+    countryMismatch = false;
+    if (deviceSlots.isEmpty() || !link)
+        return false;
+    auto &info = view.info;
+    const int country = firstSlotCountry();
+    ident = identification;
+    info[InfoRow::DeviceNumber].value = deviceText(ident.devnum);
+    if (country == 6) {
+        info[InfoRow::FirstNonEditableTax].hidden = true;
+        info[InfoRow::Fuels].hidden = true;
+        const bool ruvo = selectedDeviceName.contains(QLatin1String("Quorin Ruvo"));
+        for (int r : {0, 1, 2, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 19, 20})
+            info[r].hidden = ruvo;
+    }
+    if (ident.devnum.isEmpty() && country == 9)
+        info[InfoRow::DeviceNumber].hidden = true;
+    info[InfoRow::FmNumber].value = deviceText(ident.fiscnum);
+    static const int noFmNumberCountries[] = {3, 10, 11, 12, 20, 24, 25, 36, 41, 44, 45, 46};
+    if (ident.fiscnum.isEmpty()
+        && std::find(std::begin(noFmNumberCountries), std::end(noFmNumberCountries), country)
+               != std::end(noFmNumberCountries))
+        info[InfoRow::FmNumber].hidden = true;
+    info[InfoRow::FirmwareVersion].value = deviceText(ident.firmver);
+    info[InfoRow::FirmwareModification].value = informationText;
+    const QString checksum = deviceText(ident.checksum);
+    info[InfoRow::FirmwareChecksum].value = view.checkSum ? checksum : QStringLiteral("FFFF");
+    info[InfoRow::FirmwareChecksum].whatsThis = checksum;
+    const auto fiscalText = [&] { return link->isFiscalized() ? tr("Fiscalized") : tr("Not Fiscalized"); };
+
+    bool ok = true;
+    const auto receipts = [&] {
+        if (link->fiscalReceiptOpen()) {
+            if (askReceipt && askReceipt(tr("Previous Fiscal Bon is not closed."), tr("Void Bon")))
+                link->transact(130, QByteArray(), false, true);
+        } else if (link->nonFiscalReceiptOpen()) {
+            if (askReceipt && askReceipt(tr("Previous Non Fiscal Bon is not closed."), tr("Close Bon")))
+                link->transact(39, QByteArray(), false, true);
+        }
+        return ok;
+    };
+
+    if (selectedDeviceName.contains(QLatin1String("Quorin Tolvi"))) {
+        info[InfoRow::Status].value = fiscalText();
+        setTolviLimits(limits);
+    } else {
+        const quint16 taxResult = link->transact(99, QByteArray());
+        if (answered(taxResult))
+            info[InfoRow::Status].value = fiscalText();
+        limits.bulstat = printablePrefix(link->answer);
+        info[InfoRow::TaxNumber].value = deviceText(limits.bulstat);
+        const quint16 sizeResult = link->transact(128, QByteArray());
+        if (!answered(sizeResult)) {
+            ok = false;
+            if (sizeResult == commError && logPortErrors) {
+                prompts()->critical(applicationName, tr("Error reading from device."));
+                return false;
+            }
+            return receipts();
+        }
+        QByteArray data = link->answer;
+        AnswerFields fields;
+        if (!splitAnswerFields(data, fields)) {
+            ok = false;
+            return receipts();
+        }
+        if (selectedDeviceName.contains(QLatin1String("Quorin Ruvo"))) {
+            limits.grlogo_w = boundedField(fields[0], InfoRow::LogoWidth);
+            limits.grlogo_h = boundedField(fields[1], InfoRow::LogoHeight);
+            limits.paymscnt = limits.taxescnt = limits.prnline = limits.cmtline = limits.namelen = 0;
+            limits.paymslen = limits.deptscnt = limits.artcscnt = limits.operscnt = 0;
+            limits.firstnonedittax = QStringLiteral("A");
+            limits.firsttaxedit = 0;
+        } else {
+            limits.grlogo_w = boundedField(fields[0], InfoRow::LogoWidth);
+            limits.grlogo_h = boundedField(fields[1], InfoRow::LogoHeight);
+            limits.paymscnt = boundedField(fields[2], InfoRow::Payments);
+            limits.taxescnt = boundedField(fields[3], InfoRow::Taxes);
+            limits.firstnonedittax = deviceText(fields[4]);
+            limits.firsttaxedit = limits.firstnonedittax.isEmpty() ? 0 : 1;
+            limits.prnline = boundedField(fields[8], InfoRow::PrinterLine);
+            limits.cmtline = boundedField(fields[9], InfoRow::CommentLine);
+            limits.namelen = boundedField(fields[10], InfoRow::NamesLength);
+            limits.deptscnt = boundedField(fields[15], InfoRow::Departments);
+            limits.artcscnt = boundedField(fields[16], InfoRow::Articles);
+            limits.operscnt = boundedField(fields[20], InfoRow::Operators);
+            limits.paymslen = boundedField(fields[21], InfoRow::PaymentNamesLength);
+            limits.fuelscnt = boundedField(fields[22], InfoRow::Fuels);
+        }
+    }
+    showLimits();
+    if (limits.fuelscnt > 0)
+        info[InfoRow::Fuels].value = QString::number(limits.fuelscnt);
+    else
+        info[InfoRow::Fuels].hidden = true;
+    info[InfoRow::FirstTaxEditable].hidden = true;
+    info[InfoRow::FirstNonEditableTax].hidden = true;
+
+    // The device's own country against the slot it was bound to. A device that
+    // reports no country, or one outside the table, is taken at its word.
+    bool numeric = false;
+    const uint reported = ident.devcountry.trimmed().toUInt(&numeric);
+    const int deviceCountry = numeric && reported <= 0xFFFF ? int(reported) : 0;
+    if (deviceCountry >= countryCount) {
+        view.countryItem = countryComboIndex(view.countryItems, currentCountry < 0 ? 6 : currentCountry);
+    } else if (currentCountry < 0) {
+        view.countryItem = countryComboIndex(view.countryItems, deviceCountry);
+    } else if (numeric && deviceCountry != slotCountry) {
+        countryMismatch = true;
+        const QString text = tr("Device country is different from\nspecified country in the application.");
+        view.statusText = text;
+        prompts()->critical(applicationName, text);
+        return false;
+    }
+    return receipts();
+}
+
+void ConnectionSession::applyDeviceInfo()
+{
+    languageItem = view.languageItem;
+    if (languageItem >= 0) {
+        const QString chosen = view.languageItems.value(languageItem);
+        for (int i = 0; i <= 10; ++i)
+            if (languageName(i) == chosen) {
+                languageIndex = i;
+                break;
+            }
+    }
+    if (saveAppParams)
+        saveAppParams();
+    if (loadFieldCaptions)
+        loadFieldCaptions();
+    if (!validSlot(currentDeviceSlot))
+        return;
+
+    const QString chosen = view.modelItems.value(view.modelItem);
+    if (!chosen.isEmpty() && chosen != deviceSlots.at(currentDeviceSlot - 1).model.modelName()) {
+        for (int s = 0; s < deviceSlots.size(); ++s)
+            if (deviceSlots.at(s).model.modelName() == chosen) {
+                currentDeviceSlot = s + 1;
+                break;
+            }
+    }
+    CDeviceSlot &slot = deviceSlots[currentDeviceSlot - 1];
+    CEcrFirmPars &model = slot.model;
+    if (identified) {
+        const auto &info = view.info;
+        const auto number = [&](int row, int low, int high) {
+            return std::clamp(unsignedNumber(info[row].value), low, high);
+        };
+        const auto bounded = [&](int row) { return number(row, limitRange(row).low, limitRange(row).high); };
+        model.ident.devnum = deviceBytes(info[InfoRow::DeviceNumber].value);
+        model.ident.fiscnum = deviceBytes(info[InfoRow::FmNumber].value);
+        model.limits.bulstat = deviceBytes(info[InfoRow::TaxNumber].value);
+        model.ident.firmver = deviceBytes(info[InfoRow::FirmwareVersion].value);
+        const QString modification = info[InfoRow::FirmwareModification].value;
+        model.infoText = modification.left(modification.indexOf(QChar(0)) < 0 ? modification.size()
+                                                                               : modification.indexOf(QChar(0)));
+        QByteArray checksum = deviceBytes(info[InfoRow::FirmwareChecksum].value);
+        if (checksum == "FFFF")
+            checksum = deviceBytes(info[InfoRow::FirmwareChecksum].whatsThis);
+        model.ident.checksum = checksum;
+        model.limits.fiscstatus = deviceBytes(info[InfoRow::Status].value);
+        model.ident.fiscalized = info[InfoRow::Status].value == tr("Fiscalized");
+        model.limits.prnline = bounded(InfoRow::PrinterLine);
+        model.limits.cmtline = bounded(InfoRow::CommentLine);
+        model.limits.namelen = bounded(InfoRow::NamesLength);
+        model.limits.paymslen = bounded(InfoRow::PaymentNamesLength);
+        model.limits.deptscnt = bounded(InfoRow::Departments);
+        model.limits.artcscnt = bounded(InfoRow::Articles);
+        model.limits.operscnt = bounded(InfoRow::Operators);
+        model.limits.taxescnt = bounded(InfoRow::Taxes);
+        model.limits.firsttaxedit = info[InfoRow::FirstTaxEditable].value == tr("Yes") ? 1 : 0;
+        model.limits.firstnonedittax = info[InfoRow::FirstNonEditableTax].value;
+        model.limits.paymscnt = bounded(InfoRow::Payments);
+        model.limits.fuelscnt = bounded(InfoRow::Fuels);
+        model.limits.grlogo_w = bounded(InfoRow::LogoWidth);
+        model.limits.grlogo_h = bounded(InfoRow::LogoHeight);
+        model.updateDeptRowCount();
+    }
+    slot.baudIndex = baudIndex >= 0 ? baudIndex : 5;
+    slot.blueTooth = view.blueTooth;
+    if (selectedDeviceName.contains(QLatin1String("Quorin Tolvi"))
+        && (model.limits.prnline <= 0 || model.limits.cmtline <= 0))
+        setTolviLimits(model.limits);
+
+    QString port;
+    if (portIndex >= 0) {
+        port = view.portItems.value(portIndex);
+    } else if (!view.portItems.isEmpty() && slot.portName.isEmpty()) {
+        portIndex = 0;
+        port = view.portItems.first();
+    } else if (view.portEditable) {
+        port = view.portText.trimmed();
+    }
+    // No port chosen, found or typed: the stored one stays.
+    if (!port.isEmpty() && port != slot.portName)
+        slot.portName = port;
+    if (saveDeviceParams)
+        saveDeviceParams(currentDeviceSlot);
+}
