@@ -60,14 +60,19 @@ const CellColours& cellColours()
 QTableWidgetItem* setCellState(QTableWidget* table, int row, int column, int kind, bool editable)
 {
     QTableWidgetItem* it = itemAt(table, row, column);
-    if (!it)
-        return nullptr;
+    if (it)
+        applyCellState(it, kind, editable);
+    return it;
+}
+
+void applyCellState(QTableWidgetItem* it, int kind, bool editable)
+{
     const CellColours& c = cellColours();
     it->setForeground(c.text);
     if (editable) {
         it->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled);
         it->setBackground(c.editable);
-        return it;
+        return;
     }
     it->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     if (kind == 0)
@@ -76,7 +81,6 @@ QTableWidgetItem* setCellState(QTableWidget* table, int row, int column, int kin
         it->setBackground(c.fixed);
     else if (kind == 2)
         it->setBackground(c.disabled);
-    return it;
 }
 
 void setResultCell(QTableWidget* table, int row, int column, const QString& resultText, quint16 result)

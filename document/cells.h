@@ -33,6 +33,8 @@ struct CellColours {
 const CellColours& cellColours();
 
 QTableWidgetItem* setCellState(QTableWidget* table, int row, int column, int kind, bool editable);
+// The same on an item that need not be in a table.
+void applyCellState(QTableWidgetItem* item, int kind, bool editable);
 // resultText: the link's text of the result (" OK" for a plain success).
 void setResultCell(QTableWidget* table, int row, int column, const QString& resultText, quint16 result);
 void showCommError(QWidget* parent, bool userBreak);

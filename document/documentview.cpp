@@ -47,6 +47,8 @@ void applyStates(QTableWidget* table, int row, const QVector<CellState>& states)
         setCellState(table, row, s.column, s.kind, s.editable);
 }
 
+const QString emptyText;
+
 class MaskDelegate : public QItemDelegate {
 public:
     MaskDelegate(QAbstractItemDelegate* inner, std::function<bool(const QModelIndex&)> masked, QObject* parent)
@@ -205,21 +207,33 @@ void DocumentView::setRows(DocTable t, const DocRows& rows)
     w->setRowCount(0);
     const int columns = tableShape(t).columns;
     w->setRowCount(rows.size());
-    QVector<CellState> states;
-    int statesRow = -1;
+    // One prototype item per column carries the cell states; most tables'
+    // states do not depend on the row, so they are made again only for those.
+    const bool rowDependent = t == DocTable::Depts || t == DocTable::Taxes || t == DocTable::Payments
+                              || t == DocTable::Texts;
+    std::vector<std::unique_ptr<QTableWidgetItem>> protos(columns);
+    auto makePrototypes = [&](int r) {
+        for (auto& p : protos)
+            p.reset();
+        for (const CellState& s : newRowCellStates(t, r, context)) {
+            if (!protos[s.column])
+                protos[s.column] = std::make_unique<QTableWidgetItem>();
+            applyCellState(protos[s.column].get(), s.kind, s.editable);
+        }
+    };
     // Item changes one by one would each notify the view; it is repainted once at the end.
     const bool modelSignals = w->model()->blockSignals(true);
     for (int r = 0; r < rows.size(); ++r) {
+        if (r == 0 || rowDependent)
+            makePrototypes(r);
         const DocRow& row = rows.at(r);
-        for (int c = 0; c < columns; ++c)
-            w->setItem(r, c, new QTableWidgetItem(cell(row, c)));
-        // Most tables' states do not depend on the row; compute them again only for those that do.
-        if (statesRow < 0 || t == DocTable::Depts || t == DocTable::Taxes || t == DocTable::Payments
-            || t == DocTable::Texts) {
-            states = newRowCellStates(t, r, context);
-            statesRow = r;
+        for (int c = 0; c < columns; ++c) {
+            QTableWidgetItem* it = protos[c] ? protos[c]->clone() : new QTableWidgetItem;
+            const QString& text = c < row.size() ? row.at(c) : emptyText;
+            if (!text.isEmpty())
+                it->setText(text);
+            w->setItem(r, c, it);
         }
-        applyStates(w, r, states);
     }
     w->model()->blockSignals(modelSignals);
     if (!rows.isEmpty())

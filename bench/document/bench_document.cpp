@@ -50,24 +50,29 @@ int main(int argc, char** argv)
     table.setColumnCount(25);
     view.setTable(DocTable::Articles, &table, 0);
     view.context = DocContext::forCountry(6);
+    DocumentData data;
+    data[DocTable::Articles] = rows;
     QElapsedTimer t;
     t.start();
-    view.setRows(DocTable::Articles, rows);
-    report("fill tab", since(t));
-    DocumentData data = view.collect();
-    report("read tab", since(t));
     const QString db = dir.filePath("bench.db");
     const SaveResult s = saveDocument(db, data);
     report("save (new file)", since(t));
     saveDocument(db, data);
-    report("save (replacing file)", since(t));
+    report("save (replacing the file)", since(t));
     LoadOptions o;
     o.shown = view.shownTables();
     const LoadResult l = openDocument(db, o);
-    report("open (read file)", since(t));
+    const double read = since(t);
+    report("open: read the file", read);
     view.apply(l);
-    report("open (fill tab)", since(t));
-    if (!s.ok || l.data[DocTable::Articles]->size() != n)
+    const double fill = since(t);
+    report("open: fill the tab", fill);
+    report("open, total", read + fill);
+    data = view.collect();
+    report("save: read the tab", since(t));
+    view.apply(l);
+    report("fill the tab again", since(t));
+    if (!s.ok || l.data[DocTable::Articles]->size() != n || data[DocTable::Articles]->size() != n)
         std::printf("round trip FAILED: %s\n", qPrintable(s.error));
 
     QStringList captions;

@@ -204,10 +204,19 @@ public:
             if (c == QLatin1Char(';')) {
                 fields << cur;
                 cur.clear();
-            } else {
-                cur += c;
+                ++pos_;
+                continue;
             }
-            ++pos_;
+            // Plain text up to the next separator or line end, in one piece.
+            int end = pos_ + 1;
+            while (end < t_.size()) {
+                const char16_t u = t_.at(end).unicode();
+                if (u == ';' || u == '\n' || u == '\r')
+                    break;
+                ++end;
+            }
+            cur += QStringView(t_).mid(pos_, end - pos_);
+            pos_ = end;
         }
         return fields;
     }
@@ -363,9 +372,6 @@ ImportResult importXml(Interchange k, const QString& fileName, const ArticleCapt
     int depth = 0;
     bool rootSeen = false;
     bool stopped = false;
-    QStringList names;
-    for (int j = 0; j <= 23; ++j)
-        names << QStringLiteral("Col%1").arg(j);
     while (!x.atEnd()) {
         const auto token = x.readNext();
         if (token == QXmlStreamReader::StartElement) {
@@ -394,8 +400,18 @@ ImportResult importXml(Interchange k, const QString& fileName, const ArticleCapt
                 }
                 DocRow row = emptyRow(s.table);
                 const bool byCaptions = matcher.matches >= 2;
+                QStringList values(s.fields + 1);
+                for (const QXmlStreamAttribute& at : a) {
+                    const QStringView name = at.name();
+                    if (!name.startsWith(QLatin1String("Col")) || name.size() < 4 || name.at(3) == QLatin1Char('0'))
+                        continue;
+                    bool ok = false;
+                    const int j = name.mid(3).toInt(&ok);
+                    if (ok && j >= 1 && j <= s.fields)
+                        values[j] = at.value().toString();
+                }
                 for (int j = 1; j <= s.fields; ++j) {
-                    const QString v = a.value(names.at(j)).toString();
+                    const QString& v = values.at(j);
                     int col = j - 1;
                     if (k == Interchange::Articles)
                         col = byCaptions ? map[j] : fixedArticleColumn(j - 1);
