@@ -9,6 +9,7 @@
 #include "app/myapplication.h"
 #include "app/shellrules.h"
 #include "app/shellstate.h"
+#include "app/windowloop.h"
 #include "catalogue/countries.h"
 #include "catalogue/deviceslot.h"
 #include "forms/mainwindowform.h"
@@ -30,6 +31,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <QWidgetAction>
@@ -153,6 +155,8 @@ private slots:
     void firmStyleSheets();
     void logFolderOpensOrComplains();
     void notifySwallowsExceptions();
+    void loopRestartsAfterChangeOfCountry();
+    void loopEndsAtExpressExit();
 
 private:
     MainWindow *startedWindow();
@@ -525,6 +529,44 @@ void TestMainWindow::notifySwallowsExceptions()
     // Ordinary events still go through.
     QEvent plain(QEvent::None);
     QCOMPARE(QCoreApplication::sendEvent(&t, &plain), t.QObject::event(&plain));
+}
+
+void TestMainWindow::loopRestartsAfterChangeOfCountry()
+{
+    QList<int> countries;
+    QTimer driver;
+    driver.setInterval(10);
+    connect(&driver, &QTimer::timeout, this, [&] {
+        MainWindow *w = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *mw = qobject_cast<MainWindow *>(top); mw && mw->isVisible())
+                w = mw;
+        if (!w || (!countries.isEmpty() && countries.last() == firstSlotCountry()))
+            return;
+        countries << firstSlotCountry();
+        m_answers.answers = {Prompts::Yes};
+        if (countries.size() == 1) {
+            w->chooseFirmAndCountry = [](QString &, QString &country, bool &) { country = "Romania"; };
+            w->changeCountry();
+        } else {
+            w->close();
+        }
+    });
+    driver.start();
+    QCOMPARE(runWindowLoop(1), 0);
+    QCOMPARE(countries, (QList<int>{6, 9}));
+    QVERIFY(!restartApplication);
+    QCOMPARE(logText(m_logs).count("Closing " + QString(63, '=')), 2);
+    QCOMPARE(logText(m_logs).count("Starting " + QString(62, '=')), 2);
+}
+
+void TestMainWindow::loopEndsAtExpressExit()
+{
+    currentCountry = 29; // a row of the country table without models
+    QCOMPARE(runWindowLoop(1), 0);
+    const QString log = logText(m_logs);
+    QVERIFY(log.indexOf("Closing") >= 0);
+    QVERIFY(log.indexOf("main() -> ExpressExit") > log.indexOf("Closing"));
 }
 
 int main(int argc, char **argv)
