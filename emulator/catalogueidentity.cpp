@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr int kStartCountry = 6;
+
 // Hardware code of the device-information answer that gives this model type;
 // FF (unknown to the program) for the types that no code gives.
 int hardwareCodeOf(int modelType)
@@ -52,4 +54,14 @@ bool deviceStateForCatalogueRow(int row, EmulatorDeviceState &state)
     state.systemParameterCount = model.sysParamCount;
     state.ownErrorTexts = model.ownErrorTexts;
     return true;
+}
+
+int defaultCatalogueRow()
+{
+    const QList<CEcrFirmPars> &catalogue = modelCatalogue();
+    for (int row = 0; row < catalogue.size(); ++row) {
+        if (catalogue.at(row).country == kStartCountry)
+            return row;
+    }
+    return 0;
 }

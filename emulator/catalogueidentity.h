@@ -13,3 +13,7 @@ bool deviceStateForCatalogueRow(int row, EmulatorDeviceState &state);
 // the start of the pattern (the first alternative of a group); `fallback` when
 // the pattern says nothing.
 QByteArray firmwareNameForPattern(const QString &pattern, const QByteArray &fallback);
+
+// The row the standalone emulator plays when none is asked for: the first row of
+// the country the program starts in, so that the tool recognises it.
+int defaultCatalogueRow();

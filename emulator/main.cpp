@@ -43,7 +43,8 @@ int main(int argc, char *argv[])
                       QStringLiteral("path")});
     parser.addOption({QStringLiteral("checksum"), QStringLiteral("Checksum kind 0, 1 or 2."),
                       QStringLiteral("kind")});
-    parser.addOption({QStringLiteral("row"), QStringLiteral("Be the device of catalogue row <n>."),
+    parser.addOption({QStringLiteral("row"),
+                      QStringLiteral("Be the device of catalogue row <n> (default: the first Bulgarian row)."),
                       QStringLiteral("n")});
     parser.addOption({QStringLiteral("baud"), QStringLiteral("Pace the line at <rate> baud (0: unpaced)."),
                       QStringLiteral("rate"), QStringLiteral("0")});
@@ -57,14 +58,13 @@ int main(int argc, char *argv[])
     }
     int checksum = -1;
     int baud = 0;
-    int row = -1;
+    int row = defaultCatalogueRow();
     if (!intOption(parser, QStringLiteral("checksum"), 0, 2, checksum)
         || !intOption(parser, QStringLiteral("baud"), 0, 4000000, baud)
         || !intOption(parser, QStringLiteral("row"), 0, int(modelCatalogue().size()) - 1, row))
         return 2;
     EmulatorDeviceState state;
-    if (row >= 0)
-        deviceStateForCatalogueRow(row, state);
+    deviceStateForCatalogueRow(row, state);
     if (checksum >= 0)
         state.checksumKind = checksum;
 

@@ -676,6 +676,20 @@ private slots:
             QCOMPARE(state.checksumKind, model.checksumKind);
             QCOMPARE(state.systemParameterCount, model.sysParamCount);
         }
+        // The standalone program's device is the first slot that matches it at start.
+        const int row = defaultCatalogueRow();
+        EmulatorDeviceState state;
+        QVERIFY(deviceStateForCatalogueRow(row, state));
+        QCOMPARE(rows.at(row).country, 6);
+        int matched = -1;
+        for (int candidate : catalogueRowsFor(6, rows.at(row).firm)) {
+            if (rows.at(candidate).idPattern().match(QString::fromLatin1(state.identity.firmwareName)).hasMatch()) {
+                matched = candidate;
+                break;
+            }
+        }
+        QCOMPARE(matched, row);
+
         EmulatorDeviceState untouched;
         QVERIFY(!deviceStateForCatalogueRow(-1, untouched));
         QVERIFY(!deviceStateForCatalogueRow(modelCatalogueSize, untouched));

@@ -1,0 +1,455 @@
+#include "emulator/tables/itemtables.h"
+
+#include "emulator/emulator.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+// Values of one article, in the order the device keeps them.
+enum ArticleValue { ATax, APrice, ABuy, AName, ASecond, ABarcode, ANtin, ADept, AStock, AExcise,
+                    AFlag, AHs, AColumn9, AImage, ArticleValues };
+
+QByteArray takeTo(QByteArray &rest, char separator)
+{
+    const int at = rest.indexOf(separator);
+    const QByteArray field = at < 0 ? rest : rest.left(at);
+    rest = at < 0 ? QByteArray() : rest.mid(at + 1);
+    return field;
+}
+
+QByteArray valueAt(const QList<QByteArray> &list, int i)
+{
+    return i >= 0 && i < list.size() ? list.at(i) : QByteArray();
+}
+
+bool isNumber(const QByteArray &text)
+{
+    bool ok = false;
+    text.toLongLong(&ok);
+    return ok;
+}
+
+bool hasDeptFields9And10(const ItemTablesModel &m)
+{
+    const int c = m.layout.country;
+    return c == 2 || c == 7 || c == 9 || c == 11 || (c == 10 && m.layout.variant == 7)
+           || (c == 36 && m.id.contains("-RE"));
+}
+
+EmulatorReply reply(const QByteArray &data) { return tableAnswer(data); }
+
+} // namespace
+
+void ItemTables::set(Table t, const QByteArray &key, const Record &values)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_rows[t][key] = values;
+}
+
+bool ItemTables::has(Table t, const QByteArray &key) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_rows[t].contains(key);
+}
+
+ItemTables::Record ItemTables::get(Table t, const QByteArray &key) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_rows[t].value(key);
+}
+
+QList<QByteArray> ItemTables::keys(Table t) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    QList<QByteArray> k = m_rows[t].keys();
+    // Numbers in numeric order, then the rest by their bytes.
+    std::stable_sort(k.begin(), k.end(), [](const QByteArray &a, const QByteArray &b) {
+        const bool na = isNumber(a), nb = isNumber(b);
+        if (na && nb)
+            return a.toLongLong() < b.toLongLong();
+        return na != nb ? na : a < b;
+    });
+    return k;
+}
+
+void ItemTables::remove(Table t, const QByteArray &key)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_rows[t].remove(key);
+}
+
+QByteArray ItemTables::nextKey(Table t, const QByteArray &after, bool first) const
+{
+    const QList<QByteArray> k = keys(t);
+    if (first)
+        return k.value(0);
+    const int at = k.indexOf(after);
+    return at < 0 ? QByteArray() : k.value(at + 1);
+}
+
+EmulatorReply ItemTables::answer(const Emulator &emu, int command, const QByteArray &data)
+{
+    const bool variant9 = m_model.layout.variant == 9;
+    switch (command) {
+    case 107:
+        return m_model.currencies ? currencies(emu, data, false) : articles(emu, data);
+    case 131:
+        return depts(emu, data);
+    case 112:
+    case 102:
+    case 101:
+        return opers(emu, command, data);
+    case 151:
+        // A variant-9 device keeps its one currency here: "R" alone, "P" and a name.
+        if (variant9 && (data == "R" || (data.startsWith('P') && data.size() > 1 && !isdigit(uchar(data.at(1))))))
+            return currencies(emu, data, true);
+        return payments(emu, data);
+    case 152:
+        return buyers(emu, data);
+    case 155:
+        return keyed(emu, Stations, data, true);
+    case 154:
+        return keyed(emu, Routes, data, true);
+    case 156:
+        return keyed(emu, RoutePrices, data, true);
+    case 157:
+        return keyed(emu, Discounts, data, true);
+    case 134:
+        return keyed(emu, Parking, data, true);
+    default:
+        return tableError(emu, EmulatedTableError::syntax);
+    }
+}
+
+// Articles ---------------------------------------------------------------------
+
+QByteArray ItemTables::articleAnswer(const QByteArray &key, const Record &a) const
+{
+    const int country = m_model.layout.country;
+    const int v = m_model.layout.variant;
+    const bool wideKz = country == 11 && (v == 4 || v == 5 || v == 6);
+    QByteArray d = "P," + key + ",0," + a.value(ATax) + ',' + a.value(APrice) + ',';
+    if (wideKz)
+        d += a.value(ABuy) + ',';
+    if (country == 11)
+        d += "0,0,0,0,";
+    else
+        d += "0,0,";
+    if (country == 7 || country == 2)
+        d += "0,0,";
+    d += a.value(AName) + '\n';
+    if (country == 11 && (v == 3 || v == 4))
+        d += a.value(ASecond) + '\n';
+    d += a.value(ABarcode) + ',';
+    if (country == 4)
+        return d + "1," + a.value(AStock) + ',' + a.value(AColumn9) + ',' + a.value(ADept);
+    if (country == 11 && (v == 3 || v == 4))
+        d += a.value(ANtin) + ',';
+    d += a.value(ADept) + ",1," + a.value(AStock);
+    if (country == 3)
+        d += ',' + a.value(AHs);
+    if (country == 11) {
+        d += ',' + a.value(AExcise);
+        if (!a.value(AFlag).isEmpty())
+            d += ',' + a.value(AFlag);
+    }
+    return d;
+}
+
+EmulatorReply ItemTables::articles(const Emulator &emu, const QByteArray &data)
+{
+    const int country = m_model.layout.country;
+    const int v = m_model.layout.variant;
+    if (data == "F0" || data == "N") {
+        const QByteArray key = nextKey(Articles, m_walk[Articles], data == "F0");
+        m_walk[Articles] = key;
+        if (key.isEmpty())
+            return reply("F");
+        return reply(articleAnswer(key, get(Articles, key)));
+    }
+    const char op = data.isEmpty() ? 0 : data.at(0);
+    if (op == 'R') {
+        const QByteArray key = data.mid(1);
+        return reply(has(Articles, key) ? articleAnswer(key, get(Articles, key)) : QByteArray("F"));
+    }
+    if (op == 'D') {
+        if (!has(Articles, data.mid(1)))
+            return tableError(emu, EmulatedTableError::noRecord);
+        remove(Articles, data.mid(1));
+        return reply("P");
+    }
+    if (op == 'C') {
+        QByteArray rest = data.mid(1);
+        const QByteArray key = takeTo(rest, ',');
+        if (!has(Articles, key))
+            return tableError(emu, EmulatedTableError::noRecord);
+        Record a = get(Articles, key);
+        bool number = false;
+        rest.toDouble(&number);
+        a[number ? APrice : AImage] = rest;
+        set(Articles, key, a);
+        return reply("P");
+    }
+    if (op != 'P' || data.size() < 3)
+        return tableError(emu, EmulatedTableError::syntax);
+    Record a;
+    for (int i = 0; i < ArticleValues; ++i)
+        a.append(QByteArray());
+    a[ATax] = data.mid(1, 1);
+    QByteArray rest = data.mid(2);
+    const QByteArray key = takeTo(rest, ',');
+    if (!isNumber(key))
+        return tableError(emu, EmulatedTableError::syntax);
+    a[APrice] = takeTo(rest, ',');
+    if (country == 11 && (v == 4 || v == 5 || v == 6))
+        a[ABuy] = takeTo(rest, ',');
+    a[AName] = takeTo(rest, '\n');
+    if (country == 11 && (v == 3 || v == 4))
+        a[ASecond] = takeTo(rest, '\n');
+    const QList<QByteArray> parts = rest.isEmpty() ? QList<QByteArray>() : rest.split(',');
+    a[ABarcode] = valueAt(parts, 0);
+    if (country == 4) {
+        a[AStock] = valueAt(parts, 2);
+        a[AColumn9] = valueAt(parts, 3);
+        a[ADept] = valueAt(parts, 4);
+    } else {
+        const int n = country == 11 && (v == 3 || v == 4) ? 1 : 0;
+        if (n)
+            a[ANtin] = valueAt(parts, 1);
+        a[ADept] = valueAt(parts, 1 + n);
+        a[AStock] = valueAt(parts, 3 + n);
+        if (country == 3)
+            a[AHs] = valueAt(parts, 4);
+        if (country == 11) {
+            a[AExcise] = valueAt(parts, 4 + n);
+            a[AFlag] = valueAt(parts, 5 + n);
+        }
+    }
+    set(Articles, key, a);
+    return reply("P");
+}
+
+// Currencies -------------------------------------------------------------------
+
+EmulatorReply ItemTables::currencies(const Emulator &emu, const QByteArray &data, bool variant9)
+{
+    const char op = data.isEmpty() ? 0 : data.at(0);
+    if (variant9) {
+        if (op == 'R')
+            return reply(get(Currencies, "0").value(0));
+        set(Currencies, "0", {data.mid(1)});
+        return reply(QByteArray());
+    }
+    if (op == 'R') {
+        const Record c = get(Currencies, data.mid(1));
+        return reply(c.isEmpty() ? QByteArray() : data.mid(1) + ',' + c.value(0));
+    }
+    if (op == 'D') {
+        if (!has(Currencies, data.mid(1)))
+            return tableError(emu, EmulatedTableError::noRecord);
+        remove(Currencies, data.mid(1));
+        return reply(QByteArray());
+    }
+    if (op != 'P')
+        return tableError(emu, EmulatedTableError::syntax);
+    QByteArray rest = data.mid(1);
+    const QByteArray key = takeTo(rest, ',');
+    if (!isNumber(key))
+        return tableError(emu, EmulatedTableError::syntax);
+    set(Currencies, key, {rest});
+    return reply(QByteArray());
+}
+
+// Departments --------------------------------------------------------------------
+
+EmulatorReply ItemTables::depts(const Emulator &emu, const QByteArray &data)
+{
+    const char op = data.isEmpty() ? 0 : data.at(0);
+    if (op == 'R') {
+        const QByteArray key = data.mid(1);
+        if (!has(Depts, key))
+            return reply("F");
+        const Record d = get(Depts, key);
+        // name, tax, price, then the tail the device was programmed with
+        if (m_model.layout.country == 4)
+            return reply("P," + key + '\n' + d.value(1) + '\n' + d.value(2) + ",0,0,0,0");
+        QByteArray a = "P," + key + ',' + d.value(0) + '\n' + d.value(1) + ',' + d.value(2) + ",0,0,0,0";
+        if (hasDeptFields9And10(m_model) && m_model.layout.country != 9)
+            a += ",0,0";
+        for (int i = 3; i < d.size(); ++i)
+            a += ',' + d.at(i);
+        return reply(a);
+    }
+    if (op != 'P')
+        return tableError(emu, EmulatedTableError::syntax);
+    QByteArray rest = data.mid(1);
+    const QByteArray key = takeTo(rest, ',');
+    if (!isNumber(key))
+        return tableError(emu, EmulatedTableError::syntax);
+    Record d;
+    d << takeTo(rest, '\n') << takeTo(rest, ',');
+    d << (rest.isEmpty() ? QList<QByteArray>{QByteArray()} : rest.split(','));
+    set(Depts, key, d);
+    return reply("P");
+}
+
+// Operators ----------------------------------------------------------------------
+
+EmulatorReply ItemTables::opers(const Emulator &emu, int command, const QByteArray &data)
+{
+    const int country = m_model.layout.country;
+    if (command == 112) {
+        const Record o = get(Opers, data);   // name, password, extra
+        const QByteArray name = o.value(0);
+        const QByteArray extra = o.value(2);
+        if (country == 6 && m_model.layout.variant == 1 && m_model.layout.modelType != 11)
+            return reply("0,0,0,0,0," + name + '\t' + (extra.isEmpty() ? "0,0,0" : extra) + ",0,0,0");
+        if (country == 4)
+            return reply("0,0,0,0,0,0," + name);
+        if (country == 31)
+            return reply("0,0,0,0,0," + name + '\t' + extra + '\t');
+        return reply("0,0,0,0,0," + name);
+    }
+    QByteArray rest = data;
+    const QByteArray key = takeTo(rest, ',');
+    const QByteArray password = takeTo(rest, ',');
+    Record o = get(Opers, key);
+    while (o.size() < 3)
+        o.append(QByteArray());
+    if (!isNumber(key))
+        return tableError(emu, EmulatedTableError::syntax);
+    if (!o.at(1).isEmpty() && o.at(1) != password)
+        return tableError(emu, EmulatedTableError::badPassword);
+    if (command == 102) {
+        o[0] = takeTo(rest, '\t');
+        o[2] = rest;
+        if (o.at(1).isEmpty())
+            o[1] = password;
+    } else {
+        o[1] = rest;
+    }
+    set(Opers, key, o);
+    return reply(QByteArray());
+}
+
+// Payments -----------------------------------------------------------------------
+
+EmulatorReply ItemTables::payments(const Emulator &emu, const QByteArray &data)
+{
+    const char op = data.isEmpty() ? 0 : data.at(0);
+    const int country = m_model.layout.country;
+    if (op == 'R') {
+        const QByteArray key = data.mid(1);
+        const Record p = get(Payments, key);   // name, then the TAB-separated values
+        // Devices without a rate answer it too; their layouts stop at the TAB.
+        QByteArray a = key + ',' + p.value(0) + '\t' + p.value(1);
+        if (country == 6 && m_model.firm != 3)
+            a += '\t' + (p.value(2).isEmpty() ? QByteArray("0") : p.value(2));
+        return reply(a);
+    }
+    if (op != 'P')
+        return tableError(emu, EmulatedTableError::syntax);
+    QByteArray rest = data.mid(1);
+    const QByteArray key = takeTo(rest, ',');
+    if (!isNumber(key))
+        return tableError(emu, EmulatedTableError::syntax);
+    set(Payments, key, rest.split('\t'));
+    return reply(QByteArray());
+}
+
+// Buyers -------------------------------------------------------------------------
+
+EmulatorReply ItemTables::buyers(const Emulator &emu, const QByteArray &data)
+{
+    const char op = data.isEmpty() ? 0 : data.at(0);
+    const auto render = [&](const QByteArray &key) {
+        const Record b = get(Buyers, key);
+        QByteArray a = (m_model.layout.country == 6 ? "P" : "") + key;
+        for (const QByteArray &v : b)
+            a += '\t' + v;
+        return reply(a);
+    };
+    if (data == "F" || data == "N") {
+        const QByteArray key = nextKey(Buyers, m_walk[Buyers], data == "F");
+        m_walk[Buyers] = key;
+        return key.isEmpty() ? reply("F") : render(key);
+    }
+    const QByteArray key = data.mid(1);
+    if (op == 'R')
+        return has(Buyers, key) ? render(key) : reply("F");
+    if (op == 'D') {
+        if (!has(Buyers, key))
+            return tableError(emu, EmulatedTableError::noRecord);
+        remove(Buyers, key);
+        return reply(QByteArray());
+    }
+    if (op != 'P' || key.isEmpty())
+        return tableError(emu, EmulatedTableError::syntax);
+    QList<QByteArray> values = key.split('\t');
+    const QByteArray tin = values.takeFirst();
+    set(Buyers, tin, values);
+    return reply("P");
+}
+
+// Stations, routes, route prices, discounts, parking -----------------------------
+
+EmulatorReply ItemTables::keyed(const Emulator &emu, Table t, const QByteArray &data, bool answerP)
+{
+    const char op = data.isEmpty() ? 0 : data.at(0);
+    QByteArray rest = data.mid(1);
+    if (data == "DA" && (t == Stations || t == Routes)) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_rows[t].clear();
+        return reply(QByteArray());
+    }
+    // Route prices are keyed by route, from and to station; the others by number.
+    QByteArray key;
+    if (t == RoutePrices) {
+        const QList<QByteArray> p = rest.split(',');
+        key = valueAt(p, 0) + ',' + valueAt(p, 1) + ',' + valueAt(p, 2);
+        rest = p.mid(3).join(',');
+    } else {
+        key = takeTo(rest, ',');
+    }
+    const bool known = has(t, key);
+    const Record r = get(t, key);
+    if (op == 'R') {
+        switch (t) {
+        case Stations:
+            return known ? reply(key + ',' + r.value(0)) : tableError(emu, EmulatedTableError::noRecord);
+        case Routes:
+            return reply(known ? r.value(0) : QByteArray("0"));
+        case RoutePrices:
+            return reply(known ? r.value(0) : QByteArray("42949672,95"));
+        case Discounts:
+            return known ? reply(r.value(0)) : tableError(emu, EmulatedTableError::noRecord);
+        default:   // parking
+            return reply("P" + key + ',' + (known ? r.value(0) : QByteArray(",,")));
+        }
+    }
+    if (op == 'D') {
+        if (!known)
+            return tableError(emu, EmulatedTableError::noRecord);
+        remove(t, key);
+        return reply(t == Parking ? QByteArray("P") : QByteArray());
+    }
+    if (op != 'P' || !isNumber(key.split(',').first()))
+        return tableError(emu, EmulatedTableError::syntax);
+    // Parking keeps price, minutes, department and name in the order it answers them.
+    set(t, key, {rest});
+    return reply(answerP ? QByteArray("P") : QByteArray());
+}
+
+std::shared_ptr<ItemTables> installItemTables(Emulator &emu, const ItemTablesModel &model)
+{
+    auto tables = std::make_shared<ItemTables>(model);
+    applyTableLayout(emu, model.layout);
+    Emulator *device = &emu;
+    for (int command : {107, 131, 112, 102, 101, 151, 152, 155, 154, 156, 157, 134})
+        emu.setHandler(command, [tables, device, command](const QByteArray &data) {
+            return tables->answer(*device, command, data);
+        });
+    return tables;
+}
