@@ -2,6 +2,7 @@
 #include "link/wserial.h"
 
 #include <QDebug>
+#include <QPointer>
 #include <QSemaphore>
 
 #include <cstring>
@@ -9,7 +10,8 @@
 namespace {
 RpcLink theLink;
 RpcLink *registered = nullptr;
-WSerial *boundSerial = nullptr;
+// Forgets the link when it is destroyed, so no write reaches a dead port object.
+QPointer<WSerial> boundSerial;
 
 QSemaphore &framesReceived()
 {
@@ -217,11 +219,14 @@ void rpcDeactivate()
 int rpcSendFrame(RpcLink *link, quint8 command, const quint8 *arguments, const quint8 *data,
                  int length)
 {
-    if (!link || length < 0 || length > RpcLink::MaxData)
+    if (!link || length < 0 || length > RpcLink::MaxData || (length > 0 && !data))
         return -1;
     link->txCommand[0] = command;
-    std::memcpy(link->txArguments, arguments, size_t(link->argumentLength));
-    if (length > 0)
+    if (arguments)
+        std::memcpy(link->txArguments, arguments, size_t(link->argumentLength));
+    else
+        std::memset(link->txArguments, 0, sizeof link->txArguments);
+    if (length > 0 && data)
         std::memcpy(link->txData, data, size_t(length));
     RpcSegments &t = link->transmit;
     t.command.reset(link->txCommand, 1);

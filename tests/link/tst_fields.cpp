@@ -167,6 +167,13 @@ private slots:
         QCOMPARE(written[0].toHex(), QByteArray("7e0100010203040506077d5e41007c"));
     }
 
+    void rpcReplyFrame()
+    {
+        RpcLink *rpc = boundCodec();
+        QCOMPARE(rpcSendFrame(rpc, 0x11, nullptr, nullptr, 0), 12);
+        QCOMPARE(written, QList<QByteArray>{QByteArray::fromHex("7E11000000000000000000") + "|"});
+    }
+
     void rpcSendSplitsAtSixtyFourBytes_data()
     {
         QTest::addColumn<QByteArray>("data");

@@ -2,6 +2,7 @@
 #include "link/linkfeedback.h"
 #include "link/linkstate.h"
 #include "link/prompts.h"
+#include "link/rpclink.h"
 #include "link/serial.h"
 #include "link/wserial.h"
 #include "catalogue/deviceslot.h"
@@ -140,6 +141,37 @@ private slots:
         WSerial link;
         QVERIFY(!link.openSelected());
         QVERIFY(link.errorText.contains(QStringLiteral("\n\n%1/\n\n").arg(root.path())));
+    }
+
+    void rpcFramesGoToTheBoundPort()
+    {
+        int master = -1, slave = -1;
+        char name[256] = {};
+        QVERIFY(openpty(&master, &slave, name, nullptr, nullptr) == 0);
+        QVERIFY(QFile::link(QString::fromLatin1(name), root.filePath(QStringLiteral("rfcomm1"))));
+        WSerial link;
+        QVERIFY(link.openPort(QStringLiteral("rfcomm1"), 11, false));
+        rpcBindSerial(&link);
+        QCOMPARE(rpcSendFrame(rpcInstance(), 0x14, nullptr, nullptr, 0), 12);
+        char buf[64];
+        QCOMPARE(int(::read(master, buf, sizeof buf)), 12);
+        QCOMPARE(QByteArray(buf, 12).toHex(), QByteArray("7e14000000000000000000" "7c"));
+        // A failed write is passed on, not counted as written.
+        link.closePort();
+        QCOMPARE(rpcSendFrame(rpcInstance(), 0x14, nullptr, nullptr, 0), -1);
+        rpcDeactivate();
+        ::close(master);
+        ::close(slave);
+    }
+
+    void rpcForgetsADestroyedLink()
+    {
+        {
+            WSerial gone;
+            rpcBindSerial(&gone);
+        }
+        rpcBindSerial(nullptr);
+        QCOMPARE(rpcWriteToPort(reinterpret_cast<const quint8 *>("~|"), 2), -1);
     }
 
     void configureRates_data()
