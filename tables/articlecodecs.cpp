@@ -1,0 +1,550 @@
+#include "tables/articlecodecs.h"
+
+#include "catalogue/countryrules.h"
+#include "catalogue/ecrfirmpars.h"
+#include "document/editors/cellrules.h"
+#include "link/wserial.h"
+#include "tables/fieldcutter.h"
+
+#include <QCoreApplication>
+
+namespace tbl {
+
+ProductCatalogue::~ProductCatalogue() = default;
+
+bool UnavailableCatalogue::lookup(const QString &, int, bool, ProductInfo *, QString *error)
+{
+    if (error)
+        *error = QCoreApplication::translate("MainWindow", "Product catalogue not available");
+    return false;
+}
+
+namespace {
+
+bool isKazakhP(const CodecContext &c)
+{
+    const int v = c.variant();
+    return c.country == 11 && c.hasDevice() && (v == 4 || v == 5 || v == 6);
+}
+
+bool idHas(const CodecContext &c, const char *text)
+{
+    return c.hasDevice() && c.model->idFieldUpper().contains(QLatin1String(text));
+}
+
+// Layout KZ: the name, an optional second text, the fixed fields and a tail
+// of one to three fields.
+bool splitKazakh(const CodecContext &c, FieldCutter &cut)
+{
+    const int v = c.variant();
+    const bool wide = v == 4 || v == 5 || v == 6;
+    if (!cut.run(5, wide ? ",,,,," : ",,,,"))
+        return false;
+    int s = wide ? 10 : 9;
+    if (!cut.take(s++, Lf))
+        return false;
+    if (v == 3 || v == 4) {
+        if (!cut.take(s++, Lf))
+            return false;
+    }
+    if (!cut.take(s++, ','))
+        return false;
+    if ((v == 3 || v == 4) && !cut.take(s++, ','))
+        return false;
+    if (!cut.take(s, ',') || !cut.take(s + 1, ','))
+        return false;
+    if (!cut.follows(',')) {
+        cut.rest(s + 2);
+        return true;
+    }
+    cut.take(s + 2, ',');
+    if (cut.follows(',')) {
+        cut.take(s + 3, ',');
+        cut.rest(s + 4);
+    } else {
+        cut.rest(s + 3);
+    }
+    return true;
+}
+
+bool splitRomania(const CodecContext &c, FieldCutter &cut)
+{
+    if (!cut.run(5, ",,") || !cut.take(9, Lf) || !cut.run(10, ",,,"))
+        return false;
+    const int v = c.variant();
+    if (c.currentFirm == 1)
+        return v == 9 ? cut.run(13, ",,#") : cut.run(13, ",#");
+    if (c.currentFirm == 0 && v == 8)
+        return cut.run(13, ",,#");
+    cut.rest(13);
+    return true;
+}
+
+bool splitDefault(const CodecContext &c, FieldCutter &cut)
+{
+    if (!cut.run(5, ",,"))
+        return false;
+    if (c.country == 7 || c.country == 2) {
+        if (!cut.run(7, ",,"))
+            return false;
+    } else if (c.country == 36 && idHas(c, "-RE")) {
+        if (!cut.run(7, ",,") || !cut.take(-1, ',') || !cut.take(-1, ','))
+            return false;
+    }
+    if (!cut.take(9, Lf) || !cut.run(10, ",,,"))
+        return false;
+    const int t = c.modelType();
+    if (t == 5 || t == 6) {
+        if (cut.follows(','))
+            return cut.take(13, ',');
+        const bool lastField = !printablePart(cut.remaining()).isEmpty();
+        cut.rest(13);
+        return lastField;
+    }
+    cut.rest(13);
+    return true;
+}
+
+// How one answer field lands in a column.
+enum Conv { Raw, Dept, Meas, AddTax };
+struct Put
+{
+    int slot;
+    int column;
+    Conv conv = Raw;
+};
+
+QVector<Put> articleMapping(const CodecContext &c, QVector<int> *cleared)
+{
+    const int v = c.variant();
+    if (isKazakhP(c)) {
+        if (v == 4)
+            return {{5, 4}, {6, 17}, {7, 18}, {8, 19}, {9, 20}, {10, 1}, {11, 2}, {12, 6}, {13, 7},
+                    {14, 8, Dept}, {16, 12}, {17, 10}, {18, 11, Meas}};
+        QVector<Put> m{{5, 4}, {6, 17}, {7, 18}, {8, 19}, {9, 20}, {10, 1}, {11, 6}, {12, 8, Dept},
+                       {14, 12}, {15, 10}};
+        if (v == 6)
+            m.append({16, 11, Meas});
+        return m;
+    }
+    if (c.country == 11) {
+        if (idHas(c, "SELVANM") && idHas(c, "BE")) {
+            QVector<Put> m{{5, 17}, {6, 18}, {7, 19}, {8, 20}, {9, 1}, {10, 6}, {11, 8, Dept},
+                           {13, 12}, {14, 9}, {15, 10}};
+            if (v == 2 || v == 3)
+                m.append({16, 11, Meas});
+            return m;
+        }
+        if (v == 3)
+            return {{5, 13}, {6, 14}, {7, 15}, {8, 16}, {9, 1}, {10, 2}, {11, 6}, {12, 7},
+                    {13, 8, Dept}, {15, 12}, {16, 10}, {17, 11, Meas}};
+        QVector<Put> m{{5, 13}, {6, 14}, {7, 15}, {8, 16}, {9, 1}, {10, 6}, {11, 8, Dept},
+                       {13, 12}, {14, 10}};
+        if (v == 2)
+            m.append({15, 11, Meas});
+        return m;
+    }
+    if (c.country == 3)
+        return {{5, 13}, {6, 14}, {7, 1}, {8, 6}, {9, 8}, {10, 11}, {11, 12}, {12, 15}};
+    if (c.country == 4)
+        return {{5, 13}, {6, 14}, {7, 1}, {8, 6}, {10, 12}, {11, 9}, {12, 8}};
+    const QString id = c.hasDevice() ? c.model->idFieldUpper() : QString();
+    const int re = id.indexOf(QLatin1String("-RE"));
+    if (c.country == 36 && re >= 0 && re == id.size() - 3) {
+        *cleared = {9};
+        return {{9, 1}, {10, 6}, {11, 8, Dept}, {13, 12}};
+    }
+    if (c.country == 7 || c.country == 2) {
+        *cleared = {9};
+        return {{5, 13}, {6, 14}, {7, 15}, {8, 16}, {9, 1}, {10, 6}, {11, 8, Dept}, {13, 12}};
+    }
+    QVector<Put> m{{5, 13}, {6, 14}, {9, 1}, {10, 6}, {11, 8, Dept}, {13, 12}};
+    if (c.country != 9) {
+        *cleared = {9, 15, 16};
+        return m;
+    }
+    const bool firm1 = c.currentFirm == 1;
+    if (firm1 || (c.currentFirm == 0 && v == 8))
+        m.append({14, 9});
+    else
+        *cleared = {9};
+    if (v == 8 || v == 9)
+        m.append({15, 11, v == 8 && !firm1 ? AddTax : Raw});
+    return m;
+}
+
+
+// The measuring-unit number in front of a label: its first two characters,
+// else its first one; empty when neither is positive.
+QByteArray unitNumberOfLabel(const QString &label)
+{
+    int n = label.left(2).toInt();
+    if (n <= 0)
+        n = label.left(1).toInt();
+    return n > 0 ? QByteArray::number(n) : QByteArray();
+}
+
+bool usableKey(const QByteArray &key)
+{
+    return !key.isEmpty() && key != QByteArray(13, '0');
+}
+
+QString readFromServerText()
+{
+    return QCoreApplication::translate("MainWindow", "Read from server");
+}
+
+// The catalogue lookup of Kazakhstan; false with *result set when the row
+// must not be sent.
+bool completeFromCatalogue(const CodecContext &c, RowTable &t, int row, ArticleValues &v,
+                           ProductCatalogue *catalogue, bool inSession, const QStringList &units,
+                           quint16 *result, QString *failure)
+{
+    if (c.country != 11 || !catalogue || !catalogue->inUse()
+        || t.cell(row, 22) == readFromServerText()
+        || !(usableKey(v.barcode) || usableKey(v.ntin)))
+        return true;
+    const QByteArray key = usableKey(v.barcode) ? v.barcode : v.ntin;
+    ProductInfo info;
+    QString error;
+    if (!catalogue->lookup(c.decode(key), row, inSession, &info, &error)) {
+        *failure = !info.name.isEmpty() ? info.name : error;
+        *result = ResultInput;
+        return false;
+    }
+    const QString keyText = c.decode(key);
+    if (key.startsWith("02")) {
+        v.barcode = c.encode(info.code);
+        t.setCell(row, 6, info.code);
+        if (t.cell(row, 7).trimmed() != keyText)
+            t.setCell(row, 7, keyText);
+    } else {
+        v.ntin = c.encode(info.code);
+        t.setCell(row, 7, info.code);
+        if (t.cell(row, 6).trimmed() != keyText)
+            t.setCell(row, 6, keyText);
+    }
+    const int length = c.model ? c.model->limits.namelen : 0;
+    const QString name = length > 0 ? info.name.left(length) : info.name;
+    const QString second = length > 0 ? info.secondName.left(length) : info.secondName;
+    t.setCell(row, 1, name);
+    t.setCell(row, 2, second);
+    v.name = c.encode(name);
+    v.secondName = c.encode(second);
+    v.excise = info.excise ? "1" : "0";
+    if (t.cell(row, 10) != QLatin1String(v.excise))
+        t.setCell(row, 10, QString::fromLatin1(v.excise));
+    const QString marker = QStringLiteral("\t|");
+    const QString label = t.cell(row, 11);
+    const int at = label.indexOf(marker);
+    if (!info.unitCode.isEmpty() && !units.isEmpty() && at >= 0
+        && label.mid(at + marker.size()) != info.unitCode) {
+        for (const QString &u : units) {
+            if (!u.contains(marker + info.unitCode))
+                continue;
+            const QByteArray n = unitNumberOfLabel(u);
+            if (!n.isEmpty()) {
+                t.setCell(row, 11, u);
+                v.flag = n;
+            }
+            break;
+        }
+    }
+    return true;
+}
+
+// The article answer to a walk step.
+quint16 walkStep(RowCodecs &codecs, WSerial &link, QByteArray &data, const char *request)
+{
+    data = request;
+    const quint16 r = RowCodecs::send(link, articleCommand, data);
+    if (r != 0 && r != ResultDeviceError)
+        return r;
+    if (link.answer == "F")
+        return ResultEndOfWalk;
+    return parseArticlesAnswer(codecs.context(), link.answer, codecs.answerFields) ? r : quint16(ResultParse);
+}
+
+// Delete and the two changes: "D"/"C" with the device's key.
+quint16 keyedCommand(RowCodecs &codecs, WSerial &link, int row, bool show, char letter,
+                     int valueColumn)
+{
+    const CodecContext c = codecs.context();
+    RowTable *t = codecs.table(DocTable::Articles);
+    if (!t)
+        return ResultApplication;
+    uint number = 0;
+    quint16 r = ResultParse;
+    QByteArray data;
+    if (cellNumber(t->cell(row, 0), &number)) {
+        data = QByteArray(1, letter) + articleKey(c, *t, row, number);
+        if (valueColumn >= 0)
+            data += ',' + commaToPoint(c.encode(doc::normaliseDecimalComma(t->cell(row, valueColumn), c.country)));
+        r = RowCodecs::send(link, articleCommand, data, true);
+    }
+    if (show)
+        RowCodecs::setResultCell(t, row, link, r);
+    return r;
+}
+
+} // namespace
+
+bool parseArticlesAnswer(const CodecContext &c, const QByteArray &answer, AnswerFields &fields)
+{
+    if (!c.hasDevice())
+        return false;
+    FieldCutter cut(answer, fields);
+    if (!cut.run(0, ",,,,,"))
+        return false;
+    switch (c.country) {
+    case 11:
+        return splitKazakh(c, cut);
+    case 3:
+    case 4:
+        return cut.run(5, ",,\n,,,,#");
+    case 9:
+        return splitRomania(c, cut);
+    default:
+        return splitDefault(c, cut);
+    }
+}
+
+void fillArticleRow(const CodecContext &c, const AnswerFields &f, const QStringList &unitLabels,
+                    const QStringList &additionalTaxLabels, RowTable &t, int row)
+{
+    t.setCell(row, 0, c.decode(f[1]));
+    QString tax = c.decode(f[3]);
+    if (c.country == 9 && c.model && tax == taxGroupLabel(*c.model, 0, false))
+        tax = taxGroupLabel(*c.model, 0, true);
+    t.setCell(row, 5, tax);
+    t.setCell(row, 3, c.decode(f[4]));
+    QVector<int> cleared;
+    for (const Put &p : articleMapping(c, &cleared)) {
+        QString text = c.decode(f[p.slot]);
+        if (p.conv == Dept) {
+            text = inactiveText(text, false);
+        } else if ((p.conv == Meas || p.conv == AddTax) && !text.isEmpty()) {
+            const QString label = doc::labelForNumber(p.conv == Meas ? unitLabels : additionalTaxLabels, text);
+            if (!label.isEmpty())
+                text = label;
+        }
+        t.setCell(row, p.column, text);
+    }
+    for (int column : cleared)
+        t.setCell(row, column, QString());
+    t.setCell(row, articleKeyColumn, c.decode(f[1]));
+}
+
+bool articleValues(const CodecContext &c, const RowTable &t, int row, ArticleValues *v)
+{
+    if (!cellNumber(t.cell(row, 0), &v->number))
+        return false;
+    const auto number = [&](int column) {
+        return commaToPoint(c.encode(doc::normaliseDecimalComma(t.cell(row, column), c.country))).trimmed();
+    };
+    const auto trimmed = [&](int column) { return c.encode(t.cell(row, column)).trimmed(); };
+    const auto text = [&](int column) { return lineFeedsToBlanks(c.encode(t.cell(row, column))).trimmed(); };
+
+    v->department = c.encode(inactiveText(t.cell(row, 8), true));
+    QString tax = t.cell(row, 5);
+    if (c.country == 11)
+        tax = QStringLiteral(" ");
+    else if (c.country == 9 && c.model && tax == taxGroupLabel(*c.model, 0, true))
+        tax = taxGroupLabel(*c.model, 0, false);
+    v->tax = c.encode(tax);
+    if (c.country != 44)
+        v->tax = latin1Upper(v->tax);
+    if (v->tax.isEmpty() && c.model) {
+        const bool second = countryIn(c.country, {13, 41, 8, 11, 20, 46, 9, 39, 36, 38, 23});
+        v->tax = c.encode(taxGroupLabel(*c.model, second ? 1 : 0, false));
+    }
+    v->price = number(3);
+    if (v->price.isEmpty())
+        v->price = "0";
+    v->buyPrice = number(4);
+    if (v->buyPrice.isEmpty())
+        v->buyPrice = "0";
+    v->barcode = trimmed(6);
+    v->name = text(1);
+    const int variant = c.variant();
+    if (variant == 3 || variant == 4) {
+        v->secondName = text(2);
+        v->ntin = trimmed(7);
+    }
+    v->excise = trimmed(10);
+    if (variant == 2 || variant == 3 || variant == 4 || variant == 6)
+        v->flag = unitNumberOfLabel(t.cell(row, 11));
+    else
+        v->flag = trimmed(11);
+    v->stock = number(12);
+    if (c.country == 3)
+        v->hsCode = trimmed(15);
+    return true;
+}
+
+quint16 articleProgramData(const CodecContext &c, const ArticleValues &v, const RowTable &t, int row,
+                           QByteArray *data)
+{
+    const int variant = c.variant();
+    const bool kz = c.country == 11;
+    const bool secondTexts = kz && (variant == 3 || variant == 4);
+    QByteArray d = 'P' + v.tax + QByteArray::number(v.number) + ',' + v.price + ',';
+    if (isKazakhP(c))
+        d += v.buyPrice + ',';
+    if (v.name.isEmpty())
+        return 246;
+    d += v.name;
+    if (secondTexts)
+        d += '\n' + v.secondName;
+    const QByteArray barcode = commaToPoint(lineFeedsToBlanks(v.barcode));
+    const QByteArray stock = commaToPoint(v.stock);
+    const QByteArray department = commaToPoint(v.department);
+    if (c.country == 4) {
+        d += '\n' + barcode;
+        const QByteArray column9 = c.encode(t.cell(row, 9)).trimmed();
+        if (!column9.isEmpty() || !v.department.isEmpty() || !v.stock.isEmpty())
+            d += ",1," + stock + ',' + column9 + ',' + v.department;
+        *data = d;
+        return 0;
+    }
+    const bool optional = !v.barcode.isEmpty() || !v.department.isEmpty() || !v.stock.isEmpty()
+                          || !v.excise.isEmpty() || !v.hsCode.isEmpty() || !v.flag.isEmpty();
+    if (optional) {
+        if (v.department.isEmpty())
+            return 208;
+        d += '\n' + barcode + ',';
+        if (secondTexts)
+            d += commaToPoint(lineFeedsToBlanks(v.ntin)) + ',';
+        QByteArray stockOut = stock;
+        if (stockOut.isEmpty())
+            stockOut = c.country == 3 ? "999999.99" : kz ? "999999.999" : "";
+        d += department + ",1," + stockOut;
+        if (c.country == 3 && !v.hsCode.isEmpty())
+            d += ',' + v.hsCode;
+        if (kz) {
+            d += ',' + (v.excise.isEmpty() ? QByteArray("0") : v.excise);
+            if (!v.flag.isEmpty())
+                d += ',' + v.flag;
+        }
+    }
+    if (c.country == 9) {
+        if (c.currentFirm == 1 || (c.currentFirm == 0 && variant == 8))
+            d += ',' + commaToPoint(c.encode(t.cell(row, 9)).trimmed());
+        if ((variant == 8 || variant == 9) && !t.cell(row, 11).isEmpty())
+            d += ',' + c.encode(t.cell(row, 11));
+    }
+    *data = d;
+    return 0;
+}
+
+QByteArray articleKey(const CodecContext &c, const RowTable &t, int row, uint number)
+{
+    const QString key = t.cell(row, articleKeyColumn);
+    return key.isEmpty() ? QByteArray::number(number) : c.encode(key);
+}
+
+quint16 readArticleFirst(RowCodecs &codecs, WSerial &link, QByteArray &data)
+{
+    return walkStep(codecs, link, data, "F0");
+}
+
+quint16 readArticleNext(RowCodecs &codecs, WSerial &link, QByteArray &data)
+{
+    return walkStep(codecs, link, data, "N");
+}
+
+quint16 readArticlesRow(RowCodecs &codecs, WSerial &link, QByteArray &data, int number, bool show,
+                        int row, int *nextRow, ProductCatalogue *catalogue)
+{
+    const CodecContext c = codecs.context();
+    RowTable *t = codecs.table(DocTable::Articles);
+    if (!c.hasDevice() || !t)
+        return ResultApplication;
+    if (show)
+        RowCodecs::markBusy(t, row);
+    data = "R" + QByteArray::number(number);
+    quint16 r = RowCodecs::send(link, articleCommand, data, true);
+    const bool answered = r == 0 || r == ResultDeviceError;
+    bool split = false;
+    if (answered) {
+        if (c.country == 11 && catalogue && !link.statusBytes.isEmpty())
+            catalogue->setLanguageFlag(!(quint8(link.statusBytes.at(0)) & 0x40));
+        split = parseArticlesAnswer(c, link.answer, codecs.answerFields);
+        if (!split)
+            r = ResultParse;
+    }
+    if (!show)
+        return r;
+    if (r != 0)
+        codecs.countError(r);
+    if (!answered || !split) {
+        RowCodecs::setResultCell(t, row, link, r);
+        return r;
+    }
+    if (!t->hasRow(row) && !codecs.answerFields[3].isEmpty())
+        row = t->addRow();
+    if (!t->hasRow(row))
+        return r;
+    fillArticleRow(c, codecs.answerFields, codecs.unitLabels, codecs.additionalTaxLabels, *t, row);
+    const QString image = t->cell(row, 21);
+    if (!image.isEmpty())
+        t->setImageFile(row, 21, image);
+    if (nextRow)
+        *nextRow = row + 1;
+    RowCodecs::setResultCell(t, row, link, r);
+    return r;
+}
+
+quint16 progArticlesRow(RowCodecs &codecs, WSerial &link, int row, bool show,
+                        ProductCatalogue *catalogue, bool inSession)
+{
+    const CodecContext c = codecs.context();
+    RowTable *t = codecs.table(DocTable::Articles);
+    if (!c.hasDevice() || !t)
+        return ResultApplication;
+    if (show)
+        RowCodecs::markBusy(t, row);
+    ArticleValues v;
+    QByteArray data;
+    QString failure;
+    quint16 r = 0;
+    if (!articleValues(c, *t, row, &v))
+        r = ResultParse;
+    else if (completeFromCatalogue(c, *t, row, v, catalogue, inSession, codecs.unitLabels, &r, &failure))
+        r = articleProgramData(c, v, *t, row, &data);
+    if (r == 0) {
+        r = RowCodecs::send(link, articleCommand, data, true);
+        const QString oldKey = t->cell(row, articleKeyColumn);
+        const QString newKey = QString::number(v.number);
+        if (r == 0 && !oldKey.isEmpty() && oldKey != t->cell(row, 0)) {
+            r = delDevArticle(codecs, link, row, false);
+            if (r == 0)
+                t->setCell(row, articleKeyColumn, newKey);
+        }
+    }
+    if (!show)
+        return r;
+    codecs.countResult(r);
+    if (!failure.isEmpty())
+        t->setResult(row, r, failure);
+    else
+        RowCodecs::setResultCell(t, row, link, r);
+    return r;
+}
+
+quint16 delDevArticle(RowCodecs &codecs, WSerial &link, int row, bool show)
+{
+    return keyedCommand(codecs, link, row, show, 'D', -1);
+}
+
+quint16 changeDevArticlePrice(RowCodecs &codecs, WSerial &link, int row, bool show)
+{
+    return keyedCommand(codecs, link, row, show, 'C', 3);
+}
+
+quint16 changeDevArticleImage(RowCodecs &codecs, WSerial &link, int row, bool show)
+{
+    return keyedCommand(codecs, link, row, show, 'C', 21);
+}
+
+} // namespace tbl

@@ -1,0 +1,157 @@
+#include "tables/buyercodecs.h"
+
+#include "link/wserial.h"
+#include "tables/fieldcutter.h"
+
+namespace tbl {
+
+namespace {
+
+QByteArray tinOf(const CodecContext &c, const RowTable &t, int row)
+{
+    return beforeNul(c.encode(t.cell(row, 0))).toUpper();
+}
+
+} // namespace
+
+bool parseBuyersTinsAnswer(const CodecContext &c, const QByteArray &answer, AnswerFields &fields)
+{
+    FieldCutter cut(answer, fields);
+    if (answer == "F") {
+        fields[0] = "F";
+        return false;
+    }
+    fields[0] = "P";
+    bool ok = true;
+    for (int slot = 1; slot <= 6 && ok; ++slot) {
+        if (!cut.takeOrRest(slot, Tab)) {
+            if (slot == 1 && fields[1].isEmpty())
+                return false;
+            ok = false;
+        }
+    }
+    if (ok)
+        cut.rest(7);
+    if (c.country == 6 && fields[1].startsWith('P'))
+        fields[1].remove(0, 1);
+    return true;
+}
+
+QByteArray buyerProgramData(const CodecContext &c, const RowTable &t, int row)
+{
+    const QByteArray tin = tinOf(c, t, row);
+    if (tin.isEmpty())
+        return QByteArray();
+    QByteArray data = "P" + tin + '\t' + c.encode(t.cell(row, 1));
+    const auto columns = [&](int last) {
+        for (int column = 2; column <= last; ++column)
+            data += '\t' + c.encode(t.cell(row, column));
+    };
+    switch (c.country) {
+    case 3:
+        break;
+    case 6:
+        columns(6);
+        break;
+    case 31:
+        columns(5);
+        break;
+    default:
+        columns(3);
+        data += '\t';
+        break;
+    }
+    return data;
+}
+
+quint16 readBuyersTinsRow(RowCodecs &codecs, WSerial &link, bool show, int row, int mode,
+                          const QString &typedTin)
+{
+    const CodecContext c = codecs.context();
+    RowTable *t = codecs.table(DocTable::BuyersTins);
+    if (!c.hasDevice() || !t)
+        return ResultApplication;
+    if (show)
+        RowCodecs::markBusy(t, row);
+    QByteArray data;
+    switch (mode) {
+    case BuyerOfRow: data = "R" + c.encode(t->cell(row, 0)); break;
+    case BuyerFirst: data = "F"; break;
+    case BuyerNext: data = "N"; break;
+    case BuyerTyped:
+        if (typedTin.isEmpty())
+            return ResultInput;
+        data = "R" + c.encode(typedTin);
+        break;
+    default:
+        if (show)
+            codecs.finishRow(t, row, link, ResultInput);
+        return ResultInput;
+    }
+    quint16 r = RowCodecs::send(link, buyerCommand, data);
+    if (r == 0 || r == ResultDeviceError) {
+        if (mode != BuyerOfRow && link.answer == "F")
+            r = ResultEndOfWalk;
+        else if (!parseBuyersTinsAnswer(c, link.answer, codecs.answerFields))
+            r = ResultParse;
+    }
+    if (!show)
+        return r;
+    if (r == ResultEndOfWalk) {
+        RowCodecs::setResultCell(t, row, link, r);
+        return r;
+    }
+    codecs.countResult(r);
+    if (r == 0 || r == ResultDeviceError) {
+        if (row >= t->rowCount())
+            row = t->addRow();
+        for (int column = 0; column <= 6; ++column)
+            t->setCell(row, column, c.decode(codecs.answerFields[column + 1]));
+        t->setCell(row, buyerKeyColumn, c.decode(codecs.answerFields[1]));
+    }
+    RowCodecs::setResultCell(t, row, link, r);
+    return r;
+}
+
+quint16 progBuyersTinsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
+{
+    const CodecContext c = codecs.context();
+    RowTable *t = codecs.table(DocTable::BuyersTins);
+    if (!c.hasDevice() || !t)
+        return ResultApplication;
+    if (show)
+        RowCodecs::markBusy(t, row);
+    const QByteArray data = buyerProgramData(c, *t, row);
+    quint16 r = ResultParse;
+    if (!data.isEmpty()) {
+        r = RowCodecs::send(link, buyerCommand, data, true);
+        const QString oldKey = t->cell(row, buyerKeyColumn);
+        const QByteArray tin = tinOf(c, *t, row);
+        if (r == 0 && !oldKey.isEmpty() && c.encode(oldKey) != tin) {
+            // The old record goes only once the new one is on the device.
+            r = delDevBuyer(codecs, link, row, false);
+            if (r == 0)
+                t->setCell(row, buyerKeyColumn, c.decode(tin));
+        }
+    }
+    if (show)
+        codecs.finishRow(t, row, link, r);
+    return r;
+}
+
+quint16 delDevBuyer(RowCodecs &codecs, WSerial &link, int row, bool show)
+{
+    const CodecContext c = codecs.context();
+    RowTable *t = codecs.table(DocTable::BuyersTins);
+    if (!t)
+        return ResultApplication;
+    QString key = t->cell(row, buyerKeyColumn);
+    if (key.isEmpty())
+        key = t->cell(row, 0);
+    const quint16 r = RowCodecs::send(link, buyerCommand, "D" + c.encode(key));
+    if (show)
+        RowCodecs::setResultCell(t, row, link, r);
+    return r;
+}
+
+} // namespace tbl

@@ -1,0 +1,28 @@
+#pragma once
+// Buyers (customers by tax number), command 152: reading by tax number or as
+// a walk, programming and deleting one buyer.
+
+#include "tables/rowcodec.h"
+
+namespace tbl {
+
+constexpr int buyerCommand = 152;
+constexpr int buyerKeyColumn = 7;
+
+enum BuyerReadMode { BuyerOfRow = 0, BuyerFirst = 1, BuyerNext = 2, BuyerTyped = 3 };
+
+// "F" (no buyer) fails with F0 = "F"; else F0 = "P" and the TAB-separated fields in F1..F7.
+bool parseBuyersTinsAnswer(const CodecContext &c, const QByteArray &answer, AnswerFields &fields);
+
+// The "P" data of a row; empty when the tax number is empty.
+QByteArray buyerProgramData(const CodecContext &c, const RowTable &table, int row);
+
+// typedTin: the text of the buyer box (mode 3).
+quint16 readBuyersTinsRow(RowCodecs &codecs, WSerial &link, bool show, int row, int mode,
+                          const QString &typedTin = QString());
+// A row whose tax number was changed is programmed under the new number first;
+// the old record is deleted after that, and column 7 then takes the new number.
+quint16 progBuyersTinsRow(RowCodecs &codecs, WSerial &link, int row, bool show);
+quint16 delDevBuyer(RowCodecs &codecs, WSerial &link, int row, bool show);
+
+} // namespace tbl

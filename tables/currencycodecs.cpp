@@ -1,0 +1,137 @@
+#include "tables/currencycodecs.h"
+
+#include "link/wserial.h"
+#include "tables/fieldcutter.h"
+
+namespace tbl {
+
+namespace {
+
+bool variant9(const CodecContext &c) { return c.variant() == 9; }
+
+} // namespace
+
+bool parseCurrenciesAnswer(const CodecContext &c, const QByteArray &answer, AnswerFields &fields)
+{
+    FieldCutter cut(answer, fields);
+    if (answer.isEmpty())
+        return true;
+    return cut.run(0, variant9(c) ? "\t,#" : ",\t,,,,#");
+}
+
+bool currencyProgramData(const CodecContext &c, const RowTable &t, int row, QByteArray *data)
+{
+    const auto cell = [&](int column) { return c.encode(t.cell(row, column)); };
+    QByteArray d = "P";
+    if (variant9(c)) {
+        d += cell(1);
+        if (!cell(3).isEmpty()) {
+            d += '\t' + commaToPoint(cell(3));
+            if (!cell(5).isEmpty())
+                d += ',' + cell(5);
+        }
+        *data = d;
+        return true;
+    }
+    uint number = 0;
+    if (!cellNumber(t.cell(row, 0), &number))
+        return false;
+    d += QByteArray::number(number) + ',' + cell(1);
+    uint base = 0;
+    // Each field only while the one before it went out.
+    if (!cellNumber(t.cell(row, 2), &base)) {
+        *data = d;
+        return true;
+    }
+    d += '\t' + QByteArray::number(base);
+    for (int column = 3; column <= 6 && !cell(column).isEmpty(); ++column)
+        d += ',' + (column <= 4 ? commaToPoint(cell(column)) : cell(column));
+    *data = d;
+    return true;
+}
+
+quint16 readCurrenciesRow(RowCodecs &codecs, WSerial &link, int index, bool show, int row,
+                          int *nextRow, const QString *search, bool exact)
+{
+    const CodecContext c = codecs.context();
+    RowTable *t = codecs.table(DocTable::Currencies);
+    if (!c.hasDevice() || !t)
+        return ResultApplication;
+    if (show)
+        RowCodecs::markBusy(t, row);
+    const bool v9 = variant9(c);
+    quint16 r = v9 ? RowCodecs::send(link, currencyVariant9Command, "R")
+                   : RowCodecs::send(link, currencyCommand, "R" + QByteArray::number(index + 1));
+    if ((r == 0 || r == ResultDeviceError) && !parseCurrenciesAnswer(c, link.answer, codecs.answerFields))
+        r = ResultParse;
+    if (!show)
+        return r;
+    if (r != 0) {
+        codecs.finishRow(t, row, link, r);
+        return r;
+    }
+    const AnswerFields &f = codecs.answerFields;
+    if (search && !search->isEmpty()) {
+        // On variant 9 the name is field 0 (field 1 is the rate).
+        const QByteArray name = beforeNul(f[v9 ? 0 : 1]);
+        const bool match = exact ? c.decode(name) == *search : name.contains(c.encode(*search));
+        if (!match)
+            return 0;
+    }
+    if (!t->hasRow(row))
+        row = t->addRow();
+    if (v9)
+        putCells(c, f, *t, row, {{1, 0}, {3, 1}, {5, 2}});
+    else
+        putCells(c, f, *t, row, {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 0}});
+    if (nextRow)
+        *nextRow = row + 1;
+    RowCodecs::setResultCell(t, row, link, 0);
+    return 0;
+}
+
+quint16 progCurrenciesRow(RowCodecs &codecs, WSerial &link, int row, bool show)
+{
+    const CodecContext c = codecs.context();
+    RowTable *t = codecs.table(DocTable::Currencies);
+    if (!c.hasDevice() || !t)
+        return ResultApplication;
+    if (show)
+        RowCodecs::markBusy(t, row);
+    QByteArray data;
+    quint16 r = ResultParse;
+    if (currencyProgramData(c, *t, row, &data)) {
+        const bool v9 = variant9(c);
+        r = RowCodecs::send(link, v9 ? currencyVariant9Command : currencyCommand, data);
+        const QString oldKey = t->cell(row, currencyKeyColumn);
+        if (r == 0 && !v9 && !oldKey.isEmpty() && oldKey != t->cell(row, 0)) {
+            // The old record goes only once the new one is on the device.
+            r = delDevCurrency(codecs, link, row, false);
+            if (r == 0)
+                t->setCell(row, currencyKeyColumn, QString::number(t->cell(row, 0).toUInt()));
+        }
+    }
+    if (show)
+        codecs.finishRow(t, row, link, r);
+    return r;
+}
+
+quint16 delDevCurrency(RowCodecs &codecs, WSerial &link, int row, bool show)
+{
+    const CodecContext c = codecs.context();
+    RowTable *t = codecs.table(DocTable::Currencies);
+    if (!t)
+        return ResultApplication;
+    quint16 r = ResultInput;
+    if (!variant9(c)) {
+        QString key = t->cell(row, currencyKeyColumn);
+        if (key.isEmpty())
+            key = t->cell(row, 0);
+        r = RowCodecs::send(link, currencyCommand, "D" + c.encode(key));
+    }
+    if (show)
+        RowCodecs::setResultCell(t, row, link, r);
+    return r;
+}
+
+} // namespace tbl

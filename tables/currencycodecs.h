@@ -1,0 +1,30 @@
+#pragma once
+// Currencies: command 107 with numbered records, or on variant-9 devices
+// command 151 with one unnumbered record.
+
+#include "tables/rowcodec.h"
+
+namespace tbl {
+
+constexpr int currencyCommand = 107;
+constexpr int currencyVariant9Command = 151;
+constexpr int currencyKeyColumn = 7;
+
+bool parseCurrenciesAnswer(const CodecContext &c, const QByteArray &answer, AnswerFields &fields);
+
+// The "P" data of a row (without the number on variant 9); false when the
+// number is needed and is not one.
+bool currencyProgramData(const CodecContext &c, const RowTable &table, int row, QByteArray *data);
+
+// Reads currency index + 1 (variant 9: the one record). With a search text the
+// row is written only for a matching name (exact or contained).
+quint16 readCurrenciesRow(RowCodecs &codecs, WSerial &link, int index, bool show, int row,
+                          int *nextRow = nullptr, const QString *search = nullptr, bool exact = true);
+// A renumbered row is programmed under the new number first; the old record
+// is deleted after that, and column 7 then takes the new number.
+quint16 progCurrenciesRow(RowCodecs &codecs, WSerial &link, int row, bool show);
+// "D" and column 7 (else column 0). Variant-9 devices have no such command:
+// 206 and nothing is sent.
+quint16 delDevCurrency(RowCodecs &codecs, WSerial &link, int row, bool show);
+
+} // namespace tbl

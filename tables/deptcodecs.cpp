@@ -1,0 +1,237 @@
+#include "tables/deptcodecs.h"
+
+#include "catalogue/countryrules.h"
+#include "catalogue/ecrfirmpars.h"
+#include "document/editors/cellrules.h"
+#include "link/wserial.h"
+#include "tables/fieldcutter.h"
+
+namespace tbl {
+
+namespace {
+
+bool hasFields9And10(const CodecContext &c)
+{
+    if (countryIn(c.country, {2, 7, 9, 11}))
+        return true;
+    if (c.country == 10)
+        return c.variant() == 7;
+    return c.country == 36 && c.hasDevice() && c.model->idFieldUpper().contains(QLatin1String("-RE"));
+}
+
+bool selvanSa(const CodecContext &c)
+{
+    return c.hasDevice() && c.model->modelName().contains(QLatin1String("Selvan SA"));
+}
+
+// A label of a list for the number in a field, else the field itself.
+QString labelOrField(const QString &label, const QString &field)
+{
+    return label.isEmpty() ? field : label;
+}
+
+QString taxText(const CodecContext &c, const QString &field)
+{
+    if (c.model && field == taxGroupLabel(*c.model, 0, false))
+        return taxGroupLabel(*c.model, 0, true);
+    return field;
+}
+
+void fillDeptRow(const CodecContext &c, const RowCodecs &codecs, RowTable &t, int row)
+{
+    const AnswerFields &f = codecs.answerFields;
+    const auto text = [&](int slot) { return c.decode(f[slot]); };
+    const auto priceType = [&](int slot) { return labelOrField(doc::priceTypeText(text(slot)), text(slot)); };
+    const auto unit = [&](int slot) {
+        return labelOrField(doc::labelForNumber(codecs.unitLabels, text(slot)), text(slot));
+    };
+    const int v = c.variant();
+    const bool unitVariant = v == 2 || v == 3 || v == 4 || v == 6;
+    const QString id = c.hasDevice() ? c.model->idFieldUpper() : QString();
+    if (c.country == 11 && id.contains(QLatin1String("SELVANM")) && id.contains(QLatin1String("BE"))) {
+        putCells(c, f, t, row, {{1, 2}, {3, 3}, {2, 4}, {11, 5}, {12, 6}, {13, 7}, {14, 8}, {4, 9}});
+        if (unitVariant)
+            putCells(c, f, t, row, {{15, 10}});
+    } else if (c.country == 11) {
+        putCells(c, f, t, row, {{1, 2}, {3, 3}, {2, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}, {4, 11}});
+        if (unitVariant)
+            putCells(c, f, t, row, {{15, 12}});
+    } else if (c.country == 3) {
+        putCells(c, f, t, row, {{1, 2}, {3, 3}, {2, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {4, 11}, {13, 12}, {14, 13}});
+    } else if (c.country == 10 && v == 7) {
+        putCells(c, f, t, row, {{1, 2}, {3, 3}, {2, 4}, {5, 6}, {6, 7}, {7, 8}, {8, 9}});
+        t.setCell(row, 16, priceType(5));
+        t.setCell(row, 15, unit(10));
+    } else if (c.country == 4) {
+        putCells(c, f, t, row, {{0, 1}, {3, 2}, {2, 3}, {5, 4}, {6, 5}, {7, 6}, {8, 7}});
+    } else if (v == 9) {
+        putCells(c, f, t, row, {{1, 2}, {2, 4}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {11, 11}});
+        t.setCell(row, 3, taxText(c, text(3)));
+        t.setCell(row, 16, priceType(5));
+        t.setCell(row, 15, unit(10));
+    } else if (c.country == 9) {
+        putCells(c, f, t, row, {{1, 2}, {2, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {4, 9}});
+        t.setCell(row, 3, taxText(c, text(3)));
+        t.setCell(row, 15, unit(10));
+    } else if (c.country == 36 && id.contains(QLatin1String("-RE"))) {
+        putCells(c, f, t, row, {{1, 2}, {3, 3}, {2, 4}, {4, 13}});
+    } else {
+        putCells(c, f, t, row, {{1, 2}, {3, 3}, {2, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}, {4, 11}});
+        if (selvanSa(c))
+            t.setCell(row, 16, labelOrField(doc::labelForNumber(codecs.paymentLabels, text(12)), text(12)));
+    }
+}
+
+// Column 3 as the device's tax byte(s); false when Czechia or Tanzania cannot use it.
+bool deptTaxValue(const CodecContext &c, const QString &cell, QByteArray *value)
+{
+    QString text = cell;
+    if (c.model && c.country == 3) {
+        for (int group : {3, 4})
+            if (text == taxGroupLabel(*c.model, group, true))
+                text = taxGroupLabel(*c.model, group, false);
+    } else if (c.model && c.country == 9 && text == taxGroupLabel(*c.model, 0, true)) {
+        text = taxGroupLabel(*c.model, 0, false);
+    }
+    QByteArray bytes = c.encode(text);
+    if (c.country != 44)
+        bytes = latin1Upper(bytes);
+    if (c.country == 14 || c.country == 24) {
+        if (bytes.isEmpty())
+            return false;
+        const char top = char('0' + (c.model ? c.model->limits.taxescnt : 0));
+        char first = bytes.at(0);
+        if (first == '#')
+            first = top;
+        if (first < '1' || first > top)
+            first = char(first - 16);
+        if (first < '1' || first > top)
+            return false;
+        bytes[0] = first;
+    }
+    *value = bytes.isEmpty() ? QByteArray(" ") : bytes;
+    return true;
+}
+
+QByteArray labelNumberText(const QString &cell)
+{
+    const int n = labelNumber(cell);
+    return n < 0 ? QByteArray() : QByteArray::number(n);
+}
+
+QByteArray deptTail(const CodecContext &c, const RowTable &t, int row)
+{
+    const auto cell = [&](int column) { return c.encode(t.cell(row, column)); };
+    const int v = c.variant();
+    const QByteArray pt = labelNumberText(t.cell(row, 16));
+    const QByteArray mu = labelNumberText(t.cell(row, 15));
+    if (c.country == 11 && (v == 2 || v == 3 || v == 4 || v == 6)) {
+        QByteArray tail = ',' + cell(4);
+        if (!t.cell(row, 15).isEmpty())
+            tail += ',' + numberOfLabel(cell(15)).trimmed();
+        return tail;
+    }
+    if (c.country == 3)
+        return ',' + cell(4) + ',' + cell(13) + ',' + cell(14);
+    if (c.country == 10 && v == 7)
+        return ',' + pt + ',' + mu;
+    if (c.country == 9 && v == 9)
+        return ',' + pt + ',' + mu + ',' + cell(11);
+    QByteArray tail;
+    if (!t.cell(row, 4).isEmpty())
+        tail += ',' + cell(4);
+    if (c.country == 9) {
+        if (t.cell(row, 15).size() >= 2)
+            tail += ',' + mu;
+        return tail;
+    }
+    const int type = c.modelType();
+    if (type == 5 || type == 6)
+        return ",0,0,0,0";
+    if (selvanSa(c) && !t.cell(row, 16).isEmpty()) {
+        if (t.cell(row, 4).isEmpty())
+            tail += ',';
+        tail += ',' + QByteArray::number(t.cell(row, 16).left(1).toInt());
+    }
+    return tail;
+}
+
+} // namespace
+
+bool parseDeptsAnswer(const CodecContext &c, const QByteArray &answer, AnswerFields &fields)
+{
+    if (!c.hasDevice())
+        return false;
+    FieldCutter cut(answer, fields);
+    const int type = c.modelType();
+    const int last = (type == 5 || type == 6) ? 6 : answerFieldCount - 1;
+    const bool with9And10 = hasFields9And10(c);
+    for (int i = 0; i <= last; ++i) {
+        if ((i == 9 || i == 10) && !with9And10)
+            continue;
+        const char separator = (i == 2 || (i == 1 && c.country == 4)) ? Lf : ',';
+        if (!cut.take(i, separator)) {
+            cut.rawRest(i);
+            break;
+        }
+    }
+    return true;
+}
+
+quint16 deptProgramData(const CodecContext &c, const RowTable &t, int row, QByteArray *data)
+{
+    uint number = 0;
+    if (!cellNumber(t.cell(row, 0), &number))
+        return ResultParse;
+    QByteArray tax;
+    if (!deptTaxValue(c, t.cell(row, 3), &tax))
+        return ResultParse;
+    QByteArray d = "P" + QByteArray::number(number) + ',' + lineFeedsToBlanks(c.encode(t.cell(row, 1)))
+                   + '\n' + tax + ',';
+    const bool noPrice = (c.country == 14 || c.country == 24) && c.modelType() == 0;
+    if (!noPrice)
+        d += commaToPoint(c.encode(doc::normaliseDecimalComma(t.cell(row, 2), c.country)));
+    *data = d + deptTail(c, t, row);
+    return 0;
+}
+
+quint16 readDeptsRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row)
+{
+    const CodecContext c = codecs.context();
+    RowTable *t = codecs.table(DocTable::Depts);
+    if (!c.hasDevice() || !t)
+        return ResultApplication;
+    if (show)
+        RowCodecs::markBusy(t, row);
+    quint16 r = RowCodecs::send(link, deptCommand, "R" + QByteArray::number(number), true);
+    if ((r == ResultDeviceError || r == ResultNoP) && (link.answer.isEmpty() || link.answer.startsWith('F')))
+        r = ResultNoP;
+    else if (r == 0 || r == ResultDeviceError) {
+        if (!parseDeptsAnswer(c, link.answer, codecs.answerFields))
+            r = ResultParse;
+        else if (show)
+            fillDeptRow(c, codecs, *t, row);
+    }
+    if (show)
+        codecs.finishRow(t, row, link, r);
+    return r;
+}
+
+quint16 progDeptsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
+{
+    const CodecContext c = codecs.context();
+    RowTable *t = codecs.table(DocTable::Depts);
+    if (!c.hasDevice() || !t)
+        return ResultApplication;
+    if (show)
+        RowCodecs::markBusy(t, row);
+    QByteArray data;
+    quint16 r = deptProgramData(c, *t, row, &data);
+    if (r == 0)
+        r = RowCodecs::send(link, deptCommand, data, true);
+    if (show)
+        codecs.finishRow(t, row, link, r);
+    return r;
+}
+
+} // namespace tbl

@@ -1,0 +1,96 @@
+#include "tables/fieldcutter.h"
+
+namespace tbl {
+
+FieldCutter::FieldCutter(const QByteArray &answer, AnswerFields &fields)
+    : m_rest(answer), m_fields(fields)
+{
+    clearFields(m_fields);
+}
+
+QByteArray *FieldCutter::slot(int index)
+{
+    if (index < 0 || index >= answerFieldCount) {
+        m_dropped.clear();
+        return &m_dropped;
+    }
+    return &m_fields[index];
+}
+
+bool FieldCutter::take(int index, char separator)
+{
+    return takeToken(m_rest, separator, *slot(index), true);
+}
+
+void FieldCutter::rest(int index)
+{
+    *slot(index) = printablePart(m_rest);
+    m_rest.clear();
+}
+
+void FieldCutter::rawRest(int index)
+{
+    *slot(index) = m_rest;
+    m_rest.clear();
+}
+
+bool FieldCutter::takeOrRest(int index, char separator)
+{
+    if (take(index, separator))
+        return true;
+    rest(index);
+    return false;
+}
+
+bool FieldCutter::run(int first, const char *separators)
+{
+    for (int i = 0; separators[i]; ++i) {
+        if (separators[i] == '#')
+            rest(first + i);
+        else if (separators[i] == '*')
+            rawRest(first + i);
+        else if (!take(first + i, separators[i]))
+            return false;
+    }
+    return true;
+}
+
+QByteArray latin1Upper(QByteArray bytes)
+{
+    for (char &ch : bytes) {
+        const uchar u = uchar(ch);
+        if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7))
+            ch = char(u - 0x20);
+    }
+    return bytes;
+}
+
+bool countryIn(int country, std::initializer_list<int> ids)
+{
+    for (int id : ids)
+        if (id == country)
+            return true;
+    return false;
+}
+
+QByteArray numberOfLabel(const QByteArray &text)
+{
+    const int at = text.indexOf(" - ");
+    return at < 0 ? text : QByteArray::number(text.left(at).toInt());
+}
+
+int labelNumber(const QString &text)
+{
+    if (text.size() < 2)
+        return -1;
+    return text.left(2).trimmed().toInt();
+}
+
+void putCells(const CodecContext &c, const AnswerFields &fields, RowTable &table, int row,
+              std::initializer_list<CellFrom> cells)
+{
+    for (const CellFrom &p : cells)
+        table.setCell(row, p.column, c.decode(fields[p.slot]));
+}
+
+} // namespace tbl

@@ -1,0 +1,63 @@
+#pragma once
+// Cutting one answer into the answer fields slot by slot, for the layouts of
+// the row codecs: raw (keep-empty) tokens, a printable rest, slots beyond 49 ignored.
+
+#include "tables/rowcodec.h"
+
+#include <initializer_list>
+
+namespace tbl {
+
+class FieldCutter
+{
+public:
+    // Empties all fields; the answer is copied.
+    FieldCutter(const QByteArray &answer, AnswerFields &fields);
+
+    // The bytes before the next separator into the slot (-1: dropped); false
+    // (nothing taken) when the separator does not come.
+    bool take(int slot, char separator);
+    // The printable rest into the slot; the answer is used up.
+    void rest(int slot);
+    // All of the rest, control bytes included.
+    void rawRest(int slot);
+    // take(), else the printable rest into the same slot; false in the second case.
+    bool takeOrRest(int slot, char separator);
+    // Slots first, first+1, ... in the order of a template of separators,
+    // '#' standing for the printable rest and '*' for the raw rest; false at
+    // the first missing separator.
+    bool run(int first, const char *separators);
+    bool follows(char separator) const { return m_rest.contains(separator); }
+    const QByteArray &remaining() const { return m_rest; }
+
+private:
+    QByteArray *slot(int index);
+    QByteArray m_rest;
+    AnswerFields &m_fields;
+    QByteArray m_dropped;
+};
+
+inline const char Tab = '\t';
+inline QByteArray commaToPoint(QByteArray bytes) { return bytes.replace(',', '.'); }
+inline QByteArray lineFeedsToBlanks(QByteArray bytes) { return bytes.replace('\n', ' '); }
+// Upper case by the Latin-1 rules, byte by byte.
+QByteArray latin1Upper(QByteArray bytes);
+bool countryIn(int country, std::initializer_list<int> ids);
+// A station, unit or other number at the front of a label "n - name": the
+// number before " - " in decimal (0 when it is none), else the text itself.
+QByteArray numberOfLabel(const QByteArray &text);
+// The number in the first two characters of a label ("7 - kg", "12 - l"),
+// blanks allowed, 0 when none; -1 when the text is shorter than two characters.
+int labelNumber(const QString &text);
+
+// Column <- answer slot, as cell text in the device code page.
+struct CellFrom
+{
+    int column;
+    int slot;
+};
+void putCells(const CodecContext &c, const AnswerFields &fields, RowTable &table, int row,
+              std::initializer_list<CellFrom> cells);
+inline const char Lf = '\n';
+
+} // namespace tbl

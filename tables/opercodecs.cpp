@@ -1,0 +1,122 @@
+#include "tables/opercodecs.h"
+
+#include "link/wserial.h"
+#include "tables/fieldcutter.h"
+
+namespace tbl {
+
+namespace {
+
+bool bulgarianExtended(const CodecContext &c)
+{
+    return c.country == 6 && c.variant() == 1 && c.modelType() != 11;
+}
+
+void fillOperRow(const CodecContext &c, const AnswerFields &f, RowTable &t, int row)
+{
+    const int v = c.variant();
+    const bool counters = c.country == 16 || c.country == 6 || (c.country == 10 && v == 7)
+                          || c.country == 4 || c.country == 9;
+    if (counters)
+        putCells(c, f, t, row, {{5, 0}, {6, 1}, {7, 2}, {8, 3}, {9, 4}});
+    if (c.country == 4) {
+        putCells(c, f, t, row, {{10, 5}, {1, 6}});
+        return;
+    }
+    putCells(c, f, t, row, {{1, 5}});
+    if (c.country == 6 && v == 1)
+        putCells(c, f, t, row, {{10, 6}, {11, 7}, {12, 8}});
+    else if (c.country == 31)
+        putCells(c, f, t, row, {{4, 6}});
+}
+
+} // namespace
+
+bool parseOpersAnswer(const CodecContext &c, const QByteArray &answer, AnswerFields &fields)
+{
+    if (!c.hasDevice())
+        return false;
+    if (bulgarianExtended(c))
+        return FieldCutter(answer, fields).run(0, ",,,,,\t,,,,,*");
+    if (c.country == 4)
+        return FieldCutter(answer, fields).run(0, ",,,,,,*");
+    if (c.country == 31)
+        return FieldCutter(answer, fields).run(0, ",,,,,\t\t*");
+    return FieldCutter(printablePart(answer), fields).run(0, ",,,,,*");
+}
+
+quint16 operNameData(const CodecContext &c, const RowTable &t, int row, QByteArray *data)
+{
+    uint number = 0;
+    const bool numbered = cellNumber(t.cell(row, 0), &number);
+    const QByteArray password = c.encode(t.cell(row, 2));
+    if (password.isEmpty())
+        return 251;
+    if (password.contains(',') || !numbered)
+        return ResultParse;
+    QByteArray d = QByteArray::number(number) + ',' + password + ',' + c.encode(t.cell(row, 1));
+    if (bulgarianExtended(c)) {
+        QByteArrayList flags;
+        for (int column = 10; column <= 12; ++column) {
+            const uint flag = t.cell(row, column).toUInt();
+            if (flag > 1)
+                return ResultParse;
+            flags << QByteArray::number(flag);
+        }
+        d += '\t' + flags.join(',');
+    } else if (c.country == 31) {
+        const QString vat = t.cell(row, 4);
+        if (!vat.isEmpty() && vat != QLatin1String("-"))
+            d += '\t' + c.encode(vat);
+    }
+    *data = d;
+    return 0;
+}
+
+quint16 readOpersRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row)
+{
+    const CodecContext c = codecs.context();
+    RowTable *t = codecs.table(DocTable::Opers);
+    if (!c.hasDevice() || !t)
+        return ResultApplication;
+    if (show)
+        RowCodecs::markBusy(t, row);
+    quint16 r = RowCodecs::send(link, operReadCommand, QByteArray::number(number));
+    if (r == 0 || r == ResultDeviceError) {
+        if (!parseOpersAnswer(c, link.answer, codecs.answerFields))
+            r = ResultParse;
+        else if (show)
+            fillOperRow(c, codecs.answerFields, *t, row);
+    }
+    if (show)
+        codecs.finishRow(t, row, link, r);
+    return r;
+}
+
+quint16 progOpersRow(RowCodecs &codecs, WSerial &link, int row, bool show)
+{
+    const CodecContext c = codecs.context();
+    RowTable *t = codecs.table(DocTable::Opers);
+    if (!c.hasDevice() || !t)
+        return ResultApplication;
+    if (show)
+        RowCodecs::markBusy(t, row);
+    QByteArray data;
+    quint16 r = operNameData(c, *t, row, &data);
+    if (r == 0)
+        r = RowCodecs::send(link, operNameCommand, data);
+    const QByteArray newPassword = c.encode(t->cell(row, 3));
+    if (r == 0 && !newPassword.isEmpty()) {
+        if (newPassword.contains(','))
+            r = ResultParse;
+        else
+            r = RowCodecs::send(link, operPasswordCommand,
+                                QByteArray::number(t->cell(row, 0).toUInt()) + ','
+                                    + c.encode(t->cell(row, 2)) + ',' + newPassword);
+    }
+    if (show)
+        codecs.finishRow(t, row, link, r);
+    return r;
+}
+
+} // namespace tbl

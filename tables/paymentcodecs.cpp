@@ -1,0 +1,197 @@
+#include "tables/paymentcodecs.h"
+
+#include "catalogue/ecrfirmpars.h"
+#include "document/editors/cellrules.h"
+#include "link/wserial.h"
+#include "tables/fieldcutter.h"
+
+#include <QCoreApplication>
+
+namespace tbl {
+
+namespace {
+
+bool selvanSa(const CodecContext &c)
+{
+    return c.hasDevice() && c.model->modelName().contains(QLatin1String("Selvan SA"));
+}
+
+bool turkmenSession(const CodecContext &c, bool session)
+{
+    return session && c.country == 36 && c.hasDevice()
+           && c.model->idFieldUpper().contains(QLatin1String("-RE"));
+}
+
+// Entry 0 "0 - BY CHOICE", entry k + 1 the name of payment k.
+void storePaymentLabel(QStringList &labels, int number, const QString &name)
+{
+    if (labels.isEmpty())
+        labels.append(QStringLiteral("0 - ") + QCoreApplication::translate("MainWindow", "BY CHOICE"));
+    const QString label = QStringLiteral("%1 - ").arg(number + 1) + name;
+    if (number + 1 < labels.size())
+        labels[number + 1] = label;
+    else
+        labels.append(label);
+}
+
+// Payment 0 always, and the last payment of a Bulgarian "_EUR" firmware, use
+// the short layout outside edition 3.
+bool splitPayment(const CodecContext &c, int number, const QByteArray &answer, AnswerFields &fields)
+{
+    bool shortLayout = number == 0;
+    if (number != 0 && c.country == 6 && c.hasDevice() && number + 1 == c.model->limits.paymscnt
+        && c.model->ident.firmver.contains("_EUR"))
+        shortLayout = true;
+    if (shortLayout && c.currentFirm != 3)
+        return parsePaymentsAnswerShort(answer, fields);
+    return parsePaymentsAnswer(c, answer, fields);
+}
+
+} // namespace
+
+bool parsePaymentsAnswerShort(const QByteArray &answer, AnswerFields &fields)
+{
+    return FieldCutter(answer, fields).run(0, ",#");
+}
+
+bool parsePaymentsAnswer(const CodecContext &c, const QByteArray &answer, AnswerFields &fields)
+{
+    if (!c.hasDevice())
+        return false;
+    FieldCutter cut(answer, fields);
+    if (c.currentFirm == 3) {
+        if (!cut.run(0, ",\t"))
+            return false;
+        cut.rawRest(3);
+        return true;
+    }
+    if (c.country == 32 || c.country == 4)
+        return cut.run(0, ",#");
+    if (doc::DocContext::forCountry(c.country).paymentsHaveRate)
+        return cut.run(0, c.country == 6 ? ",\t\t#" : ",\t#");
+    return cut.run(0, ",#");
+}
+
+quint16 paymentProgramData(const CodecContext &c, const RowTable &t, int row, uint number,
+                           const QByteArray &name, QByteArray *data)
+{
+    QByteArray d = "P" + QByteArray::number(number) + ',' + name;
+    QByteArray rate = c.encode(t.cell(row, 2));
+    rate.replace(',', '.').replace('\t', ' ');
+    if (c.currentFirm == 3) {
+        d += '\t' + beforeNul(c.encode(t.cell(row, 3)));
+    } else if (c.country == 32) {
+    } else if (c.country == 6 && !t.cell(row, 3).isEmpty()) {
+        const int tag = doc::parsePaymentTagNumber(t.cell(row, 3));
+        if (tag < 0)
+            return ResultParse;
+        d += '\t' + rate + '\t' + QByteArray::number(tag);
+    } else {
+        d += '\t' + rate;
+    }
+    *data = d;
+    return 0;
+}
+
+quint16 readPaymentsRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row)
+{
+    const CodecContext c = codecs.context();
+    if (!c.hasDevice())
+        return ResultApplication;
+    RowTable *t = codecs.table(DocTable::Payments);
+    if (show && t)
+        RowCodecs::markBusy(t, row);
+    quint16 r = RowCodecs::send(link, paymentCommand, "R" + QByteArray::number(number));
+    const bool answered = r == 0 || r == ResultDeviceError;
+    if (answered && !splitPayment(c, number, link.answer, codecs.answerFields))
+        r = ResultParse;
+    if (!show)
+        return r;
+    if (!answered || r == ResultParse) {
+        codecs.finishRow(t, row, link, r);
+        return r;
+    }
+    const AnswerFields &f = codecs.answerFields;
+    if (t)
+        putCells(c, f, *t, row, {{0, 0}, {1, 1}, {2, 2}});
+    if (c.country == 6) {
+        if (selvanSa(c))
+            storePaymentLabel(codecs.paymentLabels, number, c.decode(f[1]));
+        if (t) {
+            const QString tag = doc::paymentTagText(c.decode(f[3]));
+            t->setCell(row, 3, tag.isEmpty() ? c.decode(f[3]) : tag);
+        }
+    } else if (t) {
+        putCells(c, f, *t, row, {{3, 3}});
+    }
+    codecs.finishRow(t, row, link, r);
+    return r;
+}
+
+QString readPaymentName(RowCodecs &codecs, WSerial &link, int number)
+{
+    const CodecContext c = codecs.context();
+    if (!c.hasDevice())
+        return QString();
+    const quint16 r = RowCodecs::send(link, paymentCommand, "R" + QByteArray::number(number));
+    if (r != 0 && r != ResultDeviceError)
+        return QString();
+    const bool split = number == 0 ? parsePaymentsAnswerShort(link.answer, codecs.answerFields)
+                                   : parsePaymentsAnswer(c, link.answer, codecs.answerFields);
+    if (!split)
+        return QString();
+    const QString name = c.decode(codecs.answerFields[1]);
+    if (selvanSa(c))
+        storePaymentLabel(codecs.paymentLabels, number, name);
+    return name;
+}
+
+quint16 progPaymentsRow(RowCodecs &codecs, WSerial &link, int row, bool show, bool session)
+{
+    const CodecContext c = codecs.context();
+    if (!c.hasDevice())
+        return ResultInput;
+    RowTable *t = codecs.table(DocTable::Payments);
+    if (!t)
+        return ResultApplication;
+    if (show)
+        RowCodecs::markBusy(t, row);
+    uint number = 0;
+    quint16 r = cellNumber(t->cell(row, 0), &number) ? 0 : quint16(ResultParse);
+    if (r == 0 && number == 0) {
+        if (show)
+            codecs.finishRow(t, row, link, ResultInput);
+        return ResultInput;
+    }
+    QByteArray nameBytes = c.encode(t->cell(row, 1));
+    const QByteArray name = nameBytes.replace('\t', ' ').trimmed();
+    if (c.country == 36 && name.isEmpty()) {
+        t->setResult(row, ResultSkipped, link.resultText(ResultSkipped));
+        return r;
+    }
+    if (r == ResultParse) {
+        if (show)
+            codecs.finishRow(t, row, link, r);
+        return r;
+    }
+    const bool inSession = turkmenSession(c, session);
+    if (inSession)
+        r = RowCodecs::openTransferSession(link, "S", false);
+    QByteArray data;
+    if (r == 0)
+        r = paymentProgramData(c, *t, row, number, name, &data);
+    if (r == 0)
+        r = RowCodecs::send(link, paymentCommand, data);
+    if (inSession) {
+        const quint16 end = RowCodecs::endTransferSession(link);
+        if (r == 0 && end != 0)
+            r = ResultFmFailed;
+    }
+    if (show)
+        codecs.finishRow(t, row, link, r);
+    if (r == 0 && selvanSa(c) && row + 1 >= 0 && row + 1 < codecs.paymentLabels.size())
+        codecs.paymentLabels[row + 1] = QStringLiteral("%1 - ").arg(row + 1) + c.decode(name);
+    return r;
+}
+
+} // namespace tbl

@@ -1,0 +1,26 @@
+#pragma once
+// Payments, command 151: reading one payment or its name and programming one
+// payment, with the payment labels of the "Selvan SA" models.
+
+#include "tables/rowcodec.h"
+
+namespace tbl {
+
+constexpr int paymentCommand = 151;
+
+// Number "," printable rest.
+bool parsePaymentsAnswerShort(const QByteArray &answer, AnswerFields &fields);
+// The layout of the edition, country and rate rule.
+bool parsePaymentsAnswer(const CodecContext &c, const QByteArray &answer, AnswerFields &fields);
+
+// The "P" data of a row, or 202 (Bulgaria: a tag cell without its number).
+quint16 paymentProgramData(const CodecContext &c, const RowTable &table, int row, uint number,
+                           const QByteArray &name, QByteArray *data);
+
+quint16 readPaymentsRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row);
+// The name of payment `number`; empty when it cannot be read.
+QString readPaymentName(RowCodecs &codecs, WSerial &link, int number);
+// session: open and close a transfer session where the device needs one.
+quint16 progPaymentsRow(RowCodecs &codecs, WSerial &link, int row, bool show, bool session);
+
+} // namespace tbl

@@ -1,0 +1,575 @@
+#include "tables/transportcodecs.h"
+
+#include "document/editors/cellrules.h"
+#include "link/wserial.h"
+#include "tables/fieldcutter.h"
+
+#include <algorithm>
+
+namespace tbl {
+
+namespace {
+
+constexpr int noStationError = 44;
+const QByteArray noRoutePrice = "42949672,95";
+
+bool answered(quint16 r) { return r == 0 || r == ResultDeviceError; }
+
+// The end of a shown row: count a failure, write the result.
+quint16 finish(RowCodecs &codecs, RowTable *t, int row, const WSerial &link, quint16 r, bool show)
+{
+    if (show)
+        codecs.finishRow(t, row, link, r);
+    return r;
+}
+
+bool deviceErrorIs(const WSerial &link, int code)
+{
+    return link.statusBytes.size() > 5 && (quint8(link.statusBytes.at(3)) & 0x7F) == code;
+}
+
+QString labelOf(const QString &number, const QString &name)
+{
+    return QStringLiteral("%1 - ").arg(number) + name;
+}
+
+void addLabelOnce(QStringList &labels, const QString &label)
+{
+    if (!labels.contains(label))
+        labels.append(label);
+}
+
+// The labels of a route's stations, reading a station the list does not know.
+QStringList routeStations(RowCodecs &codecs, WSerial &link, const AnswerFields &f)
+{
+    QStringList stations;
+    for (int k = 1; k <= maxRouteStations; ++k) {
+        const QString field = QString::fromLatin1(beforeNul(f[k]));
+        if (field.isEmpty())
+            continue;
+        QString label = doc::labelForNumber(codecs.stationLabels, field);
+        if (label.isEmpty() && readStationsRow(codecs, link, field.toInt(), false, -1, false) == 0)
+            label = doc::labelForNumber(codecs.stationLabels, field);
+        stations.append(label.isEmpty() ? field : label);
+    }
+    return stations;
+}
+
+void storeRoute(RouteStationLists &routes, int number, const QStringList &stations)
+{
+    for (RouteStationList &r : routes) {
+        if (r.route == number) {
+            r.stations = stations;
+            return;
+        }
+    }
+    routes.append({stations, number});
+}
+
+// Sends "R" and the route number; *fields hold the split route when the
+// device has it (*exists).
+quint16 requestRoute(RowCodecs &codecs, WSerial &link, int number, bool *exists, AnswerFields &fields)
+{
+    *exists = false;
+    quint16 r = RowCodecs::send(link, routeCommand, "R" + QByteArray::number(number));
+    if (!answered(r) || link.answer == "0")
+        return r;
+    *exists = true;
+    if (!parseRoutesAnswer(link.answer, fields))
+        r = ResultParse;
+    return r;
+}
+
+bool isStopResult(quint16 r)
+{
+    return r == 200 || r == 201 || r == 212 || r == 213 || r == 214 || r == 215;
+}
+
+} // namespace
+
+bool parseStationsAnswer(const QByteArray &answer, AnswerFields &fields)
+{
+    FieldCutter cut(answer, fields);
+    return cut.run(0, ",#");
+}
+
+bool parseRoutesAnswer(const QByteArray &answer, AnswerFields &fields)
+{
+    FieldCutter cut(answer, fields);
+    if (!cut.run(0, ",,"))
+        return false;
+    for (int slot = 2; slot < maxRouteStations; ++slot)
+        if (!cut.takeOrRest(slot, ','))
+            return true;
+    cut.rest(maxRouteStations);
+    return true;
+}
+
+bool parseRoutePricesAnswer(const QByteArray &answer, AnswerFields &fields)
+{
+    FieldCutter cut(answer, fields);
+    cut.rest(0);
+    return true;
+}
+
+bool parseDiscountsAnswer(const QByteArray &answer, AnswerFields &fields)
+{
+    FieldCutter cut(answer, fields);
+    return cut.run(0, "\t#");
+}
+
+bool parseParkingInfoAnswer(const QByteArray &answer, AnswerFields &fields)
+{
+    FieldCutter cut(answer, fields);
+    if (!cut.run(0, ",,,"))
+        return false;
+    if (fields[0].startsWith('P'))
+        fields[0].remove(0, 1);
+    if (!cut.take(3, ',')) {
+        fields[1].clear();
+        fields[2].clear();
+        return true;
+    }
+    if (cut.takeOrRest(4, Tab))
+        cut.rest(5);
+    return true;
+}
+
+QByteArray stationNumberOfCell(const CodecContext &c, const QString &cell)
+{
+    return numberOfLabel(c.encode(cell));
+}
+
+int routePairs(QVector<int> &stations, QList<qint64> *pairs)
+{
+    if (!pairs)
+        return 0;
+    while (stations.size() >= 2) {
+        const qint64 first = stations.first();
+        for (int i = 1; i < stations.size(); ++i)
+            pairs->append(first * 65536 + qint64(stations.at(i)));
+        stations.removeFirst();
+    }
+    return 0;
+}
+
+// Stations -----------------------------------------------------------------
+
+quint16 readStationsRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row, bool append)
+{
+    const CodecContext c = codecs.context();
+    if (!c.hasDevice() || number < 1)
+        return ResultApplication;
+    RowTable *t = codecs.table(DocTable::Stations);
+    if (!append && show && t)
+        RowCodecs::markBusy(t, row);
+    quint16 r = RowCodecs::send(link, stationCommand, "R" + QByteArray::number(number));
+    if (r == ResultDeviceError && deviceErrorIs(link, noStationError))
+        return 0;
+    if (answered(r) && !parseStationsAnswer(link.answer, codecs.answerFields))
+        r = ResultParse;
+    if (!answered(r) || r == ResultParse) {
+        if (!show)
+            return r;
+        if (append && t)
+            row = t->addRow();
+        codecs.finishRow(t, row, link, r);
+        return r;
+    }
+    const QString name = c.decode(codecs.answerFields[1]);
+    const QString label = labelOf(QString::number(number), name);
+    if (!show) {
+        if (r == 0)
+            addLabelOnce(codecs.stationLabels, label);
+        return r;
+    }
+    if (append && t)
+        row = t->addRow();
+    if (r == 0 && t && t->hasRow(row)) {
+        const QString key = c.decode(codecs.answerFields[0]);
+        t->setCell(row, 0, key);
+        t->setCell(row, 1, name);
+        t->setCell(row, 2, key);
+    }
+    if (r == 0)
+        addLabelOnce(codecs.stationLabels, label);
+    codecs.finishRow(t, row, link, r);
+    return r;
+}
+
+quint16 progStationsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
+{
+    const CodecContext c = codecs.context();
+    RowTable *t = codecs.table(DocTable::Stations);
+    if (!c.hasDevice() || !t)
+        return ResultApplication;
+    if (show)
+        RowCodecs::markBusy(t, row);
+    uint number = 0;
+    if (!cellNumber(t->cell(row, 0), &number))
+        return finish(codecs, t, row, link, ResultParse, show);
+    const QByteArray name = commaToPoint(c.encode(t->cell(row, 1)));
+    quint16 r = RowCodecs::send(link, stationCommand,
+                                "P" + QByteArray::number(number) + ',' + name, true);
+    if (r == 0) {
+        const QString label = labelOf(t->cell(row, 0), c.decode(name));
+        if (row >= 0 && row < codecs.stationLabels.size())
+            codecs.stationLabels[row] = label;
+        else
+            codecs.stationLabels.append(label);
+        const QString oldKey = t->cell(row, 2);
+        if (!oldKey.isEmpty() && oldKey != t->cell(row, 0)) {
+            // The old number goes only once the new one is on the device.
+            if (delDevStation(codecs, link, row, false) == 0)
+                t->setCell(row, 2, QString::number(number));
+        }
+    }
+    return finish(codecs, t, row, link, r, show);
+}
+
+quint16 delDevStation(RowCodecs &codecs, WSerial &link, int row, bool show)
+{
+    const CodecContext c = codecs.context();
+    RowTable *t = codecs.table(DocTable::Stations);
+    if (!t)
+        return ResultApplication;
+    QString key = t->cell(row, 2);
+    if (key.isEmpty())
+        key = t->cell(row, 0);
+    const quint16 r = RowCodecs::send(link, stationCommand, "D" + c.encode(key));
+    if (r == 0)
+        codecs.stationLabels.removeAll(labelOf(key, t->cell(row, 1)));
+    if (show)
+        RowCodecs::setResultCell(t, row, link, r);
+    return r;
+}
+
+quint16 delDevAllStations(RowCodecs &codecs, WSerial &link)
+{
+    if (!codecs.table(DocTable::Stations))
+        return ResultApplication;
+    const quint16 r = RowCodecs::send(link, stationCommand, "DA");
+    if (r == 0)
+        codecs.stationLabels.clear();
+    return r;
+}
+
+// Routes -------------------------------------------------------------------
+
+quint16 readRoutesRow(RowCodecs &codecs, WSerial &link, RouteStationLists &routes, int number,
+                      bool show, int row, bool addRow)
+{
+    const CodecContext c = codecs.context();
+    RowTable *t = codecs.table(DocTable::Routes);
+    if (!c.hasDevice() || !t)
+        return ResultApplication;
+    if (show && !addRow)
+        RowCodecs::markBusy(t, row);
+    bool exists = false;
+    AnswerFields f;
+    const quint16 r = requestRoute(codecs, link, number, &exists, f);
+    for (int i = 0; i < answerFieldCount; ++i)
+        codecs.answerFields[i] = f[i];
+    if (answered(r) && !exists)
+        return 0;
+    if (!show)
+        return r;
+    if (addRow)
+        row = t->addRow();
+    if (r != 0) {
+        codecs.finishRow(t, row, link, r);
+        return r;
+    }
+    const QStringList stations = routeStations(codecs, link, f);
+    t->setCell(row, 0, QString::number(number));
+    t->setCell(row, 1, c.decode(f[0]));
+    for (int k = 1; k <= maxRouteStations; ++k) {
+        const QString field = c.decode(f[k]);
+        QString label;
+        if (!field.isEmpty()) {
+            label = doc::labelForNumber(codecs.stationLabels, field);
+            if (label.isEmpty())
+                label = field;
+        }
+        t->setCell(row, k + 1, label);
+    }
+    storeRoute(routes, number, stations);
+    t->setCell(row, routeKeyColumn, QString::number(number));
+    RowCodecs::setResultCell(t, row, link, 0);
+    return 0;
+}
+
+quint16 readRouteList(RowCodecs &codecs, WSerial &link, RouteStationLists &routes, int lastRoute)
+{
+    quint16 r = 0;
+    for (int number = 1; number <= lastRoute; ++number) {
+        bool exists = false;
+        AnswerFields f;
+        r = requestRoute(codecs, link, number, &exists, f);
+        if (isStopResult(r))
+            return r;
+        if (r == 0 && exists)
+            storeRoute(routes, number, routeStations(codecs, link, f));
+    }
+    return r;
+}
+
+quint16 progRoutesRow(RowCodecs &codecs, WSerial &link, RouteStationLists &routes, int row, bool show)
+{
+    const CodecContext c = codecs.context();
+    RowTable *t = codecs.table(DocTable::Routes);
+    if (!c.hasDevice() || !t)
+        return ResultApplication;
+    if (show)
+        RowCodecs::markBusy(t, row);
+    uint number = 0;
+    if (!cellNumber(t->cell(row, 0), &number))
+        return finish(codecs, t, row, link, ResultParse, show);
+    const QByteArray second = c.encode(t->cell(row, 1));
+    QByteArray data = "P" + QByteArray::number(number) + ',' + (second.isEmpty() ? "0" : second);
+    if (t->cell(row, 2).isEmpty() || t->cell(row, 3).isEmpty())
+        return finish(codecs, t, row, link, 244, show);
+    QStringList sent;
+    for (int k = 1; k <= maxRouteStations && !t->cell(row, k + 1).isEmpty(); ++k) {
+        const QByteArray station = stationNumberOfCell(c, t->cell(row, k + 1));
+        data += ',' + station;
+        sent.append(QString::fromLatin1(station));
+    }
+    quint16 r = RowCodecs::send(link, routeCommand, data, true);
+    if (r == 0) {
+        if (row >= 0 && row < routes.size()) {
+            routes[row] = {sent, int(number)};
+        } else {
+            routes.append({sent, int(number)});
+        }
+        const QString oldKey = t->cell(row, routeKeyColumn);
+        if (!oldKey.isEmpty() && oldKey != t->cell(row, 0)) {
+            // The old number goes only once the new one is on the device.
+            r = delDevRoute(codecs, link, routes, row, false);
+            if (r == 0)
+                t->setCell(row, routeKeyColumn, QString::number(number));
+        }
+    }
+    return finish(codecs, t, row, link, r, show);
+}
+
+quint16 delDevRoute(RowCodecs &codecs, WSerial &link, RouteStationLists &routes, int row, bool show)
+{
+    const CodecContext c = codecs.context();
+    RowTable *t = codecs.table(DocTable::Routes);
+    if (!t)
+        return ResultApplication;
+    QString key = t->cell(row, routeKeyColumn);
+    if (key.isEmpty())
+        key = t->cell(row, 0);
+    const quint16 r = RowCodecs::send(link, routeCommand, "D" + c.encode(key));
+    if (r == 0) {
+        const int number = key.toInt();
+        routes.erase(std::remove_if(routes.begin(), routes.end(),
+                                    [number](const RouteStationList &l) { return l.route == number; }),
+                     routes.end());
+    }
+    if (show)
+        RowCodecs::setResultCell(t, row, link, r);
+    return r;
+}
+
+quint16 delDevAllRoutes(RowCodecs &codecs, WSerial &link, RouteStationLists &routes)
+{
+    if (!codecs.table(DocTable::Routes))
+        return ResultApplication;
+    const quint16 r = RowCodecs::send(link, routeCommand, "DA");
+    if (r == 0)
+        routes.clear();
+    return r;
+}
+
+// Route prices ---------------------------------------------------------------
+
+quint16 readRoutePricesRow(RowCodecs &codecs, WSerial &link, RouteStationLists &routes, int route,
+                           int fromStation, int toStation, bool show, int row, bool addRow)
+{
+    const CodecContext c = codecs.context();
+    RowTable *t = codecs.table(DocTable::RoutePrices);
+    if (!c.hasDevice() || !t)
+        return ResultApplication;
+    if (routes.isEmpty()) {
+        readRouteList(codecs, link, routes);
+        if (routes.isEmpty())
+            return ResultApplication;
+    }
+    if (show && !addRow)
+        RowCodecs::markBusy(t, row);
+    const QByteArray data = "R" + QByteArray::number(route) + ',' + QByteArray::number(fromStation)
+                            + ',' + QByteArray::number(toStation);
+    const quint16 r = RowCodecs::send(link, routePriceCommand, data);
+    if (answered(r)) {
+        if (link.answer == noRoutePrice)
+            return 0;
+        parseRoutePricesAnswer(link.answer, codecs.answerFields);
+    }
+    if (!show)
+        return r;
+    if (addRow)
+        row = t->addRow();
+    if (r == 0) {
+        const auto station = [&](int n) {
+            const QString label = doc::labelForNumber(codecs.stationLabels, QString::number(n));
+            return label.isEmpty() ? QString::number(n) : label;
+        };
+        t->setCell(row, 0, QString::number(route));
+        t->setCell(row, 1, station(fromStation));
+        t->setCell(row, 2, station(toStation));
+        t->setCell(row, 3, c.decode(codecs.answerFields[0]));
+    }
+    codecs.finishRow(t, row, link, r);
+    return r;
+}
+
+quint16 progRoutePricesRow(RowCodecs &codecs, WSerial &link, int row, bool show)
+{
+    const CodecContext c = codecs.context();
+    RowTable *t = codecs.table(DocTable::RoutePrices);
+    if (!c.hasDevice() || !t)
+        return ResultApplication;
+    if (show)
+        RowCodecs::markBusy(t, row);
+    uint number = 0;
+    if (!cellNumber(t->cell(row, 0), &number))
+        return finish(codecs, t, row, link, ResultParse, show);
+    QByteArray data = "P" + QByteArray::number(number);
+    for (int column = 1; column <= 2; ++column) {
+        if (t->cell(row, column).isEmpty())
+            return finish(codecs, t, row, link, ResultSkipped, show);
+        data += ',' + stationNumberOfCell(c, t->cell(row, column));
+    }
+    const QByteArray price =
+        commaToPoint(c.encode(doc::normaliseDecimalComma(t->cell(row, 3), c.country))).trimmed();
+    if (price.isEmpty())
+        return finish(codecs, t, row, link, ResultSkipped, show);
+    data += ',' + price;
+    return finish(codecs, t, row, link, RowCodecs::send(link, routePriceCommand, data, true), show);
+}
+
+// Discounts ----------------------------------------------------------------
+
+quint16 readDiscountsRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row)
+{
+    const CodecContext c = codecs.context();
+    if (!c.hasDevice())
+        return ResultApplication;
+    RowTable *t = codecs.table(DocTable::Discounts);
+    if (show && t)
+        RowCodecs::markBusy(t, row);
+    quint16 r = RowCodecs::send(link, discountCommand, "R" + QByteArray::number(number));
+    const bool parsed = answered(r) && parseDiscountsAnswer(link.answer, codecs.answerFields);
+    if (answered(r) && !parsed)
+        r = ResultParse;
+    if (!show)
+        return r;
+    codecs.countResult(r);
+    if (!t)
+        return r;
+    // Cells only from an answer that split: never the fields of an earlier one.
+    if (parsed) {
+        t->setCell(row, 1, c.decode(codecs.answerFields[0]));
+        t->setCell(row, 2, c.decode(codecs.answerFields[1]));
+    }
+    RowCodecs::setResultCell(t, row, link, r);
+    return r;
+}
+
+quint16 progDiscountsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
+{
+    const CodecContext c = codecs.context();
+    RowTable *t = codecs.table(DocTable::Discounts);
+    if (!c.hasDevice() || !t)
+        return ResultApplication;
+    if (show)
+        RowCodecs::markBusy(t, row);
+    uint number = 0;
+    if (!cellNumber(t->cell(row, 0), &number))
+        return finish(codecs, t, row, link, ResultParse, show);
+    const QByteArray name = c.encode(t->cell(row, 1));
+    const QByteArray value =
+        commaToPoint(c.encode(doc::normaliseDecimalComma(t->cell(row, 2), c.country))).trimmed();
+    if (name.isEmpty() || value.isEmpty())
+        return finish(codecs, t, row, link, ResultSkipped, show);
+    const QByteArray data = "P" + QByteArray::number(number) + ',' + name + '\t' + value;
+    return finish(codecs, t, row, link, RowCodecs::send(link, discountCommand, data, true), show);
+}
+
+// Parking --------------------------------------------------------------------
+
+quint16 readParkingInfoRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row)
+{
+    const CodecContext c = codecs.context();
+    if (!c.hasDevice())
+        return ResultApplication;
+    RowTable *t = codecs.table(DocTable::ParkingInfo);
+    if (show && t)
+        RowCodecs::markBusy(t, row);
+    quint16 r = RowCodecs::send(link, parkingCommand, "R" + QByteArray::number(number), true);
+    const bool parsed = answered(r) && parseParkingInfoAnswer(link.answer, codecs.answerFields);
+    if (answered(r) && !parsed)
+        r = ResultParse;
+    if (!show)
+        return r;
+    codecs.countResult(r);
+    if (!t)
+        return r;
+    if (parsed) {
+        const AnswerFields &f = codecs.answerFields;
+        t->setCell(row, 0, c.decode(f[0]));
+        t->setCell(row, 1, c.decode(f[4]));
+        t->setCell(row, 2, c.decode(f[1]));
+        t->setCell(row, 3, c.decode(f[3]));
+        t->setCell(row, 4, c.decode(f[2]));
+    }
+    RowCodecs::setResultCell(t, row, link, r);
+    return r;
+}
+
+quint16 progParkingInfoRow(RowCodecs &codecs, WSerial &link, int row, bool show)
+{
+    const CodecContext c = codecs.context();
+    RowTable *t = codecs.table(DocTable::ParkingInfo);
+    if (!c.hasDevice() || !t)
+        return ResultApplication;
+    if (show)
+        RowCodecs::markBusy(t, row);
+    uint number = 0;
+    if (!cellNumber(t->cell(row, 0), &number))
+        return finish(codecs, t, row, link, ResultParse, show);
+    const QByteArray rawPrice = commaToPoint(c.encode(t->cell(row, 2)));
+    const QByteArray price = rawPrice.trimmed();
+    const QByteArray minutes = c.encode(t->cell(row, 4));
+    const QByteArray department = c.encode(t->cell(row, 3));
+    const QByteArray name = commaToPoint(c.encode(t->cell(row, 1))).trimmed();
+    quint16 r;
+    if (rawPrice.isEmpty() || minutes.isEmpty() || department.isEmpty() || name.isEmpty())
+        r = price.isEmpty() && name.isEmpty() ? delDevParking(codecs, link, row, show) : quint16(ResultSkipped);
+    else
+        r = RowCodecs::send(link, parkingCommand,
+                            "P" + QByteArray::number(number) + ',' + price + ',' + minutes + ','
+                                + department + ',' + name,
+                            true);
+    return finish(codecs, t, row, link, r, show);
+}
+
+quint16 delDevParking(RowCodecs &codecs, WSerial &link, int row, bool show)
+{
+    const CodecContext c = codecs.context();
+    RowTable *t = codecs.table(DocTable::ParkingInfo);
+    if (!t)
+        return ResultApplication;
+    const quint16 r = RowCodecs::send(link, parkingCommand, "D" + c.encode(t->cell(row, 0)), true);
+    if (r == 0)
+        for (int column = 1; column <= 4; ++column)
+            t->setCell(row, column, QString());
+    if (show)
+        RowCodecs::setResultCell(t, row, link, r);
+    return r;
+}
+
+} // namespace tbl
