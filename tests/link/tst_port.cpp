@@ -93,6 +93,15 @@ private slots:
         QCOMPARE(boxed.errorText, expected);
     }
 
+    void openNonTerminal()
+    {
+        // A node that opens but has no line settings: closed again, reported with its errno.
+        WSerial link;
+        QVERIFY(!link.openPort(QStringLiteral("ttyS0"), 5, false));
+        QVERIFY(!link.isOpen());
+        QVERIFY2(link.errorText.endsWith(QStringLiteral(" - Error 25 (25).")), qPrintable(link.errorText));
+    }
+
     void defaultRootKeepsDevText()
     {
         setDeviceRoot(QStringLiteral("/dev"));
