@@ -1,0 +1,129 @@
+#include "document/docfiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QRegularExpression>
+
+namespace doc {
+
+namespace {
+QString tr(const char* s) { return QCoreApplication::translate("MainWindow", s); }
+
+ChosenFile withFolder(const QString& name, bool absolute)
+{
+    ChosenFile c;
+    c.accepted = true;
+    c.fileName = name;
+    const int slash = name.lastIndexOf(QLatin1Char('/'));
+    if (slash >= 0)
+        c.folder = absolute ? QDir(name.left(slash)).absolutePath() : name.left(slash);
+    return c;
+}
+
+bool endsWithLoose(const QString& name, const char* pattern)
+{
+    return QRegularExpression(QString::fromLatin1(pattern), QRegularExpression::CaseInsensitiveOption)
+        .match(name)
+        .hasMatch();
+}
+} // namespace
+
+QString safeFileNamePart(const QString& text)
+{
+    QString out;
+    for (const QChar c : text)
+        if (c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_') || c == QLatin1Char('.')
+            || c == QLatin1Char(' '))
+            out += c;
+    while (out.contains(QLatin1String("..")))
+        out.replace(QLatin1String(".."), QLatin1String("."));
+    return out;
+}
+
+QString defaultDocumentName(const QString& folder, const QString& devnum, const QString& fiscnum,
+                            const QString& modelShortName, const QString& countryCode)
+{
+    const QString identity = !devnum.isEmpty() ? devnum : fiscnum;
+    return folder + QLatin1Char('/') + safeFileNamePart(identity) + QLatin1Char('_')
+           + safeFileNamePart(modelShortName) + QLatin1Char('_') + safeFileNamePart(countryCode)
+           + QStringLiteral(".db");
+}
+
+QString defaultExportName(const QString& devnum, const QString& tabTitle)
+{
+    QString n = safeFileNamePart(devnum);
+    if (!tabTitle.isNull())
+        n += QLatin1Char('_') + safeFileNamePart(tabTitle);
+    return n;
+}
+
+ChosenFile acceptOpenDocument(const QString& name)
+{
+    if (name.isEmpty())
+        return {};
+    return withFolder(name, false);
+}
+
+ChosenFile acceptSaveDocument(const QString& name)
+{
+    if (name.isEmpty())
+        return {};
+    return withFolder(name.contains(QLatin1Char('.')) ? name : name + QStringLiteral(".db"), false);
+}
+
+ChosenFile acceptExport(const QString& name)
+{
+    if (name.isEmpty())
+        return {};
+    ChosenFile c = withFolder(name, true);
+    if (endsWithLoose(name, ".xml$")) {
+        c.format = 1;
+    } else if (endsWithLoose(name, ".csv$")) {
+        c.format = 2;
+    } else {
+        QString n = name;
+        if (!endsWithLoose(n, ".xls$"))
+            n += QStringLiteral(".xls");
+        n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        c.fileName = n;
+        c.format = 0;
+    }
+    return c;
+}
+
+ChosenFile acceptImport(const QString& name)
+{
+    ChosenFile c = withFolder(name, true);
+    c.format = endsWithLoose(name, ".xml$") ? 1 : endsWithLoose(name, ".csv$") ? 2 : 0;
+    return c;
+}
+
+QString suffixForFilter(const QString& filter)
+{
+    if (filter == tr("XML files (*.xml)"))
+        return QStringLiteral("xml");
+    if (filter == tr("CSV files (*.csv)"))
+        return QStringLiteral("csv");
+    if (filter == tr("Database files (*.db)"))
+        return QStringLiteral("db");
+    return QString();
+}
+
+NewDocumentRead newDocumentRead(int country, bool identified, const QString& modelName, int variant)
+{
+    if (!identified)
+        return NewDocumentRead::None;
+    if (country == 6 && modelName.contains(QLatin1String("Selvan SA")))
+        return NewDocumentRead::Payments;
+    if (country == 11 && (variant == 2 || variant == 6 || variant == 3 || variant == 4))
+        return NewDocumentRead::Measures;
+    if (country == 10 && variant == 7)
+        return NewDocumentRead::Measures;
+    if (country == 9 && modelName != QLatin1String("WQ40-HV"))
+        return NewDocumentRead::Measures;
+    if (country == 9 && variant == 8)
+        return NewDocumentRead::AdditionalTaxes;
+    return NewDocumentRead::None;
+}
+
+} // namespace doc

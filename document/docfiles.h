@@ -1,0 +1,38 @@
+#pragma once
+// Names and formats of document and interchange files, and what a new
+// document reads from the device: the decisions of the document's life
+// cycle and file dialogs, without widgets.
+
+#include <QString>
+
+namespace doc {
+
+// Device texts in a file name: letters, digits, "-", "_", "." and blanks only,
+// never a path separator or "..".
+QString safeFileNamePart(const QString& text);
+
+// Proposed document name: folder + "/" + identity + "_" + model + "_" + country + ".db".
+// The identity is the device number, else the fiscal memory number.
+QString defaultDocumentName(const QString& folder, const QString& devnum, const QString& fiscnum,
+                            const QString& modelShortName, const QString& countryCode);
+// Proposed export name: the device number, "_" and the tab's title when given.
+QString defaultExportName(const QString& devnum, const QString& tabTitle);
+
+struct ChosenFile {
+    bool accepted = false;
+    QString fileName;
+    QString folder;  // "" when the name holds no "/"
+    int format = 0;  // 1 XML, 2 CSV, 0 other (interchange only)
+};
+ChosenFile acceptOpenDocument(const QString& name);
+ChosenFile acceptSaveDocument(const QString& name); // ".db" when the name has no "."
+ChosenFile acceptExport(const QString& name);       // ".xls" and format 0 for other names
+ChosenFile acceptImport(const QString& name);
+// The default suffix that follows the file type chosen in a save or export dialog; "" keeps it.
+QString suffixForFilter(const QString& filter);
+
+// The table a new document reads at once from an identified device.
+enum class NewDocumentRead { None, Payments, Measures, AdditionalTaxes };
+NewDocumentRead newDocumentRead(int country, bool identified, const QString& modelName, int variant);
+
+} // namespace doc

@@ -1,0 +1,274 @@
+#include "document/docsession.h"
+
+#include "link/prompts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QProgressDialog>
+#include <QStandardPaths>
+#include <QTableWidget>
+
+namespace doc {
+
+namespace {
+
+QString tr(const char* s) { return QCoreApplication::translate("MainWindow", s); }
+QString appName() { return QCoreApplication::applicationName(); }
+
+class QtFileChooser : public DocFileChooser {
+public:
+    QString chooseFile(QWidget* parent, const FileDialogSpec& s) override
+    {
+        QFileDialog d(parent);
+        d.setOption(QFileDialog::DontUseNativeDialog, true);
+        d.setDefaultSuffix(s.defaultSuffix);
+        d.setNameFilters(s.filters);
+        d.setFileMode(s.existingOnly ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        d.setAcceptMode(s.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        d.setDirectory(s.startFolder);
+        if (!s.selectedFile.isEmpty())
+            d.selectFile(s.selectedFile);
+        d.setSidebarUrls(s.sidebar);
+        d.setLabelText(QFileDialog::Accept, s.acceptLabel);
+        d.setLabelText(QFileDialog::Reject, tr("Cancel"));
+        d.setLabelText(QFileDialog::FileName, tr("File") + QLatin1Char(':'));
+        d.setLabelText(QFileDialog::FileType, tr("Files of type") + QLatin1Char(':'));
+        d.setWindowTitle(s.title);
+        if (s.followFilter)
+            QObject::connect(&d, &QFileDialog::filterSelected, &d, [&d](const QString& f) {
+                const QString suffix = suffixForFilter(f);
+                if (!suffix.isEmpty())
+                    d.setDefaultSuffix(suffix);
+            });
+        if (d.exec() != QDialog::Accepted)
+            return QString();
+        return d.selectedFiles().value(0);
+    }
+};
+
+DocFileChooser*& installed()
+{
+    static DocFileChooser* c = nullptr;
+    return c;
+}
+
+QString startFolder(const QString& folder)
+{
+    // A Windows network path is never a start folder.
+    if (folder.startsWith(QLatin1String("\\\\")))
+        return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return folder;
+}
+
+QList<QUrl> sidebar(const DocFolders& f)
+{
+    QList<QUrl> l;
+    for (auto loc : {QStandardPaths::DesktopLocation, QStandardPaths::DocumentsLocation, QStandardPaths::HomeLocation,
+                     QStandardPaths::TempLocation})
+        l << QUrl::fromLocalFile(QStandardPaths::writableLocation(loc));
+    l << QUrl::fromLocalFile(f.xlsFileDir) << QUrl::fromLocalFile(f.datFileDir);
+    if (!f.lastUsedDir.isEmpty())
+        l << QUrl::fromLocalFile(f.lastUsedDir);
+    return l;
+}
+
+FileDialogSpec documentSpec(const DocFolders& f, bool save)
+{
+    FileDialogSpec s;
+    s.title = save ? tr("Save Database") : tr("Open Existing Database");
+    s.acceptLabel = save ? tr("Save") : tr("Open");
+    s.filters = QStringList{tr("Database files (*.db)"), tr("All files (*.*)")};
+    s.defaultSuffix = QStringLiteral("db");
+    s.startFolder = startFolder(f.datFileDir);
+    s.save = save;
+    s.existingOnly = !save;
+    s.followFilter = save;
+    s.sidebar = sidebar(f);
+    return s;
+}
+
+FileDialogSpec interchangeSpec(const DocFolders& f, bool save)
+{
+    FileDialogSpec s;
+    s.title = save ? tr("Export") : tr("Import");
+    s.acceptLabel = save ? tr("Save") : tr("Open");
+    s.filters = QStringList{tr("XML files (*.xml)"), tr("CSV files (*.csv)")};
+    s.defaultSuffix = QStringLiteral("xml");
+    s.startFolder = startFolder(f.xlsFileDir);
+    s.save = save;
+    s.followFilter = save;
+    s.sidebar = sidebar(f);
+    return s;
+}
+
+ChosenFile remember(ChosenFile c, QString& folder, DocFolders& f)
+{
+    if (c.accepted && !c.folder.isEmpty()) {
+        folder = c.folder;
+        f.lastUsedDir = c.folder;
+    }
+    return c;
+}
+
+InterchangeProgress progressOf(QProgressDialog* d, const QString& label)
+{
+    if (!d)
+        return {};
+    d->reset();
+    d->setLabelText(label);
+    d->show();
+    return [d, label](int n, int total) {
+        if (total > 0) {
+            d->setRange(0, total + 1);
+            d->setValue(n);
+            d->setLabelText(label + QStringLiteral(" %1 / %2").arg(n).arg(total));
+        } else {
+            d->setLabelText(label + QStringLiteral(" %1").arg(n));
+        }
+        // Events every few hundred rows keep Cancel alive without slowing large tables.
+        if (n % 256 == 1)
+            QCoreApplication::processEvents();
+        return !d->wasCanceled();
+    };
+}
+
+} // namespace
+
+DocFileChooser& docFileChooser()
+{
+    static QtFileChooser qt;
+    return installed() ? *installed() : qt;
+}
+void setDocFileChooser(DocFileChooser* chooser) { installed() = chooser; }
+
+ChosenFile openDocFileDialog(QWidget* parent, DocFolders& f)
+{
+    return remember(acceptOpenDocument(docFileChooser().chooseFile(parent, documentSpec(f, false))), f.datFileDir, f);
+}
+
+ChosenFile saveDocFileDialog(QWidget* parent, DocFolders& f, const QString& defaultName)
+{
+    FileDialogSpec s = documentSpec(f, true);
+    s.selectedFile = defaultName;
+    return remember(acceptSaveDocument(docFileChooser().chooseFile(parent, s)), f.datFileDir, f);
+}
+
+ChosenFile exportFileDialog(QWidget* parent, DocFolders& f, const QString& defaultName)
+{
+    FileDialogSpec s = interchangeSpec(f, true);
+    s.selectedFile = defaultName;
+    return remember(acceptExport(docFileChooser().chooseFile(parent, s)), f.xlsFileDir, f);
+}
+
+ChosenFile importFileDialog(QWidget* parent, DocFolders& f)
+{
+    const QString name = docFileChooser().chooseFile(parent, interchangeSpec(f, false));
+    if (name.isEmpty())
+        return {};
+    return remember(acceptImport(name), f.xlsFileDir, f);
+}
+
+QString saveDocumentFile(DocumentView& view, const QString& fileName, const std::optional<DeviceRecord>& device,
+                         QProgressDialog* progress)
+{
+    DocumentData data = view.collect();
+    data.device = device;
+    StoreProgress step;
+    if (progress) {
+        progress->reset();
+        progress->setLabelText(tr("Saving Document") + QStringLiteral(": ") + fileName);
+        progress->show();
+        step = [progress](int n, int total) {
+            progress->setRange(0, total);
+            progress->setValue(n);
+            QCoreApplication::processEvents();
+            return true;
+        };
+    }
+    const SaveResult r = saveDocument(fileName, data, step);
+    if (progress)
+        progress->close();
+    if (!r.ok) {
+        prompts()->critical(appName(), r.error);
+        return QString();
+    }
+    if (!r.warnings.isEmpty())
+        prompts()->information(appName(), r.warnings.join(QLatin1Char('\n')));
+    return tr("Document saved") + QStringLiteral(": ") + fileName;
+}
+
+LoadResult openDocumentFile(DocumentView& view, const QString& fileName, const LoadOptions& options)
+{
+    LoadResult r = openDocument(fileName, options);
+    if (!r.ok) {
+        prompts()->information(appName(), r.error);
+        return r;
+    }
+    view.apply(r);
+    return r;
+}
+
+void newDocument(DocumentView& view, NewDocumentReaders* readers, bool identified, const QString& modelName)
+{
+    view.clearAll();
+    if (!readers)
+        return;
+    switch (newDocumentRead(view.context.country, identified, modelName, view.context.variant)) {
+    case NewDocumentRead::Payments: readers->readPaymentsTbl(); break;
+    case NewDocumentRead::Measures: readers->readMeasuresTbl(); break;
+    case NewDocumentRead::AdditionalTaxes: readers->readAdditionalTaxesTbl(); break;
+    case NewDocumentRead::None: break;
+    }
+}
+
+bool exportTable(DocumentView& view, Interchange kind, int format, const QString& fileName,
+                 const DocTextCodec& codec, QProgressDialog* progress)
+{
+    if (format != 1 && format != 2)
+        return false;
+    const InterchangeShape& s = interchangeShape(kind);
+    const DocRows rows = view.rows(s.table);
+    if (rows.isEmpty()) {
+        prompts()->information(appName(), tr(s.emptyMessage));
+        return false;
+    }
+    const QStringList captions = view.captions(s.table, s.fields);
+    const InterchangeProgress step = progressOf(progress, tr("Exporting..."));
+    const ExportResult r = format == 1 ? exportXml(kind, fileName, captions, rows, step)
+                                       : exportCsv(kind, fileName, captions, rows, codec, step);
+    if (progress)
+        progress->close();
+    if (!r.error.isEmpty())
+        prompts()->critical(appName(), r.error);
+    return r.ok;
+}
+
+bool importTable(DocumentView& view, Interchange kind, int format, const QString& fileName,
+                 const DocTextCodec& codec, const QStringList& articlePatterns, QProgressDialog* progress)
+{
+    if (format != 1 && format != 2)
+        return false;
+    const InterchangeShape& s = interchangeShape(kind);
+    if (!view.shown(s.table))
+        return false;
+    ArticleCaptions a{view.captions(s.table, 24), articlePatterns};
+    const InterchangeProgress step = progressOf(progress, tr("Importing..."));
+    const ImportResult r = format == 1 ? importXml(kind, fileName, a, step) : importCsv(kind, fileName, codec, a, step);
+    if (progress)
+        progress->close();
+    if (!r.ok) {
+        if (!r.cancelled)
+            prompts()->information(appName(), r.error);
+        return false;
+    }
+    view.delRows(s.table, true);
+    view.setRows(s.table, r.rows);
+    if (kind == Interchange::Articles && view.table(s.table))
+        view.table(s.table)->resizeColumnToContents(1);
+    if (!r.warning.isEmpty())
+        prompts()->information(appName(), r.warning);
+    return true;
+}
+
+} // namespace doc

@@ -1,0 +1,81 @@
+#pragma once
+// The document's life cycle on the tabs: file dialogs, save, open, new
+// document, import and export, with the real outcome shown to the user.
+// Message boxes go through link/prompts.h; file choosers through
+// DocFileChooser, which tests answer.
+
+#include "document/docfiles.h"
+#include "document/documentview.h"
+#include "document/interchange/interchange.h"
+#include "document/store/docstore.h"
+
+#include <QList>
+#include <QUrl>
+
+class QWidget;
+class QProgressDialog;
+
+namespace doc {
+
+struct FileDialogSpec {
+    QString title;
+    QString acceptLabel;
+    QStringList filters;
+    QString defaultSuffix;
+    QString startFolder;
+    QString selectedFile;
+    bool save = false;          // save mode, overwriting confirmed
+    bool existingOnly = false;  // the file must exist
+    bool followFilter = false;  // the default suffix follows the chosen filter
+    QList<QUrl> sidebar;
+};
+
+class DocFileChooser {
+public:
+    virtual ~DocFileChooser() = default;
+    // The chosen file; "" when cancelled.
+    virtual QString chooseFile(QWidget* parent, const FileDialogSpec& spec) = 0;
+};
+// The QFileDialog chooser by default; setDocFileChooser(nullptr) restores it.
+DocFileChooser& docFileChooser();
+void setDocFileChooser(DocFileChooser* chooser);
+
+struct DocFolders {
+    QString datFileDir;   // "Dir/DatFile"
+    QString xlsFileDir;   // "Dir/XlsFile"
+    QString lastUsedDir;  // "LastUsedDir"
+};
+
+// On acceptance the folders are updated; the caller stores the file name in
+// the slot ("DeviceFileName" or "xlsFileName") and writes the settings.
+ChosenFile openDocFileDialog(QWidget* parent, DocFolders& folders);
+ChosenFile saveDocFileDialog(QWidget* parent, DocFolders& folders, const QString& defaultName);
+ChosenFile exportFileDialog(QWidget* parent, DocFolders& folders, const QString& defaultName);
+ChosenFile importFileDialog(QWidget* parent, DocFolders& folders);
+
+// Saves the shown tabs and the device row; shows failures and collisions.
+// Returns the status-bar text, "" when nothing was saved.
+QString saveDocumentFile(DocumentView& view, const QString& fileName, const std::optional<DeviceRecord>& device,
+                         QProgressDialog* progress = nullptr);
+// Opens a document into the shown tabs (the tabs stay as they were when the
+// file cannot be opened). The caller applies the device row (adoptStoredDevice).
+LoadResult openDocumentFile(DocumentView& view, const QString& fileName, const LoadOptions& options);
+
+// The device reads that a new document starts for some models.
+class NewDocumentReaders {
+public:
+    virtual ~NewDocumentReaders() = default;
+    virtual void readPaymentsTbl() = 0;
+    virtual void readMeasuresTbl() = 0;
+    virtual void readAdditionalTaxesTbl() = 0;
+};
+// Empties every shown table and runs the read the model needs.
+void newDocument(DocumentView& view, NewDocumentReaders* readers, bool identified, const QString& modelName);
+
+// Interchange of one table through the chosen format (1 XML, 2 CSV; others do nothing).
+bool exportTable(DocumentView& view, Interchange kind, int format, const QString& fileName,
+                 const DocTextCodec& codec, QProgressDialog* progress = nullptr);
+bool importTable(DocumentView& view, Interchange kind, int format, const QString& fileName,
+                 const DocTextCodec& codec, const QStringList& articlePatterns, QProgressDialog* progress = nullptr);
+
+} // namespace doc

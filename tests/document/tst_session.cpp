@@ -1,0 +1,227 @@
+#include "document/docsession.h"
+#include "document/cells.h"
+#include "document/wtablewidget.h"
+#include "link/prompts.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace doc;
+
+namespace {
+
+class RecordingPrompts : public Prompts {
+public:
+    QStringList shown;
+    Button information(const QString&, const QString& text, Buttons, Button) override
+    {
+        shown << QStringLiteral("info: ") + text;
+        return Ok;
+    }
+    Button critical(const QString&, const QString& text, Buttons, Button) override
+    {
+        shown << QStringLiteral("critical: ") + text;
+        return Ok;
+    }
+};
+
+class ScriptedChooser : public DocFileChooser {
+public:
+    QString answer;
+    FileDialogSpec last;
+    QString chooseFile(QWidget*, const FileDialogSpec& spec) override
+    {
+        last = spec;
+        return answer;
+    }
+};
+
+class CountingReaders : public NewDocumentReaders {
+public:
+    QStringList calls;
+    void readPaymentsTbl() override { calls << "payments"; }
+    void readMeasuresTbl() override { calls << "measures"; }
+    void readAdditionalTaxesTbl() override { calls << "additional taxes"; }
+};
+
+} // namespace
+
+class TestSession : public QObject {
+    Q_OBJECT
+    RecordingPrompts prompts_;
+    ScriptedChooser chooser_;
+    QTemporaryDir dir;
+
+private slots:
+    void initTestCase()
+    {
+        setPrompts(&prompts_);
+        setDocFileChooser(&chooser_);
+    }
+    void cleanupTestCase()
+    {
+        setPrompts(nullptr);
+        setDocFileChooser(nullptr);
+    }
+    void init() { prompts_.shown.clear(); }
+
+    void chosenNames_data();
+    void chosenNames();
+    void defaultNamesAreSafe();
+    void newDocumentReads_data();
+    void newDocumentReads();
+    void dialogsRememberFolders();
+    void saveReportsTheRealOutcome();
+    void importOfBadFileKeepsTable();
+    void exportOfEmptyTableWritesNothing();
+};
+
+void TestSession::chosenNames_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("format");
+    QTest::newRow("save: no dot") << "save" << "/home/u/shop" << "/home/u/shop.db" << 0;
+    QTest::newRow("save: with dot") << "save" << "/home/u/shop.old" << "/home/u/shop.old" << 0;
+    QTest::newRow("save: dot only in folder") << "save" << "/home/u.v/shop" << "/home/u.v/shop" << 0;
+    QTest::newRow("export: csv") << "export" << "/t/plu.csv" << "/t/plu.csv" << 2;
+    QTest::newRow("export: capitals") << "export" << "/t/DATA.XML" << "/t/DATA.XML" << 1;
+    QTest::newRow("export: any char before xml") << "export" << "/t/report.sxml" << "/t/report.sxml" << 1;
+    QTest::newRow("export: other suffix") << "export" << "/t/prices.txt" << "/t/prices.txt.xls" << 0;
+    QTest::newRow("import: csv") << "import" << "/t/a.CSV" << "/t/a.CSV" << 2;
+    QTest::newRow("import: other") << "import" << "/t/a.txt" << "/t/a.txt" << 0;
+}
+
+void TestSession::chosenNames()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, typed);
+    const ChosenFile c = kind == "save" ? acceptSaveDocument(typed) : kind == "export" ? acceptExport(typed) : acceptImport(typed);
+    QVERIFY(c.accepted);
+    QTEST(c.fileName, "name");
+    QTEST(c.format, "format");
+    QVERIFY(!acceptSaveDocument(QString()).accepted);
+    QVERIFY(!acceptExport(QString()).accepted);
+}
+
+void TestSession::defaultNamesAreSafe()
+{
+    QCOMPARE(defaultDocumentName("/docs", "", "02000001", "ZX 850", "BG"), QStringLiteral("/docs/02000001_ZX 850_BG.db"));
+    QCOMPARE(defaultDocumentName("/docs", "../../etc/x", "", "A/B", "BG"), QStringLiteral("/docs/.etcx_AB_BG.db"));
+    QCOMPARE(defaultExportName("DT1", "PLU Codes"), QStringLiteral("DT1_PLU Codes"));
+    QCOMPARE(defaultExportName("DT1", QString()), QStringLiteral("DT1"));
+}
+
+void TestSession::newDocumentReads_data()
+{
+    QTest::addColumn<int>("country");
+    QTest::addColumn<bool>("identified");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QStringList>("reads");
+    QTest::newRow("not identified") << 9 << false << "X" << 1 << QStringList{};
+    QTest::newRow("Bulgarian Selvan SA") << 6 << true << "Selvan SA 02" << 0 << QStringList{"payments"};
+    QTest::newRow("Kazakh variant 3") << 11 << true << "K" << 3 << QStringList{"measures"};
+    QTest::newRow("Latvian variant 7") << 10 << true << "L" << 7 << QStringList{"measures"};
+    QTest::newRow("Romanian") << 9 << true << "R1" << 1 << QStringList{"measures"};
+    QTest::newRow("Romanian WQ40-HV variant 8") << 9 << true << "WQ40-HV" << 8 << QStringList{"additional taxes"};
+    QTest::newRow("Polish") << 4 << true << "P" << 1 << QStringList{};
+}
+
+void TestSession::newDocumentReads()
+{
+    QFETCH(int, country);
+    QFETCH(bool, identified);
+    QFETCH(QString, model);
+    QFETCH(int, variant);
+    DocumentView view;
+    WTableWidget articles;
+    view.setTable(DocTable::Articles, &articles, 0);
+    view.addRow(DocTable::Articles, 0);
+    view.context.country = country;
+    view.context.variant = variant;
+    CountingReaders readers;
+    newDocument(view, &readers, identified, model);
+    QCOMPARE(articles.rowCount(), 0);
+    QTEST(readers.calls, "reads");
+}
+
+void TestSession::dialogsRememberFolders()
+{
+    DocFolders f{"/docs", "/xls", ""};
+    chooser_.answer.clear();
+    QVERIFY(!saveDocFileDialog(nullptr, f, "/docs/a.db").accepted);
+    QCOMPARE(f.datFileDir, QStringLiteral("/docs"));
+    QCOMPARE(chooser_.last.selectedFile, QStringLiteral("/docs/a.db"));
+    QVERIFY(chooser_.last.save);
+    chooser_.answer = "/other/shop";
+    const ChosenFile c = saveDocFileDialog(nullptr, f, QString());
+    QCOMPARE(c.fileName, QStringLiteral("/other/shop.db"));
+    QCOMPARE(f.datFileDir, QStringLiteral("/other"));
+    QCOMPARE(f.lastUsedDir, QStringLiteral("/other"));
+    f.xlsFileDir = "\\\\server\\share";
+    chooser_.answer = "/x/plu.csv";
+    QCOMPARE(exportFileDialog(nullptr, f, "DT1_PLU Codes").format, 2);
+    QVERIFY(!chooser_.last.startFolder.startsWith("\\\\"));
+    QCOMPARE(f.xlsFileDir, QStringLiteral("/x"));
+    QCOMPARE(suffixForFilter("CSV files (*.csv)"), QStringLiteral("csv"));
+    QCOMPARE(suffixForFilter("All files (*.*)"), QString());
+}
+
+void TestSession::saveReportsTheRealOutcome()
+{
+    DocumentView view;
+    WTableWidget payments;
+    view.setTable(DocTable::Payments, &payments, 0);
+    view.addRow(DocTable::Payments, 0);
+    view.addRow(DocTable::Payments, 1);
+    setCellText(&payments, 0, 0, "1");
+    setCellText(&payments, 1, 0, "2");
+    const QString f = dir.filePath("s.db");
+    QCOMPARE(saveDocumentFile(view, f, std::nullopt), QStringLiteral("Document saved: ") + f);
+    QVERIFY(prompts_.shown.isEmpty());
+    setCellText(&payments, 1, 0, "01"); // collides with "1" on the integer key
+    QCOMPARE(saveDocumentFile(view, f, std::nullopt), QString());
+    QCOMPARE(prompts_.shown.size(), 1);
+    QVERIFY(prompts_.shown.first().startsWith("critical: dbSavePayments : INSERT INTO failed"));
+    LoadOptions o;
+    o.shown = view.shownTables();
+    openDocumentFile(view, f, o);
+    QCOMPARE(cellText(&payments, 1, 0), QStringLiteral("2")); // the old file survived
+}
+
+void TestSession::importOfBadFileKeepsTable()
+{
+    DocumentView view;
+    WTableWidget gprs;
+    view.setTable(DocTable::GprsParameters, &gprs, 0);
+    view.setRows(DocTable::GprsParameters, {DocRow{"1", "APN", "net", ""}});
+    const QString f = dir.filePath("bad.xml");
+    QFile file(f);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<Table><Row Col1=\"9\"/>");
+    file.close();
+    QVERIFY(!importTable(view, Interchange::GprsParameters, 1, f, latin1TextCodec(), {}));
+    QCOMPARE(gprs.rowCount(), 1);
+    QCOMPARE(cellText(&gprs, 0, 2), QStringLiteral("net"));
+    QCOMPARE(prompts_.shown.size(), 1);
+    QVERIFY(exportTable(view, Interchange::GprsParameters, 2, dir.filePath("g.csv"), latin1TextCodec()));
+    QVERIFY(importTable(view, Interchange::GprsParameters, 2, dir.filePath("g.csv"), latin1TextCodec(), {}));
+    QCOMPARE(view.rows(DocTable::GprsParameters), (DocRows{DocRow{"1", "APN", "net", ""}}));
+}
+
+void TestSession::exportOfEmptyTableWritesNothing()
+{
+    DocumentView view;
+    WTableWidget buyers;
+    view.setTable(DocTable::BuyersTins, &buyers, 0);
+    const QString f = dir.filePath("empty.xml");
+    QVERIFY(!exportTable(view, Interchange::Buyers, 1, f, latin1TextCodec()));
+    QCOMPARE(prompts_.shown, (QStringList{"info: Clients Table is empty."}));
+    QVERIFY(!QFile::exists(f));
+}
+
+QTEST_MAIN(TestSession)
+#include "tst_session.moc"
