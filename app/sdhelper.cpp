@@ -1,6 +1,7 @@
 #include "app/sdhelper.h"
 
 #include "app/currentslot.h"
+#include "catalogue/devicecodec.h"
 #include "app/choosers.h"
 #include "link/prompts.h"
 
@@ -12,15 +13,17 @@
 namespace {
 const QString crlf = QStringLiteral("\r\n");
 
-QString latin1(const QByteArray &bytes)
+// The code page of the device slots, Latin-1 while there are none.
+QString slotsText(const QByteArray &bytes)
 {
-    return QString::fromLatin1(bytes);
+    const DeviceCodec *codec = deviceCodecForSlots();
+    return codec ? codec->toUnicode(bytes) : QString::fromLatin1(bytes);
 }
 }
 
 CSdHelper::CSdHelper() : CSdHelper(currentPrinterLineWidth()) {}
 
-CSdHelper::CSdHelper(int lineWidth) : m_lineWidth(lineWidth), m_decoder(latin1) {}
+CSdHelper::CSdHelper(int lineWidth) : m_lineWidth(lineWidth), m_decoder(slotsText) {}
 
 CSdHelper::~CSdHelper() = default;
 

@@ -22,8 +22,8 @@ public:
     ~CSdHelper() override;
 
     int lineWidth() const { return m_lineWidth; }
-    // Device bytes to text; the country's code page in the program, Latin-1
-    // until one is given.
+    // Device bytes to text: the code page of the device slots by default,
+    // Latin-1 while there are none.
     void setDecoder(TextDecoder decoder) { m_decoder = std::move(decoder); }
 
     // A save chooser (with overwrite confirmation) for another file.

@@ -680,14 +680,10 @@ void ConnectionSession::applyDeviceInfo()
     if (!validSlot(currentDeviceSlot))
         return;
 
-    const QString chosen = view.modelItems.value(view.modelItem);
-    if (!chosen.isEmpty() && chosen != deviceSlots.at(currentDeviceSlot - 1).model.modelName()) {
-        for (int s = 0; s < deviceSlots.size(); ++s)
-            if (deviceSlots.at(s).model.modelName() == chosen) {
-                currentDeviceSlot = s + 1;
-                break;
-            }
-    }
+    // Item i of the model list stands for slot i + 1; names with line breaks
+    // differ from the list's texts, so the item, not its text, decides.
+    if (view.modelItem >= 0 && view.modelItem < deviceSlots.size())
+        currentDeviceSlot = view.modelItem + 1;
     CDeviceSlot &slot = deviceSlots[currentDeviceSlot - 1];
     CEcrFirmPars &model = slot.model;
     if (identified) {

@@ -125,6 +125,7 @@ private slots:
     void formattingNeedsSelectedSlot();
     void saveKeepsMarkedLines();
     void saveWithoutKeptLinesIsEmpty();
+    void saveDecodesWithTheSlotsCodePage();
     void saveExistingFileAskedNoThenCancelled();
     void saveExistingFileAskedNoThenOtherFile();
     void saveUnopenableFileTellsUser();
@@ -571,6 +572,21 @@ void TestAppLogic::saveKeepsMarkedLines()
                                        "qr-text\r\n"
                                        "cut\r\n"));
     QCOMPARE(status, QStringList{"Reading file: " + name});
+}
+
+void TestAppLogic::saveDecodesWithTheSlotsCodePage()
+{
+    QString name = m_dir.filePath("bg.txt");
+    const QByteArray data = "1234567\tN\t\xCE\xD2\xD7\xC5\xD2\r\n"; // "ОТЧЕТ" in windows-1251
+    CSdHelper latin(16);
+    QCOMPARE(latin.saveTextToFile(data, name, m_dir.path(), nullptr), 0);
+    QCOMPARE(readAll(name), QByteArray("\xEF\xBB\xBF") + QString::fromLatin1("\xCE\xD2\xD7\xC5\xD2\r\n").toUtf8());
+    deviceSlots << slotOf(6, "QX");
+    deviceSlots.first().codePageIndex = 2;
+    m_prompts.answers = {Prompts::Yes};
+    CSdHelper cyrillic(16);
+    QCOMPARE(cyrillic.saveTextToFile(data, name, m_dir.path(), nullptr), 0);
+    QCOMPARE(readAll(name), QByteArray("\xEF\xBB\xBF") + QStringLiteral("ОТЧЕТ\r\n").toUtf8());
 }
 
 void TestAppLogic::saveWithoutKeptLinesIsEmpty()

@@ -1,0 +1,109 @@
+#pragma once
+// The emulated device on a pty under a temporary /dev root, the device slots
+// of a country and edition, short link timings and recorded prompts.
+
+#include "catalogue/countries.h"
+#include "catalogue/deviceslot.h"
+#include "catalogue/modelcatalogue.h"
+#include "emulator/catalogueidentity.h"
+#include "emulator/emulator.h"
+#include "emulator/tables/deviceinfo.h"
+#include "link/linkstate.h"
+#include "link/prompts.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+struct RecordedPrompts : Prompts
+{
+    QStringList texts;
+    Button critical(const QString &, const QString &text, Buttons, Button) override
+    {
+        texts << text;
+        return Ok;
+    }
+    Button question(const QString &, const QString &text, Buttons, Button defaultButton) override
+    {
+        texts << text;
+        return defaultButton;
+    }
+    Button information(const QString &, const QString &text, Buttons, Button) override
+    {
+        texts << text;
+        return Ok;
+    }
+};
+
+class DeviceFixture
+{
+public:
+    DeviceFixture()
+    {
+        LinkTimings t;
+        t.selectWaitMs = 20;
+        t.clockUnitMs = 10;
+        t.silenceMs = 30;
+        t.silenceBluetoothMs = 40;
+        t.busyMs = 2000;
+        t.busyProbeMs = 200;
+        t.nakPauseMs = 5;
+        setLinkTimings(t);
+        setDeviceRoot(root.path());
+        setPrompts(&recorded);
+    }
+    ~DeviceFixture()
+    {
+        device.reset();
+        setPrompts(nullptr);
+        setDeviceRoot(QString());
+        setLinkTimings(LinkTimings());
+        deviceSlots.clear();
+        currentDeviceSlot = 0;
+        stopRequested = false;
+        logPortErrors = true;
+    }
+
+    // The slots of a country and edition, as the window builds them.
+    static void makeSlots(int country, int firm)
+    {
+        deviceSlots.clear();
+        for (int row : catalogueRowsFor(country, firm)) {
+            CDeviceSlot slot;
+            slot.model = modelCatalogue().at(row);
+            deviceSlots.append(slot);
+        }
+        currentDeviceSlot = 0;
+        currentCountry = country;
+        currentFirm = firm;
+    }
+    // 1-based slot of a catalogue row in the slots of its country and edition.
+    static int slotOfRow(int row)
+    {
+        const CEcrFirmPars &r = modelCatalogue().at(row);
+        return int(catalogueRowsFor(r.country, r.firm).indexOf(row)) + 1;
+    }
+
+    // Serves the device of a catalogue row on port name under the root.
+    bool startDevice(int row, const QString &port = QStringLiteral("ttyUSB0"))
+    {
+        device = std::make_unique<Emulator>();
+        EmulatorDeviceState state;
+        if (!deviceStateForCatalogueRow(row, state))
+            return false;
+        device->setState(state);
+        installDeviceInfoHandlers(*device, taxNumber);
+        QString error;
+        if (!device->start(root.filePath(port), &error)) {
+            qWarning() << error;
+            return false;
+        }
+        return true;
+    }
+
+    QTemporaryDir root;
+    std::unique_ptr<Emulator> device;
+    RecordedPrompts recorded;
+    QByteArray taxNumber = "BG204567890";
+};

@@ -1,0 +1,402 @@
+// Meeting the device through the real link: identification, the port scan,
+// the connection settings' device information and taking it into the slot.
+
+#include "devicefixture.h"
+
+#include "app/device/connection.h"
+#include "app/device/identify.h"
+#include "app/device/portscan.h"
+#include "app/shellstate.h"
+#include "catalogue/ecrfirmpars.h"
+#include "catalogue/identification.h"
+#include "link/wserial.h"
+
+class TestConnect : public QObject
+{
+    Q_OBJECT
+
+    static ConnectionSession session(PortScanner &scanner)
+    {
+        ConnectionSession s(QString(), false, &scanner);
+        s.initialize();
+        return s;
+    }
+
+private slots:
+    void init() { selectedDeviceName.clear(); }
+
+    void scanBindsTheCatalogueRow_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("expectedRow");
+        QTest::addColumn<int>("checksumKind");
+        QTest::newRow("BG Orbix SX-KL") << 12 << 12 << 0;
+        QTest::newRow("BG Selvan SA-KL after two Selvan S rows") << 27 << 27 << 0;
+        QTest::newRow("BG JW1200 behind JW1200C rows") << 16 << 16 << 0;
+        QTest::newRow("MK 255 firmware") << 121 << 121 << 0;
+        QTest::newRow("LV fiscal variant") << 118 << 118 << 0;
+        QTest::newRow("RO edition 1, checksum 1") << 160 << 160 << 1;
+        QTest::newRow("ET edition 5, checksum 2") << 64 << 64 << 2;
+        // Kind 1 behind a first slot of kind 0: found by the 216 fall-back.
+        QTest::newRow("KZ edition 1, fall-back") << 103 << 103 << 1;
+        // Identification binds the first QEL row of the model type; the scan
+        // selects the one whose checksum kind answered.
+        QTest::newRow("ET edition 1, same pattern, kind decides") << 70 << 70 << 1;
+        QTest::newRow("AT generic row") << 4 << 4 << 0;
+        QTest::newRow("BG generic row") << 43 << 43 << 0;
+    }
+    void scanBindsTheCatalogueRow()
+    {
+        QFETCH(int, row);
+        QFETCH(int, expectedRow);
+        QFETCH(int, checksumKind);
+        DeviceFixture f;
+        const CEcrFirmPars &model = modelCatalogue().at(row);
+        QCOMPARE(model.checksumKind, checksumKind);
+        DeviceFixture::makeSlots(model.country, model.firm);
+        QVERIFY(f.startDevice(row));
+        PortScanner scanner;
+        QVERIFY(scanner.scanKnownDevices(nullptr));
+        QCOMPARE(scanner.foundPorts.size(), 1);
+        QCOMPARE(scanner.foundPorts.first().portName, QStringLiteral("ttyUSB0"));
+        QCOMPARE(scanner.foundPorts.first().baudIndex, 11);
+        QCOMPARE(currentDeviceSlot, DeviceFixture::slotOfRow(expectedRow));
+        QCOMPARE(deviceSlots.at(currentDeviceSlot - 1).portName, QStringLiteral("ttyUSB0"));
+        QVERIFY(logPortErrors);
+    }
+
+    void fallBackNeedsAnotherKind()
+    {
+        // Every Romanian edition-1 slot has kind 1; a kind-0 device NAKs them all.
+        DeviceFixture f;
+        DeviceFixture::makeSlots(9, 1);
+        QVERIFY(f.startDevice(160));
+        f.device->setChecksumKind(0);
+        PortScanner scanner;
+        QVERIFY(scanner.scanKnownDevices(nullptr));
+        QCOMPARE(scanner.foundPorts.size(), 1);
+        QCOMPARE(currentDeviceSlot, 0);
+        QCOMPARE(f.device->requestCount(74), 0);   // frames of kind 1 are refused unread
+    }
+
+    void scanOrderAndOwnPortFirst()
+    {
+        DeviceFixture f;
+        DeviceFixture::makeSlots(6, 0);
+        QVERIFY(f.startDevice(12, QStringLiteral("ttyUSB0")));
+        Emulator second;
+        EmulatorDeviceState state;
+        QVERIFY(deviceStateForCatalogueRow(25, state));
+        second.setState(state);
+        QVERIFY(second.start(f.root.filePath(QStringLiteral("ttyS0"))));
+        PortScanner scanner;
+        QVERIFY(scanner.scanKnownDevices(nullptr));
+        // From the end of the full list: ttyS0 first, then ttyUSB0, which ends selected.
+        QCOMPARE(scanner.foundPorts.size(), 2);
+        QCOMPARE(scanner.foundPorts.at(0).portName, QStringLiteral("ttyS0"));
+        QCOMPARE(scanner.foundPorts.at(0).baudIndex, 5);
+        QCOMPARE(scanner.foundPorts.at(1).portName, QStringLiteral("ttyUSB0"));
+        QCOMPARE(currentDeviceSlot, DeviceFixture::slotOfRow(12));
+
+        // The selected slot's own port first; identified there, the others are only listed.
+        f.device->clearLog();
+        second.clearLog();
+        QVERIFY(scanner.scanKnownDevices(nullptr));
+        QCOMPARE(currentDeviceSlot, DeviceFixture::slotOfRow(12));
+        QCOMPARE(second.requestCount(74), 0);
+        QCOMPARE(f.device->requestCount(90), 1);
+    }
+
+    void cancelledScanStops()
+    {
+        struct Cancelled : ScanProgress {
+            void setValue(int) override {}
+            void setLabel(const QString &) override {}
+            bool wasCanceled() const override { return true; }
+        } progress;
+        DeviceFixture f;
+        DeviceFixture::makeSlots(6, 0);
+        QVERIFY(f.startDevice(12));
+        PortScanner scanner;
+        QVERIFY(!scanner.scanKnownDevices(&progress));
+        QCOMPARE(scanner.foundPorts.size(), 1);     // opened and listed, not identified
+        QCOMPARE(f.device->requestCount(74), 0);
+        QCOMPARE(currentDeviceSlot, 0);
+    }
+
+    void identificationPasses()
+    {
+        // Two slots: the first of another model type with a matching pattern.
+        DeviceFixture f;
+        DeviceFixture::makeSlots(6, 0);
+        const CEcrFirmPars selvan = modelCatalogue().at(25);   // type 1, ^SelvanS-1\.01BG
+        CDeviceSlot other;
+        other.model = modelCatalogue().at(12);                 // type 0
+        other.model.idRegExp = QRegularExpression(QStringLiteral("^SelvanS"));
+        CDeviceSlot own;
+        own.model = selvan;
+        own.model.idRegExp = QRegularExpression(QStringLiteral("^Nothing"));
+        deviceSlots = {other, own};
+        QVERIFY(f.startDevice(25));
+        WSerial link;
+        QVERIFY(link.openPort(QStringLiteral("ttyUSB0"), 11, false));
+        int type = 99;
+        CEcrIdent ident;
+        QString idText, info;
+        QCOMPARE(identifyDevice(&link, &type, &ident, &idText, &info, CancelCheck(), false), quint16(253));
+        QCOMPARE(type, 0);   // pass 2 binds the other type's slot and reports its type
+        QCOMPARE(idText, identificationName(ident.firmver));
+        QCOMPARE(deviceSlots.at(0).portName, QStringLiteral("ttyUSB0"));
+        QCOMPARE(deviceSlots.at(0).model.ident, ident);
+        QVERIFY(deviceSlots.at(1).portName.isEmpty());
+
+        // Nothing matches: the answer of 160 is the result (204 with an error bit).
+        deviceSlots[0].model.idRegExp = QRegularExpression(QStringLiteral("^Nothing"));
+        f.device->setHandler(160, [](const QByteArray &) {
+            EmulatorReply r;
+            r.status = QByteArray::fromHex("A18080808080");
+            return r;
+        });
+        QCOMPARE(identifyDevice(&link, &type, &ident, &idText, &info, CancelCheck(), false), quint16(204));
+        QCOMPARE(type, -1);
+        QVERIFY(idText.isEmpty());
+        // Cancelled after the first command: 201 and no further command.
+        f.device->clearLog();
+        QCOMPARE(identifyDevice(&link, &type, &ident, &idText, &info, [] { return true; }, false),
+                 quint16(201));
+        QCOMPARE(f.device->requestCount(90), 0);
+        link.closePort();
+    }
+
+    void connectShowsAndAppliesDeviceInformation()
+    {
+        DeviceFixture f;
+        DeviceFixture::makeSlots(6, 0);
+        QVERIFY(f.startDevice(12));
+        EmulatorDeviceState state = f.device->state();
+        state.tableSizes.printerLine = 42;
+        state.tableSizes.operators = 12;
+        state.tableSizes.fuels = 3;
+        state.status[5] = char(0x80 | 0x08);     // fiscalized
+        f.device->setState(state);
+        PortScanner scanner;
+        ConnectionSession s = session(scanner);
+        QCOMPARE(s.view.portItems, QStringList{QStringLiteral("ttyUSB0")});
+        s.view.checkSum = true;
+        QVERIFY(s.identifyAtShow());
+        QVERIFY(s.identified);
+        QCOMPARE(currentDeviceSlot, DeviceFixture::slotOfRow(12));
+        const auto &info = s.view.info;
+        QCOMPARE(info[InfoRow::DeviceNumber].value, QString::fromLatin1(state.identity.deviceNumber));
+        QCOMPARE(info[InfoRow::FmNumber].value, QString::fromLatin1(state.identity.fiscalNumber));
+        QCOMPARE(info[InfoRow::TaxNumber].value, QStringLiteral("BG204567890"));
+        QCOMPARE(info[InfoRow::FirmwareChecksum].value, QString::fromLatin1(state.identity.firmwareChecksum));
+        QCOMPARE(info[InfoRow::Status].value, QStringLiteral("Fiscalized"));
+        QCOMPARE(info[InfoRow::PrinterLine].value, QStringLiteral("42"));
+        QCOMPARE(info[InfoRow::Operators].value, QStringLiteral("12"));
+        QCOMPARE(info[InfoRow::Fuels].value, QStringLiteral("3"));
+        QVERIFY(info[InfoRow::FirstTaxEditable].hidden);
+        QCOMPARE(s.view.statusText, QStringLiteral("Connected to ttyUSB0"));
+        QVERIFY(s.view.connectedLamp && s.view.modelLamp);
+        QCOMPARE(s.view.progress, 2);
+
+        int saved = 0;
+        s.saveDeviceParams = [&](int slot) { saved = slot; };
+        s.view.modelItem = s.view.modelItems.indexOf(s.view.modelItems.value(currentDeviceSlot - 1));
+        QVERIFY(s.accept());
+        QCOMPARE(saved, currentDeviceSlot);
+        const CDeviceSlot &slot = deviceSlots.at(currentDeviceSlot - 1);
+        QCOMPARE(slot.portName, QStringLiteral("ttyUSB0"));
+        QCOMPARE(slot.baudIndex, 11);
+        QCOMPARE(slot.model.limits.prnline, 42);
+        QCOMPARE(slot.model.limits.operscnt, 12);
+        QCOMPARE(slot.model.limits.bulstat, QByteArray("BG204567890"));
+        QVERIFY(slot.model.ident.fiscalized);
+        QCOMPARE(slot.model.ident.checksum, state.identity.firmwareChecksum);
+    }
+
+    void checksumOffStillStoresTheDevicesChecksum()
+    {
+        DeviceFixture f;
+        DeviceFixture::makeSlots(6, 0);
+        QVERIFY(f.startDevice(12));
+        PortScanner scanner;
+        ConnectionSession s = session(scanner);
+        QVERIFY(s.identifyAtShow());
+        QCOMPARE(s.view.info[InfoRow::FirmwareChecksum].value, QStringLiteral("FFFF"));
+        QVERIFY(s.accept());
+        QCOMPARE(deviceSlots.at(currentDeviceSlot - 1).model.ident.checksum,
+                 f.device->state().identity.firmwareChecksum);
+    }
+
+    void tableSizesAreBounded()
+    {
+        DeviceFixture f;
+        DeviceFixture::makeSlots(6, 0);
+        QVERIFY(f.startDevice(12));
+        QByteArray sizes;
+        for (int i = 0; i < 24; ++i)
+            sizes += (i == 4 ? QByteArray() : QByteArray("4000000")) + ',';
+        f.device->setHandler(128, [sizes](const QByteArray &) {
+            EmulatorReply r;
+            r.data = sizes;
+            return r;
+        });
+        PortScanner scanner;
+        ConnectionSession s = session(scanner);
+        QVERIFY(s.identifyAtShow());
+        QCOMPARE(s.limits.prnline, 255);
+        QCOMPARE(s.limits.operscnt, 999);
+        QCOMPARE(s.limits.taxescnt, 26);
+        QCOMPARE(s.limits.paymscnt, 99);
+        QCOMPARE(s.view.info[InfoRow::Articles].value, QStringLiteral("4000000"));
+        QCOMPARE(s.view.info[InfoRow::LogoWidth].value, QStringLiteral("4096"));
+    }
+
+    void shortTableSizesLeaveRows()
+    {
+        DeviceFixture f;
+        DeviceFixture::makeSlots(6, 0);
+        QVERIFY(f.startDevice(12));
+        f.device->setHandler(128, [](const QByteArray &) {
+            EmulatorReply r;
+            r.data = QByteArray("1,").repeated(23);
+            return r;
+        });
+        PortScanner scanner;
+        ConnectionSession s = session(scanner);
+        QVERIFY(s.identifyAtShow());    // identified; the information stays unread
+        QVERIFY(s.view.info[InfoRow::PrinterLine].value.isEmpty());
+    }
+
+    void countryMismatchIsNotIdentified()
+    {
+        DeviceFixture f;
+        DeviceFixture::makeSlots(6, 0);
+        QVERIFY(f.startDevice(12));
+        EmulatorIdentity id = f.device->identity();
+        id.country = 9;
+        f.device->setIdentity(id);
+        PortScanner scanner;
+        ConnectionSession s = session(scanner);
+        QVERIFY(!s.identifyAtShow());
+        QVERIFY(!s.identified);
+        QCOMPARE(f.recorded.texts,
+                 QStringList{QStringLiteral("Device country is different from\nspecified country in the application.")});
+        QVERIFY(!s.view.modelLamp);
+    }
+
+    void failedIdentificationKeepsTheRecordAndPort()
+    {
+        DeviceFixture f;
+        DeviceFixture::makeSlots(6, 0);
+        QVERIFY(f.startDevice(12));
+        PortScanner scanner;
+        ConnectionSession s = session(scanner);
+        f.device->setFaults([] { EmulatorFaults x; x.silent = true; return x; }());
+        currentDeviceSlot = 1;
+        deviceSlots[0].portName = QStringLiteral("ttyUSB7");
+        const CEcrLimits before = deviceSlots.at(0).model.limits;
+        QString port;
+        s.portIndex = -1;
+        s.view.portItems.clear();       // nothing chosen or found, the combo not editable
+        QVERIFY(!s.connectAndIdentify(false, QString(), port, -1, -1));
+        QVERIFY(s.accept());
+        QCOMPARE(deviceSlots.at(0).model.limits, before);
+        QCOMPARE(deviceSlots.at(0).portName, QStringLiteral("ttyUSB7"));
+    }
+
+    void firstModelItemChoosesTheFirstSlot()
+    {
+        DeviceFixture f;
+        DeviceFixture::makeSlots(6, 0);
+        PortScanner scanner;
+        ConnectionSession s = session(scanner);
+        currentDeviceSlot = 3;
+        s.view.modelItem = 0;
+        QVERIFY(s.accept());
+        QCOMPARE(currentDeviceSlot, 1);
+    }
+
+    void openReceiptQuestion_data()
+    {
+        QTest::addColumn<bool>("fiscal");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<int>("command");
+        QTest::newRow("void the fiscal receipt") << true << true << 130;
+        QTest::newRow("leave the fiscal receipt") << true << false << 130;
+        QTest::newRow("close the non-fiscal receipt") << false << true << 39;
+        QTest::newRow("leave the non-fiscal receipt") << false << false << 39;
+    }
+    void openReceiptQuestion()
+    {
+        QFETCH(bool, fiscal);
+        QFETCH(bool, answer);
+        QFETCH(int, command);
+        DeviceFixture f;
+        DeviceFixture::makeSlots(6, 0);
+        QVERIFY(f.startDevice(12));
+        setReceiptsOpen(*f.device, fiscal, !fiscal);
+        PortScanner scanner;
+        ConnectionSession s = session(scanner);
+        QStringList asked;
+        s.askReceipt = [&](const QString &text, const QString &button) {
+            asked << text << button;
+            return answer;
+        };
+        QVERIFY(s.identifyAtShow());
+        const QStringList expected = fiscal
+            ? QStringList{QStringLiteral("Previous Fiscal Bon is not closed."), QStringLiteral("Void Bon")}
+            : QStringList{QStringLiteral("Previous Non Fiscal Bon is not closed."), QStringLiteral("Close Bon")};
+        QCOMPARE(asked, expected);
+        QCOMPARE(f.device->requestCount(command), answer ? 1 : 0);
+    }
+
+    void tolviSendsNoInformationCommands()
+    {
+        DeviceFixture f;
+        DeviceFixture::makeSlots(6, 0);
+        QVERIFY(f.startDevice(34));
+        selectedDeviceName = QStringLiteral("Quorin Tolvi ");
+        PortScanner scanner;
+        ConnectionSession s = session(scanner);
+        QVERIFY(s.identifyAtShow());
+        QCOMPARE(f.device->requestCount(99), 0);
+        QCOMPARE(f.device->requestCount(128), 0);
+        QStringList shown;
+        for (int r : {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20})
+            shown << s.view.info[r].value;
+        QCOMPARE(shown, (QStringList{"28", "28", "28", "14", "99", "30000", "20", "8", "No", "A", "5", "0", "0"}));
+    }
+
+    void typedPortIsListedAndOpened()
+    {
+        DeviceFixture f;
+        DeviceFixture::makeSlots(6, 0);
+        PortScanner scanner;
+        ConnectionSession s = session(scanner);    // nothing to scan yet
+        QVERIFY(s.view.portEditable);
+        QVERIFY(f.startDevice(12, QStringLiteral("ttyACM3")));
+        s.view.portText = QStringLiteral("ttyACM3");
+        s.baudIndex = 11;
+        QString port;
+        QVERIFY(s.connectAndIdentify(false, QString(), port, -1, -1));
+        QCOMPARE(port, QStringLiteral("ttyACM3"));
+        QVERIFY(scanner.find(port));
+    }
+
+    void unlistedPortIsNotOpened()
+    {
+        DeviceFixture f;
+        DeviceFixture::makeSlots(6, 0);
+        PortScanner scanner;
+        ConnectionSession s = session(scanner);
+        QString port = QStringLiteral("ttyUSB4");
+        QVERIFY(!s.connectAndIdentify(false, QString(), port, 11, 0));
+        QCOMPARE(s.view.statusText, QStringLiteral("Selected COM port (ttyUSB4) is not active/not be opened."));
+        QVERIFY(s.view.buttonsEnabled);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConnect)
+#include "tst_connect.moc"
