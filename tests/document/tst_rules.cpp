@@ -1,6 +1,7 @@
 #include "document/doctable.h"
 #include "document/document.h"
 #include "document/editors/cellrules.h"
+#include "document/tabactions.h"
 
 #include <QtTest>
 
@@ -26,6 +27,7 @@ private slots:
     void newRowStates_data();
     void newRowStates();
     void barcodesSortWithoutRecursion();
+    void tabActionsPerTab();
 };
 
 // candidates: the editor's text, then its text after each undo step.
@@ -265,6 +267,26 @@ void TestRules::barcodesSortWithoutRecursion()
     std::vector<BarcodeEntry> same(200000, BarcodeEntry{0, "4000000000001"});
     sortBarcodeEntries(same.data(), 0, int(same.size()) - 1); // deep recursion would overflow here
     QCOMPARE(same.back().barcode, QStringLiteral("4000000000001"));
+}
+
+void TestRules::tabActionsPerTab()
+{
+    const DocContext poland = DocContext::forCountry(4);
+    QVERIFY(!tabActions(DocTable::Depts, true, poland).progTbl);
+    QVERIFY(tabActions(DocTable::Depts, true, DocContext::forCountry(6)).progTbl);
+    QVERIFY(tabActions(DocTable::Articles, true, poland).importExport);
+    QVERIFY(!tabActions(DocTable::Taxes, true, poland).readSel);
+    // The communication parameters' interchange stays on while the rest is off.
+    const TabActions g = tabActions(DocTable::GprsParameters, false, poland);
+    QVERIFY(g.importExportGprsParameters && !g.readTbl && !g.saveSaveAs);
+    DocContext ro = DocContext::forCountry(9);
+    ro.currentFirm = 1;
+    ro.hasCurrentDevice = true;
+    ro.modelType = 2;
+    QVERIFY(!tabActions(DocTable::BuyersTins, true, ro).progAllReadAll);
+    ro.variant = 9;
+    QVERIFY(!tabActions(DocTable::Currencies, true, ro).newRowDelSel);
+    QVERIFY(tabActions(std::nullopt, true, ro).readTbl);
 }
 
 QTEST_GUILESS_MAIN(TestRules)
