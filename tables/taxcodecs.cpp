@@ -61,16 +61,18 @@ bool parseTaxesAnswer(QByteArray &answer, const CodecContext &c, AnswerFields &f
         return false;
     clearFields(fields);
     const int count = reportedTaxCount(c);
-    if (count < 1) {
-        // No count to go by: one rate per comma until one is missing.
-        for (int i = 0; i < answerFieldCount; ++i)
-            if (!takeToken(answer, ',', fields[i], true))
-                return false;
-        return false;
-    }
-    for (int i = 0; i < count - 1; ++i)
-        if (!takeToken(answer, ',', fields[i], true))
+    // Without a count to go by, one rate per comma until one is missing.
+    const int commaEnded = count < 1 ? answerFieldCount : count - 1;
+    for (int i = 0; i < commaEnded; ++i) {
+        if (!takeToken(answer, ',', fields[i], true)) {
+            // The rate where the comma is missing still takes the rest.
+            fields[i] = answer;
+            answer.clear();
             return false;
+        }
+    }
+    if (count < 1)
+        return false;
     fields[count - 1] = answer;
     answer.clear();
     return true;

@@ -132,7 +132,14 @@ private slots:
         for (int i = 0; i < 8; ++i)
             QCOMPARE(int(progLinesRow(c.d.codecs, *c.d.link, i, false)), 0);
         QCOMPARE(c.d.prompts.passwordsAsked, 1);
-        const QList<QByteArray> sent = c.d.requestData(149);
+        // The device refuses a wrong password with its error code in status byte 3.
+        c.d.model.ident.enteredPassword = "999";
+        QCOMPARE(int(progLinesRow(c.d.codecs, *c.d.link, 0, false)), 204);
+        QCOMPARE(quint8(c.d.link->statusBytes.at(3)) & 0x7F, EmulatedTableError::badPassword);
+        QCOMPARE(c.tables->text(40), QByteArray("L0"));
+        QCOMPARE(c.d.codecs.errorCount, 1);
+        QList<QByteArray> sent = c.d.requestData(149);
+        sent.removeLast();
         QCOMPARE(sent.first(), QByteArray("P40,1234,L0"));
         QCOMPARE(sent.at(5), QByteArray("P45,1234,L5"));
         QCOMPARE(sent.at(6), QByteArray("P46,L6"));
@@ -318,6 +325,10 @@ private slots:
         QCOMPARE(int(progAdditionalTaxesRow(c.d.codecs, *c.d.link, 0, true)), 0);
         QCOMPARE(c.d.requestData(149), QList<QByteArray>({"P402,Resort"}));
         QCOMPARE(c.tables->text(402), QByteArray("Resort"));
+        QCOMPARE(int(readAdditionalTaxesRow(c.d.codecs, *c.d.link, 1, true, 1)), 0);
+        QCOMPARE(t.cell(1, 1), QStringLiteral("Resort"));
+        QCOMPARE(c.d.requestData(149), QList<QByteArray>({"R402"}));
+        c.d.codecs.additionalTaxLabels.removeLast();
         // Romania rebuilds the label of the row index.
         QCOMPARE(c.d.codecs.additionalTaxLabels, QStringList({"1 - Resort"}));
 
