@@ -28,6 +28,18 @@ void MainWindow::on_actionFuels_triggered()
     pendingCommand("on_actionFuels_triggered");
 }
 
+void MainWindow::on_actionChange_Outer_Display_triggered()
+{
+    const CDeviceSlot *slot = selectedDeviceSlot();
+    const int type = slot ? slot->model.modelType : -1;
+    if (type != 2 && type != 3 && type != 15) {
+        prompts()->information(applicationName,
+                               tr("To perform this action, a printer device must be connected to the PC."));
+        return;
+    }
+    pendingCommand("on_actionChange_Outer_Display_triggered");
+}
+
 void MainWindow::on_actionSpecialQrCode_triggered()
 {
     updateActions(false, false);
@@ -217,10 +229,6 @@ void MainWindow::on_actionFmRead_triggered()
     pendingCommand("on_actionFmRead_triggered");
 }
 
-void MainWindow::on_actionChange_Outer_Display_triggered()
-{
-    pendingCommand("on_actionChange_Outer_Display_triggered");
-}
 
 void MainWindow::on_actionGprs_Settings_triggered()
 {

@@ -26,6 +26,86 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>ConnectionSession</name>
+    <message>
+        <source>Choose &apos;Communication Port&apos; and &apos;Baud Rate&apos;, then press &apos;Read from device&apos; button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please, select model (device name).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please, select COM port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected COM port (%1) is not active/not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not responding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device not accept sent data from PC (NAK)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unrecognized model for %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fiscalized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Fiscalized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Fiscal Bon is not closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Void Bon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Non Fiscal Bon is not closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Bon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error reading from device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device country is different from
+specified country in the application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CountryDialog</name>
     <message>
         <source>Select Firm and Country</source>
@@ -1755,11 +1835,118 @@ Status</source>
         <source>Files of type</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Scanning for known devices..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To perform this action, a printer device must be connected to the PC.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commission Tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FISCAL</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>refund</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Device Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FM Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vat Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware Modification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware Checksum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer Line Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment Line Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Names Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment Names Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departments Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLU Codes Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operators Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taxes Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Tax Is Editable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Non-Editable Tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payments Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fuels Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graphic Logo Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graphic Logo Height</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2045,11 +2232,78 @@ Status</source>
         <source>Saving Document</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>XML files (*.xml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database files (*.db)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Existing Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>doc::Connection</name>
     <message>
         <source>Can&apos;t Open Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>doc::QtFileChooser</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files of type</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -33,6 +33,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUrl>
 #include <QWidgetAction>
 #include <stdexcept>
@@ -140,6 +141,7 @@ private slots:
     void cleanup();
 
     void menusAndToolBarInOrder();
+    void fewModelsGetSlotButtons();
     void tabsAfterStart();
     void titleAndStartLines();
     void everyTextFromTheCatalogue();
@@ -267,6 +269,24 @@ void TestMainWindow::menusAndToolBarInOrder()
     // The form's own untranslated texts.
     QCOMPARE(ui->actionGeolocation->toolTip(), QStringLiteral("Geographic Location"));
     QCOMPARE(ui->actionRestartWithAdminRigths->text(), QStringLiteral("Restart Application With Admin Rights"));
+}
+
+void TestMainWindow::fewModelsGetSlotButtons()
+{
+    currentCountry = 16; // Albania: one model of the maker's edition
+    detectedChecksumKind = 3;
+    MainWindow *w = startedWindow();
+    QCOMPARE(deviceSlots.size(), 1);
+    QStringList bar = entries(w->form()->toolBar->actions());
+    QCOMPARE(bar.mid(15), (QStringList{"widget", "-"}));
+    auto *button = deviceSlots.first().toolButton;
+    QVERIFY(button);
+    QCOMPARE(button->text(), QStringLiteral("Dravo M"));
+    QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QVERIFY(!w->modelCombo->parent());
+    QCOMPARE(deviceSlots.first().baudIndex, 11);
+    QCOMPARE(deviceSlots.first().xlsFileName, QStringLiteral("Dravo M2.xls"));
+    QCOMPARE(detectedChecksumKind, 0);
 }
 
 void TestMainWindow::tabsAfterStart()

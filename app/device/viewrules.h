@@ -1,0 +1,164 @@
+#pragma once
+// What the main window shows for the country, edition and selected device
+// model: actions, tabs, columns, rows, cell editors and code page. Each rule
+// table is one decision over ViewInputs; appdevice_ui applies them to widgets.
+
+#include "document/doctable.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class CEcrFirmPars;
+class DeviceCodec;
+
+struct ViewInputs
+{
+    int country = -1;                      // of the first device slot's model
+    int firm = 0;                          // currentFirm
+    int currentCountry = -1;
+    int languageIndex = 0;
+    bool noSdCardModels = true;            // no slot of family 2, 3, 11 or 15
+    const CEcrFirmPars *first = nullptr;   // the first slot's model; null without slots
+    const CEcrFirmPars *selected = nullptr;// the selected slot's model; null when none
+
+    bool hasSlots() const { return first != nullptr; }
+    bool variant(int v) const;
+    bool family(int f) const;
+    bool printer() const { return family(2) || family(3) || family(15); }
+    bool named(const char *text) const;     // display names contain text
+    bool nameIs(const char *text) const;    // display names equal text
+    bool countryIn(std::initializer_list<int> list) const;
+
+    // From deviceSlots, currentDeviceSlot, currentFirm, currentCountry, languageIndex.
+    static ViewInputs fromSlots();
+};
+
+// ---- Actions ----
+
+enum class ActionState { Follows, Enabled, Disabled, Removed };
+struct ActionDecision
+{
+    QString action;    // object name
+    QString menu;      // the menu it is removed from
+    ActionState state;
+};
+// In the order the rules apply; empty without slots.
+QList<ActionDecision> actionDecisions(const ViewInputs &in);
+bool reportsMenuEnabled(const ViewInputs &in);
+// The printer display dialog needs a selected printer.
+bool printerDisplayAllowed(const ViewInputs &in);
+enum class JournalReader { Ethiopia, Bulgaria, General };
+JournalReader journalReader(const ViewInputs &in);
+
+struct OneCommand
+{
+    const char *slot;
+    int command;
+    QByteArray data;
+    const char *title;      // "MainWindow" context
+    QString buttonText;     // empty keeps the form's text
+};
+const QList<OneCommand> &oneCommandDialogs();
+
+// ---- Tabs ----
+
+struct TabSpec
+{
+    doc::DocTable table;
+    const char *caption;    // "QMainWindow" context unless plain
+    bool plain = false;
+    QString icon;           // empty: no icon
+};
+QList<TabSpec> tabRow(const ViewInputs &in);
+
+// Context-menu actions and connections of a shown table.
+struct TableWiring
+{
+    bool newRowDisabled = false;
+    bool readSelDisabled = false;
+    bool progSelDisabled = false;
+    bool newRowConnected = false;            // "New Row" to newRow()
+    QList<QPair<int, const char *>> custom;  // custom action number -> slot
+};
+TableWiring tableWiring(doc::DocTable table, const ViewInputs &in);
+bool operatorPasswordsShown(const ViewInputs &in);
+bool checkBarcodesShown(const ViewInputs &in);
+
+// ---- Columns ----
+
+struct ColumnChange
+{
+    doc::DocTable table;
+    int column;
+    bool shown;
+};
+// Country rules, then the common ones; empty without slots. The caller skips
+// tables without a tab.
+QList<ColumnChange> neededColumns(const ViewInputs &in);
+// Source text of the departments' column 4 header ("MainWindow" context).
+const char *deptsLinkHeader(const ViewInputs &in);
+
+// ---- Rows ----
+
+struct RowTargets
+{
+    int opers = 0;
+    int lines = 0;
+    int taxes = 0;
+    int payments = 0;
+    int packings = 50;
+    int paymentEditColumn = 2;
+    int firstEditablePaymentRow = 1;
+};
+// Null when no slot is selected.
+std::optional<RowTargets> rowTargets(const ViewInputs &in);
+// Name of an added tax row; empty for an editable first tax group.
+QString addedTaxRowName(const ViewInputs &in, int row);
+
+// ---- Widths and cell editors ----
+
+enum class EditorKind {
+    Int, LongLong, Double, Digit, String, VatNoSI, TinLV, TinSI, TinKE, TaxValue, TagNap,
+    TagMeasure, TagAdditionalTax, TagPaymentType, TagPriceType, TagStation, CurrencyBase,
+    Image, Department, Packing, ClearRow
+};
+struct EditorSpec
+{
+    doc::DocTable table;
+    int column;            // -1 with a row editor
+    int row = -1;          // a row editor over every column
+    EditorKind kind;
+    qint64 low = 0;
+    qint64 high = 0;
+    int decimals = 0;
+    int maxLength = 0;
+    QString pattern;
+    bool flag = false;     // TaxValue: offer "Free Value"
+
+    bool operator==(const EditorSpec &o) const;
+};
+struct ColumnWidth
+{
+    int column;
+    int width;
+};
+QList<ColumnWidth> columnWidths(doc::DocTable table, const ViewInputs &in);
+QList<EditorSpec> columnEditors(doc::DocTable table, const ViewInputs &in);
+bool buyersResizeToContents(const ViewInputs &in);
+
+// Editors limited to the device's lengths; empty when no slot is selected.
+QList<EditorSpec> nameLimitEditors(doc::DocTable table, const ViewInputs &in);
+// The logo lines' tool tip of a Bulgarian "_EUR" device; null otherwise.
+std::optional<QString> linesToolTip(const ViewInputs &in);
+// The tax letters of the selected (else first) slot's model.
+QStringList taxLetters(const ViewInputs &in);
+bool articlesTaxEditor(const ViewInputs &in);
+
+// ---- Code page ----
+
+// Logs "setEncoding" and returns the device slots' code page; null (and no
+// log line) without slots, when the code page in force stays.
+const DeviceCodec *setEncoding(const std::function<void(const QString &)> &log);
