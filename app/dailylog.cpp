@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QtDebug>
 #include <exception>
 
@@ -78,4 +80,18 @@ bool dirHasEntries(const QString &folder, const QString &name)
     if (!dir.exists())
         return false;
     return !dir.entryList({name}, QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty();
+}
+
+QString installationLogFolder()
+{
+    QSettings s;
+    const QString configured = s.value(QStringLiteral("LogFolder")).toString();
+    if (!configured.isEmpty())
+        return configured;
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (data.isEmpty())
+        return QString();
+    const QString folder = data + QStringLiteral("/log");
+    QDir().mkpath(folder);
+    return folder;
 }

@@ -36,3 +36,7 @@ private:
 
 // True when the folder exists and holds an entry matching the wildcard `name`.
 bool dirHasEntries(const QString &folder, const QString &name);
+
+// The log folder of the installation: the setting "LogFolder", else the
+// folder "log" under the user's data directory (created when missing).
+QString installationLogFolder();

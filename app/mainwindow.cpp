@@ -27,7 +27,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -39,22 +38,6 @@
 namespace {
 const QString closingLine = QStringLiteral("Closing ") + QString(63, QLatin1Char('='));
 const QString startingLine = QStringLiteral("Starting ") + QString(62, QLatin1Char('='));
-
-// The log folder of the installation: the setting "LogFolder", else a
-// folder under the user's data directory.
-QString installationLogFolder()
-{
-    QSettings s;
-    const QString configured = s.value(QStringLiteral("LogFolder")).toString();
-    if (!configured.isEmpty())
-        return configured;
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    if (data.isEmpty())
-        return QString();
-    const QString folder = data + QStringLiteral("/log");
-    QDir().mkpath(folder);
-    return folder;
-}
 
 CaptionContext captionContext()
 {

@@ -1,5 +1,6 @@
 #include "app/windowloop.h"
 
+#include "app/dailylog.h"
 #include "app/mainwindow.h"
 #include "app/shellstate.h"
 
@@ -8,6 +9,8 @@
 
 int runWindowLoop(int restartPauseMs)
 {
+    // Exceptions that escape before the first window is built are logged too.
+    CDailyLog::instance().setFolder(installationLogFolder());
     for (;;) {
         auto *window = new MainWindow;
         if (expressExit) {

@@ -127,10 +127,10 @@ enum class EditorKind {
 };
 struct EditorSpec
 {
-    doc::DocTable table;
-    int column;            // -1 with a row editor
+    doc::DocTable table = doc::DocTable::Params;
+    int column = -1;       // -1 with a row editor
     int row = -1;          // a row editor over every column
-    EditorKind kind;
+    EditorKind kind = EditorKind::Int;
     qint64 low = 0;
     qint64 high = 0;
     int decimals = 0;

@@ -109,9 +109,7 @@ QStringList entries(const QList<QAction *> &actions)
     for (QAction *a : actions) {
         if (a->isSeparator())
             out << QStringLiteral("-");
-        else if (auto *w = qobject_cast<QWidgetAction *>(a))
-            out << QStringLiteral("widget");
-        else if (a->objectName().isEmpty())
+        else if (qobject_cast<QWidgetAction *>(a) || a->objectName().isEmpty())
             out << QStringLiteral("widget");
         else
             out << a->objectName().mid(6);
