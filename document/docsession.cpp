@@ -73,29 +73,23 @@ QList<QUrl> sidebar(const DocFolders& f)
     return l;
 }
 
-FileDialogSpec documentSpec(const DocFolders& f, bool save)
+// The four dialogs differ in their texts, filters, folder and mode.
+FileDialogSpec dialogSpec(const DocFolders& f, bool document, bool save)
 {
     FileDialogSpec s;
-    s.title = save ? tr("Save Database") : tr("Open Existing Database");
+    if (document) {
+        s.title = save ? tr("Save Database") : tr("Open Existing Database");
+        s.filters = QStringList{tr("Database files (*.db)"), tr("All files (*.*)")};
+        s.defaultSuffix = QStringLiteral("db");
+        s.startFolder = startFolder(f.datFileDir);
+        s.existingOnly = !save;
+    } else {
+        s.title = save ? tr("Export") : tr("Import");
+        s.filters = QStringList{tr("XML files (*.xml)"), tr("CSV files (*.csv)")};
+        s.defaultSuffix = QStringLiteral("xml");
+        s.startFolder = startFolder(f.xlsFileDir);
+    }
     s.acceptLabel = save ? tr("Save") : tr("Open");
-    s.filters = QStringList{tr("Database files (*.db)"), tr("All files (*.*)")};
-    s.defaultSuffix = QStringLiteral("db");
-    s.startFolder = startFolder(f.datFileDir);
-    s.save = save;
-    s.existingOnly = !save;
-    s.followFilter = save;
-    s.sidebar = sidebar(f);
-    return s;
-}
-
-FileDialogSpec interchangeSpec(const DocFolders& f, bool save)
-{
-    FileDialogSpec s;
-    s.title = save ? tr("Export") : tr("Import");
-    s.acceptLabel = save ? tr("Save") : tr("Open");
-    s.filters = QStringList{tr("XML files (*.xml)"), tr("CSV files (*.csv)")};
-    s.defaultSuffix = QStringLiteral("xml");
-    s.startFolder = startFolder(f.xlsFileDir);
     s.save = save;
     s.followFilter = save;
     s.sidebar = sidebar(f);
@@ -144,26 +138,26 @@ void setDocFileChooser(DocFileChooser* chooser) { installed() = chooser; }
 
 ChosenFile openDocFileDialog(QWidget* parent, DocFolders& f)
 {
-    return remember(acceptOpenDocument(docFileChooser().chooseFile(parent, documentSpec(f, false))), f.datFileDir, f);
+    return remember(acceptOpenDocument(docFileChooser().chooseFile(parent, dialogSpec(f, true, false))), f.datFileDir, f);
 }
 
 ChosenFile saveDocFileDialog(QWidget* parent, DocFolders& f, const QString& defaultName)
 {
-    FileDialogSpec s = documentSpec(f, true);
+    FileDialogSpec s = dialogSpec(f, true, true);
     s.selectedFile = defaultName;
     return remember(acceptSaveDocument(docFileChooser().chooseFile(parent, s)), f.datFileDir, f);
 }
 
 ChosenFile exportFileDialog(QWidget* parent, DocFolders& f, const QString& defaultName)
 {
-    FileDialogSpec s = interchangeSpec(f, true);
+    FileDialogSpec s = dialogSpec(f, false, true);
     s.selectedFile = defaultName;
     return remember(acceptExport(docFileChooser().chooseFile(parent, s)), f.xlsFileDir, f);
 }
 
 ChosenFile importFileDialog(QWidget* parent, DocFolders& f)
 {
-    const QString name = docFileChooser().chooseFile(parent, interchangeSpec(f, false));
+    const QString name = docFileChooser().chooseFile(parent, dialogSpec(f, false, false));
     if (name.isEmpty())
         return {};
     return remember(acceptImport(name), f.xlsFileDir, f);
