@@ -28,6 +28,8 @@ constexpr qint64 kNsPerMs = 1000000;
 constexpr qint64 kNsPerS = 1000000000;
 // A paced wait closer than this to its deadline sleeps on the clock, not on poll.
 constexpr qint64 kFineWaitNs = 2 * kNsPerMs;
+// The frames kept for observation; a device served for days forgets the oldest.
+constexpr int kFrameLogSize = 100000;
 // An answer that never ends: this many bytes and no end byte.
 constexpr int kNoEndSize = 300;
 const QByteArray kStreamEndLine = QByteArray::fromHex("1A450D0A");
@@ -118,6 +120,13 @@ public:
     qint64 outputFree = 0;             // when the outgoing line is next idle
     QByteArray lastFrame;              // the last request executed, for resends
     EmulatorReply lastReply;
+
+    void logFrame(const QByteArray &frame)   // under the mutex
+    {
+        if (frames.size() >= kFrameLogSize)
+            frames.removeFirst();
+        frames.append(frame);
+    }
 
     void run();
     bool nextRequest(Request &request);
@@ -323,7 +332,7 @@ bool EmulatorPrivate::nextRequest(Request &request)
                 bool silent;
                 {
                     std::lock_guard<std::mutex> lock(mutex);
-                    frames.append(frame);
+                    logFrame(frame);
                     silent = faults.silent;
                 }
                 if (!silent && !send(QByteArray(1, kNak), arrival))
@@ -345,7 +354,7 @@ bool EmulatorPrivate::nextRequest(Request &request)
             bool silent;
             {
                 std::lock_guard<std::mutex> lock(mutex);
-                frames.append(input);
+                logFrame(input);
                 silent = faults.silent;
             }
             dropInput(int(input.size()));
@@ -366,7 +375,7 @@ void EmulatorPrivate::handle(const Request &request)
     const bool resend = !lastFrame.isEmpty() && request.frame == lastFrame;
     {
         std::lock_guard<std::mutex> lock(mutex);
-        frames.append(request.frame);
+        logFrame(request.frame);
         ++counts[request.command];
         if (faults.silent)
             return;

@@ -96,7 +96,8 @@ public:
                            const EmulatorReply &finalReply = EmulatorReply());
 
     // Observation.
-    QList<QByteArray> receivedFrames() const;  // every request frame as received
+    // Every request frame as received, bad ones too (the last 100000).
+    QList<QByteArray> receivedFrames() const;
     int requestCount(int command) const;       // well-formed requests of one command
     int xonCount() const;                      // XON bytes received
     void clearLog();

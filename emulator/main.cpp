@@ -1,4 +1,4 @@
-// Serves our emulated fiscal device on a pseudo-terminal until SIGINT or SIGTERM.
+// Serves our emulated fiscal device on a pseudo-terminal until SIGINT, SIGTERM or SIGHUP.
 // The first line on stdout is the port it serves.
 
 #include "emulator/catalogueidentity.h"
@@ -74,6 +74,7 @@ int main(int argc, char *argv[])
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGHUP);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     Emulator emulator;
