@@ -169,6 +169,9 @@ private:
     void buildDeviceSlots();
     void createDeviceSlotButton(int slotNumber);
     bool runConnectionSettings();
+    // After accepted connection settings: views, code page and actions of
+    // the chosen model, then a new document unless only settings changed.
+    void setUpDocument(bool emptyDocument, bool enabled);
     // Closes the window after the user's answers; true when it closed.
     bool closeForRestart();
     // A command whose dialog another part of the program provides.

@@ -67,6 +67,19 @@ void MainWindow::setEncoding()
     WriteToLogFile(QStringLiteral("setEncoding"));
 }
 
+void MainWindow::setUpDocument(bool emptyDocument, bool enabled)
+{
+    if (createViews()) {
+        setEncoding();
+        updateActions(enabled, false);
+    }
+    if (emptyDocument) {
+        documentHooks().newDocument(*this);
+        documentChanged = false;
+    }
+    SetProgramTitle();
+}
+
 void MainWindow::startDoc()
 {
     WriteToLogFile(QStringLiteral("startDoc"));
@@ -76,13 +89,7 @@ void MainWindow::startDoc()
         close();
         return;
     }
-    if (createViews()) {
-        setEncoding();
-        updateActions(true, false);
-    }
-    documentHooks().newDocument(*this);
-    documentChanged = false;
-    SetProgramTitle();
+    setUpDocument(true, true);
 }
 
 void MainWindow::newDoc()
@@ -91,13 +98,7 @@ void MainWindow::newDoc()
         updateActions(false, false);
         return;
     }
-    if (createViews()) {
-        setEncoding();
-        updateActions(true, false);
-    }
-    documentHooks().newDocument(*this);
-    documentChanged = false;
-    SetProgramTitle();
+    setUpDocument(true, true);
 }
 
 void MainWindow::progSettings()
@@ -106,11 +107,7 @@ void MainWindow::progSettings()
         updateActions(false, false);
         return;
     }
-    if (createViews()) {
-        setEncoding();
-        updateActions(currentDeviceSlot > 0, false);
-    }
-    SetProgramTitle();
+    setUpDocument(false, currentDeviceSlot > 0);
 }
 
 void MainWindow::on_tabMain_currentChanged(int index)

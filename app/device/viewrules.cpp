@@ -250,7 +250,7 @@ QList<TabSpec> tabRow(const ViewInputs &in)
     bool withBuyers = false;
     if (bg)
         withBuyers = !(in.family(15) || in.family(3) || in.family(2) || in.named("Selvan SA") || v12 || v13);
-    else if (in.countryIn({10, 20, 31, 41, 45, 46}))
+    else if (in.countryIn({10, 20, 24, 31, 41, 45, 46}))   // Tanzania keeps its clients too
         withBuyers = true;
     else if (c == 3)
         withBuyers = !in.selected || in.variant(11);
