@@ -25,7 +25,9 @@ struct EmulatorFaults
     int noEnd = 0;                // next N answers: over 256 bytes and no end byte
     QByteArray junkBefore;        // bytes sent before the start byte of every answer
     QByteArray statusOr;          // up to six bytes OR-ed into the status of every answer
-    int baud = 0;                 // pace the bytes sent at this rate; 0 = unpaced
+    int baud = 0;                 // pace both directions at this rate (10 bits a byte): a
+                                  // request takes its wire time before the device reacts,
+                                  // answer bytes leave at the wire rate; 0 = unpaced
     int errorCode = 0;            // device error code (1..127) in S3 of every answer, with S0 bit 5
 };
 
