@@ -63,7 +63,8 @@ constexpr char commonError = 0x20;      // S0 bit 5
 // Six status bytes, each with bit 7 set: missing bytes count as 0x80.
 QByteArray normalizedStatus(const QByteArray &status);
 
-// What a command handler answers. An empty status means the device's current status.
+// What a command handler answers. An empty status means the device's current
+// status; a shorter one is filled up with 80. The faults' status bits are added.
 struct EmulatorReply
 {
     QByteArray data;

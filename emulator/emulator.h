@@ -59,7 +59,8 @@ public:
     void setChecksumKind(int kind);   // 0, 1 or 2, for requests and answers
     void setTimings(const EmulatorTimings &timings);
 
-    // What the built-in commands answer (identity, table sizes, status...).
+    // What the built-in commands answer (identity, table sizes, status...), and
+    // the checksum kind.
     void setState(const EmulatorDeviceState &state);
     EmulatorDeviceState state() const;
     void setIdentity(const EmulatorIdentity &identity);
