@@ -5,6 +5,7 @@
 #include "app/choosers.h"
 #include "app/documenthooks.h"
 #include "app/firmstyle.h"
+#include "app/secretstore.h"
 #include "app/mainwindow.h"
 #include "app/myapplication.h"
 #include "app/shellrules.h"
@@ -157,6 +158,7 @@ private slots:
     void notifySwallowsExceptions();
     void loopRestartsAfterChangeOfCountry();
     void loopEndsAtExpressExit();
+    void kazakhstanReadsCatalogueSettings();
 
 private:
     MainWindow *startedWindow();
@@ -585,6 +587,43 @@ void TestMainWindow::loopEndsAtExpressExit()
     const QString log = logText(m_logs);
     QVERIFY(log.indexOf("Closing") >= 0);
     QVERIFY(log.indexOf("main() -> ExpressExit") > log.indexOf("Closing"));
+}
+
+void TestMainWindow::kazakhstanReadsCatalogueSettings()
+{
+    class Memory : public SecretStore
+    {
+    public:
+        QHash<QString, QString> values;
+        bool read(const QString &key, QString &value) override
+        {
+            if (!values.contains(key))
+                return false;
+            value = values.value(key);
+            return true;
+        }
+        bool write(const QString &key, const QString &value) override
+        {
+            values.insert(key, value);
+            return true;
+        }
+    } memory;
+    setSecretStore(&memory);
+    {
+        QSettings s;
+        s.setValue("NCT_ApiKey", "00112233445566778899aabbccddeeff");
+        s.setValue("NCT_ProxyPort", 3128);
+    }
+    currentCountry = 11;
+    MainWindow *w = startedWindow();
+    QCOMPARE(firstSlotCountry(), 11);
+    QCOMPARE(w->nctParams.ApiKey, QStringLiteral("00112233445566778899aabbccddeeff"));
+    QCOMPARE(proxySettings.ProxyPort, 3128);
+    QVERIFY(!QSettings().contains("NCT_ApiKey"));
+    QCOMPARE(memory.values.value("NCT_ApiKey"), QStringLiteral("00112233445566778899aabbccddeeff"));
+    QVERIFY(!logText(m_logs).contains("00112233"));
+    setSecretStore(nullptr);
+    proxySettings.reset();
 }
 
 int main(int argc, char **argv)
