@@ -156,17 +156,13 @@ QString commParamName(int number, int country)
 
 QByteArray commParamReadRequest(int number) { return "R" + QByteArray::number(number); }
 
-bool commParamProgramData(const CodecContext &c, const QString &numberCell,
-                          const QString &valueCell, QByteArray *data, bool *skip)
+QByteArray commParamProgramData(const CodecContext &c, uint number, const QString &valueCell)
 {
-    uint number = 0;
-    if (!cellNumber(numberCell, &number))
-        return false;
-    *skip = valueCell == commParamPlaceholder;
+    if (valueCell == commParamPlaceholder)
+        return QByteArray();
     QByteArray value = c.encode(valueCell);
     value.replace(',', '.');
-    *data = "P" + QByteArray::number(number) + ',' + value;
-    return true;
+    return "P" + QByteArray::number(number) + ',' + value;
 }
 
 quint16 readGprsParametersRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row)
@@ -206,28 +202,20 @@ quint16 readGprsParametersRow(RowCodecs &codecs, WSerial &link, int number, bool
 
 quint16 progGprsParametersRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 {
-    const CodecContext c = codecs.context();
-    RowTable *t = codecs.table(DocTable::GprsParameters);
-    if (!c.hasDevice() || !t)
-        return ResultApplication;
-    if (show)
-        RowCodecs::markBusy(t, row);
-    QByteArray data;
-    bool skip = false;
-    quint16 r = ResultOk;
-    if (!commParamProgramData(c, t->cell(row, 0), t->cell(row, 2), &data, &skip))
-        r = ResultParse;
-    else if (!skip)
-        r = RowCodecs::send(link, commParamCommand, data);
-    if (!show)
+    return codecs.programRow(link, DocTable::GprsParameters, row, show,
+                             [&](const CodecContext &c, RowTable &t, uint number) {
+        const QByteArray data = commParamProgramData(c, number, t.cell(row, 2));
+        if (data.isEmpty())
+            return quint16(ResultOk);
+        const quint16 r = RowCodecs::send(link, commParamCommand, data);
+        // A fiscalized Bulgarian device takes these only in service mode.
+        if (show && r == ResultNotAllowed && c.country == 6 && c.model->ident.fiscalized
+            && (c.modelType() == 4 || c.modelType() == 7))
+            t.setToolTip(row, t.resultColumn(),
+                         QCoreApplication::translate(
+                             "MainWindow", "Check if service jumper is put and device is in 'Service' mode."));
         return r;
-    codecs.finishRow(t, row, link, r);
-    if (r == ResultNotAllowed && c.country == 6 && c.model->ident.fiscalized
-        && (c.modelType() == 4 || c.modelType() == 7))
-        t->setToolTip(row, t->resultColumn(),
-                      QCoreApplication::translate(
-                          "MainWindow", "Check if service jumper is put and device is in 'Service' mode."));
-    return r;
+    });
 }
 
 } // namespace tbl

@@ -33,10 +33,9 @@ QString commParamName(const CommParamDesc &desc, const QString &countryCode);
 QString commParamName(int number, int country);
 
 QByteArray commParamReadRequest(int number);
-// "P", number, ",", the value with every "," as "."; false when the number cell
-// is not a number. *skip: the value is the placeholder (nothing to send).
-bool commParamProgramData(const CodecContext &c, const QString &numberCell,
-                          const QString &valueCell, QByteArray *data, bool *skip);
+// "P", number, ",", the value with every "," as "."; empty for the placeholder
+// (nothing to send).
+QByteArray commParamProgramData(const CodecContext &c, uint number, const QString &valueCell);
 
 quint16 readGprsParametersRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row);
 quint16 progGprsParametersRow(RowCodecs &codecs, WSerial &link, int row, bool show);

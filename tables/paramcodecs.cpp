@@ -442,11 +442,10 @@ bool parseParamsTexts(QByteArray &answer, const CodecContext &c, QString *name,
     return true;
 }
 
-bool paramProgramData(const CodecContext &c, const QString &numberCell, const QString &valueCell,
+bool paramProgramData(const CodecContext &c, uint number, const QString &valueCell,
                       QByteArray *data)
 {
-    uint number = 0;
-    if (!cellNumber(numberCell, &number) || number > 0xFFFF)
+    if (number > 0xFFFF)
         return false;
     *data = "P" + QByteArray::number(number) + ','
             + c.encode(doc::normaliseDecimalComma(valueCell, c.country));
@@ -535,19 +534,13 @@ quint16 readParamsRow(RowCodecs &codecs, WSerial &link, int number, bool show, i
 
 quint16 progParamsRow(RowCodecs &codecs, WSerial &link, int row)
 {
-    const CodecContext c = codecs.context();
-    RowTable *t = codecs.table(DocTable::Params);
-    if (!c.hasDevice() || !t)
-        return ResultApplication;
-    RowCodecs::markBusy(t, row);
-    QByteArray data;
-    if (!paramProgramData(c, t->cell(row, 0), t->cell(row, 3), &data)) {
-        codecs.finishRow(t, row, link, ResultParse);
-        return ResultParse;
-    }
-    const quint16 r = RowCodecs::send(link, sysParamCommand, data);
-    codecs.finishRow(t, row, link, r);
-    return r;
+    return codecs.programRow(link, DocTable::Params, row, true,
+                             [&](const CodecContext &c, RowTable &t, uint number) {
+                                 QByteArray data;
+                                 if (!paramProgramData(c, number, t.cell(row, 3), &data))
+                                     return quint16(ResultParse);
+                                 return RowCodecs::send(link, sysParamCommand, data);
+                             });
 }
 
 } // namespace tbl

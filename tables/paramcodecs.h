@@ -55,10 +55,10 @@ bool parseParamsAnswer(QByteArray &answer, AnswerFields &fields);
 bool parseParamsTexts(QByteArray &answer, const CodecContext &c, QString *name,
                       QString *alternative);
 
-// "P", number, ",", value. False (nothing to send) when the number cell is not
-// an unsigned number that fits the device's 16 bits.
-bool paramProgramData(const CodecContext &c, const QString &numberCell,
-                      const QString &valueCell, QByteArray *data);
+// "P", number, ",", value. False (nothing to send) when the number does not fit
+// the device's 16 bits.
+bool paramProgramData(const CodecContext &c, uint number, const QString &valueCell,
+                      QByteArray *data);
 
 // The count the device reports to "C", or `modelCount` when the query failed,
 // the answer holds no "C" or its number is not in 1..maxSysParamCount.

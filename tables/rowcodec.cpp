@@ -203,6 +203,23 @@ void RowCodecs::finishRow(RowTable *table, int row, const WSerial &link, quint16
     setResultCell(table, row, link, result);
 }
 
+quint16 RowCodecs::programRow(WSerial &link, DocTable table, int row, bool show,
+                              const Programmer &program, int numberColumn)
+{
+    const CodecContext c = context();
+    RowTable *t = this->table(table);
+    if (!c.hasDevice() || !t)
+        return ResultApplication;
+    if (show)
+        markBusy(t, row);
+    uint number = 0;
+    const quint16 r = cellNumber(t->cell(row, numberColumn), &number) ? program(c, *t, number)
+                                                                      : quint16(ResultParse);
+    if (show)
+        finishRow(t, row, link, r);
+    return r;
+}
+
 namespace {
 constexpr int transferSessionCommand = 181;
 }

@@ -224,6 +224,14 @@ public:
     // countResult, then setResultCell: the end of a shown row.
     void finishRow(RowTable *table, int row, const WSerial &link, quint16 result);
 
+    // Sends one row; gets the row's number from its number cell.
+    using Programmer = std::function<quint16(const CodecContext &, RowTable &, uint number)>;
+    // The frame of a program codec: 249 without a device or the tab; "..." with
+    // show; 202, nothing sent, when the number cell is not an unsigned number;
+    // else what `program` returns. With show the result is counted and written.
+    quint16 programRow(WSerial &link, DocTable table, int row, bool show,
+                       const Programmer &program, int numberColumn = 0);
+
     // Opens a fiscal-memory transfer session (command 181, paper check on):
     // 0, 222 when the command failed (207 stays 207 with keepNotAllowed),
     // 221 when the answer reports no free record.

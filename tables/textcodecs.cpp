@@ -39,7 +39,7 @@ int commentLineParameter(int country, int index)
     return index < 0 ? -1 : index + commentOffset(country);
 }
 
-int additionalTaxParameter(int number) { return number + 400; }
+qint64 additionalTaxParameter(qint64 number) { return number + 400; }
 
 QByteArray textReadRequest(int parameter) { return "R" + QByteArray::number(parameter); }
 
@@ -212,23 +212,16 @@ quint16 readTextsRow(RowCodecs &codecs, WSerial &link, int index, bool show, int
 
 quint16 progTextsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 {
-    const CodecContext c = codecs.context();
-    RowTable *t = codecs.table(DocTable::Texts);
-    if (!c.hasDevice() || !t)
-        return ResultApplication;
-    if (show)
-        RowCodecs::markBusy(t, row);
-    uint number = 0;
-    const int parameter = cellNumber(t->cell(row, 0), &number) && number >= 1 && number <= 0xFFFF
-        ? commentLineParameter(c.country, int(number) - 1)
-        : -1;
-    const quint16 r = parameter < 0
-        ? quint16(ResultParse)
-        : RowCodecs::send(link, textParamCommand,
-                          "P" + QByteArray::number(parameter) + ',' + c.encode(t->cell(row, 1)));
-    if (show)
-        codecs.finishRow(t, row, link, r);
-    return r;
+    return codecs.programRow(link, DocTable::Texts, row, show,
+                             [&](const CodecContext &c, RowTable &t, uint number) {
+        const int parameter = number >= 1 && number <= 0xFFFF
+            ? commentLineParameter(c.country, int(number) - 1)
+            : -1;
+        if (parameter < 0)
+            return quint16(ResultParse);
+        return RowCodecs::send(link, textParamCommand,
+                               "P" + QByteArray::number(parameter) + ',' + c.encode(t.cell(row, 1)));
+    });
 }
 
 quint16 readAdditionalTaxesRow(RowCodecs &codecs, WSerial &link, int index, bool show, int row)
@@ -259,25 +252,16 @@ quint16 readAdditionalTaxesRow(RowCodecs &codecs, WSerial &link, int index, bool
 
 quint16 progAdditionalTaxesRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 {
-    const CodecContext c = codecs.context();
-    RowTable *t = codecs.table(DocTable::AdditionalTaxes);
-    if (!c.hasDevice() || !t)
-        return ResultApplication;
-    if (show)
-        RowCodecs::markBusy(t, row);
-    uint number = 0;
-    quint16 r = ResultParse;
-    const QString name = t->cell(row, 1);
-    if (cellNumber(t->cell(row, 0), &number)) {
-        r = RowCodecs::send(link, textParamCommand,
-                            "P" + QByteArray::number(qulonglong(number) + 400) + ','
-                                + c.encode(name));
+    return codecs.programRow(link, DocTable::AdditionalTaxes, row, show,
+                             [&](const CodecContext &c, RowTable &t, uint number) {
+        const QString name = t.cell(row, 1);
+        const quint16 r = RowCodecs::send(
+            link, textParamCommand,
+            "P" + QByteArray::number(additionalTaxParameter(number)) + ',' + c.encode(name));
         if (r == 0 && c.country == 9 && row >= 0 && row < codecs.additionalTaxLabels.size())
             codecs.additionalTaxLabels[row] = numberedLabel(row + 1, name);
-    }
-    if (show)
-        codecs.finishRow(t, row, link, r);
-    return r;
+        return r;
+    });
 }
 
 } // namespace tbl

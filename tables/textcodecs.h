@@ -14,7 +14,7 @@ int headerLineParameter(int line);
 // the device has no parameter for.
 int commentLineParameter(int country, int index);
 // Additional tax number k is text parameter k + 400.
-int additionalTaxParameter(int number);
+qint64 additionalTaxParameter(qint64 number);
 
 QByteArray textReadRequest(int parameter);   // "R" and the parameter
 

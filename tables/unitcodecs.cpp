@@ -86,25 +86,16 @@ quint16 readMeasuresRow(RowCodecs &codecs, WSerial &link, int index, bool show, 
 
 quint16 progMeasuresRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 {
-    const CodecContext c = codecs.context();
-    RowTable *t = codecs.table(DocTable::Measures);
-    if (!c.hasDevice() || !t)
-        return ResultApplication;
-    if (show)
-        RowCodecs::markBusy(t, row);
-    uint number = 0;
-    quint16 r = ResultParse;
-    if (cellNumber(t->cell(row, 0), &number)) {
-        const QString name = t->cell(row, 1);
-        r = RowCodecs::send(link, measureCommand,
-                            measureProgramData(c, number, name, t->cell(row, 2)));
+    return codecs.programRow(link, DocTable::Measures, row, show,
+                             [&](const CodecContext &c, RowTable &t, uint number) {
+        const QString name = t.cell(row, 1);
+        const quint16 r = RowCodecs::send(link, measureCommand,
+                                          measureProgramData(c, number, name, t.cell(row, 2)));
         if (r == 0 && (c.country == 9 || c.country == kazakhstan) && row >= 0
             && row < codecs.unitLabels.size())
             codecs.unitLabels[row] = numberedLabel(row + 1, name);
-    }
-    if (show)
-        codecs.finishRow(t, row, link, r);
-    return r;
+        return r;
+    });
 }
 
 quint16 readPackingsRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row)
@@ -113,10 +104,11 @@ quint16 readPackingsRow(RowCodecs &codecs, WSerial &link, int number, bool show,
     RowTable *t = codecs.table(DocTable::Packings);
     if (!c.hasDevice() || !t)
         return ResultApplication;
-    if (show)
-        RowCodecs::markBusy(t, row);
+    // Only Polish devices have packings.
     if (c.country != poland)
         return ResultOk;
+    if (show)
+        RowCodecs::markBusy(t, row);
     quint16 r = RowCodecs::send(link, packingCommand, "R" + QByteArray::number(number), true);
     const bool answered = r == 0 || r == ResultDeviceError;
     if (answered && !parsePackingsAnswer(link.answer, codecs.answerFields))
@@ -133,25 +125,17 @@ quint16 readPackingsRow(RowCodecs &codecs, WSerial &link, int number, bool show,
 
 quint16 progPackingsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 {
-    const CodecContext c = codecs.context();
-    RowTable *t = codecs.table(DocTable::Packings);
-    if (!c.hasDevice() || !t)
-        return ResultApplication;
-    if (show)
-        RowCodecs::markBusy(t, row);
-    if (c.country != poland)
+    // Only Polish devices have packings: others are left alone.
+    const CodecContext ctx = codecs.context();
+    if (ctx.hasDevice() && codecs.table(DocTable::Packings) && ctx.country != poland)
         return ResultOk;
-    uint number = 0;
-    quint16 r = ResultParse;
-    if (cellNumber(t->cell(row, 0), &number)) {
-        QByteArray name = c.encode(t->cell(row, 1));
+    return codecs.programRow(link, DocTable::Packings, row, show,
+                             [&](const CodecContext &c, RowTable &t, uint number) {
+        QByteArray name = c.encode(t.cell(row, 1));
         name.replace(',', '.');
-        r = RowCodecs::send(link, packingCommand, "P" + QByteArray::number(number) + ',' + name,
-                            true);
-    }
-    if (show)
-        codecs.finishRow(t, row, link, r);
-    return r;
+        return RowCodecs::send(link, packingCommand, "P" + QByteArray::number(number) + ',' + name,
+                               true);
+    });
 }
 
 } // namespace tbl

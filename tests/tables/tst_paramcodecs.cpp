@@ -69,21 +69,19 @@ private slots:
     void programData_data()
     {
         QTest::addColumn<int>("country");
-        QTest::addColumn<QString>("number");
+        QTest::addColumn<uint>("number");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QByteArray>("data");
-        QTest::newRow("plain") << 4 << "2" << "4" << QByteArray("P2,4");
-        QTest::newRow("Bulgaria normalises the comma") << 6 << "10" << "1,5" << QByteArray("P10,1.5");
-        QTest::newRow("largest number") << 9 << "65535" << "1" << QByteArray("P65535,1");
+        QTest::newRow("plain") << 4 << 2u << "4" << QByteArray("P2,4");
+        QTest::newRow("Bulgaria normalises the comma") << 6 << 10u << "1,5" << QByteArray("P10,1.5");
+        QTest::newRow("largest number") << 9 << 65535u << "1" << QByteArray("P65535,1");
         // Used to wrap round to P1 and program another parameter.
-        QTest::newRow("65537 refused") << 6 << "65537" << "4" << QByteArray();
-        QTest::newRow("not a number") << 6 << "2a" << "4" << QByteArray();
-        QTest::newRow("negative") << 6 << "-1" << "4" << QByteArray();
+        QTest::newRow("65537 refused") << 6 << 65537u << "4" << QByteArray();
     }
     void programData()
     {
         QFETCH(int, country);
-        QFETCH(QString, number);
+        QFETCH(uint, number);
         QFETCH(QString, value);
         QFETCH(QByteArray, data);
         CEcrFirmPars m;
@@ -267,26 +265,43 @@ private slots:
 
     void commProgramData_data()
     {
-        QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("value");
-        QTest::addColumn<bool>("ok");
-        QTest::addColumn<bool>("skip");
         QTest::addColumn<QByteArray>("data");
-        QTest::newRow("decimal") << "8" << "1,5" << true << false << QByteArray("P8,1.5");
-        QTest::newRow("every comma") << "8" << "a,b,c" << true << false << QByteArray("P8,a.b.c");
-        QTest::newRow("placeholder") << "8" << "------------" << true << true << QByteArray("P8,------------");
-        QTest::newRow("not a number") << "x" << "1" << false << false << QByteArray();
+        QTest::newRow("decimal") << "1,5" << QByteArray("P8,1.5");
+        QTest::newRow("every comma") << "a,b,c" << QByteArray("P8,a.b.c");
+        QTest::newRow("placeholder: nothing") << "------------" << QByteArray();
+        QTest::newRow("eleven hyphens go") << "-----------" << QByteArray("P8,-----------");
     }
     void commProgramData()
     {
-        QFETCH(QString, number);
         QFETCH(QString, value);
-        QByteArray data;
-        bool skip = false;
         CEcrFirmPars m;
-        QTEST(commParamProgramData(contextOf(6, &m), number, value, &data, &skip), "ok");
-        QTEST(skip, "skip");
-        QTEST(data, "data");
+        QTEST(commParamProgramData(contextOf(6, &m), 8, value), "data");
+    }
+
+    // The program frame: a number cell that is not a number sends nothing.
+    void programNumberCells_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<int>("result");
+        QTest::newRow("letters") << "2a" << 202;
+        QTest::newRow("negative") << "-1" << 202;
+        QTest::newRow("empty") << "" << 202;
+        QTest::newRow("out of 16 bits") << "65537" << 202;
+        QTest::newRow("good") << "2" << 0;
+    }
+    void programNumberCells()
+    {
+        QFETCH(QString, number);
+        QFETCH(int, result);
+        fixture::Device d(6);
+        QVERIFY(d.connect());
+        installParamTables(*d.emulator, EmulatedTableLayout::fromModel(d.model));
+        auto &t = d.show(DocTable::Params, {fixture::row(DocTable::Params, {number, "", "", "4"})});
+        QCOMPARE(int(progParamsRow(d.codecs, *d.link, 0)), result);
+        QCOMPARE(d.requestData(150).size(), result == 0 ? 1 : 0);
+        QCOMPARE(t.results.value(0, 999), quint16(result));
+        QCOMPARE(d.codecs.errorCount, result == 0 ? 0 : 1);
     }
 
     // ---- through the emulated device ---------------------------------------
