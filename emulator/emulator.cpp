@@ -566,14 +566,17 @@ Emulator::~Emulator()
 
 bool Emulator::start(const QString &linkPath, QString *error)
 {
+    if (d->thread.joinable()) {
+        if (error)
+            *error = QStringLiteral("The emulator is already running");
+        return false;
+    }
     auto fail = [&](const QString &text) {
         if (error)
             *error = text;
         stop();
         return false;
     };
-    if (d->thread.joinable())
-        return fail(QStringLiteral("The emulator is already running"));
     char name[256] = {};
     if (openpty(&d->master, &d->slave, name, nullptr, nullptr) != 0) {
         d->master = d->slave = -1;

@@ -696,6 +696,14 @@ private slots:
         QCOMPARE(untouched.identity.firmwareName, EmulatorIdentity().firmwareName);
     }
 
+    void startTwiceKeepsServing()
+    {
+        QString error;
+        QVERIFY(!emu->start(QString(), &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(parse(client.transact(next(0x4A))).valid);
+    }
+
     void linkPathDoesNotReplaceAFile()
     {
         QTemporaryDir dir;
