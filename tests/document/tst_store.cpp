@@ -1,4 +1,6 @@
 #include "document/store/docstore.h"
+#include "document/slotrecords.h"
+#include "catalogue/deviceslot.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -69,6 +71,7 @@ private slots:
     void openMissingFileCreatesNothing();
     void adoptStoredDevice_data();
     void adoptStoredDevice();
+    void deviceRowOfSlots();
 };
 
 void TestStore::roundTrip_data()
@@ -362,6 +365,31 @@ void TestStore::adoptStoredDevice()
     QTEST(!a.warning.isEmpty(), "warned");
     slotIds[1].idPattern = QStringLiteral("nomatch");
     QCOMPARE(doc::adoptStoredDevice(stored, 0, slotIds).slot, 0);
+}
+
+void TestStore::deviceRowOfSlots()
+{
+    DeviceRecord d;
+    d.devnum = QByteArray("DT\0x", 4);
+    d.firmver = "ZX 850";
+    d.device = 3;
+    d.country = 45;
+    d.deptscnt = 20;
+    d.grlogo_w = 384;
+    CDeviceSlot slot;
+    applyDeviceRecord(slot.model, d);
+    QCOMPARE(deviceRecordOf(slot.model), d);
+    const QList<CDeviceSlot> saved = deviceSlots;
+    const int savedCurrent = currentDeviceSlot;
+    deviceSlots = {slot};
+    currentDeviceSlot = 1;
+    const DocContext c = documentContext();
+    QCOMPARE(c.country, 45);
+    QVERIFY(c.hasCurrentDevice);
+    QCOMPARE(c.deptscnt, 20);
+    QVERIFY(slotIdentities(deviceSlots).first().identified);
+    deviceSlots = saved;
+    currentDeviceSlot = savedCurrent;
 }
 
 QTEST_GUILESS_MAIN(TestStore)
