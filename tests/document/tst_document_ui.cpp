@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QItemDelegate>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -206,20 +208,43 @@ void TestDocumentUi::openFillsTabsAndLabels()
     QCOMPARE(lookup.paymentTypeText("1"), QStringLiteral("1 - Cash"));
 }
 
+namespace {
+QImage paintCell(QAbstractItemDelegate* d, QTableWidget* t, int row, int column)
+{
+    QImage img(120, 22, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    QStyleOptionViewItem o;
+    o.initFrom(t);
+    o.rect = img.rect();
+    o.font = t->font();
+    o.fontMetrics = QFontMetrics(o.font);
+    d->paint(&p, o, t->model()->index(row, column));
+    return img;
+}
+} // namespace
+
 void TestDocumentUi::passwordsMaskedTextKept()
 {
     DocumentView v;
-    WTableWidget opers;
+    WTableWidget opers, gprs;
     v.setTable(DocTable::Opers, &opers, 0);
+    v.setTable(DocTable::GprsParameters, &gprs, 1);
     v.addRow(DocTable::Opers, 0);
     setCellText(&opers, 0, 2, "1234");
+    v.setRows(DocTable::GprsParameters, {DocRow{"6", "Server Password", "secret", ""}, DocRow{"1", "APN", "internet", ""}});
     v.maskPasswords();
-    opers.resize(600, 100);
-    opers.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&opers));
     QCOMPARE(cellText(&opers, 0, 2), QStringLiteral("1234"));
-    QVERIFY(opers.itemDelegateForColumn(2));
     QCOMPARE(v.rows(DocTable::Opers).first().at(2), QStringLiteral("1234"));
+    QItemDelegate plain;
+    const QImage masked = paintCell(opers.itemDelegateForColumn(2), &opers, 0, 2);
+    const QImage clear = paintCell(&plain, &opers, 0, 2);
+    setCellText(&opers, 0, 2, QString(4, QChar(0x25CF)));
+    QCOMPARE(masked, paintCell(&plain, &opers, 0, 2));
+    QVERIFY(masked != clear);
+    // Only communication parameters whose name says password are masked.
+    QVERIFY(paintCell(gprs.itemDelegateForColumn(2), &gprs, 0, 2) != paintCell(&plain, &gprs, 0, 2));
+    QCOMPARE(paintCell(gprs.itemDelegateForColumn(2), &gprs, 1, 2), paintCell(&plain, &gprs, 1, 2));
 }
 
 QTEST_MAIN(TestDocumentUi)

@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -337,6 +338,16 @@ void TestStore::openMissingFileCreatesNothing()
     QVERIFY(l.error.startsWith(QStringLiteral("Can't Open Database")));
     QVERIFY(!QFile::exists(f));
     QVERIFY(!saveDocument(QStringLiteral("/nonexistent-dir/x.db"), DocumentData{}).ok);
+    const QString junk = path(QStringLiteral("junk.db"));
+    QFile j(junk);
+    QVERIFY(j.open(QIODevice::WriteOnly));
+    j.write(QByteArray(4096, 'x'));
+    j.close();
+    QVERIFY(!openDocument(junk, showAll()).ok);
+    DocumentData d;
+    d[DocTable::Articles] = DocRows{};
+    QVERIFY(!saveDocument(junk, d).ok); // not a document: left as it was
+    QCOMPARE(QFileInfo(junk).size(), 4096);
 }
 
 void TestStore::adoptStoredDevice_data()
