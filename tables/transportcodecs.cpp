@@ -121,10 +121,12 @@ bool parseDiscountsAnswer(const QByteArray &answer, AnswerFields &fields)
 bool parseParkingInfoAnswer(const QByteArray &answer, AnswerFields &fields)
 {
     FieldCutter cut(answer, fields);
-    if (!cut.run(0, ",,,"))
+    if (!cut.take(0, ','))
         return false;
     if (fields[0].startsWith('P'))
         fields[0].remove(0, 1);
+    if (!cut.run(1, ",,"))
+        return false;
     if (!cut.take(3, ',')) {
         fields[1].clear();
         fields[2].clear();
