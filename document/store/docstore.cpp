@@ -338,6 +338,9 @@ RowKey rowKey(KeyRule rule, const DocRow& row, int r)
     return k;
 }
 
+// Cell texts are stored as text, an empty cell as the empty text (not NULL).
+QVariant textValue(const QString& text) { return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text); }
+
 QString saveTable(QSqlDatabase& db, const TableSpec& s, const DocRows& rows, QStringList& warnings)
 {
     const QString saver = QString::fromLatin1(s.saver);
@@ -375,7 +378,7 @@ QString saveTable(QSqlDatabase& db, const TableSpec& s, const DocRows& rows, QSt
         int p = 0;
         q.bindValue(p++, k.key);
         for (int col : s.binds)
-            q.bindValue(p++, col == -2 ? k.second : QVariant(cell(row, col)));
+            q.bindValue(p++, col == -2 ? k.second : textValue(cell(row, col)));
         if (!q.exec()) {
             if (s.table == DocTable::BuyersTins)
                 return QStringLiteral("dbSaveBuyersData failed:%1'%2''%3%4")

@@ -240,6 +240,14 @@ void TestStore::deviceRowKeepsEveryByte()
     p.start(QStringLiteral("sqlite3"), {f, QStringLiteral("SELECT count(*), typeof(devnum), length(devnum) FROM device;")});
     p.waitForFinished();
     QCOMPARE(p.readAllStandardOutput().trimmed(), QByteArray("1|blob|10"));
+    // Empty cells are empty texts for other readers of the file, not NULL.
+    DocumentData a;
+    a[DocTable::Articles] = DocRows{row(DocTable::Articles, {{0, "1"}})};
+    QVERIFY(saveDocument(f, a).ok);
+    QProcess q;
+    q.start(QStringLiteral("sqlite3"), {f, QStringLiteral("SELECT typeof(id), typeof(name), typeof(refsum) FROM articles;")});
+    q.waitForFinished();
+    QCOMPARE(q.readAllStandardOutput().trimmed(), QByteArray("integer|text|text"));
 }
 
 void TestStore::failedSaveLeavesOldFile()
