@@ -75,6 +75,7 @@ private slots:
     void saveReportsTheRealOutcome();
     void importOfBadFileKeepsTable();
     void exportOfEmptyTableWritesNothing();
+    void articlesThroughTheTab();
 };
 
 void TestSession::chosenNames_data()
@@ -221,6 +222,32 @@ void TestSession::exportOfEmptyTableWritesNothing()
     QVERIFY(!exportTable(view, Interchange::Buyers, 1, f, latin1TextCodec()));
     QCOMPARE(prompts_.shown, (QStringList{"info: Clients Table is empty."}));
     QVERIFY(!QFile::exists(f));
+}
+
+void TestSession::articlesThroughTheTab()
+{
+    DocumentView view;
+    WTableWidget articles;
+    view.setTable(DocTable::Articles, &articles, 0);
+    QStringList captions;
+    for (int c = 0; c < 25; ++c)
+        captions << (c == 22 || c == 23 ? QString() : QStringLiteral("Cap%1").arg(c));
+    articles.setHorizontalHeaderLabels(captions);
+    DocRow r = emptyRow(DocTable::Articles);
+    for (int c = 0; c <= 24; ++c)
+        r[c] = QStringLiteral("v%1").arg(c);
+    view.setRows(DocTable::Articles, {r});
+    for (int format : {1, 2}) {
+        const QString f = dir.filePath(format == 1 ? "plu.xml" : "plu.csv");
+        QVERIFY(exportTable(view, Interchange::Articles, format, f, latin1TextCodec()));
+        QVERIFY(importTable(view, Interchange::Articles, format, f, latin1TextCodec(), QStringList(25, QString("^none$"))));
+        DocRow expect = r;
+        expect[22].clear(); // no caption: not placed
+        expect[23].clear(); // the device key never comes from a file
+        expect[24].clear();
+        QCOMPARE(view.rows(DocTable::Articles), DocRows{expect});
+        view.setRows(DocTable::Articles, {r});
+    }
 }
 
 QTEST_MAIN(TestSession)
