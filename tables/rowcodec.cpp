@@ -130,7 +130,16 @@ bool CodecPrompts::password(QString *text)
 
 bool CodecPrompts::codes(QString *, QString *, QString *) { return false; }
 
-RowCodecs::RowCodecs() { clearFields(answerFields); }
+RowCodecs::RowCodecs(doc::LabelLists *lists)
+    : labels(lists ? *lists : m_ownLabels),
+      paymentLabels(labels.paymentLabels),
+      unitLabels(labels.unitLabels),
+      additionalTaxLabels(labels.additionalTaxLabels),
+      stationLabels(labels.stationLabels),
+      routeList(labels.routeList)
+{
+    clearFields(answerFields);
+}
 
 void RowCodecs::setTable(DocTable t, RowTable *table)
 {

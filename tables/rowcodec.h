@@ -14,6 +14,7 @@
 //   - password and code questions: RowCodecs::prompts().
 
 #include "document/doctable.h"
+#include "document/document.h"
 #include "link/answerfields.h"
 
 #include <QByteArray>
@@ -189,7 +190,9 @@ public:
 class RowCodecs
 {
 public:
-    RowCodecs();
+    // The label lists are the document's (the main window passes its view's);
+    // without them the codecs keep lists of their own.
+    explicit RowCodecs(doc::LabelLists *labels = nullptr);
     RowCodecs(const RowCodecs &) = delete;
     RowCodecs &operator=(const RowCodecs &) = delete;
 
@@ -240,13 +243,19 @@ public:
     static quint16 endTransferSession(WSerial &link);
     static quint16 abandonTransferSession(WSerial &link);
 
+private:
+    doc::LabelLists m_ownLabels;
+
+public:
     int errorCount = 0;
     AnswerFields answerFields;
-    // "%1 - " and the name; entry i for number i + 1.
-    QStringList paymentLabels;
-    QStringList unitLabels;
-    QStringList additionalTaxLabels;
-    QStringList stationLabels;
+    doc::LabelLists &labels;
+    // "%1 - " and the name; entry i for number i + 1. Parts of `labels`.
+    QStringList &paymentLabels;
+    QStringList &unitLabels;
+    QStringList &additionalTaxLabels;
+    QStringList &stationLabels;
+    QList<doc::RouteEntry> &routeList;
     // The built-in system-parameter captions by caption index (0 and 73..89 empty).
     std::array<QString, 90> fieldCaptions;
 

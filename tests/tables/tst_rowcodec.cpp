@@ -77,6 +77,21 @@ private slots:
         QCOMPARE(RowCodecs::elapsedText(QDateTime(), start), QString());
     }
 
+    // The codecs keep the document's label lists, not copies of them.
+    void labelsAreTheDocuments()
+    {
+        doc::LabelLists lists;
+        lists.unitLabels = QStringList({"1 - kg"});
+        RowCodecs c(&lists);
+        QCOMPARE(c.unitLabels, QStringList({"1 - kg"}));
+        c.additionalTaxLabels.append("1 - Tourist tax");
+        c.stationLabels.clear();
+        QCOMPARE(lists.additionalTaxLabels, QStringList({"1 - Tourist tax"}));
+        RowCodecs own;
+        own.unitLabels.append("x");
+        QCOMPARE(own.labels.unitLabels, QStringList({"x"}));
+    }
+
     void contextFromSlotsWithoutDevice()
     {
         // No selected slot means no current device: codecs return 249.
