@@ -67,6 +67,28 @@ QVector<SlotIdentity> slotIdentities(const QList<CDeviceSlot>& list)
     return v;
 }
 
+std::optional<DeviceRecord> deviceRowToSave(QList<CDeviceSlot>& slotList, int currentSlot)
+{
+    if (slotList.isEmpty())
+        return std::nullopt;
+    CDeviceSlot& s = currentSlot >= 1 && currentSlot <= slotList.size() ? slotList[currentSlot - 1] : slotList[0];
+    s.model.updateDeptRowCount();
+    return deviceRecordOf(s.model);
+}
+
+QString takeOpenedDeviceRow(const DeviceRecord& stored, QList<CDeviceSlot>& slotList, int& currentSlot, int* chosen)
+{
+    const DeviceAdoption a = adoptStoredDevice(stored, currentSlot, slotIdentities(slotList));
+    if (chosen)
+        *chosen = a.slot + 1;
+    if (a.slot < 0)
+        return QString();
+    if (a.overwrite)
+        applyDeviceRecord(slotList[a.slot].model, stored);
+    currentSlot = a.slot + 1;
+    return a.warning;
+}
+
 DocContext documentContext()
 {
     DocContext c;

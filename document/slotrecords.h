@@ -1,6 +1,6 @@
 #pragma once
-// The document's view of the device slots: the device row of a model record
-// and back, the slots' identities for opening a file, and the add-row context.
+// The document's view of the device slotList: the device row of a model record
+// and back, the slotList' identities for opening a file, and the add-row context.
 
 #include "document/document.h"
 #include "document/store/docstore.h"
@@ -14,7 +14,15 @@ DeviceRecord deviceRecordOf(const CEcrFirmPars& model);
 // Copies the stored row into the record (identification texts, model type,
 // country, limits); everything else of the record stays.
 void applyDeviceRecord(CEcrFirmPars& model, const DeviceRecord& stored);
-QVector<SlotIdentity> slotIdentities(const QList<CDeviceSlot>& slots);
+QVector<SlotIdentity> slotIdentities(const QList<CDeviceSlot>& slotList);
+// The device row a save writes: the selected slot's record (the first slot's
+// when none is selected), after its department-row count is brought up to date.
+std::optional<DeviceRecord> deviceRowToSave(QList<CDeviceSlot>& slotList, int currentSlot);
+// Takes an opened file's device row into the slotList: chooses and selects the
+// slot (currentSlot is 1-based, updated) and fills its record unless the
+// device there has been identified. Returns the warning to show, "" for none;
+// *chosen gets the 1-based slot number, 0 without slotList.
+QString takeOpenedDeviceRow(const DeviceRecord& stored, QList<CDeviceSlot>& slotList, int& currentSlot, int* chosen = nullptr);
 // From deviceSlots, currentDeviceSlot, currentFirm and the country rules.
 DocContext documentContext();
 

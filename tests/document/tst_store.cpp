@@ -407,6 +407,23 @@ void TestStore::deviceRowOfSlots()
     QVERIFY(c.hasCurrentDevice);
     QCOMPARE(c.deptscnt, 20);
     QVERIFY(slotIdentities(deviceSlots).first().identified);
+
+    // The identified device keeps its record; the file's model is only named.
+    DeviceRecord other = d;
+    other.device = 9;
+    other.deptscnt = 99;
+    int chosen = 0;
+    QVERIFY(!takeOpenedDeviceRow(other, deviceSlots, currentDeviceSlot, &chosen).isEmpty());
+    QCOMPARE(chosen, 1);
+    QCOMPARE(deviceSlots[0].model.limits.deptscnt, 20);
+    QCOMPARE(deviceRowToSave(deviceSlots, currentDeviceSlot)->deptscnt, 20);
+    // Nothing selected and nothing identified: the file's row fills the first slot.
+    CDeviceSlot blank;
+    deviceSlots = {blank};
+    currentDeviceSlot = 0;
+    QVERIFY(takeOpenedDeviceRow(other, deviceSlots, currentDeviceSlot).isEmpty());
+    QCOMPARE(currentDeviceSlot, 1);
+    QCOMPARE(deviceSlots[0].model.limits.deptscnt, 99);
     deviceSlots = saved;
     currentDeviceSlot = savedCurrent;
 }
