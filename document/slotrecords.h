@@ -1,6 +1,6 @@
 #pragma once
-// The document's view of the device slotList: the device row of a model record
-// and back, the slotList' identities for opening a file, and the add-row context.
+// The document's view of the device slots: the device row of a model record
+// and back, the slots' identities for opening a file, and the add-row context.
 
 #include "document/document.h"
 #include "document/store/docstore.h"
