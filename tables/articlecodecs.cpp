@@ -456,12 +456,10 @@ quint16 readArticleNext(RowCodecs &codecs, WSerial &link, QByteArray &data)
 quint16 readArticlesRow(RowCodecs &codecs, WSerial &link, QByteArray &data, int number, bool show,
                         int row, int *nextRow, ProductCatalogue *catalogue)
 {
-    const CodecContext c = codecs.context();
-    RowTable *t = codecs.table(DocTable::Articles);
-    if (!c.hasDevice() || !t)
-        return ResultApplication;
-    if (show)
-        RowCodecs::markBusy(t, row);
+    CodecContext c;
+    RowTable *t = nullptr;
+    if (const quint16 refused = beginRow(codecs, link, DocTable::Articles, row, show, &c, &t))
+        return refused;
     data = "R" + QByteArray::number(number);
     quint16 r = RowCodecs::send(link, articleCommand, data, true);
     const bool answered = r == 0 || r == ResultDeviceError;
@@ -498,12 +496,10 @@ quint16 readArticlesRow(RowCodecs &codecs, WSerial &link, QByteArray &data, int 
 quint16 progArticlesRow(RowCodecs &codecs, WSerial &link, int row, bool show,
                         ProductCatalogue *catalogue, bool inSession)
 {
-    const CodecContext c = codecs.context();
-    RowTable *t = codecs.table(DocTable::Articles);
-    if (!c.hasDevice() || !t)
-        return ResultApplication;
-    if (show)
-        RowCodecs::markBusy(t, row);
+    CodecContext c;
+    RowTable *t = nullptr;
+    if (const quint16 refused = beginRow(codecs, link, DocTable::Articles, row, show, &c, &t))
+        return refused;
     ArticleValues v;
     QByteArray data;
     QString failure;

@@ -67,12 +67,10 @@ QByteArray buyerProgramData(const CodecContext &c, const RowTable &t, int row)
 quint16 readBuyersTinsRow(RowCodecs &codecs, WSerial &link, bool show, int row, int mode,
                           const QString &typedTin)
 {
-    const CodecContext c = codecs.context();
-    RowTable *t = codecs.table(DocTable::BuyersTins);
-    if (!c.hasDevice() || !t)
-        return ResultApplication;
-    if (show)
-        RowCodecs::markBusy(t, row);
+    CodecContext c;
+    RowTable *t = nullptr;
+    if (const quint16 refused = beginRow(codecs, link, DocTable::BuyersTins, row, show, &c, &t))
+        return refused;
     QByteArray data;
     switch (mode) {
     case BuyerOfRow: data = "R" + c.encode(t->cell(row, 0)); break;
@@ -115,12 +113,10 @@ quint16 readBuyersTinsRow(RowCodecs &codecs, WSerial &link, bool show, int row, 
 
 quint16 progBuyersTinsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 {
-    const CodecContext c = codecs.context();
-    RowTable *t = codecs.table(DocTable::BuyersTins);
-    if (!c.hasDevice() || !t)
-        return ResultApplication;
-    if (show)
-        RowCodecs::markBusy(t, row);
+    CodecContext c;
+    RowTable *t = nullptr;
+    if (const quint16 refused = beginRow(codecs, link, DocTable::BuyersTins, row, show, &c, &t))
+        return refused;
     const QByteArray data = buyerProgramData(c, *t, row);
     quint16 r = ResultParse;
     if (!data.isEmpty()) {

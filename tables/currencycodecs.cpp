@@ -53,12 +53,10 @@ bool currencyProgramData(const CodecContext &c, const RowTable &t, int row, QByt
 quint16 readCurrenciesRow(RowCodecs &codecs, WSerial &link, int index, bool show, int row,
                           int *nextRow, const QString *search, bool exact)
 {
-    const CodecContext c = codecs.context();
-    RowTable *t = codecs.table(DocTable::Currencies);
-    if (!c.hasDevice() || !t)
-        return ResultApplication;
-    if (show)
-        RowCodecs::markBusy(t, row);
+    CodecContext c;
+    RowTable *t = nullptr;
+    if (const quint16 refused = beginRow(codecs, link, DocTable::Currencies, row, show, &c, &t))
+        return refused;
     const bool v9 = variant9(c);
     quint16 r = v9 ? RowCodecs::send(link, currencyVariant9Command, "R")
                    : RowCodecs::send(link, currencyCommand, "R" + QByteArray::number(index + 1));
@@ -92,12 +90,10 @@ quint16 readCurrenciesRow(RowCodecs &codecs, WSerial &link, int index, bool show
 
 quint16 progCurrenciesRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 {
-    const CodecContext c = codecs.context();
-    RowTable *t = codecs.table(DocTable::Currencies);
-    if (!c.hasDevice() || !t)
-        return ResultApplication;
-    if (show)
-        RowCodecs::markBusy(t, row);
+    CodecContext c;
+    RowTable *t = nullptr;
+    if (const quint16 refused = beginRow(codecs, link, DocTable::Currencies, row, show, &c, &t))
+        return refused;
     QByteArray data;
     quint16 r = ResultParse;
     if (currencyProgramData(c, *t, row, &data)) {

@@ -197,12 +197,10 @@ quint16 deptProgramData(const CodecContext &c, const RowTable &t, int row, QByte
 
 quint16 readDeptsRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row)
 {
-    const CodecContext c = codecs.context();
-    RowTable *t = codecs.table(DocTable::Depts);
-    if (!c.hasDevice() || !t)
-        return ResultApplication;
-    if (show)
-        RowCodecs::markBusy(t, row);
+    CodecContext c;
+    RowTable *t = nullptr;
+    if (const quint16 refused = beginRow(codecs, link, DocTable::Depts, row, show, &c, &t))
+        return refused;
     quint16 r = RowCodecs::send(link, deptCommand, "R" + QByteArray::number(number), true);
     if ((r == ResultDeviceError || r == ResultNoP) && (link.answer.isEmpty() || link.answer.startsWith('F')))
         r = ResultNoP;
@@ -219,12 +217,10 @@ quint16 readDeptsRow(RowCodecs &codecs, WSerial &link, int number, bool show, in
 
 quint16 progDeptsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 {
-    const CodecContext c = codecs.context();
-    RowTable *t = codecs.table(DocTable::Depts);
-    if (!c.hasDevice() || !t)
-        return ResultApplication;
-    if (show)
-        RowCodecs::markBusy(t, row);
+    CodecContext c;
+    RowTable *t = nullptr;
+    if (const quint16 refused = beginRow(codecs, link, DocTable::Depts, row, show, &c, &t))
+        return refused;
     QByteArray data;
     quint16 r = deptProgramData(c, *t, row, &data);
     if (r == 0)

@@ -86,6 +86,23 @@ int labelNumber(const QString &text)
     return text.left(2).trimmed().toInt();
 }
 
+quint16 beginRow(RowCodecs &codecs, const WSerial &link, DocTable table, int row, bool show,
+                 CodecContext *c, RowTable **t, uint *number)
+{
+    *c = codecs.context();
+    *t = codecs.table(table);
+    if (!c->hasDevice() || !*t)
+        return ResultApplication;
+    if (show)
+        RowCodecs::markBusy(*t, row);
+    if (number && !cellNumber((*t)->cell(row, 0), number)) {
+        if (show)
+            codecs.finishRow(*t, row, link, ResultParse);
+        return ResultParse;
+    }
+    return 0;
+}
+
 void putCells(const CodecContext &c, const AnswerFields &fields, RowTable &table, int row,
               std::initializer_list<CellFrom> cells)
 {

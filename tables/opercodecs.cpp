@@ -75,12 +75,10 @@ quint16 operNameData(const CodecContext &c, const RowTable &t, int row, QByteArr
 
 quint16 readOpersRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row)
 {
-    const CodecContext c = codecs.context();
-    RowTable *t = codecs.table(DocTable::Opers);
-    if (!c.hasDevice() || !t)
-        return ResultApplication;
-    if (show)
-        RowCodecs::markBusy(t, row);
+    CodecContext c;
+    RowTable *t = nullptr;
+    if (const quint16 refused = beginRow(codecs, link, DocTable::Opers, row, show, &c, &t))
+        return refused;
     quint16 r = RowCodecs::send(link, operReadCommand, QByteArray::number(number));
     if (r == 0 || r == ResultDeviceError) {
         if (!parseOpersAnswer(c, link.answer, codecs.answerFields))
@@ -95,12 +93,10 @@ quint16 readOpersRow(RowCodecs &codecs, WSerial &link, int number, bool show, in
 
 quint16 progOpersRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 {
-    const CodecContext c = codecs.context();
-    RowTable *t = codecs.table(DocTable::Opers);
-    if (!c.hasDevice() || !t)
-        return ResultApplication;
-    if (show)
-        RowCodecs::markBusy(t, row);
+    CodecContext c;
+    RowTable *t = nullptr;
+    if (const quint16 refused = beginRow(codecs, link, DocTable::Opers, row, show, &c, &t))
+        return refused;
     QByteArray data;
     quint16 r = operNameData(c, *t, row, &data);
     if (r == 0)

@@ -201,15 +201,11 @@ quint16 readStationsRow(RowCodecs &codecs, WSerial &link, int number, bool show,
 
 quint16 progStationsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 {
-    const CodecContext c = codecs.context();
-    RowTable *t = codecs.table(DocTable::Stations);
-    if (!c.hasDevice() || !t)
-        return ResultApplication;
-    if (show)
-        RowCodecs::markBusy(t, row);
+    CodecContext c;
+    RowTable *t = nullptr;
     uint number = 0;
-    if (!cellNumber(t->cell(row, 0), &number))
-        return finish(codecs, t, row, link, ResultParse, show);
+    if (const quint16 refused = beginRow(codecs, link, DocTable::Stations, row, show, &c, &t, &number))
+        return refused;
     const QByteArray name = commaToPoint(c.encode(t->cell(row, 1)));
     quint16 r = RowCodecs::send(link, stationCommand,
                                 "P" + QByteArray::number(number) + ',' + name, true);
@@ -318,15 +314,11 @@ quint16 readRouteList(RowCodecs &codecs, WSerial &link, RouteStationLists &route
 
 quint16 progRoutesRow(RowCodecs &codecs, WSerial &link, RouteStationLists &routes, int row, bool show)
 {
-    const CodecContext c = codecs.context();
-    RowTable *t = codecs.table(DocTable::Routes);
-    if (!c.hasDevice() || !t)
-        return ResultApplication;
-    if (show)
-        RowCodecs::markBusy(t, row);
+    CodecContext c;
+    RowTable *t = nullptr;
     uint number = 0;
-    if (!cellNumber(t->cell(row, 0), &number))
-        return finish(codecs, t, row, link, ResultParse, show);
+    if (const quint16 refused = beginRow(codecs, link, DocTable::Routes, row, show, &c, &t, &number))
+        return refused;
     const QByteArray second = c.encode(t->cell(row, 1));
     QByteArray data = "P" + QByteArray::number(number) + ',' + (second.isEmpty() ? "0" : second);
     if (t->cell(row, 2).isEmpty() || t->cell(row, 3).isEmpty())
@@ -430,15 +422,11 @@ quint16 readRoutePricesRow(RowCodecs &codecs, WSerial &link, RouteStationLists &
 
 quint16 progRoutePricesRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 {
-    const CodecContext c = codecs.context();
-    RowTable *t = codecs.table(DocTable::RoutePrices);
-    if (!c.hasDevice() || !t)
-        return ResultApplication;
-    if (show)
-        RowCodecs::markBusy(t, row);
+    CodecContext c;
+    RowTable *t = nullptr;
     uint number = 0;
-    if (!cellNumber(t->cell(row, 0), &number))
-        return finish(codecs, t, row, link, ResultParse, show);
+    if (const quint16 refused = beginRow(codecs, link, DocTable::RoutePrices, row, show, &c, &t, &number))
+        return refused;
     QByteArray data = "P" + QByteArray::number(number);
     for (int column = 1; column <= 2; ++column) {
         if (t->cell(row, column).isEmpty())
@@ -483,15 +471,11 @@ quint16 readDiscountsRow(RowCodecs &codecs, WSerial &link, int number, bool show
 
 quint16 progDiscountsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 {
-    const CodecContext c = codecs.context();
-    RowTable *t = codecs.table(DocTable::Discounts);
-    if (!c.hasDevice() || !t)
-        return ResultApplication;
-    if (show)
-        RowCodecs::markBusy(t, row);
+    CodecContext c;
+    RowTable *t = nullptr;
     uint number = 0;
-    if (!cellNumber(t->cell(row, 0), &number))
-        return finish(codecs, t, row, link, ResultParse, show);
+    if (const quint16 refused = beginRow(codecs, link, DocTable::Discounts, row, show, &c, &t, &number))
+        return refused;
     const QByteArray name = c.encode(t->cell(row, 1));
     const QByteArray value =
         commaToPoint(c.encode(doc::normaliseDecimalComma(t->cell(row, 2), c.country))).trimmed();
@@ -534,15 +518,11 @@ quint16 readParkingInfoRow(RowCodecs &codecs, WSerial &link, int number, bool sh
 
 quint16 progParkingInfoRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 {
-    const CodecContext c = codecs.context();
-    RowTable *t = codecs.table(DocTable::ParkingInfo);
-    if (!c.hasDevice() || !t)
-        return ResultApplication;
-    if (show)
-        RowCodecs::markBusy(t, row);
+    CodecContext c;
+    RowTable *t = nullptr;
     uint number = 0;
-    if (!cellNumber(t->cell(row, 0), &number))
-        return finish(codecs, t, row, link, ResultParse, show);
+    if (const quint16 refused = beginRow(codecs, link, DocTable::ParkingInfo, row, show, &c, &t, &number))
+        return refused;
     const QByteArray rawPrice = commaToPoint(c.encode(t->cell(row, 2)));
     const QByteArray price = rawPrice.trimmed();
     const QByteArray minutes = c.encode(t->cell(row, 4));

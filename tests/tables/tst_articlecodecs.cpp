@@ -1,10 +1,9 @@
 // Articles (107): answer layouts per country and model, the row they fill,
 // the programming data, and the walk, renumbering and lookup against the device.
 
-#include "codecfixture.h"
+#include "itemfixture.h"
 
 #include "catalogue/devicecodec.h"
-#include "emulator/tables/itemtables.h"
 #include "tables/articlecodecs.h"
 
 using namespace fixture;
@@ -13,18 +12,6 @@ using doc::DocTable;
 Q_DECLARE_METATYPE(doc::DocRow)
 
 namespace {
-
-// "slot=value" pairs; every other slot must be empty.
-void verifySlots(const AnswerFields &f, const QStringList &expected)
-{
-    QMap<int, QByteArray> want;
-    for (const QString &e : expected) {
-        const int eq = e.indexOf('=');
-        want[e.left(eq).toInt()] = e.mid(eq + 1).toLatin1();
-    }
-    for (int i = 0; i < 50; ++i)
-        QCOMPARE(QString::fromLatin1(f[i]), QString::fromLatin1(want.value(i)));
-}
 
 struct Model
 {
@@ -192,12 +179,7 @@ private slots:
         QTest::addColumn<doc::DocRow>("row");
         QTest::addColumn<int>("result");
         QTest::addColumn<QByteArray>("data");
-        const auto r = [](const QMap<int, QString> &cells) {
-            doc::DocRow row = doc::emptyRow(DocTable::Articles);
-            for (auto it = cells.begin(); it != cells.end(); ++it)
-                row[it.key()] = it.value();
-            return row;
-        };
+        const auto r = [](const QMap<int, QString> &v) { return cells(DocTable::Articles, v); };
         QTest::newRow("plain") << 1 << 0 << r({{0, "12"}, {5, "b"}, {3, "1,50"}, {1, "Bread"}}) << 0
                                << QByteArray("PB12,1.50,Bread");
         QTest::newRow("barcode and department") << 1 << 0 << r({{0, "12"}, {5, "b"}, {3, "1,50"}, {1, "Bread"},
@@ -436,12 +418,7 @@ private slots:
         QTest::addColumn<int>("country");
         QTest::addColumn<int>("variant");
         QTest::addColumn<doc::DocRow>("typed");
-        const auto r = [](const QMap<int, QString> &cells) {
-            doc::DocRow row = doc::emptyRow(DocTable::Articles);
-            for (auto it = cells.begin(); it != cells.end(); ++it)
-                row[it.key()] = it.value();
-            return row;
-        };
+        const auto r = [](const QMap<int, QString> &v) { return cells(DocTable::Articles, v); };
         QTest::newRow("Bulgaria") << 6 << 0 << r({{0, "12"}, {1, "Bread, white"}, {3, "1.50"}, {5, "A"}, {6, "380000"}, {8, "2"}, {12, "10"}});
         QTest::newRow("Poland") << 4 << 0 << r({{0, "7"}, {1, "Chleb"}, {3, "2.00"}, {5, "A"}, {6, "590"}, {8, "3"}, {9, "0"}, {12, "5"}});
         QTest::newRow("Romania") << 9 << 0 << r({{0, "3"}, {1, "Paine"}, {3, "1.00"}, {5, "B"}, {6, "594"}, {8, "1"}, {12, "4"}});

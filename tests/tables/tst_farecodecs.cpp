@@ -2,9 +2,8 @@
 // (156), discounts (157) and parking (134). Command data, answers, and what the
 // device holds afterwards.
 
-#include "codecfixture.h"
+#include "itemfixture.h"
 
-#include "emulator/tables/itemtables.h"
 #include "tables/buyercodecs.h"
 #include "tables/transportcodecs.h"
 
@@ -15,35 +14,6 @@ using doc::DocTable;
 
 Q_DECLARE_METATYPE(doc::DocRow)
 
-namespace {
-
-void verifySlots(const AnswerFields &f, const QStringList &expected)
-{
-    QMap<int, QByteArray> want;
-    for (const QString &e : expected) {
-        const int eq = e.indexOf('=');
-        want[e.left(eq).toInt()] = e.mid(eq + 1).toLatin1();
-    }
-    for (int i = 0; i < 50; ++i)
-        QCOMPARE(QString::fromLatin1(f[i]), QString::fromLatin1(want.value(i)));
-}
-
-doc::DocRow cells(DocTable t, const QMap<int, QString> &values)
-{
-    doc::DocRow row = doc::emptyRow(t);
-    for (auto it = values.begin(); it != values.end(); ++it)
-        row[it.key()] = it.value();
-    return row;
-}
-
-std::shared_ptr<ItemTables> emulate(Device &d)
-{
-    EmulatedTableLayout l;
-    l.country = d.model.country;
-    return installItemTables(*d.emulator, {l, 0, {}, false});
-}
-
-} // namespace
 
 class TestFareCodecs : public QObject
 {
@@ -103,7 +73,7 @@ private slots:
     {
         Device d(6);
         QVERIFY(d.connect());
-        auto tables = emulate(d);
+        auto tables = emulateItems(d);
         auto &t = d.show(DocTable::BuyersTins);
         QCOMPARE(tbl::readBuyersTinsRow(d.codecs, *d.link, true, 0, tbl::BuyerFirst), quint16(245));
         QCOMPARE(t.rowCount(), 0);
@@ -144,7 +114,7 @@ private slots:
     {
         Device d(6);
         QVERIFY(d.connect());
-        auto tables = emulate(d);
+        auto tables = emulateItems(d);
         tables->set(ItemTables::Buyers, "111", {"Old", "", "", "", "", ""});
         auto &t = d.show(DocTable::BuyersTins, {cells(DocTable::BuyersTins, {{0, "222"}, {1, "New"}, {7, "111"}})});
         d.requests();
@@ -180,7 +150,7 @@ private slots:
         QFETCH(int, lastColumn);
         Device d(country);
         QVERIFY(d.connect());
-        emulate(d);
+        emulateItems(d);
         doc::DocRow typed = cells(DocTable::BuyersTins, {{0, "BG123"}});
         for (int column = 1; column <= lastColumn; ++column)
             typed[column] = QStringLiteral("v%1").arg(column);
@@ -199,7 +169,7 @@ private slots:
     {
         Device d(6);
         QVERIFY(d.connect());
-        auto tables = emulate(d);
+        auto tables = emulateItems(d);
         tables->set(ItemTables::Stations, "1", {"North"});
         tables->set(ItemTables::Stations, "3", {"South"});
         auto &t = d.show(DocTable::Stations);
@@ -217,7 +187,7 @@ private slots:
     {
         Device d(6);
         QVERIFY(d.connect());
-        auto tables = emulate(d);
+        auto tables = emulateItems(d);
         d.codecs.stationLabels = QStringList{"1 - A", "2 - B", "3 - C"};
         auto &t = d.show(DocTable::Stations, {cells(DocTable::Stations, {{0, "2"}, {1, "Bus, main"}}),
                                               cells(DocTable::Stations, {{0, "7"}, {1, "Seven"}})});
@@ -275,7 +245,7 @@ private slots:
     {
         Device d(6);
         QVERIFY(d.connect());
-        auto tables = emulate(d);
+        auto tables = emulateItems(d);
         tables->set(ItemTables::Routes, "5", {"1,12,14,20"});
         tables->set(ItemTables::Stations, "12", {"Twelve"});
         d.codecs.stationLabels = QStringList{"112 - Far", "14 - Fourteen"};
@@ -303,7 +273,7 @@ private slots:
     {
         Device d(6);
         QVERIFY(d.connect());
-        auto tables = emulate(d);
+        auto tables = emulateItems(d);
         tables->set(ItemTables::Routes, "5", {"1,12,14"});
         doc::DocRow row = cells(DocTable::Routes, {{0, "7"}, {2, "12 - Twelve"}, {3, "14"}, {5, "20"}, {22, "5"}});
         auto &t = d.show(DocTable::Routes, {row});
@@ -333,7 +303,7 @@ private slots:
     {
         Device d(9);
         QVERIFY(d.connect());
-        emulate(d);
+        emulateItems(d);
         doc::DocRow typed = cells(DocTable::Routes, {{0, "3"}, {1, "4"}});
         for (int k = 1; k <= 20; ++k)
             typed[k + 1] = QString::number(10 + k);
@@ -368,7 +338,7 @@ private slots:
     {
         Device d(6);
         QVERIFY(d.connect());
-        auto tables = emulate(d);
+        auto tables = emulateItems(d);
         tables->set(ItemTables::RoutePrices, "5,12,14", {"2.50"});
         d.codecs.stationLabels = QStringList{"12 - Twelve"};
         auto &t = d.show(DocTable::RoutePrices);
@@ -385,7 +355,7 @@ private slots:
     {
         Device d(6);
         QVERIFY(d.connect());
-        auto tables = emulate(d);
+        auto tables = emulateItems(d);
         tables->set(ItemTables::Routes, "2", {"0,12,14"});
         tables->set(ItemTables::RoutePrices, "2,12,14", {"1.00"});
         d.show(DocTable::RoutePrices);
@@ -408,7 +378,7 @@ private slots:
     {
         Device d(6);
         QVERIFY(d.connect());
-        auto tables = emulate(d);
+        auto tables = emulateItems(d);
         auto &t = d.show(DocTable::RoutePrices, {cells(DocTable::RoutePrices, {{0, "5"}, {1, "12 - Twelve"}, {2, "14"}, {3, "2,50"}}),
                                                  cells(DocTable::RoutePrices, {{0, "5"}, {1, "7"}, {3, "1"}})});
         d.requests();
@@ -428,7 +398,7 @@ private slots:
     {
         Device d(6);
         QVERIFY(d.connect());
-        emulate(d);
+        emulateItems(d);
         auto &t = d.show(DocTable::Discounts, {cells(DocTable::Discounts, {{0, "3"}, {1, "Students"}, {2, "50,00"}}),
                                                cells(DocTable::Discounts, {{0, "4"}, {1, "Pupils"}})});
         d.requests();
@@ -479,7 +449,7 @@ private slots:
     {
         Device d(6);
         QVERIFY(d.connect());
-        auto tables = emulate(d);
+        auto tables = emulateItems(d);
         auto &t = d.show(DocTable::ParkingInfo, {cells(DocTable::ParkingInfo, {{0, "4"}, {1, "North, gate"}, {2, "1,50"}, {3, "2"}, {4, "60"}}),
                                                  cells(DocTable::ParkingInfo, {{0, "5"}, {1, "South"}, {2, "1"}, {4, "30"}})});
         d.requests();

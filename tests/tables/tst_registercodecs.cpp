@@ -2,9 +2,8 @@
 // (107, or 151 on variant 9): answer layouts, command data and what the
 // device sees, per country and model.
 
-#include "codecfixture.h"
+#include "itemfixture.h"
 
-#include "emulator/tables/itemtables.h"
 #include "tables/currencycodecs.h"
 #include "tables/deptcodecs.h"
 #include "tables/opercodecs.h"
@@ -15,45 +14,6 @@ using doc::DocTable;
 
 Q_DECLARE_METATYPE(doc::DocRow)
 
-namespace {
-
-void verifySlots(const AnswerFields &f, const QStringList &expected)
-{
-    QMap<int, QByteArray> want;
-    for (const QString &e : expected) {
-        const int eq = e.indexOf('=');
-        want[e.left(eq).toInt()] = e.mid(eq + 1).toLatin1();
-    }
-    for (int i = 0; i < 50; ++i)
-        QCOMPARE(QString::fromLatin1(f[i]), QString::fromLatin1(want.value(i)));
-}
-
-void verifyCells(const tbl::DocRowTable &t, int row, const QStringList &expected)
-{
-    for (const QString &e : expected) {
-        const int eq = e.indexOf('=');
-        QCOMPARE(t.rows.at(row).at(e.left(eq).toInt()), e.mid(eq + 1));
-    }
-}
-
-doc::DocRow cells(DocTable t, const QMap<int, QString> &values)
-{
-    doc::DocRow row = doc::emptyRow(t);
-    for (auto it = values.begin(); it != values.end(); ++it)
-        row[it.key()] = it.value();
-    return row;
-}
-
-std::shared_ptr<ItemTables> emulate(Device &d, bool currencies = false)
-{
-    EmulatedTableLayout l;
-    l.country = d.model.country;
-    l.variant = d.model.variant;
-    l.modelType = d.model.modelType;
-    return installItemTables(*d.emulator, {l, d.firm, d.model.ident.firmver, currencies});
-}
-
-} // namespace
 
 class TestRegisterCodecs : public QObject
 {
@@ -159,7 +119,7 @@ private slots:
         Device d(6);
         QVERIFY(d.connect());
         auto &t = d.show(DocTable::Depts, {cells(DocTable::Depts, {{0, "4"}})});
-        emulate(d);
+        emulateItems(d);
         QCOMPARE(tbl::readDeptsRow(d.codecs, *d.link, 4, true, 0), quint16(205));
         QCOMPARE(t.rows[0][0], QStringLiteral("4"));
         QCOMPARE(t.rows[0][1], QString());
@@ -246,7 +206,7 @@ private slots:
         Device d(country);
         d.codecs.unitLabels = QStringList{"7 - kg"};
         QVERIFY(d.connect());
-        emulate(d);
+        emulateItems(d);
         auto &t = d.show(DocTable::Depts, {typed});
         QCOMPARE(tbl::progDeptsRow(d.codecs, *d.link, 0, true), quint16(0));
         t.rows[0] = cells(DocTable::Depts, {{0, typed[0]}});
@@ -328,7 +288,7 @@ private slots:
     {
         Device d(1);
         QVERIFY(d.connect());
-        emulate(d);
+        emulateItems(d);
         auto &t = d.show(DocTable::Opers, {cells(DocTable::Opers, {{0, "2"}, {1, "Eleni"}, {2, "11"}, {3, "22"}})});
         d.requests();
         QCOMPARE(tbl::progOpersRow(d.codecs, *d.link, 0, true), quint16(0));
@@ -381,7 +341,7 @@ private slots:
         QFETCH(QList<int>, columns);
         Device d(country, 0, variant);
         QVERIFY(d.connect());
-        emulate(d);
+        emulateItems(d);
         auto &t = d.show(DocTable::Opers, {typed});
         QCOMPARE(tbl::progOpersRow(d.codecs, *d.link, 0, true), quint16(0));
         t.rows[0] = cells(DocTable::Opers, {{0, typed[0]}});
@@ -474,7 +434,7 @@ private slots:
         Device d(6);
         d.model.displayNames = QStringLiteral("Selvan SA");
         QVERIFY(d.connect());
-        auto tables = emulate(d);
+        auto tables = emulateItems(d);
         for (const char *n : {"0", "1", "2"})
             tables->set(ItemTables::Payments, n, {QByteArray("PAY") + n, "1", "0"});
         auto &t = d.show(DocTable::Payments, {doc::emptyRow(DocTable::Payments)});
@@ -546,7 +506,7 @@ private slots:
         Device d(36);
         d.model.ident.firmver = "TM-RE";
         QVERIFY(d.connect());
-        emulate(d);
+        emulateItems(d);
         int free = 5;
         d.emulator->setHandler(181, [&free](const QByteArray &data) {
             EmulatorReply r;
@@ -599,7 +559,7 @@ private slots:
         QFETCH(QList<int>, columns);
         Device d(country);
         QVERIFY(d.connect());
-        emulate(d);
+        emulateItems(d);
         auto &t = d.show(DocTable::Payments, {typed});
         QCOMPARE(tbl::progPaymentsRow(d.codecs, *d.link, 0, true, false), quint16(0));
         t.rows[0] = doc::emptyRow(DocTable::Payments);
@@ -667,7 +627,7 @@ private slots:
     {
         Device d(6);
         QVERIFY(d.connect());
-        auto tables = emulate(d, true);
+        auto tables = emulateItems(d, true);
         tables->set(ItemTables::Currencies, "3", {"EUR\t1,1,1,0,0"});
         auto &t = d.show(DocTable::Currencies, {cells(DocTable::Currencies, {{0, "4"}, {1, "EUR"}, {2, "1"}, {7, "3"}})});
         d.requests();
@@ -688,7 +648,7 @@ private slots:
     {
         Device d(6, 0, 9);
         QVERIFY(d.connect());
-        emulate(d, true);
+        emulateItems(d, true);
         auto &t = d.show(DocTable::Currencies, {cells(DocTable::Currencies, {{0, "4"}, {1, "EUR"}, {3, "1,9"}, {5, "1"}, {7, "3"}})});
         d.requests();
         QCOMPARE(tbl::progCurrenciesRow(d.codecs, *d.link, 0, true), quint16(0));
@@ -756,7 +716,7 @@ private slots:
         QFETCH(int, country);
         Device d(country);
         QVERIFY(d.connect());
-        emulate(d, true);
+        emulateItems(d, true);
         const doc::DocRow typed = cells(DocTable::Currencies, {{0, "3"}, {1, "EUR"}, {2, "1"}, {3, "1.95583"},
                                                                 {4, "1.9"}, {5, "1"}, {6, "2"}});
         auto &t = d.show(DocTable::Currencies, {typed});
