@@ -80,6 +80,34 @@ quint16 requestRoute(RowCodecs &codecs, WSerial &link, int number, bool *exists,
     return r;
 }
 
+// Reads one numbered entry (discounts, parking). The cells are written only
+// from an answer that split, never from the fields of an earlier answer.
+template <typename Fill>
+quint16 readSplitRow(RowCodecs &codecs, WSerial &link, DocTable table, int command, int number,
+                     bool needP, bool show, int row, bool (*parse)(const QByteArray &, AnswerFields &),
+                     Fill fill)
+{
+    const CodecContext c = codecs.context();
+    if (!c.hasDevice())
+        return ResultApplication;
+    RowTable *t = codecs.table(table);
+    if (show && t)
+        RowCodecs::markBusy(t, row);
+    quint16 r = RowCodecs::send(link, command, "R" + QByteArray::number(number), needP);
+    const bool parsed = answered(r) && parse(link.answer, codecs.answerFields);
+    if (answered(r) && !parsed)
+        r = ResultParse;
+    if (!show)
+        return r;
+    codecs.countResult(r);
+    if (!t)
+        return r;
+    if (parsed)
+        fill(c, codecs.answerFields, *t, row);
+    RowCodecs::setResultCell(t, row, link, r);
+    return r;
+}
+
 bool isStopResult(quint16 r)
 {
     return r == 200 || r == 201 || r == 212 || r == 213 || r == 214 || r == 215;
@@ -445,28 +473,10 @@ quint16 progRoutePricesRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 
 quint16 readDiscountsRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row)
 {
-    const CodecContext c = codecs.context();
-    if (!c.hasDevice())
-        return ResultApplication;
-    RowTable *t = codecs.table(DocTable::Discounts);
-    if (show && t)
-        RowCodecs::markBusy(t, row);
-    quint16 r = RowCodecs::send(link, discountCommand, "R" + QByteArray::number(number));
-    const bool parsed = answered(r) && parseDiscountsAnswer(link.answer, codecs.answerFields);
-    if (answered(r) && !parsed)
-        r = ResultParse;
-    if (!show)
-        return r;
-    codecs.countResult(r);
-    if (!t)
-        return r;
-    // Cells only from an answer that split: never the fields of an earlier one.
-    if (parsed) {
-        t->setCell(row, 1, c.decode(codecs.answerFields[0]));
-        t->setCell(row, 2, c.decode(codecs.answerFields[1]));
-    }
-    RowCodecs::setResultCell(t, row, link, r);
-    return r;
+    return readSplitRow(codecs, link, DocTable::Discounts, discountCommand, number, false, show, row,
+                        parseDiscountsAnswer, [](const CodecContext &c, const AnswerFields &f, RowTable &t, int r) {
+                            putCells(c, f, t, r, {{1, 0}, {2, 1}});
+                        });
 }
 
 quint16 progDiscountsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
@@ -489,31 +499,10 @@ quint16 progDiscountsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 
 quint16 readParkingInfoRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row)
 {
-    const CodecContext c = codecs.context();
-    if (!c.hasDevice())
-        return ResultApplication;
-    RowTable *t = codecs.table(DocTable::ParkingInfo);
-    if (show && t)
-        RowCodecs::markBusy(t, row);
-    quint16 r = RowCodecs::send(link, parkingCommand, "R" + QByteArray::number(number), true);
-    const bool parsed = answered(r) && parseParkingInfoAnswer(link.answer, codecs.answerFields);
-    if (answered(r) && !parsed)
-        r = ResultParse;
-    if (!show)
-        return r;
-    codecs.countResult(r);
-    if (!t)
-        return r;
-    if (parsed) {
-        const AnswerFields &f = codecs.answerFields;
-        t->setCell(row, 0, c.decode(f[0]));
-        t->setCell(row, 1, c.decode(f[4]));
-        t->setCell(row, 2, c.decode(f[1]));
-        t->setCell(row, 3, c.decode(f[3]));
-        t->setCell(row, 4, c.decode(f[2]));
-    }
-    RowCodecs::setResultCell(t, row, link, r);
-    return r;
+    return readSplitRow(codecs, link, DocTable::ParkingInfo, parkingCommand, number, true, show, row,
+                        parseParkingInfoAnswer, [](const CodecContext &c, const AnswerFields &f, RowTable &t, int r) {
+                            putCells(c, f, t, r, {{0, 0}, {1, 4}, {2, 1}, {3, 3}, {4, 2}});
+                        });
 }
 
 quint16 progParkingInfoRow(RowCodecs &codecs, WSerial &link, int row, bool show)
