@@ -18,10 +18,10 @@ QVector<SlotIdentity> slotIdentities(const QList<CDeviceSlot>& slotList);
 // The device row a save writes: the selected slot's record (the first slot's
 // when none is selected), after its department-row count is brought up to date.
 std::optional<DeviceRecord> deviceRowToSave(QList<CDeviceSlot>& slotList, int currentSlot);
-// Takes an opened file's device row into the slotList: chooses and selects the
+// Takes an opened file's device row into the slots: chooses and selects the
 // slot (currentSlot is 1-based, updated) and fills its record unless the
 // device there has been identified. Returns the warning to show, "" for none;
-// *chosen gets the 1-based slot number, 0 without slotList.
+// *chosen gets the 1-based slot number, 0 without slots.
 QString takeOpenedDeviceRow(const DeviceRecord& stored, QList<CDeviceSlot>& slotList, int& currentSlot, int* chosen = nullptr);
 // From deviceSlots, currentDeviceSlot, currentFirm and the country rules.
 DocContext documentContext();
