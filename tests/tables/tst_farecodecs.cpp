@@ -206,6 +206,9 @@ private slots:
         QCOMPARE(d.requestData(155), (QList<QByteArray>{"P7,Seven", "D2"}));
         QCOMPARE(t.rows[1][2], QStringLiteral("7"));
         QVERIFY(!tables->has(ItemTables::Stations, "2"));
+        t.rows[1] = doc::emptyRow(DocTable::Stations);
+        QCOMPARE(tbl::readStationsRow(d.codecs, *d.link, 7, true, 1, false), quint16(0));
+        QCOMPARE(t.rows[1].mid(0, 3), (QStringList{"7", "Seven", "7"}));
         QCOMPARE(tbl::delDevAllStations(d.codecs, *d.link), quint16(0));
         QVERIFY(d.codecs.stationLabels.isEmpty());
         QVERIFY(tables->keys(ItemTables::Stations).isEmpty());
@@ -419,6 +422,13 @@ private slots:
         QVERIFY(r >= 200 && r != 202 && r != 204);
         QCOMPARE(t.rows[1].mid(0, 3), (QStringList{"4", "keep", "1"}));
         QCOMPARE(t.results.value(1), r);
+        QCOMPARE(d.codecs.errorCount, 3);   // the skipped row, the missing record, the silence
+        // A user break is not a failed row either.
+        d.emulator->setFaults(EmulatorFaults());
+        stopRequested = true;
+        QCOMPARE(tbl::progDiscountsRow(d.codecs, *d.link, 0, true), quint16(201));
+        QCOMPARE(t.results.value(0), quint16(201));
+        QCOMPARE(d.codecs.errorCount, 3);
     }
 
     // Parking -----------------------------------------------------------------------
