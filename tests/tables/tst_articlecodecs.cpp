@@ -427,6 +427,7 @@ private slots:
         QTest::newRow("Macedonia") << 7 << 0 << r({{0, "8"}, {1, "Leb"}, {3, "30"}, {5, "A"}, {6, "531"}, {8, "2"}, {12, "1"}});
         QTest::newRow("Moldova") << 12 << 0 << r({{0, "9"}, {1, "Piine"}, {3, "4"}, {5, "A"}, {6, "484"}, {8, "1"}, {12, "2"}});
         QTest::newRow("generic") << 1 << 0 << r({{0, "2"}, {1, "Psomi"}, {3, "0.90"}, {5, "A"}});
+        QTest::newRow("generic model row (Austria)") << 35 << 0 << r({{0, "2"}, {1, "Psomi"}, {3, "0.90"}, {5, "A"}});
     }
     void programThenRead()
     {

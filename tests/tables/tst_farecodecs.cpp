@@ -143,6 +143,7 @@ private slots:
         QTest::newRow("Macedonia") << 7 << 3;
         QTest::newRow("Moldova") << 12 << 3;
         QTest::newRow("generic") << 1 << 3;
+        QTest::newRow("generic model row (Austria)") << 35 << 3;
     }
     void buyerProgramThenRead()
     {

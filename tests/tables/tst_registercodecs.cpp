@@ -197,6 +197,7 @@ private slots:
         QTest::newRow("Moldova") << 12 << r({{0, "3"}, {1, "Piine"}, {2, "4"}, {3, "A"}, {4, "2"}}) << general;
         QTest::newRow("Poland") << 4 << r({{0, "3"}, {1, "Chleb"}, {2, "2.00"}, {3, "A"}}) << QList<int>{0, 2, 3};
         QTest::newRow("generic") << 1 << r({{0, "3"}, {1, "Psomi"}, {2, "0.90"}, {3, "B"}, {4, "1"}}) << general;
+        QTest::newRow("generic model row (Austria)") << 35 << r({{0, "3"}, {1, "Psomi"}, {2, "0.90"}, {3, "B"}, {4, "1"}}) << general;
     }
     void deptProgramThenRead()
     {
@@ -551,6 +552,7 @@ private slots:
         QTest::newRow("Macedonia") << 7 << r({{0, "3"}, {1, "KARTICKA"}}) << QList<int>{0, 1};
         QTest::newRow("Moldova") << 12 << r({{0, "3"}, {1, "CARD"}, {2, "1"}}) << QList<int>{0, 1, 2};
         QTest::newRow("generic") << 1 << r({{0, "3"}, {1, "CARD"}, {2, "2.5"}}) << QList<int>{0, 1, 2};
+        QTest::newRow("generic model row (Austria)") << 35 << r({{0, "3"}, {1, "CARD"}, {2, "2.5"}}) << QList<int>{0, 1};   // no rate in Austria
     }
     void paymentProgramThenRead()
     {
