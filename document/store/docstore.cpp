@@ -12,6 +12,11 @@
 #include <QTemporaryFile>
 #include <QUuid>
 
+#ifdef LEDVAR_HAVE_SQLITE3
+#include <QSqlDriver>
+#include <sqlite3.h>
+#endif
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -338,8 +343,123 @@ RowKey rowKey(KeyRule rule, const DocRow& row, int r)
     return k;
 }
 
-// Cell texts are stored as text, an empty cell as the empty text (not NULL).
-QVariant textValue(const QString& text) { return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text); }
+// One prepared statement run row after row. With the SQLite library at hand
+// it talks to the driver's own handle (the same connection and transaction),
+// which saves most of the per-value cost of a large table.
+class Statement {
+public:
+    Statement(QSqlDatabase& db, const QString& sql) : q_(db), sql_(sql)
+    {
+        q_.setForwardOnly(true);
+#ifdef LEDVAR_HAVE_SQLITE3
+        const QVariant h = db.driver()->handle();
+        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0) {
+            db_ = *static_cast<sqlite3* const*>(h.constData());
+            if (db_ && sqlite3_prepare16_v2(db_, sql.utf16(), -1, &stmt_, nullptr) != SQLITE_OK)
+                stmt_ = nullptr;
+            if (stmt_)
+                return;
+            db_ = nullptr;
+        }
+#endif
+        ok_ = q_.prepare(sql);
+    }
+    ~Statement()
+    {
+#ifdef LEDVAR_HAVE_SQLITE3
+        if (stmt_)
+            sqlite3_finalize(stmt_);
+#endif
+    }
+    bool prepared() const { return ok_ || native(); }
+    // The text must live until exec().
+    void bindText(int pos, const QString& text)
+    {
+#ifdef LEDVAR_HAVE_SQLITE3
+        if (native()) {
+            static const char16_t none = 0;
+            sqlite3_bind_text16(stmt_, pos + 1, text.isNull() ? static_cast<const void*>(&none) : text.utf16(),
+                                int(text.size() * sizeof(QChar)), SQLITE_STATIC);
+            return;
+        }
+#endif
+        q_.bindValue(pos, text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text));
+    }
+    void bind(int pos, const QVariant& v)
+    {
+        if (v.typeId() == QMetaType::QString) {
+            held_[pos % 32] = v.toString();
+            bindText(pos, held_[pos % 32]);
+            return;
+        }
+#ifdef LEDVAR_HAVE_SQLITE3
+        if (native()) {
+            sqlite3_bind_int64(stmt_, pos + 1, v.toLongLong());
+            return;
+        }
+#endif
+        q_.bindValue(pos, v);
+    }
+    bool exec()
+    {
+#ifdef LEDVAR_HAVE_SQLITE3
+        if (native()) {
+            const int rc = sqlite3_step(stmt_);
+            sqlite3_reset(stmt_);
+            if (rc == SQLITE_DONE || rc == SQLITE_ROW)
+                return true;
+            error_ = QString::fromUtf16(static_cast<const char16_t*>(sqlite3_errmsg16(db_)));
+            return false;
+        }
+#endif
+        if (q_.exec())
+            return true;
+        error_ = q_.lastError().text();
+        return false;
+    }
+    // A query: the next row, and its values as text.
+    bool next()
+    {
+#ifdef LEDVAR_HAVE_SQLITE3
+        if (native())
+            return sqlite3_step(stmt_) == SQLITE_ROW;
+#endif
+        if (!started_) {
+            started_ = true;
+            if (!q_.exec())
+                return false;
+        }
+        return q_.next();
+    }
+    QString text(int i) const
+    {
+#ifdef LEDVAR_HAVE_SQLITE3
+        if (native()) {
+            const void* t = sqlite3_column_text16(stmt_, i);
+            return t ? QString(static_cast<const QChar*>(t), sqlite3_column_bytes16(stmt_, i) / int(sizeof(QChar)))
+                     : QString();
+        }
+#endif
+        return q_.value(i).toString();
+    }
+    QString error() const { return error_.isEmpty() ? q_.lastError().text() : error_; }
+    const QString& sql() const { return sql_; }
+
+private:
+#ifdef LEDVAR_HAVE_SQLITE3
+    bool native() const { return stmt_ != nullptr; }
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
+#else
+    bool native() const { return false; }
+#endif
+    QSqlQuery q_;
+    QString sql_;
+    QString held_[32];
+    QString error_;
+    bool ok_ = false;
+    bool started_ = false;
+};
 
 QString saveTable(QSqlDatabase& db, const TableSpec& s, const DocRows& rows, QStringList& warnings)
 {
@@ -351,8 +471,9 @@ QString saveTable(QSqlDatabase& db, const TableSpec& s, const DocRows& rows, QSt
         return saver + QStringLiteral(" : CREATE TABLE failed.");
     if (!q.exec(QStringLiteral("DELETE FROM ") + sqlName))
         return saver + QStringLiteral(" : DELETE FROM failed.");
-    if (!q.prepare(s.insert))
-        return saver + QStringLiteral(" : INSERT INTO failed %1.").arg(q.lastError().text());
+    Statement insert(db, s.insert);
+    if (!insert.prepared())
+        return saver + QStringLiteral(" : INSERT INTO failed %1.").arg(insert.error());
 
     QHash<QString, int> seen; // key -> row, for tables where a later row replaces an earlier one
     const bool reportReplaced = s.replaces && s.key != KeyRule::RowIndex;
@@ -376,15 +497,19 @@ QString saveTable(QSqlDatabase& db, const TableSpec& s, const DocRows& rows, QSt
             }
         }
         int p = 0;
-        q.bindValue(p++, k.key);
-        for (int col : s.binds)
-            q.bindValue(p++, col == -2 ? k.second : textValue(cell(row, col)));
-        if (!q.exec()) {
+        insert.bind(p++, k.key);
+        for (int col : s.binds) {
+            if (col == -2)
+                insert.bind(p++, k.second);
+            else
+                insert.bindText(p++, col < row.size() ? row.at(col) : QString());
+        }
+        if (!insert.exec()) {
             if (s.table == DocTable::BuyersTins)
                 return QStringLiteral("dbSaveBuyersData failed:%1'%2''%3%4")
-                    .arg(QStringLiteral("\n"), q.lastQuery(), QStringLiteral("\n"), q.lastError().text());
-            return saver + QStringLiteral(" : INSERT INTO failed %1.").arg(q.lastError().text())
-                   + QLatin1Char('\n') + tr("Row %1").arg(r + 1);
+                    .arg(QStringLiteral("\n"), insert.sql(), QStringLiteral("\n"), insert.error());
+            return saver + QStringLiteral(" : INSERT INTO failed %1.").arg(insert.error()) + QLatin1Char('\n')
+                   + tr("Row %1").arg(r + 1);
         }
     }
     return QString();
@@ -560,15 +685,14 @@ LoadResult openDocument(const QString& fileName, const LoadOptions& o)
             continue;
         const TableSpec& s = specFor(t);
         DocRows rows;
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (q.exec(s.select)) {
+        Statement select(db, s.select);
+        if (select.prepared()) {
             const int n = s.loadTo.size();
-            while (q.next()) {
+            while (select.next()) {
                 DocRow row = emptyRow(t);
                 for (int i = 0; i < n; ++i)
                     if (s.loadTo[i] >= 0)
-                        row[s.loadTo[i]] = q.value(i).toString();
+                        row[s.loadTo[i]] = select.text(i);
                 for (const auto& c : s.copies)
                     row[c.second] = row[c.first];
                 rows.append(std::move(row));
