@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStandardItemModel>
 #include <QItemDelegate>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -60,6 +61,7 @@ private slots:
     void viewRowsAndLabels();
     void openFillsTabsAndLabels();
     void passwordsMaskedTextKept();
+    void sizedItemsAndWaits();
 };
 
 void TestDocumentUi::cellHelpers()
@@ -245,6 +247,26 @@ void TestDocumentUi::passwordsMaskedTextKept()
     // Only communication parameters whose name says password are masked.
     QVERIFY(paintCell(gprs.itemDelegateForColumn(2), &gprs, 0, 2) != paintCell(&plain, &gprs, 0, 2));
     QCOMPARE(paintCell(gprs.itemDelegateForColumn(2), &gprs, 1, 2), paintCell(&plain, &gprs, 1, 2));
+}
+
+void TestDocumentUi::sizedItemsAndWaits()
+{
+    QStandardItemModel m(2, 1);
+    m.setData(m.index(0, 0), QSize(1, 44), Qt::UserRole);
+    m.setData(m.index(1, 0), QImage(4, 4, QImage::Format_RGB32), Qt::UserRole);
+    ComboDelegateModels d;
+    QCOMPARE(d.sizeHint(QStyleOptionViewItem(), m.index(0, 0)), QSize(1, 44));
+    QCOMPARE(d.sizeHint(QStyleOptionViewItem(), m.index(1, 0)), QSize());
+    int ran = 0;
+    QTimer::singleShot(0, [&] { ++ran; });
+    QElapsedTimer t;
+    t.start();
+    waitMs(5); // below ten slices of 1 ms: no waiting, but events are handled
+    QVERIFY(t.elapsed() < 50);
+    QCOMPARE(ran, 1);
+    t.restart();
+    waitMs(50);
+    QVERIFY(t.elapsed() >= 45);
 }
 
 QTEST_MAIN(TestDocumentUi)
