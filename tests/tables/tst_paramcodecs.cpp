@@ -307,6 +307,38 @@ private slots:
     // ---- through the emulated device ---------------------------------------
 
     // Program then read gives the same row, in the device's code page.
+    // The value travels as typed; only Bulgaria turns its decimal comma into ".".
+    void systemParamValues_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<QString>("readBack");
+        QTest::newRow("Bulgaria") << 6 << QByteArray("P47,1.5") << "1.5";
+        QTest::newRow("Poland") << 4 << QByteArray("P47,1,5") << "1,5";
+        QTest::newRow("Romania") << 9 << QByteArray("P47,1,5") << "1,5";
+        QTest::newRow("Kazakhstan") << 11 << QByteArray("P47,1,5") << "1,5";
+        QTest::newRow("Kenya") << 3 << QByteArray("P47,1,5") << "1,5";
+        QTest::newRow("Macedonia") << 7 << QByteArray("P47,1,5") << "1,5";
+        QTest::newRow("Moldova") << 12 << QByteArray("P47,1,5") << "1,5";
+        QTest::newRow("generic") << 1 << QByteArray("P47,1,5") << "1,5";
+    }
+    void systemParamValues()
+    {
+        QFETCH(int, country);
+        fixture::Device d(country);
+        QVERIFY(d.connect());
+        installParamTables(*d.emulator, EmulatedTableLayout::fromModel(d.model));
+        loadFieldCaptions(d.codecs.fieldCaptions, 0, country, 0);
+        d.show(DocTable::Params, {fixture::row(DocTable::Params, {"47", "", "", "1,5"})});
+        QCOMPARE(int(progParamsRow(d.codecs, *d.link, 0)), 0);
+        QTEST(d.requestData(150).value(0), "sent");
+        auto &read = d.show(DocTable::Params);
+        QCOMPARE(int(readParamsRow(d.codecs, *d.link, 47, true, -1)), 0);
+        QTEST(read.cell(0, 3), "readBack");
+        // No name from the device: the caption of the number.
+        QCOMPARE(read.cell(0, 1), QStringLiteral("Markup Percent [+%]"));
+    }
+
     void systemParamRoundTrip()
     {
         fixture::Device d(6, 2);
@@ -405,13 +437,27 @@ private slots:
         QCOMPARE(readParamsCount(*d.link, 90), 46);
     }
 
+    void commParamRoundTrip_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Kenya") << 3 << "Tax Server";
+        QTest::newRow("Poland") << 4 << "Azure Web API";
+        QTest::newRow("Bulgaria") << 6 << "Server IP";
+        QTest::newRow("Romania") << 9 << "Server IP";
+        QTest::newRow("Kazakhstan") << 11 << "Server IP";
+        QTest::newRow("Macedonia") << 7 << "Server IP";
+        QTest::newRow("Moldova") << 12 << "Server IP";
+        QTest::newRow("Albania") << 16 << "FTP IP";
+    }
     void commParamRoundTrip()
     {
-        fixture::Device d(3);
+        QFETCH(int, country);
+        fixture::Device d(country);
         QVERIFY(d.connect());
         installParamTables(*d.emulator, EmulatedTableLayout::fromModel(d.model));
         auto &t = d.show(DocTable::GprsParameters,
-                         {fixture::row(DocTable::GprsParameters, {"3", "Tax Server", "10.0.0,1"}),
+                         {fixture::row(DocTable::GprsParameters, {"3", "", "10.0.0,1"}),
                           fixture::row(DocTable::GprsParameters, {"8", "GPRS APN", "------------"})});
         QCOMPARE(int(progGprsParametersRow(d.codecs, *d.link, 0, true)), 0);
         QCOMPARE(int(progGprsParametersRow(d.codecs, *d.link, 1, true)), 0);
@@ -421,7 +467,9 @@ private slots:
 
         auto &read = d.show(DocTable::GprsParameters);
         QCOMPARE(int(readGprsParametersRow(d.codecs, *d.link, 3, true, 0)), 0);
-        QCOMPARE(read.rows, doc::DocRows({fixture::row(DocTable::GprsParameters, {"3", "Tax Server", "10.0.0.1", " OK"})}));
+        QCOMPARE(d.requestData(188), QList<QByteArray>({"R3"}));
+        QFETCH(QString, name);
+        QCOMPARE(read.rows, doc::DocRows({fixture::row(DocTable::GprsParameters, {"3", name, "10.0.0.1", " OK"})}));
     }
 
     void commParamRefused()

@@ -265,6 +265,7 @@ private slots:
         QTest::newRow("Poland") << 4 << QByteArray("R0") << QByteArray("P0,Hello");
         QTest::newRow("Macedonia") << 7 << QByteArray("R0") << QByteArray("P0,Hello");
         QTest::newRow("Moldova") << 12 << QByteArray("R0") << QByteArray("P0,Hello");
+        QTest::newRow("generic") << 1 << QByteArray("R0") << QByteArray("P0,Hello");
     }
     void commentLines()
     {
