@@ -3,6 +3,10 @@
 
 #include "emulator/catalogueidentity.h"
 #include "emulator/emulator.h"
+#include "emulator/tables/deviceinfo.h"
+#include "emulator/tables/itemtables.h"
+#include "emulator/tables/paramtables.h"
+#include "emulator/tables/tablelayout.h"
 #include "catalogue/modelcatalogue.h"
 
 #include <QCommandLineParser>
@@ -82,6 +86,15 @@ int main(int argc, char *argv[])
     EmulatorFaults faults;
     faults.baud = baud;
     emulator.setFaults(faults);
+    // The device's tables, empty, in the layout of the row it plays.
+    const CEcrFirmPars &model = modelCatalogue().at(row);
+    const EmulatedTableLayout layout = EmulatedTableLayout::fromModel(model);
+    applyTableLayout(emulator, layout);
+    const auto params = installParamTables(emulator, layout);
+    const auto items = installItemTables(
+        emulator, {layout, model.firm, state.identity.firmwareName.toUpper(), false});
+    installDeviceInfoHandlers(emulator, QByteArrayLiteral("000000000"));
+
     QString error;
     if (!emulator.start(parser.value(QStringLiteral("link")), &error)) {
         std::fprintf(stderr, "ledvar-emulator: %s\n", qPrintable(error));
