@@ -1,0 +1,232 @@
+#include "app/device/viewapply.h"
+
+#include "document/cells.h"
+#include "document/documentview.h"
+#include "document/editors/combodelegates.h"
+#include "document/editors/linedelegates.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QIcon>
+#include <QTabWidget>
+#include <QTableWidget>
+
+using doc::DocTable;
+
+bool applyTabRow(QTabWidget *tabs, QWidget *const pages[doc::DocTableCount], qint16 tabIndex[doc::DocTableCount],
+                 const ViewInputs &in, const std::function<void()> &pause)
+{
+    if (!in.hasSlots())
+        return false;
+    while (tabs->count() > 0)
+        tabs->removeTab(tabs->count() - 1);
+    for (int t = 0; t < doc::DocTableCount; ++t)
+        tabIndex[t] = -1;
+    if (pause)
+        pause();
+    int running = -1;
+    for (const TabSpec &tab : tabRow(in)) {
+        QWidget *page = pages[doc::tableIndex(tab.table)];
+        if (!page)
+            continue;
+        running = tabs->insertTab(running + 1, page, QIcon(tab.icon), QLatin1String(tab.caption));
+        tabIndex[doc::tableIndex(tab.table)] = qint16(running);
+    }
+    if (tabs->count() > 0)
+        tabs->setCurrentIndex(0);
+    return true;
+}
+
+QString tabCaption(const TabSpec &tab)
+{
+    return tab.plain ? QLatin1String(tab.caption) : QCoreApplication::translate("QMainWindow", tab.caption);
+}
+
+void applyActionDecisions(const ViewInputs &in, const QMap<QString, QAction *> &actions,
+                          const QMap<QString, QWidget *> &menus, bool enabled)
+{
+    if (!in.hasSlots())
+        return;
+    for (const ActionDecision &d : actionDecisions(in)) {
+        QAction *action = actions.value(d.action);
+        if (!action)
+            continue;
+        switch (d.state) {
+        case ActionState::Follows: action->setEnabled(enabled); break;
+        case ActionState::Enabled: action->setEnabled(true); break;
+        case ActionState::Disabled: action->setEnabled(false); break;
+        case ActionState::Removed:
+            if (QWidget *menu = menus.value(d.menu))
+                menu->removeAction(action);
+            action->setEnabled(enabled);
+            break;
+        }
+    }
+    if (QWidget *reports = menus.value(QStringLiteral("menuReports")))
+        reports->setEnabled(reportsMenuEnabled(in));
+}
+
+void applyNeededColumns(const ViewInputs &in, const std::function<QTableWidget *(DocTable)> &tableOf)
+{
+    if (!in.hasSlots())
+        return;
+    for (const ColumnChange &c : neededColumns(in)) {
+        QTableWidget *table = tableOf(c.table);
+        if (!table)
+            continue;
+        if (c.shown)
+            table->showColumn(c.column);
+        else
+            table->hideColumn(c.column);
+    }
+    if (QTableWidget *depts = tableOf(DocTable::Depts)) {
+        if (QTableWidgetItem *h = depts->horizontalHeaderItem(2))
+            h->setText(QCoreApplication::translate("MainWindow", "Price"));
+        if (QTableWidgetItem *h = depts->horizontalHeaderItem(4))
+            h->setText(QCoreApplication::translate("MainWindow", deptsLinkHeader(in)));
+    }
+}
+
+namespace {
+
+QAbstractItemDelegate *makeEditor(const EditorSpec &e, doc::DocumentView *view, QObject *owner)
+{
+    using K = EditorKind;
+    switch (e.kind) {
+    case K::Int: return new IntDelegate(int(e.low), int(e.high), owner);
+    case K::LongLong: return new LongLongDelegate(e.low, e.high, owner);
+    case K::Double: return new DoubleDelegate(0, 0, e.decimals, owner);
+    case K::Digit: return new DigitDelegate(owner);
+    case K::String: return new stringDelegate(e.maxLength, e.pattern, owner);
+    case K::VatNoSI: return new CVatNoDelegate_SI(owner);
+    case K::TinLV: return new CTINDelegate_LV(owner);
+    case K::TinSI: return new CTINDelegate_SI(owner);
+    case K::TinKE: return new CTINDelegate_KE(owner);
+    case K::TaxValue: return new TaxValueDelegate(owner, e.flag);
+    case K::TagNap: return new TagNapDelegate(owner);
+    case K::TagMeasure: return new TagMeasureDelegate(view, owner);
+    case K::TagAdditionalTax: return new TagAdditionalTaxDelegate(view, owner);
+    case K::TagPaymentType: return new TagPaymentTypeDelegate(view, owner);
+    case K::TagPriceType: return new TagPriceTypeDelegate(owner);
+    case K::TagStation: return new TagStationDelegate(view, owner);
+    case K::CurrencyBase: return new CurrencyBaseDelegate(owner);
+    case K::Image: return new ImageDelegate(owner);
+    case K::Department: return new DepartmentDelegate(int(e.low), int(e.high), owner);
+    case K::Packing: return new PackingDelegate(int(e.low), int(e.high), owner);
+    case K::ClearRow: return nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void applyEditors(QTableWidget *widget, const QList<EditorSpec> &editors, doc::DocumentView *view, QObject *owner)
+{
+    if (!widget)
+        return;
+    for (const EditorSpec &e : editors) {
+        QAbstractItemDelegate *delegate = makeEditor(e, view, owner);
+        if (e.row >= 0)
+            widget->setItemDelegateForRow(e.row, delegate);
+        else if (delegate)
+            widget->setItemDelegateForColumn(e.column, delegate);
+    }
+}
+
+void applyColumnSetup(DocTable table, QTableWidget *widget, const ViewInputs &in, doc::DocumentView *view,
+                      QObject *owner)
+{
+    if (!widget)
+        return;
+    widget->setSelectionBehavior(QAbstractItemView::SelectRows);
+    if (table == DocTable::BuyersTins && buyersResizeToContents(in))
+        widget->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    for (const ColumnWidth &w : columnWidths(table, in))
+        widget->setColumnWidth(w.column, w.width);
+    applyEditors(widget, columnEditors(table, in), view, owner);
+}
+
+namespace {
+
+void resize(doc::DocumentView &view, DocTable t, int target, const std::function<void(int)> &added)
+{
+    QTableWidget *table = view.table(t);
+    while (table->rowCount() < target) {
+        const int row = table->rowCount();
+        view.addRow(t, row);
+        if (added)
+            added(row);
+    }
+    while (table->rowCount() > std::max(0, target))
+        table->removeRow(table->rowCount() - 1);
+}
+
+} // namespace
+
+void applyRowLimits(const ViewInputs &in, doc::DocumentView &view, const std::function<QString(int)> &lineCaption)
+{
+    const std::optional<RowTargets> t = rowTargets(in);
+    if (!t)
+        return;
+    if (view.shown(DocTable::Opers)) {
+        QTableWidget *table = view.table(DocTable::Opers);
+        resize(view, DocTable::Opers, t->opers,
+               [table](int r) { setCellText(table, r, 0, QStringLiteral("%1").arg(r + 1)); });
+    }
+    if (view.shown(DocTable::Lines)) {
+        QTableWidget *table = view.table(DocTable::Lines);
+        resize(view, DocTable::Lines, t->lines, {});
+        for (int r = 0; lineCaption && r < table->rowCount(); ++r)
+            setCellText(table, r, 0, lineCaption(r));
+    }
+    if (view.shown(DocTable::Taxes)) {
+        QTableWidget *table = view.table(DocTable::Taxes);
+        resize(view, DocTable::Taxes, t->taxes, [&, table](int r) {
+            const QString name = addedTaxRowName(in, r);
+            if (!name.isEmpty())
+                setCellText(table, r, 0, name);
+        });
+    }
+    if (view.shown(DocTable::Payments)) {
+        QTableWidget *table = view.table(DocTable::Payments);
+        resize(view, DocTable::Payments, t->payments,
+               [table](int r) { setCellText(table, r, 0, QString::number(r)); });
+        for (int r = 1; r < table->rowCount(); ++r)
+            setCellState(table, r, t->paymentEditColumn, 0, r >= t->firstEditablePaymentRow);
+    }
+    if (view.shown(DocTable::Packings)) {
+        QTableWidget *table = view.table(DocTable::Packings);
+        resize(view, DocTable::Packings, t->packings,
+               [table](int r) { setCellText(table, r, 0, QString::number(r + 1)); });
+    }
+}
+
+void applyTaxLetters(const ViewInputs &in, doc::DocumentView &view, QObject *owner,
+                     const std::function<void(int)> &taxRowCaption)
+{
+    if (!view.shown(DocTable::Taxes))
+        return;
+    for (int r = 0; taxRowCaption && r < view.table(DocTable::Taxes)->rowCount(); ++r)
+        taxRowCaption(r);
+    auto *delegate = new TaxDelegate(owner);
+    TaxDelegate::setTaxLetterList(taxLetters(in));
+    if (view.shown(DocTable::Articles) && articlesTaxEditor(in))
+        view.table(DocTable::Articles)->setItemDelegateForColumn(5, delegate);
+    if (view.shown(DocTable::Depts))
+        view.table(DocTable::Depts)->setItemDelegateForColumn(3, delegate);
+}
+
+void applyNamesLimits(const ViewInputs &in, doc::DocumentView &view, QObject *owner)
+{
+    if (!in.selected)
+        return;
+    for (int t = 0; t < doc::DocTableCount; ++t) {
+        const DocTable table = doc::tableAt(t);
+        if (!view.shown(table))
+            continue;
+        applyEditors(view.table(table), nameLimitEditors(table, in), &view, owner);
+        if (table == DocTable::Lines)
+            view.table(table)->setToolTip(linesToolTip(in).value_or(QString()));
+    }
+}

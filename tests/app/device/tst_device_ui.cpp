@@ -1,0 +1,208 @@
+// The connection settings dialog, the prompts and the helpers that apply the
+// view rules to widgets.
+
+#include "devicefixture.h"
+
+#include "app/device/passdialog.h"
+#include "app/device/settingsdialog.h"
+#include "app/device/viewapply.h"
+#include "document/cells.h"
+#include "document/documentview.h"
+#include "link/wserial.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+
+using doc::DocTable;
+
+namespace {
+
+struct FixedPrompts : SecretPrompts
+{
+    bool ok = true;
+    int asked = 0;
+    bool askPassword(QString &password) override
+    {
+        ++asked;
+        if (ok)
+            password = QStringLiteral(" 1234 ");
+        return ok;
+    }
+    bool askCodes(QByteArray &a, QByteArray &c, QByteArray &s) override
+    {
+        ++asked;
+        if (ok)
+            a = c = s = "S";
+        return ok;
+    }
+};
+
+} // namespace
+
+class TestDeviceUi : public QObject
+{
+    Q_OBJECT
+private slots:
+    void passDialogResults()
+    {
+        PassDialog untouched;
+        QTimer::singleShot(0, untouched.btnOK, &QPushButton::click);
+        QCOMPARE(untouched.exec(), int(QDialog::Accepted));
+        QVERIFY(untouched.password.isEmpty());
+        QCOMPARE(untouched.editPass->echoMode(), QLineEdit::Password);
+        QVERIFY(!(untouched.windowFlags() & Qt::WindowContextHelpButtonHint));
+
+        PassDialog closed;
+        closed.editPass->setText(QStringLiteral("secret"));
+        QTimer::singleShot(0, &closed, &QDialog::reject);
+        QCOMPARE(closed.exec(), int(QDialog::Rejected));
+        QVERIFY(closed.password.isEmpty());
+
+        CodesDialog codes;
+        QCOMPARE(codes.windowTitle(), QStringLiteral("Enter Additional Data"));
+        QTimer::singleShot(0, codes.btnOK, &QPushButton::click);
+        QCOMPARE(codes.exec(), int(QDialog::Accepted));
+        QCOMPARE(codes.actionCode + codes.controlCode + codes.serviceCode, QByteArray("SSS"));
+    }
+
+    void cancelledPromptSendsNothing()
+    {
+        DeviceFixture f;
+        DeviceFixture::makeSlots(6, 0);
+        QVERIFY(f.startDevice(12));
+        WSerial link;
+        QVERIFY(link.openPort(QStringLiteral("ttyUSB0"), 11, false));
+        const auto data = [](const QString &p) { return "0," + p.toLatin1(); };
+        // Nobody installed: nothing answers the prompt.
+        QCOMPARE(transactWithPassword(link, 104, data), quint16(201));
+        FixedPrompts prompts;
+        prompts.ok = false;
+        setSecretPrompts(&prompts);
+        QCOMPARE(transactWithPassword(link, 104, data), quint16(201));
+        QByteArray start;
+        QCOMPARE(linesStartData(start), quint16(201));
+        QVERIFY(start.isEmpty());
+        QCOMPARE(f.device->receivedFrames().size(), 0);
+
+        prompts.ok = true;
+        f.device->setHandler(104, [](const QByteArray &) { return EmulatorReply(); });
+        QCOMPARE(transactWithPassword(link, 104, data), quint16(0));
+        QCOMPARE(f.device->requestCount(104), 1);
+        QVERIFY(f.device->receivedFrames().last().contains("0, 1234 "));
+        QCOMPARE(linesStartData(start), quint16(0));
+        QCOMPARE(start, QByteArray("SS,S\tS"));
+        setSecretPrompts(nullptr);
+        link.closePort();
+    }
+
+    void settingsDialogIdentifiesAndApplies()
+    {
+        DeviceFixture f;
+        DeviceFixture::makeSlots(6, 0);
+        QVERIFY(f.startDevice(12));
+        PortScanner scanner;
+        int saved = 0;
+        QList<int> connected;
+        SettingsWindow window;
+        window.scanner = &scanner;
+        window.saveDeviceParams = [&](int slot) { saved = slot; };
+        window.updateDeviceSlotItem = [&](int slot, bool on, bool) {
+            if (on)
+                connected << slot;
+        };
+        SettingsDialog dialog(QString(), nullptr, Qt::WindowFlags(), window, false);
+        QCOMPARE(dialog.comboBaudRate->currentText(), QStringLiteral("9600"));
+        QCOMPARE(dialog.comboPort->count(), 1);
+        QVERIFY(dialog.groupBox_OtherSettings->isHidden());
+        QCOMPARE(dialog.btnClose->text(), QStringLiteral("Close"));
+        QCOMPARE(dialog.table->rowCount(), 21);
+        QCOMPARE(cellText(dialog.table, 2, 0), QStringLiteral("Vat Number"));
+        dialog.show();
+        QVERIFY(dialog.session.identified);
+        const int slot = DeviceFixture::slotOfRow(12);
+        QCOMPARE(connected, QList<int>{slot});
+        QCOMPARE(dialog.plainTextEditStatus->toPlainText(), QStringLiteral("Connected to ttyUSB0"));
+        QCOMPARE(cellText(dialog.table, 2, 1), QStringLiteral("BG204567890"));
+        QCOMPARE(cellText(dialog.table, 7, 1), QString::number(f.device->state().tableSizes.printerLine));
+        QCOMPARE(dialog.comboDeviceName->currentIndex(), slot - 1);
+        QCOMPARE(dialog.comboBaudRate->currentText(), QStringLiteral("115200"));
+        dialog.btnOK->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(saved, slot);
+        QCOMPARE(deviceSlots.at(slot - 1).portName, QStringLiteral("ttyUSB0"));
+        QCOMPARE(deviceSlots.at(slot - 1).model.limits.bulstat, QByteArray("BG204567890"));
+    }
+
+    void settingsDialogWithoutDevice()
+    {
+        DeviceFixture f;
+        DeviceFixture::makeSlots(3, 0);
+        PortScanner scanner;
+        SettingsWindow window;
+        window.scanner = &scanner;
+        SettingsDialog dialog(QString(), nullptr, Qt::WindowFlags(), window, true);
+        QVERIFY(dialog.comboPort->isEditable());
+        QCOMPARE(dialog.btnClose->text(), QStringLiteral("Quit"));
+        QCOMPARE(cellText(dialog.table, 2, 0), QStringLiteral("PIN of Supplier"));
+        dialog.show();
+        QVERIFY(!dialog.session.identified);
+        QVERIFY(dialog.windowTitle().endsWith(
+            QStringLiteral("Choose 'Communication Port' and 'Baud Rate', then press 'Read from device' button")));
+        QCOMPARE(dialog.plainTextEditStatus->toPlainText(), QStringLiteral("Please, select COM port."));
+        QVERIFY(dialog.btnOK->isEnabled());
+    }
+
+    void tabRowAndRowLimits()
+    {
+        DeviceFixture f;
+        DeviceFixture::makeSlots(4, 0);
+        currentDeviceSlot = 1;   // Dravo M, Poland
+        CDeviceSlot &slot = deviceSlots[0];
+        slot.model.limits.operscnt = 3;
+        slot.model.limits.paymscnt = 5;
+        QTabWidget tabs;
+        QWidget *pages[doc::DocTableCount];
+        QTableWidget tables[doc::DocTableCount];
+        for (int t = 0; t < doc::DocTableCount; ++t) {
+            pages[t] = new QWidget(&tabs);
+            tables[t].setColumnCount(doc::tableShape(doc::tableAt(t)).columns);
+        }
+        qint16 index[doc::DocTableCount];
+        bool paused = false;
+        const ViewInputs in = ViewInputs::fromSlots();
+        QVERIFY(applyTabRow(&tabs, pages, index, in, [&] { paused = tabs.count() == 0; }));
+        QVERIFY(paused);
+        QCOMPARE(index[doc::tableIndex(DocTable::Articles)], qint16(1));
+        QCOMPARE(index[doc::tableIndex(DocTable::Depts)], qint16(-1));
+        QCOMPARE(tabs.widget(1), pages[doc::tableIndex(DocTable::Articles)]);
+
+        doc::DocumentView view;
+        view.context = doc::DocContext::forCountry(4);
+        for (int t = 0; t < doc::DocTableCount; ++t)
+            view.setTable(doc::tableAt(t), &tables[t], index[t]);
+        applyRowLimits(in, view, [](int r) { return QStringLiteral("Line %1").arg(r); });
+        QTableWidget *opers = view.table(DocTable::Opers);
+        QCOMPARE(opers->rowCount(), 3);
+        QCOMPARE(cellText(opers, 2, 0), QStringLiteral("3"));
+        QTableWidget *payments = view.table(DocTable::Payments);
+        QCOMPARE(payments->rowCount(), 5);
+        QCOMPARE(cellText(payments, 0, 0), QStringLiteral("0"));
+        QCOMPARE(view.table(DocTable::Packings)->rowCount(), 50);
+        // Shrinking keeps the first rows.
+        setCellText(opers, 0, 1, QStringLiteral("Anna"));
+        slot.model.limits.operscnt = 1;
+        applyRowLimits(ViewInputs::fromSlots(), view, {});
+        QCOMPARE(opers->rowCount(), 1);
+        QCOMPARE(cellText(opers, 0, 1), QStringLiteral("Anna"));
+    }
+};
+
+QTEST_MAIN(TestDeviceUi)
+#include "tst_device_ui.moc"
