@@ -34,7 +34,7 @@ class DocFileChooser {
 public:
     virtual ~DocFileChooser() = default;
     // The chosen file; "" when cancelled.
-    virtual QString chooseFile(QWidget* parent, const FileDialogSpec& spec) = 0;
+    virtual QString chooseFile(QWidget* parent, const FileDialogSpec& request) = 0;
 };
 // The QFileDialog chooser by default; setDocFileChooser(nullptr) restores it.
 DocFileChooser& docFileChooser();

@@ -30,9 +30,9 @@ class ScriptedChooser : public DocFileChooser {
 public:
     QString answer;
     FileDialogSpec last;
-    QString chooseFile(QWidget*, const FileDialogSpec& spec) override
+    QString chooseFile(QWidget*, const FileDialogSpec& request) override
     {
-        last = spec;
+        last = request;
         return answer;
     }
 };
