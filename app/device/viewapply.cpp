@@ -5,7 +5,11 @@
 #include "document/editors/combodelegates.h"
 #include "document/editors/linedelegates.h"
 
+#include "catalogue/deviceslot.h"
+
 #include <QAction>
+#include <QComboBox>
+#include <QToolButton>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QIcon>
@@ -13,6 +17,23 @@
 #include <QTableWidget>
 
 using doc::DocTable;
+
+void updateDeviceSlotItem(int slot, bool connected, bool makeCurrent, QComboBox *modelCombo)
+{
+    if (slot < 1 || slot > deviceSlots.size())
+        return;
+    const QIcon icon(slotPicture(deviceSlots.at(slot - 1).model, connected));
+    if (slotButtonsMode(int(deviceSlots.size()))) {
+        if (QToolButton *button = deviceSlots.at(slot - 1).toolButton)
+            button->setIcon(icon);
+        return;
+    }
+    if (!modelCombo || slot > modelCombo->count())
+        return;
+    modelCombo->setItemIcon(slot - 1, icon);
+    if (connected || makeCurrent)
+        modelCombo->setCurrentIndex(slot - 1);
+}
 
 bool applyTabRow(QTabWidget *tabs, QWidget *const pages[doc::DocTableCount], qint16 tabIndex[doc::DocTableCount],
                  const ViewInputs &in, const std::function<void()> &pause)

@@ -17,6 +17,10 @@ namespace doc {
 class DocumentView;
 }
 
+// Shows a slot (1-based) as connected or not: on its tool button with up to
+// five slots, else on combo item slot - 1, which connected or makeCurrent selects.
+void updateDeviceSlotItem(int slot, bool connected, bool makeCurrent, class QComboBox *modelCombo);
+
 // Removes every tab, clears the indexes, runs pause, inserts the tab row and
 // records each table's index (-1 without a tab). False, changing nothing,
 // without slots. Captions are set untranslated here; the window's

@@ -50,6 +50,18 @@ ViewInputs ViewInputs::fromSlots()
     return in;
 }
 
+// ---- Device slot buttons ----
+
+bool slotTextUnderIcon(int firm, int slotCount)
+{
+    return (firm == 0 && slotCount <= 2) || firm == 1 || firm == 2;
+}
+
+QString slotPicture(const CEcrFirmPars &model, bool connected)
+{
+    return connected ? model.connectedIconPath() : model.iconPath();
+}
+
 // ---- Actions ----
 
 QList<ActionDecision> actionDecisions(const ViewInputs &in)

@@ -36,6 +36,16 @@ struct ViewInputs
     static ViewInputs fromSlots();
 };
 
+// ---- Device slot buttons ----
+
+// Up to five slots get tool buttons of their own, more share the model combo.
+constexpr int maxSlotButtons = 5;
+inline bool slotButtonsMode(int slotCount) { return slotCount <= maxSlotButtons; }
+// Buttons show their text under the icon (else the icon only).
+bool slotTextUnderIcon(int firm, int slotCount);
+// The slot's picture: connected or not; empty without a model code.
+QString slotPicture(const CEcrFirmPars &model, bool connected);
+
 // ---- Actions ----
 
 enum class ActionState { Follows, Enabled, Disabled, Removed };

@@ -401,6 +401,20 @@ private slots:
         QVERIFY(nameLimitEditors(DocTable::BuyersTins, forRow(6, 12).inputs()).isEmpty());
     }
 
+    void slotButtons()
+    {
+        QVERIFY(slotButtonsMode(5));
+        QVERIFY(!slotButtonsMode(6));
+        QVERIFY(slotTextUnderIcon(0, 2));
+        QVERIFY(!slotTextUnderIcon(0, 3));
+        QVERIFY(slotTextUnderIcon(1, 5));
+        QVERIFY(slotTextUnderIcon(2, 4));
+        CEcrFirmPars model = modelCatalogue().at(12);
+        QCOMPARE(slotPicture(model, true), QStringLiteral(":images/images/OrbixSX_Connected.png"));
+        model.modelCode.clear();
+        QVERIFY(slotPicture(model, false).isEmpty());
+    }
+
     void taxLetterCounts_data()
     {
         QTest::addColumn<int>("country");
