@@ -293,9 +293,8 @@ QString ConnectionSession::showTitle(const QString &ownTitle)
                  : tr("Choose 'Communication Port' and 'Baud Rate', then press 'Read from device' button"));
 }
 
-bool ConnectionSession::readFromDevice()
+bool ConnectionSession::takeModelChoice()
 {
-    scanStopped = false;
     view.statusText.clear();
     const QString model = view.modelItems.value(view.modelItem);
     if (model.isEmpty()) {
@@ -305,6 +304,14 @@ bool ConnectionSession::readFromDevice()
         return false;
     }
     selectedDeviceName = model;
+    return true;
+}
+
+bool ConnectionSession::readFromDevice()
+{
+    scanStopped = false;
+    if (!takeModelChoice())
+        return false;
     if (scanner && scanner->foundPorts.isEmpty())
         fillPortCombo(true);
     portIndex = view.portItem;
@@ -315,15 +322,8 @@ bool ConnectionSession::readFromDevice()
 
 bool ConnectionSession::accept()
 {
-    view.statusText.clear();
-    const QString model = view.modelItems.value(view.modelItem);
-    if (model.isEmpty()) {
-        view.statusText = tr("Please, select model (device name).");
-        if (openModelList)
-            openModelList();
+    if (!takeModelChoice())
         return false;
-    }
-    selectedDeviceName = model;
     view.buttonsEnabled = false;
     applyDeviceInfo();
     return true;
@@ -483,7 +483,7 @@ void ConnectionSession::successDisplay(const QString &modelName, const QString &
             if (name.contains(QLatin1String("Quorin Tolvi")) && name != modelName
                 && view.info[InfoRow::PrinterLine].value.isEmpty()) {
                 setTolviLimits(limits);
-                showTolviLimits();
+                showLimits();
             }
         }
     }
@@ -540,8 +540,6 @@ void ConnectionSession::showLimits()
     info[InfoRow::LogoWidth].value = QString::number(limits.grlogo_w);
     info[InfoRow::LogoHeight].value = QString::number(limits.grlogo_h);
 }
-
-void ConnectionSession::showTolviLimits() { showLimits(); }
 
 bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identification,
                                        const QString &informationText, int slotCountry)

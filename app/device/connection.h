@@ -132,8 +132,10 @@ public:
     TextSink *statusSink();
 
 private:
+    // The model list's choice into selectedDeviceName; false (with the
+    // message and the list opened) when none is chosen.
+    bool takeModelChoice();
     void update();
-    void showTolviLimits();
     void showLimits();
     void successDisplay(const QString &modelName, const QString &port, int baud, int bt);
     void failureDisplay(int outcome);
