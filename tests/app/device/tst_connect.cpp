@@ -369,6 +369,34 @@ private slots:
         QCOMPARE(shown, (QStringList{"28", "28", "28", "14", "99", "30000", "20", "8", "No", "A", "5", "0", "0"}));
     }
 
+    void languageList_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("BG, English") << 6 << 0 << QStringList{"English", "Bulgarian"} << 1;
+        QTest::newRow("KZ, English") << 11 << 0 << QStringList{"English", "Russian"} << 0;
+        QTest::newRow("KZ, Russian") << 11 << 8 << QStringList{"English", "Russian"} << 1;
+        QTest::newRow("GE, no language of its own") << 8 << 0 << QStringList{"English"} << 0;
+    }
+    void languageList()
+    {
+        QFETCH(int, country);
+        QFETCH(int, language);
+        QFETCH(QStringList, items);
+        QFETCH(int, chosen);
+        DeviceFixture f;
+        DeviceFixture::makeSlots(country, 0);
+        languageIndex = language;
+        PortScanner scanner;
+        ConnectionSession s = session(scanner);
+        QCOMPARE(s.view.languageItems, items);
+        QCOMPARE(s.view.languageItem, chosen);
+        QCOMPARE(s.baudIndex, 5);
+        languageIndex = 0;
+    }
+
     void typedPortIsListedAndOpened()
     {
         DeviceFixture f;
