@@ -1,0 +1,999 @@
+#include "tables/drivers.h"
+
+#include "catalogue/countryrules.h"
+#include "catalogue/ecrfirmpars.h"
+#include "link/wserial.h"
+#include "tables/articlecodecs.h"
+#include "tables/buyercodecs.h"
+#include "tables/commparams.h"
+#include "tables/currencycodecs.h"
+#include "tables/deptcodecs.h"
+#include "tables/opercodecs.h"
+#include "tables/paramcodecs.h"
+#include "tables/paymentcodecs.h"
+#include "tables/taxcodecs.h"
+#include "tables/textcodecs.h"
+#include "tables/transportcodecs.h"
+#include "tables/unitcodecs.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+namespace tbl {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+QString reading(const char *what)
+{
+    return tr("Reading") + QLatin1Char(' ') + tr(what);
+}
+
+QString programming(const char *what)
+{
+    return tr("Programming") + QLatin1Char(' ') + tr(what);
+}
+
+QString counterLabel(const QString &label, int done, int total)
+{
+    return label + QStringLiteral("... ") + QString::number(done) + QStringLiteral(" / ")
+           + QString::number(total);
+}
+
+// Whole decimal numbers in both fields.
+bool rangeOf(const DriverHost &host, RangeField b, RangeField e, int *begin, int *end)
+{
+    bool okB = false, okE = false;
+    *begin = host.field(b).toInt(&okB);
+    *end = host.field(e).toInt(&okE);
+    return okB && okE;
+}
+
+// The link of one driver run, closed on every path.
+class RunLink
+{
+public:
+    explicit RunLink(DriverHost &host) : m_host(host), m_link(host.openLink()) {}
+    ~RunLink()
+    {
+        if (m_link)
+            m_host.closeLink();
+    }
+    WSerial *get() const { return m_link; }
+
+private:
+    DriverHost &m_host;
+    WSerial *m_link;
+};
+
+} // namespace
+
+DriverHost::~DriverHost() = default;
+
+bool stops(StopSet set, quint16 r)
+{
+    switch (set) {
+    case StopSet::A:
+        return isOneOf(r, {200, 201, 212, 213, 214, 215});
+    case StopSet::B:
+        return isOneOf(r, {200, 201, 202, 212, 213, 214, 215});
+    case StopSet::C:
+        return isOneOf(r, {200, 201, 202, 207, 212, 213, 214, 215});
+    case StopSet::D:
+        return isOneOf(r, {200, 201, 213, 214, 215});
+    case StopSet::E:
+        return isOneOf(r, {200, 201, 212, 214, 215});
+    case StopSet::Command:
+        return isOneOf(r, {200, 201, 214, 215});
+    }
+    return false;
+}
+
+QString summaryWord(DocTable t)
+{
+    switch (t) {
+    case DocTable::Params: return tr("parameters");
+    case DocTable::Depts: return tr("departments");
+    case DocTable::Articles: return tr("PLU codes");
+    case DocTable::Opers: return tr("operators");
+    case DocTable::Lines: return tr("logo lines");
+    case DocTable::Taxes: return tr("taxes");
+    case DocTable::Payments: return tr("payments");
+    case DocTable::Packings: return tr("packings");
+    case DocTable::BuyersTins: return tr("buyer's data");
+    case DocTable::Texts: return tr("Comment Lines");
+    case DocTable::Measures: return tr("Measuring Units");
+    case DocTable::AdditionalTaxes: return tr("Additional Taxes");
+    case DocTable::Currencies: return tr("Currencies");
+    case DocTable::Routes: return tr("Routes");
+    case DocTable::Stations: return tr("Stations");
+    case DocTable::Discounts: return tr("Discounts");
+    case DocTable::RoutePrices: return tr("Route Prices");
+    case DocTable::ParkingInfo: return tr("Parking Info");
+    case DocTable::GprsParameters: return tr("Communication Parameters");
+    }
+    return QString();
+}
+
+QString errorSummary(bool programming, const QVector<TableErrors> &counts)
+{
+    // The summary lists stations before discounts and routes.
+    static const DocTable order[] = {
+        DocTable::Params,   DocTable::Depts,        DocTable::Articles,       DocTable::Opers,
+        DocTable::Lines,    DocTable::Taxes,        DocTable::Payments,       DocTable::Packings,
+        DocTable::BuyersTins, DocTable::Texts,      DocTable::Measures,       DocTable::AdditionalTaxes,
+        DocTable::Currencies, DocTable::Stations,   DocTable::Discounts,      DocTable::Routes,
+        DocTable::RoutePrices, DocTable::ParkingInfo, DocTable::GprsParameters};
+    QString text;
+    for (DocTable t : order)
+        for (const TableErrors &e : counts)
+            if (e.table == t && e.count > 0)
+                text += QLatin1Char('\n') + summaryWord(t) + QStringLiteral(" - ")
+                        + tr("%1 errors").arg(e.count);
+    if (text.isEmpty())
+        return text;
+    return (programming ? tr("There were errors while programming:") : tr("There were errors while reading:")) + text;
+}
+
+
+// One read walk by number: the frame of every numbered read driver.
+struct TableDrivers::Walk
+{
+    DocTable table;
+    QString label;
+    bool needsTab = true;
+    bool variant12Returns = false;
+    bool suspend = true;          // painting held for the walk
+    std::function<bool(quint16)> ends;   // default: stop set A
+    // Asked after the dialog is shown; the number of entries. May ask the table sizes.
+    std::function<int(WSerial &)> count;
+    bool sizesQueried = false;    // Cancel during the size query ends the driver with 0
+    int first = 1;                // first entry number
+    bool addsRow = true;
+    bool numberCell = true;
+    std::function<QString(int)> numberText;   // the number cell; default "%1"
+    bool rowIsNumber = false;     // without the tab the codec gets the number as row
+    int progressOffset = 0;       // progress value = n + offset
+    std::function<QString(int)> progressText;
+    std::function<quint16(WSerial &, int n, int row)> codec;
+    std::function<void()> after;  // before the dialog and the port close
+};
+
+TableDrivers::TableDrivers(RowCodecs &codecs, DriverHost &host) : m_codecs(codecs), m_host(host) {}
+
+quint16 TableDrivers::readNumbered(const Walk &w)
+{
+    const CodecContext c = m_codecs.context();
+    if (!c.hasDevice())
+        return ResultApplication;
+    if (w.needsTab && !m_codecs.table(w.table))
+        return ResultApplication;
+    if (w.variant12Returns && c.variant() == 12)
+        return ResultOk;
+    RunLink link(m_host);
+    if (!link.get())
+        return ResultLinkFailure;
+    m_host.emptyTable(w.table);
+    RowTable *table = m_codecs.table(w.table);
+    if (w.table == DocTable::Routes && table)
+        routes.clear();
+    const bool suspend = table && w.suspend;
+    if (suspend)
+        m_host.suspendPainting(w.table, true);
+    m_host.startProgress(w.label, 0);
+    const int count = w.count(*link.get());
+    quint16 result = ResultOk;
+    bool go = count > 0 && !(w.sizesQueried && m_host.canceled());
+    if (go)
+        m_host.startProgress(w.label, count);
+    for (int i = 0; go && i < count; ++i) {
+        const int n = w.first + i;
+        int row = w.rowIsNumber ? n : 0;
+        if (table && w.addsRow) {
+            row = table->addRow();
+            if (w.numberCell)
+                table->setCell(row, 0, w.numberText ? w.numberText(n) : QString::number(n));
+        } else if (table) {
+            row = table->rowCount();
+        }
+        result = w.codec(*link.get(), n, row);
+        if (w.ends ? w.ends(result) : stops(StopSet::A, result))
+            break;
+        m_host.setProgress(n + w.progressOffset, w.progressText ? w.progressText(n) : QString());
+        go = !m_host.canceled();
+    }
+    if (w.after)
+        w.after();
+    m_host.endProgress();
+    if (suspend)
+        m_host.suspendPainting(w.table, false);
+    return result;
+}
+
+namespace {
+
+// Label lists of some models end with a "0" entry.
+void appendZeroLabel(const CodecContext &c, QStringList &labels, int country, int variant)
+{
+    if (c.country == country && c.variant() == variant && !labels.isEmpty() && !labels.contains(QStringLiteral("0")))
+        labels.append(QStringLiteral("0"));
+}
+
+} // namespace
+
+quint16 TableDrivers::readTable(DocTable t)
+{
+    RowCodecs &k = m_codecs;
+    const auto fixed = [](int n) { return [n](WSerial &) { return n; }; };
+    // The count of the model record, after the table-size query when the own limit is unknown.
+    const auto limit = [&k](int CEcrLimits::*own, int CEcrLimits::*walked) {
+        return [&k, own, walked](WSerial &link) {
+            CEcrFirmPars *m = k.context().model;
+            if (m->limits.*own <= 0)
+                readTableSizes(k, link);
+            return m->limits.*walked;
+        };
+    };
+    const CodecContext c = k.context();
+    Walk w;
+    w.table = t;
+    switch (t) {
+    case DocTable::Params:
+        w.label = tr("Reading System Parameters");
+        w.count = [&k](WSerial &link) { return readParamsCount(link, k.context().model->sysParamCount); };
+        w.addsRow = false;
+        w.codec = [&k](WSerial &l, int n, int) { return readParamsRow(k, l, n, true, -1); };
+        break;
+    case DocTable::Depts:
+        w.label = tr("Reading Departments");
+        w.count = limit(&CEcrLimits::deptscnt, &CEcrLimits::deptsrows);
+        w.sizesQueried = true;
+        w.codec = [&k](WSerial &l, int n, int row) { return readDeptsRow(k, l, n, true, row); };
+        break;
+    case DocTable::Articles:
+        return readArticles(false);
+    case DocTable::Opers:
+        w.label = tr("Reading Operators");
+        w.count = limit(&CEcrLimits::operscnt, &CEcrLimits::operscnt);
+        w.sizesQueried = true;
+        w.codec = [&k](WSerial &l, int n, int row) { return readOpersRow(k, l, n, true, row); };
+        break;
+    case DocTable::Lines:
+        w.label = tr("Reading Lines");
+        w.variant12Returns = true;
+        w.count = [](WSerial &) { return headerLineCount() + footerLineCount(); };
+        w.first = 0;
+        w.progressOffset = 1;
+        w.numberText = [](int i) {
+            const int headers = headerLineCount();
+            return i < headers ? headerLineCaption(i) : tr("Footer") + QStringLiteral(" %1").arg(i - headers + 1);
+        };
+        w.codec = [&k](WSerial &l, int i, int row) { return readLinesRow(k, l, i, true, row); };
+        break;
+    case DocTable::Taxes:
+        w.label = tr("Reading Tax Groups");
+        w.count = [&k](WSerial &link) {
+            if (k.context().model->limits.taxescnt <= 0)
+                readTableSizes(k, link);
+            return 1;
+        };
+        w.sizesQueried = true;
+        w.addsRow = false;
+        w.progressOffset = -1;
+        w.ends = [](quint16) { return false; };
+        w.codec = [&k](WSerial &l, int, int) { return readTaxRates(k, l, 0, true); };
+        break;
+    case DocTable::Payments:
+        w.label = tr("Reading Payments");
+        w.needsTab = false;
+        w.count = limit(&CEcrLimits::paymscnt, &CEcrLimits::paymscnt);
+        w.sizesQueried = true;
+        w.first = 0;
+        w.rowIsNumber = true;
+        w.progressOffset = 1;
+        w.codec = [&k](WSerial &l, int n, int row) { return readPaymentsRow(k, l, n, true, row); };
+        break;
+    case DocTable::Packings:
+        if (c.country != 4)
+            return c.hasDevice() && k.table(t) ? quint16(ResultOk) : quint16(ResultApplication);
+        w.label = tr("Reading Packings");
+        w.count = fixed(50);
+        w.numberCell = false;
+        w.codec = [&k](WSerial &l, int n, int row) { return readPackingsRow(k, l, n, true, row); };
+        break;
+    case DocTable::BuyersTins:
+        // A walk of the device's list that ends on its "F".
+        w.label = tr("Reading Buyer's Data");
+        w.variant12Returns = true;
+        w.suspend = false;
+        w.count = fixed(std::numeric_limits<int>::max());
+        w.first = 0;
+        w.addsRow = false;
+        w.progressOffset = 1;
+        w.progressText = [](int step) { return tr("Reading Buyer's Data") + QStringLiteral("... ") + QString::number(step + 1); };
+        w.ends = [this](quint16 r) {
+            if (stops(StopSet::A, r)) {
+                m_host.showCommError(r == ResultUserBreak);
+                return true;
+            }
+            return isOneOf(r, {202, 203, 205, 207, 245});
+        };
+        w.codec = [&k](WSerial &l, int step, int row) {
+            return readBuyersTinsRow(k, l, true, row, step == 0 ? BuyerFirst : BuyerNext);
+        };
+        break;
+    case DocTable::Texts:
+        w.label = reading("Comment Lines");
+        w.variant12Returns = true;
+        w.count = fixed(c.country == 11 ? 5 : c.country == 3 ? 1 : 10);
+        w.codec = [&k](WSerial &l, int n, int row) { return readTextsRow(k, l, n - 1, true, row); };
+        break;
+    case DocTable::Measures:
+        w.label = reading("Measuring Units");
+        w.needsTab = false;
+        w.count = fixed(c.country == 11 ? 50 : 10);
+        w.ends = [](quint16 r) { return stops(StopSet::B, r); };
+        w.codec = [&k](WSerial &l, int n, int row) { return readMeasuresRow(k, l, n - 1, true, row); };
+        w.after = [&k, c] { appendZeroLabel(c, k.unitLabels, 10, 7); };
+        break;
+    case DocTable::AdditionalTaxes:
+        w.label = reading("Additional Tax");
+        w.needsTab = false;
+        w.count = fixed(100);
+        w.ends = [](quint16 r) { return stops(StopSet::B, r); };
+        w.codec = [&k](WSerial &l, int n, int row) { return readAdditionalTaxesRow(k, l, n - 1, true, row); };
+        w.after = [&k, c] { appendZeroLabel(c, k.additionalTaxLabels, 9, 8); };
+        break;
+    case DocTable::Currencies:
+        return readCurrencies(false);
+    case DocTable::Routes:
+        return readRoutes();
+    case DocTable::Stations:
+        return readStations(true, true);
+    case DocTable::Discounts:
+        w.label = reading("Discounts");
+        w.needsTab = false;
+        w.count = fixed(20);
+        w.progressOffset = 1;
+        w.ends = [](quint16 r) { return stops(StopSet::C, r); };
+        w.codec = [&k](WSerial &l, int n, int row) { return readDiscountsRow(k, l, n, true, row); };
+        break;
+    case DocTable::RoutePrices:
+        return readRoutePrices();
+    case DocTable::ParkingInfo:
+        w.label = reading("Parking Info");
+        w.needsTab = false;
+        w.count = fixed(8);
+        w.progressOffset = 1;
+        w.ends = [](quint16 r) { return stops(StopSet::C, r); };
+        w.codec = [&k](WSerial &l, int n, int row) { return readParkingInfoRow(k, l, n, true, row); };
+        break;
+    case DocTable::GprsParameters:
+        w.label = reading("Communication Parameters");
+        w.count = fixed(127);
+        w.addsRow = false;
+        w.ends = [](quint16 r) { return stops(StopSet::D, r); };
+        w.codec = [&k](WSerial &l, int n, int row) { return readGprsParametersRow(k, l, n, true, row); };
+        break;
+    }
+    return readNumbered(w);
+}
+
+quint16 TableDrivers::readArticles(bool byRange, const QString *barcode, bool exact)
+{
+    const CodecContext c = m_codecs.context();
+    if (!c.hasDevice() || !m_codecs.table(DocTable::Articles))
+        return ResultApplication;
+    if (c.variant() == 12)
+        return ResultOk;
+    RunLink link(m_host);
+    if (!link.get())
+        return ResultLinkFailure;
+    WSerial &l = *link.get();
+    m_host.emptyTable(DocTable::Articles);
+    RowTable *table = m_codecs.table(DocTable::Articles);
+    const QString label = tr("Reading PLU Codes");
+    m_host.startProgress(label, 0);
+    const QDateTime start = QDateTime::currentDateTime();
+    QByteArray data;
+    quint16 result = ResultOk;
+    int b = 0, e = 0;
+    if (byRange && rangeOf(m_host, RangeField::ArticleBegin, RangeField::ArticleEnd, &b, &e)) {
+        const int count = e - b + 1;
+        m_host.startProgress(label, std::max(count, 0));
+        int nextRow = 0;
+        for (int i = 0; i < count; ++i) {
+            const int n = b + i;
+            result = readArticlesRow(m_codecs, l, data, n, true, nextRow, &nextRow);
+            if (stops(StopSet::E, result))
+                break;
+            m_host.setProgress(n, counterLabel(label, i + 1, count) + RowCodecs::elapsedText(start));
+        }
+        m_host.endProgress();
+        return result;
+    }
+    const bool continueAfterRow = !barcode || !exact;
+    const QByteArray wanted = barcode ? c.encode(*barcode) : QByteArray();
+    for (int counter = 0;; ) {
+        result = counter == 0 ? readArticleFirst(m_codecs, l, data) : readArticleNext(m_codecs, l, data);
+        if (stops(StopSet::A, result)) {
+            m_host.showCommError(result == ResultUserBreak);
+            break;
+        }
+        if (result == 203 || result == ResultNotAllowed || result == ResultEndOfWalk)
+            break;
+        if (barcode) {
+            // The barcode is what the row layout puts into column 6.
+            DocRowTable probe(DocTable::Articles, {doc::emptyRow(DocTable::Articles)});
+            fillArticleRow(c, m_codecs.answerFields, m_codecs.unitLabels, m_codecs.additionalTaxLabels, probe, 0);
+            const QString code = probe.cell(0, 6);
+            const bool match = exact ? code == *barcode : c.encode(code).contains(wanted);
+            if (!match) {
+                ++counter;
+                m_host.setProgress(counter, label + QStringLiteral("... ") + QString::number(counter)
+                                                + RowCodecs::elapsedText(start));
+                if (m_host.canceled())
+                    break;
+                continue;
+            }
+        }
+        const int row = table->addRow();
+        if (result == ResultOk || result == ResultDeviceError)
+            fillArticleRow(c, m_codecs.answerFields, m_codecs.unitLabels, m_codecs.additionalTaxLabels, *table, row);
+        if (result != ResultOk)
+            m_codecs.countError(result);
+        RowCodecs::setResultCell(table, row, l, result);
+        ++counter;
+        m_host.setProgress(counter, label + QStringLiteral("... ") + QString::number(counter)
+                                        + RowCodecs::elapsedText(start));
+        if (m_host.canceled() || !continueAfterRow)
+            break;
+    }
+    m_host.endProgress();
+    return result;
+}
+
+quint16 TableDrivers::readCurrencies(bool byRange, const QString *search, bool exact)
+{
+    const CodecContext c = m_codecs.context();
+    if (!c.hasDevice() || !m_codecs.table(DocTable::Currencies))
+        return ResultApplication;
+    RunLink link(m_host);
+    if (!link.get())
+        return ResultLinkFailure;
+    WSerial &l = *link.get();
+    m_host.emptyTable(DocTable::Currencies);
+    RowTable *table = m_codecs.table(DocTable::Currencies);
+    const int max = c.variant() == 9 ? 1 : 200;
+    m_host.startProgress(reading("Currencies"), max);
+    quint16 result = ResultOk;
+    int b = 0, e = 0;
+    if (byRange && rangeOf(m_host, RangeField::CurrencyBegin, RangeField::CurrencyEnd, &b, &e)) {
+        const int count = e - b + 1;
+        m_host.startProgress(reading("Currencies"), std::max(count, 0));
+        int nextRow = 0;
+        for (int cur = b; cur <= e; ++cur) {
+            result = readCurrenciesRow(m_codecs, l, cur - 1, true, nextRow, &nextRow, nullptr, true);
+            if (stops(StopSet::E, result))
+                break;
+            m_host.setProgress(cur - 1, counterLabel(tr("Currencies"), cur - b + 1, count));
+        }
+    } else {
+        for (int i = 0; i < max; ++i) {
+            result = readCurrenciesRow(m_codecs, l, i, true, table->rowCount(), nullptr, search, exact);
+            if (stops(StopSet::A, result) || (search && exact && table->rowCount() > 0))
+                break;
+            m_host.setProgress(i, tr("Reading Currencies") + QStringLiteral("... ") + QString::number(i));
+            if (m_host.canceled())
+                break;
+        }
+    }
+    m_host.endProgress();
+    return result;
+}
+
+quint16 TableDrivers::readRoutes()
+{
+    Walk w;
+    w.table = DocTable::Routes;
+    w.label = reading("Routes");
+    w.needsTab = false;
+    w.count = [](WSerial &) { return maxRouteNumber; };
+    w.addsRow = false;
+    w.progressOffset = 1;
+    w.ends = [](quint16 r) { return stops(StopSet::C, r); };
+    w.codec = [this](WSerial &l, int n, int) { return readRoutesRow(m_codecs, l, routes, n, true, 0, true); };
+    return readNumbered(w);
+}
+
+void TableDrivers::fillStationsFromLabels()
+{
+    RowTable *table = m_codecs.table(DocTable::Stations);
+    if (!table)
+        return;
+    m_host.suspendPainting(DocTable::Stations, true);
+    m_host.startProgress(reading("Stations"), 10000);
+    const QString ok = WSerial().resultText(0);
+    for (const QString &label : qAsConst(m_codecs.stationLabels)) {
+        const int dash = label.indexOf(QStringLiteral(" - "));
+        if (dash < 0)
+            continue;
+        const int row = table->addRow();
+        table->setCell(row, 0, label.left(dash));
+        table->setCell(row, 1, label.mid(dash + 3));
+        table->setCell(row, 2, label.left(dash));
+        table->setResult(row, 0, ok);
+    }
+    m_host.endProgress();
+    m_host.suspendPainting(DocTable::Stations, false);
+}
+
+quint16 TableDrivers::readStations(bool labels, bool withRoutes)
+{
+    if (!m_codecs.context().hasDevice())
+        return ResultApplication;
+    m_host.emptyTable(DocTable::Stations, !(labels && !withRoutes));
+    if (labels && withRoutes) {
+        if (m_codecs.stationLabels.isEmpty())
+            readRoutes();
+        if (m_codecs.stationLabels.isEmpty())
+            return ResultApplication;
+        fillStationsFromLabels();
+        return ResultOk;
+    }
+    if (labels) {
+        quint16 result = ResultOk;
+        int b = 0, e = 0;
+        if (rangeOf(m_host, RangeField::StationBegin, RangeField::StationBegin, &b, &e)) {
+            bool okE = true;
+            const QString endText = m_host.field(RangeField::StationEnd);
+            e = endText.isEmpty() ? b : endText.toInt(&okE);
+            if (okE && e >= b) {
+                RunLink link(m_host);
+                if (!link.get())
+                    return ResultLinkFailure;
+                m_host.startProgress(reading("Stations"), e - b + 1);
+                for (int s = b; s <= e; ++s) {
+                    result = readStationsRow(m_codecs, *link.get(), s, false, 0, false);
+                    if (stops(StopSet::E, result))
+                        break;
+                    m_host.setProgress(s, counterLabel(reading("Stations"), s - b + 1, e - b + 1));
+                }
+            }
+        }
+        if (m_codecs.stationLabels.isEmpty())
+            return ResultApplication;
+        fillStationsFromLabels();
+        return result;
+    }
+    Walk w;
+    w.table = DocTable::Stations;
+    w.label = reading("Stations");
+    w.needsTab = false;
+    w.count = [](WSerial &) { return 10000; };
+    w.addsRow = false;
+    w.progressOffset = 1;
+    w.ends = [](quint16 r) { return stops(StopSet::C, r); };
+    w.codec = [this](WSerial &l, int n, int) { return readStationsRow(m_codecs, l, n, true, 0, true); };
+    return readNumbered(w);
+}
+
+quint16 TableDrivers::readRoutePrices()
+{
+    if (!m_codecs.context().hasDevice())
+        return ResultApplication;
+    if (routes.isEmpty())
+        readRoutes();
+    if (routes.isEmpty())
+        return ResultApplication;
+    RunLink link(m_host);
+    if (!link.get())
+        return ResultLinkFailure;
+    m_host.emptyTable(DocTable::RoutePrices);
+    const bool shown = m_codecs.table(DocTable::RoutePrices) != nullptr;
+    if (shown)
+        m_host.suspendPainting(DocTable::RoutePrices, true);
+    m_host.startProgress(reading("Route Prices"), 10);
+    quint16 result = ResultOk;
+    bool go = true;
+    for (int p = 0; go && p < routes.size(); ++p) {
+        const RouteStationList route = routes.at(p);
+        if (route.route < 0 || route.stations.size() < 2)
+            continue;
+        QVector<int> numbers;
+        for (const QString &s : route.stations) {
+            const int dash = s.indexOf(QStringLiteral(" - "));
+            numbers.append((dash < 0 ? s : s.left(dash)).toInt());
+        }
+        QList<qint64> pairs;
+        routePairs(numbers, &pairs);
+        for (qint64 pair : qAsConst(pairs)) {
+            result = readRoutePricesRow(m_codecs, *link.get(), routes, route.route, int(pair >> 16),
+                                        int(pair & 0xFFFF), true, 0, true);
+            if (stops(StopSet::C, result) ) {
+                go = false;
+                break;
+            }
+            m_host.setProgress(p + 1);
+            if (m_host.canceled()) {
+                go = false;
+                break;
+            }
+        }
+    }
+    m_host.endProgress();
+    if (shown)
+        m_host.suspendPainting(DocTable::RoutePrices, false);
+    return result;
+}
+
+// Programming ----------------------------------------------------------------
+
+void TableDrivers::rowRange(DocTable t, bool byRange, RangeField bf, RangeField ef, int *first, int *end) const
+{
+    const int count = m_codecs.table(t)->rowCount();
+    *first = 0;
+    *end = count;
+    int b = 0, e = 0;
+    if (byRange && rangeOf(m_host, bf, ef, &b, &e)) {
+        // A start at or past the last row sends nothing (it does not fall back to row 0).
+        *first = std::max(b, 0);
+        *end = e + 1 < count ? e + 1 : count;
+    }
+}
+
+quint16 TableDrivers::programRows(DocTable t, const QString &label, int first, int end, bool counter,
+                                  const std::function<quint16(WSerial &, int)> &codec)
+{
+    if (!m_codecs.context().hasDevice() || !m_codecs.table(t))
+        return ResultApplication;
+    RunLink link(m_host);
+    if (!link.get())
+        return ResultLinkFailure;
+    const int count = m_codecs.table(t)->rowCount();
+    if (end < 0)
+        end = count;
+    m_host.startProgress(label, count);
+    quint16 result = ResultOk;
+    for (int row = first; row < end; ++row) {
+        result = codec(*link.get(), row);
+        if (stops(StopSet::A, result))
+            break;
+        m_host.setProgress(row + 1, counter ? counterLabel(label, row - first + 1, end - first) : QString());
+        if (m_host.canceled())
+            break;
+    }
+    m_host.endProgress();
+    return result;
+}
+
+quint16 TableDrivers::programTable(DocTable t)
+{
+    RowCodecs &k = m_codecs;
+    const auto plain = [this, t](const QString &label, quint16 (*codec)(RowCodecs &, WSerial &, int, bool)) {
+        return programRows(t, label, 0, -1, false,
+                           [this, codec](WSerial &l, int row) { return codec(m_codecs, l, row, true); });
+    };
+    switch (t) {
+    case DocTable::Params:
+        return programRows(t, tr("Programming System Parameters"), 0, -1, false,
+                           [&k](WSerial &l, int row) { return progParamsRow(k, l, row); });
+    case DocTable::Depts:
+        return plain(tr("Programming Departments"), progDeptsRow);
+    case DocTable::Articles:
+        return progArticles(false);
+    case DocTable::Opers:
+        return plain(tr("Programming Operators"), progOpersRow);
+    case DocTable::Lines:
+        return progLines();
+    case DocTable::Taxes: {
+        if (!k.context().hasDevice() || !k.table(t))
+            return ResultApplication;
+        RunLink link(m_host);
+        if (!link.get())
+            return ResultLinkFailure;
+        m_host.startProgress(tr("Programming Tax Groups"), 0);
+        const quint16 r = progTaxRates(k, *link.get(), 0, true);
+        m_host.setProgress(0);
+        m_host.endProgress();
+        return r;
+    }
+    case DocTable::Payments:
+        return progPayments();
+    case DocTable::Packings:
+        if (k.context().hasDevice() && k.table(t) && k.context().country != 4)
+            return ResultOk;
+        return plain(tr("Programming Packings"), progPackingsRow);
+    case DocTable::BuyersTins:
+        return programRows(t, tr("Programming Buyer's Data"), 0, -1, true,
+                           [&k](WSerial &l, int row) { return progBuyersTinsRow(k, l, row, true); });
+    case DocTable::Texts:
+        return plain(programming("Comment Lines"), progTextsRow);
+    case DocTable::Measures:
+        return plain(programming("Measuring Units"), progMeasuresRow);
+    case DocTable::AdditionalTaxes:
+        return plain(programming("Additional Taxes"), progAdditionalTaxesRow);
+    case DocTable::Currencies:
+        return progCurrencies(false);
+    case DocTable::Routes:
+        return programRows(t, programming("Routes"), 0, -1, false, [this, &k](WSerial &l, int row) {
+            // The route list follows the route's number, not its row.
+            RouteStationLists sent;
+            const QString oldKey = k.table(DocTable::Routes)->cell(row, routeKeyColumn);
+            const quint16 r = progRoutesRow(k, l, sent, row, true);
+            if (r == 0 && !sent.isEmpty()) {
+                const int number = sent.first().route;
+                if (!oldKey.isEmpty() && oldKey.toInt() != number)
+                    routes.erase(std::remove_if(routes.begin(), routes.end(),
+                                                [&oldKey](const RouteStationList &x) { return x.route == oldKey.toInt(); }),
+                                 routes.end());
+                auto it = std::find_if(routes.begin(), routes.end(),
+                                       [number](const RouteStationList &x) { return x.route == number; });
+                if (it != routes.end())
+                    *it = sent.first();
+                else
+                    routes.append(sent.first());
+            }
+            return r;
+        });
+    case DocTable::Stations:
+        return plain(programming("Stations"), progStationsRow);
+    case DocTable::Discounts:
+        return plain(programming("Discounts"), progDiscountsRow);
+    case DocTable::RoutePrices:
+        return plain(programming("Route Prices"), progRoutePricesRow);
+    case DocTable::ParkingInfo:
+        return plain(programming("Parking Info"), progParkingInfoRow);
+    case DocTable::GprsParameters:
+        return plain(programming("Communication Parameters"), progGprsParametersRow);
+    }
+    return ResultApplication;
+}
+
+quint16 TableDrivers::progArticles(bool byRange)
+{
+    if (!m_codecs.context().hasDevice() || !m_codecs.table(DocTable::Articles))
+        return ResultApplication;
+    int first = 0, end = 0;
+    rowRange(DocTable::Articles, byRange, RangeField::ArticleBegin, RangeField::ArticleEnd, &first, &end);
+    const QString label = tr("Programming PLU Codes");
+    if (first >= end) {
+        // Nothing to send; the port is still opened and closed as for any run.
+        RunLink link(m_host);
+        return link.get() ? quint16(ResultOk) : quint16(ResultLinkFailure);
+    }
+    const QDateTime start = QDateTime::currentDateTime();
+    return programRows(DocTable::Articles, label, first, end, false, [&](WSerial &l, int row) {
+        const quint16 r = progArticlesRow(m_codecs, l, row, true);
+        if (!stops(StopSet::A, r))
+            m_host.setProgress(row + 1, counterLabel(label, row - first + 1, end - first) + RowCodecs::elapsedText(start));
+        return r;
+    });
+}
+
+quint16 TableDrivers::progCurrencies(bool byRange)
+{
+    if (!m_codecs.context().hasDevice() || !m_codecs.table(DocTable::Currencies))
+        return ResultApplication;
+    int first = 0, end = 0;
+    rowRange(DocTable::Currencies, byRange, RangeField::CurrencyBegin, RangeField::CurrencyEnd, &first, &end);
+    if (first >= end) {
+        RunLink link(m_host);
+        return link.get() ? quint16(ResultOk) : quint16(ResultLinkFailure);
+    }
+    return programRows(DocTable::Currencies, tr("Programming Currencies"), first, end, true,
+                       [this](WSerial &l, int row) { return progCurrenciesRow(m_codecs, l, row, true); });
+}
+
+// Session results are counted and shown in row 0 like a failed row.
+quint16 TableDrivers::openSession(WSerial &link, const QByteArray &data, bool abandonOpen)
+{
+    quint16 r = RowCodecs::openTransferSession(link, data, true);
+    if (r == 0 && abandonOpen && link.transferSessionOpen()) {
+        if (RowCodecs::abandonTransferSession(link) != 0)
+            return ResultFmFailed;
+        r = RowCodecs::openTransferSession(link, data, false);
+    }
+    return r;
+}
+
+void TableDrivers::markSessionRows(DocTable t, int first, int end, WSerial &link, quint16 result)
+{
+    m_codecs.countError(result);
+    RowTable *table = m_codecs.table(t);
+    if (!table)
+        return;
+    if (end <= first)
+        end = first + 1;
+    for (int row = first; row < end && row < table->rowCount(); ++row)
+        RowCodecs::setResultCell(table, row, link, result);
+}
+
+quint16 TableDrivers::progPayments()
+{
+    const CodecContext c = m_codecs.context();
+    if (!c.hasDevice() || !m_codecs.table(DocTable::Payments))
+        return ResultApplication;
+    RunLink link(m_host);
+    if (!link.get())
+        return ResultLinkFailure;
+    WSerial &l = *link.get();
+    RowTable *table = m_codecs.table(DocTable::Payments);
+    const int count = table->rowCount();
+    const QString label = tr("Programming Payments");
+    m_host.startProgress(label, count);
+    const bool session = c.country == 36 && c.model->idFieldUpper().contains(QLatin1String("-RE"));
+    quint16 result = ResultOk;
+    if (session) {
+        RowCodecs::send(l, 74, QByteArray());
+        if (l.transferSessionOpen())
+            RowCodecs::abandonTransferSession(l);
+        result = openSession(l, "S", false);
+        if (result != 0)
+            markSessionRows(DocTable::Payments, 0, 1, l, result);
+    }
+    int sent = 1;
+    if (result == 0) {
+        for (int row = 1; row < count; ++row) {
+            result = progPaymentsRow(m_codecs, l, row, true, false);
+            sent = row + 1;
+            if (stops(StopSet::A, result))
+                break;
+            m_host.setProgress(row);
+            if (m_host.canceled())
+                break;
+        }
+    }
+    if (session) {
+        const bool opened = result == 0 || sent > 1;
+        if (RowCodecs::endTransferSession(l) != 0 && result == 0) {
+            result = ResultFmFailed;
+            // What the session sent is not in the fiscal memory: no row stays green.
+            if (opened)
+                markSessionRows(DocTable::Payments, 1, sent, l, result);
+        }
+    }
+    m_host.endProgress();
+    return result;
+}
+
+quint16 TableDrivers::progLines()
+{
+    const CodecContext c = m_codecs.context();
+    if (!c.hasDevice() || !m_codecs.table(DocTable::Lines))
+        return ResultApplication;
+    RunLink link(m_host);
+    if (!link.get())
+        return ResultLinkFailure;
+    WSerial &l = *link.get();
+    RowTable *table = m_codecs.table(DocTable::Lines);
+    const int count = table->rowCount();
+    const bool session = isOneOf(c.country, {16, 3, 4, 9, 24});
+    const bool abandons = isOneOf(c.country, {4, 9, 24});
+    quint16 result = ResultOk;
+    if (session) {
+        QByteArray data = "S";
+        if (c.country == 16) {
+            QString action, control, service;
+            if (m_codecs.prompts().codes(&action, &control, &service))
+                data += c.encode(action) + ',' + c.encode(control) + '\t' + c.encode(service);
+            else
+                result = ResultUserBreak;
+        }
+        if (result == 0)
+            result = openSession(l, data, abandons);
+    }
+    m_host.startProgress(tr("Programming Lines"), count);
+    int sent = 0;
+    if (result != 0) {
+        markSessionRows(DocTable::Lines, 0, 1, l, result);
+    } else {
+        for (int row = 0; row < count; ++row) {
+            result = progLinesRow(m_codecs, l, row, false);
+            sent = row + 1;
+            if (stops(StopSet::A, result))
+                break;
+            m_host.setProgress(row + 1);
+            if (m_host.canceled())
+                break;
+        }
+    }
+    if (session) {
+        const quint16 e = RowCodecs::endTransferSession(l);
+        if (e == ResultUserBreak && abandons && l.transferSessionOpen())
+            RowCodecs::abandonTransferSession(l);
+        if (e != 0 && result == 0) {
+            result = ResultFmFailed;
+            markSessionRows(DocTable::Lines, 0, sent, l, result);
+        }
+    }
+    m_host.endProgress();
+    return result;
+}
+
+// All tables -------------------------------------------------------------------
+
+bool TableDrivers::commParamsApply() const
+{
+    const CodecContext c = m_codecs.context();
+    if (!c.hasDevice() || !m_codecs.table(DocTable::GprsParameters))
+        return false;
+    const QString &info = c.model->infoText;
+    return info.contains(QLatin1String("GPRS")) || info.contains(QLatin1String("WiFi"))
+           || info.contains(QLatin1String(" modem SIM800C")) || c.variant() == 10 || c.variant() == 11;
+}
+
+AllOutcome TableDrivers::readAll()
+{
+    static const DocTable order[] = {
+        DocTable::Params,     DocTable::Depts,      DocTable::Articles,   DocTable::Opers,
+        DocTable::Lines,      DocTable::Taxes,      DocTable::Payments,   DocTable::Packings,
+        DocTable::BuyersTins, DocTable::Texts,      DocTable::Measures,   DocTable::AdditionalTaxes,
+        DocTable::Currencies, DocTable::Routes,     DocTable::Stations,   DocTable::Discounts,
+        DocTable::RoutePrices, DocTable::ParkingInfo, DocTable::GprsParameters};
+    AllOutcome out;
+    for (DocTable t : order) {
+        m_codecs.errorCount = 0;
+        if (!m_codecs.table(t) || (t == DocTable::GprsParameters && !commParamsApply()))
+            continue;
+        const quint16 r = readTable(t);
+        if (stops(StopSet::Command, r)) {
+            out.stopped = true;
+            out.stopResult = r;
+            return out;
+        }
+        // The communication parameters' failures are not part of the summary.
+        if (t != DocTable::GprsParameters)
+            out.counts.append({t, m_codecs.errorCount});
+    }
+    for (const TableErrors &e : qAsConst(out.counts))
+        out.total += e.count;
+    m_codecs.errorCount = out.total;
+    out.summary = errorSummary(false, out.counts);
+    return out;
+}
+
+AllOutcome TableDrivers::progAll()
+{
+    static const DocTable order[] = {
+        DocTable::Params,     DocTable::Depts,      DocTable::Articles,   DocTable::Opers,
+        DocTable::Lines,      DocTable::Taxes,      DocTable::Payments,   DocTable::Packings,
+        DocTable::BuyersTins, DocTable::Texts,      DocTable::Measures,   DocTable::AdditionalTaxes,
+        DocTable::Currencies, DocTable::Stations,   DocTable::Routes,     DocTable::Discounts,
+        DocTable::RoutePrices, DocTable::ParkingInfo, DocTable::GprsParameters};
+    const int country = m_codecs.context().country;
+    AllOutcome out;
+    for (size_t i = 0; i < std::size(order); ++i) {
+        const DocTable t = order[i];
+        m_codecs.errorCount = 0;
+        bool run = m_codecs.table(t) != nullptr;
+        if (t == DocTable::Depts)
+            run = run && country != 4;
+        if (t == DocTable::Payments)
+            run = run && country != 11 && country != 25;
+        if (t == DocTable::GprsParameters)
+            run = run && commParamsApply();
+        if (!run)
+            continue;
+        const quint16 r = programTable(t);
+        if (stops(StopSet::Command, r)) {
+            out.stopped = true;
+            out.stopResult = r;
+            return out;
+        }
+        out.counts.append({t, m_codecs.errorCount});
+        if (i < 7)
+            m_host.pause(programAllPauseMs);
+    }
+    for (const TableErrors &e : qAsConst(out.counts))
+        out.total += e.count;
+    m_codecs.errorCount = out.total;
+    out.summary = errorSummary(true, out.counts);
+    return out;
+}
+
+} // namespace tbl

@@ -1,0 +1,127 @@
+#pragma once
+// The table transfer drivers: whole tables, ranges and all tables moved
+// between the tabs and the device through the row codecs. Widget-free: the
+// progress dialog, the range fields, painting and the link come through
+// DriverHost, which the window implements (tables/ui/drivers_ui.h) and tests
+// script.
+
+#include "tables/rowcodec.h"
+#include "tables/transportcodecs.h"
+
+#include <QString>
+#include <QVector>
+
+class WSerial;
+
+namespace tbl {
+
+// Codes that end a walk at once.
+enum class StopSet {
+    A,      // 200, 201, 212, 213, 214, 215
+    B,      // A and 202
+    C,      // A and 202, 207
+    D,      // A without 212
+    E,      // A without 213
+    Command // what ends a command of several drivers: 200, 201, 214, 215
+};
+bool stops(StopSet set, quint16 result);
+
+enum class RangeField { ArticleBegin, ArticleEnd, CurrencyBegin, CurrencyEnd, StationBegin, StationEnd };
+
+class DriverHost
+{
+public:
+    virtual ~DriverHost();
+    // A link open on the current device slot, owned by the host until
+    // closeLink(); null when the port did not open (the host reported it).
+    virtual WSerial *openLink() = 0;
+    virtual void closeLink() = 0;
+    // The tab's emptying operation (with the label lists it feeds); the
+    // stations keep their labels unless clearLabels.
+    virtual void emptyTable(DocTable t, bool clearLabels = true) = 0;
+    virtual void suspendPainting(DocTable, bool) {}
+
+    // The progress dialog: reset, label, maximum and shown.
+    virtual void startProgress(const QString &, int) {}
+    virtual void setProgress(int, const QString & = QString()) {}
+    // After pending events ran: whether Cancel was pressed.
+    virtual bool canceled() { return false; }
+    virtual void endProgress() {}
+
+    virtual QString field(RangeField) const { return QString(); }
+    // The "Communication error" box (" User break" for a user break).
+    virtual void showCommError(bool) {}
+    // A blocking pause between the tables of "Program All".
+    virtual void pause(int) {}
+};
+
+// One table's failed rows in a summary.
+struct TableErrors
+{
+    DocTable table;
+    int count = 0;
+};
+
+// The outcome of "Read All" / "Program All".
+struct AllOutcome
+{
+    bool stopped = false;       // a driver ended the command (no summary)
+    quint16 stopResult = 0;
+    QVector<TableErrors> counts; // in the summary's order, tables that ran
+    int total = 0;              // what the summary lists
+    QString summary;            // "" when nothing failed
+};
+
+// "There were errors while reading:" (or programming) and one line per table
+// with failed rows, in the summary's order; "" when none failed.
+QString errorSummary(bool programming, const QVector<TableErrors> &counts);
+// The table's word in the summaries (translated in "MainWindow").
+QString summaryWord(DocTable t);
+
+class TableDrivers
+{
+public:
+    TableDrivers(RowCodecs &codecs, DriverHost &host);
+
+    // "Read Table" / "Program Table" of one tab (whole-table forms).
+    quint16 readTable(DocTable t);
+    quint16 programTable(DocTable t);
+
+    quint16 readArticles(bool byRange, const QString *barcode = nullptr, bool exact = true);
+    quint16 progArticles(bool byRange);
+    quint16 readCurrencies(bool byRange, const QString *search = nullptr, bool exact = true);
+    quint16 progCurrencies(bool byRange);
+    quint16 readRoutes();
+    quint16 readStations(bool labels, bool routes);
+    quint16 readRoutePrices();
+    quint16 progPayments();
+    quint16 progLines();
+
+    AllOutcome readAll();
+    // The question is the caller's; this sends.
+    AllOutcome progAll();
+
+    // Communication parameters travel in the all-table commands only for
+    // devices that have them.
+    bool commParamsApply() const;
+
+    // Pause after each of the first seven tables of "Program All".
+    int programAllPauseMs = 500;
+    // The routes read or programmed, by route number; kept between commands.
+    RouteStationLists routes;
+
+private:
+    struct Walk;
+    quint16 readNumbered(const Walk &w);
+    quint16 programRows(DocTable t, const QString &label, int first, int end, bool counter,
+                        const std::function<quint16(WSerial &, int)> &codec);
+    void rowRange(DocTable t, bool byRange, RangeField begin, RangeField end, int *first, int *last) const;
+    void fillStationsFromLabels();
+    quint16 openSession(WSerial &link, const QByteArray &data, bool abandonOpen);
+    void markSessionRows(DocTable t, int first, int end, WSerial &link, quint16 result);
+
+    RowCodecs &m_codecs;
+    DriverHost &m_host;
+};
+
+} // namespace tbl

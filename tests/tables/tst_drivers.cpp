@@ -1,0 +1,309 @@
+// Table drivers against the emulated device: read all and program all round
+// trips per country, Cancel and silence in the middle of a walk, ranges,
+// sessions and the summary of failed rows.
+
+#include "itemfixture.h"
+
+#include "tables/articlecodecs.h"
+#include "tables/drivers.h"
+
+using namespace fixture;
+using doc::DocTable;
+
+Q_DECLARE_METATYPE(doc::DocRows)
+
+namespace {
+
+// The window's side as a test scripts it.
+struct Host : tbl::DriverHost
+{
+    explicit Host(Device &d) : device(d) {}
+    WSerial *openLink() override
+    {
+        ++opened;
+        return device.link.get();
+    }
+    void closeLink() override { ++closed; }
+    void emptyTable(DocTable t, bool clearLabels) override
+    {
+        if (tbl::RowTable *table = device.codecs.table(t))
+            static_cast<tbl::DocRowTable *>(table)->rows.clear();
+        if (t == DocTable::Stations && clearLabels)
+            device.codecs.stationLabels.clear();
+    }
+    void setProgress(int, const QString &label) override
+    {
+        if (!label.isEmpty())
+            labels.append(label);
+    }
+    bool canceled() override { return ++polls == cancelAtPoll; }
+    QString field(tbl::RangeField f) const override { return fields.value(int(f)); }
+    void showCommError(bool userBreak) override { commErrors.append(userBreak); }
+
+    Device &device;
+    int opened = 0;
+    int closed = 0;
+    int polls = 0;
+    int cancelAtPoll = -1;
+    QMap<int, QString> fields;
+    QStringList labels;
+    QList<bool> commErrors;
+};
+
+doc::DocRow article(const QMap<int, QString> &v)
+{
+    return cells(DocTable::Articles, v);
+}
+
+// Articles the device keeps, per country.
+doc::DocRows articlesOf(int country)
+{
+    switch (country) {
+    case 4:
+        return {article({{0, "7"}, {1, "Chleb"}, {3, "2.00"}, {5, "A"}, {6, "590"}, {8, "3"}, {9, "0"}, {12, "5"}}),
+                article({{0, "9"}, {1, "Mleko"}, {3, "3.10"}, {5, "B"}, {6, "591"}, {8, "1"}, {9, "0"}, {12, "2"}})};
+    case 9:
+        return {article({{0, "3"}, {1, "Paine"}, {3, "1.00"}, {5, "B"}, {6, "594"}, {8, "1"}, {12, "4"}}),
+                article({{0, "4"}, {1, "Lapte"}, {3, "6.50"}, {5, "A"}, {6, "595"}, {8, "1"}, {12, "1"}})};
+    case 11:
+        return {article({{0, "1"}, {1, "Nan"}, {3, "5.00"}, {5, " "}, {6, "460"}, {8, "1"}, {10, "1"}, {12, "3.000"}}),
+                article({{0, "2"}, {1, "Sut"}, {3, "7.00"}, {5, " "}, {6, "461"}, {8, "1"}, {10, "1"}, {12, "1.000"}})};
+    case 3:
+        return {article({{0, "5"}, {1, "Milk"}, {3, "1.50"}, {5, "A"}, {6, "400"}, {8, "3"}, {12, "10"}, {15, "0401"}}),
+                article({{0, "6"}, {1, "Tea"}, {3, "2.50"}, {5, "A"}, {6, "401"}, {8, "3"}, {12, "4"}, {15, "0902"}})};
+    default:
+        return {article({{0, "12"}, {1, "Bread, white"}, {3, "1.50"}, {5, "A"}, {6, "380000"}, {8, "2"}, {12, "10"}}),
+                article({{0, "13"}, {1, "Milk"}, {3, "2.20"}, {5, "B"}, {6, "380001"}, {8, "1"}, {12, "3"}})};
+    }
+}
+
+std::shared_ptr<ItemTables> manyArticles(Device &d, int count)
+{
+    auto tables = emulateItems(d);
+    for (int n = 1; n <= count; ++n)
+        tables->set(ItemTables::Articles, QByteArray::number(n),
+                    {"A", "1.00", "", "Item " + QByteArray::number(n), "", "", "", "1", "", "", "", "", "", ""});
+    return tables;
+}
+
+} // namespace
+
+class TestDrivers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { stopRequested = false; }
+
+    // Typed rows programmed into one device, read back from it, programmed
+    // into a second empty device of the same model: both hold the same.
+    void readAllThenProgramAll_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::newRow("Bulgaria") << 6;
+        QTest::newRow("Poland") << 4;
+        QTest::newRow("Romania") << 9;
+        QTest::newRow("Kazakhstan") << 11;
+        QTest::newRow("Kenya") << 3;
+    }
+    void readAllThenProgramAll()
+    {
+        QFETCH(int, country);
+        doc::DocRows read;
+        std::shared_ptr<ItemTables> first;
+        {
+            Device d(country);
+            d.model.limits.namelen = 24;
+            QVERIFY(d.connect());
+            first = emulateItems(d);
+            d.show(DocTable::Articles, articlesOf(country));
+            Host host(d);
+            tbl::TableDrivers drivers(d.codecs, host);
+            tbl::AllOutcome typed = drivers.progAll();
+            QVERIFY(!typed.stopped);
+            QCOMPARE(typed.summary, QString());
+            tbl::AllOutcome out = drivers.readAll();
+            QVERIFY(!out.stopped);
+            QCOMPARE(out.total, 0);
+            QCOMPARE(out.summary, QString());
+            QCOMPARE(host.opened, host.closed);
+            read = d.table(DocTable::Articles).rows;
+        }
+        QCOMPARE(read.size(), articlesOf(country).size());
+        Device e(country);
+        e.model.limits.namelen = 24;
+        QVERIFY(e.connect());
+        auto second = emulateItems(e);
+        e.show(DocTable::Articles, read);
+        Host host(e);
+        tbl::TableDrivers drivers(e.codecs, host);
+        drivers.programAllPauseMs = 0;
+        QCOMPARE(drivers.progAll().total, 0);
+        QCOMPARE(second->keys(ItemTables::Articles), first->keys(ItemTables::Articles));
+        for (const QByteArray &key : first->keys(ItemTables::Articles))
+            QCOMPARE(second->get(ItemTables::Articles, key), first->get(ItemTables::Articles, key));
+    }
+
+    // Cancel is looked at after each article: the one in flight is finished,
+    // nothing more is asked, the rows read stay.
+    void cancelStopsTheWalkAfterOneExchange()
+    {
+        Device d(6);
+        QVERIFY(d.connect());
+        manyArticles(d, 50);
+        auto &t = d.show(DocTable::Articles);
+        Host host(d);
+        host.cancelAtPoll = 3;
+        tbl::TableDrivers drivers(d.codecs, host);
+        d.requests();
+        QCOMPARE(drivers.readArticles(false), quint16(0));
+        QCOMPARE(t.rowCount(), 3);
+        QCOMPARE(t.rows[2][1], QStringLiteral("Item 3"));
+        QCOMPARE(d.requestData(107), (QList<QByteArray>{"F0", "N", "N"}));
+        QCOMPARE(host.opened, 1);
+        QCOMPARE(host.closed, 1);
+    }
+
+    // A device that falls silent: the walk ends with the link's code and its
+    // box; the rows read stay.
+    void silentDeviceStopsTheWalk()
+    {
+        Device d(6);
+        QVERIFY(d.connect());
+        manyArticles(d, 10);
+        auto &t = d.show(DocTable::Articles);
+        // Silent once the fourth article has been answered.
+        struct SilencingHost : Host
+        {
+            using Host::Host;
+            bool canceled() override
+            {
+                if (++polls == 4) {
+                    EmulatorFaults f;
+                    f.silent = true;
+                    device.emulator->setFaults(f);
+                }
+                return false;
+            }
+        } silencing(d);
+        tbl::TableDrivers silent(d.codecs, silencing);
+        const quint16 r = silent.readArticles(false);
+        QVERIFY2(r == 212 || r == 213, qPrintable(QString::number(r)));
+        QCOMPARE(t.rowCount(), 4);
+        QCOMPARE(silencing.commErrors, QList<bool>{false});
+        QCOMPARE(d.codecs.errorCount, 0);
+    }
+
+    // A range whose start is at or past the last row sends nothing; one inside
+    // the tab sends its rows with the counters.
+    void programRange_data()
+    {
+        QTest::addColumn<QString>("begin");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("inside") << "1" << "2" << QStringList{"2", "3"}
+                                << QStringList{"Programming PLU Codes... 1 / 2", "Programming PLU Codes... 2 / 2"};
+        QTest::newRow("end past the tab") << "3" << "10" << QStringList{"4"}
+                                          << QStringList{"Programming PLU Codes... 1 / 1"};
+        QTest::newRow("start past the tab") << "4" << "6" << QStringList() << QStringList();
+        QTest::newRow("start far past") << "40" << "60" << QStringList() << QStringList();
+        QTest::newRow("not numbers") << "a" << "2" << QStringList{"1", "2", "3", "4"} << QStringList();
+    }
+    void programRange()
+    {
+        QFETCH(QString, begin);
+        QFETCH(QString, end);
+        QFETCH(QStringList, sent);
+        QFETCH(QStringList, labels);
+        Device d(6);
+        d.model.limits.namelen = 24;
+        QVERIFY(d.connect());
+        auto tables = emulateItems(d);
+        doc::DocRows rows;
+        for (int n = 1; n <= 4; ++n)
+            rows.append(article({{0, QString::number(n)}, {1, "A"}, {3, "1.00"}, {5, "A"}}));
+        d.show(DocTable::Articles, rows);
+        Host host(d);
+        host.fields[int(tbl::RangeField::ArticleBegin)] = begin;
+        host.fields[int(tbl::RangeField::ArticleEnd)] = end;
+        tbl::TableDrivers drivers(d.codecs, host);
+        QCOMPARE(drivers.progArticles(true), quint16(0));
+        QStringList keys;
+        for (const QByteArray &k : tables->keys(ItemTables::Articles))
+            keys.append(QString::fromLatin1(k));
+        std::sort(keys.begin(), keys.end());
+        QCOMPARE(keys, sent);
+        QStringList counters;
+        for (const QString &l : host.labels)
+            if (l.contains(" / "))
+                counters.append(l.section(QLatin1Char('\n'), 0, 0));
+        if (!labels.isEmpty())
+            QCOMPARE(counters, labels);
+        QCOMPARE(host.opened, host.closed);
+    }
+
+    // Failed rows of a command are counted per table and listed in the summary.
+    void failedRowsInTheSummary()
+    {
+        Device d(6);
+        QVERIFY(d.connect());
+        auto tables = manyArticles(d, 3);
+        d.show(DocTable::Articles);
+        Host host(d);
+        tbl::TableDrivers drivers(d.codecs, host);
+        d.emulator->setFaults([] { EmulatorFaults f; f.errorCode = 5; return f; }());
+        const tbl::AllOutcome out = drivers.readAll();
+        QVERIFY(!out.stopped);
+        QCOMPARE(out.total, 3);
+        QCOMPARE(out.summary, QStringLiteral("There were errors while reading:\nPLU codes - 3 errors"));
+        const auto &t = d.table(DocTable::Articles);
+        QCOMPARE(t.rowCount(), 3);
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(t.results.value(row), quint16(204));
+    }
+
+    void summaryOrder()
+    {
+        using tbl::TableErrors;
+        const QVector<TableErrors> counts{{DocTable::Routes, 1}, {DocTable::Stations, 2}, {DocTable::Depts, 3},
+                                          {DocTable::Opers, 0}, {DocTable::Articles, 1}};
+        QCOMPARE(tbl::errorSummary(true, counts),
+                 QStringLiteral("There were errors while programming:\ndepartments - 3 errors\nPLU codes - 1 errors"
+                                "\nStations - 2 errors\nRoutes - 1 errors"));
+        QCOMPARE(tbl::errorSummary(false, {{DocTable::Opers, 0}}), QString());
+    }
+
+    // A user break ends the whole of "Read All": no summary, later tables untouched.
+    void userBreakEndsReadAll()
+    {
+        Device d(6);
+        QVERIFY(d.connect());
+        manyArticles(d, 5);
+        d.show(DocTable::Articles);
+        d.show(DocTable::Currencies);
+        Host host(d);
+        tbl::TableDrivers drivers(d.codecs, host);
+        stopRequested = true;
+        const tbl::AllOutcome out = drivers.readAll();
+        QVERIFY(out.stopped);
+        QCOMPARE(out.stopResult, quint16(201));
+        QCOMPARE(host.commErrors, QList<bool>{true});
+        QCOMPARE(host.opened, 1);
+    }
+
+    void noDeviceSendsNothing()
+    {
+        Device d(6);
+        d.hasDevice = false;
+        d.show(DocTable::Articles, articlesOf(6));
+        Host host(d);
+        tbl::TableDrivers drivers(d.codecs, host);
+        QCOMPARE(drivers.readArticles(false), quint16(249));
+        QCOMPARE(drivers.programTable(DocTable::Articles), quint16(249));
+        QCOMPARE(host.opened, 0);
+        QCOMPARE(d.table(DocTable::Articles).rowCount(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDrivers)
+#include "tst_drivers.moc"
