@@ -7,6 +7,8 @@
 #include "tables/articlecodecs.h"
 #include "tables/drivers.h"
 
+#include "emulator/tables/paramtables.h"
+
 using namespace fixture;
 using doc::DocTable;
 
@@ -260,6 +262,50 @@ private slots:
         QCOMPARE(t.rowCount(), 3);
         for (int row = 0; row < 3; ++row)
             QCOMPARE(t.results.value(row), quint16(204));
+    }
+
+    // A session that does not open, or whose closing "E" fails, is counted and
+    // shown in the rows; no row of that session stays green.
+    void linesSessionFailures_data()
+    {
+        QTest::addColumn<QByteArray>("startAnswer");
+        QTest::addColumn<bool>("endFails");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QList<int>>("rowResults");
+        QTest::newRow("no free record") << QByteArray("0") << false << 221 << QList<int>{221, -1};
+        QTest::newRow("closing fails") << QByteArray("12") << true << 220 << QList<int>{220, 220};
+        QTest::newRow("clean") << QByteArray("12") << false << 0 << QList<int>{0, 0};
+    }
+    void linesSessionFailures()
+    {
+        QFETCH(QByteArray, startAnswer);
+        QFETCH(bool, endFails);
+        QFETCH(int, result);
+        QFETCH(QList<int>, rowResults);
+        Device d(4);
+        QVERIFY(d.connect());
+        installParamTables(*d.emulator, EmulatedTableLayout{});
+        d.emulator->setHandler(181, [startAnswer, endFails](const QByteArray &data) {
+            EmulatorReply r;
+            if (data == "S")
+                r.data = startAnswer;
+            else if (data == "E" && endFails)
+                r.status = deviceErrorStatus(9);
+            return r;
+        });
+        auto &t = d.show(DocTable::Lines, {row(DocTable::Lines, {"Header 1", "SHOP"}),
+                                           row(DocTable::Lines, {"Header 2", "STREET"})});
+        Host host(d);
+        tbl::TableDrivers drivers(d.codecs, host);
+        QCOMPARE(int(drivers.programTable(DocTable::Lines)), result);
+        for (int i = 0; i < rowResults.size(); ++i) {
+            if (rowResults[i] < 0)
+                QVERIFY(!t.results.contains(i));
+            else
+                QCOMPARE(int(t.results.value(i)), rowResults[i]);
+        }
+        QCOMPARE(d.codecs.errorCount, result ? 1 : 0);
+        QCOMPARE(d.requestData(181).last(), QByteArray("E"));
     }
 
     void summaryOrder()
