@@ -1,0 +1,107 @@
+#include "tables/ui/drivers_ui.h"
+
+#include "catalogue/deviceslot.h"
+#include "document/cells.h"
+#include "document/documentview.h"
+#include "link/wserial.h"
+
+#include <QCoreApplication>
+#include <QProgressDialog>
+#include <QTableWidget>
+#include <QThread>
+
+namespace tbl {
+
+WindowDriverHost::WindowDriverHost(doc::DocumentView &view, QProgressDialog *progress, QWidget *parent)
+    : m_view(view), m_progress(progress), m_parent(parent)
+{
+}
+
+WindowDriverHost::~WindowDriverHost()
+{
+    closeLink();
+}
+
+WSerial *WindowDriverHost::openLink()
+{
+    const CDeviceSlot *slot = selectedDeviceSlot();
+    if (!slot)
+        return nullptr;
+    m_link = std::make_unique<WSerial>(slot->model.checksumKind);
+    if (!m_link->openSelected()) {
+        m_link.reset();
+        return nullptr;
+    }
+    return m_link.get();
+}
+
+void WindowDriverHost::closeLink()
+{
+    if (m_link)
+        m_link->closePort();
+    m_link.reset();
+}
+
+void WindowDriverHost::emptyTable(DocTable t, bool clearLabels)
+{
+    m_view.delRows(t, clearLabels);
+}
+
+void WindowDriverHost::suspendPainting(DocTable t, bool suspended)
+{
+    if (QTableWidget *table = m_view.shown(t) ? m_view.table(t) : nullptr)
+        table->setUpdatesEnabled(!suspended);
+}
+
+void WindowDriverHost::startProgress(const QString &label, int maximum)
+{
+    if (!m_progress)
+        return;
+    m_progress->reset();
+    m_progress->setLabelText(label);
+    m_progress->setMaximum(maximum);
+    m_progress->show();
+    m_sinceUpdate.start();
+}
+
+void WindowDriverHost::setProgress(int value, const QString &label)
+{
+    if (!m_progress || (m_sinceUpdate.isValid() && m_sinceUpdate.elapsed() < progressIntervalMs))
+        return;
+    m_sinceUpdate.start();
+    if (value > m_progress->maximum() && m_progress->maximum() > 0)
+        m_progress->setMaximum(value);
+    m_progress->setValue(value);
+    if (!label.isEmpty())
+        m_progress->setLabelText(label);
+}
+
+bool WindowDriverHost::canceled()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+    return m_progress && m_progress->wasCanceled();
+}
+
+void WindowDriverHost::endProgress()
+{
+    if (m_progress)
+        m_progress->close();
+}
+
+QString WindowDriverHost::field(RangeField f) const
+{
+    return fields ? fields(f) : QString();
+}
+
+void WindowDriverHost::showCommError(bool userBreak)
+{
+    ::showCommError(m_parent, userBreak);
+}
+
+void WindowDriverHost::pause(int ms)
+{
+    QThread::msleep(ulong(ms));
+}
+
+} // namespace tbl

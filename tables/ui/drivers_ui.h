@@ -1,0 +1,55 @@
+#pragma once
+// The window's side of the table drivers: the main window's progress dialog,
+// its tables through the document view, the range fields and one link on the
+// current device slot per driver run.
+
+#include "tables/drivers.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QProgressDialog;
+class QWidget;
+
+namespace doc {
+class DocumentView;
+}
+
+namespace tbl {
+
+class WindowDriverHost : public DriverHost
+{
+public:
+    WindowDriverHost(doc::DocumentView &view, QProgressDialog *progress, QWidget *parent);
+    ~WindowDriverHost() override;
+
+    // The text of a range field of the window.
+    std::function<QString(RangeField)> fields;
+    // Progress and label updates closer together than this are merged, so the
+    // dialog's relayout does not slow a long walk down.
+    int progressIntervalMs = 50;
+
+    WSerial *openLink() override;
+    void closeLink() override;
+    void emptyTable(DocTable t, bool clearLabels) override;
+    void suspendPainting(DocTable t, bool suspended) override;
+    void startProgress(const QString &label, int maximum) override;
+    void setProgress(int value, const QString &label) override;
+    bool canceled() override;
+    void endProgress() override;
+    QString field(RangeField f) const override;
+    void showCommError(bool userBreak) override;
+    void pause(int ms) override;
+
+private:
+    doc::DocumentView &m_view;
+    QPointer<QProgressDialog> m_progress;
+    QPointer<QWidget> m_parent;
+    std::unique_ptr<WSerial> m_link;
+    QElapsedTimer m_sinceUpdate;
+};
+
+} // namespace tbl
