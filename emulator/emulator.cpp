@@ -28,6 +28,9 @@ constexpr qint64 kNsPerMs = 1000000;
 constexpr qint64 kNsPerS = 1000000000;
 // A paced wait closer than this to its deadline sleeps on the clock, not on poll.
 constexpr qint64 kFineWaitNs = 2 * kNsPerMs;
+// The last byte of an answer is timed by spinning through this final stretch:
+// a sleeping thread wakes tens of microseconds late, which would show as link latency.
+constexpr qint64 kSpinNs = 150000;
 // The frames kept for observation; a device served for days forgets the oldest.
 constexpr int kFrameLogSize = 100000;
 // An answer that never ends: this many bytes and no end byte.
@@ -141,7 +144,7 @@ public:
     }
     bool sendAnswer(const Request &request, const EmulatorReply &reply);
 
-    bool waitUntil(qint64 deadline);
+    bool waitUntil(qint64 deadline, bool precise = false);
     int readInput(qint64 deadline);
     void dropInput(int count);
     bool send(const QByteArray &bytes, qint64 notBefore = 0);
@@ -170,7 +173,7 @@ QByteArray EmulatorPrivate::effectiveStatus(const QByteArray &base) const
 // Sleeps until the deadline (monotonic clock); false when the device is stopped.
 // Long waits sleep on the wake-up pipe, the last stretch on the clock itself, so a
 // paced byte leaves on time and stop() is still prompt.
-bool EmulatorPrivate::waitUntil(qint64 deadline)
+bool EmulatorPrivate::waitUntil(qint64 deadline, bool precise)
 {
     for (;;) {
         if (stopping.load())
@@ -179,7 +182,15 @@ bool EmulatorPrivate::waitUntil(qint64 deadline)
         if (now >= deadline)
             return true;
         const qint64 left = deadline - now;
-        if (left > kFineWaitNs) {
+        if (precise && left <= kSpinNs) {
+            while (nowNs() < deadline) {
+            }
+            return !stopping.load();
+        }
+        if (precise && left - kSpinNs <= kFineWaitNs) {
+            const timespec abs = toTimespec(deadline - kSpinNs);
+            clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &abs, nullptr);
+        } else if (left > kFineWaitNs) {
             pollfd fd = {wakeRead, POLLIN, 0};
             const timespec rel = toTimespec(left - kFineWaitNs / 2);
             ppoll(&fd, 1, &rel, nullptr);
@@ -279,7 +290,7 @@ bool EmulatorPrivate::send(const QByteArray &bytes, qint64 notBefore)
             sent = due;
             continue;
         }
-        if (!waitUntil(start + wireNs(rate, sent + 1)))
+        if (!waitUntil(start + wireNs(rate, sent + 1), sent + 1 == n))
             return false;
     }
     outputFree = start + wireNs(rate, n);
