@@ -1,4 +1,5 @@
 // The transaction through the real link against our emulated device on a pty.
+#include "tests/support/fastlink.h"
 #include <QtTest>
 #include "emulator/emulator.h"
 #include "tests/link/answerframe.h"
@@ -12,21 +13,7 @@
 #include <memory>
 
 namespace {
-LinkTimings fastTimings()
-{
-    LinkTimings t;
-    t.selectWaitMs = 60;
-    t.clockUnitMs = 30;
-    t.silenceMs = 60;
-    t.silenceBluetoothMs = 120;
-    t.busyMs = 300;
-    t.busyLongMs = 900;
-    t.busyProbeMs = 60;
-    t.busyProbeBluetoothMs = 120;
-    t.nakPauseMs = 20;
-    t.bluetoothReopenMs = 10;
-    return t;
-}
+LinkTimings fastTimings() { return fastLinkTimings(); }
 
 struct ScriptedPrompts : Prompts
 {

@@ -3,6 +3,7 @@
 // tables of the tabs shown, and (on request) our emulated device on a pty with
 // the real link open on it.
 
+#include "tests/support/fastlink.h"
 #include "catalogue/devicecodec.h"
 #include "catalogue/ecrfirmpars.h"
 #include "emulator/deviceframe.h"
@@ -19,21 +20,7 @@
 
 namespace fixture {
 
-inline LinkTimings fastTimings()
-{
-    LinkTimings t;
-    t.selectWaitMs = 60;
-    t.clockUnitMs = 30;
-    t.silenceMs = 60;
-    t.silenceBluetoothMs = 120;
-    t.busyMs = 300;
-    t.busyLongMs = 900;
-    t.busyProbeMs = 60;
-    t.busyProbeBluetoothMs = 120;
-    t.nakPauseMs = 20;
-    t.bluetoothReopenMs = 10;
-    return t;
-}
+inline LinkTimings fastTimings() { return fastLinkTimings(); }
 
 // Answers the password and codes questions from a script and counts them.
 struct ScriptedPrompts : tbl::CodecPrompts
