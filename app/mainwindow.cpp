@@ -8,6 +8,7 @@
 #include "app/secretstore.h"
 #include "app/shellrules.h"
 #include "app/shellstate.h"
+#include "app/windowtransfer.h"
 #include "catalogue/countries.h"
 #include "catalogue/countrydialog.h"
 #include "catalogue/deviceslot.h"

@@ -13,12 +13,14 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QLibrary;
 class QProgressDialog;
 class QTranslator;
 class Ui_MainWindow;
+struct WindowTransfer;
 
 class MainWindow : public QMainWindow
 {
@@ -79,6 +81,9 @@ public:
     // The firm and country dialog of a change of country: fills the chosen
     // full firm name, country name and "Don't ask me again" state.
     std::function<void(QString &firm, QString &country, bool &dontAsk)> chooseFirmAndCountry;
+
+    // The document view, row codecs and drivers of the table commands.
+    WindowTransfer &tableTransfer();
 
 public slots:
     void startDoc();
@@ -159,6 +164,8 @@ public slots:
     void on_pushSearchCurrency_clicked();
     void on_buttonReadSelStations_clicked();
     void on_buttonReadAllStations_clicked();
+    void delRoutes();
+    void delStations();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -177,5 +184,12 @@ private:
     // A command whose dialog another part of the program provides.
     void pendingCommand(const char *name);
 
+    // Runs one command of the current tab between disabled and enabled actions.
+    void runTableCommand(const std::function<void()> &command);
+    // The device check of the commands: false after the connection message.
+    bool deviceConnected();
+    void deleteAllOnDevice(bool routes);
+
     Ui_MainWindow *ui = nullptr;
+    std::unique_ptr<WindowTransfer> transfer;
 };

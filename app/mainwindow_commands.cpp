@@ -74,41 +74,6 @@ void MainWindow::newRow()
     pendingCommand("newRow");
 }
 
-void MainWindow::readAll()
-{
-    pendingCommand("readAll");
-}
-
-void MainWindow::progAll()
-{
-    pendingCommand("progAll");
-}
-
-void MainWindow::readSel()
-{
-    pendingCommand("readSel");
-}
-
-void MainWindow::progSel()
-{
-    pendingCommand("progSel");
-}
-
-void MainWindow::readTbl()
-{
-    pendingCommand("readTbl");
-}
-
-void MainWindow::progTbl()
-{
-    pendingCommand("progTbl");
-}
-
-void MainWindow::delSel()
-{
-    pendingCommand("delSel");
-}
-
 void MainWindow::deviceStatus()
 {
     pendingCommand("deviceStatus");
@@ -305,21 +270,6 @@ void MainWindow::on_actionGeolocation_triggered()
     pendingCommand("on_actionGeolocation_triggered");
 }
 
-void MainWindow::on_buttonReadSelArticles_clicked()
-{
-    pendingCommand("on_buttonReadSelArticles_clicked");
-}
-
-void MainWindow::on_buttonProgSelArticles_clicked()
-{
-    pendingCommand("on_buttonProgSelArticles_clicked");
-}
-
-void MainWindow::on_pushSearchArticleBarcode_clicked()
-{
-    pendingCommand("on_pushSearchArticleBarcode_clicked");
-}
-
 void MainWindow::on_pushCheckBarcodes_clicked()
 {
     pendingCommand("on_pushCheckBarcodes_clicked");
@@ -335,27 +285,3 @@ void MainWindow::on_buttonReadSelBuyer_clicked()
     pendingCommand("on_buttonReadSelBuyer_clicked");
 }
 
-void MainWindow::on_buttonReadCurrency_clicked()
-{
-    pendingCommand("on_buttonReadCurrency_clicked");
-}
-
-void MainWindow::on_buttonProgCurrency_clicked()
-{
-    pendingCommand("on_buttonProgCurrency_clicked");
-}
-
-void MainWindow::on_pushSearchCurrency_clicked()
-{
-    pendingCommand("on_pushSearchCurrency_clicked");
-}
-
-void MainWindow::on_buttonReadSelStations_clicked()
-{
-    pendingCommand("on_buttonReadSelStations_clicked");
-}
-
-void MainWindow::on_buttonReadAllStations_clicked()
-{
-    pendingCommand("on_buttonReadAllStations_clicked");
-}
