@@ -280,8 +280,3 @@ void MainWindow::on_buttonResetPasswords_clicked()
     pendingCommand("on_buttonResetPasswords_clicked");
 }
 
-void MainWindow::on_buttonReadSelBuyer_clicked()
-{
-    pendingCommand("on_buttonReadSelBuyer_clicked");
-}
-

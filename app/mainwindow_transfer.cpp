@@ -9,6 +9,7 @@
 #include "forms/mainwindowform.h"
 #include "link/prompts.h"
 #include "link/wserial.h"
+#include "tables/buyercodecs.h"
 #include "tables/transportcodecs.h"
 
 #include <QLineEdit>
@@ -240,4 +241,28 @@ void MainWindow::deleteAllOnDevice(bool routes)
     } else {
         x.view.delRows(doc::DocTable::Stations, true);
     }
+}
+
+// The buyer whose tax number is typed: the box is checked before the tab is
+// emptied, so an empty box loses nothing.
+void MainWindow::on_buttonReadSelBuyer_clicked()
+{
+    if (!deviceConnected())
+        return;
+    const QString tin = ui->lineBuyer->text().trimmed();
+    if (tin.isEmpty()) {
+        prompts()->information(applicationName, WSerial().resultText(tbl::ResultInput));
+        return;
+    }
+    runTableCommand([&] {
+        WindowTransfer &x = tableTransfer();
+        if (!x.codecs.table(doc::DocTable::BuyersTins))
+            return;
+        WSerial *link = x.host.openLink();
+        if (!link)
+            return;
+        x.view.delRows(doc::DocTable::BuyersTins);
+        tbl::readBuyersTinsRow(x.codecs, *link, true, 0, tbl::BuyerTyped, tin);
+        x.host.closeLink();
+    });
 }

@@ -11,6 +11,7 @@
 #include "link/linkstate.h"
 #include "link/prompts.h"
 
+#include <QLineEdit>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -133,6 +134,21 @@ private slots:
         m_emulator.clearLog();
         m_window->progAll();
         QCOMPARE(m_answers.asked.size(), 1);
+        QVERIFY(m_emulator.receivedFrames().isEmpty());
+    }
+
+    // An empty tax-number box is refused before the buyers' tab is emptied.
+    void buyerReadChecksTheBoxFirst()
+    {
+        Ui_MainWindow *ui = m_window->form();
+        QTableWidget *buyers = ui->tableBuyersTin;
+        buyers->setRowCount(1);
+        buyers->setItem(0, 0, new QTableWidgetItem(QStringLiteral("123456789")));
+        ui->lineBuyer->setText(QStringLiteral("   "));
+        m_emulator.clearLog();
+        m_window->on_buttonReadSelBuyer_clicked();
+        QCOMPARE(buyers->rowCount(), 1);
+        QCOMPARE(m_answers.shown.size(), 1);
         QVERIFY(m_emulator.receivedFrames().isEmpty());
     }
 
