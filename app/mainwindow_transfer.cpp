@@ -33,12 +33,18 @@ WindowTransfer::WindowTransfer(MainWindow &w)
 
 void WindowTransfer::bind()
 {
-    view.resetTabIndexes();
     view.context = doc::documentContext();
     view.rowHeight = window.rowHeight;
+    std::array<qint16, doc::DocTableCount> tabs;
+    std::copy(window.tabIndex, window.tabIndex + doc::DocTableCount, tabs.begin());
+    if (m_bound && tabs == m_boundTabs)
+        return;
+    view.resetTabIndexes();
     for (int i = 0; i < doc::DocTableCount; ++i)
-        view.setTable(doc::tableAt(i), window.form()->table(i), window.tabIndex[i]);
+        view.setTable(doc::tableAt(i), window.form()->table(i), tabs[size_t(i)]);
     tables->rebind();
+    m_boundTabs = tabs;
+    m_bound = true;
 }
 
 WindowTransfer &MainWindow::tableTransfer()

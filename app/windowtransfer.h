@@ -14,7 +14,8 @@ struct WindowTransfer
 {
     explicit WindowTransfer(MainWindow &window);
 
-    // After the tabs changed: the shown tables again.
+    // The shown tables again after the tabs changed; the row editors the codecs
+    // installed stay while the tabs stay.
     void bind();
 
     MainWindow &window;
@@ -23,4 +24,8 @@ struct WindowTransfer
     std::unique_ptr<tbl::WidgetRowTables> tables;
     tbl::WindowDriverHost host;
     tbl::TableDrivers drivers;
+
+private:
+    std::array<qint16, doc::DocTableCount> m_boundTabs{};
+    bool m_bound = false;
 };
