@@ -113,7 +113,7 @@ void MainWindow::progTbl()
         const quint16 r = x.drivers.programTable(t);
         // A session that did not start or close is a failure of the table.
         const bool sessionFailed = tbl::isOneOf(r, {207, 220, 221, 222});
-        if (t == doc::DocTable::BuyersTins && x.codecs.context().country == 14)
+        if (t == doc::DocTable::BuyersTins && x.codecs.context().country == 31)  // Slovenia reads its buyers back
             x.drivers.readTable(t);
         if ((t == doc::DocTable::Articles || t == doc::DocTable::BuyersTins || sessionFailed)
             && x.codecs.errorCount > 0)
