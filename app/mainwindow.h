@@ -1,6 +1,7 @@
 #pragma once
 // The application's main window: device slots, model list, settings, log,
 // texts and the commands of its menus.
+#include "app/device/portscan.h"
 #include "app/dpiscale.h"
 #include "catalogue/servicesettings.h"
 #include "link/answerfields.h"
@@ -19,6 +20,8 @@ class QComboBox;
 class QLibrary;
 class QProgressDialog;
 class QTranslator;
+class SecretPrompts;
+class SettingsDialog;
 class Ui_MainWindow;
 struct WindowTransfer;
 
@@ -52,6 +55,11 @@ public:
     bool createViews();
     void updateActions(bool enabled, bool keepToolBar);
     void setEncoding();
+
+    // Runs the connection settings dialog; true when accepted. Tests install
+    // one that answers without showing it; null restores exec().
+    static void setConnectionSettingsRunner(std::function<bool(SettingsDialog &)> run);
+    PortScanner portScanner;
 
     static constexpr int tableCount = 19;
     qint16 tabIndex[tableCount];
@@ -175,7 +183,12 @@ private:
     QString prefix() const;
     void buildDeviceSlots();
     void createDeviceSlotButton(int slotNumber);
-    bool runConnectionSettings();
+    bool runConnectionSettings(const QString &deviceName, bool startMode);
+    void updateDeviceSlotItem(int slotNumber, bool connected, bool makeCurrent);
+    void setLimits();
+    void ShowNeededColumns();
+    void setTaxLetters();
+    void setNamesLimits();
     // After accepted connection settings: views, code page and actions of
     // the chosen model, then a new document unless only settings changed.
     void setUpDocument(bool emptyDocument, bool enabled);
@@ -192,4 +205,6 @@ private:
 
     Ui_MainWindow *ui = nullptr;
     std::unique_ptr<WindowTransfer> transfer;
+    // Installed as the process's password prompts while this window lives.
+    std::shared_ptr<SecretPrompts> dialogPrompts;
 };

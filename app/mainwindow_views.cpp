@@ -1,76 +1,240 @@
-// The document set-up around the connection settings. The connection
-// dialog, the per-model views, limits, columns and code page belong to the
-// device-identification work; until it lands these keep the window usable:
-// every table but the communication parameters gets its tab, and the
-// selected slot stays as it is.
+// The document set-up around the connection settings: the dialog, then the
+// tabs, rows, columns, editors and actions that the country and the chosen
+// model decide (the rules live in app/device; this only applies them).
 #include "app/mainwindow.h"
 
+#include "app/device/passdialog.h"
+#include "app/device/settingsdialog.h"
+#include "app/device/viewapply.h"
+#include "app/device/viewrules.h"
 #include "app/documenthooks.h"
 #include "app/shellstate.h"
+#include "app/windowtransfer.h"
+#include "catalogue/countries.h"
+#include "catalogue/countryrules.h"
 #include "catalogue/deviceslot.h"
+#include "document/cells.h"
+#include "document/wtablewidget.h"
 #include "forms/mainwindowform.h"
+#include "tables/paramcodecs.h"
+#include "tables/taxcodecs.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QFrame>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolBar>
+#include <QToolButton>
 
-bool MainWindow::runConnectionSettings()
+namespace {
+
+std::function<bool(SettingsDialog &)> &settingsRunner()
 {
-    return !deviceSlots.isEmpty();
+    static std::function<bool(SettingsDialog &)> run;
+    return run;
+}
+
+// Header lines by the country's captions, then "Footer 1", "Footer 2", ...
+QString lineCaption(int n)
+{
+    const int header = headerLineCount();
+    if (n < header)
+        return headerLineCaption(n);
+    return QCoreApplication::translate("MainWindow", "Footer") + QStringLiteral(" %1").arg(n - header + 1);
+}
+
+} // namespace
+
+void MainWindow::setConnectionSettingsRunner(std::function<bool(SettingsDialog &)> run)
+{
+    settingsRunner() = std::move(run);
+}
+
+void MainWindow::updateDeviceSlotItem(int slotNumber, bool connected, bool makeCurrent)
+{
+    ::updateDeviceSlotItem(slotNumber, connected, makeCurrent, modelCombo);
+}
+
+bool MainWindow::runConnectionSettings(const QString &deviceName, bool startMode)
+{
+    if (deviceSlots.isEmpty())
+        return false;
+    portScanner.log = [this](const QString &s) { WriteToLogFile(s); };
+    portScanner.slotItem = [this](int s, bool c, bool m) { updateDeviceSlotItem(s, c, m); };
+    portScanner.nct = &nctParams;
+
+    SettingsWindow window;
+    window.dpiScale = &dpiScale;
+    window.rowHeight = rowHeight;
+    window.scanner = &portScanner;
+    window.nct = &nctParams;
+    window.updateDeviceSlotItem = [this](int s, bool c, bool m) { updateDeviceSlotItem(s, c, m); };
+    window.saveAppParams = [this] { SaveAppParams(); };
+    window.saveDeviceParams = [this](int n) { SaveDeviceParams(n); };
+    window.loadFieldCaptions = [this] {
+        const CDeviceSlot *slot = selectedDeviceSlot();
+        if (!slot)
+            slot = firstDeviceSlot();
+        if (!slot)
+            return;
+        std::array<QString, 90> captions;
+        tbl::loadFieldCaptions(captions, languageIndex, firstSlotCountry(), slot->model.modelType);
+        tableTransfer().codecs.fieldCaptions = captions;
+        std::copy(captions.begin(), captions.end(), fieldCaptions);
+    };
+    window.closeWindow = [this] { close(); };
+
+    // At start the dialog stands alone; later it belongs to the window.
+    SettingsDialog dialog(deviceName, startMode ? nullptr : this, Qt::WindowFlags(), window, startMode);
+    if (const auto &run = settingsRunner())
+        return run(dialog);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 bool MainWindow::createViews()
 {
     WriteToLogFile(QStringLiteral("createViews"));
-    ui->tabMain->blockSignals(true);
-    while (ui->tabMain->count() > 0)
-        ui->tabMain->removeTab(0);
-    for (qint16 &index : tabIndex)
-        index = -1;
-    for (int t = 0; t < tableCount - 1; ++t)
-        tabIndex[t] = qint16(ui->tabMain->addTab(tabPages[t], QString()));
-    ui->tabMain->blockSignals(false);
-    ui->tabMain->setCurrentIndex(0);
     currentTab = 0;
+    const ViewInputs in = ViewInputs::fromSlots();
+    ui->tabMain->blockSignals(true);
+    const bool made = applyTabRow(ui->tabMain, tabPages, tabIndex, in, [] { waitMs(500); });
+    ui->tabMain->blockSignals(false);
+    if (!made)
+        return false;
+    ui->toolBar->setIconSize(QSize(32, 32));
     showMaximized();
     retranslate(false);
+    for (const TabSpec &tab : tabRow(in)) {
+        const int index = tabIndex[doc::tableIndex(tab.table)];
+        if (index < 0)
+            continue;
+        ui->tabMain->setTabText(index, tabCaption(tab));
+        ui->tabMain->setTabToolTip(index, tabCaption(tab));
+    }
 
-    const int country = firstSlotCountry();
+    doc::DocumentView &view = tableTransfer().view;
+    tableTransfer().bind();
+    for (int t = 0; t < tableCount; ++t) {
+        if (tabIndex[t] < 0)
+            continue;
+        const doc::DocTable table = doc::tableAt(t);
+        QTableWidget *widget = ui->table(t);
+        applyColumnSetup(table, widget, in, &view, this);
+        auto *menuTable = qobject_cast<WTableWidget *>(widget);
+        if (!menuTable)
+            continue;
+        const TableWiring wiring = tableWiring(table, in);
+        menuTable->newRowAction->setEnabled(!wiring.newRowDisabled);
+        menuTable->readSelAction->setEnabled(!wiring.readSelDisabled);
+        menuTable->progSelAction->setEnabled(!wiring.progSelDisabled);
+        if (wiring.newRowConnected)
+            connect(menuTable->newRowAction, &QAction::triggered, this, &MainWindow::newRow, Qt::UniqueConnection);
+        QAction *const customs[] = {menuTable->customAction1, menuTable->customAction2, menuTable->customAction3,
+                                    menuTable->customAction4, menuTable->customAction5, menuTable->customAction6};
+        for (const auto &c : wiring.custom) {
+            if (c.first < 1 || c.first > 6)
+                continue;
+            // Only slots this window has: the others belong to later commands.
+            const QByteArray slot = QMetaObject::normalizedSignature(c.second);
+            if (metaObject()->indexOfSlot(slot.constData()) < 0)
+                continue;
+            connect(customs[c.first - 1], SIGNAL(triggered()), this, QByteArray("1" + slot).constData(),
+                    Qt::UniqueConnection);
+        }
+    }
+
     ui->radioButton_Exact->setChecked(true);
     ui->buttonProgSelArticles->hide();
-    ui->pushCheckBarcodes->setVisible(country == 6 || country == 11);
     ui->buttonProgSelBuyer->hide();
     ui->radioButtonCurrency_Exact->setChecked(true);
     ui->buttonProgCurrency->hide();
+    const bool passwords = operatorPasswordsShown(in);
+    ui->frameOperatorsPasswords->setVisible(passwords);
+    ui->buttonResetPasswords->setVisible(passwords);
+    ui->pushCheckBarcodes->setVisible(checkBarcodesShown(in));
     return true;
 }
 
 void MainWindow::updateActions(bool enabled, bool keepToolBar)
 {
-    if (deviceSlots.isEmpty())
+    const ViewInputs in = ViewInputs::fromSlots();
+    if (!in.hasSlots())
         return;
-    const QList<QAction *> documentActions{
-        ui->actionSave,    ui->actionSaveAs,  ui->actionReadAll, ui->actionProgAll, ui->actionReadSel,
-        ui->actionProgSel, ui->actionReadTbl, ui->actionProgTbl, ui->actionNewRow,  ui->actionDelSel};
-    for (QAction *action : documentActions)
-        action->setEnabled(enabled);
+    QMap<QString, QAction *> actions;
+    for (QAction *a : findChildren<QAction *>())
+        if (!a->objectName().isEmpty())
+            actions.insert(a->objectName(), a);
+    QMap<QString, QWidget *> menus;
+    for (QMenu *m : findChildren<QMenu *>())
+        if (!m->objectName().isEmpty())
+            menus.insert(m->objectName(), m);
+    applyActionDecisions(in, actions, menus, enabled);
     if (!keepToolBar)
         ui->toolBar->setEnabled(enabled);
+    ui->tabMain->setEnabled(enabled);
 }
 
 void MainWindow::setEncoding()
 {
-    WriteToLogFile(QStringLiteral("setEncoding"));
+    ::setEncoding([this](const QString &s) { WriteToLogFile(s); });
+}
+
+void MainWindow::setLimits()
+{
+    const ViewInputs in = ViewInputs::fromSlots();
+    if (!in.selected)
+        return;
+    WriteToLogFile(QStringLiteral("setLimits"));
+    tableTransfer().bind();
+    applyRowLimits(in, tableTransfer().view, lineCaption);
+}
+
+void MainWindow::ShowNeededColumns()
+{
+    const ViewInputs in = ViewInputs::fromSlots();
+    if (!in.hasSlots())
+        return;
+    WriteToLogFile(QStringLiteral("ShowNeededColumns"));
+    applyNeededColumns(in, [this](doc::DocTable t) -> QTableWidget * {
+        const int i = doc::tableIndex(t);
+        return tabIndex[i] < 0 ? nullptr : ui->table(i);
+    });
+}
+
+void MainWindow::setTaxLetters()
+{
+    if (tabIndex[doc::tableIndex(doc::DocTable::Taxes)] < 0)
+        return;
+    WriteToLogFile(QStringLiteral("setTaxLetters"));
+    WindowTransfer &t = tableTransfer();
+    t.bind();
+    applyTaxLetters(ViewInputs::fromSlots(), t.view, this,
+                    [&t](int row) { tbl::setTaxGroupLabel(t.codecs, row); });
+}
+
+void MainWindow::setNamesLimits()
+{
+    const ViewInputs in = ViewInputs::fromSlots();
+    if (!in.selected)
+        return;
+    WriteToLogFile(QStringLiteral("setNamesLimits"));
+    tableTransfer().bind();
+    applyNamesLimits(in, tableTransfer().view, this);
 }
 
 void MainWindow::setUpDocument(bool emptyDocument, bool enabled)
 {
     if (createViews()) {
+        setLimits();
+        ShowNeededColumns();
         setEncoding();
+        setTaxLetters();
+        setNamesLimits();
         updateActions(enabled, false);
     }
     if (emptyDocument) {
@@ -83,8 +247,18 @@ void MainWindow::setUpDocument(bool emptyDocument, bool enabled)
 void MainWindow::startDoc()
 {
     WriteToLogFile(QStringLiteral("startDoc"));
+    if (!dialogPrompts) {
+        auto *prompts = new DialogSecretPrompts(this, &dpiScale);
+        // A window that goes takes its prompts with it.
+        dialogPrompts.reset(prompts, [](SecretPrompts *p) {
+            if (secretPrompts() == p)
+                setSecretPrompts(nullptr);
+            delete p;
+        });
+        setSecretPrompts(prompts);
+    }
     retranslate(true);
-    if (!runConnectionSettings()) {
+    if (!runConnectionSettings(QString(), true)) {
         expressExit = true;
         close();
         return;
@@ -94,7 +268,8 @@ void MainWindow::startDoc()
 
 void MainWindow::newDoc()
 {
-    if (!runConnectionSettings()) {
+    const CDeviceSlot *slot = selectedDeviceSlot();
+    if (!runConnectionSettings(slot ? slot->model.modelName() : QString(), false)) {
         updateActions(false, false);
         return;
     }
@@ -103,7 +278,13 @@ void MainWindow::newDoc()
 
 void MainWindow::progSettings()
 {
-    if (!runConnectionSettings()) {
+    // The slot button or the model list that was used names the model.
+    QString name;
+    if (auto *button = qobject_cast<QToolButton *>(sender()))
+        name = button->text();
+    else if (auto *combo = qobject_cast<QComboBox *>(sender()))
+        name = combo->currentText();
+    if (!runConnectionSettings(name, false)) {
         updateActions(false, false);
         return;
     }

@@ -7,6 +7,8 @@
 #include "app/firmstyle.h"
 #include "app/secretstore.h"
 #include "app/mainwindow.h"
+#include "app/device/settingsdialog.h"
+#include "app/device/viewrules.h"
 #include "app/myapplication.h"
 #include "app/shellrules.h"
 #include "app/shellstate.h"
@@ -159,6 +161,9 @@ private slots:
     void loopRestartsAfterChangeOfCountry();
     void loopEndsAtExpressExit();
     void kazakhstanReadsCatalogueSettings();
+    void viewsFollowCountryAndModel_data();
+    void viewsFollowCountryAndModel();
+    void cancelledSettingsDisableTheDocument();
 
 private:
     MainWindow *startedWindow();
@@ -167,6 +172,8 @@ private:
     Answers m_answers;
     CountingDocument m_document;
     QString m_logs;
+    QStringList m_settingsNames;
+    bool m_acceptSettings = true;
 };
 
 void TestMainWindow::initTestCase()
@@ -199,6 +206,13 @@ void TestMainWindow::init()
     restartApplication = false;
     expressExit = false;
     setTranslationBase(QStringLiteral(":translation/Ledvar"));
+    // The connection settings are accepted as they stand, unshown.
+    MainWindow::setConnectionSettingsRunner([this](SettingsDialog &d) {
+        m_settingsNames << d.session.deviceName + (d.session.startMode ? "/start" : "") + (d.parent() ? "/window" : "");
+        return m_acceptSettings;
+    });
+    m_settingsNames.clear();
+    m_acceptSettings = true;
 }
 
 void TestMainWindow::cleanup()
@@ -216,6 +230,7 @@ void TestMainWindow::cleanup()
     setPrompts(nullptr);
     setChoosers(nullptr);
     setDocumentHooks(nullptr);
+    MainWindow::setConnectionSettingsRunner(nullptr);
     qApp->setStyleSheet(QString());
     languageIndex = 0;
 }
@@ -229,6 +244,7 @@ MainWindow *TestMainWindow::startedWindow()
 
 void TestMainWindow::menusAndToolBarInOrder()
 {
+    // The form's entries, less those that Bulgaria's rules take away.
     MainWindow *w = startedWindow();
     Ui_MainWindow *ui = w->form();
     QStringList bar;
@@ -237,23 +253,21 @@ void TestMainWindow::menusAndToolBarInOrder()
     QCOMPARE(bar, (QStringList{"menuFile", "menuDocument", "menuReports", "menuOther", "menuSettings", "menuHelp"}));
     QCOMPARE(entries(ui->menuFile->actions()),
              (QStringList{"New", "Open", "Save", "SaveAs", "-", "Import", "Export", "Import_Buyers", "Export_Buyers",
-                          "Import_GPRS_Parameters", "Export_GPRS_Parameters", "-", "Exit"}));
+                          "-", "Exit"}));
     QCOMPARE(entries(ui->menuDocument->actions()),
              (QStringList{"NewRow", "-", "ReadSel", "ProgSel", "-", "ReadTbl", "ProgTbl", "-", "ReadAll", "ProgAll",
                           "-", "DelSel"}));
     QCOMPARE(entries(ui->menuReports->actions()),
-             (QStringList{"DailyReport", "PeriodicReport", "-", "DeptsReport", "ArticlesReport", "OpersReport", "-",
-                          "FmReports", "-", "EjtFreeLines", "-", "ReceiptReportByCustomer"}));
+             (QStringList{"DailyReport", "-", "DeptsReport", "ArticlesReport", "OpersReport", "-", "FmReports", "-",
+                          "EjtFreeLines", "-"}));
     QCOMPARE(entries(ui->menuOther->actions()),
              (QStringList{"DeviceStatus", "PrintDiagInfo", "PrintCurrentTaxRates", "Get_Day_Info", "Get_Firmware_Info",
-                          "EuroAdoption", "-", "GetDateTime", "ServiceDate", "URL_address", "-", "Gprs_Settings",
-                          "Geolocation", "GSM_Data", "Barcode_Scanner_Settings", "-", "SpecialQrCode", "Fuels", "-",
-                          "LoadImage", "LoadImageDisplay", "-", "EjtRead2", "FmRead", "-", "TestCmd",
-                          "KTest_Commands", "Sales_Demo", "-", "Annual_Service", "Fill_EJT", "-", "Change_Sd_Card",
-                          "Change_Outer_Display", "Send_Manual_Transfer", "Verify_Device_s_Firmware"}));
-    QCOMPARE(entries(ui->menuSettings->actions()),
-             (QStringList{"CountrySettings", "RestartWithAdminRigths", "-", "ServerProxySettings"}));
-    QCOMPARE(entries(ui->menuHelp->actions()), (QStringList{"Help", "Show_Log_File", "About"}));
+                          "EuroAdoption", "-", "GetDateTime", "-", "Gprs_Settings", "Barcode_Scanner_Settings", "-",
+                          "SpecialQrCode", "-", "LoadImage", "LoadImageDisplay", "-", "EjtRead2", "FmRead", "-",
+                          "TestCmd", "KTest_Commands", "-", "-", "Change_Sd_Card", "Change_Outer_Display",
+                          "Send_Manual_Transfer", "Verify_Device_s_Firmware"}));
+    QCOMPARE(entries(ui->menuSettings->actions()), QStringList{"-"});
+    QCOMPARE(entries(ui->menuHelp->actions()), (QStringList{"Show_Log_File", "About"}));
 
     // Bulgaria of the maker's edition has more than five models: the model
     // list follows the form's entries, then the constructor's separator.
@@ -293,13 +307,12 @@ void TestMainWindow::tabsAfterStart()
 {
     MainWindow *w = startedWindow();
     Ui_MainWindow *ui = w->form();
-    QCOMPARE(ui->tabMain->count(), 18);
+    QCOMPARE(ui->tabMain->count(), 9);
     QCOMPARE(ui->tabMain->indexOf(ui->tabGprsParameters), -1);
     QCOMPARE(w->tabIndex[18], qint16(-1));
     QCOMPARE(ui->tabMain->tabText(w->tabIndex[2]), QStringLiteral("PLU Codes"));
     QCOMPARE(ui->tabMain->tabToolTip(w->tabIndex[5]), QStringLiteral("Tax Groups"));
     QCOMPARE(ui->groupBox_BuyersTin->title(), QStringLiteral("BULSTAT"));
-    QCOMPARE(ui->buttonReadSelStations->text(), QStringLiteral("Read Stations in Range"));
     QCOMPARE(ui->tableArticles->horizontalHeaderItem(2)->text(), QStringLiteral("Name Other"));
     QCOMPARE(ui->tablePayments->horizontalHeaderItem(2)->text(), QStringLiteral("Exchange Rate to BGN"));
     QCOMPARE(w->articleCaptionPatterns.size(), 25);
@@ -344,7 +357,6 @@ void TestMainWindow::everyTextFromTheCatalogue()
         QVERIFY(ui->tabMain->tabText(i).startsWith(mark));
     QCOMPARE(ui->tableParams->horizontalHeaderItem(2)->text(), QStringLiteral("[bg] Alternative [bg] Name"));
     QCOMPARE(ui->tableArticles->horizontalHeaderItem(2)->text(), QStringLiteral("Name Other"));
-    QCOMPARE(ui->tableRoutePrices->horizontalHeaderItem(0)->text(), QStringLiteral("[bg] Route number"));
     QCOMPARE(ui->buttonResetPasswords->toolTip(), QStringLiteral("[bg] Might be needed to put on a service jumper"));
     QCOMPARE(QApplication::font().pointSize(), 8);
 
@@ -624,6 +636,84 @@ void TestMainWindow::kazakhstanReadsCatalogueSettings()
     QVERIFY(!logText(m_logs).contains("00112233"));
     setSecretStore(nullptr);
     proxySettings.reset();
+}
+
+void TestMainWindow::viewsFollowCountryAndModel_data()
+{
+    QTest::addColumn<int>("country");
+    QTest::addColumn<QStringList>("tabs");
+    QTest::addColumn<QStringList>("reports");
+    QTest::addColumn<bool>("passwords");
+    QTest::addColumn<bool>("checkBarcodes");
+
+    QTest::newRow("Bulgaria") << 6
+                              << QStringList{"System Params", "Departments", "PLU Codes", "Operators", "Logo Lines",
+                                             "Tax Groups", "Payments", "Clients", "Comment Lines"}
+                              << QStringList{"DailyReport", "-", "DeptsReport", "ArticlesReport", "OpersReport", "-",
+                                             "FmReports", "-", "EjtFreeLines", "-"}
+                              << false << true;
+    QTest::newRow("Albania") << 16
+                             << QStringList{"System Params", "Departments", "PLU Codes", "Operators", "Logo Lines",
+                                            "Tax Groups", "Payments", "Comment Lines"}
+                             << QStringList{"DailyReport", "PeriodicReport", "-", "DeptsReport", "ArticlesReport",
+                                            "OpersReport", "-", "FmReports", "-", "-"}
+                             << false << false;
+    QTest::newRow("Poland") << 4
+                            << QStringList{"System Params", "PLU Codes", "Operators", "Logo Lines", "Tax Groups",
+                                           "Payments", "Packings"}
+                            << QStringList{"-", "-", "FmReports", "-", "-"} << true << false;
+}
+
+// What the window shows once the connection settings are accepted: the tabs,
+// the reports and the tabs' own controls of the first slot's country.
+void TestMainWindow::viewsFollowCountryAndModel()
+{
+    QFETCH(int, country);
+    QFETCH(QStringList, tabs);
+    QFETCH(QStringList, reports);
+    QFETCH(bool, passwords);
+    QFETCH(bool, checkBarcodes);
+    currentCountry = country;
+    QSettings().setValue(countryName(country) + "/LangIndex", 0);
+    MainWindow *w = startedWindow();
+    QVERIFY(!deviceSlots.isEmpty());
+    Ui_MainWindow *ui = w->form();
+    QStringList shown;
+    for (int i = 0; i < ui->tabMain->count(); ++i)
+        shown << ui->tabMain->tabText(i);
+    QCOMPARE(shown, tabs);
+    for (int t = 0; t < MainWindow::tableCount; ++t)
+        QCOMPARE(w->tabIndex[t], qint16(ui->tabMain->indexOf(w->tabPages[t])));
+    QCOMPARE(entries(ui->menuReports->actions()), reports);
+    QCOMPARE(!ui->frameOperatorsPasswords->isHidden(), passwords);
+    QCOMPARE(!ui->buttonResetPasswords->isHidden(), passwords);
+    QCOMPARE(!ui->pushCheckBarcodes->isHidden(), checkBarcodes);
+    QCOMPARE(ui->toolBar->iconSize(), QSize(32, 32));
+    QVERIFY(ui->actionSave->isEnabled());
+    QVERIFY(ui->tabMain->isEnabled());
+    QVERIFY(ui->toolBar->isEnabled());
+    // At start the dialog stands alone, in start mode, without a model name.
+    QCOMPARE(m_settingsNames, QStringList{"/start"});
+    const QString log = logText(m_logs);
+    QVERIFY(log.indexOf("createViews") < log.indexOf("setEncoding", log.indexOf("createViews")));
+}
+
+// New with the connection settings closed: nothing of the document can be used.
+void TestMainWindow::cancelledSettingsDisableTheDocument()
+{
+    MainWindow *w = startedWindow();
+    Ui_MainWindow *ui = w->form();
+    QVERIFY(ui->actionSave->isEnabled());
+    currentDeviceSlot = 1;
+    m_acceptSettings = false;
+    w->newDoc();
+    QCOMPARE(m_settingsNames.size(), 2);
+    QCOMPARE(m_settingsNames.last(), deviceSlots.first().model.modelName() + "/window");
+    QVERIFY(!ui->actionSave->isEnabled());
+    QVERIFY(!ui->actionReadAll->isEnabled());
+    QVERIFY(!ui->tabMain->isEnabled());
+    QVERIFY(!ui->toolBar->isEnabled());
+    QVERIFY(w->isVisible());
 }
 
 int main(int argc, char **argv)

@@ -2,6 +2,7 @@
 // device on the current slot's port.
 
 #include "app/mainwindow.h"
+#include "app/device/settingsdialog.h"
 #include "app/shellstate.h"
 #include "catalogue/countries.h"
 #include "catalogue/deviceslot.h"
@@ -77,6 +78,7 @@ private slots:
         m_emulator.setStatus(QByteArray::fromHex("808080808080"));
         setDeviceRoot(m_root.path());
         m_items = installItemTables(m_emulator, {EmulatedTableLayout{}, 0, {}, false});
+        MainWindow::setConnectionSettingsRunner([](SettingsDialog &) { return true; });
         m_window = new MainWindow;
         QCoreApplication::processEvents();
         QVERIFY(!deviceSlots.isEmpty());
@@ -92,6 +94,7 @@ private slots:
         setDeviceRoot(QString());
         deviceSlots.clear();
         setPrompts(nullptr);
+        MainWindow::setConnectionSettingsRunner(nullptr);
     }
 
     // "Read Table" on the articles tab fills it from the device's list; two
