@@ -1,6 +1,7 @@
 #include "app/myapplication.h"
 #include "app/shellstate.h"
 #include "app/widgetchoosers.h"
+#include "app/windowdocument.h"
 #include "app/windowloop.h"
 #include "link/linkwidgets.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char **argv)
         QCoreApplication::setApplicationName(QLatin1String(settingsApplication));
         setPrompts(&messageBoxes);
         setChoosers(&fileChoosers);
+        installWindowDocument();
         runWindowLoop();
     } catch (const std::exception &e) {
         QMessageBox::about(nullptr, QStringLiteral("Unhanded Exception"),

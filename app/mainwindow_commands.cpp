@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 
 #include "app/shellstate.h"
+#include "app/windowdocument.h"
 #include "catalogue/deviceslot.h"
 #include "link/prompts.h"
 
@@ -56,17 +57,17 @@ void MainWindow::on_actionServerProxySettings_triggered()
 
 void MainWindow::openDoc()
 {
-    pendingCommand("openDoc");
+    windowdoc::openDocument(*this);
 }
 
 void MainWindow::saveDoc()
 {
-    pendingCommand("saveDoc");
+    windowdoc::saveDocument(*this, false);
 }
 
 void MainWindow::saveDocAs()
 {
-    pendingCommand("saveDocAs");
+    windowdoc::saveDocument(*this, true);
 }
 
 void MainWindow::newRow()
@@ -146,32 +147,32 @@ void MainWindow::loadImageDisplay()
 
 void MainWindow::importFromExcel()
 {
-    pendingCommand("importFromExcel");
+    windowdoc::importTable(*this, doc::Interchange::Articles);
 }
 
 void MainWindow::exportToExcel()
 {
-    pendingCommand("exportToExcel");
+    windowdoc::exportTable(*this, doc::Interchange::Articles);
 }
 
 void MainWindow::importFromExcel_Buyers()
 {
-    pendingCommand("importFromExcel_Buyers");
+    windowdoc::importTable(*this, doc::Interchange::Buyers);
 }
 
 void MainWindow::exportToExcel_Buyers()
 {
-    pendingCommand("exportToExcel_Buyers");
+    windowdoc::exportTable(*this, doc::Interchange::Buyers);
 }
 
 void MainWindow::importFromFile_GPRS_Parameters()
 {
-    pendingCommand("importFromFile_GPRS_Parameters");
+    windowdoc::importTable(*this, doc::Interchange::GprsParameters);
 }
 
 void MainWindow::exportToFile_GPRS_Parameters()
 {
-    pendingCommand("exportToFile_GPRS_Parameters");
+    windowdoc::exportTable(*this, doc::Interchange::GprsParameters);
 }
 
 void MainWindow::actionPrintCurrentTaxRates()

@@ -1,0 +1,300 @@
+// The window's document: the hooks the form and the window call, and the
+// bodies of the document commands. The decisions live in document/; this
+// file only picks the slot, the folders and the window's texts for them.
+#include "app/windowdocument.h"
+
+#include "app/mainwindow.h"
+#include "app/shellstate.h"
+#include "app/windowtransfer.h"
+#include "catalogue/countries.h"
+#include "catalogue/devicecodec.h"
+#include "catalogue/deviceslot.h"
+#include "document/cells.h"
+#include "document/docsession.h"
+#include "document/slotrecords.h"
+#include "document/wtablewidget.h"
+#include "forms/mainwindowform.h"
+#include "link/prompts.h"
+
+#include <QStatusBar>
+#include <QTabWidget>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return MainWindow::tr(text);
+}
+
+// The device code page for the CSV files; Latin-1 while no slot names one.
+class SlotTextCodec : public doc::DocTextCodec
+{
+public:
+    SlotTextCodec()
+    {
+        m_codec = deviceCodecForSlots();
+        if (!m_codec)
+            m_codec = latin1DeviceCodec();
+    }
+    QByteArray fromUnicode(const QString &text) const override { return m_codec->fromUnicode(text); }
+    QString toUnicode(const QByteArray &bytes) const override { return m_codec->toUnicode(bytes); }
+    bool isUnicode() const override { return m_codec->mibEnum() == 106; }
+
+private:
+    const DeviceCodec *m_codec;
+};
+
+// The reads a new document starts, through the window's table drivers.
+class WindowReaders : public doc::NewDocumentReaders
+{
+public:
+    explicit WindowReaders(WindowTransfer &t) : m_transfer(t) {}
+    void readPaymentsTbl() override { m_transfer.drivers.readTable(doc::DocTable::Payments); }
+    void readMeasuresTbl() override { m_transfer.drivers.readTable(doc::DocTable::Measures); }
+    void readAdditionalTaxesTbl() override { m_transfer.drivers.readTable(doc::DocTable::AdditionalTaxes); }
+
+private:
+    WindowTransfer &m_transfer;
+};
+
+// 1-based number of the document's slot: the selected one, else the first; 0 without slots.
+int documentSlotNumber()
+{
+    if (deviceSlots.isEmpty())
+        return 0;
+    return selectedDeviceSlot() ? currentDeviceSlot : 1;
+}
+
+doc::DocFolders foldersOf(const MainWindow &w)
+{
+    return doc::DocFolders{w.datFileDir, w.xlsFileDir, w.lastUsedDir};
+}
+
+void keepFolders(MainWindow &w, const doc::DocFolders &f, int slotNumber)
+{
+    w.datFileDir = f.datFileDir;
+    w.xlsFileDir = f.xlsFileDir;
+    w.lastUsedDir = f.lastUsedDir;
+    w.SaveGlobalParams();
+    w.SaveDeviceParams(slotNumber);
+}
+
+WindowTransfer &boundView(MainWindow &w)
+{
+    WindowTransfer &t = w.tableTransfer();
+    t.bind();
+    return t;
+}
+
+bool discardAsked(MainWindow &w)
+{
+    if (!w.documentChanged)
+        return true;
+    return prompts()->question(applicationName, tr("Do you want to quit current document?"),
+                               Prompts::Yes | Prompts::No, Prompts::No)
+           == Prompts::Yes;
+}
+
+QStringList patternStrings(const QList<QRegularExpression> &patterns)
+{
+    QStringList out;
+    out.reserve(patterns.size());
+    for (const QRegularExpression &p : patterns)
+        out.append(p.pattern());
+    return out;
+}
+
+} // namespace
+
+void WindowDocumentHooks::initDocumentDatabase()
+{
+    doc::initDocumentDatabase();
+}
+
+void WindowDocumentHooks::closeDocumentDatabase()
+{
+    doc::closeDocumentDatabase();
+}
+
+void WindowDocumentHooks::newDocument(MainWindow &w)
+{
+    w.WriteToLogFile(QStringLiteral("NewDocument"));
+    windowdoc::watchChanges(w);
+    WindowTransfer &t = boundView(w);
+    const CDeviceSlot *slot = selectedDeviceSlot();
+    const bool identified = slot && (!slot->model.ident.devnum.isEmpty() || !slot->model.ident.fiscnum.isEmpty());
+    WindowReaders readers(t);
+    doc::newDocument(t.view, &readers, identified, slot ? slot->model.modelName() : QString());
+    if (Ui_MainWindow *ui = w.form(); ui && ui->tabMain)
+        ui->tabMain->setCurrentIndex(0);
+    w.documentChanged = false;
+    w.SetProgramTitle();
+}
+
+bool WindowDocumentHooks::saveDocument(MainWindow &w)
+{
+    return windowdoc::saveDocument(w, false);
+}
+
+QTableWidget *WindowDocumentHooks::makeTable(QWidget *page)
+{
+    return new WTableWidget(page);
+}
+
+void WindowDocumentHooks::setCustomAction(QTableWidget *table, int action, const QString &text)
+{
+    auto *w = qobject_cast<WTableWidget *>(table);
+    if (!w)
+        return;
+    switch (action) {
+    case 1: w->setCustomAction1(text); break;
+    case 2: w->setCustomAction2(text); break;
+    case 3: w->setCustomAction3(text); break;
+    case 4: w->setCustomAction4(text); break;
+    case 5: w->setCustomAction5(text); break;
+    case 6: w->setCustomAction6(text); break;
+    default: break;
+    }
+}
+
+void WindowDocumentHooks::hideProgramActions(QTableWidget *table)
+{
+    if (auto *w = qobject_cast<WTableWidget *>(table))
+        w->hideProgramActions();
+}
+
+void WindowDocumentHooks::hideSelectedActions(QTableWidget *table)
+{
+    if (auto *w = qobject_cast<WTableWidget *>(table))
+        w->hideSelectedActions();
+}
+
+void installWindowDocument()
+{
+    static WindowDocumentHooks hooks;
+    setDocumentHooks(&hooks);
+    setDocumentCountrySource([] { return firstSlotCountry(); });
+}
+
+namespace windowdoc {
+
+void watchChanges(MainWindow &w)
+{
+    Ui_MainWindow *ui = w.form();
+    if (!ui)
+        return;
+    for (int i = 0; i < MainWindow::tableCount; ++i)
+        if (QTableWidget *table = ui->table(i))
+            QObject::connect(table, &QTableWidget::cellChanged, &w, &MainWindow::docIsChanged,
+                             Qt::UniqueConnection);
+}
+
+void openDocument(MainWindow &w)
+{
+    const int slotNumber = documentSlotNumber();
+    if (slotNumber == 0 || !discardAsked(w))
+        return;
+    doc::DocFolders folders = foldersOf(w);
+    const doc::ChosenFile chosen = doc::openDocFileDialog(&w, folders);
+    if (!chosen.accepted)
+        return;
+    keepFolders(w, folders, slotNumber);
+
+    WindowTransfer &t = boundView(w);
+    doc::LoadOptions options;
+    options.shown = t.view.shownTables();
+    options.hasDeviceSlots = true;
+    for (int n = 0; n < 90; ++n)
+        options.fieldCaptions.append(w.fieldCaptions[n]);
+    const CDeviceSlot &slot = deviceSlots[slotNumber - 1];
+    options.paramCount = slot.model.sysParamCount > 0 ? slot.model.sysParamCount : 90;
+    const doc::LoadResult loaded = doc::openDocumentFile(t.view, chosen.fileName, options);
+    // A file that could not be opened does not become the one Save writes.
+    if (!loaded.ok)
+        return;
+    deviceSlots[slotNumber - 1].deviceFileName = chosen.fileName;
+    w.SaveDeviceParams(slotNumber);
+    if (loaded.data.device) {
+        const QString warning = doc::takeOpenedDeviceRow(*loaded.data.device, deviceSlots, currentDeviceSlot);
+        if (!warning.isEmpty())
+            prompts()->information(applicationName, warning);
+    }
+    // The tabs now hold the file's rows.
+    w.documentChanged = false;
+    w.form()->statusbar->showMessage(tr("Document opened") + QStringLiteral(": ") + chosen.fileName);
+    w.form()->tabMain->setCurrentIndex(0);
+    w.SetProgramTitle();
+}
+
+bool saveDocument(MainWindow &w, bool askName)
+{
+    const int slotNumber = documentSlotNumber();
+    if (slotNumber == 0)
+        return false;
+    CDeviceSlot &slot = deviceSlots[slotNumber - 1];
+    if (askName)
+        slot.deviceFileName.clear();
+    if (slot.deviceFileName.isEmpty()) {
+        doc::DocFolders folders = foldersOf(w);
+        const QString proposed = doc::defaultDocumentName(
+            folders.datFileDir, QString::fromLatin1(slot.model.ident.devnum), QString::fromLatin1(slot.model.ident.fiscnum),
+            slot.model.modelShortName(), countryCode(slot.model.country));
+        const doc::ChosenFile chosen = doc::saveDocFileDialog(&w, folders, proposed);
+        if (!chosen.accepted)
+            return false;
+        slot.deviceFileName = chosen.fileName;
+        keepFolders(w, folders, slotNumber);
+    }
+    waitMs(100);
+    WindowTransfer &t = boundView(w);
+    const QString fileName = slot.deviceFileName;
+    const QString done =
+        doc::saveDocumentFile(t.view, fileName, doc::deviceRowToSave(deviceSlots, currentDeviceSlot), w.progressDialog);
+    if (done.isEmpty())
+        return false;
+    w.form()->statusbar->showMessage(done);
+    // What is in the file is no longer unsaved work.
+    w.documentChanged = false;
+    return true;
+}
+
+void importTable(MainWindow &w, doc::Interchange kind)
+{
+    const int slotNumber = documentSlotNumber();
+    if (slotNumber == 0)
+        return;
+    doc::DocFolders folders = foldersOf(w);
+    const doc::ChosenFile chosen = doc::importFileDialog(&w, folders);
+    if (!chosen.accepted)
+        return;
+    deviceSlots[slotNumber - 1].xlsFileName = chosen.fileName;
+    keepFolders(w, folders, slotNumber);
+    WindowTransfer &t = boundView(w);
+    const SlotTextCodec codec;
+    if (doc::importTable(t.view, kind, chosen.format, chosen.fileName, codec,
+                         patternStrings(w.articleCaptionPatterns), w.progressDialog))
+        w.docIsChanged();
+}
+
+void exportTable(MainWindow &w, doc::Interchange kind)
+{
+    const int slotNumber = documentSlotNumber();
+    if (slotNumber == 0)
+        return;
+    WindowTransfer &t = boundView(w);
+    const doc::DocTable table = doc::interchangeShape(kind).table;
+    const int tab = t.view.tabIndex(table);
+    const QString title = tab >= 0 ? w.form()->tabMain->tabText(tab) : QString();
+    CDeviceSlot &slot = deviceSlots[slotNumber - 1];
+    doc::DocFolders folders = foldersOf(w);
+    const doc::ChosenFile chosen =
+        doc::exportFileDialog(&w, folders, doc::defaultExportName(QString::fromLatin1(slot.model.ident.devnum), title));
+    if (!chosen.accepted)
+        return;
+    slot.xlsFileName = chosen.fileName;
+    keepFolders(w, folders, slotNumber);
+    const SlotTextCodec codec;
+    doc::exportTable(t.view, kind, chosen.format, chosen.fileName, codec, w.progressDialog);
+}
+
+} // namespace windowdoc

@@ -1,0 +1,37 @@
+#pragma once
+// The document area as the main window sees it: WTableWidget tables with
+// their context menu, the in-memory store, and the bodies of the window's
+// new/open/save/import/export commands over docsession.
+#include "app/documenthooks.h"
+#include "document/interchange/interchange.h"
+
+class MainWindow;
+
+class WindowDocumentHooks : public DocumentHooks
+{
+public:
+    void initDocumentDatabase() override;
+    void closeDocumentDatabase() override;
+    void newDocument(MainWindow &window) override;
+    bool saveDocument(MainWindow &window) override;
+
+    QTableWidget *makeTable(QWidget *page) override;
+    void setCustomAction(QTableWidget *table, int action, const QString &text) override;
+    void hideProgramActions(QTableWidget *table) override;
+    void hideSelectedActions(QTableWidget *table) override;
+};
+
+// Installs the hooks and the cells' country source; before the first window.
+void installWindowDocument();
+
+namespace windowdoc {
+
+// Every shown table's edits reach docIsChanged.
+void watchChanges(MainWindow &window);
+void openDocument(MainWindow &window);
+// With askName the slot's file name is forgotten first (Save As).
+bool saveDocument(MainWindow &window, bool askName);
+void importTable(MainWindow &window, doc::Interchange kind);
+void exportTable(MainWindow &window, doc::Interchange kind);
+
+} // namespace windowdoc
