@@ -16,6 +16,7 @@
 #include "catalogue/countries.h"
 #include "catalogue/deviceslot.h"
 #include "forms/mainwindowform.h"
+#include "link/linkstate.h"
 #include "link/prompts.h"
 
 #include <QAction>
@@ -206,6 +207,9 @@ void TestMainWindow::init()
     restartApplication = false;
     expressExit = false;
     setTranslationBase(QStringLiteral(":translation/Ledvar"));
+    // The port list of the connection settings finds no port of this machine.
+    QDir().mkpath(m_dir.filePath("dev"));
+    setDeviceRoot(m_dir.filePath("dev"));
     // The connection settings are accepted as they stand, unshown.
     MainWindow::setConnectionSettingsRunner([this](SettingsDialog &d) {
         m_settingsNames << d.session.deviceName + (d.session.startMode ? "/start" : "") + (d.parent() ? "/window" : "");
@@ -231,6 +235,7 @@ void TestMainWindow::cleanup()
     setChoosers(nullptr);
     setDocumentHooks(nullptr);
     MainWindow::setConnectionSettingsRunner(nullptr);
+    setDeviceRoot(QString());
     qApp->setStyleSheet(QString());
     languageIndex = 0;
 }
