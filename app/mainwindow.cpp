@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/appsettings.h"
+#include "app/device/viewrules.h"
 #include "app/choosers.h"
 #include "app/dailylog.h"
 #include "app/documenthooks.h"
@@ -212,11 +213,11 @@ void MainWindow::createDeviceSlotButton(int slotNumber)
     CDeviceSlot &slot = deviceSlots[slotNumber - 1];
     auto *button = new QToolButton(ui->toolBar);
     button->setIconSize(QSize(24, 24));
-    button->setIcon(QIcon(slot.model.iconPath()));
+    button->setIcon(QIcon(slotPicture(slot.model, false)));
     button->setText(slot.model.modelName());
     button->setToolTip(slot.model.modelName());
-    const bool withText = currentFirm == 1 || currentFirm == 2 || (currentFirm == 0 && deviceSlots.size() < 3);
-    button->setToolButtonStyle(withText ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+    button->setToolButtonStyle(slotTextUnderIcon(currentFirm, int(deviceSlots.size()))
+                                   ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
     connect(button, &QToolButton::clicked, this, &MainWindow::progSettings);
     ui->toolBar->addWidget(button);
     slot.toolButton = button;
@@ -282,7 +283,7 @@ void MainWindow::LoadDeviceParams(int slotNumber)
         return;
     QSettings s;
     loadDeviceParams(s, prefix(), slotNumber, deviceSlots[slotNumber - 1], allSlotsFastBaud, xlsFileDir);
-    if (currentCountry >= 0 && deviceSlots.size() <= 5)
+    if (currentCountry >= 0 && slotButtonsMode(int(deviceSlots.size())))
         createDeviceSlotButton(slotNumber);
 }
 

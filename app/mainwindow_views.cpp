@@ -16,6 +16,7 @@
 #include "document/cells.h"
 #include "document/wtablewidget.h"
 #include "forms/mainwindowform.h"
+#include "link/prompts.h"
 #include "tables/paramcodecs.h"
 #include "tables/taxcodecs.h"
 
@@ -268,6 +269,11 @@ void MainWindow::startDoc()
 
 void MainWindow::newDoc()
 {
+    if (documentChanged
+        && prompts()->question(applicationName, tr("Do you want to quit current document?"),
+                               Prompts::Yes | Prompts::No, Prompts::No)
+               != Prompts::Yes)
+        return;
     const CDeviceSlot *slot = selectedDeviceSlot();
     if (!runConnectionSettings(slot ? slot->model.modelName() : QString(), false)) {
         updateActions(false, false);

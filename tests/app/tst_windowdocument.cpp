@@ -153,10 +153,17 @@ private slots:
         Ui_MainWindow *ui = m_window->form();
         typeArticles({{"3", "Salt"}});
 
-        // Open: "No" keeps the document, no file dialog.
+        // New and Open: "No" keeps the document, no dialog opens.
+        int dialogs = 0;
+        MainWindow::setConnectionSettingsRunner([&dialogs](SettingsDialog &) { ++dialogs; return true; });
+        m_window->newDoc();
+        QCOMPARE(dialogs, 0);
+        QCOMPARE(ui->tableArticles->rowCount(), 1);
+        MainWindow::setConnectionSettingsRunner([](SettingsDialog &) { return true; });
         m_window->openDoc();
-        QCOMPARE(m_answers.asked, QStringList{"Do you want to quit current document?"});
-        QCOMPARE(m_answers.defaults, QList<Prompts::Button>{Prompts::No});
+        const QString quit = QStringLiteral("Do you want to quit current document?");
+        QCOMPARE(m_answers.asked, (QStringList{quit, quit}));
+        QCOMPARE(m_answers.defaults, (QList<Prompts::Button>{Prompts::No, Prompts::No}));
         QVERIFY(m_files.asked.isEmpty());
         QCOMPARE(ui->tableArticles->rowCount(), 1);
 
