@@ -343,9 +343,9 @@ bool checkBarcodesShown(const ViewInputs &in) { return in.countryIn({6, 11}); }
 namespace {
 
 // "h2,4 s7-9": hide columns 2 and 4, show 7 to 9; "-" leaves the table alone.
-void addSpec(QList<ColumnChange> &out, DocTable table, const char *spec)
+void addColumnChanges(QList<ColumnChange> &out, DocTable table, const char *columns)
 {
-    const QString text = QLatin1String(spec);
+    const QString text = QLatin1String(columns);
     bool shown = false;
     for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         QString list = word;
@@ -413,12 +413,12 @@ QList<ColumnChange> neededColumns(const ViewInputs &in)
     for (const CountryColumns &r : countryColumns)
         if (among(in.country, r.countries))
             row = &r;
-    addSpec(out, DocTable::Params, row->params);
-    addSpec(out, DocTable::Depts, row->depts);
-    addSpec(out, DocTable::Articles, row->articles);
-    addSpec(out, DocTable::Opers, row->opers);
-    addSpec(out, DocTable::Payments, row->payments);
-    addSpec(out, DocTable::BuyersTins, row->buyers);
+    addColumnChanges(out, DocTable::Params, row->params);
+    addColumnChanges(out, DocTable::Depts, row->depts);
+    addColumnChanges(out, DocTable::Articles, row->articles);
+    addColumnChanges(out, DocTable::Opers, row->opers);
+    addColumnChanges(out, DocTable::Payments, row->payments);
+    addColumnChanges(out, DocTable::BuyersTins, row->buyers);
 
     switch (in.country) {
     case 6:
