@@ -1,6 +1,7 @@
 // The table commands of the real window (offscreen) against the emulated
 // device on the current slot's port.
 
+#include "tests/support/fastlink.h"
 #include "app/mainwindow.h"
 #include "app/device/settingsdialog.h"
 #include "app/shellstate.h"
@@ -40,21 +41,7 @@ struct Answers : Prompts
     Button answer = No;
 };
 
-LinkTimings fast()
-{
-    LinkTimings t;
-    t.selectWaitMs = 60;
-    t.clockUnitMs = 30;
-    t.silenceMs = 60;
-    t.silenceBluetoothMs = 120;
-    t.busyMs = 300;
-    t.busyLongMs = 900;
-    t.busyProbeMs = 60;
-    t.busyProbeBluetoothMs = 120;
-    t.nakPauseMs = 20;
-    t.bluetoothReopenMs = 10;
-    return t;
-}
+LinkTimings fast() { return fastLinkTimings(); }
 
 } // namespace
 
