@@ -174,6 +174,10 @@ public slots:
     void on_buttonReadAllStations_clicked();
     void delRoutes();
     void delStations();
+    void changePriceSel();
+    void changeArticleImageSel();
+    void initCurrencies();
+    void parseStatus();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

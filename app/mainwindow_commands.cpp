@@ -6,8 +6,12 @@
 
 #include "app/shellstate.h"
 #include "app/windowdocument.h"
+#include "app/windowtransfer.h"
+#include "forms/mainwindowform.h"
 #include "catalogue/deviceslot.h"
 #include "link/prompts.h"
+
+#include <QTabWidget>
 
 void MainWindow::pendingCommand(const char *name)
 {
@@ -72,7 +76,10 @@ void MainWindow::saveDocAs()
 
 void MainWindow::newRow()
 {
-    pendingCommand("newRow");
+    WindowTransfer &t = tableTransfer();
+    t.bind();
+    if (t.view.newRow(ui->tabMain->currentIndex()))
+        docIsChanged();
 }
 
 void MainWindow::deviceStatus()

@@ -272,3 +272,23 @@ void MainWindow::on_buttonReadSelBuyer_clicked()
         x.host.closeLink();
     });
 }
+
+void MainWindow::changePriceSel()
+{
+    pendingCommand("changePriceSel");
+}
+
+void MainWindow::changeArticleImageSel()
+{
+    pendingCommand("changeArticleImageSel");
+}
+
+void MainWindow::initCurrencies()
+{
+    pendingCommand("initCurrencies");
+}
+
+void MainWindow::parseStatus()
+{
+    pendingCommand("parseStatus");
+}

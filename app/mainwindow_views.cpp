@@ -135,6 +135,13 @@ bool MainWindow::createViews()
         menuTable->progSelAction->setEnabled(!wiring.progSelDisabled);
         if (wiring.newRowConnected)
             connect(menuTable->newRowAction, &QAction::triggered, this, &MainWindow::newRow, Qt::UniqueConnection);
+        connect(menuTable->progSelAction, &QAction::triggered, this, &MainWindow::progSel, Qt::UniqueConnection);
+        connect(menuTable->readSelAction, &QAction::triggered, this, &MainWindow::readSel, Qt::UniqueConnection);
+        connect(menuTable->progTblAction, &QAction::triggered, this, &MainWindow::progTbl, Qt::UniqueConnection);
+        connect(menuTable->readTblAction, &QAction::triggered, this, &MainWindow::readTbl, Qt::UniqueConnection);
+        connect(menuTable->parseStatusAction, &QAction::triggered, this, &MainWindow::parseStatus,
+                Qt::UniqueConnection);
+        connect(menuTable, &QTableWidget::cellChanged, this, &MainWindow::docIsChanged, Qt::UniqueConnection);
         QAction *const customs[] = {menuTable->customAction1, menuTable->customAction2, menuTable->customAction3,
                                     menuTable->customAction4, menuTable->customAction5, menuTable->customAction6};
         for (const auto &c : wiring.custom) {
