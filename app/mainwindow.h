@@ -24,6 +24,12 @@ class SecretPrompts;
 class SettingsDialog;
 class Ui_MainWindow;
 struct WindowTransfer;
+namespace doc {
+enum class DocTable : int;
+}
+namespace tbl {
+class TableDrivers;
+}
 
 class MainWindow : public QMainWindow
 {
@@ -59,6 +65,9 @@ public:
     // Runs the connection settings dialog; true when accepted. Tests install
     // one that answers without showing it; null restores exec().
     static void setConnectionSettingsRunner(std::function<bool(SettingsDialog &)> run);
+    // Shows the status dialog for six status bytes (none: the empty dialog).
+    // Tests install one that records the bytes; null restores exec().
+    static void setStatusDialogRunner(std::function<void(const QByteArray &)> run);
     PortScanner portScanner;
 
     static constexpr int tableCount = 19;
@@ -206,6 +215,9 @@ private:
     // The device check of the commands: false after the connection message.
     bool deviceConnected();
     void deleteAllOnDevice(bool routes);
+    void showStatusDialog(const QByteArray &status);
+    void runSelectedRows(const std::function<void(tbl::TableDrivers &, doc::DocTable)> &command,
+                         bool checkConnection = true);
 
     Ui_MainWindow *ui = nullptr;
     std::unique_ptr<WindowTransfer> transfer;

@@ -82,11 +82,6 @@ void MainWindow::newRow()
         docIsChanged();
 }
 
-void MainWindow::deviceStatus()
-{
-    pendingCommand("deviceStatus");
-}
-
 void MainWindow::dailyReport()
 {
     pendingCommand("dailyReport");
@@ -276,11 +271,6 @@ void MainWindow::on_actionEuroAdoption_triggered()
 void MainWindow::on_actionGeolocation_triggered()
 {
     pendingCommand("on_actionGeolocation_triggered");
-}
-
-void MainWindow::on_pushCheckBarcodes_clicked()
-{
-    pendingCommand("on_pushCheckBarcodes_clicked");
 }
 
 void MainWindow::on_buttonResetPasswords_clicked()

@@ -7,11 +7,14 @@
 #include "catalogue/deviceslot.h"
 #include "document/slotrecords.h"
 #include "forms/mainwindowform.h"
+#include "link/devstatusdialog.h"
 #include "link/prompts.h"
 #include "link/wserial.h"
+#include "tables/barcodecheck.h"
 #include "tables/buyercodecs.h"
 #include "tables/transportcodecs.h"
 
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -145,21 +148,6 @@ void MainWindow::progAll()
     });
 }
 
-void MainWindow::readSel()
-{
-    pendingCommand("readSel");
-}
-
-void MainWindow::progSel()
-{
-    pendingCommand("progSel");
-}
-
-void MainWindow::delSel()
-{
-    pendingCommand("delSel");
-}
-
 void MainWindow::on_buttonReadSelArticles_clicked()
 {
     runTableCommand([this] { tableTransfer().drivers.readArticles(true); });
@@ -235,7 +223,12 @@ void MainWindow::deleteAllOnDevice(bool routes)
     const quint16 r = routes ? tbl::delDevAllRoutes(x.codecs, *link, x.drivers.routes)
                              : tbl::delDevAllStations(x.codecs, *link);
     const QString failure = r ? link->resultText(r, true) : QString();
+    const QByteArray status = link->statusBytes;
     x.host.closeLink();
+    if (r == tbl::ResultDeviceError) {
+        showStatusDialog(status);
+        return;
+    }
     if (r) {
         prompts()->information(applicationName, failure);
         return;
@@ -273,22 +266,185 @@ void MainWindow::on_buttonReadSelBuyer_clicked()
     });
 }
 
-void MainWindow::changePriceSel()
+
+namespace {
+
+std::function<void(const QByteArray &)> &statusRunner()
 {
-    pendingCommand("changePriceSel");
+    static std::function<void(const QByteArray &)> run;
+    return run;
 }
 
-void MainWindow::changeArticleImageSel()
+// The six status bytes of a result cell: " [" + 12 hexadecimal digits + "]".
+bool statusOfResultText(const QString &text, QByteArray *status)
 {
-    pendingCommand("changeArticleImageSel");
+    const int open = text.indexOf(QLatin1Char('['));
+    const int close = text.indexOf(QLatin1Char(']'));
+    if (open < 0 || open >= close || close - open - 1 != 12)
+        return false;
+    status->clear();
+    for (int i = 0; i < 6; ++i)
+        status->append(char(text.mid(open + 1 + 2 * i, 2).toUInt(nullptr, 16)));
+    return true;
 }
 
-void MainWindow::initCurrencies()
+} // namespace
+
+void MainWindow::setStatusDialogRunner(std::function<void(const QByteArray &)> run)
 {
-    pendingCommand("initCurrencies");
+    statusRunner() = std::move(run);
+}
+
+void MainWindow::showStatusDialog(const QByteArray &status)
+{
+    if (statusRunner()) {
+        statusRunner()(status);
+        return;
+    }
+    DevStatusDialog dialog(status, false, this);
+    dialog.exec();
+}
+
+void MainWindow::deviceStatus()
+{
+    showStatusDialog(QByteArray());
 }
 
 void MainWindow::parseStatus()
 {
-    pendingCommand("parseStatus");
+    doc::DocTable t;
+    if (!currentTable(*this, ui->tabMain->currentIndex(), &t))
+        return;
+    QTableWidget *table = ui->table(doc::tableIndex(t));
+    if (!table)
+        return;
+    const int last = table->columnCount() - 1;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem *first = table->item(row, 0);
+        const QTableWidgetItem *result = table->item(row, last);
+        QByteArray status;
+        if (first && result && first->isSelected() && statusOfResultText(result->text(), &status))
+            showStatusDialog(status);
+    }
+}
+
+void MainWindow::readSel()
+{
+    runSelectedRows([](tbl::TableDrivers &d, doc::DocTable t) { d.readSelected(t); });
+}
+
+void MainWindow::progSel()
+{
+    runSelectedRows([this](tbl::TableDrivers &d, doc::DocTable t) {
+        // Kenya's header and footer lines go to the device all together.
+        if (t == doc::DocTable::Lines && firstSlotCountry() == 3) {
+            prompts()->information(applicationName, tr("Programming a single line is not allowed."));
+            return;
+        }
+        d.progSelected(t);
+    });
+}
+
+void MainWindow::delSel()
+{
+    runSelectedRows([](tbl::TableDrivers &d, doc::DocTable t) {
+        if (d.deletesRows(t))
+            d.delSelected(t);
+    });
+}
+
+void MainWindow::changePriceSel()
+{
+    if (!deviceConnected() || firstSlotCountry() != 4)
+        return;
+    runSelectedRows([](tbl::TableDrivers &d, doc::DocTable t) {
+        if (t == doc::DocTable::Articles)
+            d.changeSelectedPrices();
+    }, false);
+}
+
+void MainWindow::changeArticleImageSel()
+{
+    runSelectedRows([](tbl::TableDrivers &d, doc::DocTable t) {
+        if (t == doc::DocTable::Articles)
+            d.changeSelectedImages();
+    });
+}
+
+// The connection check, then the command on the current tab's table between
+// disabled and enabled actions; nothing runs for a tab without a table.
+void MainWindow::runSelectedRows(const std::function<void(tbl::TableDrivers &, doc::DocTable)> &command,
+                                 bool checkConnection)
+{
+    if (checkConnection && !deviceConnected())
+        return;
+    runTableCommand([&] {
+        doc::DocTable t;
+        if (!currentTable(*this, ui->tabMain->currentIndex(), &t) || !tableTransfer().view.shown(t))
+            return;
+        command(tableTransfer().drivers, t);
+    });
+}
+
+void MainWindow::on_pushCheckBarcodes_clicked()
+{
+    const int articles = tabIndex[doc::tableIndex(doc::DocTable::Articles)];
+    QTableWidget *table = ui->tableArticles;
+    if (articles < 0 || !table || table->rowCount() < 2)
+        return;
+    updateActions(false, false);
+    const int n = table->rowCount();
+    QStringList barcodes;
+    barcodes.reserve(n);
+    for (int r = 0; r < n; ++r)
+        barcodes.append(table->item(r, 6) ? table->item(r, 6)->text() : QString());
+    const tbl::BarcodeDuplicates found = tbl::findDuplicateBarcodes(barcodes);
+    const bool any = std::any_of(barcodes.begin(), barcodes.end(),
+                                 [](const QString &b) { return !b.isEmpty() && b != QLatin1String("0"); });
+    if (!any) {
+        updateActions(true, false);
+        return;
+    }
+    table->clearSelection();
+    const QAbstractItemView::SelectionMode mode = table->selectionMode();
+    table->setSelectionMode(QAbstractItemView::MultiSelection);
+    // One selection change for all rows: selecting row by row repaints each time.
+    QItemSelection selection;
+    for (int row : found.rows)
+        selection.select(table->model()->index(row, 0), table->model()->index(row, table->columnCount() - 1));
+    table->selectionModel()->select(selection, QItemSelectionModel::Select);
+    if (found.count > 0)
+        prompts()->information(tr("Duplicate Barcode"),
+                               tr("Found %1 Duplicate Barcodes among %2.").arg(found.count).arg(n) + '\n'
+                                   + tr("Duplicated entries were selected in the table."));
+    else
+        prompts()->information(tr("Duplicate Barcode"),
+                               tr("Not Found any Duplicate Barcodes among %1 PLUs in the table.").arg(n));
+    table->setSelectionMode(mode);
+    updateActions(true, false);
+}
+
+void MainWindow::initCurrencies()
+{
+    const int tab = tabIndex[doc::tableIndex(doc::DocTable::Currencies)];
+    if (!selectedDeviceSlot() || tab < 0 || firstSlotCountry() != 9)
+        return;
+    if (prompts()->question(applicationName,
+                            tr("Do you want to reinitialise all currencies data?\n(Previously written data will be replaced with the default ones)"),
+                            Prompts::Yes | Prompts::No, Prompts::No)
+        != Prompts::Yes)
+        return;
+    if (ui->tabMain->currentIndex() != tab || !ui->tableCurrencies)
+        return;
+    WindowTransfer &x = tableTransfer();
+    WSerial *link = x.host.openLink();
+    if (!link)
+        return;
+    const quint16 r = link->transact(107, QByteArrayLiteral("I"));
+    if (r == 0)
+        prompts()->information(applicationName, tr("Currencies was reinitialised successfully."));
+    else
+        prompts()->information(applicationName, tr("Failed to ") + tr("Reinitialise Currencies") + QStringLiteral(": ")
+                                                    + link->resultText(r) + QStringLiteral("."));
+    x.host.closeLink();
 }

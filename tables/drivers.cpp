@@ -11,6 +11,7 @@
 #include "tables/opercodecs.h"
 #include "tables/paramcodecs.h"
 #include "tables/paymentcodecs.h"
+#include "tables/runlink.h"
 #include "tables/taxcodecs.h"
 #include "tables/textcodecs.h"
 #include "tables/transportcodecs.h"
@@ -53,23 +54,6 @@ bool rangeOf(const DriverHost &host, RangeField b, RangeField e, int *begin, int
     return okB && okE;
 }
 
-// The link of one driver run, closed on every path.
-class RunLink
-{
-public:
-    explicit RunLink(DriverHost &host) : m_host(host), m_link(host.openLink()) {}
-    ~RunLink()
-    {
-        if (m_link)
-            m_host.closeLink();
-    }
-    WSerial *get() const { return m_link; }
-
-private:
-    DriverHost &m_host;
-    WSerial *m_link;
-};
-
 } // namespace
 
 DriverHost::~DriverHost() = default;
@@ -89,6 +73,8 @@ bool stops(StopSet set, quint16 r)
         return isOneOf(r, {200, 201, 212, 214, 215});
     case StopSet::Command:
         return isOneOf(r, {200, 201, 214, 215});
+    case StopSet::Rows:
+        return isOneOf(r, {200, 201, 213, 214, 215});
     }
     return false;
 }

@@ -22,7 +22,8 @@ enum class StopSet {
     C,      // A and 202, 207
     D,      // A without 212
     E,      // A without 213
-    Command // what ends a command of several drivers: 200, 201, 214, 215
+    Command, // what ends a command of several drivers: 200, 201, 214, 215
+    Rows    // what ends a walk over selected rows that sends: Command and 213
 };
 bool stops(StopSet set, quint16 result);
 
@@ -53,6 +54,11 @@ public:
     virtual void showCommError(bool) {}
     // A blocking pause between the tables of "Program All".
     virtual void pause(int) {}
+
+    // Whether the user selected the row: its cell in `column` (-1: the last
+    // column) is selected.
+    virtual bool rowSelected(DocTable, int, int) const { return false; }
+    virtual void removeRow(DocTable, int) {}
 };
 
 // One table's failed rows in a summary.
@@ -101,6 +107,19 @@ public:
     // The question is the caller's; this sends.
     AllOutcome progAll();
 
+    // Commands on the rows the user selected, one device command a row; each
+    // row's result stands in its result cell. The result of the last row sent
+    // (249 without a device or a table the command serves).
+    quint16 readSelected(DocTable t);
+    quint16 progSelected(DocTable t);
+    // Removes the rows whose record is gone (or that had none).
+    quint16 delSelected(DocTable t);
+    // Articles: the price of column 3, the image of column 21.
+    quint16 changeSelectedPrices();
+    quint16 changeSelectedImages();
+    // The tables delSelected serves on the current device.
+    bool deletesRows(DocTable t) const;
+
     // Communication parameters travel in the all-table commands only for
     // devices that have them.
     bool commParamsApply() const;
@@ -117,6 +136,10 @@ private:
                         const std::function<quint16(WSerial &, int)> &codec);
     void rowRange(DocTable t, bool byRange, RangeField begin, RangeField end, int *first, int *last) const;
     void fillStationsFromLabels();
+    quint16 walkSelected(DocTable t, bool programming,
+                         const std::function<quint16(WSerial &, int row)> &codec);
+    quint16 walkBackwards(DocTable t, int key2, bool removeKeyless, bool removeDone,
+                          const std::function<quint16(WSerial &, int row)> &codec);
     quint16 openSession(WSerial &link, const QByteArray &data, bool abandonOpen);
     void markSessionRows(DocTable t, int first, int end, WSerial &link, quint16 result);
 

@@ -99,6 +99,21 @@ void WindowDriverHost::showCommError(bool userBreak)
     ::showCommError(m_parent, userBreak);
 }
 
+bool WindowDriverHost::rowSelected(DocTable t, int row, int column) const
+{
+    QTableWidget *table = m_view.shown(t) ? m_view.table(t) : nullptr;
+    if (!table)
+        return false;
+    const QTableWidgetItem *item = table->item(row, column < 0 ? table->columnCount() - 1 : column);
+    return item && item->isSelected();
+}
+
+void WindowDriverHost::removeRow(DocTable t, int row)
+{
+    if (QTableWidget *table = m_view.shown(t) ? m_view.table(t) : nullptr)
+        table->removeRow(row);
+}
+
 void WindowDriverHost::pause(int ms)
 {
     QThread::msleep(ulong(ms));

@@ -43,6 +43,8 @@ public:
     QString field(RangeField f) const override;
     void showCommError(bool userBreak) override;
     void pause(int ms) override;
+    bool rowSelected(DocTable t, int row, int column) const override;
+    void removeRow(DocTable t, int row) override;
 
 private:
     doc::DocumentView &m_view;

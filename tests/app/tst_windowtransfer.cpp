@@ -12,6 +12,7 @@
 #include "forms/mainwindowform.h"
 #include "link/linkstate.h"
 #include "link/prompts.h"
+#include "document/doctable.h"
 
 #include <QLineEdit>
 #include <QSettings>
@@ -63,9 +64,13 @@ private slots:
         setLinkTimings(fast());
         QVERIFY(m_emulator.start(m_root.filePath(QStringLiteral("ttyUSB0"))));
         m_emulator.setStatus(QByteArray::fromHex("808080808080"));
+        // The emulator object outlives each test: no fault of the last one stays.
+        m_emulator.setFaults(EmulatorFaults{});
         setDeviceRoot(m_root.path());
         m_items = installItemTables(m_emulator, {EmulatedTableLayout{}, 0, {}, false});
         MainWindow::setConnectionSettingsRunner([](SettingsDialog &) { return true; });
+        m_statusShown.clear();
+        MainWindow::setStatusDialogRunner([this](const QByteArray &status) { m_statusShown.append(status); });
         m_window = new MainWindow;
         QCoreApplication::processEvents();
         QVERIFY(!deviceSlots.isEmpty());
@@ -82,15 +87,14 @@ private slots:
         deviceSlots.clear();
         setPrompts(nullptr);
         MainWindow::setConnectionSettingsRunner(nullptr);
+        MainWindow::setStatusDialogRunner(nullptr);
     }
 
     // "Read Table" on the articles tab fills it from the device's list; two
     // failed articles give the reading box with their count.
     void readTableOfArticles()
     {
-        for (int n : {3, 8, 11})
-            m_items->set(ItemTables::Articles, QByteArray::number(n),
-                         {"A", "1.50", "", "Art " + QByteArray::number(n), "", "", "", "1", "", "", "", "", "", ""});
+        presetArticles({3, 8, 11});
         Ui_MainWindow *ui = m_window->form();
         ui->tabMain->setCurrentIndex(m_window->tabIndex[2]);
         m_window->readTbl();
@@ -142,7 +146,122 @@ private slots:
         QVERIFY(m_emulator.receivedFrames().isEmpty());
     }
 
+
+    // Without a connected device every selected-row command shows only the
+    // connection message.
+    void selectedRowCommandsNeedADevice()
+    {
+        currentDeviceSlot = 0;
+        Ui_MainWindow *ui = m_window->form();
+        ui->tabMain->setCurrentIndex(m_window->tabIndex[2]);
+        m_emulator.clearLog();
+        m_window->readSel();
+        m_window->progSel();
+        m_window->delSel();
+        m_window->changeArticleImageSel();
+        QCOMPARE(m_answers.shown, QStringList(4, "To perform this action, device must be connected to the PC."));
+        QVERIFY(m_emulator.receivedFrames().isEmpty());
+    }
+
+    // Selected articles are deleted on the device and leave the tab; the
+    // others stay.
+    void deleteSelectedArticles()
+    {
+        presetArticles({3, 8, 11});
+        Ui_MainWindow *ui = m_window->form();
+        ui->tabMain->setCurrentIndex(m_window->tabIndex[2]);
+        m_window->readTbl();
+        QTableWidget *articles = ui->tableArticles;
+        QCOMPARE(articles->rowCount(), 3);
+        articles->selectRow(0);
+        articles->setSelectionMode(QAbstractItemView::MultiSelection);
+        articles->selectRow(2);
+        m_window->delSel();
+        QCOMPARE(articles->rowCount(), 1);
+        QCOMPARE(articles->item(0, 0)->text(), QStringLiteral("8"));
+        QCOMPARE(m_items->keys(ItemTables::Articles), QList<QByteArray>{"8"});
+        QVERIFY(ui->actionReadTbl->isEnabled());
+    }
+
+    // Rows sharing a barcode are counted and selected; one row or none with a
+    // barcode gives no message.
+    void duplicateBarcodeCheck_data()
+    {
+        QTest::addColumn<QStringList>("barcodes");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QList<int>>("selected");
+        QTest::newRow("A A B C C C") << QStringList{"A", "A", "B", "C", "C", "C"}
+                                     << "Found 5 Duplicate Barcodes among 6.\nDuplicated entries were selected in the table."
+                                     << QList<int>{0, 1, 3, 4, 5};
+        QTest::newRow("all different") << QStringList{"1", "0", "2"}
+                                       << "Not Found any Duplicate Barcodes among 3 PLUs in the table." << QList<int>();
+        QTest::newRow("no barcode") << QStringList{"", "0"} << QString() << QList<int>();
+        QTest::newRow("one row") << QStringList{"5"} << QString() << QList<int>();
+    }
+    void duplicateBarcodeCheck()
+    {
+        QFETCH(QStringList, barcodes);
+        QFETCH(QString, message);
+        QFETCH(QList<int>, selected);
+        QTableWidget *articles = m_window->form()->tableArticles;
+        articles->setRowCount(barcodes.size());
+        for (int r = 0; r < barcodes.size(); ++r) {
+            articles->setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
+            articles->setItem(r, 6, new QTableWidgetItem(barcodes[r]));
+        }
+        const auto mode = articles->selectionMode();
+        m_window->on_pushCheckBarcodes_clicked();
+        QCOMPARE(m_answers.shown, message.isEmpty() ? QStringList() : QStringList{message});
+        QList<int> rows;
+        for (const QModelIndex &i : articles->selectionModel()->selectedRows())
+            rows.append(i.row());
+        std::sort(rows.begin(), rows.end());
+        QCOMPARE(rows, selected);
+        QCOMPARE(articles->selectionMode(), mode);
+    }
+
+    // "Parse Status" opens the status dialog for each selected row whose
+    // result holds twelve hexadecimal digits in brackets.
+    void parseStatusOfSelectedRows()
+    {
+        Ui_MainWindow *ui = m_window->form();
+        ui->tabMain->setCurrentIndex(m_window->tabIndex[2]);
+        QTableWidget *articles = ui->tableArticles;
+        const int last = articles->columnCount() - 1;
+        articles->setRowCount(3);
+        const QStringList results{"Device error [A080808A8080]", "Device error [A0808]", "Other [A08080808081]"};
+        for (int r = 0; r < 3; ++r) {
+            articles->setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
+            articles->setItem(r, last, new QTableWidgetItem(results[r]));
+        }
+        articles->setSelectionMode(QAbstractItemView::MultiSelection);
+        articles->selectRow(0);
+        articles->selectRow(1);
+        m_window->parseStatus();
+        QCOMPARE(m_statusShown, QList<QByteArray>{QByteArray::fromHex("A080808A8080")});
+        m_window->deviceStatus();
+        QCOMPARE(m_statusShown.last(), QByteArray());
+    }
+
+    // Currencies are reinitialised on a Romanian device only.
+    void reinitialiseCurrenciesOutsideRomania()
+    {
+        m_answers.answer = Prompts::Yes;
+        m_emulator.clearLog();
+        m_window->initCurrencies();
+        QVERIFY(m_answers.asked.isEmpty());
+        QVERIFY(m_emulator.receivedFrames().isEmpty());
+    }
+
 private:
+    void presetArticles(const QList<int> &numbers)
+    {
+        for (int n : numbers)
+            m_items->set(ItemTables::Articles, QByteArray::number(n),
+                         {"A", "1.50", "", "Art " + QByteArray::number(n), "", "", "", "1", "", "", "", "", "", ""});
+    }
+
+    QList<QByteArray> m_statusShown;
     Answers m_answers;
     QTemporaryDir m_root;
     Emulator m_emulator;

@@ -2,6 +2,7 @@
 // trips per country, Cancel and silence in the middle of a walk, ranges,
 // sessions and the summary of failed rows.
 
+#include "driverhost.h"
 #include "itemfixture.h"
 
 #include "tables/articlecodecs.h"
@@ -15,42 +16,6 @@ using doc::DocTable;
 Q_DECLARE_METATYPE(doc::DocRows)
 
 namespace {
-
-// The window's side as a test scripts it.
-struct Host : tbl::DriverHost
-{
-    explicit Host(Device &d) : device(d) {}
-    WSerial *openLink() override
-    {
-        ++opened;
-        return device.link.get();
-    }
-    void closeLink() override { ++closed; }
-    void emptyTable(DocTable t, bool clearLabels) override
-    {
-        if (tbl::RowTable *table = device.codecs.table(t))
-            static_cast<tbl::DocRowTable *>(table)->rows.clear();
-        if (t == DocTable::Stations && clearLabels)
-            device.codecs.stationLabels.clear();
-    }
-    void setProgress(int, const QString &label) override
-    {
-        if (!label.isEmpty())
-            labels.append(label);
-    }
-    bool canceled() override { return ++polls == cancelAtPoll; }
-    QString field(tbl::RangeField f) const override { return fields.value(int(f)); }
-    void showCommError(bool userBreak) override { commErrors.append(userBreak); }
-
-    Device &device;
-    int opened = 0;
-    int closed = 0;
-    int polls = 0;
-    int cancelAtPoll = -1;
-    QMap<int, QString> fields;
-    QStringList labels;
-    QList<bool> commErrors;
-};
 
 doc::DocRow article(const QMap<int, QString> &v)
 {

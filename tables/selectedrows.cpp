@@ -1,0 +1,267 @@
+// The commands on the rows the user selected: read, program, delete, and the
+// article price and image changes. One link for the whole command, one
+// device command a row; the rows' result cells are the report.
+#include "tables/drivers.h"
+
+#include "catalogue/ecrfirmpars.h"
+#include "link/wserial.h"
+#include "tables/articlecodecs.h"
+#include "tables/buyercodecs.h"
+#include "tables/commparams.h"
+#include "tables/currencycodecs.h"
+#include "tables/deptcodecs.h"
+#include "tables/opercodecs.h"
+#include "tables/paramcodecs.h"
+#include "tables/paymentcodecs.h"
+#include "tables/runlink.h"
+#include "tables/textcodecs.h"
+#include "tables/transportcodecs.h"
+#include "tables/unitcodecs.h"
+
+#include <QCoreApplication>
+
+namespace tbl {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+// The row's number: column 0 as a signed decimal, 0 when it is none.
+int rowNumber(const RowTable &t, int row)
+{
+    return t.cell(row, 0).toInt();
+}
+
+// A station cell of a route price: "12 - Name" or "12".
+int stationNumber(const RowTable &t, int row, int column)
+{
+    QString text = t.cell(row, column);
+    const int dash = text.indexOf(QStringLiteral(" - "));
+    if (dash >= 0)
+        text.truncate(dash);
+    return text.toInt();
+}
+
+using RowCodec = std::function<quint16(WSerial &, int row)>;
+
+} // namespace
+
+quint16 TableDrivers::walkSelected(DocTable t, bool programming, const RowCodec &codec)
+{
+    RowTable *table = m_codecs.table(t);
+    if (!m_codecs.context().hasDevice() || !table)
+        return ResultApplication;
+    RunLink link(m_host);
+    if (!link.get())
+        return ResultLinkFailure;
+    m_host.startProgress(programming ? tr("Programming..") : tr("Reading.."), 0);
+    // readSel looks at column 0, progSel at the last column.
+    const int tested = programming ? -1 : 0;
+    quint16 result = ResultOk;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (codec && m_host.rowSelected(t, row, tested)) {
+            result = codec(*link.get(), row);
+            if (stops(programming ? StopSet::Rows : StopSet::Command, result))
+                break;
+        }
+        m_host.setProgress(row);
+        // The dialog's Cancel ends the walk between rows.
+        if (m_host.canceled()) {
+            result = ResultUserBreak;
+            break;
+        }
+    }
+    m_host.endProgress();
+    return result;
+}
+
+quint16 TableDrivers::readSelected(DocTable t)
+{
+    RowCodecs &k = m_codecs;
+    RowTable *table = k.table(t);
+    const auto numbered = [&k, table](quint16 (*read)(RowCodecs &, WSerial &, int, bool, int), int offset) {
+        return [&k, table, read, offset](WSerial &l, int row) { return read(k, l, rowNumber(*table, row) + offset, true, row); };
+    };
+    RowCodec codec;
+    switch (t) {
+    case DocTable::Params: codec = numbered(readParamsRow, 0); break;
+    case DocTable::Depts: codec = numbered(readDeptsRow, 0); break;
+    case DocTable::Opers: codec = numbered(readOpersRow, 0); break;
+    case DocTable::Payments: codec = numbered(readPaymentsRow, 0); break;
+    case DocTable::Packings: codec = numbered(readPackingsRow, 0); break;
+    case DocTable::Texts: codec = numbered(readTextsRow, -1); break;
+    case DocTable::Measures: codec = numbered(readMeasuresRow, -1); break;
+    case DocTable::AdditionalTaxes: codec = numbered(readAdditionalTaxesRow, -1); break;
+    case DocTable::Discounts: codec = numbered(readDiscountsRow, 0); break;
+    case DocTable::ParkingInfo: codec = numbered(readParkingInfoRow, 0); break;
+    case DocTable::GprsParameters: codec = numbered(readGprsParametersRow, 0); break;
+    case DocTable::Taxes: break;   // the rates travel as one command only
+    case DocTable::Articles:
+        codec = [&k, table](WSerial &l, int row) {
+            QByteArray scratch;
+            return readArticlesRow(k, l, scratch, rowNumber(*table, row), true, row);
+        };
+        break;
+    case DocTable::Lines:
+        codec = [&k](WSerial &l, int row) { return readLinesRow(k, l, row, true, row); };
+        break;
+    case DocTable::BuyersTins:
+        codec = [&k](WSerial &l, int row) { return readBuyersTinsRow(k, l, true, row, BuyerOfRow); };
+        break;
+    case DocTable::Currencies:
+        codec = [&k, table](WSerial &l, int row) {
+            return readCurrenciesRow(k, l, rowNumber(*table, row) - 1, true, row);
+        };
+        break;
+    case DocTable::Routes:
+        codec = [this, &k, table](WSerial &l, int row) {
+            return readRoutesRow(k, l, routes, rowNumber(*table, row), true, row, false);
+        };
+        break;
+    case DocTable::Stations:
+        codec = [&k, table](WSerial &l, int row) {
+            return readStationsRow(k, l, rowNumber(*table, row), true, row, false);
+        };
+        break;
+    case DocTable::RoutePrices:
+        codec = [this, &k, table](WSerial &l, int row) {
+            return readRoutePricesRow(k, l, routes, rowNumber(*table, row), stationNumber(*table, row, 1),
+                                      stationNumber(*table, row, 2), true, row, false);
+        };
+        break;
+    }
+    return walkSelected(t, false, codec);
+}
+
+quint16 TableDrivers::progSelected(DocTable t)
+{
+    RowCodecs &k = m_codecs;
+    const auto shown = [&k](quint16 (*prog)(RowCodecs &, WSerial &, int, bool)) {
+        return [&k, prog](WSerial &l, int row) { return prog(k, l, row, true); };
+    };
+    RowCodec codec;
+    switch (t) {
+    case DocTable::Params:
+        codec = [&k](WSerial &l, int row) { return progParamsRow(k, l, row); };
+        break;
+    case DocTable::Depts: codec = shown(progDeptsRow); break;
+    case DocTable::Opers: codec = shown(progOpersRow); break;
+    case DocTable::Packings: codec = shown(progPackingsRow); break;
+    case DocTable::Texts: codec = shown(progTextsRow); break;
+    case DocTable::Measures: codec = shown(progMeasuresRow); break;
+    case DocTable::AdditionalTaxes: codec = shown(progAdditionalTaxesRow); break;
+    case DocTable::Currencies: codec = shown(progCurrenciesRow); break;
+    case DocTable::Stations: codec = shown(progStationsRow); break;
+    case DocTable::Discounts: codec = shown(progDiscountsRow); break;
+    case DocTable::RoutePrices: codec = shown(progRoutePricesRow); break;
+    case DocTable::ParkingInfo: codec = shown(progParkingInfoRow); break;
+    case DocTable::GprsParameters: codec = shown(progGprsParametersRow); break;
+    case DocTable::Taxes: break;
+    case DocTable::Articles:
+        // No product catalogue is held, so no catalogue session is opened.
+        codec = [&k](WSerial &l, int row) { return progArticlesRow(k, l, row, true); };
+        break;
+    case DocTable::Lines:
+        // One line in its own transfer session.
+        codec = [&k](WSerial &l, int row) { return progLinesRow(k, l, row, true); };
+        break;
+    case DocTable::Payments:
+        codec = [&k](WSerial &l, int row) { return progPaymentsRow(k, l, row, true, true); };
+        break;
+    case DocTable::BuyersTins:
+        // What the device keeps is read back by the tax number.
+        codec = [&k](WSerial &l, int row) {
+            const quint16 r = progBuyersTinsRow(k, l, row, true);
+            return r == ResultOk || r == ResultDeviceError ? readBuyersTinsRow(k, l, true, row, BuyerOfRow) : r;
+        };
+        break;
+    case DocTable::Routes:
+        codec = [this, &k](WSerial &l, int row) { return progRoutesRow(k, l, routes, row, true); };
+        break;
+    }
+    return walkSelected(t, true, codec);
+}
+
+bool TableDrivers::deletesRows(DocTable t) const
+{
+    switch (t) {
+    case DocTable::Articles:
+    case DocTable::BuyersTins:
+    case DocTable::Routes:
+    case DocTable::Stations:
+        return true;
+    case DocTable::Currencies:
+        return m_codecs.context().variant() != 9;
+    default:
+        return false;
+    }
+}
+
+quint16 TableDrivers::walkBackwards(DocTable t, int key2, bool removeKeyless, bool removeDone,
+                                    const RowCodec &codec)
+{
+    RowTable *table = m_codecs.table(t);
+    if (!m_codecs.context().hasDevice() || !table)
+        return ResultApplication;
+    RunLink link(m_host);
+    if (!link.get())
+        return ResultLinkFailure;
+    quint16 result = ResultOk;
+    for (int row = table->rowCount() - 1; row >= 0; --row) {
+        if (!m_host.rowSelected(t, row, 0))
+            continue;
+        // Without either key the row never reached the device.
+        if (table->cell(row, 0).isEmpty() && table->cell(row, key2).isEmpty()) {
+            if (removeKeyless)
+                m_host.removeRow(t, row);
+            continue;
+        }
+        result = codec(*link.get(), row);
+        if (stops(StopSet::Rows, result))
+            break;
+        if (result == ResultOk && removeDone)
+            m_host.removeRow(t, row);
+    }
+    return result;
+}
+
+quint16 TableDrivers::delSelected(DocTable t)
+{
+    if (!deletesRows(t))
+        return ResultApplication;
+    RowCodecs &k = m_codecs;
+    switch (t) {
+    case DocTable::Articles:
+        return walkBackwards(t, 23, true, true, [&k](WSerial &l, int row) { return delDevArticle(k, l, row, true); });
+    case DocTable::BuyersTins:
+        return walkBackwards(t, buyerKeyColumn, true, true,
+                             [&k](WSerial &l, int row) { return delDevBuyer(k, l, row, true); });
+    case DocTable::Currencies:
+        return walkBackwards(t, 7, true, true, [&k](WSerial &l, int row) { return delDevCurrency(k, l, row, true); });
+    case DocTable::Routes:
+        return walkBackwards(t, 22, true, true,
+                             [this, &k](WSerial &l, int row) { return delDevRoute(k, l, routes, row, true); });
+    default:
+        return walkBackwards(t, 2, true, true, [&k](WSerial &l, int row) { return delDevStation(k, l, row, true); });
+    }
+}
+
+// A row without keys has nothing on the device to change; it stays in the tab.
+quint16 TableDrivers::changeSelectedPrices()
+{
+    RowCodecs &k = m_codecs;
+    return walkBackwards(DocTable::Articles, 23, false, false,
+                         [&k](WSerial &l, int row) { return changeDevArticlePrice(k, l, row, true); });
+}
+
+quint16 TableDrivers::changeSelectedImages()
+{
+    RowCodecs &k = m_codecs;
+    return walkBackwards(DocTable::Articles, 23, false, false,
+                         [&k](WSerial &l, int row) { return changeDevArticleImage(k, l, row, true); });
+}
+
+} // namespace tbl
