@@ -9,7 +9,7 @@ namespace {
 
 // Values of one article, in the order the device keeps them.
 enum ArticleValue { ATax, APrice, ABuy, AName, ASecond, ABarcode, ANtin, ADept, AStock, AExcise,
-                    AFlag, AHs, AColumn9, AImage, ArticleValues };
+                    AFlag, AHs, AColumn9, AImage, AAdditionalTax, ArticleValues };
 
 QByteArray takeTo(QByteArray &rest, char separator)
 {
@@ -42,6 +42,18 @@ EmulatorReply reply(const QByteArray &data) { return tableAnswer(data); }
 
 } // namespace
 
+bool ItemTables::KeyOrder::operator()(const QByteArray &a, const QByteArray &b) const
+{
+    bool na = false, nb = false;
+    const qlonglong va = a.toLongLong(&na), vb = b.toLongLong(&nb);
+    if (na != nb)
+        return na;
+    // Equal numbers written differently ("07", "7") keep their byte order.
+    if (na && va != vb)
+        return va < vb;
+    return a < b;
+}
+
 void ItemTables::set(Table t, const QByteArray &key, const Record &values)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -51,42 +63,44 @@ void ItemTables::set(Table t, const QByteArray &key, const Record &values)
 bool ItemTables::has(Table t, const QByteArray &key) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_rows[t].contains(key);
+    return m_rows[t].count(key) != 0;
 }
 
 ItemTables::Record ItemTables::get(Table t, const QByteArray &key) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_rows[t].value(key);
+    const auto it = m_rows[t].find(key);
+    return it == m_rows[t].end() ? Record() : it->second;
 }
 
 QList<QByteArray> ItemTables::keys(Table t) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    QList<QByteArray> k = m_rows[t].keys();
-    // Numbers in numeric order, then the rest by their bytes.
-    std::stable_sort(k.begin(), k.end(), [](const QByteArray &a, const QByteArray &b) {
-        const bool na = isNumber(a), nb = isNumber(b);
-        if (na && nb)
-            return a.toLongLong() < b.toLongLong();
-        return na != nb ? na : a < b;
-    });
+    QList<QByteArray> k;
+    k.reserve(int(m_rows[t].size()));
+    for (const auto &row : m_rows[t])
+        k.append(row.first);
     return k;
 }
 
 void ItemTables::remove(Table t, const QByteArray &key)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_rows[t].remove(key);
+    m_rows[t].erase(key);
 }
 
+// The walk's next record: one lookup in the ordered keys, so a walk of the
+// whole list stays linear. A walk whose last key is gone ends.
 QByteArray ItemTables::nextKey(Table t, const QByteArray &after, bool first) const
 {
-    const QList<QByteArray> k = keys(t);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const Rows &rows = m_rows[t];
     if (first)
-        return k.value(0);
-    const int at = k.indexOf(after);
-    return at < 0 ? QByteArray() : k.value(at + 1);
+        return rows.empty() ? QByteArray() : rows.begin()->first;
+    auto it = rows.find(after);
+    if (it == rows.end() || ++it == rows.end())
+        return QByteArray();
+    return it->first;
 }
 
 EmulatorReply ItemTables::answer(const Emulator &emu, int command, const QByteArray &data)
@@ -155,6 +169,12 @@ QByteArray ItemTables::articleAnswer(const QByteArray &key, const Record &a) con
         if (!a.value(AFlag).isEmpty())
             d += ',' + a.value(AFlag);
     }
+    if (country == 9) {
+        if (m_model.firm == 1 || v == 8)
+            d += ',' + a.value(AColumn9);
+        if (v == 8 || v == 9)
+            d += ',' + a.value(AAdditionalTax);
+    }
     return d;
 }
 
@@ -222,6 +242,10 @@ EmulatorReply ItemTables::articles(const Emulator &emu, const QByteArray &data)
         a[AStock] = valueAt(parts, 3 + n);
         if (country == 3)
             a[AHs] = valueAt(parts, 4);
+        if (country == 9) {
+            a[AColumn9] = valueAt(parts, 4);
+            a[AAdditionalTax] = valueAt(parts, 5);
+        }
         if (country == 11) {
             a[AExcise] = valueAt(parts, 4 + n);
             a[AFlag] = valueAt(parts, 5 + n);

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QMap>
 
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -56,9 +57,16 @@ private:
     QByteArray articleAnswer(const QByteArray &key, const Record &a) const;
     QByteArray nextKey(Table t, const QByteArray &after, bool first) const;
 
+    // The device's order of keys: numbers by value, then the rest by their bytes.
+    struct KeyOrder
+    {
+        bool operator()(const QByteArray &a, const QByteArray &b) const;
+    };
+    using Rows = std::map<QByteArray, Record, KeyOrder>;
+
     ItemTablesModel m_model;
     mutable std::mutex m_mutex;
-    QMap<QByteArray, Record> m_rows[TableCount];
+    Rows m_rows[TableCount];
     QByteArray m_walk[TableCount];
 };
 

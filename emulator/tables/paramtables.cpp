@@ -31,6 +31,7 @@ bool parseRequest(const QByteArray &data, TableRequest *r)
 }
 
 constexpr int kazakhstan = 11;
+constexpr int freeFiscalRecords = 1500;
 
 } // namespace
 
@@ -270,6 +271,42 @@ EmulatorReply ParamTables::progTaxRatesRequest(const Emulator &emu, const QByteA
     return tableAnswer("P");
 }
 
+EmulatorReply ParamTables::transferSessionRequest(const Emulator &emu, const QByteArray &data)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    EmulatorReply r;
+    if (data.startsWith('S')) {
+        if (m_sessionOpen) {
+            r.status = normalizedStatus(emu.status());
+            r.status[5] = char(r.status.at(5) | 0x40);
+        }
+        m_sessionOpen = true;
+        r.data = QByteArray::number(freeFiscalRecords);
+        return r;
+    }
+    if (data == "E" || data == "A") {
+        if (!m_sessionOpen)
+            return tableError(emu, EmulatedTableError::notAllowed);
+        m_sessionOpen = false;
+        if (data == "E")
+            ++m_sessionsClosed;
+        return r;
+    }
+    return tableError(emu, EmulatedTableError::syntax);
+}
+
+bool ParamTables::transferSessionOpen() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_sessionOpen;
+}
+
+int ParamTables::transferSessionsClosed() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_sessionsClosed;
+}
+
 std::shared_ptr<ParamTables> installParamTables(Emulator &emu, const EmulatedTableLayout &layout)
 {
     applyTableLayout(emu, layout);
@@ -284,6 +321,7 @@ std::shared_ptr<ParamTables> installParamTables(Emulator &emu, const EmulatedTab
         {132, &ParamTables::packingRequest},
         {97, &ParamTables::readTaxRatesRequest},
         {96, &ParamTables::progTaxRatesRequest},
+        {181, &ParamTables::transferSessionRequest},
     };
     for (const auto &r : routes) {
         const Member m = r.member;

@@ -2,7 +2,8 @@
 // The emulated device's parameter-like tables: system parameters (150),
 // communication parameters (188), text parameters (149: header and footer
 // lines, comment lines, additional taxes), measuring units (196), packings
-// (132) and tax rates (97 read, 96 program).
+// (132), tax rates (97 read, 96 program), and the fiscal-memory transfer
+// session (181) that some countries open around their lines.
 
 #include "emulator/tables/tablelayout.h"
 
@@ -65,6 +66,11 @@ public:
     EmulatorReply packingRequest(const Emulator &emu, const QByteArray &data);
     EmulatorReply readTaxRatesRequest(const Emulator &emu, const QByteArray &data);
     EmulatorReply progTaxRatesRequest(const Emulator &emu, const QByteArray &data);
+    // "S" opens (answering the free fiscal-memory records), "E" closes, "A"
+    // abandons. An "S" while a session is open answers with status bit S5.6.
+    EmulatorReply transferSessionRequest(const Emulator &emu, const QByteArray &data);
+    bool transferSessionOpen() const;
+    int transferSessionsClosed() const;
 
 private:
     mutable std::mutex m_mutex;
@@ -75,8 +81,10 @@ private:
     QMap<int, Measure> m_measures;
     QMap<int, Packing> m_packings;
     QList<QByteArray> m_taxRates;
+    bool m_sessionOpen = false;
+    int m_sessionsClosed = 0;
 };
 
-// Installs the handlers of 150, 188, 149, 196, 132, 97 and 96 and aligns the
+// Installs the handlers of 150, 188, 149, 196, 132, 97, 96 and 181 and aligns the
 // device's table sizes with the layout. The tables live as long as a handler.
 std::shared_ptr<ParamTables> installParamTables(Emulator &emu, const EmulatedTableLayout &layout);

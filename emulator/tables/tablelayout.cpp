@@ -10,6 +10,9 @@ EmulatedTableLayout EmulatedTableLayout::fromModel(const CEcrFirmPars &model)
     l.modelType = model.modelType;
     l.variant = model.variant;
     l.paramCount = model.sysParamCount;
+    // The device answers as many rates as its model has tax groups.
+    if (model.limits.taxescnt > 0)
+        l.taxCount = model.limits.taxescnt;
     return l;
 }
 

@@ -29,6 +29,7 @@ namespace EmulatedTableError {
 constexpr int syntax = 1;          // the request does not parse
 constexpr int noRecord = 44;       // no such record
 constexpr int badPassword = 58;    // the password in the request is wrong
+constexpr int notAllowed = 61;     // not allowed in the device's current state
 }
 
 // Answers of the table handlers: data with the device's current status, or a

@@ -1,0 +1,93 @@
+// The emulated tables: the walks ("F0"/"N" of the articles, "F"/"N" of the
+// buyers) in the order the device keeps, the Romanian article tail, and the
+// fiscal-memory transfer session.
+
+#include "emulator/emulator.h"
+#include "emulator/tables/itemtables.h"
+#include "emulator/tables/paramtables.h"
+
+#include <QtTest>
+
+class TestItemTables : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Numbers by value (equal values by their bytes), then the other keys.
+    void walkOrder()
+    {
+        Emulator emu;
+        ItemTables tables({EmulatedTableLayout{}, 0, {}, false});
+        for (const QByteArray key : {"10", "B2", "9", "7", "A", "07", "100"})
+            tables.set(ItemTables::Articles, key, {"A", "1.00", "", "Item " + key});
+        const QList<QByteArray> order{"07", "7", "9", "10", "100", "A", "B2"};
+        QCOMPARE(tables.keys(ItemTables::Articles), order);
+        QList<QByteArray> walked;
+        for (QByteArray step = "F0";; step = "N") {
+            const QByteArray answer = tables.answer(emu, 107, step).data;
+            if (answer == "F")
+                break;
+            walked.append(answer.split(',').value(1));
+            QVERIFY(walked.size() <= order.size());
+        }
+        QCOMPARE(walked, order);
+        // Past the end the walk stays ended; "F0" starts it again.
+        QCOMPARE(tables.answer(emu, 107, "N").data, QByteArray("F"));
+        QVERIFY(tables.answer(emu, 107, "F0").data.startsWith("P,07,"));
+    }
+
+    // A walk whose current record is deleted ends there; new keys behind the
+    // current one are met.
+    void walkWhileTheListChanges()
+    {
+        Emulator emu;
+        ItemTables tables({EmulatedTableLayout{}, 0, {}, false});
+        for (const QByteArray key : {"1", "2", "3"})
+            tables.set(ItemTables::Buyers, key, {"Buyer " + key});
+        QVERIFY(tables.answer(emu, 152, "F").data.startsWith("P1\t"));
+        tables.set(ItemTables::Buyers, "15", {"Late"});
+        QVERIFY(tables.answer(emu, 152, "N").data.startsWith("P2\t"));
+        tables.remove(ItemTables::Buyers, "2");
+        QCOMPARE(tables.answer(emu, 152, "N").data, QByteArray("F"));
+        QVERIFY(tables.answer(emu, 152, "F").data.startsWith("P1\t"));
+        QVERIFY(tables.answer(emu, 152, "N").data.startsWith("P3\t"));
+        QVERIFY(tables.answer(emu, 152, "N").data.startsWith("P15\t"));
+        QCOMPARE(tables.answer(emu, 152, "N").data, QByteArray("F"));
+    }
+
+    // Romanian devices with additional taxes keep column 9 and the tax after
+    // the stock, and answer them back.
+    void romanianArticleTail()
+    {
+        Emulator emu;
+        EmulatedTableLayout l;
+        l.country = 9;
+        l.variant = 8;
+        ItemTables tables({l, 0, {}, false});
+        QCOMPARE(tables.answer(emu, 107, "PA3,1.00,Paine\n594,1,1,4,2.5,1").data, QByteArray("P"));
+        QCOMPARE(tables.answer(emu, 107, "R3").data, QByteArray("P,3,0,A,1.00,0,0,Paine\n594,1,1,4,2.5,1"));
+    }
+
+    // "S" answers the free records; a second "S" shows the open session in
+    // S5 bit 6; "E" and "A" close it, and neither is allowed without one.
+    void transferSession()
+    {
+        Emulator emu;
+        emu.setStatus(QByteArray::fromHex("808080808080"));
+        ParamTables p{EmulatedTableLayout{}};
+        EmulatorReply r = p.transferSessionRequest(emu, "S");
+        QVERIFY(r.data.toInt() > 0);
+        QVERIFY(r.status.isEmpty());
+        QVERIFY(p.transferSessionOpen());
+        r = p.transferSessionRequest(emu, "S");
+        QVERIFY(quint8(r.status.at(5)) & 0x40);
+        QVERIFY(p.transferSessionRequest(emu, "A").status.isEmpty());
+        QVERIFY(!p.transferSessionOpen());
+        QVERIFY(quint8(p.transferSessionRequest(emu, "E").status.at(3)) & 0x7F);
+        p.transferSessionRequest(emu, "S");
+        QVERIFY(p.transferSessionRequest(emu, "E").status.isEmpty());
+        QCOMPARE(p.transferSessionsClosed(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestItemTables)
+#include "tst_itemtables.moc"
