@@ -359,11 +359,14 @@ quint16 progRoutesRow(RowCodecs &codecs, WSerial &link, RouteStationLists &route
     }
     quint16 r = RowCodecs::send(link, routeCommand, data, true);
     if (r == 0) {
-        if (row >= 0 && row < routes.size()) {
-            routes[row] = {sent, int(number)};
-        } else {
+        // The route-price walk asks the pairs of the route by its number,
+        // whatever row the route stands in.
+        auto it = std::find_if(routes.begin(), routes.end(),
+                               [number](const RouteStationList &l) { return l.route == int(number); });
+        if (it == routes.end())
             routes.append({sent, int(number)});
-        }
+        else if (it->stations != sent)
+            it->stations = sent;
         const QString oldKey = t->cell(row, routeKeyColumn);
         if (!oldKey.isEmpty() && oldKey != t->cell(row, 0)) {
             // The old number goes only once the new one is on the device.

@@ -303,6 +303,48 @@ private slots:
         QVERIFY(routes.isEmpty());
     }
 
+    // The route list follows the route numbers, not the rows: the route-price
+    // walk asks each route's pairs from it.
+    void routeListFollowsNumbers()
+    {
+        Device d(6);
+        QVERIFY(d.connect());
+        auto tables = emulateItems(d);
+        tables->set(ItemTables::Routes, "3", {"0,4,5"});
+        auto &t = d.show(DocTable::Routes, {cells(DocTable::Routes, {{0, "3"}, {2, "4"}, {3, "6"}, {22, "3"}}),
+                                            cells(DocTable::Routes, {{0, "9"}, {2, "1"}, {3, "2"}, {22, "9"}})});
+        // Listed in another order than the rows (as read, or kept from earlier).
+        tbl::RouteStationLists routes{{{"1", "2"}, 9}, {{"4 - Four", "5"}, 3}};
+        const auto stationsOf = [&routes](int number) {
+            QList<QStringList> found;
+            for (const tbl::RouteStationList &r : routes)
+                if (r.route == number)
+                    found.append(r.stations);
+            return found;
+        };
+        QCOMPARE(tbl::progRoutesRow(d.codecs, *d.link, routes, 0, true), quint16(0));
+        QCOMPARE(routes.size(), 2);
+        QCOMPARE(stationsOf(3), (QList<QStringList>{{"4", "6"}}));
+        QCOMPARE(stationsOf(9), (QList<QStringList>{{"1", "2"}}));
+        // Programmed twice, a route keeps one entry.
+        QCOMPARE(tbl::progRoutesRow(d.codecs, *d.link, routes, 1, true), quint16(0));
+        QCOMPARE(tbl::progRoutesRow(d.codecs, *d.link, routes, 1, true), quint16(0));
+        QCOMPARE(stationsOf(9), (QList<QStringList>{{"1", "2"}}));
+        QCOMPARE(routes.size(), 2);
+        // A route the list does not know yet is added; a row beyond the list too.
+        t.rows.append(cells(DocTable::Routes, {{0, "11"}, {2, "7"}, {3, "8"}}));
+        QCOMPARE(tbl::progRoutesRow(d.codecs, *d.link, routes, 2, true), quint16(0));
+        QCOMPARE(routes.size(), 3);
+        QCOMPARE(stationsOf(11), (QList<QStringList>{{"7", "8"}}));
+        // Renumbered 3 -> 4: the entry of 4 comes, that of 3 goes with its route.
+        t.rows[0][0] = "4";
+        QCOMPARE(tbl::progRoutesRow(d.codecs, *d.link, routes, 0, true), quint16(0));
+        QVERIFY(stationsOf(3).isEmpty());
+        QCOMPARE(stationsOf(4), (QList<QStringList>{{"4", "6"}}));
+        QCOMPARE(stationsOf(9).size(), 1);
+        QCOMPARE(tables->keys(ItemTables::Routes), (QList<QByteArray>{"4", "9", "11"}));
+    }
+
     void routeProgramThenRead()
     {
         Device d(9);
