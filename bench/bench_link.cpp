@@ -1,18 +1,13 @@
 // Command 74 through the real link against the emulator: transactions a second
 // unpaced, and the time of paced transactions against their pure wire time.
 
+#include "bench/benchfigures.h"
 #include "emulator/emulator.h"
 #include "link/linkstate.h"
 #include "link/wserial.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
-
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -43,26 +38,8 @@ Run transactions(WSerial &link, int count)
         }
         run.wireBytes += link.lastFrame.size() + link.rawAnswer.size();
     }
-    run.seconds = timer.nsecsElapsed() / 1e9;
+    run.seconds = bench::secondsSince(timer);
     return run;
-}
-
-int argument(int argc, char **argv, const char *name, int fallback)
-{
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], name) == 0)
-            return std::atoi(argv[i + 1]);
-    }
-    return fallback;
-}
-
-// The figures depend on how busy the machine is; say so next to them.
-QByteArray loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return "unknown";
-    return file.readLine().split(' ').mid(0, 3).join(' ');
 }
 
 } // namespace
@@ -70,8 +47,8 @@ QByteArray loadAverage()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int unpacedCount = argument(argc, argv, "--unpaced", 10000);
-    const int pacedCount = argument(argc, argv, "--paced", 1000);
+    const int unpacedCount = bench::argument(argc, argv, "--unpaced", 10000);
+    const int pacedCount = bench::argument(argc, argv, "--paced", 1000);
     const int baud = 115200;
 
     QTemporaryDir root;
@@ -88,26 +65,18 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    std::printf("load average before: %s\n", bench::loadAverage().constData());
     transactions(link, 100);   // warm up
     const Run unpaced = transactions(link, unpacedCount);
-    const double perSecond = unpaced.count / unpaced.seconds;
-    std::printf("load average before: %s\n", loadAverage().constData());
-    std::printf("unpaced: %d transactions of command 74 in %.3f s: %.0f a second, %.1f us each "
-                "(target >= 2000 a second)\n",
-                unpaced.count, unpaced.seconds, perSecond, 1e6 * unpaced.seconds / qMax(1, unpaced.count));
+    const double perSecond = bench::printUnpaced("transactions of command 74", unpaced.count, unpaced.seconds, 2000);
 
     EmulatorFaults faults;
     faults.baud = baud;
     emulator.setFaults(faults);
     transactions(link, 10);
     const Run paced = transactions(link, pacedCount);
-    const double wireSeconds = paced.wireBytes * 10.0 / baud;
-    const double ratio = paced.seconds / wireSeconds;
-    std::printf("paced at %d baud: %d transactions in %.3f s, wire time %.3f s (%lld bytes): "
-                "ratio %.3f, %.1f us over the wire each (target ratio <= 1.05)\n",
-                baud, paced.count, paced.seconds, wireSeconds, static_cast<long long>(paced.wireBytes), ratio,
-                1e6 * (paced.seconds - wireSeconds) / qMax(1, paced.count));
-    std::printf("load average after: %s\n", loadAverage().constData());
+    const double ratio = bench::printPaced(baud, "transactions", paced.count, paced.seconds, paced.wireBytes, 1.05);
+    std::printf("load average after: %s\n", bench::loadAverage().constData());
     std::fflush(stdout);
 
     link.closePort();
