@@ -2,6 +2,7 @@
 // "Read All", "Program All" and the buttons of the tabs, over the drivers.
 #include "app/mainwindow.h"
 
+#include "app/device/secretprompts.h"
 #include "app/shellstate.h"
 #include "app/windowtransfer.h"
 #include "catalogue/deviceslot.h"
@@ -20,9 +21,28 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+bool WindowCodecPrompts::password(QString *text)
+{
+    SecretPrompts *p = secretPrompts();
+    return p && p->askPassword(*text);
+}
+
+bool WindowCodecPrompts::codes(QString *action, QString *control, QString *service)
+{
+    SecretPrompts *p = secretPrompts();
+    QByteArray a, c, s;
+    if (!p || !p->askCodes(a, c, s))
+        return false;
+    *action = QString::fromLatin1(a);
+    *control = QString::fromLatin1(c);
+    *service = QString::fromLatin1(s);
+    return true;
+}
+
 WindowTransfer::WindowTransfer(MainWindow &w)
     : window(w), codecs(&view.labels), host(view, w.progressDialog, &w), drivers(codecs, host)
 {
+    codecs.setPrompts(&codecPrompts);
     Ui_MainWindow *ui = w.form();
     host.fields = [ui](tbl::RangeField f) {
         QLineEdit *edits[] = {ui->lineArticleBeg,  ui->lineArticleEnd, ui->lineCurrencyBeg,

@@ -706,26 +706,8 @@ quint16 TableDrivers::programTable(DocTable t)
     case DocTable::Currencies:
         return progCurrencies(false);
     case DocTable::Routes:
-        return programRows(t, programming("Routes"), 0, -1, false, [this, &k](WSerial &l, int row) {
-            // The route list follows the route's number, not its row.
-            RouteStationLists sent;
-            const QString oldKey = k.table(DocTable::Routes)->cell(row, routeKeyColumn);
-            const quint16 r = progRoutesRow(k, l, sent, row, true);
-            if (r == 0 && !sent.isEmpty()) {
-                const int number = sent.first().route;
-                if (!oldKey.isEmpty() && oldKey.toInt() != number)
-                    routes.erase(std::remove_if(routes.begin(), routes.end(),
-                                                [&oldKey](const RouteStationList &x) { return x.route == oldKey.toInt(); }),
-                                 routes.end());
-                auto it = std::find_if(routes.begin(), routes.end(),
-                                       [number](const RouteStationList &x) { return x.route == number; });
-                if (it != routes.end())
-                    *it = sent.first();
-                else
-                    routes.append(sent.first());
-            }
-            return r;
-        });
+        return programRows(t, programming("Routes"), 0, -1, false,
+                           [this, &k](WSerial &l, int row) { return progRoutesRow(k, l, routes, row, true); });
     case DocTable::Stations:
         return plain(programming("Stations"), progStationsRow);
     case DocTable::Discounts:

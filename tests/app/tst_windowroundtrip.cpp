@@ -5,6 +5,7 @@
 
 #include "tests/support/fastlink.h"
 #include "app/mainwindow.h"
+#include "app/device/secretprompts.h"
 #include "app/device/settingsdialog.h"
 #include "app/shellstate.h"
 #include "app/windowdocument.h"
@@ -69,15 +70,16 @@ using Record = ItemTables::Record;
 QByteArray operatorPassword(int n) { return QByteArray::number(1000 + n); }
 const QByteArray taxPassword = "4711";
 
-// The technician's answers to the codecs' questions.
-struct Technician : tbl::CodecPrompts
+// The technician's answers to the window's password questions.
+struct Technician : SecretPrompts
 {
-    bool password(QString *text) override
+    bool askPassword(QString &text) override
     {
         ++asked;
-        *text = QString::fromLatin1(taxPassword);
+        text = QString::fromLatin1(taxPassword);
         return true;
     }
+    bool askCodes(QByteArray &, QByteArray &, QByteArray &) override { return false; }
     int asked = 0;
 };
 
@@ -390,15 +392,16 @@ private slots:
         m_window->openDoc();
         QVERIFY(m_window->form()->tableArticles->rowCount() > 0);
         m_window->tableTransfer().drivers.programAllPauseMs = 0;   // the pauses only wait
-        // The window gives its codecs no prompts of their own (so a password
-        // question is always cancelled); the technician answers here.
+        // The technician answers the window's password questions.
         Technician technician;
-        m_window->tableTransfer().codecs.setPrompts(&technician);
+        SecretPrompts *windowPrompts = secretPrompts();
+        setSecretPrompts(&technician);
         // The operators' current passwords, as the technician types them.
         QTableWidget *opers = m_window->form()->tableOpers;
         for (int r = 0; r < opers->rowCount(); ++r)
             opers->setItem(r, 2, new QTableWidgetItem(QString::fromLatin1(operatorPassword(r + 1))));
         m_window->progAll();
+        setSecretPrompts(windowPrompts);
         QCOMPARE(m_answers.asked.size(), 1);
         QVERIFY2(m_answers.shown.isEmpty(), qPrintable(m_answers.shown.join(" | ") + '\n' + failedRows(*m_window)));
         const QStringList programmed = contents(second, paramCount);
