@@ -890,8 +890,10 @@ bool TableDrivers::commParamsApply() const
     const CodecContext c = m_codecs.context();
     if (!c.hasDevice() || !m_codecs.table(DocTable::GprsParameters))
         return false;
+    // The catalogue's eighth row value: the flag the fiscal-memory reader
+    // calls five-byte dates marks these models too.
     const QString &info = c.model->infoText;
-    return info.contains(QLatin1String("GPRS")) || info.contains(QLatin1String("WiFi"))
+    return c.model->fiveByteDates == 1 || info.contains(QLatin1String("GPRS")) || info.contains(QLatin1String("WiFi"))
            || info.contains(QLatin1String(" modem SIM800C")) || c.variant() == 10 || c.variant() == 11;
 }
 

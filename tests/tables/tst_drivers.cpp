@@ -302,6 +302,40 @@ private slots:
         QCOMPARE(host.opened, 1);
     }
 
+    // Communication parameters travel in the all-table commands only for
+    // models that have them.
+    void commParamsApply_data()
+    {
+        QTest::addColumn<int>("flag");
+        QTest::addColumn<QString>("info");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<bool>("applies");
+        QTest::newRow("plain") << 0 << "Serial" << 0 << false;
+        QTest::newRow("catalogue flag") << 1 << "" << 0 << true;
+        QTest::newRow("GPRS") << 0 << "ECR GPRS" << 0 << true;
+        QTest::newRow("WiFi") << 0 << "WiFi" << 0 << true;
+        QTest::newRow("SIM800C modem") << 0 << "with modem SIM800C" << 0 << true;
+        QTest::newRow("no leading blank") << 0 << "modem SIM800C" << 0 << false;
+        QTest::newRow("case matters") << 0 << "gprs" << 0 << false;
+        QTest::newRow("variant 10") << 0 << "" << 10 << true;
+        QTest::newRow("variant 11") << 0 << "" << 11 << true;
+    }
+    void commParamsApply()
+    {
+        QFETCH(int, flag);
+        QFETCH(QString, info);
+        QFETCH(int, variant);
+        QFETCH(bool, applies);
+        Device d(6, 0, variant);
+        d.model.fiveByteDates = flag;
+        d.model.infoText = info;
+        Host host(d);
+        tbl::TableDrivers drivers(d.codecs, host);
+        QVERIFY(!drivers.commParamsApply());
+        d.show(DocTable::GprsParameters);
+        QCOMPARE(drivers.commParamsApply(), applies);
+    }
+
     void noDeviceSendsNothing()
     {
         Device d(6);
