@@ -160,6 +160,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 
 MainWindow::~MainWindow()
 {
+    // A window deleted without closing (a restart, a test) still lets go of
+    // its document connection, so the next window opens its own.
+    documentHooks().closeDocumentDatabase();
     delete progressDialog;
     progressDialog = nullptr;
     delete translator;
