@@ -60,6 +60,7 @@ public:
 
     bool createViews();
     void updateActions(bool enabled, bool keepToolBar);
+    void enableTabActions(bool enabled);
     void setEncoding();
 
     // Runs the connection settings dialog; true when accepted. Tests install

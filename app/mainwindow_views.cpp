@@ -9,11 +9,13 @@
 #include "app/device/viewrules.h"
 #include "app/documenthooks.h"
 #include "app/shellstate.h"
+#include "app/windowdocument.h"
 #include "app/windowtransfer.h"
 #include "catalogue/countries.h"
 #include "catalogue/countryrules.h"
 #include "catalogue/deviceslot.h"
 #include "document/cells.h"
+#include "document/slotrecords.h"
 #include "document/wtablewidget.h"
 #include "forms/mainwindowform.h"
 #include "link/prompts.h"
@@ -38,15 +40,6 @@ std::function<bool(SettingsDialog &)> &settingsRunner()
 {
     static std::function<bool(SettingsDialog &)> run;
     return run;
-}
-
-// Header lines by the country's captions, then "Footer 1", "Footer 2", ...
-QString lineCaption(int n)
-{
-    const int header = headerLineCount();
-    if (n < header)
-        return headerLineCaption(n);
-    return QCoreApplication::translate("MainWindow", "Footer") + QStringLiteral(" %1").arg(n - header + 1);
 }
 
 } // namespace
@@ -185,6 +178,13 @@ void MainWindow::updateActions(bool enabled, bool keepToolBar)
     if (!keepToolBar)
         ui->toolBar->setEnabled(enabled);
     ui->tabMain->setEnabled(enabled);
+    // Last, so that the current tab has the final say on the document actions.
+    enableTabActions(enabled);
+}
+
+void MainWindow::enableTabActions(bool enabled)
+{
+    windowdoc::enableTabActions(*this, enabled);
 }
 
 void MainWindow::setEncoding()
@@ -199,7 +199,7 @@ void MainWindow::setLimits()
         return;
     WriteToLogFile(QStringLiteral("setLimits"));
     tableTransfer().bind();
-    applyRowLimits(in, tableTransfer().view, lineCaption);
+    applyRowLimits(in, tableTransfer().view, doc::lineCaption);
 }
 
 void MainWindow::ShowNeededColumns()
@@ -307,4 +307,5 @@ void MainWindow::progSettings()
 void MainWindow::on_tabMain_currentChanged(int index)
 {
     currentTab = index;
+    updateActions(true, false);
 }

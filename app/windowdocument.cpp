@@ -12,10 +12,12 @@
 #include "document/cells.h"
 #include "document/docsession.h"
 #include "document/slotrecords.h"
+#include "document/tabactions.h"
 #include "document/wtablewidget.h"
 #include "forms/mainwindowform.h"
 #include "link/prompts.h"
 
+#include <QAction>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -93,6 +95,15 @@ bool discardAsked(MainWindow &w)
     return prompts()->question(applicationName, tr("Do you want to quit current document?"),
                                Prompts::Yes | Prompts::No, Prompts::No)
            == Prompts::Yes;
+}
+
+// The table whose tab is current; none for a tab without a table.
+std::optional<doc::DocTable> currentTable(const MainWindow &w)
+{
+    for (int i = 0; i < MainWindow::tableCount; ++i)
+        if (w.tabIndex[i] != -1 && w.tabIndex[i] == w.currentTab)
+            return doc::tableAt(i);
+    return std::nullopt;
 }
 
 QStringList patternStrings(const QList<QRegularExpression> &patterns)
@@ -189,6 +200,30 @@ void watchChanges(MainWindow &w)
                              Qt::UniqueConnection);
 }
 
+void enableTabActions(MainWindow &w, bool enable)
+{
+    Ui_MainWindow *ui = w.form();
+    if (!ui)
+        return;
+    ui->tabMain->setEnabled(enable);
+    const doc::TabActions a = doc::tabActions(currentTable(w), enable, doc::documentContext());
+    const auto set = [](std::initializer_list<QAction *> actions, bool on) {
+        for (QAction *action : actions)
+            if (action)
+                action->setEnabled(on);
+    };
+    set({ui->actionNewRow, ui->actionDelSel}, a.newRowDelSel);
+    set({ui->actionSave, ui->actionSaveAs}, a.saveSaveAs);
+    set({ui->actionImport, ui->actionExport}, a.importExport);
+    set({ui->actionImport_Buyers, ui->actionExport_Buyers}, a.importExportBuyers);
+    set({ui->actionImport_GPRS_Parameters, ui->actionExport_GPRS_Parameters}, a.importExportGprsParameters);
+    set({ui->actionReadSel}, a.readSel);
+    set({ui->actionProgSel}, a.progSel);
+    set({ui->actionReadTbl}, a.readTbl);
+    set({ui->actionProgTbl}, a.progTbl);
+    set({ui->actionProgAll, ui->actionReadAll}, a.progAllReadAll);
+}
+
 void openDocument(MainWindow &w)
 {
     const int slotNumber = documentSlotNumber();
@@ -200,10 +235,13 @@ void openDocument(MainWindow &w)
         return;
     keepFolders(w, folders, slotNumber);
 
+    w.enableTabActions(true);
     WindowTransfer &t = boundView(w);
     doc::LoadOptions options;
     options.shown = t.view.shownTables();
     options.hasDeviceSlots = true;
+    // The captions follow the header-line count in force now, not the file's.
+    options.lineCaption = doc::lineCaption;
     for (int n = 0; n < 90; ++n)
         options.fieldCaptions.append(w.fieldCaptions[n]);
     const CDeviceSlot &slot = deviceSlots[slotNumber - 1];
@@ -271,8 +309,11 @@ void importTable(MainWindow &w, doc::Interchange kind)
     keepFolders(w, folders, slotNumber);
     WindowTransfer &t = boundView(w);
     const SlotTextCodec codec;
-    if (doc::importTable(t.view, kind, chosen.format, chosen.fileName, codec,
-                         patternStrings(w.articleCaptionPatterns), w.progressDialog))
+    w.updateActions(false, false);
+    const bool imported = doc::importTable(t.view, kind, chosen.format, chosen.fileName, codec,
+                                           patternStrings(w.articleCaptionPatterns), w.progressDialog);
+    w.updateActions(true, false);
+    if (imported)
         w.docIsChanged();
 }
 
@@ -294,7 +335,13 @@ void exportTable(MainWindow &w, doc::Interchange kind)
     slot.xlsFileName = chosen.fileName;
     keepFolders(w, folders, slotNumber);
     const SlotTextCodec codec;
+    // An empty table is only reported; the actions are left as they are.
+    const bool rows = t.view.shown(table) && t.view.table(table)->rowCount() > 0;
+    if (rows)
+        w.updateActions(false, false);
     doc::exportTable(t.view, kind, chosen.format, chosen.fileName, codec, w.progressDialog);
+    if (rows)
+        w.updateActions(true, false);
 }
 
 } // namespace windowdoc

@@ -4,6 +4,8 @@
 #include "catalogue/countryrules.h"
 #include "catalogue/deviceslot.h"
 
+#include <QCoreApplication>
+
 namespace doc {
 
 DeviceRecord deviceRecordOf(const CEcrFirmPars& m)
@@ -109,6 +111,14 @@ DocContext documentContext()
         c.modelName = s->model.modelName();
     }
     return c;
+}
+
+QString lineCaption(int n)
+{
+    const int header = headerLineCount();
+    if (n < header)
+        return headerLineCaption(n);
+    return QCoreApplication::translate("MainWindow", "Footer") + QStringLiteral(" %1").arg(n - header + 1);
 }
 
 } // namespace doc

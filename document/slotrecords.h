@@ -25,5 +25,8 @@ std::optional<DeviceRecord> deviceRowToSave(QList<CDeviceSlot>& slotList, int cu
 QString takeOpenedDeviceRow(const DeviceRecord& stored, QList<CDeviceSlot>& slotList, int& currentSlot, int* chosen = nullptr);
 // From deviceSlots, currentDeviceSlot, currentFirm and the country rules.
 DocContext documentContext();
+// Caption of line n (from 0) of the header and footer lines tab by its
+// position: the country's header captions, then "Footer 1", "Footer 2", ...
+QString lineCaption(int n);
 
 } // namespace doc

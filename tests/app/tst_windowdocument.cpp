@@ -14,6 +14,7 @@
 #include "forms/mainwindowform.h"
 #include "link/prompts.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFile>
 #include <QSettings>
@@ -30,6 +31,8 @@ struct Answers : Prompts
     Button information(const QString &, const QString &text, Buttons, Button) override
     {
         shown.append(text);
+        if (whileShown)
+            whileShown();
         return Ok;
     }
     Button critical(const QString &, const QString &text, Buttons, Button) override
@@ -47,6 +50,7 @@ struct Answers : Prompts
     QStringList asked;
     QList<Button> defaults;
     Button answer = No;
+    std::function<void()> whileShown;
 };
 
 // Answers the file dialogs in order; "" (cancel) once the list is used up.
@@ -199,8 +203,129 @@ private slots:
         QVERIFY(QFile::exists(docFile()));
     }
 
+    // Each tab enables the document actions that make sense on it; the
+    // country decides a few (no programming of Polish payments). While a
+    // command runs every one is off; afterwards the tab's choice holds
+    // again, so what the tab disables stays disabled.
+    void tabsEnableTheirActions_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<QList<int>>("tables");
+        QTest::addColumn<QList<QStringList>>("enabled");
+        const QStringList every{"actionNewRow",  "actionDelSel",  "actionSave",    "actionSaveAs",
+                                "actionImport",  "actionExport",  "actionReadSel", "actionProgSel",
+                                "actionReadTbl", "actionProgTbl", "actionReadAll", "actionProgAll"};
+        const QStringList device{"actionSave",    "actionSaveAs",  "actionReadSel", "actionProgSel",
+                                 "actionReadTbl", "actionProgTbl", "actionReadAll", "actionProgAll"};
+        const QStringList clients{"actionNewRow",  "actionDelSel",  "actionSave",          "actionSaveAs",
+                                  "actionImport_Buyers", "actionExport_Buyers", "actionReadSel", "actionProgSel",
+                                  "actionReadTbl", "actionProgTbl", "actionReadAll",       "actionProgAll"};
+        const QStringList taxes{"actionSave",    "actionSaveAs",  "actionReadTbl",
+                                "actionProgTbl", "actionReadAll", "actionProgAll"};
+        const QStringList readOnly{"actionSave",    "actionSaveAs",  "actionReadSel",
+                                   "actionReadTbl", "actionReadAll", "actionProgAll"};
+        using T = doc::DocTable;
+        QTest::newRow("Bulgaria")
+            << 6 << QList<int>{int(T::Articles), int(T::Params), int(T::Depts), int(T::BuyersTins), int(T::Payments), int(T::Taxes)}
+            << QList<QStringList>{every, device, device, clients, device, taxes};
+        QTest::newRow("Poland") << 4 << QList<int>{int(T::Articles), int(T::Taxes), int(T::Payments)}
+                                << QList<QStringList>{every, taxes, readOnly};
+    }
+    void tabsEnableTheirActions()
+    {
+        QFETCH(int, country);
+        QFETCH(QList<int>, tables);
+        QFETCH(QList<QStringList>, enabled);
+        currentCountry = country;
+        startWindow();
+        Ui_MainWindow *ui = m_window->form();
+        for (int i = 0; i < tables.size(); ++i) {
+            const int tab = m_window->tabIndex[tables[i]];
+            QVERIFY(tab >= 0);
+            ui->tabMain->setCurrentIndex(tab);
+            QCOMPARE(m_window->currentTab, tab);
+            QCOMPARE(enabledActions(), enabled[i]);
+            QVERIFY(ui->tabMain->isEnabled());
+        }
+
+        // A command on the last tab: an import whose file is refused.
+        QFile junk(m_dir.filePath("junk.xml"));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("not xml <");
+        junk.close();
+        QStringList during{"not called"};
+        bool tabsDuring = true;
+        m_answers.whileShown = [&] {
+            during = enabledActions();
+            tabsDuring = ui->tabMain->isEnabled();
+        };
+        m_files.answers = {junk.fileName()};
+        m_window->importFromExcel();
+        QCOMPARE(m_answers.shown.size(), 1);
+        QCOMPARE(during, QStringList());
+        QVERIFY(!tabsDuring);
+        QCOMPARE(enabledActions(), enabled.last());
+        QVERIFY(ui->tabMain->isEnabled());
+    }
+
+    // An opened document's header and footer lines are captioned by their
+    // position under the country's header-line count, whatever the file's
+    // rows said; a row saved without caption is not stored, and the rows
+    // after it move up and take the captions of their new places.
+    void openedLinesAreCaptioned()
+    {
+        currentCountry = 4;   // eight named header lines
+        startWindow();
+        Ui_MainWindow *ui = m_window->form();
+        QTableWidget *lines = ui->table(int(doc::DocTable::Lines));
+        QVERIFY(lines && m_window->tabIndex[int(doc::DocTable::Lines)] >= 0);
+        doc::DocumentView &view = m_window->tableTransfer().view;
+        view.delRows(doc::DocTable::Lines);
+        for (int r = 0; r < 11; ++r) {
+            view.addRow(doc::DocTable::Lines, r);
+            lines->item(r, 0)->setText(r == 2 ? QString() : QStringLiteral("typed %1").arg(r));
+            lines->item(r, 1)->setText(QStringLiteral("line %1").arg(r));
+        }
+        m_files.answers = {docFile()};
+        m_window->saveDoc();
+        QVERIFY(QFile::exists(docFile()));
+
+        view.delRows(doc::DocTable::Lines);
+        m_answers.answer = Prompts::Yes;
+        m_files.answers = {docFile()};
+        m_window->openDoc();
+        QCOMPARE(lines->rowCount(), 10);
+        QStringList captions, texts;
+        for (int r = 0; r < lines->rowCount(); ++r) {
+            captions << lines->item(r, 0)->text();
+            texts << lines->item(r, 1)->text();
+        }
+        QCOMPARE(captions, (QStringList{"1 Firm Name", "2 Firm Additional", "3 Street", "4 Building",
+                                        "5 Appartment", "6 Locality", "7 ZIP Code", "8 Post Name", "Footer 1",
+                                        "Footer 2"}));
+        QCOMPARE(texts, (QStringList{"line 0", "line 1", "line 3", "line 4", "line 5", "line 6", "line 7", "line 8",
+                                     "line 9", "line 10"}));
+        // Filled by the open, not typed: the document is not changed.
+        QVERIFY(!m_window->documentChanged);
+    }
+
 private:
     QString docFile() const { return m_dir.filePath("shop.db"); }
+
+    // The document actions that are enabled now, in the order of the form.
+    QStringList enabledActions() const
+    {
+        Ui_MainWindow *ui = m_window->form();
+        QStringList out;
+        for (QAction *a : {ui->actionNewRow, ui->actionDelSel, ui->actionSave, ui->actionSaveAs, ui->actionImport,
+                           ui->actionExport, ui->actionImport_Buyers, ui->actionExport_Buyers,
+                           ui->actionImport_GPRS_Parameters, ui->actionExport_GPRS_Parameters, ui->actionReadSel,
+                           ui->actionProgSel, ui->actionReadTbl, ui->actionProgTbl, ui->actionReadAll,
+                           ui->actionProgAll})
+            if (a->isEnabled())
+                out << a->objectName();
+        return out;
+    }
 
     void startWindow()
     {
