@@ -3,6 +3,7 @@
 // fresh window and "Program All" into a second, empty device of the same
 // model; the second device then holds what the first held.
 
+#include "tests/support/catalogueslot.h"
 #include "tests/support/fastlink.h"
 #include "app/mainwindow.h"
 #include "app/device/secretprompts.h"
@@ -301,18 +302,6 @@ QString difference(const QStringList &got, const QStringList &want)
     return out.join(QLatin1Char('\n'));
 }
 
-// The catalogue row's position among the device slots of its country and firm.
-int slotOfRow(int row)
-{
-    const QList<CEcrFirmPars> &catalogue = modelCatalogue();
-    const CEcrFirmPars &model = catalogue.at(row);
-    int slot = 0;
-    for (int r = 0; r <= row; ++r)
-        if (catalogue.at(r).country == model.country && catalogue.at(r).firm == model.firm)
-            ++slot;
-    return slot;
-}
-
 } // namespace
 
 class TestWindowRoundTrip : public QObject
@@ -417,7 +406,7 @@ private:
         deviceSlots.clear();
         currentDeviceSlot = 0;
         expressExit = false;
-        const int slot = slotOfRow(catalogueRow);
+        const int slot = slotOfCatalogueRow(catalogueRow);
         MainWindow::setConnectionSettingsRunner([slot](SettingsDialog &) {
             if (slot > deviceSlots.size())
                 return false;

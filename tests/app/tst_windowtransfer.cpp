@@ -1,6 +1,7 @@
 // The table commands of the real window (offscreen) against the emulated
 // device on the current slot's port.
 
+#include "tests/support/catalogueslot.h"
 #include "tests/support/fastlink.h"
 #include "app/mainwindow.h"
 #include "app/device/settingsdialog.h"
@@ -66,6 +67,7 @@ private slots:
         m_emulator.setStatus(QByteArray::fromHex("808080808080"));
         // The emulator object outlives each test: no fault of the last one stays.
         m_emulator.setFaults(EmulatorFaults{});
+        m_emulator.setChecksumKind(0);
         setDeviceRoot(m_root.path());
         m_items = installItemTables(m_emulator, {EmulatedTableLayout{}, 0, {}, false});
         MainWindow::setConnectionSettingsRunner([](SettingsDialog &) { return true; });
@@ -253,7 +255,88 @@ private slots:
         QVERIFY(m_emulator.receivedFrames().isEmpty());
     }
 
+    // "Reinitialise Currencies" on the Romanian model with the device's
+    // default currencies: asked first, No the default, then 107 "I".
+    void reinitialiseCurrencies_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("No") << false << false << QStringList();
+        QTest::newRow("done") << true << false << QStringList{"Currencies was reinitialised successfully."};
+        QTest::newRow("device error") << true << true << QStringList{"Failed to Reinitialise Currencies: "};
+    }
+    void reinitialiseCurrencies()
+    {
+        QFETCH(bool, yes);
+        QFETCH(bool, fails);
+        QFETCH(QStringList, shown);
+        reopenAs(165);   // WQ40-HV
+        const int tab = m_window->tabIndex[doc::tableIndex(doc::DocTable::Currencies)];
+        QVERIFY(tab >= 0);
+        m_window->form()->tabMain->setCurrentIndex(tab);
+        m_answers.answer = yes ? Prompts::Yes : Prompts::No;
+        m_emulator.setHandler(107, [fails](const QByteArray &) {
+            EmulatorReply r;
+            if (fails)
+                r.status = QByteArray::fromHex("A08080858080");
+            return r;
+        });
+        m_emulator.clearLog();
+        m_window->initCurrencies();
+        QCOMPARE(m_answers.defaults, QList<Prompts::Button>{Prompts::No});
+        QCOMPARE(m_answers.shown.size(), shown.size());
+        if (!shown.isEmpty())
+            QVERIFY2(m_answers.shown[0].startsWith(shown[0]), qPrintable(m_answers.shown[0]));
+        QCOMPARE(m_emulator.receivedFrames().isEmpty(), !yes);
+    }
+
+    // A device error while deleting all routes shows its status; the tabs stay.
+    void deleteAllRoutesDeviceError()
+    {
+        reopenAs(26);   // Selvan SA, with routes
+        QTableWidget *routes = m_window->form()->tableRoutes;
+        QVERIFY(m_window->tabIndex[doc::tableIndex(doc::DocTable::Routes)] >= 0);
+        routes->setRowCount(1);
+        m_answers.answer = Prompts::Yes;
+        m_emulator.setHandler(154, [](const QByteArray &) {
+            EmulatorReply r;
+            r.status = QByteArray::fromHex("A08080878080");
+            return r;
+        });
+        m_window->delRoutes();
+        QCOMPARE(m_statusShown.size(), 1);
+        QCOMPARE(m_statusShown[0].toHex(), QByteArray("a08080878080"));
+        QCOMPARE(routes->rowCount(), 1);
+    }
+
 private:
+    // A window of the catalogue row's country and edition, on that row's slot.
+    void reopenAs(int catalogueRow)
+    {
+        expressExit = true;
+        delete m_window;
+        expressExit = false;
+        const CEcrFirmPars &model = modelCatalogue().at(catalogueRow);
+        currentCountry = model.country;
+        currentFirm = model.firm;
+        m_emulator.setChecksumKind(model.checksumKind);
+        deviceSlots.clear();
+        currentDeviceSlot = 0;
+        const int slot = slotOfCatalogueRow(catalogueRow);
+        MainWindow::setConnectionSettingsRunner([slot](SettingsDialog &) {
+            if (slot > deviceSlots.size())
+                return false;
+            currentDeviceSlot = slot;
+            deviceSlots[slot - 1].portName = QStringLiteral("ttyUSB0");
+            deviceSlots[slot - 1].baudIndex = 11;
+            return true;
+        });
+        m_window = new MainWindow;
+        QCoreApplication::processEvents();
+        QCOMPARE(currentDeviceSlot, slot);
+    }
+
     void presetArticles(const QList<int> &numbers)
     {
         for (int n : numbers)
