@@ -407,14 +407,7 @@ private:
         currentDeviceSlot = 0;
         expressExit = false;
         const int slot = slotOfCatalogueRow(catalogueRow);
-        MainWindow::setConnectionSettingsRunner([slot](SettingsDialog &) {
-            if (slot > deviceSlots.size())
-                return false;
-            currentDeviceSlot = slot;
-            deviceSlots[slot - 1].portName = QStringLiteral("ttyUSB0");
-            deviceSlots[slot - 1].baudIndex = 11;
-            return true;
-        });
+        acceptSettingsOnSlot(slot);
         m_window = new MainWindow;
         QCoreApplication::processEvents();   // the deferred start of the first document
         QVERIFY(!deviceSlots.isEmpty());

@@ -324,14 +324,7 @@ private:
         deviceSlots.clear();
         currentDeviceSlot = 0;
         const int slot = slotOfCatalogueRow(catalogueRow);
-        MainWindow::setConnectionSettingsRunner([slot](SettingsDialog &) {
-            if (slot > deviceSlots.size())
-                return false;
-            currentDeviceSlot = slot;
-            deviceSlots[slot - 1].portName = QStringLiteral("ttyUSB0");
-            deviceSlots[slot - 1].baudIndex = 11;
-            return true;
-        });
+        acceptSettingsOnSlot(slot);
         m_window = new MainWindow;
         QCoreApplication::processEvents();
         QCOMPARE(currentDeviceSlot, slot);

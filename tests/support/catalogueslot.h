@@ -13,3 +13,21 @@ inline int slotOfCatalogueRow(int row)
             ++slot;
     return slot;
 }
+
+// The connection settings of the next window, accepted on that slot's port
+// ttyUSB0 at 115200 baud.
+#include "app/device/settingsdialog.h"
+#include "app/mainwindow.h"
+#include "catalogue/deviceslot.h"
+
+inline void acceptSettingsOnSlot(int slot)
+{
+    MainWindow::setConnectionSettingsRunner([slot](SettingsDialog &) {
+        if (slot > deviceSlots.size())
+            return false;
+        currentDeviceSlot = slot;
+        deviceSlots[slot - 1].portName = QStringLiteral("ttyUSB0");
+        deviceSlots[slot - 1].baudIndex = 11;
+        return true;
+    });
+}
