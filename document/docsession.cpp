@@ -199,8 +199,13 @@ LoadResult openDocumentFile(DocumentView& view, const QString& fileName, const L
         prompts()->information(appName(), r.error);
         return r;
     }
-    view.apply(r);
-    return r;
+    // The rows go into the tabs (a copy kept here would hold them twice);
+    // the caller gets the rest: the device row and the labels.
+    LoadResult rest = r;
+    for (auto& table : rest.data.tables)
+        table.reset();
+    view.apply(std::move(r));
+    return rest;
 }
 
 void newDocument(DocumentView& view, NewDocumentReaders* readers, bool identified, const QString& modelName)

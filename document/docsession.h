@@ -58,7 +58,8 @@ ChosenFile importFileDialog(QWidget* parent, DocFolders& folders);
 QString saveDocumentFile(DocumentView& view, const QString& fileName, const std::optional<DeviceRecord>& device,
                          QProgressDialog* progress = nullptr);
 // Opens a document into the shown tabs (the tabs stay as they were when the
-// file cannot be opened). The caller applies the device row (adoptStoredDevice).
+// file cannot be opened). The caller applies the device row (adoptStoredDevice);
+// the tables of the result are empty, their rows are in the tabs.
 LoadResult openDocumentFile(DocumentView& view, const QString& fileName, const LoadOptions& options);
 
 // The device reads that a new document starts for some models.

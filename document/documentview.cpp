@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 
+#include <utility>
+
 namespace doc {
 
 namespace {
@@ -197,7 +199,7 @@ DocRows DocumentView::rows(DocTable t) const
     return out;
 }
 
-void DocumentView::setRows(DocTable t, const DocRows& rows)
+void DocumentView::setRows(DocTable t, DocRows rows)
 {
     if (!shown(t))
         return;
@@ -207,37 +209,54 @@ void DocumentView::setRows(DocTable t, const DocRows& rows)
     w->setRowCount(0);
     const int columns = tableShape(t).columns;
     w->setRowCount(rows.size());
-    // One prototype item per column carries the cell states; most tables'
-    // states do not depend on the row, so they are made again only for those.
+    // Two prototype items per column carry the cell states, one of them with
+    // a placeholder text. Cells are clones: a clone shares the prototype's
+    // values until its text is set, and setting the text of a clone that has
+    // one already copies the values once at their size (a textless clone
+    // would copy and then grow them, about twice the memory for each cell).
+    // Most tables' states do not depend on the row; only those make the
+    // prototypes again for every row.
     const bool rowDependent = t == DocTable::Depts || t == DocTable::Taxes || t == DocTable::Payments
                               || t == DocTable::Texts;
-    std::vector<std::unique_ptr<QTableWidgetItem>> protos(columns);
+    std::vector<QTableWidgetItem> blank(columns), texted(columns);
     auto makePrototypes = [&](int r) {
-        for (auto& p : protos)
-            p.reset();
+        for (int c = 0; c < columns; ++c) {
+            blank[c] = QTableWidgetItem();
+            texted[c] = QTableWidgetItem(QStringLiteral("\x01"));
+        }
         for (const CellState& s : newRowCellStates(t, r, context)) {
-            if (!protos[s.column])
-                protos[s.column] = std::make_unique<QTableWidgetItem>();
-            applyCellState(protos[s.column].get(), s.kind, s.editable);
+            applyCellState(&blank[s.column], s.kind, s.editable);
+            applyCellState(&texted[s.column], s.kind, s.editable);
         }
     };
+    // Rows held only here are freed as soon as their items exist: the items
+    // then take that memory instead of fresh pages, which are what a large
+    // table's first fill mostly waits for.
+    const bool release = rows.isDetached();
+    const int count = rows.size();
     // Item changes one by one would each notify the view; it is repainted once at the end.
     const bool modelSignals = w->model()->blockSignals(true);
-    for (int r = 0; r < rows.size(); ++r) {
+    for (int r = 0; r < count; ++r) {
         if (r == 0 || rowDependent)
             makePrototypes(r);
-        const DocRow& row = rows.at(r);
+        const DocRow& row = std::as_const(rows)[r];
         for (int c = 0; c < columns; ++c) {
-            QTableWidgetItem* it = protos[c] ? protos[c]->clone() : new QTableWidgetItem;
             const QString& text = c < row.size() ? row.at(c) : emptyText;
-            if (!text.isEmpty())
+            QTableWidgetItem* it;
+            if (text.isEmpty()) {
+                it = blank[c].clone();
+            } else {
+                it = texted[c].clone();
                 it->setText(text);
+            }
             w->setItem(r, c, it);
         }
+        if (release)
+            rows[r] = DocRow();
     }
     w->model()->blockSignals(modelSignals);
-    if (!rows.isEmpty())
-        emit w->model()->dataChanged(w->model()->index(0, 0), w->model()->index(rows.size() - 1, columns - 1));
+    if (count > 0)
+        emit w->model()->dataChanged(w->model()->index(0, 0), w->model()->index(count - 1, columns - 1));
 }
 
 DocumentData DocumentView::collect() const
@@ -249,14 +268,14 @@ DocumentData DocumentView::collect() const
     return d;
 }
 
-void DocumentView::apply(const LoadResult& loaded)
+void DocumentView::apply(LoadResult loaded)
 {
     for (int i = 0; i < DocTableCount; ++i) {
         const DocTable t = tableAt(i);
         if (!shown(t) || !loaded.data.tables[i])
             continue;
         delRows(t, true);
-        setRows(t, *loaded.data.tables[i]);
+        setRows(t, std::exchange(*loaded.data.tables[i], DocRows()));
     }
     const auto touched = [&](DocTable t) { return loaded.labelsTouched[tableIndex(t)]; };
     if (touched(DocTable::Payments))

@@ -43,9 +43,12 @@ public:
 
     DocRows rows(DocTable t) const;
     // Replaces the table's rows; signals and repaints are held while it fills.
-    void setRows(DocTable t, const DocRows& rows);
+    // Rows that were moved in (not shared) are let go as they are filled.
+    void setRows(DocTable t, DocRows rows);
     DocumentData collect() const;         // rows of every shown table
-    void apply(const LoadResult& loaded); // fills the shown tables and their labels
+    // Fills the shown tables and their labels; moved in, the rows go into
+    // the tabs and the loaded tables are left empty.
+    void apply(LoadResult loaded);
     // Header captions of columns 0 .. count - 1.
     QStringList captions(DocTable t, int count) const;
 

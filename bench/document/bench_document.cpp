@@ -1,5 +1,7 @@
 // Prints the time of each document operation on 100,000 articles, and the
-// time sqlite3's own ".import" takes for the same CSV file.
+// time sqlite3's own ".import" takes for the same CSV file. Beside the wall
+// time: the process's CPU time and the pages it touched for the first time
+// (on a busy or virtual machine those two say more than the wall time).
 #include "document/documentview.h"
 #include "document/interchange/interchange.h"
 #include "document/store/docstore.h"
@@ -10,17 +12,55 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <sys/resource.h>
 
 using namespace doc;
 
 namespace {
-double since(QElapsedTimer& t)
+struct Usage {
+    double wall = 0, cpu = 0;
+    long pages = 0;
+    Usage& operator+=(const Usage& o)
+    {
+        wall += o.wall;
+        cpu += o.cpu;
+        pages += o.pages;
+        return *this;
+    }
+};
+Usage now(const QElapsedTimer& t)
 {
-    const double s = t.nsecsElapsed() / 1e9;
-    t.restart();
-    return s;
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    const auto secs = [](const timeval& v) { return v.tv_sec + v.tv_usec / 1e6; };
+    return Usage{t.nsecsElapsed() / 1e9, secs(u.ru_utime) + secs(u.ru_stime), u.ru_minflt};
 }
-void report(const char* what, double s) { std::printf("%-34s %8.3f s\n", what, s); }
+// The usage since the last call.
+class Phase {
+public:
+    Phase() { restart(); }
+    void restart()
+    {
+        timer_.start();
+        last_ = now(timer_);
+    }
+    Usage take()
+    {
+        const Usage n = now(timer_);
+        const Usage d{n.wall - last_.wall, n.cpu - last_.cpu, n.pages - last_.pages};
+        last_ = n;
+        return d;
+    }
+
+private:
+    QElapsedTimer timer_;
+    Usage last_;
+};
+Usage report(const char* what, const Usage& u)
+{
+    std::printf("%-34s %8.3f s   cpu %7.3f s %8ld new pages\n", what, u.wall, u.cpu, u.pages);
+    return u;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -52,27 +92,28 @@ int main(int argc, char** argv)
     view.context = DocContext::forCountry(6);
     DocumentData data;
     data[DocTable::Articles] = rows;
-    QElapsedTimer t;
-    t.start();
+    Phase t;
     const QString db = dir.filePath("bench.db");
     const SaveResult s = saveDocument(db, data);
-    report("save (new file)", since(t));
+    report("save (new file)", t.take());
     saveDocument(db, data);
-    report("save (replacing the file)", since(t));
+    report("save (replacing the file)", t.take());
     LoadOptions o;
     o.shown = view.shownTables();
-    const LoadResult l = openDocument(db, o);
-    const double read = since(t);
-    report("open: read the file", read);
-    view.apply(l);
-    const double fill = since(t);
-    report("open: fill the tab", fill);
-    report("open, total", read + fill);
+    LoadResult l = openDocument(db, o);
+    Usage open = report("open: read the file", t.take());
+    const bool opened = l.data[DocTable::Articles] && l.data[DocTable::Articles]->size() == n;
+    // As Open does: the loaded rows move into the tab.
+    view.apply(std::move(l));
+    open += report("open: fill the tab", t.take());
+    report("open, total", open);
     data = view.collect();
-    report("save: read the tab", since(t));
-    view.apply(l);
-    report("fill the tab again", since(t));
-    if (!s.ok || l.data[DocTable::Articles]->size() != n || data[DocTable::Articles]->size() != n)
+    report("save: read the tab", t.take());
+    LoadResult again = openDocument(db, o);
+    t.restart();
+    view.apply(std::move(again));
+    report("fill the tab again", t.take());
+    if (!s.ok || !opened || data[DocTable::Articles]->size() != n || table.rowCount() != n)
         std::printf("round trip FAILED: %s\n", qPrintable(s.error));
 
     QStringList captions;
@@ -80,13 +121,13 @@ int main(int argc, char** argv)
         captions << QStringLiteral("C%1").arg(c);
     const QString xml = dir.filePath("bench.xml"), csv = dir.filePath("bench.csv");
     exportXml(Interchange::Articles, xml, captions, rows);
-    report("XML export", since(t));
+    report("XML export", t.take());
     const ImportResult xi = importXml(Interchange::Articles, xml);
-    report("XML import", since(t));
+    report("XML import", t.take());
     exportCsv(Interchange::Articles, csv, captions, rows, utf8TextCodec());
-    report("CSV export", since(t));
+    report("CSV export", t.take());
     const ImportResult ci = importCsv(Interchange::Articles, csv, utf8TextCodec());
-    report("CSV import", since(t));
+    report("CSV import", t.take());
     if (xi.rows.size() != n || ci.rows.size() != n)
         std::printf("interchange FAILED: %lld %lld\n", qint64(xi.rows.size()), qint64(ci.rows.size()));
 
@@ -95,6 +136,7 @@ int main(int argc, char** argv)
                                         QStringLiteral(".import %1 articles").arg(csv)});
     t.restart();
     p.waitForFinished(-1);
-    report("sqlite3 .import of the same CSV", since(t));
+    // Another process: only its wall time means something here.
+    std::printf("%-34s %8.3f s\n", "sqlite3 .import of the same CSV", t.take().wall);
     return 0;
 }

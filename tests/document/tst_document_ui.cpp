@@ -59,6 +59,8 @@ private slots:
     void comboLeavesUnchangedTextAlone();
     void imageEditorWithoutChoiceKeepsText();
     void viewRowsAndLabels();
+    void filledRowsLookLikeAddedRows_data();
+    void filledRowsLookLikeAddedRows();
     void openFillsTabsAndLabels();
     void passwordsMaskedTextKept();
     void sizedItemsAndWaits();
@@ -189,6 +191,67 @@ void TestDocumentUi::viewRowsAndLabels()
     QCOMPARE(changed.count(), 0);
     QCOMPARE(v.rows(DocTable::Articles), rows);
     QVERIFY(!v.collect()[DocTable::Opers].has_value());
+}
+
+void TestDocumentUi::filledRowsLookLikeAddedRows_data()
+{
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("country");
+    QTest::newRow("articles") << int(DocTable::Articles) << 6;
+    QTest::newRow("departments") << int(DocTable::Depts) << 6;
+    QTest::newRow("tax groups") << int(DocTable::Taxes) << 6;
+    QTest::newRow("payments, first rows fixed") << int(DocTable::Payments) << 6;
+    QTest::newRow("operators") << int(DocTable::Opers) << 4;
+    QTest::newRow("comment lines") << int(DocTable::Texts) << 6;
+}
+
+// Rows filled in one go (Open, import) show and edit exactly as rows added
+// one by one and typed into: texts, flags, colours; and edits of them are
+// seen as changes.
+void TestDocumentUi::filledRowsLookLikeAddedRows()
+{
+    QFETCH(int, table);
+    QFETCH(int, country);
+    const DocTable t = tableAt(table);
+    DocRows rows;
+    for (int r = 0; r < 6; ++r) {
+        DocRow row = emptyRow(t);
+        for (int c = r % 2; c < row.size(); c += 2)
+            row[c] = QStringLiteral("r%1c%2").arg(r).arg(c);
+        rows << row;
+    }
+    DocumentView filled, added;
+    WTableWidget a, b;
+    filled.setTable(t, &a, 0);
+    added.setTable(t, &b, 0);
+    filled.context = added.context = DocContext::forCountry(country);
+    filled.context.paymscnt = added.context.paymscnt = 6;
+    DocRows moved = rows;
+    moved.detach();
+    filled.setRows(t, std::move(moved));
+    for (int r = 0; r < rows.size(); ++r) {
+        added.addRow(t, r);
+        for (int c = 0; c < rows[r].size(); ++c)
+            if (!rows[r][c].isEmpty())
+                b.item(r, c)->setText(rows[r][c]);
+    }
+    QCOMPARE(a.rowCount(), b.rowCount());
+    for (int r = 0; r < a.rowCount(); ++r)
+        for (int c = 0; c < a.columnCount(); ++c) {
+            const QTableWidgetItem* x = a.item(r, c);
+            const QTableWidgetItem* y = b.item(r, c);
+            const QByteArray where = QByteArray::number(r) + "," + QByteArray::number(c);
+            QVERIFY2(x && y, where);
+            QVERIFY2(x->text() == y->text(), where);
+            QVERIFY2(x->flags() == y->flags(), where);
+            QVERIFY2(x->background() == y->background(), where);
+            QVERIFY2(x->foreground() == y->foreground(), where);
+        }
+    QCOMPARE(filled.rows(t), rows);
+    QSignalSpy changed(&a, &QTableWidget::cellChanged);
+    a.item(1, 0)->setText(QStringLiteral("edited"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(a.item(0, 0)->text(), rows[0][0]);
 }
 
 void TestDocumentUi::openFillsTabsAndLabels()
