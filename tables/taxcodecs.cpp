@@ -73,7 +73,10 @@ bool parseTaxesAnswer(QByteArray &answer, const CodecContext &c, AnswerFields &f
     }
     if (count < 1)
         return false;
-    fields[count - 1] = answer;
+    // The last group takes its own rate only: rates of groups the model does
+    // not have are left out rather than run into it.
+    if (!takeToken(answer, ',', fields[count - 1], true))
+        fields[count - 1] = answer;
     answer.clear();
     return true;
 }

@@ -121,8 +121,11 @@ private slots:
         using L = QList<QByteArray>;
         QTest::newRow("four") << 4 << 0 << QByteArray("20.00,9.00,0.00,5.00") << true << L{"20.00", "9.00", "0.00", "5.00"};
         QTest::newRow("too few") << 4 << 0 << QByteArray("20.00,9.00") << false << L{"20.00", "9.00", "", ""};
-        QTest::newRow("fixed first") << 4 << 1 << QByteArray("20.00,9.00,0.00,5.00") << true << L{"20.00", "9.00", "0.00,5.00", ""};
-        QTest::newRow("one") << 1 << 0 << QByteArray("20.00,9.00") << true << L{"20.00,9.00", ""};
+        // Rates beyond the model's groups stay out of the last group.
+        QTest::newRow("fixed first, one rate too many") << 4 << 1 << QByteArray("20.00,9.00,0.00,5.00") << true << L{"20.00", "9.00", "0.00", ""};
+        QTest::newRow("one group, two rates") << 1 << 0 << QByteArray("20.00,9.00") << true << L{"20.00", ""};
+        QTest::newRow("trailing comma") << 2 << 0 << QByteArray("20.00,9.00,") << true << L{"20.00", "9.00", ""};
+        QTest::newRow("last rate to the end") << 2 << 0 << QByteArray("20.00,9.00\r") << true << L{"20.00", "9.00\r"};
         QTest::newRow("no count") << 0 << 0 << QByteArray("1,2") << false << L{"1", "2", ""};
     }
     void taxesAnswer()
@@ -151,7 +154,7 @@ private slots:
         AnswerFields f;
         QVERIFY(parseTaxesAnswer(answer, contextOf(&m), f));
         QCOMPARE(f[48], QByteArray("48"));
-        QVERIFY(f[49].startsWith("49,50,"));
+        QCOMPARE(f[49], QByteArray("49"));
         QCOMPARE(taxRowCount(contextOf(&m)), 50);
     }
 
@@ -245,6 +248,24 @@ private slots:
         QCOMPARE(rateColumn(t), QStringList({"1", "2", "3", "4", "5", "6", "7", "8"}));
         QCOMPARE(d.codecs.errorCount, 8);
         QCOMPARE(t.results.value(7), quint16(204));
+    }
+
+    // A device with more groups than the model: each row shows its own rate,
+    // and programming the rows back sends well-formed rates.
+    void readRatesBeyondModelCount()
+    {
+        fixture::Device d(7);
+        QVERIFY(d.connect());
+        d.model.limits.taxescnt = 3;
+        d.answer(97, "18.00,5.00,0.00,10.50,7.00");
+        auto &t = d.show(DocTable::Taxes);
+        QCOMPARE(int(readTaxRates(d.codecs, *d.link, 0, true)), 0);
+        QCOMPARE(rateColumn(t), QStringList({"18.00", "5.00", "0.00"}));
+        QCOMPARE(d.codecs.errorCount, 0);
+        d.answer(96, "P");
+        d.requests();
+        QCOMPARE(int(progTaxRates(d.codecs, *d.link, 0, true)), 0);
+        QCOMPARE(d.requestData(96), QList<QByteArray>({"18.00,5.00,0.00"}));
     }
 
     void programThenRead()
