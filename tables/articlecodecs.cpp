@@ -407,8 +407,13 @@ quint16 articleProgramData(const CodecContext &c, const ArticleValues &v, const 
         *data = d;
         return 0;
     }
+    // Romania: column 9 follows the stock in edition 1 and in edition 0 with variant 8.
+    const bool romanianColumn9 = c.country == 9 && (c.currentFirm == 1 || (c.currentFirm == 0 && variant == 8));
+    const QByteArray column9 =
+        romanianColumn9 ? commaToPoint(c.encode(t.cell(row, 9)).trimmed()) : QByteArray();
     const bool optional = !v.barcode.isEmpty() || !v.department.isEmpty() || !v.stock.isEmpty()
-                          || !v.excise.isEmpty() || !v.hsCode.isEmpty() || !v.flag.isEmpty();
+                          || !v.excise.isEmpty() || !v.hsCode.isEmpty() || !v.flag.isEmpty()
+                          || !column9.isEmpty();
     if (optional) {
         if (v.department.isEmpty())
             return 208;
@@ -427,9 +432,11 @@ quint16 articleProgramData(const CodecContext &c, const ArticleValues &v, const 
                 d += ',' + v.flag;
         }
     }
-    if (c.country == 9) {
-        if (c.currentFirm == 1 || (c.currentFirm == 0 && variant == 8))
-            d += ',' + commaToPoint(c.encode(t.cell(row, 9)).trimmed());
+    // The Romanian fields come after the stock; without the part that holds
+    // the stock they would run into the name.
+    if (c.country == 9 && optional) {
+        if (romanianColumn9)
+            d += ',' + column9;
         if ((variant == 8 || variant == 9) && !t.cell(row, 11).isEmpty())
             d += ',' + c.encode(t.cell(row, 11));
     }

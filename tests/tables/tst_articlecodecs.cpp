@@ -22,6 +22,15 @@ struct Model
     QByteArray id;
 };
 
+// The data of "P" for the row; 202 when its number is not a number.
+int programDataOf(Device &d, const doc::DocRow &row, QByteArray *sent)
+{
+    auto &t = d.show(DocTable::Articles, {row});
+    tbl::ArticleValues v;
+    const tbl::CodecContext c = d.codecs.context();
+    return tbl::articleValues(c, t, 0, &v) ? tbl::articleProgramData(c, v, t, 0, sent) : 202;
+}
+
 void setUp(Device &d, const Model &m)
 {
     d.model.ident.firmver = m.id;
@@ -217,12 +226,63 @@ private slots:
         QFETCH(int, result);
         QFETCH(QByteArray, data);
         Device d(country, 0, variant);
-        auto &t = d.show(DocTable::Articles, {row});
-        tbl::ArticleValues v;
         QByteArray sent;
-        const tbl::CodecContext c = d.codecs.context();
-        const int r = tbl::articleValues(c, t, 0, &v) ? tbl::articleProgramData(c, v, t, 0, &sent) : 202;
-        QCOMPARE(r, result);
+        QCOMPARE(programDataOf(d, row, &sent), result);
+        QCOMPARE(sent, data);
+    }
+
+    // Romania per edition and variant: column 9 and column 11 follow the stock,
+    // never the name.
+    void romanianProgramData_data()
+    {
+        QTest::addColumn<int>("firm");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<doc::DocRow>("row");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QByteArray>("data");
+        const auto r = [](const QMap<int, QString> &v) {
+            QMap<int, QString> all{{0, "3"}, {1, "Paine"}, {3, "1,00"}, {5, "B"}};
+            for (auto it = v.begin(); it != v.end(); ++it)
+                all[it.key()] = it.value();
+            return cells(DocTable::Articles, all);
+        };
+        const QMap<int, QString> stocked{{6, "594"}, {8, "1"}, {12, "4"}};
+        auto with = [&](QMap<int, QString> extra) {
+            for (auto it = stocked.begin(); it != stocked.end(); ++it)
+                extra.insert(it.key(), it.value());
+            return r(extra);
+        };
+        QTest::newRow("edition 0, name only") << 0 << 0 << r({}) << 0 << QByteArray("PB3,1.00,Paine");
+        QTest::newRow("edition 0, column 9 not sent") << 0 << 0 << with({{9, "2"}}) << 0
+                                                      << QByteArray("PB3,1.00,Paine\n594,1,1,4");
+        QTest::newRow("edition 1, name only") << 1 << 0 << r({}) << 0 << QByteArray("PB3,1.00,Paine");
+        QTest::newRow("edition 1, stock and column 9") << 1 << 0 << with({{9, "2,5"}}) << 0
+                                                       << QByteArray("PB3,1.00,Paine\n594,1,1,4,2.5");
+        QTest::newRow("edition 1, stock, empty column 9") << 1 << 0 << with({}) << 0
+                                                          << QByteArray("PB3,1.00,Paine\n594,1,1,4,");
+        QTest::newRow("edition 1, column 9 without department") << 1 << 0 << r({{9, "2"}}) << 208 << QByteArray();
+        QTest::newRow("edition 1 v9, name only") << 1 << 9 << r({}) << 0 << QByteArray("PB3,1.00,Paine");
+        QTest::newRow("edition 1 v9, all") << 1 << 9 << with({{9, "2"}, {11, "1"}}) << 0
+                                           << QByteArray("PB3,1.00,Paine\n594,1,1,4,2,1");
+        QTest::newRow("edition 1 v9, column 11 only") << 1 << 9 << with({{11, "1"}}) << 0
+                                                      << QByteArray("PB3,1.00,Paine\n594,1,1,4,,1");
+        QTest::newRow("edition 0 v8, name only") << 0 << 8 << r({}) << 0 << QByteArray("PB3,1.00,Paine");
+        QTest::newRow("edition 0 v8, blank column 11") << 0 << 8 << r({{11, "  "}}) << 0 << QByteArray("PB3,1.00,Paine");
+        QTest::newRow("edition 0 v8, all") << 0 << 8 << with({{9, "0"}, {11, "7"}}) << 0
+                                           << QByteArray("PB3,1.00,Paine\n594,1,1,4,0,7");
+        QTest::newRow("edition 0 v8, column 9 without department") << 0 << 8 << r({{9, "0"}}) << 208 << QByteArray();
+    }
+    void romanianProgramData()
+    {
+        QFETCH(int, firm);
+        QFETCH(int, variant);
+        QFETCH(doc::DocRow, row);
+        QFETCH(int, result);
+        QFETCH(QByteArray, data);
+        Device d(9, 0, variant);
+        d.firm = firm;
+        QByteArray sent;
+        QCOMPARE(programDataOf(d, row, &sent), result);
         QCOMPARE(sent, data);
     }
 
@@ -418,28 +478,32 @@ private slots:
         QTest::addColumn<int>("country");
         QTest::addColumn<int>("variant");
         QTest::addColumn<doc::DocRow>("typed");
+        QTest::addColumn<int>("firm");
         const auto r = [](const QMap<int, QString> &v) { return cells(DocTable::Articles, v); };
-        QTest::newRow("Bulgaria") << 6 << 0 << r({{0, "12"}, {1, "Bread, white"}, {3, "1.50"}, {5, "A"}, {6, "380000"}, {8, "2"}, {12, "10"}});
-        QTest::newRow("Poland") << 4 << 0 << r({{0, "7"}, {1, "Chleb"}, {3, "2.00"}, {5, "A"}, {6, "590"}, {8, "3"}, {9, "0"}, {12, "5"}});
-        QTest::newRow("Romania") << 9 << 0 << r({{0, "3"}, {1, "Paine"}, {3, "1.00"}, {5, "B"}, {6, "594"}, {8, "1"}, {12, "4"}});
-        QTest::newRow("Kazakhstan") << 11 << 0 << r({{0, "1"}, {1, "Nan"}, {3, "5.00"}, {5, " "}, {6, "460"}, {8, "1"}, {10, "1"}, {12, "3.000"}});
-        QTest::newRow("Kenya") << 3 << 0 << r({{0, "5"}, {1, "Milk"}, {3, "1.50"}, {5, "A"}, {6, "400"}, {8, "3"}, {12, "10"}, {15, "0401"}});
-        QTest::newRow("Macedonia") << 7 << 0 << r({{0, "8"}, {1, "Leb"}, {3, "30"}, {5, "A"}, {6, "531"}, {8, "2"}, {12, "1"}});
-        QTest::newRow("Moldova") << 12 << 0 << r({{0, "9"}, {1, "Piine"}, {3, "4"}, {5, "A"}, {6, "484"}, {8, "1"}, {12, "2"}});
-        QTest::newRow("generic") << 1 << 0 << r({{0, "2"}, {1, "Psomi"}, {3, "0.90"}, {5, "A"}});
-        QTest::newRow("generic model row (Austria)") << 35 << 0 << r({{0, "2"}, {1, "Psomi"}, {3, "0.90"}, {5, "A"}});
+        // The name alone comes back unchanged where column 9 follows the stock.
+        QTest::newRow("Romania edition 1, name only") << 9 << 0 << r({{0, "3"}, {1, "Paine"}, {3, "1.00"}, {5, "B"}}) << 1;
+        QTest::newRow("Romania v8, name only") << 9 << 8 << r({{0, "3"}, {1, "Paine"}, {3, "1.00"}, {5, "B"}}) << 0;
+        QTest::newRow("Romania edition 1, column 9") << 9 << 0 << r({{0, "3"}, {1, "Paine"}, {3, "1.00"}, {5, "B"}, {6, "594"}, {8, "1"}, {9, "2"}, {12, "4"}}) << 1;
+        QTest::newRow("Bulgaria") << 6 << 0 << r({{0, "12"}, {1, "Bread, white"}, {3, "1.50"}, {5, "A"}, {6, "380000"}, {8, "2"}, {12, "10"}}) << 0;
+        QTest::newRow("Poland") << 4 << 0 << r({{0, "7"}, {1, "Chleb"}, {3, "2.00"}, {5, "A"}, {6, "590"}, {8, "3"}, {9, "0"}, {12, "5"}}) << 0;
+        QTest::newRow("Romania") << 9 << 0 << r({{0, "3"}, {1, "Paine"}, {3, "1.00"}, {5, "B"}, {6, "594"}, {8, "1"}, {12, "4"}}) << 0;
+        QTest::newRow("Kazakhstan") << 11 << 0 << r({{0, "1"}, {1, "Nan"}, {3, "5.00"}, {5, " "}, {6, "460"}, {8, "1"}, {10, "1"}, {12, "3.000"}}) << 0;
+        QTest::newRow("Kenya") << 3 << 0 << r({{0, "5"}, {1, "Milk"}, {3, "1.50"}, {5, "A"}, {6, "400"}, {8, "3"}, {12, "10"}, {15, "0401"}}) << 0;
+        QTest::newRow("Macedonia") << 7 << 0 << r({{0, "8"}, {1, "Leb"}, {3, "30"}, {5, "A"}, {6, "531"}, {8, "2"}, {12, "1"}}) << 0;
+        QTest::newRow("Moldova") << 12 << 0 << r({{0, "9"}, {1, "Piine"}, {3, "4"}, {5, "A"}, {6, "484"}, {8, "1"}, {12, "2"}}) << 0;
+        QTest::newRow("generic") << 1 << 0 << r({{0, "2"}, {1, "Psomi"}, {3, "0.90"}, {5, "A"}}) << 0;
+        QTest::newRow("generic model row (Austria)") << 35 << 0 << r({{0, "2"}, {1, "Psomi"}, {3, "0.90"}, {5, "A"}}) << 0;
     }
     void programThenRead()
     {
         QFETCH(int, country);
         QFETCH(int, variant);
         QFETCH(doc::DocRow, typed);
+        QFETCH(int, firm);
         Device d(country, 0, variant);
+        d.firm = firm;
         QVERIFY(d.connect());
-        EmulatedTableLayout l;
-        l.country = country;
-        l.variant = variant;
-        installItemTables(*d.emulator, {l, 0, {}, false});
+        emulateItems(d);
         auto &t = d.show(DocTable::Articles, {typed});
         QCOMPARE(tbl::progArticlesRow(d.codecs, *d.link, 0, true), quint16(0));
         t.rows[0] = doc::emptyRow(DocTable::Articles);
