@@ -10,7 +10,8 @@ namespace tbl {
 
 namespace {
 
-constexpr int noStationError = 44;
+// The device error of a number under which the device holds no record.
+constexpr int noRecordError = 44;
 const QByteArray noRoutePrice = "42949672,95";
 
 bool answered(quint16 r) { return r == 0 || r == ResultDeviceError; }
@@ -82,10 +83,12 @@ quint16 requestRoute(RowCodecs &codecs, WSerial &link, int number, bool *exists,
 
 // Reads one numbered entry (discounts, parking). The cells are written only
 // from an answer that split, never from the fields of an earlier answer.
+// With `unsetIsEmpty`, a number the device refuses as holding no record reads
+// as an empty entry, so that a walk goes on past it.
 template <typename Fill>
 quint16 readSplitRow(RowCodecs &codecs, WSerial &link, DocTable table, int command, int number,
                      bool needP, bool show, int row, bool (*parse)(const QByteArray &, AnswerFields &),
-                     Fill fill)
+                     Fill fill, bool unsetIsEmpty = false)
 {
     const CodecContext c = codecs.context();
     if (!c.hasDevice())
@@ -94,7 +97,12 @@ quint16 readSplitRow(RowCodecs &codecs, WSerial &link, DocTable table, int comma
     if (show && t)
         RowCodecs::markBusy(t, row);
     quint16 r = RowCodecs::send(link, command, "R" + QByteArray::number(number), needP);
-    const bool parsed = answered(r) && parse(link.answer, codecs.answerFields);
+    const bool unset = unsetIsEmpty && r == ResultDeviceError && deviceErrorIs(link, noRecordError);
+    if (unset) {
+        r = ResultOk;
+        clearFields(codecs.answerFields);
+    }
+    const bool parsed = unset || (answered(r) && parse(link.answer, codecs.answerFields));
     if (answered(r) && !parsed)
         r = ResultParse;
     if (!show)
@@ -194,7 +202,7 @@ quint16 readStationsRow(RowCodecs &codecs, WSerial &link, int number, bool show,
     if (!append && show && t)
         RowCodecs::markBusy(t, row);
     quint16 r = RowCodecs::send(link, stationCommand, "R" + QByteArray::number(number));
-    if (r == ResultDeviceError && deviceErrorIs(link, noStationError))
+    if (r == ResultDeviceError && deviceErrorIs(link, noRecordError))
         return 0;
     if (answered(r) && !parseStationsAnswer(link.answer, codecs.answerFields))
         r = ResultParse;
@@ -479,7 +487,7 @@ quint16 readDiscountsRow(RowCodecs &codecs, WSerial &link, int number, bool show
     return readSplitRow(codecs, link, DocTable::Discounts, discountCommand, number, false, show, row,
                         parseDiscountsAnswer, [](const CodecContext &c, const AnswerFields &f, RowTable &t, int r) {
                             putCells(c, f, t, r, {{1, 0}, {2, 1}});
-                        });
+                        }, true);
 }
 
 quint16 progDiscountsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
@@ -492,6 +500,12 @@ quint16 progDiscountsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
     const QByteArray name = c.encode(t->cell(row, 1));
     const QByteArray value =
         commaToPoint(c.encode(doc::normaliseDecimalComma(t->cell(row, 2), c.country))).trimmed();
+    if (name.isEmpty() && value.isEmpty()) {
+        // An unset discount, as the device reads it: nothing to send, and no failed row.
+        if (show)
+            RowCodecs::setResultCell(t, row, link, ResultSkipped);
+        return ResultSkipped;
+    }
     if (name.isEmpty() || value.isEmpty())
         return finish(codecs, t, row, link, ResultSkipped, show);
     const QByteArray data = "P" + QByteArray::number(number) + ',' + name + '\t' + value;

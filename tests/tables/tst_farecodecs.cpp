@@ -2,9 +2,11 @@
 // (156), discounts (157) and parking (134). Command data, answers, and what the
 // device holds afterwards.
 
+#include "driverhost.h"
 #include "itemfixture.h"
 
 #include "tables/buyercodecs.h"
+#include "tables/drivers.h"
 #include "tables/transportcodecs.h"
 
 #include <QElapsedTimer>
@@ -454,9 +456,18 @@ private slots:
         t.rows[0] = cells(DocTable::Discounts, {{0, "3"}});
         QCOMPARE(tbl::readDiscountsRow(d.codecs, *d.link, 3, true, 0), quint16(0));
         QCOMPARE(t.rows[0].mid(0, 3), (QStringList{"3", "Students", "50.00"}));
+        // A discount the device does not hold (device error 44) reads as empty.
+        QCOMPARE(tbl::readDiscountsRow(d.codecs, *d.link, 4, true, 1), quint16(0));
+        QCOMPARE(t.rows[1].mid(0, 3), (QStringList{"4", "", ""}));
+        QCOMPARE(t.results.value(1), quint16(0));
+        QCOMPARE(d.codecs.errorCount, 1);   // only the skipped row
         // A failed read leaves the row as it was: no cells from an earlier answer.
         t.rows[1] = cells(DocTable::Discounts, {{0, "4"}, {1, "keep"}, {2, "1"}});
-        QCOMPARE(tbl::readDiscountsRow(d.codecs, *d.link, 4, true, 1), quint16(202));   // no such record
+        d.answer(157, "Students");   // no TAB
+        QCOMPARE(tbl::readDiscountsRow(d.codecs, *d.link, 4, true, 1), quint16(202));
+        QCOMPARE(t.rows[1].mid(0, 3), (QStringList{"4", "keep", "1"}));
+        d.answer(157, "", deviceErrorStatus(9));   // another device error is a failed read
+        QCOMPARE(tbl::readDiscountsRow(d.codecs, *d.link, 4, true, 1), quint16(202));
         QCOMPARE(t.rows[1].mid(0, 3), (QStringList{"4", "keep", "1"}));
         EmulatorFaults silence;
         silence.silent = true;
@@ -465,13 +476,49 @@ private slots:
         QVERIFY(r >= 200 && r != 202 && r != 204);
         QCOMPARE(t.rows[1].mid(0, 3), (QStringList{"4", "keep", "1"}));
         QCOMPARE(t.results.value(1), r);
-        QCOMPARE(d.codecs.errorCount, 3);   // the skipped row, the missing record, the silence
+        QCOMPARE(d.codecs.errorCount, 4);   // the skipped row, the two failed reads, the silence
         // A user break is not a failed row either.
         d.emulator->setFaults(EmulatorFaults());
         stopRequested = true;
         QCOMPARE(tbl::progDiscountsRow(d.codecs, *d.link, 0, true), quint16(201));
         QCOMPARE(t.results.value(0), quint16(201));
-        QCOMPARE(d.codecs.errorCount, 3);
+        QCOMPARE(d.codecs.errorCount, 4);
+    }
+
+    // The device holds discounts 2 and 5 of its 20: the walk reads past the
+    // gaps, and programming the table back sends the two and fails no row.
+    void discountWalkPastUnset()
+    {
+        doc::DocRows read;
+        {
+            Device d(6);
+            QVERIFY(d.connect());
+            auto tables = emulateItems(d);
+            tables->set(ItemTables::Discounts, "2", {"Students\t50.00"});
+            tables->set(ItemTables::Discounts, "5", {"Seniors\t30.00"});
+            auto &t = d.show(DocTable::Discounts);
+            Host host(d);
+            tbl::TableDrivers drivers(d.codecs, host);
+            QCOMPARE(drivers.readTable(DocTable::Discounts), quint16(0));
+            QCOMPARE(t.rowCount(), 20);
+            QCOMPARE(t.rows[1].mid(0, 3), (QStringList{"2", "Students", "50.00"}));
+            QCOMPARE(t.rows[4].mid(0, 3), (QStringList{"5", "Seniors", "30.00"}));
+            QCOMPARE(t.rows[19].mid(0, 3), (QStringList{"20", "", ""}));
+            QCOMPARE(d.codecs.errorCount, 0);
+            read = t.rows;
+        }
+        Device e(6);
+        QVERIFY(e.connect());
+        auto empty = emulateItems(e);
+        auto &t = e.show(DocTable::Discounts, read);
+        Host host(e);
+        tbl::TableDrivers drivers(e.codecs, host);
+        e.requests();
+        drivers.programTable(DocTable::Discounts);
+        QCOMPARE(e.requestData(157), (QList<QByteArray>{"P2,Students\t50.00", "P5,Seniors\t30.00"}));
+        QCOMPARE(e.codecs.errorCount, 0);
+        QCOMPARE(t.results.value(0), quint16(248));   // shown as skipped, not counted
+        QCOMPARE(empty->keys(ItemTables::Discounts), (QList<QByteArray>{"2", "5"}));
     }
 
     // Parking -----------------------------------------------------------------------
