@@ -5,6 +5,7 @@
 
 #include "tests/support/catalogueslot.h"
 #include "tests/support/fastlink.h"
+#include "tests/support/scriptedprompts.h"
 #include "app/mainwindow.h"
 #include "app/device/secretprompts.h"
 #include "app/device/settingsdialog.h"
@@ -34,26 +35,7 @@
 
 namespace {
 
-struct Answers : Prompts
-{
-    Button information(const QString &, const QString &text, Buttons, Button) override
-    {
-        shown.append(text);
-        return Ok;
-    }
-    Button critical(const QString &, const QString &text, Buttons, Button) override
-    {
-        shown.append(text);
-        return Ok;
-    }
-    Button question(const QString &, const QString &text, Buttons, Button) override
-    {
-        asked.append(text);
-        return Yes;
-    }
-    QStringList shown;
-    QStringList asked;
-};
+using Answers = ScriptedPrompts;
 
 struct Files : doc::DocFileChooser
 {
@@ -344,6 +326,7 @@ private slots:
         s.setValue("LogFolder", m_dir.filePath("logs"));
         s.sync();
         m_answers = Answers();
+        m_answers.answer = Prompts::Yes;
         m_files = Files();
         setPrompts(&m_answers);
         doc::setDocFileChooser(&m_files);

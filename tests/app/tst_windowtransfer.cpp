@@ -3,6 +3,7 @@
 
 #include "tests/support/catalogueslot.h"
 #include "tests/support/fastlink.h"
+#include "tests/support/scriptedprompts.h"
 #include "app/mainwindow.h"
 #include "app/device/settingsdialog.h"
 #include "app/shellstate.h"
@@ -24,24 +25,7 @@
 
 namespace {
 
-struct Answers : Prompts
-{
-    Button information(const QString &, const QString &text, Buttons, Button) override
-    {
-        shown.append(text);
-        return Ok;
-    }
-    Button question(const QString &, const QString &text, Buttons, Button defaultButton) override
-    {
-        asked.append(text);
-        defaults.append(defaultButton);
-        return answer;
-    }
-    QStringList shown;
-    QStringList asked;
-    QList<Button> defaults;
-    Button answer = No;
-};
+using Answers = ScriptedPrompts;
 
 LinkTimings fast() { return fastLinkTimings(); }
 
