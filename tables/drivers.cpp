@@ -2,6 +2,7 @@
 
 #include "catalogue/countryrules.h"
 #include "catalogue/ecrfirmpars.h"
+#include "document/slotrecords.h"
 #include "link/wserial.h"
 #include "tables/articlecodecs.h"
 #include "tables/buyercodecs.h"
@@ -254,10 +255,7 @@ quint16 TableDrivers::readTable(DocTable t)
         w.count = [](WSerial &) { return headerLineCount() + footerLineCount(); };
         w.first = 0;
         w.progressOffset = 1;
-        w.numberText = [](int i) {
-            const int headers = headerLineCount();
-            return i < headers ? headerLineCaption(i) : tr("Footer") + QStringLiteral(" %1").arg(i - headers + 1);
-        };
+        w.numberText = doc::lineCaption;
         w.codec = [&k](WSerial &l, int i, int row) { return readLinesRow(k, l, i, true, row); };
         break;
     case DocTable::Taxes:
