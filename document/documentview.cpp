@@ -1,6 +1,7 @@
 #include "document/documentview.h"
 
 #include "document/cells.h"
+#include "document/itemblocks.h"
 #include "document/store/docstore.h"
 
 #include <QHeaderView>
@@ -234,6 +235,8 @@ void DocumentView::setRows(DocTable t, DocRows rows)
     // table's first fill mostly waits for.
     const bool release = rows.isDetached();
     const int count = rows.size();
+    // Below this many cells a fill takes plain items: a block would be mostly empty.
+    const bool pooled = blockItemsUsed() && qint64(count) * columns >= 65536;
     // Item changes one by one would each notify the view; it is repainted once at the end.
     const bool modelSignals = w->model()->blockSignals(true);
     for (int r = 0; r < count; ++r) {
@@ -242,13 +245,10 @@ void DocumentView::setRows(DocTable t, DocRows rows)
         const DocRow& row = std::as_const(rows)[r];
         for (int c = 0; c < columns; ++c) {
             const QString& text = c < row.size() ? row.at(c) : emptyText;
-            QTableWidgetItem* it;
-            if (text.isEmpty()) {
-                it = blank[c].clone();
-            } else {
-                it = texted[c].clone();
+            const QTableWidgetItem& prototype = text.isEmpty() ? blank[c] : texted[c];
+            QTableWidgetItem* it = pooled ? newBlockItem(prototype) : new QTableWidgetItem(prototype);
+            if (!text.isEmpty())
                 it->setText(text);
-            }
             w->setItem(r, c, it);
         }
         if (release)

@@ -2,6 +2,7 @@
 #include "document/documentview.h"
 #include "document/editors/combodelegates.h"
 #include "document/editors/linedelegates.h"
+#include "document/itemblocks.h"
 #include "document/store/docstore.h"
 #include "document/wtablewidget.h"
 
@@ -61,6 +62,7 @@ private slots:
     void viewRowsAndLabels();
     void filledRowsLookLikeAddedRows_data();
     void filledRowsLookLikeAddedRows();
+    void largeFillsTakeBlockItems();
     void openFillsTabsAndLabels();
     void passwordsMaskedTextKept();
     void sizedItemsAndWaits();
@@ -252,6 +254,57 @@ void TestDocumentUi::filledRowsLookLikeAddedRows()
     a.item(1, 0)->setText(QStringLiteral("edited"));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(a.item(0, 0)->text(), rows[0][0]);
+}
+
+// A large table's items live in blocks; they behave as any item, freed slots
+// are used again, and the blocks go when their items do.
+void TestDocumentUi::largeFillsTakeBlockItems()
+{
+    QCOMPARE(itemBlockCount(), 0);
+    QTableWidgetItem prototype(QStringLiteral("p"));
+    applyCellState(&prototype, 1, false);
+    QVector<QTableWidgetItem*> items;
+    for (int i = 0; i < 140000; ++i)   // more than one block holds
+        items << newBlockItem(prototype);
+    const int blocks = itemBlockCount();
+    QVERIFY(!blockItemsUsed() || blocks == 2);
+    QCOMPARE(items.last()->text(), QStringLiteral("p"));
+    QCOMPARE(items.last()->flags(), prototype.flags());
+    QCOMPARE(items.last()->background(), prototype.background());
+    QCOMPARE(items.last()->type(), int(QTableWidgetItem::Type));
+    std::unique_ptr<QTableWidgetItem> copy(items[5]->clone());
+    QCOMPARE(copy->background(), prototype.background());
+    for (int i = 0; i < items.size(); i += 2) {
+        delete items[i];
+        items[i] = nullptr;
+    }
+    for (int i = 0; i < items.size(); i += 2)
+        items[i] = newBlockItem(prototype);
+    QCOMPARE(itemBlockCount(), blocks);
+    copy.reset();
+    qDeleteAll(items);
+    QCOMPARE(itemBlockCount(), 0);
+
+    // A fill of many cells; editing, taking and clearing its items.
+    DocumentView v;
+    WTableWidget articles;
+    v.setTable(DocTable::Articles, &articles, 0);
+    v.context = DocContext::forCountry(6);
+    DocRows rows(3000, emptyRow(DocTable::Articles));
+    for (int r = 0; r < rows.size(); ++r)
+        rows[r][1] = QStringLiteral("Article %1").arg(r);
+    v.setRows(DocTable::Articles, rows);
+    QCOMPARE(itemBlockCount() > 0, blockItemsUsed());
+    QCOMPARE(v.rows(DocTable::Articles), rows);
+    QSignalSpy changed(&articles, &QTableWidget::cellChanged);
+    articles.item(2999, 1)->setText(QStringLiteral("Tea"));
+    QCOMPARE(changed.count(), 1);
+    delete articles.takeItem(10, 1);
+    QVERIFY(!articles.item(10, 1));
+    articles.removeRow(0);
+    QCOMPARE(cellText(&articles, 2998, 1), QStringLiteral("Tea"));
+    v.delRows(DocTable::Articles);
+    QCOMPARE(itemBlockCount(), 0);
 }
 
 void TestDocumentUi::openFillsTabsAndLabels()
