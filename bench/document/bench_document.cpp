@@ -2,6 +2,7 @@
 // time sqlite3's own ".import" takes for the same CSV file. Beside the wall
 // time: the process's CPU time and the pages it touched for the first time
 // (on a busy or virtual machine those two say more than the wall time).
+#include "bench/benchfigures.h"
 #include "document/documentview.h"
 #include "document/interchange/interchange.h"
 #include "document/store/docstore.h"
@@ -83,7 +84,7 @@ int main(int argc, char** argv)
         r[12] = QStringLiteral("%1.000").arg(i % 500);
         rows.append(r);
     }
-    std::printf("articles: %d\n", n);
+    std::printf("articles: %d (load average %s)\n", n, bench::loadAverage().constData());
 
     DocumentView view;
     WTableWidget table;
