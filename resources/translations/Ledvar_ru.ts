@@ -26,6 +26,29 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>CodesDialog</name>
+    <message>
+        <source>Enter Additional Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConnectionSession</name>
     <message>
         <source>Choose &apos;Communication Port&apos; and &apos;Baud Rate&apos;, then press &apos;Read from device&apos; button</source>
@@ -1855,11 +1878,95 @@ Status</source>
         <source>FISCAL</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLU Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There were errors while reading:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There were errors while programming:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to program all data to device?
+(Previous data will be replaced with current tables data)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programming a single line is not allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate Barcode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Found %1 Duplicate Barcodes among %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicated entries were selected in the table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Found any Duplicate Barcodes among %1 PLUs in the table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to reinitialise all currencies data?
+(Previously written data will be replaced with the default ones)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currencies was reinitialised successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to quit current document?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PassDialog</name>
+    <message>
+        <source>Enter Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>refund</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QProgressDialog</name>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1949,6 +2056,22 @@ Status</source>
         <source>Graphic Logo Height</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Наименование</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t do anything</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TaxValueDelegate</name>
@@ -1985,6 +2108,73 @@ Status</source>
     </message>
     <message>
         <source>Get Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Ui_SettingsDialog</name>
+    <message>
+        <source>Settings Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate Check Sum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Communication Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Communication Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue Tooth Communication Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart with Admin Rights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read from Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2304,6 +2494,207 @@ Status</source>
     </message>
     <message>
         <source>Files of type</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tbl</name>
+    <message>
+        <source>Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>departments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLU codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>operators</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>logo lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>taxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>packings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>buyer&apos;s data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional Taxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Route Prices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parking Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Communication Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There were errors while programming:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There were errors while reading:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tbl::TableDrivers</name>
+    <message>
+        <source>Reading System Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading Departments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading Operators</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading Tax Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading Payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading Packings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading Buyer&apos;s Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading PLU Codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading Currencies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programming System Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programming Departments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programming Operators</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programming Tax Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programming Packings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programming Buyer&apos;s Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programming PLU Codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programming Currencies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programming Payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programming Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programming..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading..</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>windowdoc</name>
+    <message>
+        <source>Document opened</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
