@@ -1,0 +1,157 @@
+#include "fiscalmemory/fmhelper.h"
+
+#include "catalogue/countries.h"
+#include "catalogue/deviceslot.h"
+#include "fiscalmemory/fmhex.h"
+
+#include <QtGlobal>
+
+namespace {
+QDateTime invalidDate()
+{
+    return QDateTime(QDate(-1, -1, -1), QTime());
+}
+
+// Two upper-case digits of 255 minus each pair from pos; false (and nothing
+// changed) when a pair is not hexadecimal.
+bool complementFrom(QByteArray &hex, qsizetype pos)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    const qsizetype end = pos + (hex.size() - pos) / 2 * 2;
+    QByteArray out = hex.left(pos);
+    out.reserve(end);
+    for (qsizetype i = pos; i < end; i += 2) {
+        const int high = hexDigitValue(uchar(hex.at(i)));
+        const int low = hexDigitValue(uchar(hex.at(i + 1)));
+        if (high < 0 || low < 0)
+            return false;
+        const int value = 255 - (high * 16 + low);
+        out.append(digits[value >> 4]);
+        out.append(digits[value & 0xF]);
+    }
+    hex = out;
+    return true;
+}
+}
+
+CFmHelper::CFmHelper(bool fiveByteDates, QObject *parent)
+    : QObject(parent), fiveByteDates(fiveByteDates)
+{
+    if (parent && currentFirm < 2)
+        runningCrc = recordChainSeed;
+    recordSpecs = numberedRecordSpecs(baseRecordLengths());
+    const CDeviceSlot *first = firstDeviceSlot();
+    maxHexLength = first ? 2 * longestRecord(recordSpecs, first->model.country) : 0;
+    CFmHelper::resetState();
+}
+
+CFmHelper::~CFmHelper() = default;
+
+void CFmHelper::resetState()
+{
+    fdNumber.clear();
+    fmNumber.clear();
+    vatNumber.clear();
+    tinDateText.clear();
+    currencyName.clear();
+    currencyChangeDateText.clear();
+    initialRecordDate = QDateTime(QDate(), QTime());
+    identityFound = false;
+    stopWalk = false;
+    checksumOk = false;
+    previousChecksumOk = false;
+    lastZNumber = 0;
+    lastDate = invalidDate();
+    previousDate = invalidDate();
+    referenceDate = invalidDate();
+    messageLines.clear();
+}
+
+int CFmHelper::taxGroupCount(int country) const
+{
+    switch (country) {
+    case 4: return 7;
+    case 6: return 8;
+    case 9: return 5;
+    case 12: return 11;
+    default: return qMax(4, deviceTaxGroupCount);
+    }
+}
+
+int CFmHelper::recordSlotBytes(int country) const
+{
+    switch (country) {
+    case 6: return 107;
+    case 8: return 72;
+    default: return 0;
+    }
+}
+
+QString CFmHelper::hexByteSum(const QString &hex)
+{
+    const QByteArray latin = hex.toLatin1();
+    const int sum = hexByteSumOf(latin.constData(), latin.size());
+    if (sum < 0)
+        return QString();
+    return QStringLiteral("%1").arg(sum, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+bool CFmHelper::reframeRecord(QByteArray &record, int length, int type)
+{
+    // A record holds at least its type, length and checksum byte, and its
+    // length fits its one length byte.
+    if (length < 3 || length > 255 || record.size() < 2 * length)
+        return false;
+    const auto twoDigits = [](int value) {
+        return QByteArray::number(value & 0xFF, 16).toUpper().rightJustified(2, '0');
+    };
+    if (type != 23)
+        record.replace(0, 2, twoDigits(type));
+    record.replace(2, 2, twoDigits(length));
+    const int sum = hexByteSumOf(record.constData(), 2 * length - 2);
+    if (sum < 0)
+        return false;
+    const QByteArray stored = record.mid(2 * length - 2, 2);
+    return stored == twoDigits(sum);
+}
+
+QString CFmHelper::checkRunningCrc(QString &storedCrc)
+{
+    reverseHexBytes(storedCrc);
+    bool ok = false;
+    const quint32 stored = storedCrc.toUInt(&ok, 16);
+    if (!ok || stored != runningCrc) {
+        const auto eight = [](quint32 v) { return QStringLiteral("%1").arg(v, 8, 16, QLatin1Char('0')); };
+        messageLines.append(FmReportLine(tr("Record With Wrong CRC"),
+                                         QStringLiteral("Read: %1 Calculated: %2")
+                                             .arg(eight(stored), eight(runningCrc)),
+                                         QString()));
+    }
+    return storedCrc.toLower();
+}
+
+bool CFmHelper::complementBody(QByteArray &image)
+{
+    if (image.size() <= 35)
+        return false;
+    return complementFrom(image, 32);
+}
+
+bool CFmHelper::complementBytes(QByteArray &block)
+{
+    if (block.size() < 4)
+        return false;
+    return complementFrom(block, 0);
+}
+
+// Until the walk and the record frame are in place.
+void CFmHelper::parseRecord(const QByteArray &, const QByteArray &, QString *,
+                            QList<FmReportLine> *, int, bool, quint8)
+{
+}
+
+bool CFmHelper::parseImage(const QByteArray &, const QByteArray *, QList<FmReportLine> *,
+                           quint8, QWidget *)
+{
+    return false;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The value types every fiscal-memory parser shares: one report line and one
+// row of a record-length table.
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QtGlobal>
+
+class FmReportLine
+{
+public:
+    FmReportLine() = default;
+    FmReportLine(const QString &recordName, const QString &label, const QString &value)
+        : recordName(recordName), label(label), value(value) {}
+
+    bool operator==(const FmReportLine &o) const
+    {
+        return recordName == o.recordName && label == o.label && value == o.value
+            && tag1 == o.tag1 && tag2 == o.tag2 && date == o.date;
+    }
+
+    QString recordName;
+    QString label;
+    QString value;
+    int tag1 = 0;
+    int tag2 = -1;      // report number on the first line of a daily or additional-data record
+    QDateTime date{QDate(-1, -1, -1), QTime()};   // invalid unless a decoder sets it
+};
+
+class FmRecordSpec
+{
+public:
+    FmRecordSpec() = default;
+    FmRecordSpec(int id, int country, int type, quint8 length)
+        : id(id), country(country), type(type), length(length) {}
+
+    int id = 0;
+    int country = 0;
+    int type = 0;
+    quint8 length = 0;   // whole record, type to checksum byte, with four-byte dates
+};

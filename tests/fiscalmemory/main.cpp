@@ -1,0 +1,17 @@
+#include "testclasses.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <memory>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    int failed = 0;
+    for (auto make : {newRecordFormatTest}) {
+        std::unique_ptr<QObject> test(make());
+        failed += QTest::qExec(test.get(), argc, argv);
+    }
+    return failed ? 1 : 0;
+}

@@ -1,0 +1,5 @@
+#pragma once
+// The fiscal-memory test classes, run one after the other by main.cpp.
+
+class QObject;
+QObject *newRecordFormatTest();
