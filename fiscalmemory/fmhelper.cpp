@@ -74,7 +74,7 @@ int CFmHelper::taxGroupCount(int country) const
     case 6: return 8;
     case 9: return 5;
     case 12: return 11;
-    default: return qMax(4, deviceTaxGroupCount);
+    default: return qBound(4, deviceTaxGroupCount, maxTaxGroups);
     }
 }
 
@@ -144,14 +144,3 @@ bool CFmHelper::complementBytes(QByteArray &block)
     return complementFrom(block, 0);
 }
 
-// Until the walk and the record frame are in place.
-void CFmHelper::parseRecord(const QByteArray &, const QByteArray &, QString *,
-                            QList<FmReportLine> *, int, bool, quint8)
-{
-}
-
-bool CFmHelper::parseImage(const QByteArray &, const QByteArray *, QList<FmReportLine> *,
-                           quint8, QWidget *)
-{
-    return false;
-}

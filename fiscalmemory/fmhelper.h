@@ -16,6 +16,38 @@
 
 class QWidget;
 
+// What the decoder of one record sees: the call's arguments and the values
+// the frame derives for every record type.
+struct FmRecordContext
+{
+    const QByteArray &image;
+    const QByteArray &payload;
+    QString *text;
+    QList<FmReportLine> *lines;   // may be null: decode for the fields only
+    int type;
+    bool checksumOk;
+    quint8 mode;
+    int country;                  // of the selected device slot
+    int dateWidth;                // hex characters of the record date: 8, or 10 with five-byte dates
+    int taxGroups;
+};
+
+// Fields of a payload taken in order from a running position: a field is
+// taken only when the payload holds all of its bytes; one that does not fit
+// is skipped and the position stays.
+class FmFieldCursor
+{
+public:
+    FmFieldCursor(const QByteArray &payload, int startChars) : payload(payload), pos(startChars) {}
+    // The field's hex text into field when it fits; false (field emptied) when not.
+    bool take(int bytes, QString *field);
+    int position() const { return pos; }
+
+private:
+    const QByteArray &payload;
+    int pos;
+};
+
 class CFmHelper : public QObject
 {
     Q_OBJECT
@@ -34,7 +66,14 @@ public:
                             QList<FmReportLine> *lines, quint8 mode, QWidget *parent);
 
     int maxRecordHexLength() const { return maxHexLength; }
+    // Tax groups of a country; other countries take the device's count, 4 to maxTaxGroups.
     int taxGroupCount(int country) const;
+    static constexpr int maxTaxGroups = 32;
+
+    // The translated title of a record type, empty for types without a decoder.
+    static QString recordTitle(int type);
+    // "record 'Title'", the name on the first line of most records.
+    static QString recordName(int type);
 
     // Record format.
     static QString hexByteSum(const QString &hex);
@@ -79,6 +118,19 @@ public:
     QList<FmReportLine> messageLines;
 
 protected:
+    // The decoders of the record types, called by parseRecord; the base
+    // bodies emit nothing yet.
+    virtual void decodeInitialRecord(const FmRecordContext &record);      // type 1
+    virtual void decodeTaxIdentification(const FmRecordContext &record);  // type 2
+    virtual void decodeDailyReport(const FmRecordContext &record);        // type 3
+    virtual void decodeEventRecord(const FmRecordContext &record);        // types 4 to 10
+    virtual void decodeIdentityRecord(const FmRecordContext &record);     // types 11, 14, 15, 16
+    virtual void decodeLateRecord(const FmRecordContext &record);         // types 17 to 21
+
+    // Appends one line when the record has a line list.
+    static void addLine(const FmRecordContext &record, const QString &name, const QString &label,
+                        const QString &value);
+
     // Bytes from the start of one record to the next for countries that keep
     // records in fixed slots; 0 when the next record follows the current one.
     virtual int recordSlotBytes(int country) const;

@@ -3,3 +3,5 @@
 
 class QObject;
 QObject *newRecordFormatTest();
+QObject *newWalkTest();
+QObject *newRecordFrameTest();

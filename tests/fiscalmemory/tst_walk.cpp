@@ -1,0 +1,502 @@
+// The image walk and the record frame: good walks, each kind of damage as
+// lines, the fixed-slot layouts, the Kazakh chain, and the dispatch on types.
+#include "testclasses.h"
+#include "fmimagebuilder.h"
+#include "../support/scriptedprompts.h"
+
+#include "fiscalmemory/fmhelper.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+// Each decoded record shows as one line "decoded <type>" with its payload
+// and whether its checksum held, so that the walk's order is visible.
+class RecordingParser : public CFmHelper
+{
+public:
+    using CFmHelper::CFmHelper;
+    void parseRecord(const QByteArray &, const QByteArray &payload, QString *, QList<FmReportLine> *lines,
+                     int type, bool ok, quint8) override
+    {
+        ++calls;
+        if (checkChain) {
+            QString stored = QString::fromLatin1(payload.right(8));
+            checkRunningCrc(stored);
+        }
+        if (lines)
+            lines->append(FmReportLine(QStringLiteral("decoded %1").arg(type), QString::fromLatin1(payload),
+                                       ok ? QStringLiteral("ok") : QStringLiteral("bad")));
+        if (stopAfter && calls == stopAfter)
+            stopWalk = true;
+    }
+    int calls = 0;
+    int stopAfter = 0;
+    bool checkChain = false;
+};
+
+QStringList names(const QList<FmReportLine> &lines)
+{
+    QStringList out;
+    for (const FmReportLine &l : lines)
+        out.append(l.recordName);
+    return out;
+}
+
+QList<FmReportLine> walk(CFmHelper &parser, const FmImageBuilder &image)
+{
+    QList<FmReportLine> lines;
+    parser.parseImage(image.hex(), nullptr, &lines, 0, nullptr);
+    return lines;
+}
+
+QByteArray hexOf(const QByteArray &bytes) { return bytes.toHex().toUpper(); }
+}
+
+class WalkTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shortImageRunsNoStep()
+    {
+        FmDeviceScope device(3);
+        RecordingParser parser(false);
+        QList<FmReportLine> lines;
+        parser.parseImage(QByteArray(33, '0'), nullptr, &lines, 0, nullptr);
+        QCOMPARE(parser.calls, 0);
+        QVERIFY(lines.isEmpty());
+    }
+
+    void goodRecordsOneCallEach()
+    {
+        FmDeviceScope device(3);   // Kenya: type 4 is 9 bytes, type 2 is 20
+        const QByteArray four = bytesOf({1, 2, 3, 4, 5, 6});
+        const QByteArray two(17, '\x11');
+        FmImageBuilder image;
+        image.record(4, four).record(2, two).record(4, four);
+        RecordingParser parser(false);
+        const QList<FmReportLine> lines = walk(parser, image);
+        QCOMPARE(names(lines), QStringList({"decoded 4", "decoded 2", "decoded 4"}));
+        QCOMPARE(lines.at(0).label, QString::fromLatin1(hexOf(four)));
+        QCOMPARE(lines.at(1).label, QString::fromLatin1(hexOf(two)));
+        QCOMPARE(lines.at(1).value, QStringLiteral("ok"));
+    }
+
+    void fiveByteDatesLengthenEveryRecord()
+    {
+        FmDeviceScope device(3, true);
+        FmImageBuilder image;
+        image.record(4, QByteArray(7, '\x01')).record(4, QByteArray(7, '\x02'));
+        RecordingParser parser(true);
+        const QList<FmReportLine> lines = walk(parser, image);
+        QCOMPARE(names(lines), QStringList({"decoded 4", "decoded 4"}));
+    }
+
+    void wrongLengthIsRepaired()
+    {
+        FmDeviceScope device(3);
+        const QByteArray payload = bytesOf({1, 2, 3, 4, 5, 6});
+        FmImageBuilder image;
+        // Length byte 8, checksum as for the table's length 9.
+        image.framed(4, 8, payload, +1).record(4, payload);
+        RecordingParser parser(false);
+        const QList<FmReportLine> lines = walk(parser, image);
+        QCOMPARE(names(lines), QStringList({"decoded 4", "Record With Wrong Length", "decoded 4"}));
+        QCOMPARE(lines.at(0).label, QString::fromLatin1(hexOf(payload)));
+        QCOMPARE(lines.at(1).label, QStringLiteral("Read: 8 Expected: 9"));
+        QCOMPARE(lines.at(1).value, QString());
+    }
+
+    void wrongTypeIsRepaired()
+    {
+        FmDeviceScope device(3);
+        const QByteArray payload(17, '\x22');
+        FmImageBuilder image;
+        // A type-2 record (20 bytes) whose type byte reads 4 (9 bytes).
+        image.framed(4, 20, payload, 2 - 4).record(4, QByteArray(6, '\x01'));
+        RecordingParser parser(false);
+        const QList<FmReportLine> lines = walk(parser, image);
+        QCOMPARE(names(lines), QStringList({"decoded 2", "Record With Wrong Type", "decoded 4"}));
+        QCOMPARE(lines.at(0).label, QString::fromLatin1(hexOf(payload)));
+        QCOMPARE(lines.at(1).label, QStringLiteral("Read: 4 Expected: 2"));
+    }
+
+    void wrongCrcConfirmedByNextRecord()
+    {
+        FmDeviceScope device(3);
+        const QByteArray payload = bytesOf({1, 2, 3, 4, 5, 6});
+        FmImageBuilder image;
+        image.framed(4, 9, payload, +5).record(4, payload);
+        const quint8 good = FmImageBuilder::sum(bytesOf({4, 9, 1, 2, 3, 4, 5, 6}));
+        RecordingParser parser(false);
+        const QList<FmReportLine> lines = walk(parser, image);
+        QCOMPARE(names(lines), QStringList({"decoded 4", "Record With Wrong CRC", "decoded 4"}));
+        QCOMPARE(lines.at(0).value, QStringLiteral("ok"));
+        const auto two = [](int v) { return QString::number(v, 16).toUpper().rightJustified(2, QLatin1Char('0')); };
+        QCOMPARE(lines.at(1).label, QStringLiteral("Read: %1 Calculated: %2").arg(two(quint8(good + 5)), two(good)));
+    }
+
+    // A bad record whose successor is not valid stays pending; it is decoded
+    // from the passed-over bytes when the next good record turns up.
+    void pendingRecordDecodedAtNextGoodOne()
+    {
+        FmDeviceScope device(3);
+        const QByteArray payload(6, '\0');
+        FmImageBuilder image;
+        image.framed(4, 9, payload, +3).raw(QByteArray(3, '\0')).record(4, bytesOf({7, 7, 7, 7, 7, 7}));
+        RecordingParser parser(false);
+        const QList<FmReportLine> lines = walk(parser, image);
+        QCOMPARE(names(lines),
+                 QStringList({"decoded 4", "Unrecognized Data", "decoded 4", "Record With Wrong CRC"}));
+        QCOMPARE(lines.at(0).value, QStringLiteral("bad"));
+        QCOMPARE(lines.at(0).label, QString(12, QLatin1Char('0')));
+        // The three bytes after the pending record, at byte 16 + 9.
+        QCOMPARE(lines.at(1).label, QStringLiteral("      19000000"));
+        QCOMPARE(lines.at(2).value, QStringLiteral("ok"));
+        QCOMPARE(lines.at(3).label, QStringLiteral("Read: 10 Calculated: 0D"));
+    }
+
+    void unrecognizedBytesBeforeGoodRecord_data()
+    {
+        QTest::addColumn<int>("garbage");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("dataLabel");
+        // Kenya type 5 is 24 bytes.
+        QTest::newRow("ten bytes") << 10 << QStringList({"Unrecognized Data", "decoded 5"})
+                                   << QStringLiteral("      10") + QString(20, QLatin1Char('5'));
+        QTest::newRow("thirty bytes")
+            << 30 << QStringList({"decoded 5", "Unrecognized Data", "decoded 5", "Record With Wrong CRC"})
+            << QStringLiteral("      28") + QString(12, QLatin1Char('5'));
+    }
+    void unrecognizedBytesBeforeGoodRecord()
+    {
+        QFETCH(int, garbage);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, dataLabel);
+        FmDeviceScope device(3);
+        FmImageBuilder image;
+        image.fill(garbage, '\x55').record(5, QByteArray(21, '\x01'));
+        RecordingParser parser(false);
+        const QList<FmReportLine> lines = walk(parser, image);
+        QCOMPARE(names(lines), expected);
+        QCOMPARE(lines.at(lines.size() - (garbage > 24 ? 3 : 2)).label, dataLabel);
+        if (garbage > 24) {
+            QCOMPARE(lines.at(0).value, QStringLiteral("bad"));
+            QCOMPARE(lines.at(0).label, QString(42, QLatin1Char('5')));
+        }
+    }
+
+    void typeOfAnotherCountryIsPassedOver()
+    {
+        FmDeviceScope device(3);   // Kenya has no type 14
+        FmImageBuilder image;
+        image.record(14, QByteArray(4, '\x55')).record(4, QByteArray(6, '\x02'));
+        RecordingParser parser(false);
+        const QList<FmReportLine> lines = walk(parser, image);
+        QCOMPARE(names(lines), QStringList({"Unrecognized Data", "decoded 4"}));
+        QCOMPARE(lines.at(0).label, QStringLiteral("      10") + "0E075555555569");
+    }
+
+    void erasedMemoryEndsQuietly_data()
+    {
+        QTest::addColumn<char>("erased");
+        QTest::addColumn<int>("count");
+        QTest::newRow("FF beyond the stop limit") << '\xFF' << 2000;
+        QTest::newRow("FF to the end") << '\xFF' << 100;
+        QTest::newRow("00 beyond the stop limit") << '\0' << 2000;
+    }
+    void erasedMemoryEndsQuietly()
+    {
+        QFETCH(char, erased);
+        QFETCH(int, count);
+        FmDeviceScope device(3);
+        FmImageBuilder image;
+        image.record(4, QByteArray(6, '\x01')).fill(count, erased);
+        RecordingParser parser(false);
+        const QList<FmReportLine> lines = walk(parser, image);
+        QCOMPARE(names(lines), QStringList({"decoded 4"}));
+    }
+
+    void garbageToTheStopLimit()
+    {
+        FmDeviceScope device(3);
+        FmImageBuilder image;
+        image.record(4, QByteArray(6, '\x01')).fill(1000, '\x55');
+        RecordingParser parser(false);
+        const QList<FmReportLine> lines = walk(parser, image);
+        QCOMPARE(names(lines),
+                 QStringList({"decoded 4", "unrecognized record type: 85", "Unrecognized Data"}));
+        QCOMPARE(lines.at(2).label, QStringLiteral("      19") + QString(80, QLatin1Char('5')));
+    }
+
+    // Bulgaria keeps records in slots of 107 bytes.
+    void bulgarianSlotsAndLengthRepair()
+    {
+        FmDeviceScope device(6);
+        const QByteArray payload(21, '\x01');
+        FmImageBuilder image;
+        image.framed(1, 23, payload, +1).fill(107 - 24, '\xFF');
+        image.record(4, QByteArray(6, '\x02')).fill(107 - 9, '\xFF');
+        RecordingParser parser(false);
+        const QList<FmReportLine> lines = walk(parser, image);
+        QCOMPARE(names(lines), QStringList({"decoded 1", "Record With Wrong Length", "decoded 4"}));
+        QCOMPARE(lines.at(1).label, QStringLiteral("Read: 23 Expected: 24"));
+    }
+
+    void kazakhChainCoversAcceptedRecords()
+    {
+        FmDeviceScope device(11);   // type 4 is 13 bytes, type 6 is 16
+        RecordingParser parser(false);
+        quint32 chain = parser.runningCrc;
+        FmImageBuilder image;
+        image.chained(4, QByteArray(6, '\x01'), chain).chained(6, QByteArray(9, '\x02'), chain);
+        // A record whose checksum byte is off but whose successor is good
+        // is taken, and enters the chain too.
+        image.chained(4, QByteArray(6, '\x03'), chain);
+        image.bytes[image.size() - 1] = char(image.bytes.at(image.size() - 1) + 1);
+        image.chained(4, QByteArray(6, '\x04'), chain);
+        parser.checkChain = true;
+        const QList<FmReportLine> lines = walk(parser, image);
+        QCOMPARE(names(lines), QStringList({"decoded 4", "decoded 6", "decoded 4", "Record With Wrong CRC",
+                                            "decoded 4"}));
+        QCOMPARE(parser.runningCrc, chain);
+    }
+
+    void kazakhChainMismatchShows()
+    {
+        FmDeviceScope device(11);
+        QObject owner;
+        RecordingParser parser(false, &owner);
+        quint32 chain = parser.runningCrc;
+        FmImageBuilder image;
+        image.chained(4, QByteArray(6, '\x01'), chain);
+        // One stored CRC byte changed, checksum byte made right again.
+        image.bytes[16 + 8] = char(image.bytes.at(16 + 8) ^ 0x40);
+        image.bytes[16 + 12] = char(FmImageBuilder::sum(image.bytes.mid(16, 12)));
+        image.chained(4, QByteArray(6, '\x02'), chain);
+        parser.checkChain = true;
+        const QList<FmReportLine> lines = walk(parser, image);
+        QCOMPARE(names(lines), QStringList({"decoded 4", "Record With Wrong CRC", "decoded 4"}));
+        QVERIFY(lines.at(1).label.startsWith(QStringLiteral("Read: ")));
+        // The walk's chain does not depend on what the records store.
+        QCOMPARE(parser.runningCrc, chain);
+    }
+
+    void secondWalkContinuesTheChain()
+    {
+        FmDeviceScope device(11);
+        RecordingParser parser(false);
+        quint32 chain = parser.runningCrc;
+        FmImageBuilder first;
+        first.chained(4, QByteArray(6, '\x01'), chain);
+        FmImageBuilder second;
+        second.chained(4, QByteArray(6, '\x02'), chain);
+        parser.parseImage(first.hex(), nullptr, nullptr, 0, nullptr);
+        parser.checkChain = true;
+        parser.parseImage(second.hex(), nullptr, nullptr, 0, nullptr);
+        QCOMPARE(parser.runningCrc, chain);
+        QVERIFY(parser.messageLines.isEmpty());
+    }
+
+    void noDeviceNoWalk()
+    {
+        ScriptedPrompts shown;
+        setPrompts(&shown);
+        FmDeviceScope device(3, false, 4, false);
+        FmImageBuilder image;
+        image.record(4, QByteArray(6, '\x01'));
+        RecordingParser parser(false);
+        QList<FmReportLine> lines;
+        QVERIFY(!parser.parseImage(image.hex(), nullptr, &lines, 0, nullptr));
+        setPrompts(nullptr);
+        QCOMPARE(shown.shown, QStringList({"To perform this action, device must be connected to the PC."}));
+        QCOMPARE(parser.calls, 0);
+        QVERIFY(lines.isEmpty());
+    }
+
+    void country48NoWalk()
+    {
+        FmDeviceScope device(48);
+        FmImageBuilder image;
+        image.record(4, QByteArray(6, '\x01'));
+        RecordingParser parser(false);
+        QList<FmReportLine> lines;
+        QVERIFY(!parser.parseImage(image.hex(), nullptr, &lines, 0, nullptr));
+        QCOMPARE(parser.calls, 0);
+        QVERIFY(lines.isEmpty());
+    }
+
+    void withoutLinesStopWalkEndsAfterRecord()
+    {
+        FmDeviceScope device(3);
+        FmImageBuilder image;
+        image.record(4, QByteArray(6, '\x01')).record(4, QByteArray(6, '\x02')).record(4, QByteArray(6, '\x03'));
+        RecordingParser parser(false);
+        parser.stopAfter = 2;
+        parser.parseImage(image.hex(), nullptr, nullptr, 1, nullptr);
+        QCOMPARE(parser.calls, 2);
+        QVERIFY(!parser.taxRates);
+    }
+
+    void secondBlockKeptForDecoders()
+    {
+        FmDeviceScope device(3);
+        RecordingParser parser(false);
+        const QByteArray block("A1B2");
+        parser.parseImage(FmImageBuilder().hex(), &block, nullptr, 0, nullptr);
+        QCOMPARE(parser.secondBlock, block);
+        parser.parseImage(FmImageBuilder().hex(), nullptr, nullptr, 0, nullptr);
+        QVERIFY(parser.secondBlock.isEmpty());
+    }
+
+    // Damage of any shape shows as lines; nothing reads outside the image.
+    void randomDamageNeverCrashes()
+    {
+        QRandomGenerator random(20261215);
+        for (int country : {3, 6, 8, 11, 24}) {
+            FmDeviceScope device(country, country == 24, 200000);
+            for (int round = 0; round < 40; ++round) {
+                FmImageBuilder image;
+                for (int r = 0; r < 30; ++r) {
+                    const int type = 1 + random.bounded(22);
+                    QByteArray payload(random.bounded(40), '\0');
+                    for (char &c : payload)
+                        c = char(random.bounded(256));
+                    image.framed(type, random.bounded(4) ? payload.size() + 3 : random.bounded(256), payload,
+                                 random.bounded(3) ? 0 : 1);
+                }
+                QByteArray hex = image.hex();
+                if (round % 3 == 0)
+                    hex.chop(1 + random.bounded(5));
+                CFmHelper parser(country == 24);
+                QList<FmReportLine> lines;
+                parser.parseImage(hex, nullptr, &lines, 0, nullptr);
+                QVERIFY(parser.taxRateCount == 0);
+            }
+        }
+    }
+};
+
+class RecordFrameTest : public QObject
+{
+    Q_OBJECT
+
+    // Which decoder the frame called, with the values it derived.
+    class HookParser : public CFmHelper
+    {
+    public:
+        using CFmHelper::CFmHelper;
+        QStringList hooks;
+        int dateWidth = 0;
+        int taxGroups = 0;
+        void note(const char *name, const FmRecordContext &r)
+        {
+            hooks.append(QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(r.type));
+            dateWidth = r.dateWidth;
+            taxGroups = r.taxGroups;
+        }
+        void decodeInitialRecord(const FmRecordContext &r) override { note("initial", r); }
+        void decodeTaxIdentification(const FmRecordContext &r) override { note("tax", r); }
+        void decodeDailyReport(const FmRecordContext &r) override { note("daily", r); }
+        void decodeEventRecord(const FmRecordContext &r) override { note("event", r); }
+        void decodeIdentityRecord(const FmRecordContext &r) override { note("identity", r); }
+        void decodeLateRecord(const FmRecordContext &r) override { note("late", r); }
+    };
+
+private slots:
+    void dispatch_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("hook");
+        QTest::newRow("1") << 1 << "initial 1";
+        QTest::newRow("2") << 2 << "tax 2";
+        QTest::newRow("3") << 3 << "daily 3";
+        QTest::newRow("4") << 4 << "event 4";
+        QTest::newRow("10") << 10 << "event 10";
+        QTest::newRow("11") << 11 << "identity 11";
+        QTest::newRow("14") << 14 << "identity 14";
+        QTest::newRow("16") << 16 << "identity 16";
+        QTest::newRow("17") << 17 << "late 17";
+        QTest::newRow("21") << 21 << "late 21";
+        QTest::newRow("12") << 12 << "";
+        QTest::newRow("13") << 13 << "";
+        QTest::newRow("22") << 22 << "";
+        QTest::newRow("0") << 0 << "";
+    }
+    void dispatch()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, hook);
+        FmDeviceScope device(12, true);
+        HookParser parser(true);
+        QList<FmReportLine> lines;
+        QString text = QStringLiteral("left over");
+        parser.parseRecord(QByteArray(), QByteArray("00"), &text, &lines, type, true, 0);
+        QVERIFY(text.isEmpty());
+        if (hook.isEmpty()) {
+            QVERIFY(parser.hooks.isEmpty());
+            QCOMPARE(lines.size(), 1);
+            QCOMPARE(lines.first().recordName, QStringLiteral("unrecognized record type"));
+            QCOMPARE(lines.first().label, QString::number(type));
+            QVERIFY(!lines.first().date.isValid());
+        } else {
+            QCOMPARE(parser.hooks, QStringList({hook}));
+            QCOMPARE(parser.dateWidth, 10);
+            QCOMPARE(parser.taxGroups, 11);
+            QVERIFY(lines.isEmpty());
+        }
+    }
+
+    void noDeviceLeavesTextAlone()
+    {
+        FmDeviceScope device(3, false, 4, false);
+        HookParser parser(false);
+        QList<FmReportLine> lines;
+        QString text = QStringLiteral("kept");
+        parser.parseRecord(QByteArray(), QByteArray(), &text, &lines, 12, true, 0);
+        QCOMPARE(text, QStringLiteral("kept"));
+        QVERIFY(lines.isEmpty());
+        QVERIFY(parser.hooks.isEmpty());
+    }
+
+    void withoutLinesDecodersStillRun()
+    {
+        FmDeviceScope device(3, false, 6);
+        HookParser parser(false);
+        parser.deviceTaxGroupCount = 6;
+        parser.parseRecord(QByteArray(), QByteArray(), nullptr, nullptr, 1, true, 0);
+        parser.parseRecord(QByteArray(), QByteArray(), nullptr, nullptr, 13, true, 0);
+        QCOMPARE(parser.hooks, QStringList({"initial 1"}));
+        QCOMPARE(parser.dateWidth, 8);
+        QCOMPARE(parser.taxGroups, 6);
+    }
+
+    void recordNames()
+    {
+        QCOMPARE(CFmHelper::recordName(5), QStringLiteral("record 'Tax Rates Change'"));
+        QCOMPARE(CFmHelper::recordTitle(3), QStringLiteral("Daily 'Z' report"));
+        QVERIFY(CFmHelper::recordTitle(12).isEmpty());
+        QVERIFY(CFmHelper::recordTitle(99).isEmpty());
+    }
+
+    void fieldCursorSkipsWhatDoesNotFit()
+    {
+        const QByteArray payload("0011223344");
+        FmFieldCursor cursor(payload, 2);
+        QString field;
+        QVERIFY(cursor.take(2, &field));
+        QCOMPARE(field, QStringLiteral("1122"));
+        QVERIFY(!cursor.take(3, &field));
+        QVERIFY(field.isEmpty());
+        QCOMPARE(cursor.position(), 6);
+        QVERIFY(cursor.take(2, &field));
+        QCOMPARE(field, QStringLiteral("3344"));
+        QVERIFY(!cursor.take(1, &field));
+    }
+};
+
+QObject *newWalkTest() { return new WalkTest; }
+QObject *newRecordFrameTest() { return new RecordFrameTest; }
+
+#include "tst_walk.moc"
