@@ -82,6 +82,26 @@ public:
     static bool complementBody(QByteArray &image);
     static bool complementBytes(QByteArray &block);
 
+    // Field decoders. Those taking the text by reference first reverse its
+    // bytes in place and leave the result text there (the reversed text when
+    // the field does not decode); hand each a fresh copy of the field.
+    QString hexToText(const QString &field, bool filter) const;   // through the device's code page
+    static QString decodeSignedAmount5(const QString &text, int decimals, double *out = nullptr);
+    static QString hexByteToDecimal(QString &text);
+    static QString hexToLong(QString &text, qint32 *out = nullptr);
+    static QString hexToAmountOrInt(QString &text, double *out, bool amount);
+    static QString hexToAmount(QString &text, double *out = nullptr);
+    static QString hexToUnsigned(QString &text, bool hexadecimal);
+    // Width codes 0 to 3: fields of 1, 2, 4 and 8 bytes.
+    static QString hexToScaledSigned(QString &text, int widthCode, int power, double *out = nullptr);
+    QString decodeTaxRate(QString &text, double *out = nullptr) const;
+    // Moves lastDate to previousDate, then decodes into lastDate.
+    QString decodeFmDateTime(QString &text, QDateTime *out = nullptr);
+    bool isBeforePreviousDate(const QDateTime *dateTime) const;
+    bool isLaterYear(const QDateTime *dateTime) const;
+    // Later than tomorrow by the clock; otherwise it becomes referenceDate.
+    bool isFutureDate(const QDateTime *dateTime);
+
     // Where the records of the chain start when no parent asks for the seed.
     static constexpr quint32 plainChainStart = 0xFFFFFFFFu;
     // The devices' seed of the record-integrity chain.
@@ -135,3 +155,9 @@ protected:
     // records in fixed slots; 0 when the next record follows the current one.
     virtual int recordSlotBytes(int country) const;
 };
+
+// A record date in the country's pattern, one hour later in summer time when
+// summerTime is set and the country keeps it; empty for an invalid date.
+QString formatFmDate(const QDateTime &dateTime, bool summerTime, int country);
+// The same in the country of the first device slot.
+QString formatFmDate(const QDateTime &dateTime, bool summerTime);

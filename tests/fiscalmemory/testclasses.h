@@ -5,3 +5,4 @@ class QObject;
 QObject *newRecordFormatTest();
 QObject *newWalkTest();
 QObject *newRecordFrameTest();
+QObject *newFieldDecoderTest();

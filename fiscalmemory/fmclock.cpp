@@ -1,0 +1,23 @@
+#include "fiscalmemory/fmclock.h"
+
+#include "catalogue/devicetime.h"
+
+namespace {
+std::function<QDateTime()> &clockSource()
+{
+    static std::function<QDateTime()> source;
+    return source;
+}
+}
+
+QDateTime fmCurrentDateTime()
+{
+    if (clockSource())
+        return clockSource()();
+    return QDateTime(currentDate(), QTime::currentTime(), Qt::UTC);
+}
+
+void setFmClock(std::function<QDateTime()> clock)
+{
+    clockSource() = std::move(clock);
+}

@@ -1,0 +1,327 @@
+// The field decoders, as tables of stored bytes and the text a report line shows.
+#include "testclasses.h"
+#include "fmimagebuilder.h"
+
+#include "fiscalmemory/fmclock.h"
+#include "fiscalmemory/fmhelper.h"
+
+#include <QTest>
+
+#include <functional>
+
+namespace {
+using Decoder = std::function<QString(CFmHelper &, QString &, double *)>;
+
+QDateTime at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC);
+}
+}
+
+class FieldDecoderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { setFmClock({}); }
+
+    void hexToText_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<int>("codePage");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("filter");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero byte left out") << 6 << 0 << "41004220" << false << "AB ";
+        QTest::newRow("filter") << 6 << 0 << "412D42" << true << "AB";
+        QTest::newRow("bad pair skipped") << 6 << 0 << "ZZ41" << false << "A";
+        QTest::newRow("lone digit ignored") << 6 << 0 << "414" << false << "A";
+        QTest::newRow("slot code page") << 6 << 2 << "C0E1" << false << QString::fromUtf8("Аб");
+        QTest::newRow("country code page") << 11 << 0 << "C0" << false << QString::fromUtf8("А");
+        QTest::newRow("filter drops letters beyond ASCII") << 11 << 0 << "C041" << true << "A";
+    }
+    void hexToText()
+    {
+        QFETCH(int, country);
+        QFETCH(int, codePage);
+        QFETCH(QString, field);
+        QFETCH(bool, filter);
+        QFETCH(QString, text);
+        FmDeviceScope device(country);
+        deviceSlots[0].codePageIndex = codePage;
+        CFmHelper parser(false);
+        const QString kept = field;
+        QCOMPARE(parser.hexToText(field, filter), text);
+        QCOMPARE(field, kept);
+    }
+
+    void reversingDecoders_data()
+    {
+        QTest::addColumn<int>("decoder");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("number");
+        // 0 hexByteToDecimal, 1 hexToLong, 2 hexToAmount, 3 hexToAmountOrInt (amount),
+        // 4 hexToAmountOrInt (count), 5 hexToUnsigned (hex), 6 hexToUnsigned (decimal)
+        QTest::newRow("byte 0A") << 0 << "0A" << "10" << 0.0;
+        QTest::newRow("byte FF") << 0 << "FF" << "255" << 0.0;
+        QTest::newRow("byte not hex") << 0 << "XY" << "XY" << 0.0;
+        QTest::newRow("byte of a wide field") << 0 << "2C01" << "44" << 0.0;
+        QTest::newRow("byte beyond 31 bits") << 0 << "00000080" << "80000000" << 0.0;
+        QTest::newRow("long 2C01") << 1 << "2C01" << "300" << 300.0;
+        QTest::newRow("long FFFFFFFF") << 1 << "FFFFFFFF" << "4294967295" << -1.0;
+        QTest::newRow("long not hex") << 1 << "XY12" << "12XY" << -1.0;
+        QTest::newRow("long top bit of 8 bytes") << 1 << "0000000000000080" << "8000000000000000" << -1.0;
+        QTest::newRow("amount") << 2 << "D0070000" << "20.00" << 20.0;
+        QTest::newRow("amount cents") << 2 << "05000000" << "0.05" << 0.05;
+        QTest::newRow("amount top bit of 8 bytes") << 2 << "0000000000000080" << "8000000000000000" << 0.0;
+        QTest::newRow("amount or int, amount") << 3 << "D0070000" << "20.00" << 20.0;
+        QTest::newRow("amount or int, top bit") << 3 << "0000000000000080" << "92233720368547758.08"
+                                                << 92233720368547758.08;
+        QTest::newRow("amount or int, count") << 4 << "D0070000" << "2000" << 20.0;
+        QTest::newRow("amount or int, empty") << 4 << "" << "" << 0.0;
+        QTest::newRow("unsigned hex") << 5 << "0A0B0C0D" << "0d0c0b0a" << 0.0;
+        QTest::newRow("unsigned decimal") << 6 << "0A0B0C0D" << "218893066" << 0.0;
+        QTest::newRow("unsigned top bit") << 6 << "FFFFFFFFFFFFFFFF" << "18446744073709551615" << 0.0;
+        QTest::newRow("unsigned beyond 64 bits") << 6 << "000000000000000001" << "010000000000000000" << 0.0;
+    }
+    void reversingDecoders()
+    {
+        QFETCH(int, decoder);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(double, number);
+        double out = 0;
+        qint32 whole = 0;
+        QString result;
+        switch (decoder) {
+        case 0: result = CFmHelper::hexByteToDecimal(field); break;
+        case 1: result = CFmHelper::hexToLong(field, &whole); out = whole; break;
+        case 2: result = CFmHelper::hexToAmount(field, &out); break;
+        case 3: result = CFmHelper::hexToAmountOrInt(field, &out, true); break;
+        case 4: result = CFmHelper::hexToAmountOrInt(field, &out, false); break;
+        case 5: result = CFmHelper::hexToUnsigned(field, true); break;
+        case 6: result = CFmHelper::hexToUnsigned(field, false); break;
+        }
+        QCOMPARE(result, text);
+        QCOMPARE(field, text);   // the caller's text holds the result
+        QCOMPARE(out, number);
+    }
+
+    void taxRate_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("rate");
+        QTest::newRow("FFFF anywhere") << 9 << "FFFF" << "Not Used" << -1.0;
+        QTest::newRow("9CFF Bulgaria") << 6 << "9CFF" << "Not Used" << -1.0;
+        QTest::newRow("9CFF Romania") << 9 << "9CFF" << "654.36" << 654.36;
+        QTest::newRow("FEFF Poland") << 4 << "FEFF" << "Free Value" << -2.0;
+        QTest::newRow("FEFF Bulgaria") << 6 << "FEFF" << "655.34" << 655.34;
+        QTest::newRow("20 percent") << 6 << "D007" << "20.00" << 20.0;
+        QTest::newRow("not hex") << 6 << "D0XY" << "XYD0" << -1.0;
+        QTest::newRow("lower case is no marker") << 6 << "ffff" << "655.35" << 655.35;
+    }
+    void taxRate()
+    {
+        QFETCH(int, country);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(double, rate);
+        FmDeviceScope device(country);
+        CFmHelper parser(false);
+        double out = 0;
+        QCOMPARE(parser.decodeTaxRate(field, &out), text);
+        QCOMPARE(out, rate);
+    }
+
+    void signedAmount5_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("number");
+        QTest::newRow("negative") << "E803000080" << 2 << "-10.00" << -10.0;
+        QTest::newRow("negative zero") << "0000000080" << 2 << "0.00" << 0.0;
+        QTest::newRow("too short") << "E8030000" << 2 << "" << 0.0;
+        QTest::newRow("fifth byte counts") << "E80300000A" << 0 << "42949673960" << 42949673960.0;
+        QTest::newRow("fifth byte not hex") << "E8030000XY" << 2 << "" << 0.0;
+        QTest::newRow("bad low byte is 0") << "XY03000000" << 0 << "768" << 768.0;
+        QTest::newRow("three decimals") << "39300000" "00" << 3 << "12.345" << 12.345;
+    }
+    void signedAmount5()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        QFETCH(double, number);
+        double out = 1;
+        const QString kept = field;
+        QCOMPARE(CFmHelper::decodeSignedAmount5(field, decimals, &out), text);
+        QCOMPARE(out, number);
+        QCOMPARE(field, kept);
+    }
+
+    void scaledSigned_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("power");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("number");
+        QTest::newRow("rate with 5 decimals") << "A0860100" << 2 << 5 << "1.00000" << 1.0;
+        QTest::newRow("not hex gives the maximum") << "WWXXYYZZ" << 2 << 5 << "21474.83647" << 21474.83647;
+        QTest::newRow("largest of 4 bytes") << "FFFFFF7F" << 2 << 0 << "2147483647" << 2147483647.0;
+        QTest::newRow("erased 4 bytes") << "FFFFFFFF" << 2 << 0 << "2147483647" << 2147483647.0;
+        QTest::newRow("negative of 4 bytes") << "FEFFFFFF" << 2 << 2 << "-0.02" << -0.02;
+        QTest::newRow("negative of 1 byte") << "80" << 0 << 0 << "-128" << -128.0;
+        QTest::newRow("2 bytes") << "3930" << 1 << 1 << "1234.5" << 1234.5;
+        QTest::newRow("wider than the field") << "000001" << 1 << 0 << "0" << 0.0;
+        QTest::newRow("8 bytes minus two") << "FEFFFFFFFFFFFFFF" << 3 << 0 << "-2" << -2.0;
+        QTest::newRow("8 bytes erased") << "FFFFFFFFFFFFFFFF" << 3 << 0 << "9223372036854775807"
+                                        << 9223372036854775807.0;
+        QTest::newRow("width code 4") << "01" << 4 << 0 << "" << 0.0;
+    }
+    void scaledSigned()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, width);
+        QFETCH(int, power);
+        QFETCH(QString, text);
+        QFETCH(double, number);
+        double out = 1;
+        QCOMPARE(CFmHelper::hexToScaledSigned(field, width, power, &out), text);
+        QCOMPARE(out, number);
+    }
+
+    void dates_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<bool>("fiveBytes");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDateTime>("decoded");   // invalid: lastDate keeps the earlier date
+        QTest::newRow("five bytes") << 6 << true << "0F0C18091E" << "15-12-2024 09:30:00" << at(2024, 12, 15, 9, 30);
+        QTest::newRow("five zero bytes") << 6 << true << "0000000000" << "-" << QDateTime();
+        QTest::newRow("five zero bytes, Poland") << 4 << true << "0000000000" << "---" << QDateTime();
+        QTest::newRow("five bytes too short") << 6 << true << "0F0C1809" << "0F0C1809" << QDateTime();
+        QTest::newRow("five bytes not hex") << 6 << true << "0F0C18XY1E" << "0F0C18XY1E" << QDateTime();
+        QTest::newRow("four bytes winter") << 6 << false << "00F15365" << "14-11-2023 22:13:20"
+                                           << at(2023, 11, 14, 22, 13, 20);
+        QTest::newRow("four bytes summer") << 6 << false << "805ABB64" << "22-07-2023 05:26:40"
+                                           << at(2023, 7, 22, 4, 26, 40);
+        QTest::newRow("four bytes, no summer time") << 8 << false << "805ABB64" << "22-07-2023 04:26:40"
+                                                    << at(2023, 7, 22, 4, 26, 40);
+        QTest::newRow("four zero bytes") << 6 << false << "00000000" << "-" << QDateTime();
+        QTest::newRow("four bytes not hex") << 6 << false << "00F153XY" << "XY53F100" << QDateTime();
+        QTest::newRow("Poland") << 4 << false << "00F15365" << "14-11-2023 22:13" << at(2023, 11, 14, 22, 13, 20);
+        QTest::newRow("Latvia") << 10 << false << "00F15365" << "14.11.2023 22:13:20" << at(2023, 11, 14, 22, 13, 20);
+        QTest::newRow("Montenegro") << 25 << false << "00F15365" << "14.11.2023-22:13:20"
+                                    << at(2023, 11, 14, 22, 13, 20);
+        QTest::newRow("Ethiopia") << 20 << false << "00F15365" << "14/11/2023 22:13:20" << at(2023, 11, 14, 22, 13, 20);
+        QTest::newRow("other") << 3 << false << "00F15365" << "2023-11-14 22:13:20" << at(2023, 11, 14, 22, 13, 20);
+    }
+    void dates()
+    {
+        QFETCH(int, country);
+        QFETCH(bool, fiveBytes);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QDateTime, decoded);
+        FmDeviceScope device(country, fiveBytes);
+        CFmHelper parser(fiveBytes);
+        const QDateTime earlier = at(2020, 1, 1);
+        parser.lastDate = earlier;
+        QDateTime out;
+        QCOMPARE(parser.decodeFmDateTime(field, &out), text);
+        QCOMPARE(field, text);
+        QCOMPARE(parser.previousDate, earlier);
+        QCOMPARE(parser.lastDate, decoded.isValid() ? decoded : earlier);
+        QCOMPARE(out.isValid(), decoded.isValid());
+    }
+
+    void impossibleDateIsKeptInvalid()
+    {
+        FmDeviceScope device(6, true);
+        CFmHelper parser(true);
+        parser.lastDate = at(2020, 1, 1);
+        QString field = QStringLiteral("1F02180000");   // 31 February
+        QCOMPARE(parser.decodeFmDateTime(field), QString());
+        QVERIFY(!parser.lastDate.isValid());
+    }
+
+    void lastAndPreviousDates()
+    {
+        FmDeviceScope device(6);
+        CFmHelper parser(false);
+        QString a = QStringLiteral("00F15365");
+        QString b = QStringLiteral("805ABB64");
+        QString none = QStringLiteral("00000000");
+        parser.decodeFmDateTime(a);
+        parser.decodeFmDateTime(b);
+        QCOMPARE(parser.previousDate, at(2023, 11, 14, 22, 13, 20));
+        QCOMPARE(parser.lastDate, at(2023, 7, 22, 4, 26, 40));
+        parser.decodeFmDateTime(none);
+        QCOMPARE(parser.previousDate, at(2023, 7, 22, 4, 26, 40));
+        QCOMPARE(parser.lastDate, at(2023, 7, 22, 4, 26, 40));
+    }
+
+    void dateComparisons_data()
+    {
+        QTest::addColumn<QDateTime>("previous");
+        QTest::addColumn<QDateTime>("date");
+        QTest::addColumn<bool>("beforePrevious");
+        QTest::addColumn<bool>("laterYear");
+        QTest::newRow("10 hours and a second") << at(2024, 1, 10, 12) << at(2024, 1, 10, 1, 59, 59) << true << false;
+        QTest::newRow("exactly 10 hours") << at(2024, 1, 10, 12) << at(2024, 1, 10, 2) << false << false;
+        QTest::newRow("no date") << at(2024, 1, 10, 12) << QDateTime() << false << false;
+        QTest::newRow("no previous date") << QDateTime() << at(2024, 1, 10) << false << false;
+        QTest::newRow("new year") << at(2023, 12, 31, 23) << at(2024, 1, 1) << false << true;
+        QTest::newRow("same year") << at(2023, 12, 31, 23) << at(2023, 6, 1) << true << false;
+    }
+    void dateComparisons()
+    {
+        QFETCH(QDateTime, previous);
+        QFETCH(QDateTime, date);
+        QFETCH(bool, beforePrevious);
+        QFETCH(bool, laterYear);
+        CFmHelper parser(false);
+        parser.previousDate = previous;
+        QCOMPARE(parser.isBeforePreviousDate(&date), beforePrevious);
+        QCOMPARE(parser.isLaterYear(&date), laterYear);
+        QVERIFY(!parser.isBeforePreviousDate(nullptr));
+        QVERIFY(!parser.isLaterYear(nullptr));
+    }
+
+    void futureDates()
+    {
+        setFmClock([] { return at(2024, 3, 10, 15); });
+        CFmHelper parser(false);
+        const QDateTime tomorrow = at(2024, 3, 11, 23, 59);
+        const QDateTime later = at(2024, 3, 12, 0, 1);
+        QVERIFY(!parser.isFutureDate(&tomorrow));
+        QCOMPARE(parser.referenceDate, tomorrow);
+        QVERIFY(parser.isFutureDate(&later));
+        QCOMPARE(parser.referenceDate, tomorrow);
+        QVERIFY(!parser.isFutureDate(nullptr));
+    }
+
+    void resetStateClearsDates()
+    {
+        CFmHelper parser(false);
+        parser.lastDate = parser.previousDate = parser.referenceDate = at(2024, 1, 1);
+        parser.lastReportDate = at(2024, 1, 2);
+        parser.decimals = 3;
+        parser.resetState();
+        QVERIFY(!parser.lastDate.isValid());
+        QVERIFY(!parser.previousDate.isValid());
+        QVERIFY(!parser.referenceDate.isValid());
+        QCOMPARE(parser.lastReportDate, at(2024, 1, 2));
+        QCOMPARE(int(parser.decimals), 3);
+    }
+};
+
+QObject *newFieldDecoderTest() { return new FieldDecoderTest; }
+
+#include "tst_fields.moc"
