@@ -123,10 +123,16 @@ bool CFmHelper::parseImage(const QByteArray &image, const QByteArray *secondBloc
             || unrecognized.size() < 2 * qsizetype(pendingLength))
             return;
         const ChecksumTest t = checksumTest(unrecognized, 0, pendingLength);
+        const qsizetype queued = messageLines.size();
         parseRecord(image, hexSlice(unrecognized, 4, 2 * qsizetype(pendingLength) - 6), &scratch, lines,
                     pendingType, t.ok, mode);
         if (!t.ok)
             queueWrongCrc(t);
+        // Its own diagnostics follow its lines at once, ahead of the record
+        // that ended the stretch and of what that one has queued.
+        if (lines)
+            lines->append(messageLines.mid(queued));
+        messageLines.remove(queued, messageLines.size() - queued);
         unrecognized.remove(0, 2 * qsizetype(pendingLength));
     };
     const auto unrecognizedLine = [&] {

@@ -73,6 +73,7 @@ private slots:
         QTest::newRow("Moldova") << 12 << 2 << 11;
         QTest::newRow("other, at least 4") << 3 << 2 << 4;
         QTest::newRow("other, device count") << 3 << 10 << 10;
+        QTest::newRow("other, device count bounded") << 3 << 100000 << CFmHelper::maxTaxGroups;
     }
     void taxGroupCount()
     {

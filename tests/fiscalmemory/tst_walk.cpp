@@ -148,13 +148,13 @@ private slots:
         RecordingParser parser(false);
         const QList<FmReportLine> lines = walk(parser, image);
         QCOMPARE(names(lines),
-                 QStringList({"decoded 4", "Unrecognized Data", "decoded 4", "Record With Wrong CRC"}));
+                 QStringList({"decoded 4", "Record With Wrong CRC", "Unrecognized Data", "decoded 4"}));
         QCOMPARE(lines.at(0).value, QStringLiteral("bad"));
         QCOMPARE(lines.at(0).label, QString(12, QLatin1Char('0')));
+        QCOMPARE(lines.at(1).label, QStringLiteral("Read: 10 Calculated: 0D"));
         // The three bytes after the pending record, at byte 16 + 9.
-        QCOMPARE(lines.at(1).label, QStringLiteral("      19000000"));
-        QCOMPARE(lines.at(2).value, QStringLiteral("ok"));
-        QCOMPARE(lines.at(3).label, QStringLiteral("Read: 10 Calculated: 0D"));
+        QCOMPARE(lines.at(2).label, QStringLiteral("      19000000"));
+        QCOMPARE(lines.at(3).value, QStringLiteral("ok"));
     }
 
     void unrecognizedBytesBeforeGoodRecord_data()
@@ -166,7 +166,7 @@ private slots:
         QTest::newRow("ten bytes") << 10 << QStringList({"Unrecognized Data", "decoded 5"})
                                    << QStringLiteral("      10") + QString(20, QLatin1Char('5'));
         QTest::newRow("thirty bytes")
-            << 30 << QStringList({"decoded 5", "Unrecognized Data", "decoded 5", "Record With Wrong CRC"})
+            << 30 << QStringList({"decoded 5", "Record With Wrong CRC", "Unrecognized Data", "decoded 5"})
             << QStringLiteral("      28") + QString(12, QLatin1Char('5'));
     }
     void unrecognizedBytesBeforeGoodRecord()
@@ -180,11 +180,39 @@ private slots:
         RecordingParser parser(false);
         const QList<FmReportLine> lines = walk(parser, image);
         QCOMPARE(names(lines), expected);
-        QCOMPARE(lines.at(lines.size() - (garbage > 24 ? 3 : 2)).label, dataLabel);
+        QCOMPARE(lines.at(lines.size() - 2).label, dataLabel);
         if (garbage > 24) {
             QCOMPARE(lines.at(0).value, QStringLiteral("bad"));
             QCOMPARE(lines.at(0).label, QString(42, QLatin1Char('5')));
         }
+    }
+
+    void truncatedLastRecordShowsAsData()
+    {
+        FmDeviceScope device(3);
+        FmImageBuilder image;
+        image.record(4, QByteArray(6, '\x02')).record(4, QByteArray(6, '\x01'));
+        QByteArray hex = image.hex();
+        hex.chop(2);   // its checksum byte
+        RecordingParser parser(false);
+        QList<FmReportLine> lines;
+        parser.parseImage(hex, nullptr, &lines, 0, nullptr);
+        QCOMPARE(names(lines), QStringList({"decoded 4", "Unrecognized Data"}));
+        QCOMPARE(lines.at(1).label, QStringLiteral("      190409010101010101"));
+    }
+
+    // A repaired record's own diagnostic stays behind its lines when a
+    // pending record is decoded in front of it.
+    void pendingAheadOfRepairedRecord()
+    {
+        FmDeviceScope device(3);
+        const QByteArray payload = bytesOf({1, 2, 3, 4, 5, 6});
+        FmImageBuilder image;
+        image.framed(4, 9, QByteArray(6, '\0'), +3).raw(QByteArray(3, '\0')).framed(4, 8, payload, +1);
+        RecordingParser parser(false);
+        const QList<FmReportLine> lines = walk(parser, image);
+        QCOMPARE(names(lines), QStringList({"decoded 4", "Record With Wrong CRC", "Unrecognized Data", "decoded 4",
+                                            "Record With Wrong Length"}));
     }
 
     void typeOfAnotherCountryIsPassedOver()
