@@ -104,7 +104,9 @@ public:
 
     // Where the records of the chain start when no parent asks for the seed.
     static constexpr quint32 plainChainStart = 0xFFFFFFFFu;
-    // The devices' seed of the record-integrity chain.
+    // Seed of the record-integrity chain for the maker's editions. With 0 the
+    // chain is the standard CRC-32 of the records in a row; still to be
+    // confirmed against a device's own records.
     static constexpr quint32 recordChainSeed = 0x00000000u;
 
     // Fields the country parsers share, by these names.
