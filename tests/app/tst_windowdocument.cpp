@@ -2,6 +2,7 @@
 // tab, saved through the file chooser, opened again in a fresh window; the
 // changed flag and the questions that guard unsaved work.
 
+#include "tests/support/scriptedprompts.h"
 #include "app/mainwindow.h"
 #include "app/device/settingsdialog.h"
 #include "app/shellstate.h"
@@ -26,32 +27,7 @@
 
 namespace {
 
-struct Answers : Prompts
-{
-    Button information(const QString &, const QString &text, Buttons, Button) override
-    {
-        shown.append(text);
-        if (whileShown)
-            whileShown();
-        return Ok;
-    }
-    Button critical(const QString &, const QString &text, Buttons, Button) override
-    {
-        shown.append(text);
-        return Ok;
-    }
-    Button question(const QString &, const QString &text, Buttons, Button defaultButton) override
-    {
-        asked.append(text);
-        defaults.append(defaultButton);
-        return answer;
-    }
-    QStringList shown;
-    QStringList asked;
-    QList<Button> defaults;
-    Button answer = No;
-    std::function<void()> whileShown;
-};
+using Answers = ScriptedPrompts;
 
 // Answers the file dialogs in order; "" (cancel) once the list is used up.
 struct Files : doc::DocFileChooser
