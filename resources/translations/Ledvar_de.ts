@@ -2,6 +2,121 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CFmHelper</name>
+    <message>
+        <source>Not Used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record With Wrong CRC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax Identification Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax Rates Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal Point Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cliche Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fiscal Memory Disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer Disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD Card Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FM_IBSA_ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fiscal Memory ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End of Using FM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD card CID ID Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal Data ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SW Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command END Received</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To perform this action, device must be connected to the PC.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unrecognized Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record With Wrong Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record With Wrong Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CSdHelper</name>
     <message>
         <source>Bon</source>
@@ -742,6 +857,105 @@ specified country in the application.</source>
     </message>
     <message>
         <source>Session for transfer data was opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FmRepDatesDialog</name>
+    <message>
+        <source>FM Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Date    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SHA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outer SD card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print On Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read to a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short format of the report.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detailed format of the report.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detailed Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Payments Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1953,6 +2167,56 @@ Status</source>
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDialog</name>
+    <message>
+        <source>Select File</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QMainWindow</name>
+    <message>
+        <source>All files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BIN files (*.bin)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished">Datei</translation>
+    </message>
+    <message>
+        <source>Files of type</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
