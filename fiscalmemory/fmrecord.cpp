@@ -103,9 +103,3 @@ void CFmHelper::parseRecord(const QByteArray &image, const QByteArray &payload, 
     }
 }
 
-void CFmHelper::decodeInitialRecord(const FmRecordContext &) {}
-void CFmHelper::decodeTaxIdentification(const FmRecordContext &) {}
-void CFmHelper::decodeDailyReport(const FmRecordContext &) {}
-void CFmHelper::decodeEventRecord(const FmRecordContext &) {}
-void CFmHelper::decodeIdentityRecord(const FmRecordContext &) {}
-void CFmHelper::decodeLateRecord(const FmRecordContext &) {}
