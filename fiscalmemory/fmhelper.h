@@ -74,6 +74,12 @@ public:
     static QString recordTitle(int type);
     // "record 'Title'", the name on the first line of most records.
     static QString recordName(int type);
+    // Countries whose records carry the longer identification fields and the
+    // further daily-report and SD-card fields.
+    static bool hasExtendedLayout(int country)
+    {
+        return country == 33 || country == 34 || country == 36 || country == 38 || country == 39;
+    }
 
     // Record format.
     static QString hexByteSum(const QString &hex);

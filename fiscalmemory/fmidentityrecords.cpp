@@ -2,6 +2,123 @@
 // the tax-number records, fiscal-memory identity, additional data and end of use.
 #include "fiscalmemory/fmhelper.h"
 
-void CFmHelper::decodeInitialRecord(const FmRecordContext &) {}
-void CFmHelper::decodeTaxIdentification(const FmRecordContext &) {}
-void CFmHelper::decodeIdentityRecord(const FmRecordContext &) {}
+namespace {
+// The record date that opens the payload; false when the payload is shorter.
+bool takeRecordDate(const FmRecordContext &record, QString *field)
+{
+    if (record.payload.size() < record.dateWidth) {
+        field->clear();
+        return false;
+    }
+    *field = QString::fromLatin1(record.payload.left(record.dateWidth));
+    return true;
+}
+}
+
+void CFmHelper::decodeInitialRecord(const FmRecordContext &record)
+{
+    const QString name = recordTitle(1);
+    QString field;
+    if (takeRecordDate(record, &field))
+        addLine(record, name, tr("Date"), decodeFmDateTime(field, &initialRecordDate));
+    else
+        addLine(record, name, QString(), QString());
+
+    const int numberBytes = hasExtendedLayout(record.country) ? 11 : 8;
+    FmFieldCursor cursor(record.payload, record.dateWidth);
+    if (cursor.take(numberBytes, &field)) {
+        const QString number = hexToText(field, true);
+        addLine(record, QString(), tr("FD Number"), number);
+        // Bytes recovered from a damaged stretch are shown, never trusted as the identity.
+        if (record.checksumOk)
+            fdNumber = number;
+    }
+    if (cursor.take(numberBytes, &field)) {
+        const QString number = hexToText(field, true);
+        addLine(record, QString(), tr("FM Number"), number);
+        if (record.checksumOk)
+            fmNumber = number;
+    }
+    if (cursor.take(1, &field))
+        addLine(record, QString(), tr("Version"), hexByteToDecimal(field));
+
+    if (!fdNumber.isEmpty())
+        identityFound = true;
+}
+
+void CFmHelper::decodeTaxIdentification(const FmRecordContext &record)
+{
+    const QString name = recordName(2);
+    QString field;
+    if (takeRecordDate(record, &field)) {
+        tinDateText = decodeFmDateTime(field);
+        addLine(record, name, tr("Date"), tinDateText);
+    } else {
+        addLine(record, name, QString(), QString());
+    }
+
+    FmFieldCursor cursor(record.payload, record.dateWidth);
+    if (cursor.take(1, &field))
+        addLine(record, QString(), tr("Counter"), hexByteToDecimal(field));
+
+    if (hasExtendedLayout(record.country)) {
+        if (cursor.take(13, &field)) {
+            const QString idCode = hexToText(field, true);
+            addLine(record, QString(), tr("ID Code"), idCode);
+            if (record.checksumOk)
+                vatNumber = idCode;
+        }
+        if (cursor.take(15, &field))
+            addLine(record, QString(), tr("VAT"), hexToText(field, false));
+        return;
+    }
+
+    if (cursor.take(9, &field)) {
+        const QString number = hexToText(field, false);
+        addLine(record, QString(), tr("Vat Number"), number);
+        if (record.checksumOk)
+            vatNumber = number;
+    }
+    if (cursor.take(6, &field))
+        addLine(record, QString(), tr("Reg.Number"), hexToText(field, false));
+    if (cursor.take(1, &field))
+        addLine(record, QString(), tr("Vat Type"), hexByteToDecimal(field));
+}
+
+void CFmHelper::decodeIdentityRecord(const FmRecordContext &record)
+{
+    QString date;
+    const bool hasDate = takeRecordDate(record, &date);
+    FmFieldCursor cursor(record.payload, record.dateWidth);
+    QString counter;
+    const bool hasCounter = cursor.take(1, &counter);
+
+    if (record.type == 15) {
+        // Additional data belongs to the daily report read last: its first
+        // line carries that report's number and the record's own date.
+        const QString name = recordTitle(15);
+        FmReportLine first(name, QString(), QString());
+        if (hasDate) {
+            first.label = tr("Date");
+            first.value = decodeFmDateTime(date, &lastReportDate);
+        }
+        first.tag2 = lastZNumber;
+        first.date = lastReportDate;
+        if (record.lines)
+            record.lines->append(first);
+        if (hasDate && hasCounter)
+            addLine(record, name, tr("Counter"), hexByteToDecimal(counter));
+        return;
+    }
+
+    const QString name = recordName(record.type);
+    if (!hasDate) {
+        addLine(record, name, QString(), QString());
+        return;
+    }
+    addLine(record, name, tr("Date"), decodeFmDateTime(date));
+    if (record.type == 14)
+        addLine(record, QString(), tr("Counter"), hasCounter ? hexByteToDecimal(counter) : QString());
+    else if (record.type == 16 && hasCounter)
+        addLine(record, QString(), tr("Counter"), hexByteToDecimal(counter));
+}
