@@ -1,5 +1,177 @@
 // The event records and records 17 to 21.
 #include "fiscalmemory/fmhelper.h"
 
-void CFmHelper::decodeEventRecord(const FmRecordContext &) {}
-void CFmHelper::decodeLateRecord(const FmRecordContext &) {}
+#include "catalogue/countryrules.h"
+#include "catalogue/deviceslot.h"
+
+void CFmHelper::decodeEventRecord(const FmRecordContext &record)
+{
+    const QString name = recordName(record.type);
+    FmFieldCursor cursor(record.payload, 0);
+    QString date;
+    if (!cursor.take(record.dateWidth / 2, &date)) {
+        addLine(record, name, QString(), QString());
+        return;
+    }
+    date = decodeFmDateTime(date);
+    addLine(record, name, tr("Date"), date);
+
+    const auto line = [&record](const QString &label, const QString &value) {
+        addLine(record, QString(), label, value);
+    };
+    QString field;
+    switch (record.type) {
+    case 4:
+        if (cursor.take(2, &field))
+            line(tr("Counter"), hexToLong(field));
+        break;
+    case 5: {
+        if (cursor.take(1, &field))
+            line(tr("Counter"), hexByteToDecimal(field));
+        if (!taxRates)
+            break;
+        const CDeviceSlot *slot = selectedDeviceSlot();
+        // The array was sized at the walk's start; never write past it.
+        const int groups = qMin(record.taxGroups, taxRateCount);
+        for (int i = 0; i < groups && cursor.take(2, &field); ++i) {
+            const QString rate = decodeTaxRate(field, &taxRates[i]);
+            line(tr("Tax Rate") + QLatin1Char(' ') + taxGroupLabel(slot->model, i, true), rate);
+        }
+        break;
+    }
+    case 6:
+        if (cursor.take(1, &field))
+            line(tr("Counter"), hexByteToDecimal(field));
+        if (cursor.take(1, &field)) {
+            const QString point = hexByteToDecimal(field);
+            line(tr("Decimal Point"), point == QLatin1String("15") ? tr("Fixed position") : point);
+        }
+        break;
+    case 7:
+        if (cursor.take(1, &field))
+            line(tr("Cliche Row Number"), hexByteToDecimal(field));
+        if (cursor.take(2, &field))
+            line(tr("Counter"), hexToLong(field));
+        if (cursor.take(30, &field))
+            line(tr("Text"), hexToText(field, false));
+        break;
+    case 8:
+    case 9: {
+        // The date of occurrence stays four bytes wide with five-byte dates too:
+        // the record then is one byte longer, as the walk expects of every record.
+        QString occurred;
+        if (cursor.take(4, &field))
+            occurred = decodeFmDateTime(field);
+        QString counter;
+        if (cursor.take(2, &field))
+            counter = hexToLong(field);
+        const QString dateWord = tr("Date") + QLatin1Char(' ');
+        if (!occurred.isEmpty())
+            line(dateWord + tr("Occurred"), occurred);
+        if (!date.isEmpty())
+            line(dateWord + tr("Fixed"), date);
+        if (!counter.isEmpty())
+            line(tr("Counter"), counter);
+        break;
+    }
+    case 10:
+        if (cursor.take(1, &field)) {
+            const QString counter = hexToLong(field);
+            if (!counter.isEmpty())
+                line(tr("Counter"), counter);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CFmHelper::decodeLateRecord(const FmRecordContext &record)
+{
+    const QString name = recordName(record.type);
+    const auto line = [&record](const QString &label, const QString &value) {
+        addLine(record, QString(), label, value);
+    };
+    const auto lineIfAny = [&line](const QString &label, const QString &value) {
+        if (!value.isEmpty())
+            line(label, value);
+    };
+    FmFieldCursor cursor(record.payload, 0);
+    QString date;
+    if (!cursor.take(record.dateWidth / 2, &date)) {
+        addLine(record, name, QString(), QString());
+        if (record.type == 17)
+            line(QStringLiteral("CID"), QString());
+        return;
+    }
+    date = decodeFmDateTime(date);
+    if (record.type == 21)
+        currencyChangeDateText = date;
+    addLine(record, name, tr("Date"), date);
+
+    QString field;
+    switch (record.type) {
+    case 17: {
+        if (cursor.take(1, &field))
+            line(tr("Counter"), hexByteToDecimal(field));
+        QStringList words;
+        for (int i = 0; i < 4 && cursor.take(4, &field); ++i)
+            words.append(hexToUnsigned(field, true));
+        line(QStringLiteral("CID"), words.join(QLatin1Char('-')));
+        // The password itself is never shown, only its length.
+        if (cursor.take(16, &field))
+            line(tr("SD Password"), QString(hexToText(field, false).size(), QLatin1Char('*')));
+        if (!extendedLayout(record.country))
+            break;
+        if (cursor.take(1, &field))
+            lineIfAny(tr("Z-Report Counter "), hexByteToDecimal(field));
+        const QString receipt = tr("Receipt No") + QStringLiteral(" (");
+        if (cursor.take(4, &field))
+            lineIfAny(receipt + tr("Fiscal") + QLatin1Char(')'), hexToUnsigned(field, false));
+        if (cursor.take(4, &field))
+            lineIfAny(receipt + tr("Refund") + QLatin1Char(')'), hexToUnsigned(field, false));
+        break;
+    }
+    case 18: {
+        if (cursor.take(1, &field))
+            line(tr("Counter"), hexByteToDecimal(field));
+        QString fdrId, sim, imsi, msisdn, sam;
+        const auto text = [&cursor, &field, this](int bytes) {
+            return cursor.take(bytes, &field) ? hexToText(field, false) : QString();
+        };
+        if (record.country == 8) {
+            fdrId = text(16);
+            sim = text(21);
+        } else if (extendedLayout(record.country)) {
+            sam = text(20);
+            sim = text(20);
+            imsi = text(15);
+            msisdn = text(15);
+        } else {
+            sim = text(21);
+        }
+        lineIfAny(QStringLiteral("FDR ID"), fdrId);
+        lineIfAny(QStringLiteral("SIM ICC ID"), sim);
+        lineIfAny(QStringLiteral("MSISDN"), msisdn);
+        lineIfAny(QStringLiteral("SAM No"), sam);
+        lineIfAny(QStringLiteral("IMSI"), imsi);
+        break;
+    }
+    case 19:
+        if (cursor.take(1, &field))
+            line(tr("Counter"), hexByteToDecimal(field));
+        if (cursor.take(10, &field))
+            line(tr("Version"), hexToText(field, false));
+        break;
+    case 21:
+        if (cursor.take(1, &field))
+            line(tr("Counter"), hexByteToDecimal(field));
+        if (cursor.take(3, &field)) {
+            currencyName = hexToText(field, false);
+            line(tr("Name"), currencyName);
+        }
+        break;
+    default:
+        break;
+    }
+}
