@@ -13,6 +13,22 @@ bool takeRecordDate(const FmRecordContext &record, QString *field)
     *field = QString::fromLatin1(record.payload.left(record.dateWidth));
     return true;
 }
+
+// A text field as one line when the payload holds it; with kept given, the
+// text also becomes that identity value.
+void takeTextField(const CFmHelper &parser, const FmRecordContext &record, FmFieldCursor &cursor, int bytes,
+                   bool filter, const QString &label, QString *kept = nullptr)
+{
+    QString field;
+    if (!cursor.take(bytes, &field))
+        return;
+    const QString text = parser.hexToText(field, filter);
+    if (record.lines)
+        record.lines->append(FmReportLine(QString(), label, text));
+    // Bytes recovered from a damaged stretch are shown, never trusted as the identity.
+    if (kept && record.checksumOk)
+        *kept = text;
+}
 }
 
 void CFmHelper::decodeInitialRecord(const FmRecordContext &record)
@@ -26,19 +42,8 @@ void CFmHelper::decodeInitialRecord(const FmRecordContext &record)
 
     const int numberBytes = hasExtendedLayout(record.country) ? 11 : 8;
     FmFieldCursor cursor(record.payload, record.dateWidth);
-    if (cursor.take(numberBytes, &field)) {
-        const QString number = hexToText(field, true);
-        addLine(record, QString(), tr("FD Number"), number);
-        // Bytes recovered from a damaged stretch are shown, never trusted as the identity.
-        if (record.checksumOk)
-            fdNumber = number;
-    }
-    if (cursor.take(numberBytes, &field)) {
-        const QString number = hexToText(field, true);
-        addLine(record, QString(), tr("FM Number"), number);
-        if (record.checksumOk)
-            fmNumber = number;
-    }
+    takeTextField(*this, record, cursor, numberBytes, true, tr("FD Number"), &fdNumber);
+    takeTextField(*this, record, cursor, numberBytes, true, tr("FM Number"), &fmNumber);
     if (cursor.take(1, &field))
         addLine(record, QString(), tr("Version"), hexByteToDecimal(field));
 
@@ -62,25 +67,13 @@ void CFmHelper::decodeTaxIdentification(const FmRecordContext &record)
         addLine(record, QString(), tr("Counter"), hexByteToDecimal(field));
 
     if (hasExtendedLayout(record.country)) {
-        if (cursor.take(13, &field)) {
-            const QString idCode = hexToText(field, true);
-            addLine(record, QString(), tr("ID Code"), idCode);
-            if (record.checksumOk)
-                vatNumber = idCode;
-        }
-        if (cursor.take(15, &field))
-            addLine(record, QString(), tr("VAT"), hexToText(field, false));
+        takeTextField(*this, record, cursor, 13, true, tr("ID Code"), &vatNumber);
+        takeTextField(*this, record, cursor, 15, false, tr("VAT"));
         return;
     }
 
-    if (cursor.take(9, &field)) {
-        const QString number = hexToText(field, false);
-        addLine(record, QString(), tr("Vat Number"), number);
-        if (record.checksumOk)
-            vatNumber = number;
-    }
-    if (cursor.take(6, &field))
-        addLine(record, QString(), tr("Reg.Number"), hexToText(field, false));
+    takeTextField(*this, record, cursor, 9, false, tr("Vat Number"), &vatNumber);
+    takeTextField(*this, record, cursor, 6, false, tr("Reg.Number"));
     if (cursor.take(1, &field))
         addLine(record, QString(), tr("Vat Type"), hexByteToDecimal(field));
 }
