@@ -1,4 +1,262 @@
-// The daily report record.
+// The daily report record: report number and date, the turnover of every tax
+// group, and the fields only some countries' devices write after it.
 #include "fiscalmemory/fmhelper.h"
 
-void CFmHelper::decodeDailyReport(const FmRecordContext &) {}
+#include "catalogue/countryrules.h"
+#include "catalogue/deviceslot.h"
+#include "fiscalmemory/fmhex.h"
+
+#include <QDebug>
+
+namespace {
+// Countries whose daily record also holds the VAT per group and the receipt,
+// reset and payment counters.
+bool hasExtendedLayout(int country)
+{
+    switch (country) {
+    case 33: case 34: case 36: case 38: case 39:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool writesReportDateOnly(int country)
+{
+    return country == 17 || country == 27;
+}
+
+QString fieldText(const QByteArray &hex, qsizetype pos, qsizetype chars)
+{
+    return QString::fromLatin1(hexSlice(hex, pos, chars));
+}
+
+void appendLine(const FmRecordContext &record, const QString &label, const QString &value)
+{
+    if (record.lines)
+        record.lines->append(FmReportLine(QString(), label, value));
+}
+
+QString withKind(const char *label, const char *kind)
+{
+    return CFmHelper::tr(label) + QStringLiteral(" (") + CFmHelper::tr(kind) + QLatin1Char(')');
+}
+
+// The tail of the extended layout, one line per field in record order.
+void decodeExtendedTail(const FmRecordContext &record, FmFieldCursor &cursor, int decimals)
+{
+    enum Decoder { Long, Unsigned, Byte, Amount, SignedAmount };
+    struct TailField
+    {
+        int bytes;
+        Decoder decoder;
+        QString label;
+    };
+    const TailField fields[] = {
+        {2, Long, withKind(QT_TRANSLATE_NOOP("CFmHelper", "Receipt Counter"), QT_TRANSLATE_NOOP("CFmHelper", "Fiscal"))},
+        {2, Long, withKind("Receipt Counter", QT_TRANSLATE_NOOP("CFmHelper", "Refund"))},
+        {4, Unsigned, withKind(QT_TRANSLATE_NOOP("CFmHelper", "Total Receipt Counter"), "Fiscal")},
+        {4, Unsigned, withKind("Total Receipt Counter", "Refund")},
+        {1, Byte, CFmHelper::tr("Reset Counter")},
+        {2, Long, CFmHelper::tr("Reset Counter Total")},
+        {8, Amount, CFmHelper::tr("Total Turnover")},
+        {5, SignedAmount, withKind(QT_TRANSLATE_NOOP("CFmHelper", "Payments"), "Fiscal")},
+        {5, SignedAmount, withKind("Payments", "Refund")},
+        {5, SignedAmount, CFmHelper::tr("Sell Total Turnover Round")},
+        {5, SignedAmount, CFmHelper::tr("Refund Total Turnover Round")},
+    };
+    QString field;
+    for (const TailField &f : fields) {
+        if (!cursor.take(f.bytes, &field))
+            continue;
+        QString value;
+        switch (f.decoder) {
+        case Long: value = CFmHelper::hexToLong(field); break;
+        case Unsigned: value = CFmHelper::hexToUnsigned(field, false); break;
+        case Byte: value = CFmHelper::hexByteToDecimal(field); break;
+        case Amount: value = CFmHelper::hexToAmount(field); break;
+        case SignedAmount: value = CFmHelper::decodeSignedAmount5(field, decimals); break;
+        }
+        if (f.decoder == SignedAmount && value.isEmpty())
+            continue;
+        appendLine(record, f.label, value);
+    }
+}
+
+// Georgia: the daily record points at a type-15 record with the day's
+// clients, discounts, voids and payments. Any doubt about that record ends
+// the decoding without a line.
+void decodeGeorgianAdditionalData(const FmRecordContext &record, FmFieldCursor &cursor, int decimals,
+                                  double turnoverTotal)
+{
+    QString field;
+    if (!cursor.take(4, &field))
+        return;
+    const QString addressText = CFmHelper::hexToUnsigned(field, false);
+    bool ok = false;
+    const qint64 address = addressText.toLongLong(&ok);
+    if (addressText.isEmpty() || !ok)
+        return;
+    qDebug().noquote() << QStringLiteral("Additional data at address: 0x%1").arg(address, 0, 16);
+
+    // The whole record must lie inside the image, not only its type byte.
+    const QByteArray &image = record.image;
+    const qint64 at = 2 * address;
+    if (at + 1 >= image.size())
+        return;
+    const int type = hexByteAt(image, at);
+    const int length = image.size() >= at + 4 ? hexByteAt(image, at + 2) : -1;
+    if (type != 15 || length < 0 || length == 0xFF)
+        return;
+    if (length < 3 || at + 2 * qint64(length) > image.size())
+        return;
+    const int sum = hexByteSumOf(image.constData() + at, 2 * qsizetype(length - 1));
+    if (sum < 0 || sum != hexByteAt(image, at + 2 * qint64(length - 1)))
+        return;
+    const QByteArray payload = image.mid(at + 4, 2 * qsizetype(length - 3));
+
+    FmFieldCursor data(payload, 0);
+    if (data.take(4, &field))
+        appendLine(record, CFmHelper::tr("Clients"), CFmHelper::hexToUnsigned(field, false));
+    if (data.take(8, &field))
+        appendLine(record, CFmHelper::tr("Total Turnover"), CFmHelper::hexToAmount(field));
+    if (!data.take(2, &field))
+        return;
+    const QString maskText = CFmHelper::hexToLong(field);
+    if (!maskText.isEmpty())
+        appendLine(record, CFmHelper::tr("Mask"), maskText);
+    const int mask = maskText.toInt(&ok);
+    if (!ok)
+        return;
+
+    static const char *const blockNames[] = {
+        QT_TRANSLATE_NOOP("CFmHelper", "Discounts"),
+        QT_TRANSLATE_NOOP("CFmHelper", "Surcharges"),
+        QT_TRANSLATE_NOOP("CFmHelper", "Void"),
+        QT_TRANSLATE_NOOP("CFmHelper", "RA Operation"),
+        QT_TRANSLATE_NOOP("CFmHelper", "PO Operation"),
+    };
+    for (int bit = 0; bit < 5; ++bit) {
+        if (!(mask & (1 << bit)) || !data.take(9, &field))
+            continue;
+        QString count = field.left(8);
+        const QString amount = CFmHelper::decodeSignedAmount5(field.mid(8), decimals);
+        appendLine(record,
+                   CFmHelper::tr(blockNames[bit]) + QStringLiteral(": ") + CFmHelper::hexToUnsigned(count, false)
+                       + QLatin1Char(' ') + CFmHelper::tr("pcs.") + QLatin1Char(' ') + CFmHelper::tr("Sum"),
+                   amount);
+    }
+
+    const bool hasPayments = mask & 0x20;
+    double paymentsTotal = 0;
+    if (hasPayments) {
+        for (int slot = 1; slot <= 8; ++slot) {
+            if (!data.take(5, &field))
+                continue;
+            double amount = 0;
+            const QString text = CFmHelper::decodeSignedAmount5(field, decimals, &amount);
+            paymentsTotal += amount;
+            if (text.isEmpty())
+                continue;
+            appendLine(record,
+                       slot == 1 ? CFmHelper::tr("Sum 'CACHE'")
+                                 : CFmHelper::tr("Sum") + QStringLiteral(" %1: ").arg(slot),
+                       text);
+        }
+    }
+
+    if (data.position() < payload.size())
+        appendLine(record, CFmHelper::tr("Not Parsed Data"), QString::fromLatin1(payload.mid(data.position())));
+
+    // Compared in thousandths, the finest the amounts have, so that a
+    // difference of exactly 0.1 is no difference.
+    if (hasPayments && roundAmount(qAbs(turnoverTotal - paymentsTotal) * 1000) > 100)
+        appendLine(record,
+                   CFmHelper::tr("Total Turnover Tax Groups") + QStringLiteral(" <> ") + CFmHelper::tr("Sum")
+                       + QLatin1Char(' ') + CFmHelper::tr("Payments"),
+                   QStringLiteral("%1 %2").arg(turnoverTotal, 0, 'f', 2).arg(paymentsTotal, 0, 'f', 2));
+}
+}
+
+void CFmHelper::decodeDailyReport(const FmRecordContext &record)
+{
+    const CDeviceSlot *slot = selectedDeviceSlot();
+    if (!slot)
+        return;
+    const QByteArray &payload = record.payload;
+    const int dateChars = record.dateWidth;
+    const int country = record.country;
+    const bool extended = hasExtendedLayout(country);
+
+    // The stored number only confirms the count: a number out of sequence is
+    // replaced by the running count, so either way the count goes up by one.
+    if (payload.size() >= dateChars + 4)
+        ++lastZNumber;
+
+    const bool hasDate = payload.size() >= dateChars;
+    QString dateText;
+    if (hasDate) {
+        dateText = fieldText(payload, 0, dateChars);
+        decodeFmDateTime(dateText, &lastReportDate);
+    }
+
+    if (record.lines) {
+        FmReportLine first(recordTitle(3) + QLatin1Char(' ') + QString::number(lastZNumber),
+                           hasDate ? tr("Date") : QString(), dateText);
+        first.tag2 = lastZNumber;
+        first.date = lastReportDate;
+        record.lines->append(first);
+    }
+
+    if (writesReportDateOnly(country))
+        return;
+
+    FmFieldCursor cursor(payload, dateChars + 4);
+    QString field;
+    if (cursor.take(1, &field)) {
+        bool ok = false;
+        const int places = hexByteToDecimal(field).toInt(&ok);
+        // The extended layout's byte is not the decimal places of its amounts.
+        if (!extended && ok && places >= 0 && places <= 3)
+            decimals = quint8(places);
+    }
+
+    double turnoverTotal = 0;
+    const auto groupAmounts = [&](const char *label, double *total) {
+        for (int group = 0; group < record.taxGroups; ++group) {
+            if (!cursor.take(5, &field))
+                continue;
+            double amount = 0;
+            const QString text = decodeSignedAmount5(field, decimals, &amount);
+            if (total)
+                *total += amount;
+            if (!text.isEmpty())
+                appendLine(record, tr(label) + QLatin1Char(' ') + taxGroupLabel(slot->model, group, true), text);
+        }
+    };
+    groupAmounts(QT_TR_NOOP("Turnover Tax Group"), &turnoverTotal);
+
+    if (extended) {
+        groupAmounts(QT_TR_NOOP("VAT Tax Group"), nullptr);
+        decodeExtendedTail(record, cursor, decimals);
+        return;
+    }
+
+    QString bonNumber;
+    QString ejtNumber;
+    if (country == 8) {
+        if (cursor.take(4, &field))
+            bonNumber = hexToUnsigned(field, false);
+    } else if (country == 18 || country == 25) {
+        cursor.take(4, nullptr);   // a number the report does not show
+        if (cursor.take(4, &field))
+            ejtNumber = hexToLong(field);
+    }
+    if (!bonNumber.isEmpty())
+        appendLine(record, tr("Bon Number"), bonNumber);
+    if (!ejtNumber.isEmpty())
+        appendLine(record, tr("Current EJT Number"), ejtNumber);
+
+    if (country == 8)
+        decodeGeorgianAdditionalData(record, cursor, decimals, turnoverTotal);
+}
