@@ -28,9 +28,9 @@ void CFmHelper::decodeEventRecord(const FmRecordContext &record)
     case 5: {
         if (cursor.take(1, &field))
             line(tr("Counter"), hexByteToDecimal(field));
-        if (!taxRates)
-            break;
         const CDeviceSlot *slot = selectedDeviceSlot();
+        if (!taxRates || !slot)
+            break;
         // The array was sized at the walk's start; never write past it.
         const int groups = qMin(record.taxGroups, taxRateCount);
         for (int i = 0; i < groups && cursor.take(2, &field); ++i) {
