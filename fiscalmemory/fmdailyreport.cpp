@@ -108,6 +108,8 @@ void decodeGeorgianAdditionalData(const FmRecordContext &record, FmFieldCursor &
     const int length = image.size() >= at + 4 ? hexByteAt(image, at + 2) : -1;
     if (type != 15 || length < 0 || length == 0xFF)
         return;
+    // A length below 3 would take the byte before the record as its checksum
+    // and the rest of the image as its payload.
     if (length < 3 || at + 2 * qint64(length) > image.size())
         return;
     const int sum = hexByteSumOf(image.constData() + at, 2 * qsizetype(length - 1));

@@ -385,6 +385,8 @@ private slots:
         QTest::newRow("wrong checksum") << 0 << 15 << -1 << 1 << -1;
         QTest::newRow("length FF") << 0 << 15 << 0xFF << 0 << -1;
         QTest::newRow("length below a record") << 0 << 15 << 2 << 0 << -1;
+        // Its "checksum" would be the header's zero byte before it.
+        QTest::newRow("length zero") << 0 << 15 << 0 << 0 << -1;
     }
     void georgianAdditionalDataRejected()
     {
