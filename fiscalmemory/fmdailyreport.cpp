@@ -9,18 +9,6 @@
 #include <QDebug>
 
 namespace {
-// Countries whose daily record also holds the VAT per group and the receipt,
-// reset and payment counters.
-bool hasExtendedLayout(int country)
-{
-    switch (country) {
-    case 33: case 34: case 36: case 38: case 39:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool writesReportDateOnly(int country)
 {
     return country == 17 || country == 27;
