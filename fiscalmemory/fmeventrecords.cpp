@@ -121,7 +121,7 @@ void CFmHelper::decodeLateRecord(const FmRecordContext &record)
         // The password itself is never shown, only its length.
         if (cursor.take(16, &field))
             line(tr("SD Password"), QString(hexToText(field, false).size(), QLatin1Char('*')));
-        if (!extendedLayout(record.country))
+        if (!hasExtendedLayout(record.country))
             break;
         if (cursor.take(1, &field))
             lineIfAny(tr("Z-Report Counter "), hexByteToDecimal(field));
@@ -142,7 +142,7 @@ void CFmHelper::decodeLateRecord(const FmRecordContext &record)
         if (record.country == 8) {
             fdrId = text(16);
             sim = text(21);
-        } else if (extendedLayout(record.country)) {
+        } else if (hasExtendedLayout(record.country)) {
             sam = text(20);
             sim = text(20);
             imsi = text(15);

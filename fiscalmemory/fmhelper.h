@@ -69,13 +69,6 @@ public:
     // Tax groups of a country; other countries take the device's count, 4 to maxTaxGroups.
     int taxGroupCount(int country) const;
     static constexpr int maxTaxGroups = 32;
-    // Countries whose records carry longer identification fields and further
-    // daily-report and SD-card fields.
-    static bool extendedLayout(int country)
-    {
-        return country == 33 || country == 34 || country == 36 || country == 38 || country == 39;
-    }
-
     // The translated title of a record type, empty for types without a decoder.
     static QString recordTitle(int type);
     // "record 'Title'", the name on the first line of most records.
