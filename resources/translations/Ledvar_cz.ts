@@ -115,6 +115,194 @@
         <source>Record With Wrong Type</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Receipt Counter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fiscal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Receipt Counter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Counter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Counter Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Turnover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sell Total Turnover Round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refund Total Turnover Round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surcharges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Void</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RA Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PO Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pcs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum &apos;CACHE&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Parsed Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Turnover Tax Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turnover Tax Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VAT Tax Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bon Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current EJT Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cliche Row Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Occurred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z-Report Counter </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receipt No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FD Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FM Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vat Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reg.Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vat Type</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CSdHelper</name>
