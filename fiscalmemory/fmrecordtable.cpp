@@ -61,17 +61,17 @@ QList<FmRecordSpec> numberedRecordSpecs(const QList<FmRecordLength> &rows)
 
 const FmRecordSpec *findRecordSpec(const QList<FmRecordSpec> &specs, int country, int type)
 {
-    for (const FmRecordSpec &spec : specs)
-        if (spec.country == country && spec.type == type)
-            return &spec;
+    for (const FmRecordSpec &row : specs)
+        if (row.country == country && row.type == type)
+            return &row;
     return nullptr;
 }
 
 int longestRecord(const QList<FmRecordSpec> &specs, int country)
 {
     int longest = 0;
-    for (const FmRecordSpec &spec : specs)
-        if (spec.country == country)
-            longest = std::max(longest, int(spec.length));
+    for (const FmRecordSpec &row : specs)
+        if (row.country == country)
+            longest = std::max(longest, int(row.length));
     return longest;
 }

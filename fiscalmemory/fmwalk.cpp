@@ -83,12 +83,12 @@ bool CFmHelper::parseImage(const QByteArray &image, const QByteArray *secondBloc
     // The rows of the device's country: the first one of each type, and all in table order.
     std::array<const FmRecordSpec *, 23> specOfType{};
     QList<const FmRecordSpec *> countryRows;
-    for (const FmRecordSpec &spec : recordSpecs) {
-        if (spec.country != country)
+    for (const FmRecordSpec &entry : recordSpecs) {
+        if (entry.country != country)
             continue;
-        countryRows.append(&spec);
-        if (spec.type >= 1 && spec.type <= 22 && !specOfType[spec.type])
-            specOfType[spec.type] = &spec;
+        countryRows.append(&entry);
+        if (entry.type >= 1 && entry.type <= 22 && !specOfType[entry.type])
+            specOfType[entry.type] = &entry;
     }
     const int dateExtra = fiveByteDates ? 1 : 0;
     const qsizetype slotChars = 2 * qsizetype(recordSlotBytes(country));
@@ -178,9 +178,9 @@ bool CFmHelper::parseImage(const QByteArray &image, const QByteArray *secondBloc
             continue;
         }
 
-        const FmRecordSpec *spec = typeOk ? specOfType[type] : nullptr;
-        if (spec) {
-            const int expected = quint8(spec->length + dateExtra);
+        const FmRecordSpec *entry = typeOk ? specOfType[type] : nullptr;
+        if (entry) {
+            const int expected = quint8(entry->length + dateExtra);
             const ChecksumTest test = checksumTest(image, pos, recordLength);
             bool accepted = test.ok;
             checksumOk = test.ok;
