@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QLibrary;
@@ -59,6 +60,8 @@ public:
     void setApplicationFont();
 
     bool createViews();
+    // The table shown on the tab with this index; none for a tab without one.
+    std::optional<doc::DocTable> tableOfTab(int tab) const;
     void updateActions(bool enabled, bool keepToolBar);
     void enableTabActions(bool enabled);
     void setEncoding();

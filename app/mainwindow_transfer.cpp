@@ -95,26 +95,12 @@ void MainWindow::runTableCommand(const std::function<void()> &command)
     updateActions(true, false);
 }
 
-namespace {
-
-// The table of the current tab; false when no table has that tab.
-bool currentTable(const MainWindow &w, int tab, doc::DocTable *table)
-{
-    for (int i = 0; i < MainWindow::tableCount; ++i)
-        if (w.tabIndex[i] != -1 && w.tabIndex[i] == tab) {
-            *table = doc::tableAt(i);
-            return true;
-        }
-    return false;
-}
-
-} // namespace
-
 void MainWindow::readTbl()
 {
-    doc::DocTable t;
-    if (!currentTable(*this, ui->tabMain->currentIndex(), &t))
+    const std::optional<doc::DocTable> current = tableOfTab(ui->tabMain->currentIndex());
+    if (!current)
         return;
+    const doc::DocTable t = *current;
     runTableCommand([&] {
         WindowTransfer &x = tableTransfer();
         x.codecs.errorCount = 0;
@@ -127,9 +113,10 @@ void MainWindow::readTbl()
 
 void MainWindow::progTbl()
 {
-    doc::DocTable t;
-    if (!currentTable(*this, ui->tabMain->currentIndex(), &t))
+    const std::optional<doc::DocTable> current = tableOfTab(ui->tabMain->currentIndex());
+    if (!current)
         return;
+    const doc::DocTable t = *current;
     runTableCommand([&] {
         WindowTransfer &x = tableTransfer();
         x.codecs.errorCount = 0;
@@ -332,9 +319,10 @@ void MainWindow::deviceStatus()
 
 void MainWindow::parseStatus()
 {
-    doc::DocTable t;
-    if (!currentTable(*this, ui->tabMain->currentIndex(), &t))
+    const std::optional<doc::DocTable> current = tableOfTab(ui->tabMain->currentIndex());
+    if (!current)
         return;
+    const doc::DocTable t = *current;
     QTableWidget *table = ui->table(doc::tableIndex(t));
     if (!table)
         return;
@@ -399,10 +387,10 @@ void MainWindow::runSelectedRows(const std::function<void(tbl::TableDrivers &, d
     if (checkConnection && !deviceConnected())
         return;
     runTableCommand([&] {
-        doc::DocTable t;
-        if (!currentTable(*this, ui->tabMain->currentIndex(), &t) || !tableTransfer().view.shown(t))
+        const std::optional<doc::DocTable> t = tableOfTab(ui->tabMain->currentIndex());
+        if (!t || !tableTransfer().view.shown(*t))
             return;
-        command(tableTransfer().drivers, t);
+        command(tableTransfer().drivers, *t);
     });
 }
 
@@ -419,9 +407,7 @@ void MainWindow::on_pushCheckBarcodes_clicked()
     for (int r = 0; r < n; ++r)
         barcodes.append(table->item(r, 6) ? table->item(r, 6)->text() : QString());
     const tbl::BarcodeDuplicates found = tbl::findDuplicateBarcodes(barcodes);
-    const bool any = std::any_of(barcodes.begin(), barcodes.end(),
-                                 [](const QString &b) { return !b.isEmpty() && b != QLatin1String("0"); });
-    if (!any) {
+    if (found.withBarcode == 0) {
         updateActions(true, false);
         return;
     }

@@ -161,6 +161,14 @@ bool MainWindow::createViews()
     return true;
 }
 
+std::optional<doc::DocTable> MainWindow::tableOfTab(int tab) const
+{
+    for (int i = 0; i < tableCount; ++i)
+        if (tabIndex[i] != -1 && tabIndex[i] == tab)
+            return doc::tableAt(i);
+    return std::nullopt;
+}
+
 void MainWindow::updateActions(bool enabled, bool keepToolBar)
 {
     const ViewInputs in = ViewInputs::fromSlots();

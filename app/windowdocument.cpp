@@ -97,15 +97,6 @@ bool discardAsked(MainWindow &w)
            == Prompts::Yes;
 }
 
-// The table whose tab is current; none for a tab without a table.
-std::optional<doc::DocTable> currentTable(const MainWindow &w)
-{
-    for (int i = 0; i < MainWindow::tableCount; ++i)
-        if (w.tabIndex[i] != -1 && w.tabIndex[i] == w.currentTab)
-            return doc::tableAt(i);
-    return std::nullopt;
-}
-
 QStringList patternStrings(const QList<QRegularExpression> &patterns)
 {
     QStringList out;
@@ -206,7 +197,7 @@ void enableTabActions(MainWindow &w, bool enable)
     if (!ui)
         return;
     ui->tabMain->setEnabled(enable);
-    const doc::TabActions a = doc::tabActions(currentTable(w), enable, doc::documentContext());
+    const doc::TabActions a = doc::tabActions(w.tableOfTab(w.currentTab), enable, doc::documentContext());
     const auto set = [](std::initializer_list<QAction *> actions, bool on) {
         for (QAction *action : actions)
             if (action)

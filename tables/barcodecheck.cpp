@@ -11,6 +11,7 @@ BarcodeDuplicates findDuplicateBarcodes(const QStringList &barcodes)
         if (!barcodes[r].isEmpty() && barcodes[r] != QLatin1String("0"))
             entries.append({r, barcodes[r]});
     BarcodeDuplicates out;
+    out.withBarcode = entries.size();
     if (entries.isEmpty())
         return out;
     doc::sortBarcodeEntries(entries.data(), 0, entries.size() - 1);
