@@ -3,17 +3,11 @@
 #include "fiscalmemory/fmhelper.h"
 
 #include "catalogue/countryrules.h"
-#include "catalogue/deviceslot.h"
 #include "fiscalmemory/fmhex.h"
 
 #include <QDebug>
 
 namespace {
-bool writesReportDateOnly(int country)
-{
-    return country == 17 || country == 27;
-}
-
 QString fieldText(const QByteArray &hex, qsizetype pos, qsizetype chars)
 {
     return QString::fromLatin1(hexSlice(hex, pos, chars));
@@ -170,13 +164,10 @@ void decodeGeorgianAdditionalData(const FmRecordContext &record, FmFieldCursor &
 
 void CFmHelper::decodeDailyReport(const FmRecordContext &record)
 {
-    const CDeviceSlot *slot = selectedDeviceSlot();
-    if (!slot)
-        return;
     const QByteArray &payload = record.payload;
     const int dateChars = record.dateWidth;
-    const int country = record.country;
-    const bool extended = hasExtendedLayout(country);
+    const FmDailyLayout layout = record.spec.dailyLayout;
+    const bool extended = layout == FmDailyLayout::Extended;
 
     // The stored number only confirms the count: a number out of sequence is
     // replaced by the running count, so either way the count goes up by one.
@@ -198,7 +189,7 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
         record.lines->append(first);
     }
 
-    if (writesReportDateOnly(country))
+    if (layout == FmDailyLayout::DateOnly)
         return;
 
     FmFieldCursor cursor(payload, dateChars + 4);
@@ -221,7 +212,7 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
             if (total)
                 *total += amount;
             if (!text.isEmpty())
-                appendLine(record, tr(label) + QLatin1Char(' ') + taxGroupLabel(slot->model, group, true), text);
+                appendLine(record, tr(label) + QLatin1Char(' ') + taxGroupLabel(record.device.model, group, true), text);
         }
     };
     groupAmounts(QT_TR_NOOP("Turnover Tax Group"), &turnoverTotal);
@@ -234,10 +225,10 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
 
     QString bonNumber;
     QString ejtNumber;
-    if (country == 8) {
+    if (layout == FmDailyLayout::BonNumber) {
         if (cursor.take(4, &field))
             bonNumber = hexToUnsigned(field, false);
-    } else if (country == 18 || country == 25) {
+    } else if (layout == FmDailyLayout::EjtNumber) {
         cursor.take(4, nullptr);   // a number the report does not show
         if (cursor.take(4, &field))
             ejtNumber = hexToLong(field);
@@ -247,6 +238,6 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
     if (!ejtNumber.isEmpty())
         appendLine(record, tr("Current EJT Number"), ejtNumber);
 
-    if (country == 8)
+    if (layout == FmDailyLayout::BonNumber)
         decodeGeorgianAdditionalData(record, cursor, decimals, turnoverTotal);
 }

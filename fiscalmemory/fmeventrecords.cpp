@@ -2,7 +2,6 @@
 #include "fiscalmemory/fmhelper.h"
 
 #include "catalogue/countryrules.h"
-#include "catalogue/deviceslot.h"
 
 void CFmHelper::decodeEventRecord(const FmRecordContext &record)
 {
@@ -28,14 +27,13 @@ void CFmHelper::decodeEventRecord(const FmRecordContext &record)
     case 5: {
         if (cursor.take(1, &field))
             line(tr("Counter"), hexByteToDecimal(field));
-        const CDeviceSlot *slot = selectedDeviceSlot();
-        if (!taxRates || !slot)
+        if (!taxRates)
             break;
         // The array was sized at the walk's start; never write past it.
         const int groups = qMin(record.taxGroups, taxRateCount);
         for (int i = 0; i < groups && cursor.take(2, &field); ++i) {
             const QString rate = decodeTaxRate(field, &taxRates[i]);
-            line(tr("Tax Rate") + QLatin1Char(' ') + taxGroupLabel(slot->model, i, true), rate);
+            line(tr("Tax Rate") + QLatin1Char(' ') + taxGroupLabel(record.device.model, i, true), rate);
         }
         break;
     }
@@ -121,7 +119,7 @@ void CFmHelper::decodeLateRecord(const FmRecordContext &record)
         // The password itself is never shown, only its length.
         if (cursor.take(16, &field))
             line(tr("SD Password"), QString(hexToText(field, false).size(), QLatin1Char('*')));
-        if (!hasExtendedLayout(record.country))
+        if (!record.spec.extendedLayout)
             break;
         if (cursor.take(1, &field))
             lineIfAny(tr("Z-Report Counter "), hexByteToDecimal(field));
@@ -139,10 +137,10 @@ void CFmHelper::decodeLateRecord(const FmRecordContext &record)
         const auto text = [&cursor, &field, this](int bytes) {
             return cursor.take(bytes, &field) ? hexToText(field, false) : QString();
         };
-        if (record.country == 8) {
+        if (record.spec.terminalFdrId) {
             fdrId = text(16);
             sim = text(21);
-        } else if (hasExtendedLayout(record.country)) {
+        } else if (record.spec.extendedLayout) {
             sam = text(20);
             sim = text(20);
             imsi = text(15);

@@ -4,7 +4,6 @@
 #include "fiscalmemory/fmhelper.h"
 
 #include "catalogue/devicecodec.h"
-#include "catalogue/deviceslot.h"
 #include "catalogue/devicetime.h"
 #include "fiscalmemory/fmclock.h"
 #include "fiscalmemory/fmhex.h"
@@ -56,43 +55,21 @@ int hexByteOf(const QString &text, int pos)
     return high < 0 || low < 0 ? -1 : high * 16 + low;
 }
 
-QString noDateMarker(int country)
-{
-    return country == 4 ? QStringLiteral("---") : QStringLiteral("-");
-}
-
-QString datePattern(int country)
-{
-    switch (country) {
-    case 4: case 9:
-        return QStringLiteral("dd-MM-yyyy HH:mm");
-    case 6: case 8: case 11: case 14: case 31: case 36:
-        return QStringLiteral("dd-MM-yyyy HH:mm:ss");
-    case 10: case 45:
-        return QStringLiteral("dd.MM.yyyy HH:mm:ss");
-    case 25:
-        return QStringLiteral("dd.MM.yyyy-HH:mm:ss");
-    case 20: case 41: case 46:
-        return QStringLiteral("dd/MM/yyyy HH:mm:ss");
-    default:
-        return QStringLiteral("yyyy-MM-dd HH:mm:ss");
-    }
-}
-}
-
-QString formatFmDate(const QDateTime &dateTime, bool summerTime, int country)
+// The date in a pattern, adjusted for summer time where the country keeps it.
+QString formatWith(const QString &pattern, const QDateTime &dateTime, bool summerTime, int country)
 {
     if (!dateTime.isValid())
         return QString();
     QDateTime shown = adjustSummerTime(country, dateTime, summerTime);
     if (!shown.isValid())
         shown = dateTime;
-    return shown.toString(datePattern(country));
+    return shown.toString(pattern);
+}
 }
 
-QString formatFmDate(const QDateTime &dateTime, bool summerTime)
+QString formatFmDate(const QDateTime &dateTime, bool summerTime, int country)
 {
-    return formatFmDate(dateTime, summerTime, firstSlotCountry());
+    return formatWith(fmCountrySpec(country).datePattern, dateTime, summerTime, country);
 }
 
 QString CFmHelper::hexToText(const QString &field, bool filter) const
@@ -108,8 +85,7 @@ QString CFmHelper::hexToText(const QString &field, bool filter) const
             continue;
         bytes.append(char(b));
     }
-    const DeviceCodec *codec = deviceCodecForSlots();
-    return codec ? codec->toUnicode(bytes) : QString::fromLatin1(bytes);
+    return device.codec ? device.codec->toUnicode(bytes) : QString::fromLatin1(bytes);
 }
 
 QString CFmHelper::decodeSignedAmount5(const QString &text, int decimals, double *out)
@@ -230,12 +206,12 @@ QString CFmHelper::decodeTaxRate(QString &text, double *out) const
     if (out)
         *out = -1;
     reverseHexBytes(text);
-    const int country = firstSlotCountry();
-    if (text == QLatin1String("FFFF") || (country == 6 && text == QLatin1String("FF9C"))) {
+    const FmCountrySpec &rules = spec();
+    if (text == QLatin1String("FFFF") || (!rules.notUsedRate.isEmpty() && text == rules.notUsedRate)) {
         text = tr("Not Used");
         return text;
     }
-    if (country == 4 && text == QLatin1String("FFFE")) {
+    if (rules.freeValueRate && text == QLatin1String("FFFE")) {
         text = tr("Free Value");
         if (out)
             *out = -2;
@@ -255,11 +231,12 @@ QString CFmHelper::decodeFmDateTime(QString &text, QDateTime *out)
     previousDate = lastDate;
     if (out)
         *out = QDateTime(QDate(-1, -1, -1), QTime());
-    const int country = firstSlotCountry();
+    const FmCountrySpec &rules = spec();
+    const int country = device.country;
 
     if (fiveByteDates) {
         if (text == QLatin1String("0000000000")) {
-            text = noDateMarker(country);
+            text = rules.noDateText;
             return text;
         }
         if (text.size() < 10)
@@ -276,12 +253,12 @@ QString CFmHelper::decodeFmDateTime(QString &text, QDateTime *out)
         lastDate = dateTime;
         if (out)
             *out = dateTime;
-        text = formatFmDate(dateTime, false, country);
+        text = formatWith(rules.datePattern, dateTime, false, country);
         return text;
     }
 
     if (text == QLatin1String("00000000")) {
-        text = noDateMarker(country);
+        text = rules.noDateText;
         return text;
     }
     reverseHexBytes(text);
@@ -293,7 +270,7 @@ QString CFmHelper::decodeFmDateTime(QString &text, QDateTime *out)
     lastDate = dateTime;
     if (out)
         *out = dateTime;
-    text = formatFmDate(dateTime, true, country);
+    text = formatWith(rules.datePattern, dateTime, true, country);
     return text;
 }
 

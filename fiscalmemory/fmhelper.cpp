@@ -1,7 +1,5 @@
 #include "fiscalmemory/fmhelper.h"
 
-#include "catalogue/countries.h"
-#include "catalogue/deviceslot.h"
 #include "fiscalmemory/fmhex.h"
 
 #include <QtGlobal>
@@ -34,14 +32,20 @@ bool complementFrom(QByteArray &hex, qsizetype pos)
 }
 }
 
-CFmHelper::CFmHelper(bool fiveByteDates, QObject *parent)
-    : QObject(parent), fiveByteDates(fiveByteDates)
+CFmHelper::CFmHelper(const FmDeviceFacts &device, QObject *parent)
+    : CFmHelper(fmCountrySpec(device.country), device, parent)
 {
-    if (parent && currentFirm < 2)
-        runningCrc = recordChainSeed;
+}
+
+CFmHelper::CFmHelper(const FmCountrySpec &spec, const FmDeviceFacts &device, QObject *parent)
+    : QObject(parent), device(device), fiveByteDates(device.fiveByteDates), countrySpec(&spec)
+{
+    // The dialogs of the maker's editions own their parser: its chain starts
+    // where the devices start theirs.
+    if (parent && device.firm < 2)
+        runningCrc = spec.chainSeed;
     recordSpecs = numberedRecordSpecs(baseRecordLengths());
-    const CDeviceSlot *first = firstDeviceSlot();
-    maxHexLength = first ? 2 * longestRecord(recordSpecs, first->model.country) : 0;
+    maxHexLength = 2 * longestRecord(recordSpecs, device.country);
     CFmHelper::resetState();
 }
 
@@ -69,22 +73,8 @@ void CFmHelper::resetState()
 
 int CFmHelper::taxGroupCount(int country) const
 {
-    switch (country) {
-    case 4: return 7;
-    case 6: return 8;
-    case 9: return 5;
-    case 12: return 11;
-    default: return qBound(4, deviceTaxGroupCount, maxTaxGroups);
-    }
-}
-
-int CFmHelper::recordSlotBytes(int country) const
-{
-    switch (country) {
-    case 6: return 107;
-    case 8: return 72;
-    default: return 0;
-    }
+    const int fixed = fmCountrySpec(country).taxGroups;
+    return fixed > 0 ? fixed : qBound(4, deviceTaxGroupCount, maxTaxGroups);
 }
 
 QString CFmHelper::hexByteSum(const QString &hex)

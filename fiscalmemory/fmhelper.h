@@ -1,8 +1,28 @@
 #pragma once
 // The base fiscal-memory parser: walks an image (hex text of typed,
 // length-prefixed, checksummed records) and turns it into report lines.
-// The country parsers derive from it and reuse its state and decoders.
+// The country parsers derive from it and reuse its state and decoders; what
+// differs per country is an FmCountrySpec, not code here.
+//
+// Other parts of the system name some members differently; these are the
+// same things:
+//   secondBlock            additionalData
+//   secondBlockStart       additionalDataAddress
+//   deviceTaxGroupCount    numTaxGroups, tax-group count
+//   decimals               decimalPlaces, amountDecimals
+//   vatNumber              taxNumber
+//   tinDateText            taxNumberDateText, tax-number record date
+//   currencyChangeDateText currencyDateText
+//   lastReportDate         lastRecordDate, lastZDate, daily report date
+//   identityFound          walkResult, fdNumberFound, registration flag
+//   checksumOk             recordChecksumOk
+//   lastDate, previousDate lastDecodedDate, previousDecodedDate
+//   lastZNumber            daily report counter
+//   FmReportLine::tag1, tag2, date   tag, zNumber, recordDate
+//   parseImage             the country walks' parseImageEx (one walker, the country's spec)
 
+#include "fiscalmemory/fmcountryspec.h"
+#include "fiscalmemory/fmdevice.h"
 #include "fiscalmemory/fmrecordtable.h"
 #include "fiscalmemory/fmtypes.h"
 
@@ -13,23 +33,34 @@
 #include <QString>
 
 #include <memory>
+#include <stdexcept>
 
-class QWidget;
+class FmWalkProgress;
 
-// What the decoder of one record sees: the call's arguments and the values
-// the frame derives for every record type.
+// What the decoder of one record sees: the call's arguments, the device and
+// the country's spec, and the values the frame derives for every record type.
 struct FmRecordContext
 {
     const QByteArray &image;
-    const QByteArray &payload;
+    const QByteArray &payload;    // valid during the call only
     QString *text;
     QList<FmReportLine> *lines;   // may be null: decode for the fields only
     int type;
     bool checksumOk;
     quint8 mode;
-    int country;                  // of the selected device slot
+    int country;                  // of the device
     int dateWidth;                // hex characters of the record date: 8, or 10 with five-byte dates
     int taxGroups;
+    const FmCountrySpec &spec;
+    const FmDeviceFacts &device;
+};
+
+// Thrown by a decoder that meets a record too short or malformed for its
+// layout; the frame shows the record as damaged and the walk goes on.
+class FmRecordError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
 };
 
 // Fields of a payload taken in order from a running position: a field is
@@ -41,6 +72,8 @@ public:
     FmFieldCursor(const QByteArray &payload, int startChars) : payload(payload), pos(startChars) {}
     // The field's hex text into field when it fits; false (field emptied) when not.
     bool take(int bytes, QString *field);
+    // The field's hex text; a field that does not fit throws FmRecordError.
+    QString require(int bytes);
     int position() const { return pos; }
 
 private:
@@ -53,7 +86,10 @@ class CFmHelper : public QObject
     Q_OBJECT
 
 public:
-    explicit CFmHelper(bool fiveByteDates, QObject *parent = nullptr);
+    // The base parser of the device's country.
+    explicit CFmHelper(const FmDeviceFacts &device, QObject *parent = nullptr);
+    // A country parser: its own spec (which must outlive the parser).
+    CFmHelper(const FmCountrySpec &spec, const FmDeviceFacts &device, QObject *parent = nullptr);
     ~CFmHelper() override;
 
     // Empties the per-image state.
@@ -61,25 +97,23 @@ public:
     // Decodes one record; lines may be null (the fields are still updated).
     virtual void parseRecord(const QByteArray &image, const QByteArray &payload, QString *text,
                              QList<FmReportLine> *lines, int type, bool checksumOk, quint8 mode);
-    // Walks the image; the result is identityFound.
+    // Walks the image with the country's spec; the result is identityFound.
+    // progress, when given, hears of the walk on a timer and may stop it.
     virtual bool parseImage(const QByteArray &image, const QByteArray *secondBlock,
-                            QList<FmReportLine> *lines, quint8 mode, QWidget *parent);
+                            QList<FmReportLine> *lines, quint8 mode, FmWalkProgress *progress = nullptr);
+
+    const FmCountrySpec &spec() const { return *countrySpec; }
+    // The base decoders by record type, which the base rows of the countries use.
+    static std::array<FmRecordDecoder, 23> baseDecoders();
 
     int maxRecordHexLength() const { return maxHexLength; }
-    // Tax groups of a country; other countries take the device's count, 4 to maxTaxGroups.
+    // Tax groups of a country: its spec's count, or the device's count, 4 to maxTaxGroups.
     int taxGroupCount(int country) const;
     static constexpr int maxTaxGroups = 32;
     // The translated title of a record type, empty for types without a decoder.
     static QString recordTitle(int type);
     // "record 'Title'", the name on the first line of most records.
     static QString recordName(int type);
-    // Countries whose records carry the longer identification fields and the
-    // further daily-report and SD-card fields.
-    static bool hasExtendedLayout(int country)
-    {
-        return country == 33 || country == 34 || country == 36 || country == 38 || country == 39;
-    }
-
     // Record format.
     static QString hexByteSum(const QString &hex);
     static bool reframeRecord(QByteArray &record, int length, int type);
@@ -109,10 +143,13 @@ public:
 
     // Where the records of the chain start when no parent asks for the seed.
     static constexpr quint32 plainChainStart = 0xFFFFFFFFu;
-    // Seed of the record-integrity chain for the maker's editions. With 0 the
-    // chain is the standard CRC-32 of the records in a row; still to be
-    // confirmed against a device's own records.
-    static constexpr quint32 recordChainSeed = 0x00000000u;
+    // Seed of the record-integrity chain for the maker's editions (the specs' default).
+    static constexpr quint32 recordChainSeed = fmRecordChainSeed;
+
+    // The device the parser reads, as the caller described it.
+    const FmDeviceFacts device;
+    // The walk was ended by its progress (a stop request) before the end of the image.
+    bool walkStopped = false;
 
     // Fields the country parsers share, by these names.
     QString fdNumber;
@@ -157,14 +194,13 @@ protected:
     // Appends one line when the record has a line list.
     static void addLine(const FmRecordContext &record, const QString &name, const QString &label,
                         const QString &value);
+    // The line of a record type without a decoder.
+    static void unrecognizedRecord(const FmRecordContext &record);
 
-    // Bytes from the start of one record to the next for countries that keep
-    // records in fixed slots; 0 when the next record follows the current one.
-    virtual int recordSlotBytes(int country) const;
+private:
+    const FmCountrySpec *countrySpec;
 };
 
 // A record date in the country's pattern, one hour later in summer time when
 // summerTime is set and the country keeps it; empty for an invalid date.
 QString formatFmDate(const QDateTime &dateTime, bool summerTime, int country);
-// The same in the country of the first device slot.
-QString formatFmDate(const QDateTime &dateTime, bool summerTime);

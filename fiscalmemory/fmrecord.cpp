@@ -2,7 +2,6 @@
 // dispatch on the record type.
 #include "fiscalmemory/fmhelper.h"
 
-#include "catalogue/deviceslot.h"
 #include "fiscalmemory/fmhex.h"
 
 namespace {
@@ -47,6 +46,14 @@ bool FmFieldCursor::take(int bytes, QString *field)
     return true;
 }
 
+QString FmFieldCursor::require(int bytes)
+{
+    QString field;
+    if (!take(bytes, &field))
+        throw FmRecordError("record shorter than its layout");
+    return field;
+}
+
 QString CFmHelper::recordTitle(int type)
 {
     if (type < 0 || type >= titledTypes || !recordTitles[type])
@@ -66,40 +73,52 @@ void CFmHelper::addLine(const FmRecordContext &record, const QString &name, cons
         record.lines->append(FmReportLine(name, label, value));
 }
 
+void CFmHelper::unrecognizedRecord(const FmRecordContext &record)
+{
+    addLine(record, tr("unrecognized record type"), QString::number(record.type), QString());
+}
+
+std::array<FmRecordDecoder, 23> CFmHelper::baseDecoders()
+{
+    std::array<FmRecordDecoder, 23> d;
+    const auto use = [&d](std::initializer_list<int> types, void (CFmHelper::*decoder)(const FmRecordContext &)) {
+        for (int type : types)
+            d[size_t(type)] = [decoder](CFmHelper &parser, const FmRecordContext &record) {
+                (parser.*decoder)(record);
+            };
+    };
+    use({1}, &CFmHelper::decodeInitialRecord);
+    use({2}, &CFmHelper::decodeTaxIdentification);
+    use({3}, &CFmHelper::decodeDailyReport);
+    use({4, 5, 6, 7, 8, 9, 10}, &CFmHelper::decodeEventRecord);
+    use({11, 14, 15, 16}, &CFmHelper::decodeIdentityRecord);
+    use({17, 18, 19, 20, 21}, &CFmHelper::decodeLateRecord);
+    return d;
+}
+
 void CFmHelper::parseRecord(const QByteArray &image, const QByteArray &payload, QString *text,
                             QList<FmReportLine> *lines, int type, bool checksumOk, quint8 mode)
 {
-    const CDeviceSlot *slot = selectedDeviceSlot();
-    if (!slot)
+    if (!device.selected)
         return;
-    const int country = slot->model.country;
-    const FmRecordContext record{image, payload, text, lines, type, checksumOk, mode, country,
-                                 fiveByteDates ? 10 : 8, taxGroupCount(country)};
+    const FmCountrySpec &spec = *countrySpec;
+    const FmRecordContext record{image, payload, text, lines, type, checksumOk, mode, device.country,
+                                 fiveByteDates ? 10 : 8, taxGroupCount(device.country), spec, device};
     if (text)
         text->clear();
 
-    switch (type) {
-    case 1:
-        decodeInitialRecord(record);
-        break;
-    case 2:
-        decodeTaxIdentification(record);
-        break;
-    case 3:
-        decodeDailyReport(record);
-        break;
-    case 4: case 5: case 6: case 7: case 8: case 9: case 10:
-        decodeEventRecord(record);
-        break;
-    case 11: case 14: case 15: case 16:
-        decodeIdentityRecord(record);
-        break;
-    case 17: case 18: case 19: case 20: case 21:
-        decodeLateRecord(record);
-        break;
-    default:
-        addLine(record, tr("unrecognized record type"), QString::number(type), QString());
-        break;
+    try {
+        if (const FmRecordDecoder *decoder = spec.decoderOf(type))
+            (*decoder)(*this, record);
+        else if (spec.unknownRecord)
+            spec.unknownRecord(*this, record);
+        else
+            unrecognizedRecord(record);
+    } catch (const std::exception &) {
+        // A record its decoder cannot read ends with a damaged line after
+        // what it had shown; the walk goes on with the next record.
+        if (lines)
+            lines->append(FmReportLine(tr("Damaged Record"), QString::number(type),
+                                       QString::fromLatin1(payload.left(80))));
     }
 }
-

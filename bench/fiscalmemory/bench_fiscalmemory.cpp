@@ -3,9 +3,8 @@
 // every 50 records, and a Kazakh one with its CRC chain. The records' decoders take the date and
 // an amount of every record, as the country decoders do at the least.
 #include "../benchfigures.h"
-#include "../../tests/fiscalmemory/fmimagebuilder.h"
+#include "fiscalmemory/testing/fmimagebuilder.h"
 
-#include "catalogue/deviceslot.h"
 #include "fiscalmemory/fmhelper.h"
 
 #include <QCoreApplication>
@@ -78,12 +77,12 @@ QByteArray makeImage(qsizetype hexChars, bool kazakh, bool damaged, quint32 chai
 template <class Parser>
 void walk(const char *what, int country, const QByteArray &image)
 {
-    CDeviceSlot slot;
-    slot.model.country = country;
-    slot.model.limits.taxescnt = 8;
-    deviceSlots = {slot};
-    currentDeviceSlot = 1;
-    Parser parser(false);
+    FmDeviceFacts device;
+    device.selected = true;
+    device.country = country;
+    device.taxGroups = 8;
+    device.model.country = country;
+    Parser parser(device);
     QList<FmReportLine> lines;
     QElapsedTimer timer;
     timer.start();

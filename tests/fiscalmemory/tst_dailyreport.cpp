@@ -99,7 +99,7 @@ private slots:
     void firstLineCarriesNumberAndDate()
     {
         FmDeviceScope device(31, true);
-        CFmHelper parser(true);
+        CFmHelper parser(fmFacts(true));
         const QList<FmReportLine> lines = decode(parser, daily(date5(15, 12, 24, 9, 30), 1, 2, {1234, 0, 0, 0}));
         QCOMPARE(shown(lines), QStringList({"Daily 'Z' report 1 | Date | 15-12-2024 09:30:00",
                                             " | Turnover Tax Group A | 12.34",
@@ -136,7 +136,7 @@ private slots:
         FmImageBuilder image;
         for (int n : stored)
             image.record(3, daily(date5(1, 3, 24, 8, 0), n, 2, {}) + QByteArray(144 - 3 - 8, '\0'));
-        CFmHelper parser(true);
+        CFmHelper parser(fmFacts(true));
         for (int pass = 0; pass < 2; ++pass) {   // every walk counts afresh
             const QList<FmReportLine> lines = walk(parser, image);
             QStringList got;
@@ -157,7 +157,7 @@ private slots:
     void shortRecords()
     {
         FmDeviceScope device(31, true);
-        CFmHelper parser(true);
+        CFmHelper parser(fmFacts(true));
         decode(parser, daily(date5(2, 2, 24, 10, 0), 1, 2, {}));
         QList<FmReportLine> lines = decode(parser, bytesOf({2, 2, 24}));
         QCOMPARE(shown(lines), QStringList({"Daily 'Z' report 1 |  | "}));
@@ -192,7 +192,7 @@ private slots:
         QFETCH(QString, secondAmount);
         QFETCH(int, kept);
         FmDeviceScope device(country, true);
-        CFmHelper parser(true);
+        CFmHelper parser(fmFacts(true));
         const QDateTime date = local(2024, 5, 1, 12, 0);
         const QByteArray when = date5(1, 5, 24, 12, 0);
         QCOMPARE(decode(parser, daily(when, 1, first, {12345})).at(1).value, firstAmount);
@@ -206,7 +206,7 @@ private slots:
     void undecodableTurnoverAdvances()
     {
         FmDeviceScope device(31, true);
-        CFmHelper parser(true);
+        CFmHelper parser(fmFacts(true));
         const QByteArray head = hexOf(daily(date5(1, 5, 24, 12, 0), 1, 2, {}));
         QList<FmReportLine> lines;
         parser.parseRecord({}, head + "E8030000ZZ" + hexOf(amount5(-10)), nullptr, &lines, 3, true, 0);
@@ -223,7 +223,7 @@ private slots:
     {
         QFETCH(int, country);
         FmDeviceScope device(country, true, 8);
-        CFmHelper parser(true);
+        CFmHelper parser(fmFacts(true));
         const QList<FmReportLine> lines =
             decode(parser, daily(date5(1, 5, 24, 12, 0), 1, 0, {100, 200, 300, 400, 500, 600, 700, 800})
                                + QByteArray(60, '\x01'));
@@ -247,7 +247,7 @@ private slots:
         QFETCH(int, tailBytes);
         QFETCH(QStringList, tail);
         FmDeviceScope device(country, true);
-        CFmHelper parser(true);
+        CFmHelper parser(fmFacts(true));
         const QByteArray record =
             daily(date5(1, 5, 24, 12, 0), 1, 2, {1, 2, 3, 4}) + (le(0x99999999u, 4) + le(0x1234, 4)).left(tailBytes);
         QCOMPARE(shown(decode(parser, record)).mid(5), tail);
@@ -261,7 +261,7 @@ private slots:
         FmImageBuilder image;
         image.record(3, georgianDaily({100, -250, 0, 0, 99999}, 123, 0)).fill(72 - 43, '\xFF');
         QCOMPARE(image.size(), 16 + 72);
-        CFmHelper parser(false);
+        CFmHelper parser(fmFacts(false));
         QTest::ignoreMessage(QtDebugMsg, "Additional data at address: 0x0");
         QCOMPARE(shown(walk(parser, image)), QStringList({"Daily 'Z' report 1 | Date | 22-07-2023 04:26:40",
                                                           " | Turnover Tax Group   | 1.00",
@@ -285,7 +285,7 @@ private slots:
         QCOMPARE(payload.size(), 143 - 3);
         FmImageBuilder image;
         image.record(3, payload);
-        CFmHelper parser(false);
+        CFmHelper parser(fmFacts(false));
         const QStringList lines = shown(walk(parser, image));
         QCOMPARE(lines.size(), 1 + 9 + 9 + 11);
         QCOMPARE(lines.at(0), QStringLiteral("Daily 'Z' report 1 | Date | 2023-11-14 22:13:20"));
@@ -335,7 +335,7 @@ private slots:
         image.fill(100, '\0');
         const int address = image.size();
         image.raw(additionalRecord(42, 1234567, 33, blocks));
-        CFmHelper parser(false);
+        CFmHelper parser(fmFacts(false));
         QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("Additional data at address: 0x%1").arg(address, 0, 16)));
         const QStringList lines = shown(decode(parser, georgianDaily({500, 250, 0, 0, 0}, 7, address), image.hex()));
         QStringList expected{" | Bon Number | 7",
@@ -361,7 +361,7 @@ private slots:
         FmImageBuilder image;
         const int address = image.size();
         image.raw(additionalRecord(0, 0, 0x02 | 0x04 | 0x10 | 0x40 | 0x01 << 8, blocks));
-        CFmHelper parser(false);
+        CFmHelper parser(fmFacts(false));
         QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("Additional data at address: 0x%1").arg(address, 0, 16)));
         QCOMPARE(shown(decode(parser, georgianDaily({0, 0, 0, 0, 0}, 1, address), image.hex())).mid(7),
                  QStringList({" | Clients | 0", " | Total Turnover | 0.00", " | Mask | 342",
@@ -404,7 +404,7 @@ private slots:
         QByteArray hex = image.hex();
         if (keptChars >= 0)
             hex.truncate(2 * 16 + keptChars);
-        CFmHelper parser(false);
+        CFmHelper parser(fmFacts(false));
         QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("Additional data at address: 0x%1").arg(address, 0, 16)));
         const QStringList lines = shown(decode(parser, georgianDaily({0, 0, 0, 0, 0}, 5, address), hex));
         QCOMPARE(lines.size(), 7);
@@ -414,7 +414,7 @@ private slots:
     void withoutLinesStateStillMoves()
     {
         FmDeviceScope device(31, true);
-        CFmHelper parser(true);
+        CFmHelper parser(fmFacts(true));
         const QByteArray payload = hexOf(daily(date5(9, 9, 24, 18, 45), 1, 1, {5}));
         parser.parseRecord({}, payload, nullptr, nullptr, 3, true, 0);
         parser.parseRecord({}, payload, nullptr, nullptr, 3, true, 0);

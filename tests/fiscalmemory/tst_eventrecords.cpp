@@ -80,7 +80,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(int, bytes);
         FmDeviceScope device(33, fiveByteDates);
-        CFmHelper parser(fiveByteDates);
+        CFmHelper parser(fmFacts(fiveByteDates));
         QStringList expected{named(type)};
         if (type == 17)
             expected.append(line("CID", QString()));   // shown even without a date
@@ -235,7 +235,7 @@ private slots:
         QFETCH(QByteArray, payload);
         QFETCH(QStringList, lines);
         FmDeviceScope device(country, fiveByteDates);
-        CFmHelper parser(fiveByteDates);
+        CFmHelper parser(fmFacts(fiveByteDates));
         QCOMPARE(decoded(parser, type, payload), lines);
     }
 
@@ -276,7 +276,7 @@ private slots:
         QFETCH(QStringList, rateLines);
         QFETCH(QList<double>, stored);
         FmDeviceScope device(country);
-        CFmHelper parser(false);
+        CFmHelper parser(fmFacts(false));
         parser.deviceTaxGroupCount = 4;
         giveTaxRates(parser, arrayEntries, 55.0);
         const QByteArray all = bytesOf({0xD0, 0x07, 0xFF, 0xFF, 0x84, 0x03, 0, 0, 0xF4, 0x01});
@@ -292,7 +292,7 @@ private slots:
     void noLinesStillUpdates()
     {
         FmDeviceScope device(8);
-        CFmHelper parser(false);
+        CFmHelper parser(fmFacts(false));
         parser.deviceTaxGroupCount = 4;
         giveTaxRates(parser, 4, 0.0);
         const auto run = [&parser](int type, const QByteArray &payload) {
@@ -315,7 +315,7 @@ private slots:
     void currencyChangeKeepsOlderValues()
     {
         FmDeviceScope device(8);
-        CFmHelper parser(false);
+        CFmHelper parser(fmFacts(false));
         QCOMPARE(decoded(parser, 21, seconds1 + bytesOf({1}) + QByteArray("EUR")),
                  QStringList({named(21, "Date", "14-11-2023 22:13:20"), line("Counter", "1"), line("Name", "EUR")}));
         // Too short for the name: the date changes, the name stays.
@@ -343,7 +343,7 @@ private slots:
             .record(17, fiveByte1 + bytesOf({2}) + cid + ascii("secret", 16) + bytesOf({3, 1, 0, 0, 0, 2, 0, 0, 0, 0}))
             .record(18, fiveByte1 + bytesOf({3}) + ascii("S", 20) + ascii("I", 20) + ascii("M", 15) + ascii("N", 15));
         QCOMPARE(image.size(), 16 + 17 + 51 + 79);   // the lengths the walk expects with five-byte dates
-        CFmHelper parser(true);
+        CFmHelper parser(fmFacts(true));
         QList<FmReportLine> lines;
         parser.parseImage(image.hex(), nullptr, &lines, 0, nullptr);
         const QString date = QStringLiteral("2024-12-15 09:30:00");

@@ -49,7 +49,7 @@ private slots:
         QFETCH(QString, text);
         FmDeviceScope device(country);
         deviceSlots[0].codePageIndex = codePage;
-        CFmHelper parser(false);
+        CFmHelper parser(fmFacts(false));
         const QString kept = field;
         QCOMPARE(parser.hexToText(field, filter), text);
         QCOMPARE(field, kept);
@@ -130,7 +130,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(double, rate);
         FmDeviceScope device(country);
-        CFmHelper parser(false);
+        CFmHelper parser(fmFacts(false));
         double out = 0;
         QCOMPARE(parser.decodeTaxRate(field, &out), text);
         QCOMPARE(out, rate);
@@ -230,7 +230,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QDateTime, decoded);
         FmDeviceScope device(country, fiveBytes);
-        CFmHelper parser(fiveBytes);
+        CFmHelper parser(fmFacts(fiveBytes));
         const QDateTime earlier = at(2020, 1, 1);
         parser.lastDate = earlier;
         QDateTime out;
@@ -244,7 +244,7 @@ private slots:
     void impossibleDateIsKeptInvalid()
     {
         FmDeviceScope device(6, true);
-        CFmHelper parser(true);
+        CFmHelper parser(fmFacts(true));
         parser.lastDate = at(2020, 1, 1);
         QString field = QStringLiteral("1F02180000");   // 31 February
         QCOMPARE(parser.decodeFmDateTime(field), QString());
@@ -254,7 +254,7 @@ private slots:
     void lastAndPreviousDates()
     {
         FmDeviceScope device(6);
-        CFmHelper parser(false);
+        CFmHelper parser(fmFacts(false));
         QString a = QStringLiteral("00F15365");
         QString b = QStringLiteral("805ABB64");
         QString none = QStringLiteral("00000000");
@@ -286,7 +286,7 @@ private slots:
         QFETCH(QDateTime, date);
         QFETCH(bool, beforePrevious);
         QFETCH(bool, laterYear);
-        CFmHelper parser(false);
+        CFmHelper parser(fmFacts(false));
         parser.previousDate = previous;
         QCOMPARE(parser.isBeforePreviousDate(&date), beforePrevious);
         QCOMPARE(parser.isLaterYear(&date), laterYear);
@@ -297,7 +297,7 @@ private slots:
     void futureDates()
     {
         setFmClock([] { return at(2024, 3, 10, 15); });
-        CFmHelper parser(false);
+        CFmHelper parser(fmFacts(false));
         const QDateTime tomorrow = at(2024, 3, 11, 23, 59);
         const QDateTime later = at(2024, 3, 12, 0, 1);
         QVERIFY(!parser.isFutureDate(&tomorrow));
@@ -309,7 +309,7 @@ private slots:
 
     void resetStateClearsDates()
     {
-        CFmHelper parser(false);
+        CFmHelper parser(fmFacts(false));
         parser.lastDate = parser.previousDate = parser.referenceDate = at(2024, 1, 1);
         parser.lastReportDate = at(2024, 1, 2);
         parser.decimals = 3;

@@ -33,7 +33,7 @@ private slots:
         QFETCH(int, country);
         QFETCH(int, hexLength);
         FmDeviceScope device(country);
-        CFmHelper parser(false);
+        CFmHelper parser(fmFacts(false));
         QCOMPARE(parser.maxRecordHexLength(), hexLength);
     }
 
@@ -41,14 +41,14 @@ private slots:
     {
         const QList<CDeviceSlot> saved = deviceSlots;
         deviceSlots.clear();
-        CFmHelper parser(false);
+        CFmHelper parser(fmFacts(false));
         deviceSlots = saved;
         QCOMPARE(parser.maxRecordHexLength(), 0);
     }
 
     void baseTableRows()
     {
-        CFmHelper parser(false);
+        CFmHelper parser(fmFacts(false));
         QCOMPARE(parser.recordSpecs.size(), 123);
         QCOMPARE(parser.recordSpecs.first().id, 1);
         QCOMPARE(parser.recordSpecs.last().id, 123);
@@ -80,7 +80,7 @@ private slots:
         QFETCH(int, country);
         QFETCH(int, deviceGroups);
         QFETCH(int, count);
-        CFmHelper parser(false);
+        CFmHelper parser(fmFacts(false));
         parser.deviceTaxGroupCount = deviceGroups;
         QCOMPARE(parser.taxGroupCount(country), count);
     }
@@ -103,7 +103,7 @@ private slots:
         const int savedFirm = currentFirm;
         currentFirm = firm;
         QObject owner;
-        CFmHelper parser(false, withParent ? &owner : nullptr);
+        CFmHelper parser(fmFacts(false), withParent ? &owner : nullptr);
         currentFirm = savedFirm;
         QCOMPARE(parser.runningCrc, start);
     }
@@ -175,7 +175,7 @@ private slots:
     {
         QFETCH(quint32, running);
         QFETCH(QString, message);
-        CFmHelper parser(false);
+        CFmHelper parser(fmFacts(false));
         parser.runningCrc = running;
         QString stored = QStringLiteral("A1B2C3D4");
         QCOMPARE(parser.checkRunningCrc(stored), QStringLiteral("d4c3b2a1"));

@@ -128,7 +128,7 @@ private slots:
         QFETCH(QString, fd);
         QFETCH(QString, fm);
         FmDeviceScope device(country, five);
-        CFmHelper parser(five);
+        CFmHelper parser(fmFacts(five));
         const QList<FmReportLine> lines = decode(parser, 1, payload, checksumOk);
         QCOMPARE(shown(lines), expected);
         verifyPlainTags(lines, 0);
@@ -181,7 +181,7 @@ private slots:
         QFETCH(QStringList, expected);
         QFETCH(QString, vat);
         FmDeviceScope device(country);
-        CFmHelper parser(false);
+        CFmHelper parser(fmFacts(false));
         const QList<FmReportLine> lines = decode(parser, 2, payload, checksumOk);
         QCOMPARE(shown(lines), expected);
         verifyPlainTags(lines, 0);
@@ -195,7 +195,7 @@ private slots:
     void latestTaxDateKept()
     {
         FmDeviceScope device(baseCountry, true);
-        CFmHelper parser(true);
+        CFmHelper parser(fmFacts(true));
         decode(parser, 2, cat({fiveByteDate, bytesOf({1})}));
         QCOMPARE(parser.tinDateText, fiveByteDateText);
         decode(parser, 2, bytesOf({1, 2, 3}));
@@ -222,7 +222,7 @@ private slots:
         image.framed(1, 18, cat({fourByteDate, "FD999999", bytesOf({2, 0, 0})}), +3)
             .raw(QByteArray(3, '\0'))
             .record(4, cat({fourByteDate, bytesOf({1, 0})}));
-        CFmHelper parser(false);
+        CFmHelper parser(fmFacts(false));
         QList<FmReportLine> lines;
         QCOMPARE(parser.parseImage(image.hex(), nullptr, &lines, 0, nullptr), found);
         QCOMPARE(parser.fdNumber, found ? QStringLiteral("FD000001") : QString());
@@ -238,7 +238,7 @@ private slots:
         FmImageBuilder image;
         image.record(1, cat({fourByteDate, "FD000001", bytesOf({1, 0, 0})}))
             .record(2, cat({fourByteDate, bytesOf({1}), "123456789", "REG001", bytesOf({2}), QByteArray(13, ' ')}));
-        CFmHelper parser(false);
+        CFmHelper parser(fmFacts(false));
         QVERIFY(parser.parseImage(image.hex(), nullptr, nullptr, 0, nullptr));
         QCOMPARE(parser.fdNumber, QStringLiteral("FD000001"));
         QCOMPARE(parser.initialRecordDate, fourByteDateTime);
@@ -284,7 +284,7 @@ private slots:
         QFETCH(QByteArray, payload);
         QFETCH(QStringList, expected);
         FmDeviceScope device(baseCountry, five);
-        CFmHelper parser(five);
+        CFmHelper parser(fmFacts(five));
         parser.lastZNumber = 7;
         const QList<FmReportLine> lines = decode(parser, type, payload);
         QCOMPARE(shown(lines), expected);
@@ -321,7 +321,7 @@ private slots:
         QFETCH(QStringList, expected);
         QFETCH(QDateTime, reportDate);
         FmDeviceScope device(baseCountry);
-        CFmHelper parser(false);
+        CFmHelper parser(fmFacts(false));
         parser.lastZNumber = 7;
         parser.lastReportDate = QDateTime(QDate(2023, 1, 2), QTime(3, 4, 5), Qt::UTC);
         const QList<FmReportLine> lines = decode(parser, 15, payload);
@@ -340,7 +340,7 @@ private slots:
     void additionalDataWithoutLinesStoresDate()
     {
         FmDeviceScope device(baseCountry, true);
-        CFmHelper parser(true);
+        CFmHelper parser(fmFacts(true));
         parser.parseRecord(QByteArray(), fiveByteDate.toHex().toUpper(), nullptr, nullptr, 15, true, 0);
         QCOMPARE(parser.lastReportDate, QDateTime(QDate(2024, 12, 15), QTime(9, 30), Qt::UTC));
     }

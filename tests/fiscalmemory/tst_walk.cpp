@@ -61,7 +61,7 @@ private slots:
     void shortImageRunsNoStep()
     {
         FmDeviceScope device(3);
-        RecordingParser parser(false);
+        RecordingParser parser(fmFacts(false));
         QList<FmReportLine> lines;
         parser.parseImage(QByteArray(33, '0'), nullptr, &lines, 0, nullptr);
         QCOMPARE(parser.calls, 0);
@@ -75,7 +75,7 @@ private slots:
         const QByteArray two(17, '\x11');
         FmImageBuilder image;
         image.record(4, four).record(2, two).record(4, four);
-        RecordingParser parser(false);
+        RecordingParser parser(fmFacts(false));
         const QList<FmReportLine> lines = walk(parser, image);
         QCOMPARE(names(lines), QStringList({"decoded 4", "decoded 2", "decoded 4"}));
         QCOMPARE(lines.at(0).label, QString::fromLatin1(hexOf(four)));
@@ -88,7 +88,7 @@ private slots:
         FmDeviceScope device(3, true);
         FmImageBuilder image;
         image.record(4, QByteArray(7, '\x01')).record(4, QByteArray(7, '\x02'));
-        RecordingParser parser(true);
+        RecordingParser parser(fmFacts(true));
         const QList<FmReportLine> lines = walk(parser, image);
         QCOMPARE(names(lines), QStringList({"decoded 4", "decoded 4"}));
     }
@@ -100,7 +100,7 @@ private slots:
         FmImageBuilder image;
         // Length byte 8, checksum as for the table's length 9.
         image.framed(4, 8, payload, +1).record(4, payload);
-        RecordingParser parser(false);
+        RecordingParser parser(fmFacts(false));
         const QList<FmReportLine> lines = walk(parser, image);
         QCOMPARE(names(lines), QStringList({"decoded 4", "Record With Wrong Length", "decoded 4"}));
         QCOMPARE(lines.at(0).label, QString::fromLatin1(hexOf(payload)));
@@ -115,7 +115,7 @@ private slots:
         FmImageBuilder image;
         // A type-2 record (20 bytes) whose type byte reads 4 (9 bytes).
         image.framed(4, 20, payload, 2 - 4).record(4, QByteArray(6, '\x01'));
-        RecordingParser parser(false);
+        RecordingParser parser(fmFacts(false));
         const QList<FmReportLine> lines = walk(parser, image);
         QCOMPARE(names(lines), QStringList({"decoded 2", "Record With Wrong Type", "decoded 4"}));
         QCOMPARE(lines.at(0).label, QString::fromLatin1(hexOf(payload)));
@@ -129,7 +129,7 @@ private slots:
         FmImageBuilder image;
         image.framed(4, 9, payload, +5).record(4, payload);
         const quint8 good = FmImageBuilder::sum(bytesOf({4, 9, 1, 2, 3, 4, 5, 6}));
-        RecordingParser parser(false);
+        RecordingParser parser(fmFacts(false));
         const QList<FmReportLine> lines = walk(parser, image);
         QCOMPARE(names(lines), QStringList({"decoded 4", "Record With Wrong CRC", "decoded 4"}));
         QCOMPARE(lines.at(0).value, QStringLiteral("ok"));
@@ -145,7 +145,7 @@ private slots:
         const QByteArray payload(6, '\0');
         FmImageBuilder image;
         image.framed(4, 9, payload, +3).raw(QByteArray(3, '\0')).record(4, bytesOf({7, 7, 7, 7, 7, 7}));
-        RecordingParser parser(false);
+        RecordingParser parser(fmFacts(false));
         const QList<FmReportLine> lines = walk(parser, image);
         QCOMPARE(names(lines),
                  QStringList({"decoded 4", "Record With Wrong CRC", "Unrecognized Data", "decoded 4"}));
@@ -177,7 +177,7 @@ private slots:
         FmDeviceScope device(3);
         FmImageBuilder image;
         image.fill(garbage, '\x55').record(5, QByteArray(21, '\x01'));
-        RecordingParser parser(false);
+        RecordingParser parser(fmFacts(false));
         const QList<FmReportLine> lines = walk(parser, image);
         QCOMPARE(names(lines), expected);
         QCOMPARE(lines.at(lines.size() - 2).label, dataLabel);
@@ -194,7 +194,7 @@ private slots:
         image.record(4, QByteArray(6, '\x02')).record(4, QByteArray(6, '\x01'));
         QByteArray hex = image.hex();
         hex.chop(2);   // its checksum byte
-        RecordingParser parser(false);
+        RecordingParser parser(fmFacts(false));
         QList<FmReportLine> lines;
         parser.parseImage(hex, nullptr, &lines, 0, nullptr);
         QCOMPARE(names(lines), QStringList({"decoded 4", "Unrecognized Data"}));
@@ -209,7 +209,7 @@ private slots:
         const QByteArray payload = bytesOf({1, 2, 3, 4, 5, 6});
         FmImageBuilder image;
         image.framed(4, 9, QByteArray(6, '\0'), +3).raw(QByteArray(3, '\0')).framed(4, 8, payload, +1);
-        RecordingParser parser(false);
+        RecordingParser parser(fmFacts(false));
         const QList<FmReportLine> lines = walk(parser, image);
         QCOMPARE(names(lines), QStringList({"decoded 4", "Record With Wrong CRC", "Unrecognized Data", "decoded 4",
                                             "Record With Wrong Length"}));
@@ -220,7 +220,7 @@ private slots:
         FmDeviceScope device(3);   // Kenya has no type 14
         FmImageBuilder image;
         image.record(14, QByteArray(4, '\x55')).record(4, QByteArray(6, '\x02'));
-        RecordingParser parser(false);
+        RecordingParser parser(fmFacts(false));
         const QList<FmReportLine> lines = walk(parser, image);
         QCOMPARE(names(lines), QStringList({"Unrecognized Data", "decoded 4"}));
         QCOMPARE(lines.at(0).label, QStringLiteral("      10") + "0E075555555569");
@@ -241,7 +241,7 @@ private slots:
         FmDeviceScope device(3);
         FmImageBuilder image;
         image.record(4, QByteArray(6, '\x01')).fill(count, erased);
-        RecordingParser parser(false);
+        RecordingParser parser(fmFacts(false));
         const QList<FmReportLine> lines = walk(parser, image);
         QCOMPARE(names(lines), QStringList({"decoded 4"}));
     }
@@ -251,7 +251,7 @@ private slots:
         FmDeviceScope device(3);
         FmImageBuilder image;
         image.record(4, QByteArray(6, '\x01')).fill(1000, '\x55');
-        RecordingParser parser(false);
+        RecordingParser parser(fmFacts(false));
         const QList<FmReportLine> lines = walk(parser, image);
         QCOMPARE(names(lines),
                  QStringList({"decoded 4", "unrecognized record type: 85", "Unrecognized Data"}));
@@ -266,7 +266,7 @@ private slots:
         FmImageBuilder image;
         image.framed(1, 23, payload, +1).fill(107 - 24, '\xFF');
         image.record(4, QByteArray(6, '\x02')).fill(107 - 9, '\xFF');
-        RecordingParser parser(false);
+        RecordingParser parser(fmFacts(false));
         const QList<FmReportLine> lines = walk(parser, image);
         QCOMPARE(names(lines), QStringList({"decoded 1", "Record With Wrong Length", "decoded 4"}));
         QCOMPARE(lines.at(1).label, QStringLiteral("Read: 23 Expected: 24"));
@@ -275,7 +275,7 @@ private slots:
     void kazakhChainCoversAcceptedRecords()
     {
         FmDeviceScope device(11);   // type 4 is 13 bytes, type 6 is 16
-        RecordingParser parser(false);
+        RecordingParser parser(fmFacts(false));
         quint32 chain = parser.runningCrc;
         FmImageBuilder image;
         image.chained(4, QByteArray(6, '\x01'), chain).chained(6, QByteArray(9, '\x02'), chain);
@@ -295,7 +295,7 @@ private slots:
     {
         FmDeviceScope device(11);
         QObject owner;
-        RecordingParser parser(false, &owner);
+        RecordingParser parser(fmFacts(false), &owner);
         quint32 chain = parser.runningCrc;
         FmImageBuilder image;
         image.chained(4, QByteArray(6, '\x01'), chain);
@@ -314,7 +314,7 @@ private slots:
     void secondWalkContinuesTheChain()
     {
         FmDeviceScope device(11);
-        RecordingParser parser(false);
+        RecordingParser parser(fmFacts(false));
         quint32 chain = parser.runningCrc;
         FmImageBuilder first;
         first.chained(4, QByteArray(6, '\x01'), chain);
@@ -334,7 +334,7 @@ private slots:
         FmDeviceScope device(3, false, 4, false);
         FmImageBuilder image;
         image.record(4, QByteArray(6, '\x01'));
-        RecordingParser parser(false);
+        RecordingParser parser(fmFacts(false));
         QList<FmReportLine> lines;
         QVERIFY(!parser.parseImage(image.hex(), nullptr, &lines, 0, nullptr));
         setPrompts(nullptr);
@@ -348,7 +348,7 @@ private slots:
         FmDeviceScope device(48);
         FmImageBuilder image;
         image.record(4, QByteArray(6, '\x01'));
-        RecordingParser parser(false);
+        RecordingParser parser(fmFacts(false));
         QList<FmReportLine> lines;
         QVERIFY(!parser.parseImage(image.hex(), nullptr, &lines, 0, nullptr));
         QCOMPARE(parser.calls, 0);
@@ -360,7 +360,7 @@ private slots:
         FmDeviceScope device(3);
         FmImageBuilder image;
         image.record(4, QByteArray(6, '\x01')).record(4, QByteArray(6, '\x02')).record(4, QByteArray(6, '\x03'));
-        RecordingParser parser(false);
+        RecordingParser parser(fmFacts(false));
         parser.stopAfter = 2;
         parser.parseImage(image.hex(), nullptr, nullptr, 1, nullptr);
         QCOMPARE(parser.calls, 2);
@@ -370,7 +370,7 @@ private slots:
     void secondBlockKeptForDecoders()
     {
         FmDeviceScope device(3);
-        RecordingParser parser(false);
+        RecordingParser parser(fmFacts(false));
         const QByteArray block("A1B2");
         parser.parseImage(FmImageBuilder().hex(), &block, nullptr, 0, nullptr);
         QCOMPARE(parser.secondBlock, block);
@@ -397,7 +397,7 @@ private slots:
                 QByteArray hex = image.hex();
                 if (round % 3 == 0)
                     hex.chop(1 + random.bounded(5));
-                CFmHelper parser(country == 24);
+                CFmHelper parser(fmFacts(country == 24));
                 QList<FmReportLine> lines;
                 parser.parseImage(hex, nullptr, &lines, 0, nullptr);
                 QVERIFY(parser.taxRateCount == 0);
@@ -457,7 +457,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, hook);
         FmDeviceScope device(12, true);
-        HookParser parser(true);
+        HookParser parser(fmFacts(true));
         QList<FmReportLine> lines;
         QString text = QStringLiteral("left over");
         parser.parseRecord(QByteArray(), QByteArray("00"), &text, &lines, type, true, 0);
@@ -479,7 +479,7 @@ private slots:
     void noDeviceLeavesTextAlone()
     {
         FmDeviceScope device(3, false, 4, false);
-        HookParser parser(false);
+        HookParser parser(fmFacts(false));
         QList<FmReportLine> lines;
         QString text = QStringLiteral("kept");
         parser.parseRecord(QByteArray(), QByteArray(), &text, &lines, 12, true, 0);
@@ -491,7 +491,7 @@ private slots:
     void withoutLinesDecodersStillRun()
     {
         FmDeviceScope device(3, false, 6);
-        HookParser parser(false);
+        HookParser parser(fmFacts(false));
         parser.deviceTaxGroupCount = 6;
         parser.parseRecord(QByteArray(), QByteArray(), nullptr, nullptr, 1, true, 0);
         parser.parseRecord(QByteArray(), QByteArray(), nullptr, nullptr, 13, true, 0);

@@ -1,0 +1,167 @@
+// The base rows of the countries: the record-length table of the base walk
+// and the facts of the base decoders, one row a country.
+#include "fiscalmemory/fmcountryspec.h"
+
+#include "fiscalmemory/fmhelper.h"
+
+#include <QMutex>
+
+#include <map>
+#include <memory>
+
+namespace {
+using C = FmCountry;
+
+struct LengthRows
+{
+    FmCountry country;
+    QList<QPair<int, int>> rows;   // type, length
+};
+
+// Countries in the base walk's search order; types ascending within each.
+const QList<LengthRows> &baseLengthRows()
+{
+    static const QList<LengthRows> rows = {
+        {C::Bosnia, {{1, 18}, {2, 37}, {3, 143}, {4, 9}}},
+        {C::Bulgaria, {{1, 24}, {2, 24}, {3, 58}, {4, 9}, {5, 24}, {6, 16}, {7, 16}, {8, 16}, {9, 16},
+                       {10, 16}, {11, 16}, {12, 16}, {13, 16}, {14, 40}, {15, 16}, {16, 16}, {17, 37},
+                       {18, 58}, {19, 16}, {20, 164}, {21, 9}, {22, 12}}},
+        {C::Ecuador, {{1, 18}, {2, 37}, {3, 143}, {4, 9}}},
+        {C::Georgia, {{1, 18}, {2, 24}, {3, 43}, {4, 9}}},
+        {C::India, {{1, 18}, {2, 37}, {3, 143}, {4, 9}}},
+        {C::Kazakhstan, {{1, 24}, {2, 56}, {3, 65}, {4, 13}, {5, 22}, {6, 16}, {17, 44}}},
+        {C::Kenya, {{1, 28}, {2, 20}, {3, 46}, {4, 9}, {5, 24}, {6, 9}, {7, 49}, {17, 40}}},
+        {C::Kyrgyzstan, {{1, 18}, {2, 37}, {3, 143}, {4, 9}}},
+        {C::Macedonia, {{1, 30}, {2, 37}, {3, 143}, {4, 9}, {5, 16}, {16, 36}, {17, 50}, {18, 78}}},
+        {C::Moldova, {{1, 20}, {2, 62}, {3, 109}, {4, 9}, {5, 30}, {6, 9}, {7, 41}, {16, 7}, {17, 40}}},
+        {C::Montenegro, {{1, 18}, {2, 22}, {3, 117}, {4, 10}}},
+        {C::Panama, {{1, 18}, {2, 37}, {3, 143}, {4, 9}}},
+        {C::Romania, {{1, 20}, {2, 34}, {3, 163}, {4, 9}, {5, 18}, {6, 9}, {7, 45}, {14, 43}, {17, 40},
+                      {18, 43}}},
+        {C::Serbia, {{1, 18}, {2, 37}, {3, 143}, {4, 9}}},
+        {C::Slovenia, {{1, 18}, {2, 37}, {3, 143}, {4, 9}}},
+        {C::Sudan, {{1, 18}, {2, 37}, {3, 143}, {4, 9}, {5, 16}, {17, 50}, {18, 78}}},
+        {C::Tanzania, {{1, 23}, {2, 39}, {3, 133}, {4, 10}, {5, 22}, {6, 16}, {7, 67}, {8, 13}, {11, 11},
+                       {13, 16}, {14, 59}, {15, 25}, {16, 39}, {17, 40}, {18, 82}, {19, 18}}},
+    };
+    return rows;
+}
+
+QList<FmRecordLength> lengthsOf(const LengthRows &c)
+{
+    QList<FmRecordLength> table;
+    for (const auto &row : c.rows)
+        table.append({fmCode(c.country), row.first, quint8(row.second)});
+    return table;
+}
+
+FmCountrySpec baseRow(FmCountry country)
+{
+    FmCountrySpec spec;
+    spec.country = country;
+    spec.decoders = CFmHelper::baseDecoders();
+    for (const LengthRows &c : baseLengthRows())
+        if (c.country == country)
+            spec.recordLengths = lengthsOf(c);
+
+    switch (country) {
+    case C::Poland:
+        spec.taxGroups = 7;
+        spec.noDateText = QStringLiteral("---");
+        spec.freeValueRate = true;
+        spec.datePattern = QStringLiteral("dd-MM-yyyy HH:mm");
+        break;
+    case C::Romania:
+        spec.taxGroups = 5;
+        spec.datePattern = QStringLiteral("dd-MM-yyyy HH:mm");
+        break;
+    case C::Bulgaria:
+        spec.taxGroups = 8;
+        spec.cellBytes = [](const CFmHelper &) { return 107; };
+        spec.notUsedRate = QStringLiteral("FF9C");
+        spec.datePattern = QStringLiteral("dd-MM-yyyy HH:mm:ss");
+        break;
+    case C::Georgia:
+        spec.cellBytes = [](const CFmHelper &) { return 72; };
+        spec.dailyLayout = FmDailyLayout::BonNumber;
+        spec.terminalFdrId = true;
+        spec.datePattern = QStringLiteral("dd-MM-yyyy HH:mm:ss");
+        break;
+    case C::Kazakhstan:
+        spec.chain = FmChain::Crc32;
+        spec.datePattern = QStringLiteral("dd-MM-yyyy HH:mm:ss");
+        break;
+    case C::Moldova:
+        spec.taxGroups = 11;
+        break;
+    case C::CzechRepublic:
+    case C::Slovenia:
+        spec.datePattern = QStringLiteral("dd-MM-yyyy HH:mm:ss");
+        break;
+    case C::Latvia:
+    case C::Estonia:
+        spec.datePattern = QStringLiteral("dd.MM.yyyy HH:mm:ss");
+        break;
+    case C::Ethiopia:
+    case C::CostaRica:
+    case C::EthiopiaPartner:
+        spec.datePattern = QStringLiteral("dd/MM/yyyy HH:mm:ss");
+        break;
+    case C::Bosnia:
+    case C::BosniaSarajevo:
+        spec.dailyLayout = FmDailyLayout::DateOnly;
+        break;
+    case C::PastTable:
+        spec.walks = false;
+        break;
+    default:
+        break;
+    }
+    switch (country) {
+    case C::Serbia:
+        spec.dailyLayout = FmDailyLayout::EjtNumber;
+        break;
+    case C::Montenegro:
+        spec.dailyLayout = FmDailyLayout::EjtNumber;
+        spec.datePattern = QStringLiteral("dd.MM.yyyy-HH:mm:ss");
+        break;
+    case C::Turkmenistan:
+        spec.datePattern = QStringLiteral("dd-MM-yyyy HH:mm:ss");
+        Q_FALLTHROUGH();
+    case C::Sudan:
+    case C::Kyrgyzstan:
+    case C::Uzbekistan:
+    case C::Tajikistan:
+        spec.extendedLayout = true;
+        spec.dailyLayout = FmDailyLayout::Extended;
+        break;
+    default:
+        break;
+    }
+    return spec;
+}
+}
+
+const FmCountrySpec &fmCountrySpec(int country)
+{
+    // Built on first use and never changed, so a row outlives every parser
+    // that points at it.
+    static QMutex guard;
+    static std::map<int, std::unique_ptr<const FmCountrySpec>> rows;
+    const QMutexLocker lock(&guard);
+    std::unique_ptr<const FmCountrySpec> &row = rows[country];
+    if (!row)
+        row = std::make_unique<const FmCountrySpec>(baseRow(fmCountry(country)));
+    return *row;
+}
+
+const QList<FmRecordLength> &baseRecordLengths()
+{
+    static const QList<FmRecordLength> table = [] {
+        QList<FmRecordLength> all;
+        for (const LengthRows &c : baseLengthRows())
+            all.append(lengthsOf(c));
+        return all;
+    }();
+    return table;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// What the parsers know of the device whose fiscal memory they read: one
+// plain value that the caller fills (from the selected device slot), so that
+// nothing in the library reads the slot list or the current country.
+
+#include "catalogue/ecrfirmpars.h"
+
+class DeviceCodec;
+
+struct FmDeviceFacts
+{
+    bool selected = false;        // a device is selected; without one nothing is walked or decoded
+    int country = -1;             // its country code
+    bool fiveByteDates = false;   // its records carry five-byte dates
+    int taxGroups = 0;            // CEcrLimits::taxescnt
+    int firm = 0;                 // the edition: 0 the maker's own
+    CEcrFirmPars model;           // its catalogue row, for the tax-group labels
+    const DeviceCodec *codec = nullptr;   // device texts; Latin-1 when null
+};

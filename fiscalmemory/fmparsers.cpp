@@ -1,0 +1,36 @@
+#include "fiscalmemory/fmparsers.h"
+
+#include "fiscalmemory/fmhelper.h"
+
+#include <vector>
+
+namespace {
+using Factory = std::unique_ptr<CFmHelper> (*)(const FmDeviceFacts &, QObject *);
+
+template <class Parser>
+std::unique_ptr<CFmHelper> make(const FmDeviceFacts &device, QObject *parent)
+{
+    return std::make_unique<Parser>(device, parent);
+}
+
+struct Entry
+{
+    FmCountry country;
+    Factory factory;
+};
+
+// One line a country parser: {FmCountry::Bulgaria, make<CFmHelperBG>}.
+const std::vector<Entry> &countryParsers()
+{
+    static const std::vector<Entry> entries = {};
+    return entries;
+}
+}
+
+std::unique_ptr<CFmHelper> fmParserFor(const FmDeviceFacts &device, QObject *parent)
+{
+    for (const Entry &entry : countryParsers())
+        if (fmCode(entry.country) == device.country)
+            return entry.factory(device, parent);
+    return make<CFmHelper>(device, parent);
+}

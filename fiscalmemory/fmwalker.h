@@ -1,0 +1,89 @@
+#pragma once
+// The one walk over a fiscal-memory image: records are checked against the
+// country's record-length table, repaired where a length or type byte is
+// wrong, and handed to the parser's parseRecord; damage shows as lines. A
+// country with a walk of its own runs this walker with its own spec.
+
+#include "fiscalmemory/fmtypes.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+
+#include <functional>
+
+class CFmHelper;
+struct FmCountrySpec;
+
+// Hears of a long walk now and then, on a timer rather than per record, and
+// may stop it: the walk runs on the caller's thread, and a window that runs
+// its event loop here stays painted and can take a Stop.
+class FmWalkProgress
+{
+public:
+    virtual ~FmWalkProgress() = default;
+    // Milliseconds between two reports at the least.
+    virtual int intervalMs() const { return 100; }
+    // How far the walk is, in hex characters of the image; false stops it.
+    virtual bool walked(qint64 position, qint64 size) = 0;
+};
+
+// Where one walk stands; apart from the parser, which keeps only what its
+// decoders share.
+struct FmWalkState
+{
+    static constexpr int noPendingType = 23;
+
+    qsizetype pos = 32;               // hex characters; records start after the 16-byte header
+    QByteArray unrecognized;          // characters passed over since the last decoded record
+    qsizetype unrecognizedStart = -1; // where they begin
+    int unrecognizedCount = 0;        // unrecognised positions in a row
+    int pendingType = noPendingType;  // shape of the record the passed-over bytes may begin with
+    int pendingLength = -1;
+    int lastGoodLength = 0;
+    int lastType = 0;
+    // Start of a record decoded on its successor's word alone while the walk
+    // steps through it; its bytes are not decoded a second time.
+    qsizetype decodedAt = -1;
+    bool stopped = false;             // the progress asked to stop
+};
+
+class FmWalker
+{
+public:
+    FmWalker(CFmHelper &parser, const FmCountrySpec &spec);
+
+    struct Options
+    {
+        FmWalkProgress *progress = nullptr;
+        // Types handed to the parser; unset hands all (a pre-scan checks every
+        // record but decodes only some).
+        std::function<bool(int type)> decodes;
+    };
+
+    // Walks the records from byte 16 to the end, a stop limit, a decoder's
+    // stopWalk or the progress's stop. lines may be null.
+    void run(const QByteArray &image, QList<FmReportLine> *lines, quint8 mode, const Options &options);
+    void run(const QByteArray &image, QList<FmReportLine> *lines, quint8 mode) { run(image, lines, mode, Options()); }
+
+    const FmWalkState &state() const { return walk; }
+
+private:
+    QString message(const char *text) const;
+    void decode(const QByteArray &image, const QByteArray &payload, QList<FmReportLine> *lines, int type,
+                bool checksumOk, quint8 mode);
+    void decodePending(const QByteArray &image, QList<FmReportLine> *lines, quint8 mode);
+    void unrecognizedLine(QList<FmReportLine> *lines) const;
+    void queue(const QString &name, const QString &label);
+    void flushMessages(QList<FmReportLine> *lines);
+    // Tells the progress how far the walk is, on its timer or now; false when it asks to stop.
+    bool report(qint64 size, bool now);
+
+    CFmHelper &parser;
+    const FmCountrySpec &spec;
+    FmWalkState walk;
+    const Options *options = nullptr;
+    QElapsedTimer clock;
+    qint64 lastReport = 0;
+    QString scratch;
+};
