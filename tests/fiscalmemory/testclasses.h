@@ -6,3 +6,4 @@ QObject *newRecordFormatTest();
 QObject *newWalkTest();
 QObject *newRecordFrameTest();
 QObject *newFieldDecoderTest();
+QObject *newCountryFrameTest();

@@ -1,0 +1,301 @@
+// The country frame: a country's spec drives the one walker (its cell, its
+// table, its type mapping, its limit, its messages' context), its decoders
+// and its hook for unknown types; a malformed record becomes a damaged line;
+// the walk reports progress on a timer and stops when asked.
+#include "testclasses.h"
+#include "fmimagebuilder.h"
+
+#include "fiscalmemory/fmhelper.h"
+#include "fiscalmemory/fmparsers.h"
+#include "fiscalmemory/fmwalker.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QThread>
+#include <QTranslator>
+
+namespace {
+FmDeviceFacts deviceOf(int country, bool fiveByteDates = false)
+{
+    FmDeviceFacts device;
+    device.selected = true;
+    device.country = country;
+    device.fiveByteDates = fiveByteDates;
+    device.taxGroups = 4;
+    device.model.country = country;
+    return device;
+}
+
+// A parser of a country of its own: every decoded record shows as
+// "<type> <first payload byte>"; type 21 widens the walk's cell.
+class CountryParser : public CFmHelper
+{
+public:
+    CountryParser(const FmCountrySpec &spec, const FmDeviceFacts &device) : CFmHelper(spec, device) {}
+    bool wideCells = false;
+
+    static FmCountrySpec makeSpec(QList<FmRecordLength> lengths)
+    {
+        FmCountrySpec spec;
+        spec.country = FmCountry::Bulgaria;
+        spec.recordLengths = std::move(lengths);
+        for (int type = 1; type <= 22; ++type)
+            spec.decoders[size_t(type)] = [](CFmHelper &parser, const FmRecordContext &r) {
+                if (r.type == 21)
+                    static_cast<CountryParser &>(parser).wideCells = true;
+                if (r.lines)
+                    r.lines->append(FmReportLine(QStringLiteral("%1 %2").arg(r.type).arg(QString::fromLatin1(r.payload.left(2))),
+                                                 QString(), r.checksumOk ? QStringLiteral("ok") : QStringLiteral("bad")));
+            };
+        return spec;
+    }
+};
+
+QStringList names(const QList<FmReportLine> &lines)
+{
+    QStringList out;
+    for (const FmReportLine &l : lines)
+        out.append(l.recordName);
+    return out;
+}
+
+// Answers every report; stops the walk at the report given.
+class CountingProgress : public FmWalkProgress
+{
+public:
+    int interval = 0;
+    int stopAt = 0;
+    int sleepMs = 0;
+    QList<qint64> positions;
+    qint64 size = 0;
+    int intervalMs() const override { return interval; }
+    bool walked(qint64 position, qint64 total) override
+    {
+        positions.append(position);
+        size = total;
+        if (sleepMs)
+            QThread::msleep(sleepMs);
+        return stopAt == 0 || positions.size() < stopAt;
+    }
+};
+
+class ContextTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (QByteArray(context) == "TestCountry" && QByteArray(source) == "Unrecognized Data")
+            return QStringLiteral("Daten?");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+}
+
+class CountryFrameTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Bulgarian-style cells: 142 bytes, 219 from the record that changes the currency on.
+    void cellAskedAtEveryStep()
+    {
+        const FmCountrySpec spec = [] {
+            FmCountrySpec s = CountryParser::makeSpec({{6, 4, 9}, {6, 21, 9}});
+            s.cellBytes = [](const CFmHelper &p) {
+                return static_cast<const CountryParser &>(p).wideCells ? 219 : 142;
+            };
+            return s;
+        }();
+        FmImageBuilder image;
+        image.record(4, QByteArray(6, '\x01')).fill(142 - 9, '\xFF');
+        image.record(21, QByteArray(6, '\x02')).fill(219 - 9, '\xFF');
+        image.record(4, QByteArray(6, '\x03')).fill(219 - 9, '\xFF');
+        image.record(4, QByteArray(6, '\x04'));
+        CountryParser parser(spec, deviceOf(6));
+        QList<FmReportLine> lines;
+        parser.parseImage(image.hex(), nullptr, &lines, 0);
+        QCOMPARE(names(lines), QStringList({"4 01", "21 02", "4 03", "4 04"}));
+    }
+
+    // A table of the country's own, with five-byte dates, a type mapping
+    // and a fixed limit; the base table plays no part.
+    void ownTableTypeMappingAndLimit()
+    {
+        FmCountrySpec spec = CountryParser::makeSpec({{20, 1, 18}, {20, 20, 7}});
+        spec.country = FmCountry::Ethiopia;
+        spec.recordTypeOf = [](int type, bool five) { return type == (five ? 16 : 6) ? 20 : type; };
+        spec.skipLimit = 660;
+        FmImageBuilder image;
+        image.record(16, QByteArray(5, '\x05')).record(6, QByteArray(5, '\x06')).fill(700, '\x55');
+        image.record(1, QByteArray(16, '\x07'));
+        CountryParser parser(spec, deviceOf(20, true));
+        QCOMPARE(parser.maxRecordHexLength(), 0);
+        QList<FmReportLine> lines;
+        parser.parseImage(image.hex(), nullptr, &lines, 0);
+        // Type byte 6 is no record with five-byte dates; the walk gives up
+        // in the garbage after 660 positions, before the last record.
+        QCOMPARE(names(lines), QStringList({"20 05", "unrecognized record type: 85", "Unrecognized Data"}));
+        QCOMPARE(lines.last().label.left(8), QStringLiteral("      18"));
+    }
+
+    void unknownTypesGoToTheHook()
+    {
+        FmCountrySpec spec = fmCountrySpec(FmCountry::Bulgaria);
+        spec.unknownRecord = [](CFmHelper &, const FmRecordContext &r) {
+            if (r.lines)
+                r.lines->append(FmReportLine(QStringLiteral("own %1").arg(r.type), QString(), QString()));
+        };
+        CFmHelper parser(spec, deviceOf(6));
+        QList<FmReportLine> lines;
+        parser.parseRecord(QByteArray(), QByteArray("00"), nullptr, &lines, 12, true, 0);
+        parser.parseRecord(QByteArray(), QByteArray("00"), nullptr, &lines, 40, true, 0);
+        QCOMPARE(names(lines), QStringList({"own 12", "own 40"}));
+    }
+
+    // A decoder that finds its record too short ends it with a damaged
+    // line; the next record is decoded as usual.
+    void malformedRecordIsDamagedLine()
+    {
+        FmCountrySpec spec = CountryParser::makeSpec({{3, 4, 9}, {3, 2, 20}});
+        spec.decoders[2] = [](CFmHelper &, const FmRecordContext &r) {
+            FmFieldCursor cursor(r.payload, 0);
+            const QString first = cursor.require(4);
+            if (r.lines)
+                r.lines->append(FmReportLine(QStringLiteral("two"), first, QString()));
+            cursor.require(40);   // past the end of the record
+        };
+        FmImageBuilder image;
+        image.record(2, QByteArray(17, '\x11')).record(4, QByteArray(6, '\x02'));
+        CountryParser parser(spec, deviceOf(3));
+        QList<FmReportLine> lines;
+        parser.parseImage(image.hex(), nullptr, &lines, 0);
+        QCOMPARE(names(lines), QStringList({"two", "Damaged Record", "4 02"}));
+        QCOMPARE(lines.at(1).label, QStringLiteral("2"));
+        QCOMPARE(lines.at(1).value, QString(34, QLatin1Char('1')));
+    }
+
+    void walkMessagesInTheCountrysContext()
+    {
+        ContextTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        FmCountrySpec spec = CountryParser::makeSpec({{3, 4, 9}});
+        FmImageBuilder image;
+        image.fill(3, '\x55').record(4, QByteArray(6, '\x02'));
+        QList<FmReportLine> base;
+        CountryParser(spec, deviceOf(3)).parseImage(image.hex(), nullptr, &base, 0);
+        spec.translationContext = "TestCountry";
+        QList<FmReportLine> own;
+        CountryParser(spec, deviceOf(3)).parseImage(image.hex(), nullptr, &own, 0);
+        spec.translationContext = nullptr;
+        QList<FmReportLine> plain;
+        CountryParser(spec, deviceOf(3)).parseImage(image.hex(), nullptr, &plain, 0);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(names(base), QStringList({"Unrecognized Data", "4 02"}));
+        QCOMPARE(names(own), QStringList({"Daten?", "4 02"}));
+        QCOMPARE(names(plain), QStringList({"Unrecognized Data", "4 02"}));
+    }
+
+    // A pre-scan checks every record and hands on only the types it asks for.
+    void walkerDecodesOnlyWhatItIsAskedFor()
+    {
+        FmCountrySpec spec = CountryParser::makeSpec({{3, 4, 9}, {3, 6, 9}});
+        FmImageBuilder image;
+        image.record(4, QByteArray(6, '\x01')).record(6, QByteArray(6, '\x02')).record(4, QByteArray(6, '\x03'));
+        CountryParser parser(spec, deviceOf(3));
+        QList<FmReportLine> lines;
+        FmWalker walker(parser, spec);
+        FmWalker::Options options;
+        options.decodes = [](int type) { return type == 6; };
+        walker.run(image.hex(), &lines, 0, options);
+        QCOMPARE(names(lines), QStringList({"6 02"}));
+    }
+
+    // The parser reads the device from the value it was given, not from the slots.
+    void deviceFromTheValueAlone()
+    {
+        const QList<CDeviceSlot> saved = deviceSlots;
+        deviceSlots.clear();
+        currentDeviceSlot = 0;
+        FmImageBuilder image;
+        image.record(4, bytesOf({0x00, 0x00, 0x00, 0x00, 0x2C, 0x01}));
+        CFmHelper parser(deviceOf(3));
+        QList<FmReportLine> lines;
+        parser.parseImage(image.hex(), nullptr, &lines, 0);
+        deviceSlots = saved;
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(0).recordName, QStringLiteral("record 'CMOS Error'"));
+        QCOMPARE(lines.at(1).value, QStringLiteral("300"));
+    }
+
+    void parserOfTheCountry_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::newRow("Kenya") << 3;
+        QTest::newRow("Bulgaria") << 6;
+        QTest::newRow("Poland") << 4;
+    }
+    void parserOfTheCountry()
+    {
+        QFETCH(int, country);
+        const std::unique_ptr<CFmHelper> parser = fmParserFor(deviceOf(country));
+        QVERIFY(parser);
+        QCOMPARE(fmCode(parser->spec().country), country);
+        QCOMPARE(parser->device.country, country);
+    }
+
+    // Progress comes on a timer, not per record, and a stop ends the walk.
+    void progressOnATimer_data()
+    {
+        QTest::addColumn<int>("interval");
+        QTest::newRow("a long interval: the start and the end only") << 3600000;
+        QTest::newRow("a short one") << 1;
+    }
+    void progressOnATimer()
+    {
+        QFETCH(int, interval);
+        const int records = 5000;
+        FmImageBuilder image;
+        for (int i = 0; i < records; ++i)
+            image.record(4, QByteArray(6, char(i)));
+        CFmHelper parser(deviceOf(3));
+        CountingProgress progress;
+        progress.interval = interval;
+        progress.sleepMs = 2;
+        QList<FmReportLine> lines;
+        parser.parseImage(image.hex(), nullptr, &lines, 0, &progress);
+        QVERIFY(!parser.walkStopped);
+        QCOMPARE(lines.size(), 2 * records);
+        const qsizetype reports = progress.positions.size();
+        if (interval > 1000)
+            QCOMPARE(reports, 2);
+        else
+            QVERIFY2(reports >= 3 && reports <= records / 64 + 2, qPrintable(QString::number(reports)));
+        QCOMPARE(progress.positions.first(), qint64(32));
+        QCOMPARE(progress.positions.last(), qint64(image.hex().size()));
+        QCOMPARE(progress.size, qint64(image.hex().size()));
+        for (int i = 1; i < reports; ++i)
+            QVERIFY(progress.positions.at(i) > progress.positions.at(i - 1));
+    }
+
+    void stopRequestEndsTheWalk()
+    {
+        FmImageBuilder image;
+        for (int i = 0; i < 20000; ++i)
+            image.record(4, QByteArray(6, char(i)));
+        CFmHelper parser(deviceOf(3));
+        CountingProgress progress;
+        progress.stopAt = 2;
+        QList<FmReportLine> lines;
+        parser.parseImage(image.hex(), nullptr, &lines, 0, &progress);
+        QVERIFY(parser.walkStopped);
+        QCOMPARE(progress.positions.size(), 2);
+        QVERIFY(!lines.isEmpty());
+        QVERIFY(lines.size() < 2 * 20000);
+        QVERIFY(!parser.taxRates);
+    }
+};
+
+QObject *newCountryFrameTest() { return new CountryFrameTest; }
+
+#include "tst_frame.moc"
