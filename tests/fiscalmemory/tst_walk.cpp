@@ -20,6 +20,8 @@ public:
                      int type, bool ok, quint8) override
     {
         ++calls;
+        verdicts.append(QStringLiteral("%1 %2/%3").arg(type).arg(ok).arg(checksumOk));
+        lengths.append(recordLength);
         if (checkChain) {
             QString stored = QString::fromLatin1(payload.right(8));
             checkRunningCrc(stored);
@@ -31,6 +33,8 @@ public:
             stopWalk = true;
     }
     int calls = 0;
+    QStringList verdicts;   // type, the argument's checksum verdict and the member's
+    QList<int> lengths;
     int stopAfter = 0;
     bool checkChain = false;
 };
@@ -155,6 +159,57 @@ private slots:
         // The three bytes after the pending record, at byte 16 + 9.
         QCOMPARE(lines.at(2).label, QStringLiteral("      19000000"));
         QCOMPARE(lines.at(3).value, QStringLiteral("ok"));
+    }
+
+    // A record recovered from the passed-over bytes is decoded under its own
+    // checksum verdict and length, not those of the record that ended the stretch.
+    void pendingRecordUnderItsOwnVerdict()
+    {
+        FmDeviceScope device(3);
+        FmImageBuilder image;
+        image.framed(4, 9, QByteArray(6, '\0'), +3).raw(QByteArray(3, '\0')).record(2, QByteArray(17, '\x11'));
+        RecordingParser parser(fmFacts(false));
+        walk(parser, image);
+        QCOMPARE(parser.verdicts, QStringList({"4 0/0", "2 1/1"}));
+        QCOMPARE(parser.lengths, QList<int>({9, 20}));
+    }
+
+    // A record taken on its successor's word alone, whose type and length the
+    // table does not confirm, is decoded once: the walk then steps through
+    // its bytes, and they show as passed over, not as a second record.
+    void recordTakenOnItsSuccessorsWordDecodedOnce()
+    {
+        FmDeviceScope device(3);   // Kenya: type 4 is 9 bytes
+        FmImageBuilder image;
+        image.framed(4, 12, QByteArray(9, '\x55'), +1).record(4, bytesOf({1, 2, 3, 4, 5, 6}));
+        RecordingParser parser(fmFacts(false));
+        const QList<FmReportLine> lines = walk(parser, image);
+        QCOMPARE(names(lines), QStringList({"decoded 4", "Record With Wrong CRC", "Unrecognized Data", "decoded 4"}));
+        QCOMPARE(parser.calls, 2);
+        QCOMPARE(lines.at(0).label, QString(18, QLatin1Char('5')));
+        QCOMPARE(lines.at(2).label, QStringLiteral("      10040C") + QString(18, QLatin1Char('5')) + "0E");
+        QCOMPARE(lines.at(3).label, QStringLiteral("010203040506"));
+    }
+
+    // The same with real daily reports: the report is counted once.
+    void dailyReportTakenOnItsSuccessorsWordCountedOnce()
+    {
+        FmDeviceScope device(3);   // Kenya: type 3 is 46 bytes
+        // No byte of it could start a record; the stored numbers are out of
+        // sequence, so the reports count 1 and 2.
+        const QByteArray report(40, '\x21');
+        const QByteArray next = report;
+        FmImageBuilder image;
+        image.framed(3, 46 + 6, report + bytesOf({0x13, 0x37, 0x42, 0x99, 0xA5, 0x5A, 0x61, 0x62, 0x63}), +1).record(3, next);
+        CFmHelper parser(fmFacts(false));
+        QList<FmReportLine> lines;
+        parser.parseImage(image.hex(), nullptr, &lines, 0, nullptr);
+        QStringList reports;
+        for (const FmReportLine &l : lines)
+            if (l.recordName.startsWith(QStringLiteral("Daily")))
+                reports.append(l.recordName);
+        QCOMPARE(reports, QStringList({"Daily 'Z' report 1", "Daily 'Z' report 2"}));
+        QCOMPARE(parser.lastZNumber, 2);
     }
 
     void unrecognizedBytesBeforeGoodRecord_data()
