@@ -16,7 +16,7 @@ QString fieldText(const QByteArray &hex, qsizetype pos, qsizetype chars)
 void appendLine(const FmRecordContext &record, const QString &label, const QString &value)
 {
     if (record.lines)
-        record.lines->append(FmReportLine(QString(), label, value));
+        record.lines->emplaceBack(QString(), label, value);
 }
 
 QString withKind(const char *label, const char *kind)
@@ -182,8 +182,8 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
     }
 
     if (record.lines) {
-        FmReportLine first(recordTitle(3) + QLatin1Char(' ') + QString::number(lastZNumber),
-                           hasDate ? tr("Date") : QString(), dateText);
+        FmReportLine first(titleOf(3) + QLatin1Char(' ') + QString::number(lastZNumber),
+                           hasDate ? text(QT_TR_NOOP("Date")) : QString(), dateText);
         first.tag2 = lastZNumber;
         first.date = lastReportDate;
         record.lines->append(first);
@@ -212,7 +212,7 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
             if (total)
                 *total += amount;
             if (!text.isEmpty())
-                appendLine(record, tr(label) + QLatin1Char(' ') + taxGroupLabel(record.device.model, group, true), text);
+                appendLine(record, groupText(label, group, record), text);
         }
     };
     groupAmounts(QT_TR_NOOP("Turnover Tax Group"), &turnoverTotal);

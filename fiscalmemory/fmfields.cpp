@@ -55,6 +55,54 @@ int hexByteOf(const QString &text, int pos)
     return high < 0 || low < 0 ? -1 : high * 16 + low;
 }
 
+// What QDateTime::toString gives for the patterns of the countries (dd MM
+// yyyy HH mm ss between separators), without parsing the pattern for every
+// date of a report; any other pattern or year goes to toString.
+QString patternText(const QDateTime &dateTime, const QString &pattern)
+{
+    const QDate date = dateTime.date();
+    const QTime time = dateTime.time();
+    if (date.year() < 0 || date.year() > 9999)
+        return dateTime.toString(pattern);
+    QString out(pattern.size(), Qt::Uninitialized);
+    QChar *o = out.data();
+    const QChar *p = pattern.constData();
+    const qsizetype n = pattern.size();
+    const auto put = [&o](int value, int width) {
+        for (int i = width - 1; i >= 0; --i, value /= 10)
+            o[i] = QLatin1Char(char('0' + value % 10));
+        o += width;
+    };
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = p[i];
+        qsizetype run = 1;
+        while (i + run < n && p[i + run] == c)
+            ++run;
+        if (!c.isLetter()) {
+            for (qsizetype k = 0; k < run; ++k)
+                *o++ = c;
+        } else if (c == QLatin1Char('y') && run == 4) {
+            put(date.year(), 4);
+        } else if (run != 2) {
+            return dateTime.toString(pattern);
+        } else if (c == QLatin1Char('d')) {
+            put(date.day(), 2);
+        } else if (c == QLatin1Char('M')) {
+            put(date.month(), 2);
+        } else if (c == QLatin1Char('H')) {
+            put(time.hour(), 2);
+        } else if (c == QLatin1Char('m')) {
+            put(time.minute(), 2);
+        } else if (c == QLatin1Char('s')) {
+            put(time.second(), 2);
+        } else {
+            return dateTime.toString(pattern);
+        }
+        i += run;
+    }
+    return out;
+}
+
 // The date in a pattern, adjusted for summer time where the country keeps it.
 QString formatWith(const QString &pattern, const QDateTime &dateTime, bool summerTime, int country)
 {
@@ -63,7 +111,7 @@ QString formatWith(const QString &pattern, const QDateTime &dateTime, bool summe
     QDateTime shown = adjustSummerTime(country, dateTime, summerTime);
     if (!shown.isValid())
         shown = dateTime;
-    return shown.toString(pattern);
+    return patternText(shown, pattern);
 }
 }
 
@@ -265,8 +313,10 @@ QString CFmHelper::decodeFmDateTime(QString &text, QDateTime *out)
     qint64 seconds = 0;
     if (!parseSigned(text, quint64(std::numeric_limits<qint64>::max()), &seconds))
         return text;
-    const QDateTime dateTime =
-        QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC).addDays(seconds / 86400).addSecs(seconds % 86400);
+    // Days, then the rest in seconds, from 1970 on the wall clock (held as UTC).
+    const QDateTime dateTime = seconds >= 0 && seconds <= 0xFFFFFFFFLL
+        ? QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC)
+        : QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC).addDays(seconds / 86400).addSecs(seconds % 86400);
     lastDate = dateTime;
     if (out)
         *out = dateTime;

@@ -27,6 +27,8 @@
 #include "fiscalmemory/fmtypes.h"
 
 #include <QByteArray>
+#include <QHash>
+#include <QPair>
 #include <QDateTime>
 #include <QList>
 #include <QObject>
@@ -191,6 +193,15 @@ protected:
     virtual void decodeIdentityRecord(const FmRecordContext &record);     // types 11, 14, 15, 16
     virtual void decodeLateRecord(const FmRecordContext &record);         // types 17 to 21
 
+    // A text of this context, translated once a parser: the report's lines
+    // then share one copy of each label instead of one per line.
+    QString text(const char *source) const;
+    // recordName and recordTitle, the same way.
+    QString nameOf(int type) const;
+    QString titleOf(int type) const;
+    // text(label), a space and the tax group's long label.
+    QString groupText(const char *label, int group, const FmRecordContext &record) const;
+
     // Appends one line when the record has a line list.
     static void addLine(const FmRecordContext &record, const QString &name, const QString &label,
                         const QString &value);
@@ -199,6 +210,10 @@ protected:
 
 private:
     const FmCountrySpec *countrySpec;
+    mutable QHash<const char *, QString> texts;
+    mutable QHash<QPair<const char *, int>, QString> groupTexts;
+    mutable std::array<QString, 23> names;
+    mutable std::array<QString, 23> titles;
 };
 
 // A record date in the country's pattern, one hour later in summer time when

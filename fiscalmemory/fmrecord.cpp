@@ -2,6 +2,7 @@
 // dispatch on the record type.
 #include "fiscalmemory/fmhelper.h"
 
+#include "catalogue/countryrules.h"
 #include "fiscalmemory/fmhex.h"
 
 namespace {
@@ -66,11 +67,51 @@ QString CFmHelper::recordName(int type)
     return tr("record") + QStringLiteral(" '") + recordTitle(type) + QLatin1Char('\'');
 }
 
+QString CFmHelper::text(const char *source) const
+{
+    auto found = texts.constFind(source);
+    if (found == texts.constEnd())
+        found = texts.insert(source, tr(source));
+    return *found;
+}
+
+namespace {
+// The text of a type from a parser's cache, made once.
+QString cachedText(std::array<QString, 23> &cache, int type, QString (*make)(int))
+{
+    if (type < 0 || type >= int(cache.size()))
+        return make(type);
+    QString &text = cache[size_t(type)];
+    if (text.isNull())
+        text = make(type);
+    return text;
+}
+}
+
+QString CFmHelper::nameOf(int type) const
+{
+    return cachedText(names, type, &CFmHelper::recordName);
+}
+
+QString CFmHelper::titleOf(int type) const
+{
+    return cachedText(titles, type, &CFmHelper::recordTitle);
+}
+
+QString CFmHelper::groupText(const char *label, int group, const FmRecordContext &record) const
+{
+    const QPair<const char *, int> key(label, group);
+    auto found = groupTexts.constFind(key);
+    if (found == groupTexts.constEnd())
+        found = groupTexts.insert(key, text(label) + QLatin1Char(' ') + taxGroupLabel(record.device.model, group, true));
+    return *found;
+}
+
 void CFmHelper::addLine(const FmRecordContext &record, const QString &name, const QString &label,
                         const QString &value)
 {
     if (record.lines)
-        record.lines->append(FmReportLine(name, label, value));
+        record.lines->emplaceBack(name, label, value);
 }
 
 void CFmHelper::unrecognizedRecord(const FmRecordContext &record)

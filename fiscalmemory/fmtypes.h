@@ -28,6 +28,9 @@ public:
     QDateTime date{QDate(-1, -1, -1), QTime()};   // invalid unless a decoder sets it
 };
 
+// Its members move as bytes: long line lists grow without copying each line.
+Q_DECLARE_TYPEINFO(FmReportLine, Q_RELOCATABLE_TYPE);
+
 class FmRecordSpec
 {
 public:

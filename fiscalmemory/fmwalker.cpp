@@ -269,6 +269,14 @@ void FmWalker::run(const QByteArray &image, QList<FmReportLine> *lines, quint8 m
         s.pos += step;
     };
 
+    // Room for a line every eight bytes: a long report grows without moving
+    // its lines again and again, and untouched room costs no memory.
+    if (lines && size > 32) {
+        const qsizetype room = lines->size() + size / 16;
+        if (lines->capacity() < room)
+            lines->reserve(room);
+    }
+
     unsigned steps = 0;
     if (report(size, true)) {
         while (!parser.stopWalk && s.pos + 1 < size) {

@@ -1,7 +1,8 @@
-// Walks generated fiscal-memory images of about 4 MB of hex text (--mb N) and
-// prints the time of each walk: the walk alone, a clean image, one with damage
-// every 50 records, and a Kazakh one with its CRC chain. The records' decoders take the date and
-// an amount of every record, as the country decoders do at the least.
+// Walks generated fiscal-memory images of 16 MiB (32 M hex characters; --mib N)
+// and prints the time of each walk and the memory peak: the walk alone, a clean
+// image, one with damage every 50 records, and a Kazakh one with its CRC chain,
+// whose decoders take the date and an amount of every record, as the country
+// decoders do at the least; then the base parser's own report lines.
 #include "../benchfigures.h"
 #include "fiscalmemory/testing/fmimagebuilder.h"
 
@@ -11,8 +12,22 @@
 #include <QRandomGenerator>
 
 #include <cstdio>
+#include <ctime>
+
+#include <sys/resource.h>
 
 namespace {
+// Checks every record and decodes none.
+class WalkOnly : public CFmHelper
+{
+public:
+    using CFmHelper::CFmHelper;
+    void parseRecord(const QByteArray &, const QByteArray &, QString *, QList<FmReportLine> *, int, bool,
+                     quint8) override
+    {
+    }
+};
+
 class BenchParser : public CFmHelper
 {
 public:
@@ -29,9 +44,9 @@ private:
         QString date;
         QString amount;
         if (cursor.take(4, &date))
-            addLine(r, recordName(r.type), tr("Date"), decodeFmDateTime(date));
+            addLine(r, nameOf(r.type), text(QT_TR_NOOP("Date")), decodeFmDateTime(date));
         if (cursor.take(4, &amount))
-            addLine(r, QString(), tr("Total"), hexToAmount(amount));
+            addLine(r, QString(), text(QT_TR_NOOP("Total")), hexToAmount(amount));
     }
 };
 
@@ -85,24 +100,31 @@ void walk(const char *what, int country, const QByteArray &image)
     Parser parser(device);
     QList<FmReportLine> lines;
     QElapsedTimer timer;
+    const std::clock_t cpuStart = std::clock();
     timer.start();
     parser.parseImage(image, nullptr, &lines, 0, nullptr);
     const double seconds = bench::secondsSince(timer);
-    std::printf("%-28s %6.2f MB of hex text in %.3f s: %7.1f MB a second, %lld lines (target < 1 s)\n", what,
-                image.size() / 1e6, seconds, image.size() / 1e6 / (seconds > 0 ? seconds : 1e-9),
-                static_cast<long long>(lines.size()));
+    // The processor's time too: on a busy machine the wall clock says more of the others.
+    const double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%-30s %6.2f MB of hex text in %.3f s (%.3f s of processor): %6.1f MB a second (target >= 50), "
+                "%8lld lines, memory peak %ld MB\n",
+                what, image.size() / 1e6, seconds, cpu, image.size() / 1e6 / (seconds > 0 ? seconds : 1e-9),
+                static_cast<long long>(lines.size()), long(usage.ru_maxrss / 1024));
 }
 }
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const qsizetype hexChars = qsizetype(bench::argument(argc, argv, "--mb", 4)) * 1000 * 1000;
+    const qsizetype hexChars = qsizetype(bench::argument(argc, argv, "--mib", 16)) * 2 * 1024 * 1024;
     std::printf("fiscal-memory walk (load average %s)\n", bench::loadAverage().constData());
     const QByteArray clean = makeImage(hexChars, false, false, 0);
-    walk<CFmHelper>("walk alone, no decoding", 3, clean);
+    walk<WalkOnly>("walk alone, nothing decoded", 3, clean);
     walk<BenchParser>("clean image", 3, clean);
     walk<BenchParser>("damage every 50 records", 3, makeImage(hexChars, false, true, 0));
     walk<BenchParser>("Kazakh CRC chain", 11, makeImage(hexChars, true, false, CFmHelper::plainChainStart));
+    walk<CFmHelper>("base parser, all its lines", 3, clean);
     return 0;
 }

@@ -228,6 +228,24 @@ private slots:
         QCOMPARE(lines.at(1).value, QStringLiteral("300"));
     }
 
+    // The report's dates are written without parsing the pattern each time;
+    // they read as Qt writes them, in every country's pattern.
+    void datesAsQtWritesThem_data()
+    {
+        QTest::addColumn<int>("country");
+        for (int country : {3, 4, 6, 9, 10, 20, 25, 41, 99})
+            QTest::newRow(qPrintable(QString::number(country))) << country;
+    }
+    void datesAsQtWritesThem()
+    {
+        QFETCH(int, country);
+        const QString pattern = fmCountrySpec(country).datePattern;
+        for (const QDateTime &date : {QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5), Qt::UTC),
+                                      QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59), Qt::UTC),
+                                      QDateTime(QDate(5, 6, 7), QTime(0, 0), Qt::UTC)})
+            QCOMPARE(formatFmDate(date, false, country), date.toString(pattern));
+    }
+
     void parserOfTheCountry_data()
     {
         QTest::addColumn<int>("country");
