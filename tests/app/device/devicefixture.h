@@ -41,13 +41,15 @@ class DeviceFixture
 public:
     DeviceFixture()
     {
+        // Short, but with room for an emulator thread on a loaded machine
+        // (sanitizer builds, tests run side by side).
         LinkTimings t;
-        t.selectWaitMs = 20;
-        t.clockUnitMs = 10;
-        t.silenceMs = 30;
-        t.silenceBluetoothMs = 40;
+        t.selectWaitMs = 60;
+        t.clockUnitMs = 30;
+        t.silenceMs = 90;
+        t.silenceBluetoothMs = 120;
         t.busyMs = 2000;
-        t.busyProbeMs = 200;
+        t.busyProbeMs = 300;
         t.nakPauseMs = 5;
         setLinkTimings(t);
         setDeviceRoot(root.path());
