@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QProgressDialog>
 #include <QStandardPaths>
@@ -53,12 +54,10 @@ DocFileChooser*& installed()
     return c;
 }
 
-QString startFolder(const QString& folder)
+bool usableFolder(const QString& folder)
 {
     // A Windows network path is never a start folder.
-    if (folder.startsWith(QLatin1String("\\\\")))
-        return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    return folder;
+    return !folder.isEmpty() && !folder.startsWith(QLatin1String("\\\\")) && QFileInfo(folder).isDir();
 }
 
 QList<QUrl> sidebar(const DocFolders& f)
@@ -81,13 +80,13 @@ FileDialogSpec dialogSpec(const DocFolders& f, bool document, bool save)
         s.title = save ? tr("Save Database") : tr("Open Existing Database");
         s.filters = QStringList{tr("Database files (*.db)"), tr("All files (*.*)")};
         s.defaultSuffix = QStringLiteral("db");
-        s.startFolder = startFolder(f.datFileDir);
+        s.startFolder = dialogStartFolder(f.datFileDir, f);
         s.existingOnly = !save;
     } else {
         s.title = save ? tr("Export") : tr("Import");
         s.filters = QStringList{tr("XML files (*.xml)"), tr("CSV files (*.csv)")};
         s.defaultSuffix = QStringLiteral("xml");
-        s.startFolder = startFolder(f.xlsFileDir);
+        s.startFolder = dialogStartFolder(f.xlsFileDir, f);
     }
     s.acceptLabel = save ? tr("Save") : tr("Open");
     s.save = save;
@@ -129,6 +128,16 @@ InterchangeProgress progressOf(QProgressDialog* d, const QString& label)
 
 } // namespace
 
+QString dialogStartFolder(const QString& folder, const DocFolders& f)
+{
+    if (usableFolder(folder))
+        return folder;
+    if (usableFolder(f.lastUsedDir))
+        return f.lastUsedDir;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return usableFolder(documents) ? documents : QDir::homePath();
+}
+
 DocFileChooser& docFileChooser()
 {
     static QtFileChooser qt;
@@ -168,6 +177,19 @@ QString saveDocumentFile(DocumentView& view, const QString& fileName, const std:
 {
     DocumentData data = view.collect();
     data.device = device;
+    std::array<bool, DocTableCount> written{};
+    for (int i = 0; i < DocTableCount; ++i)
+        written[i] = data.tables[i].has_value();
+    // Tables of the file that were never shown here are not replaced unasked.
+    const QStringList unread = unreadTablesOf(fileName, written, data.device.has_value());
+    if (!unread.isEmpty()
+        && prompts()->question(appName(),
+                               tr("Saving into %1 replaces these tables, which were not read from it; "
+                                  "what they hold is lost:\n%2\n\nSave anyway?")
+                                   .arg(fileName, unread.join(QLatin1Char('\n'))),
+                               Prompts::Yes | Prompts::No, Prompts::No)
+               != Prompts::Yes)
+        return QString();
     StoreProgress step;
     if (progress) {
         progress->reset();
@@ -199,6 +221,9 @@ LoadResult openDocumentFile(DocumentView& view, const QString& fileName, const L
         prompts()->information(appName(), r.error);
         return r;
     }
+    if (!r.unreadTables.isEmpty())
+        prompts()->information(appName(), tr("These tables of %1 were not read; their tabs stay empty:\n%2")
+                                             .arg(fileName, r.unreadTables.join(QLatin1Char('\n'))));
     // The rows go into the tabs (a copy kept here would hold them twice);
     // the caller gets the rest: the device row and the labels.
     LoadResult rest = r;

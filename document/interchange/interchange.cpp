@@ -55,6 +55,28 @@ void appendEscaped(QString& out, const QString& v)
     }
 }
 
+// Position of the first character that XML 1.0 cannot hold in any form
+// (controls other than TAB, LF, CR; U+FFFE, U+FFFF; a lone surrogate); -1 for none.
+int firstNonXmlChar(const QString& v)
+{
+    for (int i = 0; i < v.size(); ++i) {
+        const char16_t c = v.at(i).unicode();
+        if (c < 0x20) {
+            if (c != '\t' && c != '\n' && c != '\r')
+                return i;
+        } else if (c == 0xFFFE || c == 0xFFFF) {
+            return i;
+        } else if (QChar::isHighSurrogate(c)) {
+            if (i + 1 >= v.size() || !QChar::isLowSurrogate(v.at(i + 1).unicode()))
+                return i;
+            ++i;
+        } else if (QChar::isLowSurrogate(c)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
 void appendAttr(QString& out, const QString& name, const QString& value)
 {
     out += QLatin1Char(' ');
@@ -292,8 +314,21 @@ ExportResult exportXml(Interchange k, const QString& fileName, const QStringList
             return res;
         }
         out += QLatin1String(" <Row");
-        for (int j = 0; j < s.fields; ++j)
-            appendAttr(out, names.at(j), cell(rows.at(r), j));
+        for (int j = 0; j < s.fields; ++j) {
+            const QString& text = cell(rows.at(r), j);
+            const int bad = firstNonXmlChar(text);
+            if (bad >= 0) {
+                // Written raw it would make the whole file unreadable; no file is written.
+                res.error = tr("Row %1, column %2 (%3) holds the character U+%4, which an XML file cannot "
+                               "carry. Nothing was exported.")
+                                .arg(r + 1)
+                                .arg(j + 1)
+                                .arg(captions.value(j))
+                                .arg(QString::number(text.at(bad).unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+                return res;
+            }
+            appendAttr(out, names.at(j), text);
+        }
         out += QLatin1String("/>\n");
     }
     out += QLatin1String("</Table>\n");

@@ -461,11 +461,45 @@ private:
     bool started_ = false;
 };
 
+// What a file holds under the name of one of our tables.
+enum class Stored { None, Readable, OtherColumns, NotATable };
+
+Stored storedForm(QSqlDatabase& db, const QString& sqlName, const QString& select)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT type FROM sqlite_master WHERE type IN ('table', 'view', 'index') "
+                             "AND name = ? COLLATE NOCASE"));
+    q.addBindValue(sqlName);
+    if (!q.exec() || !q.next())
+        return Stored::None;
+    if (q.value(0).toString() != QLatin1String("table"))
+        return Stored::NotATable;
+    // Preparing reads only the schema: a table of another layout fails here.
+    Statement probe(db, select);
+    return probe.prepared() ? Stored::Readable : Stored::OtherColumns;
+}
+
+// Whether the table under this name can be read; what cannot is noted in `unread`.
+bool readableTable(QSqlDatabase& db, const QString& sqlName, const QString& select, QStringList& unread)
+{
+    const Stored form = storedForm(db, sqlName, select);
+    if (form == Stored::NotATable)
+        unread << tr("%1: not a table").arg(sqlName);
+    else if (form == Stored::OtherColumns)
+        unread << tr("%1: other columns than this program writes (a file of another version)").arg(sqlName);
+    return form == Stored::Readable;
+}
+
 QString saveTable(QSqlDatabase& db, const TableSpec& s, const DocRows& rows, QStringList& warnings)
 {
     const QString saver = QString::fromLatin1(s.saver);
     const QString sqlName = QString::fromLatin1(tableShape(s.table).sqlTable);
     QSqlQuery q(db);
+    // What the save replaces was confirmed before (foreignTables); a view or
+    // an index under the name would keep the table from being created.
+    q.exec(QStringLiteral("DROP VIEW IF EXISTS ") + sqlName);
+    q.exec(QStringLiteral("DROP INDEX IF EXISTS ") + sqlName);
     q.exec(QStringLiteral("DROP TABLE ") + sqlName + QLatin1Char(';'));
     if (!q.exec(s.create))
         return saver + QStringLiteral(" : CREATE TABLE failed.");
@@ -518,6 +552,8 @@ QString saveTable(QSqlDatabase& db, const TableSpec& s, const DocRows& rows, QSt
 QString saveDevice(QSqlDatabase& db, const DeviceRecord& d)
 {
     QSqlQuery q(db);
+    q.exec(QStringLiteral("DROP VIEW IF EXISTS device"));
+    q.exec(QStringLiteral("DROP INDEX IF EXISTS device"));
     q.exec(QStringLiteral("DROP TABLE device;"));
     if (!q.exec(QString::fromLatin1(deviceCreate)))
         return QStringLiteral("dbSaveDevice : CREATE TABLE failed %1.").arg(q.lastError().text());
@@ -666,7 +702,12 @@ LoadResult openDocument(const QString& fileName, const LoadOptions& o)
         return res;
     }
     res.ok = true;
-    {
+    // Only real tables of our layout are read: a view could run without end,
+    // and a table of another layout is named so that its rows are not lost unseen.
+    auto readable = [&](const QString& sqlName, const QString& select) {
+        return readableTable(db, sqlName, select, res.unreadTables);
+    };
+    if (readable(QStringLiteral("device"), QString::fromLatin1(deviceSelect))) {
         QSqlQuery q(db);
         q.setForwardOnly(true);
         if (q.exec(QString::fromLatin1(deviceSelect)) && q.next()) {
@@ -685,8 +726,8 @@ LoadResult openDocument(const QString& fileName, const LoadOptions& o)
             continue;
         const TableSpec& s = specFor(t);
         DocRows rows;
-        Statement select(db, s.select);
-        if (select.prepared()) {
+        if (readable(QString::fromLatin1(tableShape(t).sqlTable), s.select)) {
+            Statement select(db, s.select);
             const int n = s.loadTo.size();
             while (select.next()) {
                 DocRow row = emptyRow(t);
@@ -746,6 +787,24 @@ LoadResult openDocument(const QString& fileName, const LoadOptions& o)
         res.data[t] = std::move(rows);
     }
     return res;
+}
+
+QStringList unreadTablesOf(const QString& fileName, const std::array<bool, DocTableCount>& tables, bool device)
+{
+    QStringList out;
+    if (!QFileInfo::exists(fileName))
+        return out;
+    Connection conn(fileName, true);
+    if (!conn.open(fileName).isEmpty())
+        return out;
+    QSqlDatabase db = conn.db();
+    auto check = [&](const QString& sqlName, const QString& select) { readableTable(db, sqlName, select, out); };
+    if (device)
+        check(QStringLiteral("device"), QString::fromLatin1(deviceSelect));
+    for (DocTable t : workOrder)
+        if (tables[tableIndex(t)])
+            check(QString::fromLatin1(tableShape(t).sqlTable), specFor(t).select);
+    return out;
 }
 
 bool initDocumentDatabase()

@@ -44,9 +44,16 @@ struct LoadResult {
     DocumentData data;      // every shown table present (empty when the file lacks it)
     LabelLists labels;      // rebuilt from the loaded tables
     std::array<bool, DocTableCount> labelsTouched{}; // lists of these tables were rebuilt
+    // Objects under our table names that were not read (not a table, or a
+    // table of other columns), one text each; their tabs load empty.
+    QStringList unreadTables;
 };
 
 LoadResult openDocument(const QString& fileName, const LoadOptions& options);
+
+// What saving these tables (and the device row) into an existing file would
+// replace unread: the texts of LoadResult::unreadTables. "" for a new file.
+QStringList unreadTablesOf(const QString& fileName, const std::array<bool, DocTableCount>& tables, bool device);
 
 // The schema of one table as written by the saver (for tools and tests).
 QString createStatement(DocTable t);
