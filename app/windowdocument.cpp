@@ -140,12 +140,12 @@ bool WindowDocumentHooks::saveDocument(MainWindow &w)
     return windowdoc::saveDocument(w, false);
 }
 
-QTableWidget *WindowDocumentHooks::makeTable(QWidget *page)
+WTableWidget *WindowDocumentHooks::makeTable(QWidget *page)
 {
     return new WTableWidget(page);
 }
 
-void WindowDocumentHooks::setCustomAction(QTableWidget *table, int action, const QString &text)
+void WindowDocumentHooks::setCustomAction(WTableWidget *table, int action, const QString &text)
 {
     auto *w = qobject_cast<WTableWidget *>(table);
     if (!w)
@@ -161,13 +161,13 @@ void WindowDocumentHooks::setCustomAction(QTableWidget *table, int action, const
     }
 }
 
-void WindowDocumentHooks::hideProgramActions(QTableWidget *table)
+void WindowDocumentHooks::hideProgramActions(WTableWidget *table)
 {
     if (auto *w = qobject_cast<WTableWidget *>(table))
         w->hideProgramActions();
 }
 
-void WindowDocumentHooks::hideSelectedActions(QTableWidget *table)
+void WindowDocumentHooks::hideSelectedActions(WTableWidget *table)
 {
     if (auto *w = qobject_cast<WTableWidget *>(table))
         w->hideSelectedActions();
@@ -188,8 +188,8 @@ void watchChanges(MainWindow &w)
     if (!ui)
         return;
     for (int i = 0; i < MainWindow::tableCount; ++i)
-        if (QTableWidget *table = ui->table(i))
-            QObject::connect(table, &QTableWidget::cellChanged, &w, &MainWindow::docIsChanged,
+        if (WTableWidget *table = ui->table(i))
+            QObject::connect(table, &WTableWidget::cellChanged, &w, &MainWindow::docIsChanged,
                              Qt::UniqueConnection);
 }
 

@@ -1,5 +1,6 @@
 #include "document/docsession.h"
 
+#include "document/wtablewidget.h"
 #include "link/prompts.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,6 @@
 #include <QFileDialog>
 #include <QProgressDialog>
 #include <QStandardPaths>
-#include <QTableWidget>
 
 namespace doc {
 
@@ -175,7 +175,7 @@ ChosenFile importFileDialog(QWidget* parent, DocFolders& f)
 QString saveDocumentFile(DocumentView& view, const QString& fileName, const std::optional<DeviceRecord>& device,
                          QProgressDialog* progress)
 {
-    DocumentData data = view.collect();
+    PackedDocument data = view.collectPacked();
     data.device = device;
     std::array<bool, DocTableCount> written{};
     for (int i = 0; i < DocTableCount; ++i)
@@ -216,7 +216,9 @@ QString saveDocumentFile(DocumentView& view, const QString& fileName, const std:
 
 LoadResult openDocumentFile(DocumentView& view, const QString& fileName, const LoadOptions& options)
 {
-    LoadResult r = openDocument(fileName, options);
+    LoadOptions packed = options;
+    packed.packedOnly = true;
+    LoadResult r = openDocument(fileName, packed);
     if (!r.ok) {
         prompts()->information(appName(), r.error);
         return r;
@@ -226,9 +228,13 @@ LoadResult openDocumentFile(DocumentView& view, const QString& fileName, const L
                                              .arg(fileName, r.unreadTables.join(QLatin1Char('\n'))));
     // The rows go into the tabs (a copy kept here would hold them twice);
     // the caller gets the rest: the device row and the labels.
-    LoadResult rest = r;
-    for (auto& table : rest.data.tables)
-        table.reset();
+    LoadResult rest;
+    rest.ok = r.ok;
+    rest.error = r.error;
+    rest.data.device = r.data.device;
+    rest.labels = r.labels;
+    rest.labelsTouched = r.labelsTouched;
+    rest.unreadTables = r.unreadTables;
     view.apply(std::move(r));
     return rest;
 }
@@ -252,7 +258,7 @@ bool exportTable(DocumentView& view, Interchange kind, int format, const QString
     if (format != 1 && format != 2)
         return false;
     const InterchangeShape& s = interchangeShape(kind);
-    const DocRows rows = view.rows(s.table);
+    const TextRows rows = view.texts(s.table);
     if (rows.isEmpty()) {
         prompts()->information(appName(), tr(s.emptyMessage));
         return false;

@@ -1,4 +1,5 @@
 #include "document/interchange/interchange.h"
+#include "document/textrows.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -33,7 +34,7 @@ public:
 };
 
 // Attribute text as an XML serialiser writes it.
-void appendEscaped(QString& out, const QString& v)
+void appendEscaped(QString& out, QStringView v)
 {
     for (int i = 0; i < v.size(); ++i) {
         const QChar c = v.at(i);
@@ -57,7 +58,7 @@ void appendEscaped(QString& out, const QString& v)
 
 // Position of the first character that XML 1.0 cannot hold in any form
 // (controls other than TAB, LF, CR; U+FFFE, U+FFFF; a lone surrogate); -1 for none.
-int firstNonXmlChar(const QString& v)
+int firstNonXmlChar(QStringView v)
 {
     for (int i = 0; i < v.size(); ++i) {
         const char16_t c = v.at(i).unicode();
@@ -77,7 +78,7 @@ int firstNonXmlChar(const QString& v)
     return -1;
 }
 
-void appendAttr(QString& out, const QString& name, const QString& value)
+void appendAttr(QString& out, const QString& name, QStringView value)
 {
     out += QLatin1Char(' ');
     out += name;
@@ -154,12 +155,12 @@ QString quoteCsv(const QString& v)
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
-void appendCsvField(QString& out, const QString& text, bool escape)
+void appendCsvField(QString& out, QStringView text, bool escape)
 {
     if (!escape) {
         out += text;
     } else {
-        QString v = text;
+        QString v = text.toString();
         v.replace(QLatin1Char(';'), QLatin1Char('|'));
         // A line break would split the row: such values, and values that
         // begin with a quote, are quoted; every other value stays as it was.
@@ -288,8 +289,19 @@ QString exportFileName(const QString& fileName, const QString& suffix)
     return fileName.endsWith(suffix, Qt::CaseInsensitive) ? fileName : fileName + suffix;
 }
 
-ExportResult exportXml(Interchange k, const QString& fileName, const QStringList& captions, const DocRows& rows,
-                       const InterchangeProgress& progress)
+namespace {
+
+// The cells of either row form.
+QStringView cellOf(const DocRows& rows, int r, int c)
+{
+    const DocRow& row = rows.at(r);
+    return c >= 0 && c < row.size() ? QStringView(row.at(c)) : QStringView();
+}
+QStringView cellOf(const TextRows& rows, int r, int c) { return rows.view(r, c); }
+
+template <class Rows>
+ExportResult writeXml(Interchange k, const QString& fileName, const QStringList& captions, const Rows& rows,
+                      const InterchangeProgress& progress)
 {
     const InterchangeShape& s = interchangeShape(k);
     ExportResult res;
@@ -315,7 +327,7 @@ ExportResult exportXml(Interchange k, const QString& fileName, const QStringList
         }
         out += QLatin1String(" <Row");
         for (int j = 0; j < s.fields; ++j) {
-            const QString& text = cell(rows.at(r), j);
+            const QStringView text = cellOf(rows, r, j);
             const int bad = firstNonXmlChar(text);
             if (bad >= 0) {
                 // Written raw it would make the whole file unreadable; no file is written.
@@ -347,8 +359,9 @@ ExportResult exportXml(Interchange k, const QString& fileName, const QStringList
     return res;
 }
 
-ExportResult exportCsv(Interchange k, const QString& fileName, const QStringList& captions, const DocRows& rows,
-                       const DocTextCodec& codec, const InterchangeProgress& progress)
+template <class Rows>
+ExportResult writeCsv(Interchange k, const QString& fileName, const QStringList& captions, const Rows& rows,
+                      const DocTextCodec& codec, const InterchangeProgress& progress)
 {
     const InterchangeShape& s = interchangeShape(k);
     const int n = qMin(s.fields, tableShape(s.table).columns - 1);
@@ -373,7 +386,7 @@ ExportResult exportCsv(Interchange k, const QString& fileName, const QStringList
             return res;
         }
         for (int i = 0; i < n; ++i)
-            appendCsvField(chunk, cell(rows.at(r), i), true);
+            appendCsvField(chunk, cellOf(rows, r, i), true);
         chunk += QLatin1Char('\n');
         if (chunk.size() > (1 << 16)) {
             f.write(codec.fromUnicode(chunk));
@@ -387,6 +400,29 @@ ExportResult exportCsv(Interchange k, const QString& fileName, const QStringList
     }
     res.ok = true;
     return res;
+}
+
+} // namespace
+
+ExportResult exportXml(Interchange k, const QString& fileName, const QStringList& captions, const DocRows& rows,
+                       const InterchangeProgress& progress)
+{
+    return writeXml(k, fileName, captions, rows, progress);
+}
+ExportResult exportXml(Interchange k, const QString& fileName, const QStringList& captions, const TextRows& rows,
+                       const InterchangeProgress& progress)
+{
+    return writeXml(k, fileName, captions, rows, progress);
+}
+ExportResult exportCsv(Interchange k, const QString& fileName, const QStringList& captions, const DocRows& rows,
+                       const DocTextCodec& codec, const InterchangeProgress& progress)
+{
+    return writeCsv(k, fileName, captions, rows, codec, progress);
+}
+ExportResult exportCsv(Interchange k, const QString& fileName, const QStringList& captions, const TextRows& rows,
+                       const DocTextCodec& codec, const InterchangeProgress& progress)
+{
+    return writeCsv(k, fileName, captions, rows, codec, progress);
 }
 
 ImportResult importXml(Interchange k, const QString& fileName, const ArticleCaptions& articles,

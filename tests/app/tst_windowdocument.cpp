@@ -10,11 +10,11 @@
 #include "app/windowtransfer.h"
 #include "catalogue/countries.h"
 #include "catalogue/deviceslot.h"
-#include "document/cells.h"
 #include "document/docsession.h"
-#include "document/wtablewidget.h"
 #include "forms/mainwindowform.h"
 #include "link/prompts.h"
+#include "document/cells.h"
+#include "document/wtablewidget.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -25,7 +25,6 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -357,7 +356,7 @@ private slots:
         currentCountry = 4;   // eight named header lines
         startWindow();
         Ui_MainWindow *ui = m_window->form();
-        QTableWidget *lines = ui->table(int(doc::DocTable::Lines));
+        WTableWidget *lines = ui->table(int(doc::DocTable::Lines));
         QVERIFY(lines && m_window->tabIndex[int(doc::DocTable::Lines)] >= 0);
         doc::DocumentView &view = m_window->tableTransfer().view;
         view.delRows(doc::DocTable::Lines);
