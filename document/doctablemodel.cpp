@@ -4,7 +4,6 @@
 #include <QImage>
 
 #include <algorithm>
-#include <numeric>
 
 namespace doc {
 
@@ -219,13 +218,20 @@ void DocTableModel::sort(int column, Qt::SortOrder order)
 {
     if (column < 0 || column >= columns_ || texts_.size() < 2)
         return;
-    std::vector<int> perm(size_t(texts_.size()));
-    std::iota(perm.begin(), perm.end(), 0);
+    // The keys once, then the sort on them alone.
+    std::vector<std::pair<QStringView, int>> keys;
+    keys.reserve(size_t(texts_.size()));
+    for (int r = 0; r < texts_.size(); ++r)
+        keys.emplace_back(texts_.view(r, column), r);
     const bool up = order == Qt::AscendingOrder;
-    std::stable_sort(perm.begin(), perm.end(), [&](int a, int b) {
-        const int c = texts_.view(a, column).compare(texts_.view(b, column));
+    std::stable_sort(keys.begin(), keys.end(), [up](const auto& a, const auto& b) {
+        const int c = a.first.compare(b.first);
         return up ? c < 0 : c > 0;
     });
+    std::vector<int> perm;
+    perm.reserve(keys.size());
+    for (const auto& k : keys)
+        perm.push_back(k.second);
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     texts_.permute(perm);
     std::vector<RowMeta> moved;

@@ -8,24 +8,34 @@ namespace doc {
 
 namespace {
 
-// A block: one unit saying how wide the ends are (0: one unit each, 1: two),
-// the end of each cell counted from the start of the text, then the text.
-// Rows shorter than 65535 units take one unit an end.
-constexpr char16_t narrowEnds = 0, wideEnds = 1;
+// A block: one unit saying how wide the ends are, the end of each cell
+// counted from the start of the text, then the text. Most rows are shorter
+// than 255 units and take a byte an end; longer ones a unit or two.
+enum : char16_t { byteEnds = 0, unitEnds = 1, wideEnds = 2 };
+
+inline size_t endsUnits(char16_t kind, int columns)
+{
+    switch (kind) {
+    case byteEnds: return (size_t(columns) + 1) / 2;
+    case unitEnds: return size_t(columns);
+    default: return 2 * size_t(columns);
+    }
+}
 
 inline quint32 endAt(const char16_t* b, int column)
 {
-    if (b[0] == narrowEnds)
-        return b[1 + column];
-    quint32 v;
-    std::memcpy(&v, b + 1 + 2 * column, sizeof v);
-    return v;
+    switch (b[0]) {
+    case byteEnds: return reinterpret_cast<const quint8*>(b + 1)[column];
+    case unitEnds: return b[1 + column];
+    default: {
+        quint32 v;
+        std::memcpy(&v, b + 1 + 2 * column, sizeof v);
+        return v;
+    }
+    }
 }
 
-inline const char16_t* textOf(const char16_t* b, int columns)
-{
-    return b + 1 + (b[0] == narrowEnds ? columns : 2 * columns);
-}
+inline const char16_t* textOf(const char16_t* b, int columns) { return b + 1 + endsUnits(b[0], columns); }
 
 inline size_t blockUnits(const char16_t* b, int columns)
 {
@@ -112,12 +122,13 @@ char16_t* TextRows::pack(const QStringView* cells) const
         total += size_t(cells[c].size());
     if (total == 0 || columns_ == 0)
         return nullptr;
-    const bool wide = total >= 0xFFFF;
-    const size_t head = 1 + size_t(columns_) * (wide ? 2 : 1);
+    const char16_t kind = total < 0xFF ? byteEnds : total < 0xFFFF ? unitEnds : wideEnds;
+    const size_t head = 1 + endsUnits(kind, columns_);
     auto* b = static_cast<char16_t*>(std::malloc((head + total) * sizeof(char16_t)));
     if (!b)
         throw std::bad_alloc();
-    b[0] = wide ? wideEnds : narrowEnds;
+    b[0] = kind;
+    auto* bytes = reinterpret_cast<quint8*>(b + 1);
     char16_t* text = b + head;
     quint32 end = 0;
     for (int c = 0; c < columns_; ++c) {
@@ -125,10 +136,12 @@ char16_t* TextRows::pack(const QStringView* cells) const
         if (n > 0)
             std::memcpy(text + end, cells[c].utf16(), size_t(n) * sizeof(char16_t));
         end += quint32(n);
-        if (wide)
-            std::memcpy(b + 1 + 2 * c, &end, sizeof end);
-        else
+        if (kind == byteEnds)
+            bytes[c] = quint8(end);
+        else if (kind == unitEnds)
             b[1 + c] = char16_t(end);
+        else
+            std::memcpy(b + 1 + 2 * c, &end, sizeof end);
     }
     return b;
 }

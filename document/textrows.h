@@ -1,6 +1,7 @@
 #pragma once
 // The texts of a table's rows, packed: one block per row that holds where
-// each cell ends and then every cell's UTF-16 text back to back. A row of
+// each cell ends (a byte each in most rows) and then every cell's UTF-16
+// text back to back. A row of
 // empty cells has no block. Big tables cost about the memory of their texts
 // and fill with one allocation a row; a cell is read as a view on its block.
 
