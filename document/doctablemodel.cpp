@@ -260,7 +260,8 @@ void DocTableModel::changed(int row, int column)
 
 void DocTableModel::setCell(int row, int column, const QString& text)
 {
-    if (!hasCell(row, column))
+    // The same text again is no change (as a table item, which says nothing then).
+    if (!hasCell(row, column) || texts_.view(row, column) == text)
         return;
     texts_.set(row, column, text);
     changed(row, column);
@@ -277,8 +278,11 @@ void DocTableModel::setResult(int row, quint16 result, const QString& text)
 {
     if (!hasCell(row, resultColumn()))
         return;
+    const quint8 colour = result == 0 ? ResultOk : ResultFailed;
+    if (texts_.view(row, resultColumn()) == text && meta_[size_t(row)].result == colour)
+        return;
     texts_.set(row, resultColumn(), text);
-    meta_[size_t(row)].result = result == 0 ? ResultOk : ResultFailed;
+    meta_[size_t(row)].result = colour;
     changed(row, resultColumn());
 }
 

@@ -240,6 +240,7 @@ int main(int argc, char** argv)
     table.resize(1280, 900);
     table.show();
     QCoreApplication::processEvents();
+    table.viewport()->repaint(); // the first paint builds the glyph caches
     QScrollBar* bar = table.verticalScrollBar();
     Steps scroll;
     for (int i = 0; i < 200; ++i)   // page by page down from the top
