@@ -5,7 +5,7 @@
 #include <QString>
 
 class MainWindow;
-class QTableWidget;
+class WTableWidget;
 class QWidget;
 
 class DocumentHooks
@@ -21,11 +21,11 @@ public:
     // Saves the document; false when it was not saved (cancelled or failed).
     virtual bool saveDocument(MainWindow &) { return false; }
 
-    // The table of one form page; nullptr makes a plain QTableWidget.
-    virtual QTableWidget *makeTable(QWidget *page) { return nullptr; }
-    virtual void setCustomAction(QTableWidget *, int action, const QString &text) {}
-    virtual void hideProgramActions(QTableWidget *) {}
-    virtual void hideSelectedActions(QTableWidget *) {}
+    // The table of one form page; nullptr makes a plain WTableWidget.
+    virtual WTableWidget *makeTable(QWidget *page) { return nullptr; }
+    virtual void setCustomAction(WTableWidget *, int action, const QString &text) {}
+    virtual void hideProgramActions(WTableWidget *) {}
+    virtual void hideSelectedActions(WTableWidget *) {}
 };
 
 DocumentHooks &documentHooks();

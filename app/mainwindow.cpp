@@ -17,6 +17,7 @@
 #include "forms/mainwindowform.h"
 #include "forms/windowtexts.h"
 #include "link/prompts.h"
+#include "document/wtablewidget.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,7 +31,6 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -379,7 +379,7 @@ void MainWindow::retranslate(bool languageOnly)
     const CaptionContext context = captionContext();
     const auto shown = [this](int table) { return table >= 0 && table < tableCount && tabIndex[table] != -1; };
     for (const TableMenuStep &step : tableMenuSteps(context, shown)) {
-        QTableWidget *table = ui->table(step.table);
+        WTableWidget *table = ui->table(step.table);
         switch (step.operation) {
         case TableMenuStep::CustomAction:
             documentHooks().setCustomAction(table, step.action, step.text);

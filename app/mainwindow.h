@@ -98,6 +98,8 @@ public:
     QString xlsFileDir;
     QString lastUsedDir;
     bool documentChanged = false;
+    // The file the document was opened from or last saved to; "" for a new document.
+    QString documentFile;
 
     // The firm and country dialog of a change of country: fills the chosen
     // full firm name, country name and "Don't ask me again" state.

@@ -6,6 +6,7 @@
 #include "app/shellstate.h"
 #include "app/windowtransfer.h"
 #include "catalogue/deviceslot.h"
+#include "document/cells.h"
 #include "document/slotrecords.h"
 #include "forms/mainwindowform.h"
 #include "link/devstatusdialog.h"
@@ -14,12 +15,12 @@
 #include "tables/barcodecheck.h"
 #include "tables/buyercodecs.h"
 #include "tables/transportcodecs.h"
+#include "document/wtablewidget.h"
 
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTableWidget>
 
 bool WindowCodecPrompts::password(QString *text)
 {
@@ -323,15 +324,13 @@ void MainWindow::parseStatus()
     if (!current)
         return;
     const doc::DocTable t = *current;
-    QTableWidget *table = ui->table(doc::tableIndex(t));
+    WTableWidget *table = ui->table(doc::tableIndex(t));
     if (!table)
         return;
     const int last = table->columnCount() - 1;
     for (int row = 0; row < table->rowCount(); ++row) {
-        const QTableWidgetItem *first = table->item(row, 0);
-        const QTableWidgetItem *result = table->item(row, last);
         QByteArray status;
-        if (first && result && first->isSelected() && statusOfResultText(result->text(), &status))
+        if (table->isCellSelected(row, 0) && statusOfResultText(cellText(table, row, last), &status))
             showStatusDialog(status);
     }
 }
@@ -397,7 +396,7 @@ void MainWindow::runSelectedRows(const std::function<void(tbl::TableDrivers &, d
 void MainWindow::on_pushCheckBarcodes_clicked()
 {
     const int articles = tabIndex[doc::tableIndex(doc::DocTable::Articles)];
-    QTableWidget *table = ui->tableArticles;
+    WTableWidget *table = ui->tableArticles;
     if (articles < 0 || !table || table->rowCount() < 2)
         return;
     updateActions(false, false);
@@ -405,7 +404,7 @@ void MainWindow::on_pushCheckBarcodes_clicked()
     QStringList barcodes;
     barcodes.reserve(n);
     for (int r = 0; r < n; ++r)
-        barcodes.append(table->item(r, 6) ? table->item(r, 6)->text() : QString());
+        barcodes.append(table->docModel()->cell(r, 6));
     const tbl::BarcodeDuplicates found = tbl::findDuplicateBarcodes(barcodes);
     if (found.withBarcode == 0) {
         updateActions(true, false);

@@ -16,7 +16,6 @@
 #include "catalogue/deviceslot.h"
 #include "document/cells.h"
 #include "document/slotrecords.h"
-#include "document/wtablewidget.h"
 #include "forms/mainwindowform.h"
 #include "link/prompts.h"
 #include "tables/paramcodecs.h"
@@ -30,7 +29,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTableWidget>
+#include "document/wtablewidget.h"
+#include "document/wtablewidget.h"
 #include <QToolBar>
 #include <QToolButton>
 
@@ -117,7 +117,7 @@ bool MainWindow::createViews()
         if (tabIndex[t] < 0)
             continue;
         const doc::DocTable table = doc::tableAt(t);
-        QTableWidget *widget = ui->table(t);
+        WTableWidget *widget = ui->table(t);
         applyColumnSetup(table, widget, in, &view, this);
         auto *menuTable = qobject_cast<WTableWidget *>(widget);
         if (!menuTable)
@@ -134,7 +134,7 @@ bool MainWindow::createViews()
         connect(menuTable->readTblAction, &QAction::triggered, this, &MainWindow::readTbl, Qt::UniqueConnection);
         connect(menuTable->parseStatusAction, &QAction::triggered, this, &MainWindow::parseStatus,
                 Qt::UniqueConnection);
-        connect(menuTable, &QTableWidget::cellChanged, this, &MainWindow::docIsChanged, Qt::UniqueConnection);
+        connect(menuTable, &WTableWidget::cellChanged, this, &MainWindow::docIsChanged, Qt::UniqueConnection);
         QAction *const customs[] = {menuTable->customAction1, menuTable->customAction2, menuTable->customAction3,
                                     menuTable->customAction4, menuTable->customAction5, menuTable->customAction6};
         for (const auto &c : wiring.custom) {
@@ -216,7 +216,7 @@ void MainWindow::ShowNeededColumns()
     if (!in.hasSlots())
         return;
     WriteToLogFile(QStringLiteral("ShowNeededColumns"));
-    applyNeededColumns(in, [this](doc::DocTable t) -> QTableWidget * {
+    applyNeededColumns(in, [this](doc::DocTable t) -> WTableWidget * {
         const int i = doc::tableIndex(t);
         return tabIndex[i] < 0 ? nullptr : ui->table(i);
     });

@@ -129,6 +129,8 @@ void WindowDocumentHooks::newDocument(MainWindow &w)
     doc::newDocument(t.view, &readers, identified, slot ? slot->model.modelName() : QString());
     if (Ui_MainWindow *ui = w.form(); ui && ui->tabMain)
         ui->tabMain->setCurrentIndex(0);
+    // A new document has no file: Save asks for one.
+    w.documentFile.clear();
     w.documentChanged = false;
     w.SetProgramTitle();
 }
@@ -138,12 +140,12 @@ bool WindowDocumentHooks::saveDocument(MainWindow &w)
     return windowdoc::saveDocument(w, false);
 }
 
-QTableWidget *WindowDocumentHooks::makeTable(QWidget *page)
+WTableWidget *WindowDocumentHooks::makeTable(QWidget *page)
 {
     return new WTableWidget(page);
 }
 
-void WindowDocumentHooks::setCustomAction(QTableWidget *table, int action, const QString &text)
+void WindowDocumentHooks::setCustomAction(WTableWidget *table, int action, const QString &text)
 {
     auto *w = qobject_cast<WTableWidget *>(table);
     if (!w)
@@ -159,13 +161,13 @@ void WindowDocumentHooks::setCustomAction(QTableWidget *table, int action, const
     }
 }
 
-void WindowDocumentHooks::hideProgramActions(QTableWidget *table)
+void WindowDocumentHooks::hideProgramActions(WTableWidget *table)
 {
     if (auto *w = qobject_cast<WTableWidget *>(table))
         w->hideProgramActions();
 }
 
-void WindowDocumentHooks::hideSelectedActions(QTableWidget *table)
+void WindowDocumentHooks::hideSelectedActions(WTableWidget *table)
 {
     if (auto *w = qobject_cast<WTableWidget *>(table))
         w->hideSelectedActions();
@@ -186,8 +188,8 @@ void watchChanges(MainWindow &w)
     if (!ui)
         return;
     for (int i = 0; i < MainWindow::tableCount; ++i)
-        if (QTableWidget *table = ui->table(i))
-            QObject::connect(table, &QTableWidget::cellChanged, &w, &MainWindow::docIsChanged,
+        if (WTableWidget *table = ui->table(i))
+            QObject::connect(table, &WTableWidget::cellChanged, &w, &MainWindow::docIsChanged,
                              Qt::UniqueConnection);
 }
 
@@ -243,6 +245,7 @@ void openDocument(MainWindow &w)
         return;
     deviceSlots[slotNumber - 1].deviceFileName = chosen.fileName;
     w.SaveDeviceParams(slotNumber);
+    w.documentFile = chosen.fileName;
     if (loaded.data.device) {
         const QString warning = doc::takeOpenedDeviceRow(*loaded.data.device, deviceSlots, currentDeviceSlot);
         if (!warning.isEmpty())
@@ -261,22 +264,24 @@ bool saveDocument(MainWindow &w, bool askName)
     if (slotNumber == 0)
         return false;
     CDeviceSlot &slot = deviceSlots[slotNumber - 1];
-    if (askName)
-        slot.deviceFileName.clear();
-    if (slot.deviceFileName.isEmpty()) {
+    // Save writes only into the document's own file; a new document (or
+    // Save As) asks for a name, which the slot then remembers.
+    if (askName || w.documentFile.isEmpty()) {
         doc::DocFolders folders = foldersOf(w);
         const QString proposed = doc::defaultDocumentName(
-            folders.datFileDir, QString::fromLatin1(slot.model.ident.devnum), QString::fromLatin1(slot.model.ident.fiscnum),
-            slot.model.modelShortName(), countryCode(slot.model.country));
+            doc::dialogStartFolder(folders.datFileDir, folders), QString::fromLatin1(slot.model.ident.devnum),
+            QString::fromLatin1(slot.model.ident.fiscnum), slot.model.modelShortName(),
+            countryCode(slot.model.country));
         const doc::ChosenFile chosen = doc::saveDocFileDialog(&w, folders, proposed);
         if (!chosen.accepted)
             return false;
         slot.deviceFileName = chosen.fileName;
+        w.documentFile = chosen.fileName;
         keepFolders(w, folders, slotNumber);
     }
     waitMs(100);
     WindowTransfer &t = boundView(w);
-    const QString fileName = slot.deviceFileName;
+    const QString fileName = w.documentFile;
     const QString done =
         doc::saveDocumentFile(t.view, fileName, doc::deviceRowToSave(deviceSlots, currentDeviceSlot), w.progressDialog);
     if (done.isEmpty())
@@ -315,6 +320,11 @@ void exportTable(MainWindow &w, doc::Interchange kind)
         return;
     WindowTransfer &t = boundView(w);
     const doc::DocTable table = doc::interchangeShape(kind).table;
+    // An empty table is said at once; no file name is asked for.
+    if (!t.view.shown(table) || t.view.table(table)->rowCount() == 0) {
+        prompts()->information(applicationName, tr(doc::interchangeShape(kind).emptyMessage));
+        return;
+    }
     const int tab = t.view.tabIndex(table);
     const QString title = tab >= 0 ? w.form()->tabMain->tabText(tab) : QString();
     CDeviceSlot &slot = deviceSlots[slotNumber - 1];
@@ -326,13 +336,9 @@ void exportTable(MainWindow &w, doc::Interchange kind)
     slot.xlsFileName = chosen.fileName;
     keepFolders(w, folders, slotNumber);
     const SlotTextCodec codec;
-    // An empty table is only reported; the actions are left as they are.
-    const bool rows = t.view.shown(table) && t.view.table(table)->rowCount() > 0;
-    if (rows)
-        w.updateActions(false, false);
+    w.updateActions(false, false);
     doc::exportTable(t.view, kind, chosen.format, chosen.fileName, codec, w.progressDialog);
-    if (rows)
-        w.updateActions(true, false);
+    w.updateActions(true, false);
 }
 
 } // namespace windowdoc

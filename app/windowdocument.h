@@ -15,10 +15,10 @@ public:
     void newDocument(MainWindow &window) override;
     bool saveDocument(MainWindow &window) override;
 
-    QTableWidget *makeTable(QWidget *page) override;
-    void setCustomAction(QTableWidget *table, int action, const QString &text) override;
-    void hideProgramActions(QTableWidget *table) override;
-    void hideSelectedActions(QTableWidget *table) override;
+    WTableWidget *makeTable(QWidget *page) override;
+    void setCustomAction(WTableWidget *table, int action, const QString &text) override;
+    void hideProgramActions(WTableWidget *table) override;
+    void hideSelectedActions(WTableWidget *table) override;
 };
 
 // Installs the hooks and the cells' country source; before the first window.

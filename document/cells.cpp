@@ -1,6 +1,7 @@
 #include "document/cells.h"
 
 #include "document/doctable.h"
+#include "document/wtablewidget.h"
 #include "link/prompts.h"
 
 #include <QCoreApplication>
@@ -51,12 +52,6 @@ QString cellText(QTableWidget* table, int row, int column, bool normaliseComma)
     return normaliseComma ? doc::normaliseDecimalComma(it->text(), documentCountry()) : it->text();
 }
 
-const CellColours& cellColours()
-{
-    static const CellColours c;
-    return c;
-}
-
 QTableWidgetItem* setCellState(QTableWidget* table, int row, int column, int kind, bool editable)
 {
     QTableWidgetItem* it = itemAt(table, row, column);
@@ -90,6 +85,45 @@ void setResultCell(QTableWidget* table, int row, int column, const QString& resu
     setCellText(table, row, column, resultText);
     if (QTableWidgetItem* it = itemAt(table, row, column))
         it->setForeground(result == 0 ? cellColours().okText : cellColours().errorText);
+}
+
+bool setCellText(WTableWidget* table, int row, int column, const QString& text)
+{
+    if (!table || !table->docModel()->hasCell(row, column))
+        return false;
+    table->docModel()->setCell(row, column, text);
+    return true;
+}
+
+bool setCellToolTip(WTableWidget* table, int row, int column, const QString& text)
+{
+    if (!table || !table->docModel()->hasCell(row, column))
+        return false;
+    table->docModel()->setToolTip(row, column, text);
+    return true;
+}
+
+QString cellText(WTableWidget* table, int row, int column, bool normaliseComma)
+{
+    if (!table)
+        return QString();
+    const QString text = table->docModel()->cell(row, column);
+    return normaliseComma ? doc::normaliseDecimalComma(text, documentCountry()) : text;
+}
+
+bool setCellState(WTableWidget* table, int row, int column, int kind, bool editable)
+{
+    return table && table->docModel()->setCellState(row, column, kind, editable);
+}
+
+void setResultCell(WTableWidget* table, int row, int column, const QString& resultText, quint16 result)
+{
+    if (!table)
+        return;
+    if (column == table->docModel()->resultColumn())
+        table->docModel()->setResult(row, result, resultText);
+    else
+        setCellText(table, row, column, resultText);
 }
 
 void showCommError(QWidget*, bool userBreak)

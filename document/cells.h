@@ -3,6 +3,8 @@
 // are read and written only through these; rows come from the add-row
 // functions of DocumentView, so a missing item is never an error.
 
+#include "document/doctablemodel.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QString>
@@ -11,6 +13,7 @@
 class QTableWidget;
 class QTableWidgetItem;
 class QWidget;
+class WTableWidget;
 
 bool setCellText(QTableWidget* table, int row, int column, const QString& text);
 bool setCellToolTip(QTableWidget* table, int row, int column, const QString& text);
@@ -21,16 +24,8 @@ QString cellText(QTableWidget* table, int row, int column, bool normaliseComma =
 void setDocumentCountrySource(std::function<int()> source);
 int documentCountry();
 
-struct CellColours {
-    QColor text{5, 5, 5};
-    QBrush editable{QColor(255, 255, 255)};
-    QBrush info{QColor(220, 233, 252)};     // kind 0
-    QBrush fixed{QColor(250, 240, 226)};    // kind 1
-    QBrush disabled{QColor(230, 230, 230)}; // kind 2
-    QBrush okText{QColor(0, 100, 0)};
-    QBrush errorText{QColor(250, 0, 0)};
-};
-const CellColours& cellColours();
+using doc::CellColours;
+using doc::cellColours;
 
 QTableWidgetItem* setCellState(QTableWidget* table, int row, int column, int kind, bool editable);
 // The same on an item that need not be in a table.
@@ -38,5 +33,12 @@ void applyCellState(QTableWidgetItem* item, int kind, bool editable);
 // resultText: the link's text of the result (" OK" for a plain success).
 void setResultCell(QTableWidget* table, int row, int column, const QString& resultText, quint16 result);
 void showCommError(QWidget* parent, bool userBreak);
+// The same on the document tabs (their model's cells).
+bool setCellText(WTableWidget* table, int row, int column, const QString& text);
+bool setCellToolTip(WTableWidget* table, int row, int column, const QString& text);
+QString cellText(WTableWidget* table, int row, int column, bool normaliseComma = false);
+bool setCellState(WTableWidget* table, int row, int column, int kind, bool editable);
+void setResultCell(WTableWidget* table, int row, int column, const QString& resultText, quint16 result);
+
 // Waits about ms in ten slices, handling events between them.
 void waitMs(int ms);

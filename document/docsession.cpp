@@ -1,13 +1,14 @@
 #include "document/docsession.h"
 
+#include "document/wtablewidget.h"
 #include "link/prompts.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QProgressDialog>
 #include <QStandardPaths>
-#include <QTableWidget>
 
 namespace doc {
 
@@ -53,12 +54,10 @@ DocFileChooser*& installed()
     return c;
 }
 
-QString startFolder(const QString& folder)
+bool usableFolder(const QString& folder)
 {
     // A Windows network path is never a start folder.
-    if (folder.startsWith(QLatin1String("\\\\")))
-        return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    return folder;
+    return !folder.isEmpty() && !folder.startsWith(QLatin1String("\\\\")) && QFileInfo(folder).isDir();
 }
 
 QList<QUrl> sidebar(const DocFolders& f)
@@ -81,13 +80,13 @@ FileDialogSpec dialogSpec(const DocFolders& f, bool document, bool save)
         s.title = save ? tr("Save Database") : tr("Open Existing Database");
         s.filters = QStringList{tr("Database files (*.db)"), tr("All files (*.*)")};
         s.defaultSuffix = QStringLiteral("db");
-        s.startFolder = startFolder(f.datFileDir);
+        s.startFolder = dialogStartFolder(f.datFileDir, f);
         s.existingOnly = !save;
     } else {
         s.title = save ? tr("Export") : tr("Import");
         s.filters = QStringList{tr("XML files (*.xml)"), tr("CSV files (*.csv)")};
         s.defaultSuffix = QStringLiteral("xml");
-        s.startFolder = startFolder(f.xlsFileDir);
+        s.startFolder = dialogStartFolder(f.xlsFileDir, f);
     }
     s.acceptLabel = save ? tr("Save") : tr("Open");
     s.save = save;
@@ -129,6 +128,16 @@ InterchangeProgress progressOf(QProgressDialog* d, const QString& label)
 
 } // namespace
 
+QString dialogStartFolder(const QString& folder, const DocFolders& f)
+{
+    if (usableFolder(folder))
+        return folder;
+    if (usableFolder(f.lastUsedDir))
+        return f.lastUsedDir;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return usableFolder(documents) ? documents : QDir::homePath();
+}
+
 DocFileChooser& docFileChooser()
 {
     static QtFileChooser qt;
@@ -166,8 +175,21 @@ ChosenFile importFileDialog(QWidget* parent, DocFolders& f)
 QString saveDocumentFile(DocumentView& view, const QString& fileName, const std::optional<DeviceRecord>& device,
                          QProgressDialog* progress)
 {
-    DocumentData data = view.collect();
+    PackedDocument data = view.collectPacked();
     data.device = device;
+    std::array<bool, DocTableCount> written{};
+    for (int i = 0; i < DocTableCount; ++i)
+        written[i] = data.tables[i].has_value();
+    // Tables of the file that were never shown here are not replaced unasked.
+    const QStringList unread = unreadTablesOf(fileName, written, data.device.has_value());
+    if (!unread.isEmpty()
+        && prompts()->question(appName(),
+                               tr("Saving into %1 replaces these tables, which were not read from it; "
+                                  "what they hold is lost:\n%2\n\nSave anyway?")
+                                   .arg(fileName, unread.join(QLatin1Char('\n'))),
+                               Prompts::Yes | Prompts::No, Prompts::No)
+               != Prompts::Yes)
+        return QString();
     StoreProgress step;
     if (progress) {
         progress->reset();
@@ -194,16 +216,25 @@ QString saveDocumentFile(DocumentView& view, const QString& fileName, const std:
 
 LoadResult openDocumentFile(DocumentView& view, const QString& fileName, const LoadOptions& options)
 {
-    LoadResult r = openDocument(fileName, options);
+    LoadOptions packed = options;
+    packed.packedOnly = true;
+    LoadResult r = openDocument(fileName, packed);
     if (!r.ok) {
         prompts()->information(appName(), r.error);
         return r;
     }
+    if (!r.unreadTables.isEmpty())
+        prompts()->information(appName(), tr("These tables of %1 were not read; their tabs stay empty:\n%2")
+                                             .arg(fileName, r.unreadTables.join(QLatin1Char('\n'))));
     // The rows go into the tabs (a copy kept here would hold them twice);
     // the caller gets the rest: the device row and the labels.
-    LoadResult rest = r;
-    for (auto& table : rest.data.tables)
-        table.reset();
+    LoadResult rest;
+    rest.ok = r.ok;
+    rest.error = r.error;
+    rest.data.device = r.data.device;
+    rest.labels = r.labels;
+    rest.labelsTouched = r.labelsTouched;
+    rest.unreadTables = r.unreadTables;
     view.apply(std::move(r));
     return rest;
 }
@@ -227,7 +258,7 @@ bool exportTable(DocumentView& view, Interchange kind, int format, const QString
     if (format != 1 && format != 2)
         return false;
     const InterchangeShape& s = interchangeShape(kind);
-    const DocRows rows = view.rows(s.table);
+    const TextRows rows = view.texts(s.table);
     if (rows.isEmpty()) {
         prompts()->information(appName(), tr(s.emptyMessage));
         return false;

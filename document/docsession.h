@@ -46,6 +46,10 @@ struct DocFolders {
     QString lastUsedDir;  // "LastUsedDir"
 };
 
+// Where a file dialog of that folder starts: the folder itself, else the last
+// used folder, else the user's documents folder (never a network path or "/").
+QString dialogStartFolder(const QString& folder, const DocFolders& folders);
+
 // On acceptance the folders are updated; the caller stores the file name in
 // the slot ("DeviceFileName" or "xlsFileName") and writes the settings.
 ChosenFile openDocFileDialog(QWidget* parent, DocFolders& folders);

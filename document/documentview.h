@@ -1,28 +1,34 @@
 #pragma once
-// The document tabs as a thin view over the rows: the nineteen table widgets
-// with their tab indexes, the add-row and delete-rows functions, and the
-// transfer between widgets and DocRows for the store and the interchange.
+// The document tabs: the nineteen table widgets with their tab indexes, the
+// add-row and delete-rows functions, and the rows of each tab's model for the
+// store and the interchange.
 
 #include "document/document.h"
+#include "document/textrows.h"
 
 #include <functional>
 
-class QTableWidget;
+class WTableWidget;
 class QAbstractItemDelegate;
 class QModelIndex;
 
 namespace doc {
 
 struct LoadResult;
+struct PackedDocument;
+class DocTableModel;
 
 class DocumentView {
 public:
     DocumentView();
 
     // tabIndex -1: the table's tab is not shown (nothing is filled, emptied, saved or loaded).
-    void setTable(DocTable t, QTableWidget* table, int tabIndex);
+    // The widget is made the table's (its model then holds that table's rows).
+    void setTable(DocTable t, WTableWidget* table, int tabIndex);
     void resetTabIndexes();
-    QTableWidget* table(DocTable t) const { return tables_[tableIndex(t)]; }
+    WTableWidget* table(DocTable t) const { return tables_[tableIndex(t)]; }
+    // The rows of the tab; null without a widget.
+    DocTableModel* model(DocTable t) const;
     qint16 tabIndex(DocTable t) const { return tabIndex_[tableIndex(t)]; }
     bool shown(DocTable t) const { return tabIndex(t) != -1 && table(t); }
     std::array<bool, DocTableCount> shownTables() const;
@@ -32,7 +38,7 @@ public:
     LabelLists labels;
     std::function<void(const QString&)> log; // one line per delete-rows call
 
-    // Inserts an empty row with an item in every column and the table's cell states.
+    // Inserts an empty row with the table's cell states.
     void addRow(DocTable t, int row);
     // Empties the table and the label list it feeds (stations only with clearLabels).
     void delRows(DocTable t, bool clearLabels = true);
@@ -42,10 +48,13 @@ public:
     void clearAll();
 
     DocRows rows(DocTable t) const;
-    // Replaces the table's rows; signals and repaints are held while it fills.
-    // Rows that were moved in (not shared) are let go as they are filled.
-    void setRows(DocTable t, DocRows rows);
+    // The rows as the model holds them (an empty table without a widget).
+    const TextRows& texts(DocTable t) const;
+    // Replaces the table's rows, each with the look of its add-row function.
+    void setRows(DocTable t, const DocRows& rows);
+    void setRows(DocTable t, TextRows rows);
     DocumentData collect() const;         // rows of every shown table
+    PackedDocument collectPacked() const; // the same, as the models hold them
     // Fills the shown tables and their labels; moved in, the rows go into
     // the tabs and the loaded tables are left empty.
     void apply(LoadResult loaded);
@@ -54,12 +63,12 @@ public:
 
     // Shows the texts of the cells for which masked() holds as bullets; the
     // cells keep their texts. Wraps the column's current editor.
-    static void maskColumn(QTableWidget* table, int column, std::function<bool(const QModelIndex&)> masked);
+    static void maskColumn(WTableWidget* table, int column, std::function<bool(const QModelIndex&)> masked);
     // Operators' passwords and communication parameters whose name says password.
     void maskPasswords();
 
 private:
-    std::array<QTableWidget*, DocTableCount> tables_{};
+    std::array<WTableWidget*, DocTableCount> tables_{};
     std::array<qint16, DocTableCount> tabIndex_;
 };
 

@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMenu>
 
 namespace {
@@ -14,8 +16,35 @@ QAction* makeAction(const char* icon, const QString& text, QObject* parent)
 }
 } // namespace
 
-WTableWidget::WTableWidget(QWidget* parent) : QTableWidget(parent)
+WTableCell::operator bool() const { return table_ && table_->docModel()->hasCell(row_, column_); }
+QString WTableCell::text() const { return data(Qt::DisplayRole).toString(); }
+void WTableCell::setText(const QString& text) const
 {
+    if (table_)
+        table_->docModel()->setCell(row_, column_, text);
+}
+QBrush WTableCell::foreground() const { return data(Qt::ForegroundRole).value<QBrush>(); }
+QBrush WTableCell::background() const { return data(Qt::BackgroundRole).value<QBrush>(); }
+Qt::ItemFlags WTableCell::flags() const
+{
+    return table_ ? table_->docModel()->flags(table_->docModel()->index(row_, column_)) : Qt::NoItemFlags;
+}
+QString WTableCell::toolTip() const { return data(Qt::ToolTipRole).toString(); }
+QVariant WTableCell::data(int role) const
+{
+    return table_ ? table_->docModel()->index(row_, column_).data(role) : QVariant();
+}
+void WTableCell::setData(int role, const QVariant& value) const
+{
+    if (table_)
+        table_->docModel()->setCellData(row_, column_, role, value);
+}
+bool WTableCell::isSelected() const { return table_ && table_->isCellSelected(row_, column_); }
+
+WTableWidget::WTableWidget(QWidget* parent) : QTableView(parent)
+{
+    // The form names the table right after; until then the widget shows an empty one.
+    bindModel(new doc::DocTableModel(doc::DocTable::Params, this));
     newRowAction = makeAction(":/images/images/newrow.png", tr("New Row"), this);
     progSelAction = makeAction(":/images/images/prog1.png", tr("Program Selected"), this);
     readSelAction = makeAction(":/images/images/read1.png", tr("Read Selected"), this);
@@ -33,6 +62,52 @@ WTableWidget::WTableWidget(QWidget* parent) : QTableWidget(parent)
 }
 
 WTableWidget::~WTableWidget() = default;
+
+void WTableWidget::bindModel(doc::DocTableModel* model)
+{
+    doc::DocTableModel* old = model_;
+    model_ = model;
+    QItemSelectionModel* oldSelection = selectionModel();
+    setModel(model);
+    delete oldSelection;
+    connect(model, &doc::DocTableModel::cellChanged, this, &WTableWidget::cellChanged);
+    connect(model, &doc::DocTableModel::rowHeightWanted, this, [this](int row, int times) {
+        const int height = times * verticalHeader()->defaultSectionSize();
+        if (rowHeight(row) < height)
+            setRowHeight(row, height);
+    });
+    delete old;
+}
+
+void WTableWidget::setDocTable(doc::DocTable t)
+{
+    if (model_ && model_->table() == t)
+        return;
+    bindModel(new doc::DocTableModel(t, this));
+}
+
+void WTableWidget::setRowCount(int rows)
+{
+    if (rows <= 0) {
+        model_->clearRows();
+        return;
+    }
+    if (rows > rowCount())
+        model_->insertRows(rowCount(), rows - rowCount());
+    else if (rows < rowCount())
+        model_->removeRows(rows, rowCount() - rows);
+}
+
+bool WTableWidget::isCellSelected(int row, int column) const
+{
+    return model_->hasCell(row, column) && selectionModel()
+           && selectionModel()->isSelected(model_->index(row, column));
+}
+
+void WTableWidget::setHeaderText(int column, const QString& text)
+{
+    model_->setHeaderData(column, Qt::Horizontal, text);
+}
 
 QAction* WTableWidget::custom(int i) const
 {
@@ -121,5 +196,5 @@ void WTableWidget::changeEvent(QEvent* event)
         setFont(f);
         return;
     }
-    QTableWidget::changeEvent(event);
+    QTableView::changeEvent(event);
 }

@@ -1,20 +1,66 @@
 #pragma once
-// The table widget of every document tab and of several dialogs: a
-// QTableWidget with a context menu of fixed and six custom actions. The
+// The table widget of every document tab: a view on the tab's rows (its
+// DocTableModel) with a context menu of fixed and six custom actions. The
 // owner connects the actions; the widget only decides what the menu offers.
+// Cells are read and written through the model or the cell helpers; a cell
+// handle (item) keeps the table-widget style of the callers.
 
-#include <QTableWidget>
+#include "document/doctablemodel.h"
+
 #include <QString>
+#include <QTableView>
 #include <array>
 
 class QAction;
 class QMenu;
+class WTableWidget;
 
-class WTableWidget : public QTableWidget {
+// One cell of a WTableWidget; false when the table has no such cell.
+class WTableCell {
+public:
+    WTableCell(const WTableWidget* table, int row, int column) : table_(table), row_(row), column_(column) {}
+    explicit operator bool() const;
+    const WTableCell* operator->() const { return this; }
+    int row() const { return row_; }
+    int column() const { return column_; }
+    QString text() const;
+    void setText(const QString& text) const;
+    QBrush foreground() const;
+    QBrush background() const;
+    Qt::ItemFlags flags() const;
+    QString toolTip() const;
+    QVariant data(int role) const;
+    void setData(int role, const QVariant& value) const;
+    bool isSelected() const;
+
+private:
+    const WTableWidget* table_;
+    int row_, column_;
+};
+
+class WTableWidget : public QTableView {
     Q_OBJECT
 public:
     explicit WTableWidget(QWidget* parent = nullptr);
     ~WTableWidget() override;
+
+    // The rows of this document table (made anew, empty, for another table).
+    void setDocTable(doc::DocTable t);
+    doc::DocTable docTable() const { return model_->table(); }
+    doc::DocTableModel* docModel() const { return model_; }
+
+    int rowCount() const { return model_->rowCount(); }
+    int columnCount() const { return model_->columnCount(); }
+    // The column count is the table's; only 0 rows empties it.
+    void setRowCount(int rows);
+    void setColumnCount(int) {}
+    void insertRow(int row) { model_->insertRowAt(row); }
+    void removeRow(int row) { model_->removeRows(row, 1); }
+    WTableCell item(int row, int column) const { return WTableCell(this, row, column); }
+    bool isCellSelected(int row, int column) const;
+    void setHorizontalHeaderLabels(const QStringList& captions) { model_->setCaptions(captions); }
+    QString headerText(int column) const { return model_->caption(column); }
+    void setHeaderText(int column, const QString& text);
 
     void setCustomAction1(const QString& text) { setCustom(0, text); }
     void setCustomAction2(const QString& text) { setCustom(1, text); }
@@ -46,11 +92,17 @@ public:
     // The actions the menu would offer for a click on row (separators as null).
     QList<QAction*> menuActions(int row) const;
 
+signals:
+    // A cell was set on its own (edited, read from the device), not by a fill.
+    void cellChanged(int row, int column);
+
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    void bindModel(doc::DocTableModel* model);
+    doc::DocTableModel* model_ = nullptr;
     void setCustom(int i, const QString& text);
     void retranslateActions();
     QAction* custom(int i) const;

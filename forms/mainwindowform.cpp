@@ -16,7 +16,7 @@
 #include <QSpacerItem>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTableWidget>
+#include "document/wtablewidget.h"
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -117,7 +117,7 @@ struct MenuRow {
 
 struct PageRow {
     QWidget *Ui_MainWindow::*page;
-    QTableWidget *Ui_MainWindow::*table;
+    WTableWidget *Ui_MainWindow::*table;
     const char *pageName;
     const char *layoutName;
     const char *tableName;
@@ -271,7 +271,7 @@ QWidget *Ui_MainWindow::page(int table) const
     return table >= 0 && table < int(std::size(pageRows)) ? this->*pageRows[table].page : nullptr;
 }
 
-QTableWidget *Ui_MainWindow::table(int table) const
+WTableWidget *Ui_MainWindow::table(int table) const
 {
     return table >= 0 && table < int(std::size(pageRows)) ? this->*pageRows[table].table : nullptr;
 }
@@ -327,9 +327,10 @@ void Ui_MainWindow::buildTabs(QMainWindow *window, const TableFactory &makeTable
         if (i == 3)
             page->setContextMenuPolicy(Qt::ActionsContextMenu);
         named(new QVBoxLayout(page), row.layoutName);
-        QTableWidget *t = makeTable ? makeTable(page) : nullptr;
+        WTableWidget *t = makeTable ? makeTable(page) : nullptr;
         if (!t)
-            t = new QTableWidget(page);
+            t = new WTableWidget(page);
+        t->setDocTable(doc::tableAt(i));
         if (t->columnCount() < row.columns)
             t->setColumnCount(row.columns);
         named(t, row.tableName);

@@ -16,7 +16,7 @@ class QPushButton;
 class QRadioButton;
 class QStatusBar;
 class QTabWidget;
-class QTableWidget;
+class WTableWidget;
 class QToolBar;
 class QVBoxLayout;
 class QWidget;
@@ -24,9 +24,9 @@ class QWidget;
 class Ui_MainWindow
 {
 public:
-    // Makes the table of each page; the document's table widget plugs in
-    // here. The default makes a plain QTableWidget.
-    using TableFactory = std::function<QTableWidget *(QWidget *page)>;
+    // Makes the table of each page; the default makes a plain WTableWidget.
+    // The form then names the document table each one shows.
+    using TableFactory = std::function<WTableWidget *(QWidget *page)>;
 
     void setupUi(QMainWindow *window, const TableFactory &makeTable = {});
     void retranslateUi(QMainWindow *window);
@@ -102,7 +102,7 @@ public:
             *tabAdditionalTaxes = nullptr, *tabCurrencies = nullptr, *tabRoutes = nullptr, *tabStations = nullptr,
             *tabDiscounts = nullptr, *tabRoutePrices = nullptr, *tabParking = nullptr,
             *tabGprsParameters = nullptr;
-    QTableWidget *tableParams = nullptr, *tableDepts = nullptr, *tableArticles = nullptr, *tableOpers = nullptr,
+    WTableWidget *tableParams = nullptr, *tableDepts = nullptr, *tableArticles = nullptr, *tableOpers = nullptr,
                  *tableLines = nullptr, *tableTaxes = nullptr, *tablePayments = nullptr, *tablePackings = nullptr,
                  *tableBuyersTin = nullptr, *tableTexts = nullptr, *tableMeasuringUnits = nullptr,
                  *tableAdditionalTaxes = nullptr, *tableCurrencies = nullptr, *tableRoutes = nullptr,
@@ -144,7 +144,7 @@ public:
 
     // The 19 pages and tables in document order.
     QWidget *page(int table) const;
-    QTableWidget *table(int table) const;
+    WTableWidget *table(int table) const;
 
 private:
     void buildActions(QMainWindow *window);

@@ -257,6 +257,9 @@ quint16 WSerial::transact(int command, const QByteArray &data, bool needP, bool 
                 }
                 if (streamMode == 2 && escSeen && recordLength < 0) {
                     recordLength = quint8(byte);
+                    // An empty record is complete with its length byte; no data byte follows.
+                    if (recordLength == 0)
+                        itemDone();
                     continue;
                 }
                 // Inside a counted record every byte is data, whatever its value.

@@ -62,23 +62,6 @@ CodecContext CodecContext::fromSlots()
     return c;
 }
 
-RowTable::~RowTable() = default;
-
-int RowTable::resultColumn() const { return doc::tableShape(m_table).resultColumn; }
-
-void RowTable::setResult(int row, quint16, const QString &text)
-{
-    setCell(row, resultColumn(), text);
-}
-
-void RowTable::setToolTip(int, int, const QString &) {}
-void RowTable::setRowEditor(int, const RowEditor &) {}
-
-void RowTable::setImageFile(int row, int column, const QString &path)
-{
-    setCell(row, column, path);
-}
-
 DocRowTable::DocRowTable(DocTable t, const DocRows &r) : RowTable(t), rows(r) {}
 
 QString DocRowTable::cell(int row, int column) const

@@ -15,6 +15,7 @@
 
 #include "document/doctable.h"
 #include "document/document.h"
+#include "document/rowtable.h"
 #include "link/answerfields.h"
 
 #include <QByteArray>
@@ -108,51 +109,10 @@ struct CodecContext
     static CodecContext fromSlots();
 };
 
-// A row editor the window installs for a whole row (system parameters).
-struct RowEditor
-{
-    enum Kind { None, Double, Int, LongLong };
-    Kind kind = None;
-    int decimals = 0;
-    double minimum = 0;
-    double maximum = 0;
-    bool operator==(const RowEditor &o) const
-    {
-        return kind == o.kind && decimals == o.decimals && minimum == o.minimum
-               && maximum == o.maximum;
-    }
-};
-
-// One table as the codecs see it. The window implements it over its table
-// widget (add-row function, cell helpers, coloured result cell); DocRowTable
-// keeps plain document rows.
-class RowTable
-{
-public:
-    explicit RowTable(DocTable t) : m_table(t) {}
-    virtual ~RowTable();
-
-    DocTable table() const { return m_table; }
-    int resultColumn() const;
-    bool hasRow(int row) const { return row >= 0 && row < rowCount(); }
-
-    virtual int rowCount() const = 0;
-    // "" outside the table.
-    virtual QString cell(int row, int column) const = 0;
-    // Nothing outside the table.
-    virtual void setCell(int row, int column, const QString &text) = 0;
-    // The table's add-row function at the end; the new row's index.
-    virtual int addRow() = 0;
-    // The result cell: `text` from WSerial::resultText; the window colours by `result`.
-    virtual void setResult(int row, quint16 result, const QString &text);
-    virtual void setToolTip(int row, int column, const QString &text);
-    virtual void setRowEditor(int row, const RowEditor &editor);
-    // A picture cell: the file name as text, the picture loaded from it.
-    virtual void setImageFile(int row, int column, const QString &path);
-
-private:
-    DocTable m_table;
-};
+// RowTable and RowEditor are the document's (document/rowtable.h): its tab
+// model implements them, so the codecs write into the tabs directly.
+using doc::RowEditor;
+using doc::RowTable;
 
 // Document rows, with what a window would show beside them.
 class DocRowTable : public RowTable

@@ -6,6 +6,7 @@
 #include "document/editors/linedelegates.h"
 
 #include "catalogue/deviceslot.h"
+#include "document/wtablewidget.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -14,7 +15,6 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QTabWidget>
-#include <QTableWidget>
 
 using doc::DocTable;
 
@@ -88,12 +88,12 @@ void applyActionDecisions(const ViewInputs &in, const QMap<QString, QAction *> &
         reports->setEnabled(reportsMenuEnabled(in));
 }
 
-void applyNeededColumns(const ViewInputs &in, const std::function<QTableWidget *(DocTable)> &tableOf)
+void applyNeededColumns(const ViewInputs &in, const std::function<WTableWidget *(DocTable)> &tableOf)
 {
     if (!in.hasSlots())
         return;
     for (const ColumnChange &c : neededColumns(in)) {
-        QTableWidget *table = tableOf(c.table);
+        WTableWidget *table = tableOf(c.table);
         if (!table)
             continue;
         if (c.shown)
@@ -101,11 +101,9 @@ void applyNeededColumns(const ViewInputs &in, const std::function<QTableWidget *
         else
             table->hideColumn(c.column);
     }
-    if (QTableWidget *depts = tableOf(DocTable::Depts)) {
-        if (QTableWidgetItem *h = depts->horizontalHeaderItem(2))
-            h->setText(QCoreApplication::translate("MainWindow", "Price"));
-        if (QTableWidgetItem *h = depts->horizontalHeaderItem(4))
-            h->setText(QCoreApplication::translate("MainWindow", deptsLinkHeader(in)));
+    if (WTableWidget *depts = tableOf(DocTable::Depts)) {
+        depts->setHeaderText(2, QCoreApplication::translate("MainWindow", "Price"));
+        depts->setHeaderText(4, QCoreApplication::translate("MainWindow", deptsLinkHeader(in)));
     }
 }
 
@@ -142,7 +140,7 @@ QAbstractItemDelegate *makeEditor(const EditorSpec &e, doc::DocumentView *view, 
 
 } // namespace
 
-void applyEditors(QTableWidget *widget, const QList<EditorSpec> &editors, doc::DocumentView *view, QObject *owner)
+void applyEditors(WTableWidget *widget, const QList<EditorSpec> &editors, doc::DocumentView *view, QObject *owner)
 {
     if (!widget)
         return;
@@ -155,7 +153,7 @@ void applyEditors(QTableWidget *widget, const QList<EditorSpec> &editors, doc::D
     }
 }
 
-void applyColumnSetup(DocTable table, QTableWidget *widget, const ViewInputs &in, doc::DocumentView *view,
+void applyColumnSetup(DocTable table, WTableWidget *widget, const ViewInputs &in, doc::DocumentView *view,
                       QObject *owner)
 {
     if (!widget)
@@ -172,15 +170,15 @@ namespace {
 
 void resize(doc::DocumentView &view, DocTable t, int target, const std::function<void(int)> &added)
 {
-    QTableWidget *table = view.table(t);
+    WTableWidget *table = view.table(t);
     while (table->rowCount() < target) {
         const int row = table->rowCount();
         view.addRow(t, row);
         if (added)
             added(row);
     }
-    while (table->rowCount() > std::max(0, target))
-        table->removeRow(table->rowCount() - 1);
+    if (table->rowCount() > std::max(0, target))
+        table->docModel()->removeRows(std::max(0, target), table->rowCount() - std::max(0, target));
 }
 
 } // namespace
@@ -191,18 +189,18 @@ void applyRowLimits(const ViewInputs &in, doc::DocumentView &view, const std::fu
     if (!t)
         return;
     if (view.shown(DocTable::Opers)) {
-        QTableWidget *table = view.table(DocTable::Opers);
+        WTableWidget *table = view.table(DocTable::Opers);
         resize(view, DocTable::Opers, t->opers,
                [table](int r) { setCellText(table, r, 0, QStringLiteral("%1").arg(r + 1)); });
     }
     if (view.shown(DocTable::Lines)) {
-        QTableWidget *table = view.table(DocTable::Lines);
+        WTableWidget *table = view.table(DocTable::Lines);
         resize(view, DocTable::Lines, t->lines, {});
         for (int r = 0; lineCaption && r < table->rowCount(); ++r)
             setCellText(table, r, 0, lineCaption(r));
     }
     if (view.shown(DocTable::Taxes)) {
-        QTableWidget *table = view.table(DocTable::Taxes);
+        WTableWidget *table = view.table(DocTable::Taxes);
         resize(view, DocTable::Taxes, t->taxes, [&, table](int r) {
             const QString name = addedTaxRowName(in, r);
             if (!name.isEmpty())
@@ -210,14 +208,14 @@ void applyRowLimits(const ViewInputs &in, doc::DocumentView &view, const std::fu
         });
     }
     if (view.shown(DocTable::Payments)) {
-        QTableWidget *table = view.table(DocTable::Payments);
+        WTableWidget *table = view.table(DocTable::Payments);
         resize(view, DocTable::Payments, t->payments,
                [table](int r) { setCellText(table, r, 0, QString::number(r)); });
         for (int r = 1; r < table->rowCount(); ++r)
             setCellState(table, r, t->paymentEditColumn, 0, r >= t->firstEditablePaymentRow);
     }
     if (view.shown(DocTable::Packings)) {
-        QTableWidget *table = view.table(DocTable::Packings);
+        WTableWidget *table = view.table(DocTable::Packings);
         resize(view, DocTable::Packings, t->packings,
                [table](int r) { setCellText(table, r, 0, QString::number(r + 1)); });
     }

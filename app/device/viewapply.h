@@ -10,7 +10,7 @@
 class QAction;
 class QObject;
 class QTabWidget;
-class QTableWidget;
+class WTableWidget;
 class QWidget;
 
 namespace doc {
@@ -38,13 +38,13 @@ void applyActionDecisions(const ViewInputs &in, const QMap<QString, QAction *> &
 
 // Hides and shows columns of the tables that have a tab (tableOf gives null
 // for the others) and sets the departments' headers of columns 2 and 4.
-void applyNeededColumns(const ViewInputs &in, const std::function<QTableWidget *(doc::DocTable)> &tableOf);
+void applyNeededColumns(const ViewInputs &in, const std::function<WTableWidget *(doc::DocTable)> &tableOf);
 
 // Widths and the editors of a shown table. Editors are children of owner and
 // replace what the column (or row) had.
-void applyColumnSetup(doc::DocTable table, QTableWidget *widget, const ViewInputs &in, doc::DocumentView *view,
+void applyColumnSetup(doc::DocTable table, WTableWidget *widget, const ViewInputs &in, doc::DocumentView *view,
                       QObject *owner);
-void applyEditors(QTableWidget *widget, const QList<EditorSpec> &editors, doc::DocumentView *view, QObject *owner);
+void applyEditors(WTableWidget *widget, const QList<EditorSpec> &editors, doc::DocumentView *view, QObject *owner);
 
 // The fixed row counts of operators, lines, taxes, payments and packings
 // (nothing without a selected slot); lineCaption names the logo lines.

@@ -2,6 +2,10 @@
 // time sqlite3's own ".import" takes for the same CSV file. Beside the wall
 // time: the process's CPU time and the pages it touched for the first time
 // (on a busy or virtual machine those two say more than the wall time).
+// Then, side by side, Open against sqlite3 reading the same rows
+// ("select * from articles" > /dev/null), the resident memory the tab takes
+// against the memory of its texts, and the slowest single step of scrolling,
+// sorting and selecting in the shown 100,000-row tab, each step painted.
 #include "bench/benchfigures.h"
 #include "document/documentview.h"
 #include "document/interchange/interchange.h"
@@ -10,10 +14,15 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace doc;
 
@@ -62,6 +71,56 @@ Usage report(const char* what, const Usage& u)
     std::printf("%-34s %8.3f s   cpu %7.3f s %8ld new pages\n", what, u.wall, u.cpu, u.pages);
     return u;
 }
+
+// Resident bytes of the process, after freed memory went back to the system.
+qint64 residentBytes()
+{
+    malloc_trim(0);
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> v = f.readAll().split(' ');
+    return v.size() > 1 ? v.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : 0;
+}
+
+// Wall seconds of sqlite3 writing every row of the table to /dev/null.
+double sqliteSelect(const QString& db)
+{
+    QProcess p;
+    p.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer t;
+    t.start();
+    p.start(QStringLiteral("sqlite3"), {db, QStringLiteral("select * from articles")});
+    p.waitForFinished(-1);
+    return p.exitCode() == 0 && p.exitStatus() == QProcess::NormalExit ? t.nsecsElapsed() / 1e9 : -1;
+}
+
+// The slowest and the mean of some steps, each one repainted at once as a user would see it.
+struct Steps {
+    double worst = 0, total = 0;
+    int count = 0;
+    void add(double s)
+    {
+        worst = qMax(worst, s);
+        total += s;
+        ++count;
+    }
+    void print(const char* what) const
+    {
+        std::printf("%-34s %8.1f ms worst, %6.2f ms mean over %d steps (target: worst < 100 ms)\n", what,
+                    worst * 1e3, count ? total * 1e3 / count : 0.0, count);
+    }
+};
+template <class F>
+double painted(WTableWidget& table, F&& step)
+{
+    QElapsedTimer t;
+    t.start();
+    step();
+    QCoreApplication::processEvents();
+    table.viewport()->repaint();
+    return t.nsecsElapsed() / 1e9;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -88,9 +147,8 @@ int main(int argc, char** argv)
 
     DocumentView view;
     WTableWidget table;
-    table.setColumnCount(25);
-    view.setTable(DocTable::Articles, &table, 0);
     view.context = DocContext::forCountry(6);
+    view.setTable(DocTable::Articles, &table, 0);
     DocumentData data;
     data[DocTable::Articles] = rows;
     Phase t;
@@ -101,32 +159,70 @@ int main(int argc, char** argv)
     report("save (replacing the file)", t.take());
     LoadOptions o;
     o.shown = view.shownTables();
+    o.packedOnly = true; // as Open does: the rows go into the tab as they are read
+    const qint64 residentBefore = residentBytes();
+    t.restart();
     LoadResult l = openDocument(db, o);
     Usage open = report("open: read the file", t.take());
-    const bool opened = l.data[DocTable::Articles] && l.data[DocTable::Articles]->size() == n;
+    const bool opened = l.packed[tableIndex(DocTable::Articles)]
+                        && l.packed[tableIndex(DocTable::Articles)]->size() == n;
     // As Open does: the loaded rows move into the tab.
     view.apply(std::move(l));
     open += report("open: fill the tab", t.take());
     report("open, total", open);
-    data = view.collect();
+    const qint64 residentAfter = residentBytes();
+    const qint64 textBytes = view.texts(DocTable::Articles).textBytes();
+    t.restart();
+    const PackedDocument packed = view.collectPacked();
     report("save: read the tab", t.take());
+    saveDocument(db, packed);
+    report("save from the tab", t.take());
+    data = view.collect(); // for the round-trip check below
     LoadResult again = openDocument(db, o);
     t.restart();
     view.apply(std::move(again));
     report("fill the tab again", t.take());
-    if (!s.ok || !opened || data[DocTable::Articles]->size() != n || table.rowCount() != n)
+    DocRows expected = rows; // an opened article knows its device number (column 23)
+    for (DocRow& r : expected)
+        r[23] = r[0];
+    if (!s.ok || !opened || data[DocTable::Articles]->size() != n || table.rowCount() != n
+        || *data[DocTable::Articles] != expected)
         std::printf("round trip FAILED: %s\n", qPrintable(s.error));
+
+    // Open against sqlite3 reading the same rows; the best of three runs each.
+    double ours = 1e9, theirs = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer w;
+        w.start();
+        LoadResult again = openDocument(db, o);
+        view.apply(std::move(again));
+        ours = qMin(ours, w.nsecsElapsed() / 1e9);
+        const double sq = sqliteSelect(db);
+        if (sq > 0)
+            theirs = qMin(theirs, sq);
+    }
+    std::printf("%-34s %8.3f s\n", "open into the tab (best of 3)", ours);
+    std::printf("%-34s %8.3f s\n", "sqlite3 select * > /dev/null", theirs);
+    std::printf("%-34s %8.2f (target <= 1.30)\n", "open / sqlite3", ours / theirs);
+    std::printf("%-34s %8.1f MiB resident for %.1f MiB of texts: %.2f (target <= 2.00)\n", "memory of the tab",
+                (residentAfter - residentBefore) / 1048576.0, textBytes / 1048576.0,
+                double(residentAfter - residentBefore) / double(textBytes));
 
     QStringList captions;
     for (int c = 0; c < 23; ++c)
         captions << QStringLiteral("C%1").arg(c);
     const QString xml = dir.filePath("bench.xml"), csv = dir.filePath("bench.csv");
+    t.restart();
     exportXml(Interchange::Articles, xml, captions, rows);
     report("XML export", t.take());
+    exportXml(Interchange::Articles, xml, captions, view.texts(DocTable::Articles));
+    report("XML export from the tab", t.take());
     const ImportResult xi = importXml(Interchange::Articles, xml);
     report("XML import", t.take());
     exportCsv(Interchange::Articles, csv, captions, rows, utf8TextCodec());
     report("CSV export", t.take());
+    exportCsv(Interchange::Articles, csv, captions, view.texts(DocTable::Articles), utf8TextCodec());
+    report("CSV export from the tab", t.take());
     const ImportResult ci = importCsv(Interchange::Articles, csv, utf8TextCodec());
     report("CSV import", t.take());
     if (xi.rows.size() != n || ci.rows.size() != n)
@@ -139,5 +235,45 @@ int main(int argc, char** argv)
     p.waitForFinished(-1);
     // Another process: only its wall time means something here.
     std::printf("%-34s %8.3f s\n", "sqlite3 .import of the same CSV", t.take().wall);
+
+    // The tab on screen, 1280 x 900 with the window's row height.
+    table.resize(1280, 900);
+    table.show();
+    QCoreApplication::processEvents();
+    table.viewport()->repaint(); // the first paint builds the glyph caches
+    QScrollBar* bar = table.verticalScrollBar();
+    Steps scroll;
+    for (int i = 0; i < 200; ++i)   // page by page down from the top
+        scroll.add(painted(table, [&] { bar->triggerAction(QAbstractSlider::SliderPageStepAdd); }));
+    for (int i = 0; i < 50; ++i)    // jumps across the whole table
+        scroll.add(painted(table, [&] { bar->setValue(int(qint64(bar->maximum()) * ((i * 37) % 50) / 49)); }));
+    scroll.add(painted(table, [&] { table.scrollToBottom(); }));
+    scroll.add(painted(table, [&] { table.scrollToTop(); }));
+    scroll.print("scrolling");
+    Steps sort;
+    for (int column : {1, 6, 3, 0}) {
+        sort.add(painted(table, [&] { table.sortByColumn(column, Qt::AscendingOrder); }));
+        sort.add(painted(table, [&] { table.sortByColumn(column, Qt::DescendingOrder); }));
+    }
+    sort.print("sorting (by name, barcode, price, number)");
+    Steps select;
+    QItemSelectionModel* sel = table.selectionModel();
+    select.add(painted(table, [&] { table.selectAll(); }));
+    select.add(painted(table, [&] { table.clearSelection(); }));
+    for (int i = 0; i < 20; ++i)
+        select.add(painted(table, [&] { table.selectRow((i * 4999) % n); }));
+    // A shift-click from the top to the bottom, then what the drivers ask of each row.
+    select.add(painted(table, [&] {
+        sel->select(QItemSelection(table.model()->index(0, 0), table.model()->index(n - 1, 24)),
+                    QItemSelectionModel::ClearAndSelect);
+    }));
+    int selectedRows = 0;
+    select.add(painted(table, [&] {
+        for (int r = 0; r < n; ++r)
+            selectedRows += table.isCellSelected(r, 0) ? 1 : 0;
+    }));
+    select.print("selecting (all, rows, a range)");
+    if (selectedRows != n)
+        std::printf("selection FAILED: %d of %d rows\n", selectedRows, n);
     return 0;
 }

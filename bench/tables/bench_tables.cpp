@@ -16,7 +16,7 @@
 
 #include <QApplication>
 #include <QProgressDialog>
-#include <QTableWidget>
+#include "document/wtablewidget.h"
 #include <QTemporaryDir>
 
 namespace {
@@ -53,7 +53,7 @@ struct Run
 
 Run readArticles(WSerial &link)
 {
-    QTableWidget widget;
+    WTableWidget widget;
     doc::DocumentView view;
     view.context = doc::DocContext::forCountry(6);
     view.setTable(doc::DocTable::Articles, &widget, 0);

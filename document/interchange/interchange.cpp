@@ -1,4 +1,5 @@
 #include "document/interchange/interchange.h"
+#include "document/textrows.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -33,7 +34,7 @@ public:
 };
 
 // Attribute text as an XML serialiser writes it.
-void appendEscaped(QString& out, const QString& v)
+void appendEscaped(QString& out, QStringView v)
 {
     for (int i = 0; i < v.size(); ++i) {
         const QChar c = v.at(i);
@@ -55,7 +56,29 @@ void appendEscaped(QString& out, const QString& v)
     }
 }
 
-void appendAttr(QString& out, const QString& name, const QString& value)
+// Position of the first character that XML 1.0 cannot hold in any form
+// (controls other than TAB, LF, CR; U+FFFE, U+FFFF; a lone surrogate); -1 for none.
+int firstNonXmlChar(QStringView v)
+{
+    for (int i = 0; i < v.size(); ++i) {
+        const char16_t c = v.at(i).unicode();
+        if (c < 0x20) {
+            if (c != '\t' && c != '\n' && c != '\r')
+                return i;
+        } else if (c == 0xFFFE || c == 0xFFFF) {
+            return i;
+        } else if (QChar::isHighSurrogate(c)) {
+            if (i + 1 >= v.size() || !QChar::isLowSurrogate(v.at(i + 1).unicode()))
+                return i;
+            ++i;
+        } else if (QChar::isLowSurrogate(c)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void appendAttr(QString& out, const QString& name, QStringView value)
 {
     out += QLatin1Char(' ');
     out += name;
@@ -132,12 +155,12 @@ QString quoteCsv(const QString& v)
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
-void appendCsvField(QString& out, const QString& text, bool escape)
+void appendCsvField(QString& out, QStringView text, bool escape)
 {
     if (!escape) {
         out += text;
     } else {
-        QString v = text;
+        QString v = text.toString();
         v.replace(QLatin1Char(';'), QLatin1Char('|'));
         // A line break would split the row: such values, and values that
         // begin with a quote, are quoted; every other value stays as it was.
@@ -266,8 +289,19 @@ QString exportFileName(const QString& fileName, const QString& suffix)
     return fileName.endsWith(suffix, Qt::CaseInsensitive) ? fileName : fileName + suffix;
 }
 
-ExportResult exportXml(Interchange k, const QString& fileName, const QStringList& captions, const DocRows& rows,
-                       const InterchangeProgress& progress)
+namespace {
+
+// The cells of either row form.
+QStringView cellOf(const DocRows& rows, int r, int c)
+{
+    const DocRow& row = rows.at(r);
+    return c >= 0 && c < row.size() ? QStringView(row.at(c)) : QStringView();
+}
+QStringView cellOf(const TextRows& rows, int r, int c) { return rows.view(r, c); }
+
+template <class Rows>
+ExportResult writeXml(Interchange k, const QString& fileName, const QStringList& captions, const Rows& rows,
+                      const InterchangeProgress& progress)
 {
     const InterchangeShape& s = interchangeShape(k);
     ExportResult res;
@@ -292,8 +326,21 @@ ExportResult exportXml(Interchange k, const QString& fileName, const QStringList
             return res;
         }
         out += QLatin1String(" <Row");
-        for (int j = 0; j < s.fields; ++j)
-            appendAttr(out, names.at(j), cell(rows.at(r), j));
+        for (int j = 0; j < s.fields; ++j) {
+            const QStringView text = cellOf(rows, r, j);
+            const int bad = firstNonXmlChar(text);
+            if (bad >= 0) {
+                // Written raw it would make the whole file unreadable; no file is written.
+                res.error = tr("Row %1, column %2 (%3) holds the character U+%4, which an XML file cannot "
+                               "carry. Nothing was exported.")
+                                .arg(r + 1)
+                                .arg(j + 1)
+                                .arg(captions.value(j))
+                                .arg(QString::number(text.at(bad).unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+                return res;
+            }
+            appendAttr(out, names.at(j), text);
+        }
         out += QLatin1String("/>\n");
     }
     out += QLatin1String("</Table>\n");
@@ -312,8 +359,9 @@ ExportResult exportXml(Interchange k, const QString& fileName, const QStringList
     return res;
 }
 
-ExportResult exportCsv(Interchange k, const QString& fileName, const QStringList& captions, const DocRows& rows,
-                       const DocTextCodec& codec, const InterchangeProgress& progress)
+template <class Rows>
+ExportResult writeCsv(Interchange k, const QString& fileName, const QStringList& captions, const Rows& rows,
+                      const DocTextCodec& codec, const InterchangeProgress& progress)
 {
     const InterchangeShape& s = interchangeShape(k);
     const int n = qMin(s.fields, tableShape(s.table).columns - 1);
@@ -338,7 +386,7 @@ ExportResult exportCsv(Interchange k, const QString& fileName, const QStringList
             return res;
         }
         for (int i = 0; i < n; ++i)
-            appendCsvField(chunk, cell(rows.at(r), i), true);
+            appendCsvField(chunk, cellOf(rows, r, i), true);
         chunk += QLatin1Char('\n');
         if (chunk.size() > (1 << 16)) {
             f.write(codec.fromUnicode(chunk));
@@ -352,6 +400,29 @@ ExportResult exportCsv(Interchange k, const QString& fileName, const QStringList
     }
     res.ok = true;
     return res;
+}
+
+} // namespace
+
+ExportResult exportXml(Interchange k, const QString& fileName, const QStringList& captions, const DocRows& rows,
+                       const InterchangeProgress& progress)
+{
+    return writeXml(k, fileName, captions, rows, progress);
+}
+ExportResult exportXml(Interchange k, const QString& fileName, const QStringList& captions, const TextRows& rows,
+                       const InterchangeProgress& progress)
+{
+    return writeXml(k, fileName, captions, rows, progress);
+}
+ExportResult exportCsv(Interchange k, const QString& fileName, const QStringList& captions, const DocRows& rows,
+                       const DocTextCodec& codec, const InterchangeProgress& progress)
+{
+    return writeCsv(k, fileName, captions, rows, codec, progress);
+}
+ExportResult exportCsv(Interchange k, const QString& fileName, const QStringList& captions, const TextRows& rows,
+                       const DocTextCodec& codec, const InterchangeProgress& progress)
+{
+    return writeCsv(k, fileName, captions, rows, codec, progress);
 }
 
 ImportResult importXml(Interchange k, const QString& fileName, const ArticleCaptions& articles,

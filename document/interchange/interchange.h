@@ -9,6 +9,8 @@
 
 namespace doc {
 
+class TextRows;
+
 enum class Interchange { Articles, Buyers, GprsParameters };
 
 struct InterchangeShape {
@@ -47,6 +49,11 @@ struct ExportResult {
 ExportResult exportXml(Interchange k, const QString& fileName, const QStringList& captions, const DocRows& rows,
                        const InterchangeProgress& progress = {});
 ExportResult exportCsv(Interchange k, const QString& fileName, const QStringList& captions, const DocRows& rows,
+                       const DocTextCodec& codec, const InterchangeProgress& progress = {});
+// The same from the rows as a tab holds them.
+ExportResult exportXml(Interchange k, const QString& fileName, const QStringList& captions, const TextRows& rows,
+                       const InterchangeProgress& progress = {});
+ExportResult exportCsv(Interchange k, const QString& fileName, const QStringList& captions, const TextRows& rows,
                        const DocTextCodec& codec, const InterchangeProgress& progress = {});
 
 // The file name an export writes: ".xml"/".csv" appended unless it ends so (any case).

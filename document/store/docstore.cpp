@@ -20,6 +20,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace doc {
 
@@ -286,6 +288,20 @@ private:
     QString name_;
 };
 
+// The rows of one table to save: plain document rows or packed ones.
+struct RowSource {
+    const DocRows* docRows = nullptr;
+    const TextRows* packed = nullptr;
+    int size() const { return docRows ? docRows->size() : packed->size(); }
+    QStringView cell(int r, int c) const
+    {
+        if (!docRows)
+            return packed->view(r, c);
+        const DocRow& row = docRows->at(r);
+        return c >= 0 && c < row.size() ? QStringView(row.at(c)) : QStringView();
+    }
+};
+
 struct RowKey {
     bool keep = false;
     QVariant key;      // bound to the first placeholder
@@ -293,14 +309,14 @@ struct RowKey {
     QString dupKey;    // for collision reports of replacing tables
 };
 
-RowKey rowKey(KeyRule rule, const DocRow& row, int r)
+RowKey rowKey(KeyRule rule, const RowSource& rows, int r)
 {
     RowKey k;
-    const QString c0 = cell(row, 0);
+    const QStringView c0 = rows.cell(r, 0);
     bool ok = false;
     switch (rule) {
     case KeyRule::UIntNamed:
-        if (cell(row, 1).isEmpty())
+        if (rows.cell(r, 1).isEmpty())
             return k;
         Q_FALLTHROUGH();
     case KeyRule::UInt: {
@@ -314,7 +330,7 @@ RowKey rowKey(KeyRule rule, const DocRow& row, int r)
     case KeyRule::Text:
         if (c0.isEmpty())
             return k;
-        k.key = c0;
+        k.key = c0.toString();
         break;
     case KeyRule::RowIndex:
         if (c0.isEmpty())
@@ -335,12 +351,31 @@ RowKey rowKey(KeyRule rule, const DocRow& row, int r)
         break;
     }
     case KeyRule::NameKey:
-        k.key = c0;
-        k.dupKey = c0;
+        k.key = c0.toString();
+        k.dupKey = c0.toString();
         break;
     }
     k.keep = true;
     return k;
+}
+
+// UTF-8 as SQLite stores text, appended as UTF-16; plain ASCII without a detour.
+void appendUtf8(const char* p, int n, std::u16string& out)
+{
+    if (!p || n <= 0)
+        return;
+    int i = 0;
+    const size_t start = out.size();
+    out.resize(start + size_t(n));
+    while (i < n && static_cast<unsigned char>(p[i]) < 0x80) {
+        out[start + size_t(i)] = char16_t(p[i]);
+        ++i;
+    }
+    if (i == n)
+        return;
+    out.resize(start + size_t(i));
+    const QString rest = QString::fromUtf8(p + i, n - i);
+    out.append(reinterpret_cast<const char16_t*>(rest.utf16()), size_t(rest.size()));
 }
 
 // One prepared statement run row after row. With the SQLite library at hand
@@ -372,18 +407,18 @@ public:
 #endif
     }
     bool prepared() const { return ok_ || native(); }
-    // The text must live until exec().
-    void bindText(int pos, const QString& text)
+    // The text must live until exec(); an empty or null text is stored as "".
+    void bindText(int pos, QStringView text)
     {
 #ifdef LEDVAR_HAVE_SQLITE3
         if (native()) {
             static const char16_t none = 0;
-            sqlite3_bind_text16(stmt_, pos + 1, text.isNull() ? static_cast<const void*>(&none) : text.utf16(),
+            sqlite3_bind_text16(stmt_, pos + 1, text.isEmpty() ? static_cast<const void*>(&none) : text.utf16(),
                                 int(text.size() * sizeof(QChar)), SQLITE_STATIC);
             return;
         }
 #endif
-        q_.bindValue(pos, text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text));
+        q_.bindValue(pos, text.isEmpty() ? QVariant(QStringLiteral("")) : QVariant(text.toString()));
     }
     void bind(int pos, const QVariant& v)
     {
@@ -442,6 +477,20 @@ public:
 #endif
         return q_.value(i).toString();
     }
+    // A query: value i of the current row appended to `out` as UTF-16.
+    void appendText(int i, std::u16string& out) const
+    {
+#ifdef LEDVAR_HAVE_SQLITE3
+        if (native()) {
+            const auto* t = sqlite3_column_text(stmt_, i);
+            const int n = sqlite3_column_bytes(stmt_, i);
+            appendUtf8(reinterpret_cast<const char*>(t), n, out);
+            return;
+        }
+#endif
+        const QString v = q_.value(i).toString();
+        out.append(reinterpret_cast<const char16_t*>(v.utf16()), size_t(v.size()));
+    }
     QString error() const { return error_.isEmpty() ? q_.lastError().text() : error_; }
     const QString& sql() const { return sql_; }
 
@@ -461,11 +510,45 @@ private:
     bool started_ = false;
 };
 
-QString saveTable(QSqlDatabase& db, const TableSpec& s, const DocRows& rows, QStringList& warnings)
+// What a file holds under the name of one of our tables.
+enum class Stored { None, Readable, OtherColumns, NotATable };
+
+Stored storedForm(QSqlDatabase& db, const QString& sqlName, const QString& select)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT type FROM sqlite_master WHERE type IN ('table', 'view', 'index') "
+                             "AND name = ? COLLATE NOCASE"));
+    q.addBindValue(sqlName);
+    if (!q.exec() || !q.next())
+        return Stored::None;
+    if (q.value(0).toString() != QLatin1String("table"))
+        return Stored::NotATable;
+    // Preparing reads only the schema: a table of another layout fails here.
+    Statement probe(db, select);
+    return probe.prepared() ? Stored::Readable : Stored::OtherColumns;
+}
+
+// Whether the table under this name can be read; what cannot is noted in `unread`.
+bool readableTable(QSqlDatabase& db, const QString& sqlName, const QString& select, QStringList& unread)
+{
+    const Stored form = storedForm(db, sqlName, select);
+    if (form == Stored::NotATable)
+        unread << tr("%1: not a table").arg(sqlName);
+    else if (form == Stored::OtherColumns)
+        unread << tr("%1: other columns than this program writes (a file of another version)").arg(sqlName);
+    return form == Stored::Readable;
+}
+
+QString saveTable(QSqlDatabase& db, const TableSpec& s, const RowSource& rows, QStringList& warnings)
 {
     const QString saver = QString::fromLatin1(s.saver);
     const QString sqlName = QString::fromLatin1(tableShape(s.table).sqlTable);
     QSqlQuery q(db);
+    // What the save replaces was confirmed before (foreignTables); a view or
+    // an index under the name would keep the table from being created.
+    q.exec(QStringLiteral("DROP VIEW IF EXISTS ") + sqlName);
+    q.exec(QStringLiteral("DROP INDEX IF EXISTS ") + sqlName);
     q.exec(QStringLiteral("DROP TABLE ") + sqlName + QLatin1Char(';'));
     if (!q.exec(s.create))
         return saver + QStringLiteral(" : CREATE TABLE failed.");
@@ -478,8 +561,7 @@ QString saveTable(QSqlDatabase& db, const TableSpec& s, const DocRows& rows, QSt
     QHash<QString, int> seen; // key -> row, for tables where a later row replaces an earlier one
     const bool reportReplaced = s.replaces && s.key != KeyRule::RowIndex;
     for (int r = 0; r < rows.size(); ++r) {
-        const DocRow& row = rows.at(r);
-        const RowKey k = rowKey(s.key, row, r);
+        const RowKey k = rowKey(s.key, rows, r);
         if (!k.keep)
             continue;
         if (reportReplaced) {
@@ -502,7 +584,7 @@ QString saveTable(QSqlDatabase& db, const TableSpec& s, const DocRows& rows, QSt
             if (col == -2)
                 insert.bind(p++, k.second);
             else
-                insert.bindText(p++, col < row.size() ? row.at(col) : QString());
+                insert.bindText(p++, rows.cell(r, col));
         }
         if (!insert.exec()) {
             if (s.table == DocTable::BuyersTins)
@@ -518,6 +600,8 @@ QString saveTable(QSqlDatabase& db, const TableSpec& s, const DocRows& rows, QSt
 QString saveDevice(QSqlDatabase& db, const DeviceRecord& d)
 {
     QSqlQuery q(db);
+    q.exec(QStringLiteral("DROP VIEW IF EXISTS device"));
+    q.exec(QStringLiteral("DROP INDEX IF EXISTS device"));
     q.exec(QStringLiteral("DROP TABLE device;"));
     if (!q.exec(QString::fromLatin1(deviceCreate)))
         return QStringLiteral("dbSaveDevice : CREATE TABLE failed %1.").arg(q.lastError().text());
@@ -552,7 +636,12 @@ bool replaceFile(const QString& from, const QString& to)
 QString createStatement(DocTable t) { return specFor(t).create; }
 QString deviceCreateStatement() { return QString::fromLatin1(deviceCreate); }
 
-SaveResult saveDocument(const QString& fileName, const DocumentData& data, const StoreProgress& progress)
+namespace {
+
+using TableSources = std::array<std::optional<RowSource>, DocTableCount>;
+
+SaveResult saveSources(const QString& fileName, const std::optional<DeviceRecord>& device, const TableSources& tables,
+                       const StoreProgress& progress)
 {
     SaveResult res;
     const QFileInfo target(fileName);
@@ -598,7 +687,7 @@ SaveResult saveDocument(const QString& fileName, const DocumentData& data, const
         }
         int total = 1;
         for (DocTable t : workOrder)
-            total += data[t].has_value() ? 1 : 0;
+            total += tables[tableIndex(t)].has_value() ? 1 : 0;
         int step = 0;
         auto fail = [&](const QString& text) {
             db.rollback();
@@ -606,17 +695,17 @@ SaveResult saveDocument(const QString& fileName, const DocumentData& data, const
             res.warnings.clear();
             return res;
         };
-        if (data.device) {
-            const QString e = saveDevice(db, *data.device);
+        if (device) {
+            const QString e = saveDevice(db, *device);
             if (!e.isEmpty())
                 return fail(e);
         }
         if (progress && !progress(++step, total))
             return fail(tr("Saving cancelled; the file was not changed."));
         for (DocTable t : workOrder) {
-            if (!data[t])
+            if (!tables[tableIndex(t)])
                 continue;
-            const QString e = saveTable(db, specFor(t), *data[t], res.warnings);
+            const QString e = saveTable(db, specFor(t), *tables[tableIndex(t)], res.warnings);
             if (!e.isEmpty())
                 return fail(e);
             if (progress && !progress(++step, total))
@@ -646,6 +735,26 @@ SaveResult saveDocument(const QString& fileName, const DocumentData& data, const
     return res;
 }
 
+} // namespace
+
+SaveResult saveDocument(const QString& fileName, const DocumentData& data, const StoreProgress& progress)
+{
+    TableSources sources;
+    for (int i = 0; i < DocTableCount; ++i)
+        if (data.tables[i])
+            sources[i] = RowSource{&*data.tables[i], nullptr};
+    return saveSources(fileName, data.device, sources, progress);
+}
+
+SaveResult saveDocument(const QString& fileName, const PackedDocument& data, const StoreProgress& progress)
+{
+    TableSources sources;
+    for (int i = 0; i < DocTableCount; ++i)
+        if (data.tables[i])
+            sources[i] = RowSource{nullptr, &*data.tables[i]};
+    return saveSources(fileName, data.device, sources, progress);
+}
+
 LoadResult openDocument(const QString& fileName, const LoadOptions& o)
 {
     LoadResult res;
@@ -666,7 +775,12 @@ LoadResult openDocument(const QString& fileName, const LoadOptions& o)
         return res;
     }
     res.ok = true;
-    {
+    // Only real tables of our layout are read: a view could run without end,
+    // and a table of another layout is named so that its rows are not lost unseen.
+    auto readable = [&](const QString& sqlName, const QString& select) {
+        return readableTable(db, sqlName, select, res.unreadTables);
+    };
+    if (readable(QStringLiteral("device"), QString::fromLatin1(deviceSelect))) {
         QSqlQuery q(db);
         q.setForwardOnly(true);
         if (q.exec(QString::fromLatin1(deviceSelect)) && q.next()) {
@@ -684,57 +798,71 @@ LoadResult openDocument(const QString& fileName, const LoadOptions& o)
         if (t == DocTable::Params && !o.hasDeviceSlots)
             continue;
         const TableSpec& s = specFor(t);
-        DocRows rows;
-        Statement select(db, s.select);
-        if (select.prepared()) {
+        const int columns = tableShape(t).columns;
+        TextRows rows(columns);
+        if (readable(QString::fromLatin1(tableShape(t).sqlTable), s.select)) {
+            Statement select(db, s.select);
             const int n = s.loadTo.size();
+            // One row's texts back to back, then one block for the row.
+            std::u16string buffer;
+            std::vector<std::pair<size_t, size_t>> spans(static_cast<size_t>(columns));
+            std::vector<QStringView> cells(static_cast<size_t>(columns));
             while (select.next()) {
-                DocRow row = emptyRow(t);
-                for (int i = 0; i < n; ++i)
-                    if (s.loadTo[i] >= 0)
-                        row[s.loadTo[i]] = select.text(i);
-                for (const auto& c : s.copies)
-                    row[c.second] = row[c.first];
-                rows.append(std::move(row));
+                buffer.clear();
+                std::fill(spans.begin(), spans.end(), std::pair<size_t, size_t>(0, 0));
+                for (int i = 0; i < n; ++i) {
+                    const int c = s.loadTo[i];
+                    if (c < 0)
+                        continue;
+                    const size_t from = buffer.size();
+                    select.appendText(i, buffer);
+                    spans[size_t(c)] = {from, buffer.size() - from};
+                }
+                for (const auto& copy : s.copies)
+                    spans[size_t(copy.second)] = spans[size_t(copy.first)];
+                for (int c = 0; c < columns; ++c)
+                    cells[size_t(c)] = QStringView(buffer.data() + spans[size_t(c)].first,
+                                                   qsizetype(spans[size_t(c)].second));
+                rows.append(cells.data());
             }
         }
         if (t == DocTable::Params) {
             const int limit = qMin(o.paramCount, 90);
-            for (DocRow& row : rows) {
-                if (!row[1].isEmpty())
+            for (int r = 0; r < rows.size(); ++r) {
+                if (!rows.view(r, 1).isEmpty())
                     continue;
-                row[2].clear();
-                const int n = static_cast<qint16>(row[0].toShort());
+                rows.set(r, 2, QStringView());
+                const int n = static_cast<qint16>(rows.view(r, 0).toShort());
                 if (n > 0 && n <= limit && n - 1 < o.fieldCaptions.size())
-                    row[1] = o.fieldCaptions.at(n - 1);
+                    rows.set(r, 1, o.fieldCaptions.at(n - 1));
             }
         } else if (t == DocTable::Lines && o.lineCaption) {
             for (int r = 0; r < rows.size(); ++r)
-                rows[r][0] = o.lineCaption(r);
+                rows.set(r, 0, o.lineCaption(r));
         }
-        // Label lists of the tables that feed the combo editors.
+        // Label lists of the tables that feed the combo editors (small tables).
         switch (t) {
         case DocTable::Payments:
-            res.labels.paymentLabels = paymentLabelsFor(rows);
+            res.labels.paymentLabels = paymentLabelsFor(rows.toDocRows());
             break;
         case DocTable::Measures:
-            for (const DocRow& r : rows)
-                res.labels.unitLabels << numberedLabel(r[0], r[1]);
+            for (int r = 0; r < rows.size(); ++r)
+                res.labels.unitLabels << numberedLabel(rows.text(r, 0), rows.text(r, 1));
             break;
         case DocTable::AdditionalTaxes:
-            for (const DocRow& r : rows)
-                res.labels.additionalTaxLabels << numberedLabel(r[0], r[1]);
+            for (int r = 0; r < rows.size(); ++r)
+                res.labels.additionalTaxLabels << numberedLabel(rows.text(r, 0), rows.text(r, 1));
             break;
         case DocTable::Stations:
-            for (const DocRow& r : rows) {
-                const QString l = numberedLabel(r[0], r[1]);
+            for (int r = 0; r < rows.size(); ++r) {
+                const QString l = numberedLabel(rows.text(r, 0), rows.text(r, 1));
                 if (!res.labels.stationLabels.contains(l))
                     res.labels.stationLabels << l;
             }
             break;
         case DocTable::Routes:
-            for (const DocRow& r : rows) {
-                const RouteEntry e = routeEntryFor(r);
+            for (int r = 0; r < rows.size(); ++r) {
+                const RouteEntry e = routeEntryFor(rows.row(r));
                 if (!res.labels.routeList.contains(e))
                     res.labels.routeList << e;
             }
@@ -743,9 +871,30 @@ LoadResult openDocument(const QString& fileName, const LoadOptions& o)
             break;
         }
         res.labelsTouched[tableIndex(t)] = true;
-        res.data[t] = std::move(rows);
+        if (o.packedOnly)
+            res.packed[tableIndex(t)] = std::move(rows);
+        else
+            res.data[t] = rows.toDocRows();
     }
     return res;
+}
+
+QStringList unreadTablesOf(const QString& fileName, const std::array<bool, DocTableCount>& tables, bool device)
+{
+    QStringList out;
+    if (!QFileInfo::exists(fileName))
+        return out;
+    Connection conn(fileName, true);
+    if (!conn.open(fileName).isEmpty())
+        return out;
+    QSqlDatabase db = conn.db();
+    auto check = [&](const QString& sqlName, const QString& select) { readableTable(db, sqlName, select, out); };
+    if (device)
+        check(QStringLiteral("device"), QString::fromLatin1(deviceSelect));
+    for (DocTable t : workOrder)
+        if (tables[tableIndex(t)])
+            check(QString::fromLatin1(tableShape(t).sqlTable), specFor(t).select);
+    return out;
 }
 
 bool initDocumentDatabase()

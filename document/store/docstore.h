@@ -8,6 +8,7 @@
 // leaves the old file as it was.
 
 #include "document/document.h"
+#include "document/textrows.h"
 
 #include <functional>
 
@@ -25,6 +26,13 @@ using StoreProgress = std::function<bool(int step, int total)>;
 
 SaveResult saveDocument(const QString& fileName, const DocumentData& data, const StoreProgress& progress = {});
 
+// The document as the tabs hold it: packed rows.
+struct PackedDocument {
+    std::optional<DeviceRecord> device;
+    std::array<std::optional<TextRows>, DocTableCount> tables; // absent: tab not shown
+};
+SaveResult saveDocument(const QString& fileName, const PackedDocument& data, const StoreProgress& progress = {});
+
 struct LoadOptions {
     // Tables whose tab is shown; the others are not read (they stay absent).
     std::array<bool, DocTableCount> shown{};
@@ -36,17 +44,28 @@ struct LoadOptions {
     int paramCount = 90;
     // Caption of header/footer line n of the lines tab.
     std::function<QString(int)> lineCaption;
+    // The rows only packed (LoadResult::packed), as the tabs take them.
+    bool packedOnly = false;
 };
 
 struct LoadResult {
     bool ok = false;        // the file could be opened
     QString error;
     DocumentData data;      // every shown table present (empty when the file lacks it)
+    // With packedOnly the shown tables are here instead of in data.
+    std::array<std::optional<TextRows>, DocTableCount> packed;
     LabelLists labels;      // rebuilt from the loaded tables
     std::array<bool, DocTableCount> labelsTouched{}; // lists of these tables were rebuilt
+    // Objects under our table names that were not read (not a table, or a
+    // table of other columns), one text each; their tabs load empty.
+    QStringList unreadTables;
 };
 
 LoadResult openDocument(const QString& fileName, const LoadOptions& options);
+
+// What saving these tables (and the device row) into an existing file would
+// replace unread: the texts of LoadResult::unreadTables. "" for a new file.
+QStringList unreadTablesOf(const QString& fileName, const std::array<bool, DocTableCount>& tables, bool device);
 
 // The schema of one table as written by the saver (for tools and tests).
 QString createStatement(DocTable t);

@@ -3,11 +3,11 @@
 #include "catalogue/deviceslot.h"
 #include "document/cells.h"
 #include "document/documentview.h"
+#include "document/wtablewidget.h"
 #include "link/wserial.h"
 
 #include <QCoreApplication>
 #include <QProgressDialog>
-#include <QTableWidget>
 #include <QThread>
 
 namespace tbl {
@@ -49,7 +49,7 @@ void WindowDriverHost::emptyTable(DocTable t, bool clearLabels)
 
 void WindowDriverHost::suspendPainting(DocTable t, bool suspended)
 {
-    if (QTableWidget *table = m_view.shown(t) ? m_view.table(t) : nullptr)
+    if (WTableWidget *table = m_view.shown(t) ? m_view.table(t) : nullptr)
         table->setUpdatesEnabled(!suspended);
 }
 
@@ -101,16 +101,13 @@ void WindowDriverHost::showCommError(bool userBreak)
 
 bool WindowDriverHost::rowSelected(DocTable t, int row, int column) const
 {
-    QTableWidget *table = m_view.shown(t) ? m_view.table(t) : nullptr;
-    if (!table)
-        return false;
-    const QTableWidgetItem *item = table->item(row, column < 0 ? table->columnCount() - 1 : column);
-    return item && item->isSelected();
+    WTableWidget *table = m_view.shown(t) ? m_view.table(t) : nullptr;
+    return table && table->isCellSelected(row, column < 0 ? table->columnCount() - 1 : column);
 }
 
 void WindowDriverHost::removeRow(DocTable t, int row)
 {
-    if (QTableWidget *table = m_view.shown(t) ? m_view.table(t) : nullptr)
+    if (WTableWidget *table = m_view.shown(t) ? m_view.table(t) : nullptr)
         table->removeRow(row);
 }
 

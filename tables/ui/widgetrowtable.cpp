@@ -1,21 +1,14 @@
 #include "tables/ui/widgetrowtable.h"
 
-#include "document/cells.h"
 #include "document/documentview.h"
 #include "document/editors/linedelegates.h"
-
-#include <QImage>
-#include <QTableWidget>
+#include "document/wtablewidget.h"
 
 namespace tbl {
 
-WidgetRowTable::WidgetRowTable(DocTable t, QTableWidget *widget, std::function<int()> addRow,
-                               int rowHeight)
-    : RowTable(t), m_widget(widget), m_addRow(std::move(addRow)), m_rowHeight(rowHeight)
-{
-}
+RowEditors::RowEditors(WTableWidget *widget) : m_widget(widget) {}
 
-WidgetRowTable::~WidgetRowTable()
+RowEditors::~RowEditors()
 {
     for (auto it = m_editors.begin(); it != m_editors.end(); ++it) {
         if (m_widget && it.value())
@@ -24,36 +17,9 @@ WidgetRowTable::~WidgetRowTable()
     }
 }
 
-int WidgetRowTable::rowCount() const { return m_widget ? m_widget->rowCount() : 0; }
-
-QString WidgetRowTable::cell(int row, int column) const
+void RowEditors::set(int row, const RowEditor &editor)
 {
-    return cellText(m_widget, row, column);
-}
-
-void WidgetRowTable::setCell(int row, int column, const QString &text)
-{
-    setCellText(m_widget, row, column, text);
-}
-
-int WidgetRowTable::addRow()
-{
-    return m_addRow ? m_addRow() : -1;
-}
-
-void WidgetRowTable::setResult(int row, quint16 result, const QString &text)
-{
-    ::setResultCell(m_widget, row, resultColumn(), text, result);
-}
-
-void WidgetRowTable::setToolTip(int row, int column, const QString &text)
-{
-    setCellToolTip(m_widget, row, column, text);
-}
-
-void WidgetRowTable::setRowEditor(int row, const RowEditor &editor)
-{
-    if (!m_widget || !hasRow(row))
+    if (!m_widget || row < 0 || row >= m_widget->rowCount())
         return;
     QAbstractItemDelegate *d = nullptr;
     switch (editor.kind) {
@@ -74,17 +40,6 @@ void WidgetRowTable::setRowEditor(int row, const RowEditor &editor)
     m_editors[row] = d;
 }
 
-void WidgetRowTable::setImageFile(int row, int column, const QString &path)
-{
-    setCell(row, column, path);
-    if (!m_widget || !hasRow(row))
-        return;
-    if (QTableWidgetItem *item = m_widget->item(row, column))
-        item->setData(Qt::UserRole, QImage(path));
-    if (m_widget->rowHeight(row) < 3 * m_rowHeight)
-        m_widget->setRowHeight(row, 3 * m_rowHeight);
-}
-
 WidgetRowTables::WidgetRowTables(RowCodecs &codecs, doc::DocumentView &view)
     : m_codecs(codecs), m_view(view)
 {
@@ -93,29 +48,34 @@ WidgetRowTables::WidgetRowTables(RowCodecs &codecs, doc::DocumentView &view)
 
 WidgetRowTables::~WidgetRowTables()
 {
-    for (int i = 0; i < doc::DocTableCount; ++i)
+    unbind();
+}
+
+void WidgetRowTables::unbind()
+{
+    for (const QMetaObject::Connection &c : m_connections)
+        QObject::disconnect(c);
+    m_connections.clear();
+    for (int i = 0; i < doc::DocTableCount; ++i) {
         m_codecs.setTable(doc::tableAt(i), nullptr);
+        m_editors[size_t(i)].reset();
+    }
 }
 
 void WidgetRowTables::rebind()
 {
+    unbind();
     for (int i = 0; i < doc::DocTableCount; ++i) {
         const DocTable t = doc::tableAt(i);
-        m_codecs.setTable(t, nullptr);
-        m_tables[size_t(i)].reset();
         if (!m_view.shown(t))
             continue;
-        QTableWidget *w = m_view.table(t);
-        doc::DocumentView *view = &m_view;
-        m_tables[size_t(i)] = std::make_unique<WidgetRowTable>(
-            t, w,
-            [view, t, w] {
-                const int row = w->rowCount();
-                view->addRow(t, row);
-                return row;
-            },
-            m_view.rowHeight);
-        m_codecs.setTable(t, m_tables[size_t(i)].get());
+        doc::DocTableModel *model = m_view.model(t);
+        auto *editors = new RowEditors(m_view.table(t));
+        m_editors[size_t(i)].reset(editors);
+        m_connections.push_back(QObject::connect(
+            model, &doc::DocTableModel::rowEditorChanged,
+            [editors](int row, const doc::RowEditor &editor) { editors->set(row, editor); }));
+        m_codecs.setTable(t, model);
     }
 }
 

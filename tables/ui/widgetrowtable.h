@@ -1,16 +1,19 @@
 #pragma once
-// The row codecs' view of the main window's tabs: each shown table widget as a
-// RowTable, through the document's cell helpers and add-row functions.
+// The row codecs' view of the main window's tabs: each shown tab's model is
+// the codecs' RowTable; the row editors the codecs ask for go onto the tab's
+// widget.
 
 #include "tables/rowcodec.h"
 
 #include <QMap>
+#include <QMetaObject>
 #include <QPointer>
 
-#include <memory>
+#include <array>
+#include <vector>
 
 class QAbstractItemDelegate;
-class QTableWidget;
+class WTableWidget;
 
 namespace doc {
 class DocumentView;
@@ -18,34 +21,20 @@ class DocumentView;
 
 namespace tbl {
 
-class WidgetRowTable : public RowTable
+// The editor of one row on the widget; a new one replaces (and frees) the old.
+class RowEditors
 {
 public:
-    // addRow appends a row with the table's add-row function and gives its index.
-    WidgetRowTable(DocTable t, QTableWidget *widget, std::function<int()> addRow, int rowHeight);
-    ~WidgetRowTable() override;
-
-    int rowCount() const override;
-    QString cell(int row, int column) const override;
-    void setCell(int row, int column, const QString &text) override;
-    int addRow() override;
-    // Dark green for 0, red otherwise.
-    void setResult(int row, quint16 result, const QString &text) override;
-    void setToolTip(int row, int column, const QString &text) override;
-    // The row's editor is owned here; a new one replaces (and frees) the old.
-    void setRowEditor(int row, const RowEditor &editor) override;
-    // The file name as text, the picture under the user role, the row at least
-    // three rows high.
-    void setImageFile(int row, int column, const QString &path) override;
+    explicit RowEditors(WTableWidget *widget);
+    ~RowEditors();
+    void set(int row, const RowEditor &editor);
 
 private:
-    QPointer<QTableWidget> m_widget;
-    std::function<int()> m_addRow;
-    int m_rowHeight;
+    QPointer<WTableWidget> m_widget;
     QMap<int, QPointer<QAbstractItemDelegate>> m_editors;
 };
 
-// One WidgetRowTable per shown tab of the view, installed into the codecs.
+// The models of the view's shown tabs, installed into the codecs.
 class WidgetRowTables
 {
 public:
@@ -55,9 +44,12 @@ public:
     void rebind();
 
 private:
+    void unbind();
+
     RowCodecs &m_codecs;
     doc::DocumentView &m_view;
-    std::array<std::unique_ptr<WidgetRowTable>, doc::DocTableCount> m_tables;
+    std::array<std::unique_ptr<RowEditors>, doc::DocTableCount> m_editors;
+    std::vector<QMetaObject::Connection> m_connections;
 };
 
 } // namespace tbl

@@ -18,6 +18,8 @@
 #include "forms/mainwindowform.h"
 #include "link/linkstate.h"
 #include "link/prompts.h"
+#include "document/cells.h"
+#include "document/wtablewidget.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -32,7 +34,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -86,7 +87,7 @@ public:
         ++saves;
         return saveResult;
     }
-    void setCustomAction(QTableWidget *table, int action, const QString &text) override
+    void setCustomAction(WTableWidget *table, int action, const QString &text) override
     {
         customActions << table->objectName() + QLatin1Char(':') + QString::number(action) + QLatin1Char(':') + text;
     }
@@ -318,8 +319,8 @@ void TestMainWindow::tabsAfterStart()
     QCOMPARE(ui->tabMain->tabText(w->tabIndex[2]), QStringLiteral("PLU Codes"));
     QCOMPARE(ui->tabMain->tabToolTip(w->tabIndex[5]), QStringLiteral("Tax Groups"));
     QCOMPARE(ui->groupBox_BuyersTin->title(), QStringLiteral("BULSTAT"));
-    QCOMPARE(ui->tableArticles->horizontalHeaderItem(2)->text(), QStringLiteral("Name Other"));
-    QCOMPARE(ui->tablePayments->horizontalHeaderItem(2)->text(), QStringLiteral("Exchange Rate to BGN"));
+    QCOMPARE(ui->tableArticles->headerText(2), QStringLiteral("Name Other"));
+    QCOMPARE(ui->tablePayments->headerText(2), QStringLiteral("Exchange Rate to BGN"));
     QCOMPARE(w->articleCaptionPatterns.size(), 25);
     QVERIFY(ui->radioButton_Exact->isChecked());
     QVERIFY(ui->buttonProgSelArticles->isHidden());
@@ -360,8 +361,8 @@ void TestMainWindow::everyTextFromTheCatalogue()
     QCOMPARE(ui->actionNew->iconText(), QStringLiteral("[bg] New\nDocument"));
     for (int i = 0; i < ui->tabMain->count(); ++i)
         QVERIFY(ui->tabMain->tabText(i).startsWith(mark));
-    QCOMPARE(ui->tableParams->horizontalHeaderItem(2)->text(), QStringLiteral("[bg] Alternative [bg] Name"));
-    QCOMPARE(ui->tableArticles->horizontalHeaderItem(2)->text(), QStringLiteral("Name Other"));
+    QCOMPARE(ui->tableParams->headerText(2), QStringLiteral("[bg] Alternative [bg] Name"));
+    QCOMPARE(ui->tableArticles->headerText(2), QStringLiteral("Name Other"));
     QCOMPARE(ui->buttonResetPasswords->toolTip(), QStringLiteral("[bg] Might be needed to put on a service jumper"));
     QCOMPARE(QApplication::font().pointSize(), 8);
 
@@ -369,7 +370,7 @@ void TestMainWindow::everyTextFromTheCatalogue()
     languageIndex = 0;
     w->retranslate(false);
     QCOMPARE(ui->menuFile->title(), QStringLiteral("File"));
-    QCOMPARE(ui->tableParams->horizontalHeaderItem(2)->text(), QStringLiteral("Alternative Name"));
+    QCOMPARE(ui->tableParams->headerText(2), QStringLiteral("Alternative Name"));
 }
 
 void TestMainWindow::languageFallsBackToEnglish_data()

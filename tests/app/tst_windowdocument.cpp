@@ -11,17 +11,20 @@
 #include "catalogue/countries.h"
 #include "catalogue/deviceslot.h"
 #include "document/docsession.h"
-#include "document/wtablewidget.h"
 #include "forms/mainwindowform.h"
 #include "link/prompts.h"
+#include "document/cells.h"
+#include "document/wtablewidget.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -179,6 +182,106 @@ private slots:
         QVERIFY(QFile::exists(docFile()));
     }
 
+    // A new document has no file: after New, Save asks for a name and never
+    // writes into the file saved before; so does the first Save after a
+    // start, whatever file the slot remembers. The save dialog starts in a
+    // real folder and proposes its name there, never in "/".
+    void newDocumentHasNoFile()
+    {
+        startWindow();
+        Ui_MainWindow *ui = m_window->form();
+        typeArticles({{"1", "Old"}});
+        m_files.answers = {docFile()};
+        m_window->saveDoc();
+        QCOMPARE(m_files.asked.size(), 1);
+        const doc::FileDialogSpec first = m_files.asked[0];
+        QVERIFY2(first.startFolder != "/" && QFileInfo(first.startFolder).isDir(), qPrintable(first.startFolder));
+        QCOMPARE(QFileInfo(first.selectedFile).absolutePath(), QFileInfo(first.startFolder).absoluteFilePath());
+        const QByteArray saved = fileBytes(docFile());
+        QVERIFY(!saved.isEmpty());
+
+        m_window->newDoc();
+        QCOMPARE(ui->tableArticles->rowCount(), 0);
+        typeArticles({{"2", "New"}});
+        m_window->saveDoc(); // the dialog is cancelled
+        QCOMPARE(m_files.asked.size(), 2);
+        QCOMPARE(m_files.asked[1].startFolder, m_dir.path()); // the folder of the last document
+        QCOMPARE(fileBytes(docFile()), saved);
+        QVERIFY(m_window->documentChanged);
+
+        restartWindow();
+        QCOMPARE(deviceSlots[0].deviceFileName, docFile()); // remembered, but not this document's
+        m_files = Files();
+        typeArticles({{"3", "Fresh"}});
+        m_window->saveDoc();
+        QCOMPARE(m_files.asked.size(), 1);
+        QCOMPARE(fileBytes(docFile()), saved);
+    }
+
+    // Export of an empty table says so at once; no file name is asked for.
+    void exportOfAnEmptyTableAsksNoName()
+    {
+        startWindow();
+        m_window->exportToExcel();
+        QCOMPARE(m_answers.shown, QStringList{"PLU codes Table is empty."});
+        QVERIFY(m_files.asked.isEmpty());
+    }
+
+    // A file whose articles are a view (one that never ends) and whose
+    // departments have another version's columns: the open names both and
+    // shows their tabs empty; Save into that file asks before replacing
+    // them, and "No" leaves the file as it was.
+    void foreignTablesAreNamedAndKept()
+    {
+        startWindow();
+        Ui_MainWindow *ui = m_window->form();
+        const QString file = m_dir.filePath("foreign.db");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture");
+            db.setDatabaseName(file);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("CREATE VIEW articles AS WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 "
+                           "FROM n) SELECT x AS artnumber, 'a' AS name, '' AS nameKZ, '1' AS price, '' AS "
+                           "price_buy, 'A' AS tax, '' AS barcode, '' AS NTIN, '1' AS dept, '' AS excise, '' AS "
+                           "flag, '' AS stqty, '' AS category, '' AS selqty, '' AS selsum, '' AS refqty, '' AS "
+                           "refsum FROM n"));
+            QVERIFY(q.exec("CREATE TABLE depts (id INT PRIMARY KEY, title TEXT)"));
+            QVERIFY(q.exec("INSERT INTO depts VALUES (1, 'Food')"));
+            QVERIFY(q.exec("CREATE TABLE opers (id INT PRIMARY KEY, name TEXT, pass TEXT, newpass TEXT, "
+                           "oper_vat_no TEXT, oper_refund_on_claim TEXT, oper_refund_on_error TEXT, "
+                           "oper_refund_other TEXT)"));
+            QVERIFY(q.exec("INSERT INTO opers VALUES (1, 'Ann', '', '', '', '', '', '')"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("fixture");
+        const QByteArray before = fileBytes(file);
+
+        m_files.answers = {file};
+        m_window->openDoc();
+        QCOMPARE(m_answers.shown.size(), 1);
+        QVERIFY2(m_answers.shown[0].contains("articles: not a table"), qPrintable(m_answers.shown[0]));
+        QVERIFY(m_answers.shown[0].contains("depts: other columns"));
+        QCOMPARE(ui->tableArticles->rowCount(), 0);
+        QCOMPARE(ui->table(int(doc::DocTable::Depts))->rowCount(), 0);
+        QCOMPARE(cellText(ui->table(int(doc::DocTable::Opers)), 0, 1), QStringLiteral("Ann"));
+
+        m_answers.answer = Prompts::No;
+        m_window->saveDoc();
+        QCOMPARE(m_answers.asked.size(), 1);
+        QVERIFY(m_answers.asked[0].contains("articles: not a table"));
+        QVERIFY(m_answers.asked[0].contains("depts: other columns"));
+        QCOMPARE(fileBytes(file), before);
+        QVERIFY(ui->statusbar->currentMessage().startsWith("Document opened"));
+
+        m_answers.answer = Prompts::Yes;
+        m_window->saveDoc();
+        QCOMPARE(m_answers.asked.size(), 2);
+        QCOMPARE(ui->statusbar->currentMessage(), "Document saved: " + file);
+        m_window->saveDoc(); // now the file holds only what was read: nothing to ask
+        QCOMPARE(m_answers.asked.size(), 2);
+    }
+
     // Each tab enables the document actions that make sense on it; the
     // country decides a few (no programming of Polish payments). While a
     // command runs every one is off; afterwards the tab's choice holds
@@ -253,7 +356,7 @@ private slots:
         currentCountry = 4;   // eight named header lines
         startWindow();
         Ui_MainWindow *ui = m_window->form();
-        QTableWidget *lines = ui->table(int(doc::DocTable::Lines));
+        WTableWidget *lines = ui->table(int(doc::DocTable::Lines));
         QVERIFY(lines && m_window->tabIndex[int(doc::DocTable::Lines)] >= 0);
         doc::DocumentView &view = m_window->tableTransfer().view;
         view.delRows(doc::DocTable::Lines);
@@ -287,6 +390,11 @@ private slots:
 
 private:
     QString docFile() const { return m_dir.filePath("shop.db"); }
+    static QByteArray fileBytes(const QString &name)
+    {
+        QFile f(name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 
     // The document actions that are enabled now, in the order of the form.
     QStringList enabledActions() const

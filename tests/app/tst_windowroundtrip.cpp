@@ -23,11 +23,12 @@
 #include "forms/mainwindowform.h"
 #include "link/linkstate.h"
 #include "link/prompts.h"
+#include "document/cells.h"
+#include "document/wtablewidget.h"
 
 #include <QFile>
 #include <QSettings>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -217,9 +218,9 @@ QString failedRows(MainWindow &w)
     for (int t = 0; t < MainWindow::tableCount; ++t) {
         if (w.tabIndex[t] < 0)
             continue;
-        QTableWidget *table = ui->table(t);
+        WTableWidget *table = ui->table(t);
         for (int r = 0; r < table->rowCount(); ++r) {
-            QTableWidgetItem *status = table->item(r, table->columnCount() - 1);
+            const WTableCell status = table->item(r, table->columnCount() - 1);
             const QString text = status ? status->text() : QString();
             if (text != QLatin1String(" OK")) {
                 QStringList cells;
@@ -369,9 +370,9 @@ private slots:
         SecretPrompts *windowPrompts = secretPrompts();
         setSecretPrompts(&technician);
         // The operators' current passwords, as the technician types them.
-        QTableWidget *opers = m_window->form()->tableOpers;
+        WTableWidget *opers = m_window->form()->tableOpers;
         for (int r = 0; r < opers->rowCount(); ++r)
-            opers->setItem(r, 2, new QTableWidgetItem(QString::fromLatin1(operatorPassword(r + 1))));
+            setCellText(opers, r, 2, QString::fromLatin1(operatorPassword(r + 1)));
         m_window->progAll();
         setSecretPrompts(windowPrompts);
         QCOMPARE(m_answers.asked.size(), 1);

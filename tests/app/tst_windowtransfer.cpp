@@ -15,11 +15,12 @@
 #include "link/linkstate.h"
 #include "link/prompts.h"
 #include "document/doctable.h"
+#include "document/cells.h"
+#include "document/wtablewidget.h"
 
 #include <QLineEdit>
 #include <QSettings>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -121,9 +122,9 @@ private slots:
     void buyerReadChecksTheBoxFirst()
     {
         Ui_MainWindow *ui = m_window->form();
-        QTableWidget *buyers = ui->tableBuyersTin;
+        WTableWidget *buyers = ui->tableBuyersTin;
         buyers->setRowCount(1);
-        buyers->setItem(0, 0, new QTableWidgetItem(QStringLiteral("123456789")));
+        setCellText(buyers, 0, 0, QStringLiteral("123456789"));
         ui->lineBuyer->setText(QStringLiteral("   "));
         m_emulator.clearLog();
         m_window->on_buttonReadSelBuyer_clicked();
@@ -157,7 +158,7 @@ private slots:
         Ui_MainWindow *ui = m_window->form();
         ui->tabMain->setCurrentIndex(m_window->tabIndex[2]);
         m_window->readTbl();
-        QTableWidget *articles = ui->tableArticles;
+        WTableWidget *articles = ui->tableArticles;
         QCOMPARE(articles->rowCount(), 3);
         articles->selectRow(0);
         articles->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -189,11 +190,11 @@ private slots:
         QFETCH(QStringList, barcodes);
         QFETCH(QString, message);
         QFETCH(QList<int>, selected);
-        QTableWidget *articles = m_window->form()->tableArticles;
+        WTableWidget *articles = m_window->form()->tableArticles;
         articles->setRowCount(barcodes.size());
         for (int r = 0; r < barcodes.size(); ++r) {
-            articles->setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
-            articles->setItem(r, 6, new QTableWidgetItem(barcodes[r]));
+            setCellText(articles, r, 0, QString::number(r + 1));
+            setCellText(articles, r, 6, barcodes[r]);
         }
         const auto mode = articles->selectionMode();
         m_window->on_pushCheckBarcodes_clicked();
@@ -212,13 +213,13 @@ private slots:
     {
         Ui_MainWindow *ui = m_window->form();
         ui->tabMain->setCurrentIndex(m_window->tabIndex[2]);
-        QTableWidget *articles = ui->tableArticles;
+        WTableWidget *articles = ui->tableArticles;
         const int last = articles->columnCount() - 1;
         articles->setRowCount(3);
         const QStringList results{"Device error [A080808A8080]", "Device error [A0808]", "Other [A08080808081]"};
         for (int r = 0; r < 3; ++r) {
-            articles->setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
-            articles->setItem(r, last, new QTableWidgetItem(results[r]));
+            setCellText(articles, r, 0, QString::number(r + 1));
+            setCellText(articles, r, last, results[r]);
         }
         articles->setSelectionMode(QAbstractItemView::MultiSelection);
         articles->selectRow(0);
@@ -279,7 +280,7 @@ private slots:
     void deleteAllRoutesDeviceError()
     {
         reopenAs(26);   // Selvan SA, with routes
-        QTableWidget *routes = m_window->form()->tableRoutes;
+        WTableWidget *routes = m_window->form()->tableRoutes;
         QVERIFY(m_window->tabIndex[doc::tableIndex(doc::DocTable::Routes)] >= 0);
         routes->setRowCount(1);
         m_answers.answer = Prompts::Yes;

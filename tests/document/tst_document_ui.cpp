@@ -2,7 +2,6 @@
 #include "document/documentview.h"
 #include "document/editors/combodelegates.h"
 #include "document/editors/linedelegates.h"
-#include "document/itemblocks.h"
 #include "document/store/docstore.h"
 #include "document/wtablewidget.h"
 
@@ -11,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStandardItemModel>
+#include <QTableWidget>
 #include <QItemDelegate>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -62,7 +62,7 @@ private slots:
     void viewRowsAndLabels();
     void filledRowsLookLikeAddedRows_data();
     void filledRowsLookLikeAddedRows();
-    void largeFillsTakeBlockItems();
+    void largeFillsEditAndShrink();
     void openFillsTabsAndLabels();
     void passwordsMaskedTextKept();
     void sizedItemsAndWaits();
@@ -94,7 +94,7 @@ void TestDocumentUi::cellStatesAndResults()
     QCOMPARE(it->data(Qt::BackgroundRole), QVariant());
     QCOMPARE(it->foreground().color(), QColor(5, 5, 5));
     QCOMPARE(setCellState(&t, 0, 0, 1, false)->background().color(), QColor(250, 240, 226));
-    QVERIFY(!setCellState(nullptr, 0, 0, 0, true));
+    QVERIFY(!setCellState(static_cast<QTableWidget*>(nullptr), 0, 0, 0, true));
     setResultCell(&t, 0, 1, " OK", 0);
     QCOMPARE(t.item(0, 1)->text(), QStringLiteral(" OK"));
     QCOMPARE(t.item(0, 1)->foreground().color(), QColor(0, 100, 0));
@@ -105,10 +105,9 @@ void TestDocumentUi::cellStatesAndResults()
 void TestDocumentUi::contextMenus()
 {
     WTableWidget t;
-    t.setColumnCount(2);
     t.setRowCount(2);
-    t.setItem(0, 1, new QTableWidgetItem(" OK"));
-    t.setItem(1, 1, new QTableWidgetItem(" Comm. error"));
+    setCellText(&t, 0, t.columnCount() - 1, " OK");
+    setCellText(&t, 1, t.columnCount() - 1, " Comm. error");
     QCOMPARE(texts(t.menuActions(0)), (QStringList{"|", "Read Selected", "Program Selected", "|", "Read Table", "Program Table"}));
     QCOMPARE(texts(t.menuActions(1)).mid(6), (QStringList{"|", "Parse Status"}));
     QCOMPARE(texts(t.menuActions(-1)).last(), QStringLiteral("Parse Status"));
@@ -188,7 +187,7 @@ void TestDocumentUi::viewRowsAndLabels()
     DocRows rows{emptyRow(DocTable::Articles)};
     rows[0][0] = "7";
     rows[0][1] = "Tea";
-    QSignalSpy changed(&articles, &QTableWidget::cellChanged);
+    QSignalSpy changed(&articles, &WTableWidget::cellChanged);
     v.setRows(DocTable::Articles, rows);
     QCOMPARE(changed.count(), 0);
     QCOMPARE(v.rows(DocTable::Articles), rows);
@@ -240,8 +239,8 @@ void TestDocumentUi::filledRowsLookLikeAddedRows()
     QCOMPARE(a.rowCount(), b.rowCount());
     for (int r = 0; r < a.rowCount(); ++r)
         for (int c = 0; c < a.columnCount(); ++c) {
-            const QTableWidgetItem* x = a.item(r, c);
-            const QTableWidgetItem* y = b.item(r, c);
+            const WTableCell x = a.item(r, c);
+            const WTableCell y = b.item(r, c);
             const QByteArray where = QByteArray::number(r) + "," + QByteArray::number(c);
             QVERIFY2(x && y, where);
             QVERIFY2(x->text() == y->text(), where);
@@ -250,42 +249,15 @@ void TestDocumentUi::filledRowsLookLikeAddedRows()
             QVERIFY2(x->foreground() == y->foreground(), where);
         }
     QCOMPARE(filled.rows(t), rows);
-    QSignalSpy changed(&a, &QTableWidget::cellChanged);
+    QSignalSpy changed(&a, &WTableWidget::cellChanged);
     a.item(1, 0)->setText(QStringLiteral("edited"));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(a.item(0, 0)->text(), rows[0][0]);
 }
 
-// A large table's items live in blocks; they behave as any item, freed slots
-// are used again, and the blocks go when their items do.
-void TestDocumentUi::largeFillsTakeBlockItems()
+// A fill of many cells; editing, removing and clearing its rows.
+void TestDocumentUi::largeFillsEditAndShrink()
 {
-    QCOMPARE(itemBlockCount(), 0);
-    QTableWidgetItem prototype(QStringLiteral("p"));
-    applyCellState(&prototype, 1, false);
-    QVector<QTableWidgetItem*> items;
-    for (int i = 0; i < 140000; ++i)   // more than one block holds
-        items << newBlockItem(prototype);
-    const int blocks = itemBlockCount();
-    QVERIFY(!blockItemsUsed() || blocks == 2);
-    QCOMPARE(items.last()->text(), QStringLiteral("p"));
-    QCOMPARE(items.last()->flags(), prototype.flags());
-    QCOMPARE(items.last()->background(), prototype.background());
-    QCOMPARE(items.last()->type(), int(QTableWidgetItem::Type));
-    std::unique_ptr<QTableWidgetItem> copy(items[5]->clone());
-    QCOMPARE(copy->background(), prototype.background());
-    for (int i = 0; i < items.size(); i += 2) {
-        delete items[i];
-        items[i] = nullptr;
-    }
-    for (int i = 0; i < items.size(); i += 2)
-        items[i] = newBlockItem(prototype);
-    QCOMPARE(itemBlockCount(), blocks);
-    copy.reset();
-    qDeleteAll(items);
-    QCOMPARE(itemBlockCount(), 0);
-
-    // A fill of many cells; editing, taking and clearing its items.
     DocumentView v;
     WTableWidget articles;
     v.setTable(DocTable::Articles, &articles, 0);
@@ -294,17 +266,14 @@ void TestDocumentUi::largeFillsTakeBlockItems()
     for (int r = 0; r < rows.size(); ++r)
         rows[r][1] = QStringLiteral("Article %1").arg(r);
     v.setRows(DocTable::Articles, rows);
-    QCOMPARE(itemBlockCount() > 0, blockItemsUsed());
     QCOMPARE(v.rows(DocTable::Articles), rows);
-    QSignalSpy changed(&articles, &QTableWidget::cellChanged);
+    QSignalSpy changed(&articles, &WTableWidget::cellChanged);
     articles.item(2999, 1)->setText(QStringLiteral("Tea"));
     QCOMPARE(changed.count(), 1);
-    delete articles.takeItem(10, 1);
-    QVERIFY(!articles.item(10, 1));
     articles.removeRow(0);
     QCOMPARE(cellText(&articles, 2998, 1), QStringLiteral("Tea"));
     v.delRows(DocTable::Articles);
-    QCOMPARE(itemBlockCount(), 0);
+    QCOMPARE(articles.rowCount(), 0);
 }
 
 void TestDocumentUi::openFillsTabsAndLabels()
@@ -327,7 +296,7 @@ void TestDocumentUi::openFillsTabsAndLabels()
 }
 
 namespace {
-QImage paintCell(QAbstractItemDelegate* d, QTableWidget* t, int row, int column)
+QImage paintCell(QAbstractItemDelegate* d, QAbstractItemView* t, int row, int column)
 {
     QImage img(120, 22, QImage::Format_ARGB32);
     img.fill(Qt::white);

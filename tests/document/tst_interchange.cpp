@@ -62,6 +62,8 @@ private slots:
     void suffixes();
     void awkwardTextsRoundTrip_data();
     void awkwardTextsRoundTrip();
+    void xmlRefusesWhatItCannotCarry_data();
+    void xmlRefusesWhatItCannotCarry();
     void articlesRoundTripByCaptions();
     void articlesPlacedByPatterns();
     void articlesFixedLayoutWithoutHeader();
@@ -134,6 +136,52 @@ void TestInterchange::awkwardTextsRoundTrip_data()
     QTest::newRow("semicolon") << "x;y";
     QTest::newRow("leading quote") << "\"quoted\" milk";
     QTest::newRow("only quote") << "\"";
+    QTest::newRow("beyond the BMP") << QString::fromUtf8("\xF0\x9F\x98\x80 milk \xF0\x90\x8D\x88");
+    QTest::newRow("replacement and private use") << QStringLiteral("a\uFFFDb\uE000c\uFFFD");
+    QTest::newRow("Cyrillic") << QString::fromUtf8("\xD0\x9C\xD0\xBB\xD1\x8F\xD0\xBA\xD0\xBE");
+}
+
+// What XML 1.0 cannot carry in any form, though the CSV import takes it:
+// the export names the row and the column and writes no file (an old one
+// stays as it was), rather than a file no reader accepts.
+void TestInterchange::xmlRefusesWhatItCannotCarry_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("viaCsv"); // UTF-8 has no lone surrogate
+    QTest::newRow("U+0001") << QStringLiteral("a\u0001b") << "U+0001" << true;
+    QTest::newRow("ESC") << QStringLiteral("\u001B[1m") << "U+001B" << true;
+    QTest::newRow("NUL") << QString(QChar(0)) + QStringLiteral("x") << "U+0000" << true;
+    QTest::newRow("U+FFFE") << QStringLiteral("x\uFFFE") << "U+FFFE" << true;
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + QStringLiteral("z") << "U+D800" << false;
+}
+
+void TestInterchange::xmlRefusesWhatItCannotCarry()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, code);
+    QFETCH(bool, viaCsv);
+    ImportResult csv;
+    csv.rows = DocRows{gprs("1", "plain", "v"), gprs("2", text, "w")};
+    if (viaCsv) {
+        const QString c = path("control.csv");
+        writeFile(c, (QStringLiteral("N;M;V\n1;plain;v\n2;") + text + QStringLiteral(";w\n")).toUtf8());
+        csv = importCsv(Interchange::GprsParameters, c, utf8TextCodec());
+        QVERIFY(csv.ok);
+        QCOMPARE(csv.rows.size(), 2);
+        QCOMPARE(csv.rows[1][1], text);
+    }
+
+    const QString x = path("control.xml");
+    writeFile(x, "old");
+    const ExportResult r = exportXml(Interchange::GprsParameters, x, {"Num", "Name", "Value"}, csv.rows);
+    QVERIFY(!r.ok);
+    QVERIFY2(r.error.startsWith(QStringLiteral("Row 2, column 2 (Name) holds the character ") + code),
+             qPrintable(r.error));
+    QCOMPARE(readAll(x), QByteArray("old"));
+    QFile::remove(x);
+    QVERIFY(!exportXml(Interchange::GprsParameters, x, {"Num", "Name", "Value"}, csv.rows).ok);
+    QVERIFY(!QFile::exists(x));
 }
 
 void TestInterchange::awkwardTextsRoundTrip()

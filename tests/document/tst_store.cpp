@@ -3,6 +3,7 @@
 #include "catalogue/deviceslot.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -51,6 +52,24 @@ QStringList sqliteColumns(const QString& file, const QString& table)
     return cols;
 }
 
+// A file made with plain SQLite statements, as another program could leave it.
+bool makeFile(const QString& file, const QStringList& statements)
+{
+    QFile::remove(file);
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+        db.setDatabaseName(file);
+        ok = db.open();
+        QSqlQuery q(db);
+        for (const QString& sql : statements)
+            ok = ok && q.exec(sql);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+    return ok;
+}
+
 } // namespace
 
 class TestStore : public QObject {
@@ -66,6 +85,8 @@ private slots:
     void deviceRowKeepsEveryByte();
     void failedSaveLeavesOldFile();
     void absentTabsSurviveInFile();
+    void foreignObjectsAreNotRead_data();
+    void foreignObjectsAreNotRead();
     void collidingKeysAreReported();
     void labelsAfterOpen();
     void paramsGetBuiltInCaptions();
@@ -285,6 +306,89 @@ void TestStore::absentTabsSurviveInFile()
     QCOMPARE(l.data[DocTable::Stations]->size(), 1);
     QCOMPARE(l.data[DocTable::Articles]->size(), 0);
     QCOMPARE(l.data[DocTable::Opers]->size(), 0); // not in the file: an empty tab
+}
+
+// Only real tables of our layout are read. A view under a table's name
+// (here one that never ends) is not run; a table of other columns loads
+// empty; both are named, and a save that would replace them is known to
+// (the caller asks). Saving replaces them with real tables, read back.
+void TestStore::foreignObjectsAreNotRead_data()
+{
+    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<int>("table");
+    QTest::addColumn<QString>("unread");
+    const QString endless = QStringLiteral(
+        "CREATE VIEW articles AS WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n) "
+        "SELECT x AS artnumber, 'a' AS name, '' AS nameKZ, '1.00' AS price, '' AS price_buy, 'A' AS tax, "
+        "'' AS barcode, '' AS NTIN, '1' AS dept, '' AS excise, '' AS flag, '' AS stqty, '' AS category, "
+        "'' AS selqty, '' AS selsum, '' AS refqty, '' AS refsum FROM n");
+    QTest::newRow("endless view") << QStringList{endless} << int(DocTable::Articles)
+                                  << QStringLiteral("articles: not a table");
+    QTest::newRow("view in another case") << QStringList{QStringLiteral("CREATE VIEW Opers AS SELECT 1 AS id")}
+                                          << int(DocTable::Opers) << QStringLiteral("opers: not a table");
+    QTest::newRow("index under the name")
+        << QStringList{QStringLiteral("CREATE TABLE other (a TEXT)"), QStringLiteral("CREATE INDEX taxes ON other (a)")}
+        << int(DocTable::Taxes) << QStringLiteral("taxes: not a table");
+    QTest::newRow("another version's columns")
+        << QStringList{QStringLiteral("CREATE TABLE depts (id INT PRIMARY KEY, title TEXT, rate REAL)"),
+                       QStringLiteral("INSERT INTO depts VALUES (1, 'Food', 9.5)")}
+        << int(DocTable::Depts)
+        << QStringLiteral("depts: other columns than this program writes (a file of another version)");
+    QTest::newRow("device of another version")
+        << QStringList{QStringLiteral("CREATE TABLE device (serial TEXT)")} << -1
+        << QStringLiteral("device: other columns than this program writes (a file of another version)");
+}
+
+void TestStore::foreignObjectsAreNotRead()
+{
+    QFETCH(QStringList, statements);
+    QFETCH(int, table);
+    QFETCH(QString, unread);
+    const QString f = path(QStringLiteral("foreign.db"));
+    // A good table beside the foreign object is read as always.
+    QVERIFY(makeFile(f, statements + QStringList{
+                            QStringLiteral("CREATE TABLE packings (id INT PRIMARY KEY, name TEXT, qty1 TEXT, "
+                                           "qty2 TEXT, qty3 TEXT, qty4 TEXT)"),
+                            QStringLiteral("INSERT INTO packings VALUES (4, '2.50', '', '', '', '')")}));
+    QElapsedTimer clock;
+    clock.start();
+    const LoadResult l = openDocument(f, showAll());
+    QVERIFY(clock.elapsed() < 5000);
+    QVERIFY(l.ok);
+    QCOMPARE(l.unreadTables, QStringList{unread});
+    QCOMPARE(l.data[DocTable::Packings]->size(), 1);
+    QCOMPARE(l.data[DocTable::Packings]->first().at(1), QStringLiteral("2.50"));
+    if (table >= 0)
+        QCOMPARE(l.data[tableAt(table)]->size(), 0);
+    else
+        QVERIFY(!l.data.device);
+
+    std::array<bool, DocTableCount> tables{};
+    QVERIFY(unreadTablesOf(f, tables, false).isEmpty()); // nothing of it written
+    tables.fill(true);
+    QCOMPARE(unreadTablesOf(f, tables, true), QStringList{unread});
+    QVERIFY(unreadTablesOf(path(QStringLiteral("none.db")), tables, true).isEmpty());
+
+    DocumentData d;
+    d.device = DeviceRecord();
+    d.device->devnum = "DT1";
+    if (table >= 0) {
+        const DocTable t = tableAt(table);
+        DocRow r = emptyRow(t);
+        r[0] = QStringLiteral("7");
+        r[1] = QStringLiteral("typed");
+        d[t] = DocRows{r};
+    }
+    const SaveResult s = saveDocument(f, d);
+    QVERIFY2(s.ok, qPrintable(s.error));
+    QVERIFY(unreadTablesOf(f, tables, true).isEmpty());
+    const LoadResult back = openDocument(f, showAll());
+    QVERIFY(back.unreadTables.isEmpty());
+    QCOMPARE(back.data.device->devnum, QByteArray("DT1"));
+    if (table >= 0) {
+        QCOMPARE(back.data[tableAt(table)]->size(), 1);
+        QCOMPARE(back.data[tableAt(table)]->first().at(1), QStringLiteral("typed"));
+    }
 }
 
 void TestStore::collidingKeysAreReported()

@@ -1,6 +1,8 @@
 // The main window's form as setupUi builds it, before the window's own
 // set-up changes anything.
 #include "forms/mainwindowform.h"
+#include "document/cells.h"
+#include "document/wtablewidget.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -8,7 +10,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTest>
 
 class FormProbe : public QMainWindow
@@ -70,7 +71,7 @@ void TestForm::objectNameKept()
     window.setObjectName("Custom");
     Ui_MainWindow ui;
     ui.setupUi(&window, [](QWidget *page) {
-        auto *t = new QTableWidget(page);
+        auto *t = new WTableWidget(page);
         t->setProperty("made", true);
         return t;
     });

@@ -512,20 +512,31 @@ private slots:
         QCOMPARE(label.texts.first(), QStringLiteral("\x1A") + QString::fromUtf8("Ден б"));
     }
 
+    // Record bytes are data, also those that look like frame control; an
+    // empty record (ESC 00) is complete at once and gets its XON, and the
+    // answer frame after it is still read as the answer.
+    void streamRecords_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("records");
+        const QByteArray binary("de\x03\x16\x1B" "f", 6);
+        QTest::newRow("text and binary") << QList<QByteArray>{"abc", binary};
+        QTest::newRow("empty first") << QList<QByteArray>{"", "abc"};
+        QTest::newRow("empty last") << QList<QByteArray>{"abc", ""};
+        QTest::newRow("only empty") << QList<QByteArray>{"", ""};
+    }
     void streamRecords()
     {
-        // Record bytes are data, also those that look like frame control.
-        const QByteArray binary("de\x03\x16\x1B" "f", 6);
-        QVERIFY(device->setStream(0x7D, 2, {"abc", binary}));
+        QFETCH(QList<QByteArray>, records);
+        QVERIFY(device->setStream(0x7D, 2, records));
         RecordingText label;
         link->streamMode = 2;
         QCOMPARE(int(link->transact(0x7D, QByteArray(), false, false, nullptr, &label, nullptr, false, collect)), 0);
         link->streamMode = 0;
-        QCOMPARE(streamed.size(), 2);
-        QCOMPARE(streamed[0], QByteArray("abc"));
-        QCOMPARE(streamed[1], binary);
-        QCOMPARE(label.texts.first(), QStringLiteral("abc"));
-        QCOMPARE(device->xonCount(), 2);
+        QCOMPARE(streamed, records);
+        QCOMPARE(label.texts.size(), records.size());
+        QCOMPARE(label.texts.first(), QString::fromLatin1(records.first()));
+        QCOMPARE(device->xonCount(), records.size());
+        QVERIFY(link->answer.endsWith('\x03'));
     }
 
     void streamWithoutCallbackAccumulates()

@@ -10,7 +10,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QPointer>
-#include <QTableWidget>
+#include "document/wtablewidget.h"
 
 using namespace tbl;
 using doc::DocTable;
@@ -27,7 +27,7 @@ private slots:
         device->setSysParam(26, {"180", "Angle", ""});
         device->setSysParam(24, {"1.50", "Rate", ""});
 
-        QTableWidget widget(0, 6);
+        WTableWidget widget;
         doc::DocumentView view;
         view.setTable(DocTable::Params, &widget, 0);
         WidgetRowTables tables(d.codecs, view);
@@ -64,7 +64,7 @@ private slots:
     void hiddenTabsAreNotBound()
     {
         RowCodecs codecs;
-        QTableWidget widget(0, 4);
+        WTableWidget widget;
         doc::DocumentView view;
         view.setTable(DocTable::GprsParameters, &widget, -1);
         {

@@ -17,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include "document/wtablewidget.h"
+
 #include <QTableWidget>
 #include <QTimer>
 
@@ -169,7 +171,7 @@ private slots:
         slot.model.limits.paymscnt = 5;
         QTabWidget tabs;
         QWidget *pages[doc::DocTableCount];
-        QTableWidget tables[doc::DocTableCount];
+        WTableWidget tables[doc::DocTableCount];
         for (int t = 0; t < doc::DocTableCount; ++t) {
             pages[t] = new QWidget(&tabs);
             tables[t].setColumnCount(doc::tableShape(doc::tableAt(t)).columns);
@@ -188,10 +190,10 @@ private slots:
         for (int t = 0; t < doc::DocTableCount; ++t)
             view.setTable(doc::tableAt(t), &tables[t], index[t]);
         applyRowLimits(in, view, [](int r) { return QStringLiteral("Line %1").arg(r); });
-        QTableWidget *opers = view.table(DocTable::Opers);
+        WTableWidget *opers = view.table(DocTable::Opers);
         QCOMPARE(opers->rowCount(), 3);
         QCOMPARE(cellText(opers, 2, 0), QStringLiteral("3"));
-        QTableWidget *payments = view.table(DocTable::Payments);
+        WTableWidget *payments = view.table(DocTable::Payments);
         QCOMPARE(payments->rowCount(), 5);
         QCOMPARE(cellText(payments, 0, 0), QStringLiteral("0"));
         QCOMPARE(view.table(DocTable::Packings)->rowCount(), 50);

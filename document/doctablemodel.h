@@ -1,0 +1,131 @@
+#pragma once
+// A document tab's rows as the view reads them: the texts (packed, TextRows),
+// each cell's look and editability as the table's add-row function set it,
+// the result colours and the few extras a row may carry (tool tips, a
+// picture). The codecs and drivers write into it as their RowTable; the
+// store and the interchange read its rows; the view only shows what is
+// visible, so a table of 100,000 rows costs about the memory of its texts.
+
+#include "document/rowtable.h"
+#include "document/textrows.h"
+
+#include <QAbstractTableModel>
+#include <QBrush>
+#include <QColor>
+
+#include <memory>
+#include <vector>
+
+namespace doc {
+
+// The brushes and the text colour of the document cells.
+struct CellColours {
+    QColor text{5, 5, 5};
+    QBrush editable{QColor(255, 255, 255)};
+    QBrush info{QColor(220, 233, 252)};     // kind 0
+    QBrush fixed{QColor(250, 240, 226)};    // kind 1
+    QBrush disabled{QColor(230, 230, 230)}; // kind 2
+    QBrush okText{QColor(0, 100, 0)};
+    QBrush errorText{QColor(250, 0, 0)};
+};
+const CellColours& cellColours();
+
+class DocTableModel : public QAbstractTableModel, public RowTable {
+    Q_OBJECT
+public:
+    explicit DocTableModel(DocTable t, QObject* parent = nullptr);
+    ~DocTableModel() override;
+
+    // Where the add-row rules find the country and the device; without it
+    // new rows keep the default look. Not owned.
+    void setContext(const DocContext* context) { context_ = context; }
+
+    // The item model.
+    int rowCount(const QModelIndex& parent) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
+                       int role = Qt::EditRole) override;
+    // Rows made by the table's add-row function.
+    bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+    bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+    // Stable, by the cells' texts (code units, as the table widget compared them).
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    // The codecs' table.
+    int rowCount() const override { return texts_.size(); }
+    QString cell(int row, int column) const override { return texts_.text(row, column); }
+    void setCell(int row, int column, const QString& text) override;
+    int addRow() override;
+    void setResult(int row, quint16 result, const QString& text) override;
+    void setToolTip(int row, int column, const QString& text) override;
+    void setRowEditor(int row, const RowEditor& editor) override;
+    void setImageFile(int row, int column, const QString& path) override;
+
+    // The document's side.
+    bool hasCell(int row, int column) const;
+    QStringView cellView(int row, int column) const { return texts_.view(row, column); }
+    const TextRows& texts() const { return texts_; }
+    DocRows rows() const { return texts_.toDocRows(); }
+    // Replaces every row; each gets the look its add-row function gives it.
+    void setRows(TextRows rows);
+    void setRows(const DocRows& rows) { setRows(TextRows::fromDocRows(columns_, rows)); }
+    void clearRows();
+    // The table's add-row function at this position.
+    void insertRowAt(int row) { insertRows(row, 1); }
+    // kind 0 light blue, 1 beige, 2 grey (read-only cells); editable cells white;
+    // another kind leaves the background as it is. The text turns dark.
+    bool setCellState(int row, int column, int kind, bool editable);
+    // Any other role of one cell (the picture under the user role).
+    bool setCellData(int row, int column, int role, const QVariant& value);
+    QString caption(int column) const;
+    void setCaptions(const QStringList& captions);
+
+    // Memory the rows take beside their texts, for the benchmark.
+    qint64 bytesBesideTexts() const;
+
+signals:
+    // One cell was set on its own (not by a fill): edits, codecs, results.
+    void cellChanged(int row, int column);
+    void rowEditorChanged(int row, const doc::RowEditor& editor);
+    // A row that holds a picture wants this many times the row height.
+    void rowHeightWanted(int row, int times);
+
+private:
+    // A cell's look; rows share their looks.
+    struct CellLook {
+        bool touched = false;   // its state was set: dark text
+        bool editable = true;
+        qint8 background = -1;  // -1 none, 0..2 the kinds, 3 editable white
+        bool operator==(const CellLook& o) const
+        {
+            return touched == o.touched && editable == o.editable && background == o.background;
+        }
+    };
+    struct Extras;
+    struct RowMeta {
+        quint16 look = 0;
+        quint8 result = 0;      // 0 no colour, 1 success, 2 failure
+        std::unique_ptr<Extras> extras;
+    };
+
+    int lookFor(const std::vector<CellLook>& look);
+    int lookOfNewRow(int row);
+    const CellLook& lookAt(int row, int column) const;
+    Extras& extras(int row);
+    const Extras* extrasAt(int row) const;
+    void changed(int row, int column);
+
+    int columns_;
+    const DocContext* context_ = nullptr;
+    TextRows texts_;
+    std::vector<RowMeta> meta_;
+    std::vector<std::vector<CellLook>> looks_;
+    QStringList captions_;
+    std::vector<bool> captionSet_;
+};
+
+} // namespace doc

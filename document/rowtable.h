@@ -1,0 +1,56 @@
+#pragma once
+// A document table as the row codecs and drivers read and write it.
+
+#include "document/doctable.h"
+
+#include <QString>
+
+namespace doc {
+
+// A row editor the window installs for a whole row (system parameters).
+struct RowEditor
+{
+    enum Kind { None, Double, Int, LongLong };
+    Kind kind = None;
+    int decimals = 0;
+    double minimum = 0;
+    double maximum = 0;
+    bool operator==(const RowEditor &o) const
+    {
+        return kind == o.kind && decimals == o.decimals && minimum == o.minimum
+               && maximum == o.maximum;
+    }
+};
+
+// One table as the codecs see it. The tabs implement it in their model
+// (DocTableModel: add-row function, coloured result cell); the codecs'
+// DocRowTable keeps plain document rows.
+class RowTable
+{
+public:
+    explicit RowTable(DocTable t) : m_table(t) {}
+    virtual ~RowTable();
+
+    DocTable table() const { return m_table; }
+    int resultColumn() const;
+    bool hasRow(int row) const { return row >= 0 && row < rowCount(); }
+
+    virtual int rowCount() const = 0;
+    // "" outside the table.
+    virtual QString cell(int row, int column) const = 0;
+    // Nothing outside the table.
+    virtual void setCell(int row, int column, const QString &text) = 0;
+    // The table's add-row function at the end; the new row's index.
+    virtual int addRow() = 0;
+    // The result cell: `text` from WSerial::resultText; the window colours by `result`.
+    virtual void setResult(int row, quint16 result, const QString &text);
+    virtual void setToolTip(int row, int column, const QString &text);
+    virtual void setRowEditor(int row, const RowEditor &editor);
+    // A picture cell: the file name as text, the picture loaded from it.
+    virtual void setImageFile(int row, int column, const QString &path);
+
+private:
+    DocTable m_table;
+};
+
+} // namespace doc

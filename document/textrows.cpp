@@ -1,0 +1,259 @@
+#include "document/textrows.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace doc {
+
+namespace {
+
+// A block: one unit saying how wide the ends are, the end of each cell
+// counted from the start of the text, then the text. Most rows are shorter
+// than 255 units and take a byte an end; longer ones a unit or two.
+enum : char16_t { byteEnds = 0, unitEnds = 1, wideEnds = 2 };
+
+inline size_t endsUnits(char16_t kind, int columns)
+{
+    switch (kind) {
+    case byteEnds: return (size_t(columns) + 1) / 2;
+    case unitEnds: return size_t(columns);
+    default: return 2 * size_t(columns);
+    }
+}
+
+inline quint32 endAt(const char16_t* b, int column)
+{
+    switch (b[0]) {
+    case byteEnds: return reinterpret_cast<const quint8*>(b + 1)[column];
+    case unitEnds: return b[1 + column];
+    default: {
+        quint32 v;
+        std::memcpy(&v, b + 1 + 2 * column, sizeof v);
+        return v;
+    }
+    }
+}
+
+inline const char16_t* textOf(const char16_t* b, int columns) { return b + 1 + endsUnits(b[0], columns); }
+
+inline size_t blockUnits(const char16_t* b, int columns)
+{
+    return size_t(textOf(b, columns) - b) + endAt(b, columns - 1);
+}
+
+char16_t* copyBlock(const char16_t* b, int columns)
+{
+    if (!b)
+        return nullptr;
+    const size_t units = blockUnits(b, columns);
+    auto* c = static_cast<char16_t*>(std::malloc(units * sizeof(char16_t)));
+    if (!c)
+        throw std::bad_alloc();
+    std::memcpy(c, b, units * sizeof(char16_t));
+    return c;
+}
+
+const QString noText;
+
+} // namespace
+
+TextRows::TextRows(const TextRows& o) : columns_(o.columns_)
+{
+    rows_.reserve(o.rows_.size());
+    for (const char16_t* b : o.rows_)
+        rows_.push_back(copyBlock(b, columns_));
+}
+
+TextRows& TextRows::operator=(const TextRows& o)
+{
+    if (this != &o) {
+        TextRows copy(o);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+TextRows::TextRows(TextRows&& o) noexcept : rows_(std::move(o.rows_)), columns_(o.columns_)
+{
+    o.rows_.clear();
+}
+
+TextRows& TextRows::operator=(TextRows&& o) noexcept
+{
+    if (this != &o) {
+        clear();
+        rows_ = std::move(o.rows_);
+        columns_ = o.columns_;
+        o.rows_.clear();
+    }
+    return *this;
+}
+
+TextRows::~TextRows() { clear(); }
+
+QStringView TextRows::view(int row, int column) const
+{
+    if (row < 0 || row >= size() || column < 0 || column >= columns_)
+        return QStringView();
+    const char16_t* b = rows_[size_t(row)];
+    if (!b)
+        return QStringView();
+    const quint32 from = column == 0 ? 0 : endAt(b, column - 1);
+    const quint32 to = endAt(b, column);
+    return QStringView(textOf(b, columns_) + from, qsizetype(to - from));
+}
+
+DocRow TextRows::row(int r) const
+{
+    DocRow out;
+    out.reserve(columns_);
+    for (int c = 0; c < columns_; ++c) {
+        const QStringView v = view(r, c);
+        out.append(v.isEmpty() ? QString() : v.toString());
+    }
+    return out;
+}
+
+char16_t* TextRows::pack(const QStringView* cells) const
+{
+    size_t total = 0;
+    for (int c = 0; c < columns_; ++c)
+        total += size_t(cells[c].size());
+    if (total == 0 || columns_ == 0)
+        return nullptr;
+    const char16_t kind = total < 0xFF ? byteEnds : total < 0xFFFF ? unitEnds : wideEnds;
+    const size_t head = 1 + endsUnits(kind, columns_);
+    auto* b = static_cast<char16_t*>(std::malloc((head + total) * sizeof(char16_t)));
+    if (!b)
+        throw std::bad_alloc();
+    b[0] = kind;
+    auto* bytes = reinterpret_cast<quint8*>(b + 1);
+    char16_t* text = b + head;
+    quint32 end = 0;
+    for (int c = 0; c < columns_; ++c) {
+        const qsizetype n = cells[c].size();
+        if (n > 0)
+            std::memcpy(text + end, cells[c].utf16(), size_t(n) * sizeof(char16_t));
+        end += quint32(n);
+        if (kind == byteEnds)
+            bytes[c] = quint8(end);
+        else if (kind == unitEnds)
+            b[1 + c] = char16_t(end);
+        else
+            std::memcpy(b + 1 + 2 * c, &end, sizeof end);
+    }
+    return b;
+}
+
+void TextRows::append(const QStringView* cells)
+{
+    rows_.push_back(nullptr);
+    rows_.back() = pack(cells);
+}
+
+namespace {
+// Views on a DocRow's cells, empty past its end.
+struct RowViews {
+    RowViews(const DocRow& row, int columns) : v(size_t(columns))
+    {
+        for (int c = 0; c < columns; ++c)
+            v[size_t(c)] = c < row.size() ? QStringView(row.at(c)) : QStringView(noText);
+    }
+    std::vector<QStringView> v;
+};
+} // namespace
+
+void TextRows::append(const DocRow& row)
+{
+    const RowViews views(row, columns_);
+    append(views.v.data());
+}
+
+void TextRows::insert(int pos, const DocRow& row)
+{
+    pos = qBound(0, pos, size());
+    const RowViews views(row, columns_);
+    char16_t* b = pack(views.v.data());
+    rows_.insert(rows_.begin() + pos, b);
+}
+
+void TextRows::set(int row, int column, QStringView text)
+{
+    if (row < 0 || row >= size() || column < 0 || column >= columns_)
+        return;
+    if (view(row, column) == text)
+        return;
+    std::vector<QStringView> cells(static_cast<size_t>(columns_));
+    for (int c = 0; c < columns_; ++c)
+        cells[size_t(c)] = c == column ? text : view(row, c);
+    char16_t* b = pack(cells.data());
+    std::free(rows_[size_t(row)]);
+    rows_[size_t(row)] = b;
+}
+
+void TextRows::remove(int pos, int count)
+{
+    if (pos < 0 || count <= 0 || pos >= size())
+        return;
+    count = qMin(count, size() - pos);
+    for (int i = pos; i < pos + count; ++i)
+        std::free(rows_[size_t(i)]);
+    rows_.erase(rows_.begin() + pos, rows_.begin() + pos + count);
+}
+
+void TextRows::clear()
+{
+    for (char16_t* b : rows_)
+        std::free(b);
+    rows_.clear();
+}
+
+void TextRows::permute(const std::vector<int>& order)
+{
+    std::vector<char16_t*> moved;
+    moved.reserve(rows_.size());
+    for (int from : order)
+        moved.push_back(rows_[size_t(from)]);
+    rows_.swap(moved);
+}
+
+qint64 TextRows::textBytes() const
+{
+    qint64 n = 0;
+    for (const char16_t* b : rows_)
+        if (b)
+            n += qint64(endAt(b, columns_ - 1)) * qint64(sizeof(char16_t));
+    return n;
+}
+
+DocRows TextRows::toDocRows() const
+{
+    DocRows out;
+    out.reserve(size());
+    for (int r = 0; r < size(); ++r)
+        out.append(row(r));
+    return out;
+}
+
+TextRows TextRows::fromDocRows(int columns, const DocRows& rows)
+{
+    TextRows t(columns);
+    t.reserve(rows.size());
+    for (const DocRow& r : rows)
+        t.append(r);
+    return t;
+}
+
+bool TextRows::operator==(const TextRows& o) const
+{
+    if (columns_ != o.columns_ || size() != o.size())
+        return false;
+    for (int r = 0; r < size(); ++r)
+        for (int c = 0; c < columns_; ++c)
+            if (view(r, c) != o.view(r, c))
+                return false;
+    return true;
+}
+
+} // namespace doc

@@ -1,0 +1,59 @@
+#pragma once
+// The texts of a table's rows, packed: one block per row that holds where
+// each cell ends (a byte each in most rows) and then every cell's UTF-16
+// text back to back. A row of
+// empty cells has no block. Big tables cost about the memory of their texts
+// and fill with one allocation a row; a cell is read as a view on its block.
+
+#include "document/doctable.h"
+
+#include <QStringView>
+
+#include <vector>
+
+namespace doc {
+
+class TextRows {
+public:
+    explicit TextRows(int columns = 0) : columns_(columns) {}
+    TextRows(const TextRows& other);
+    TextRows& operator=(const TextRows& other);
+    TextRows(TextRows&& other) noexcept;
+    TextRows& operator=(TextRows&& other) noexcept;
+    ~TextRows();
+
+    int columns() const { return columns_; }
+    int size() const { return int(rows_.size()); }
+    bool isEmpty() const { return rows_.empty(); }
+    void reserve(int n) { rows_.reserve(size_t(n)); }
+
+    // Empty outside the table. A view lives until the row is changed or removed.
+    QStringView view(int row, int column) const;
+    QString text(int row, int column) const { return view(row, column).toString(); }
+    DocRow row(int r) const;
+
+    // cells: `columns` views (missing cells of a shorter DocRow are empty).
+    void append(const QStringView* cells);
+    void append(const DocRow& row);
+    void insert(int pos, const DocRow& row);
+    void set(int row, int column, QStringView text);
+    void remove(int pos, int count = 1);
+    void clear();
+    // Row i becomes the old row order[i]; order is a permutation of 0 .. size - 1.
+    void permute(const std::vector<int>& order);
+
+    // UTF-16 bytes of every cell text.
+    qint64 textBytes() const;
+
+    DocRows toDocRows() const;
+    static TextRows fromDocRows(int columns, const DocRows& rows);
+    bool operator==(const TextRows& other) const;
+    bool operator!=(const TextRows& other) const { return !(*this == other); }
+
+private:
+    char16_t* pack(const QStringView* cells) const;
+    std::vector<char16_t*> rows_;
+    int columns_ = 0;
+};
+
+} // namespace doc

@@ -1,0 +1,240 @@
+// A tab's rows as the model keeps them: packed texts that come back as they
+// went in, the look each add-row rule gives, results, sorting that moves a
+// row's look and result with it, and what the view and the codecs see.
+#include "document/doctablemodel.h"
+#include "document/textrows.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace doc;
+
+namespace {
+
+DocRow articleRow(const QString& number, const QString& name, const QString& barcode = QString())
+{
+    DocRow r = emptyRow(DocTable::Articles);
+    r[0] = number;
+    r[1] = name;
+    r[6] = barcode;
+    return r;
+}
+
+QString text(const DocTableModel& m, int row, int column)
+{
+    return m.data(m.index(row, column)).toString();
+}
+
+QBrush brush(const DocTableModel& m, int row, int column, int role)
+{
+    return m.data(m.index(row, column), role).value<QBrush>();
+}
+
+} // namespace
+
+class TestTableModel : public QObject {
+    Q_OBJECT
+private slots:
+    void textsComeBackAsTheyWent_data();
+    void textsComeBackAsTheyWent();
+    void rowEditsKeepTheOtherRows();
+    void rowsLookAsTheirAddRowMadeThem();
+    void resultsAndStatesColourTheCells();
+    void sortMovesRowsWhole();
+    void codecsWriteIntoTheModel();
+};
+
+void TestTableModel::textsComeBackAsTheyWent_data()
+{
+    QTest::addColumn<DocRow>("row");
+    DocRow plain = emptyRow(DocTable::Articles);
+    plain[0] = "1";
+    plain[1] = "Bread";
+    plain[24] = " OK";
+    QTest::newRow("some cells") << plain;
+    QTest::newRow("all empty") << emptyRow(DocTable::Articles);
+    DocRow awkward = emptyRow(DocTable::Articles);
+    awkward[2] = QString(QChar(0)) + "nul";
+    awkward[3] = QString::fromUtf8("\xD0\x9C\xD0\xBB\xF0\x9F\x98\x80");
+    awkward[23] = "last but one";
+    QTest::newRow("NUL, Cyrillic, beyond the BMP") << awkward;
+    // Rows beyond 255 and beyond 65535 code units: their cell ends take more room.
+    DocRow longer = emptyRow(DocTable::Articles);
+    longer[1] = QString(200, QLatin1Char('n'));
+    longer[4] = QString(100, QLatin1Char('m'));
+    longer[24] = "end";
+    QTest::newRow("a row beyond 255 units") << longer;
+    DocRow wide = emptyRow(DocTable::Articles);
+    wide[1] = QString(40000, QLatin1Char('a'));
+    wide[5] = "tax";
+    wide[7] = QString(40000, QLatin1Char('b'));
+    wide[24] = "end";
+    QTest::newRow("a row beyond 65535 units") << wide;
+    DocRow shorter{"9", "short"};
+    QTest::newRow("a shorter row") << shorter;
+}
+
+void TestTableModel::textsComeBackAsTheyWent()
+{
+    QFETCH(DocRow, row);
+    DocRow full = emptyRow(DocTable::Articles);
+    qint64 bytes = 0;
+    for (int c = 0; c < row.size(); ++c) {
+        full[c] = row[c];
+        bytes += row[c].size() * 2;
+    }
+    TextRows t(25);
+    t.append(row);
+    t.append(articleRow("2", "next"));
+    QCOMPARE(t.size(), 2);
+    QCOMPARE(t.row(0), full);
+    QCOMPARE(t.row(1), articleRow("2", "next"));
+    QCOMPARE(t.textBytes(), bytes + 2 * (1 + 4));
+    const TextRows copy = t;
+    QCOMPARE(copy, t);
+    QCOMPARE(copy.toDocRows(), (DocRows{full, articleRow("2", "next")}));
+    QVERIFY(t.view(0, 25).isEmpty());
+    QVERIFY(t.view(2, 0).isEmpty());
+    QVERIFY(t.view(-1, 0).isEmpty());
+}
+
+// Setting a cell rebuilds its row only; inserting, removing and reordering
+// move whole rows.
+void TestTableModel::rowEditsKeepTheOtherRows()
+{
+    TextRows t(25);
+    for (int r = 0; r < 4; ++r)
+        t.append(articleRow(QString::number(r), QStringLiteral("name %1").arg(r)));
+    t.set(1, 1, u"renamed");
+    t.set(2, 24, u" OK");
+    t.set(3, 1, QStringView());
+    QCOMPARE(t.text(1, 1), QStringLiteral("renamed"));
+    QCOMPARE(t.text(1, 0), QStringLiteral("1"));
+    QCOMPARE(t.text(2, 24), QStringLiteral(" OK"));
+    QCOMPARE(t.text(2, 1), QStringLiteral("name 2"));
+    QCOMPARE(t.text(3, 1), QString());
+    t.insert(1, articleRow("x", "inserted"));
+    t.remove(0);
+    QCOMPARE(t.text(0, 1), QStringLiteral("inserted"));
+    t.permute({3, 2, 1, 0});
+    QStringList numbers;
+    for (int r = 0; r < t.size(); ++r)
+        numbers << t.text(r, 0);
+    QCOMPARE(numbers, (QStringList{"3", "2", "1", "x"}));
+}
+
+// A filled table's rows and rows added one by one look alike; rows whose
+// look depends on their place (payments) get theirs by position.
+void TestTableModel::rowsLookAsTheirAddRowMadeThem()
+{
+    DocContext c = DocContext::forCountry(6);
+    DocTableModel articles(DocTable::Articles);
+    articles.setContext(&c);
+    articles.setRows(DocRows{articleRow("1", "a"), articleRow("2", "b")});
+    QCOMPARE(articles.rowCount(), 2);
+    QVERIFY(articles.flags(articles.index(0, 1)) & Qt::ItemIsEditable);
+    QVERIFY(!(articles.flags(articles.index(1, 23)) & Qt::ItemIsEditable));
+    QCOMPARE(brush(articles, 1, 23, Qt::BackgroundRole), cellColours().info);
+    QCOMPARE(brush(articles, 0, 5, Qt::BackgroundRole), cellColours().editable);
+    QCOMPARE(articles.data(articles.index(0, 1), Qt::BackgroundRole), QVariant()); // untouched by the rule
+
+    DocTableModel payments(DocTable::Payments);
+    payments.setContext(&c);
+    DocRows rows;
+    for (int r = 0; r < 3; ++r)
+        rows << DocRow{QString::number(r), "Pay", "", "", ""};
+    payments.setRows(rows);
+    QVERIFY(!(payments.flags(payments.index(0, 1)) & Qt::ItemIsEditable));
+    QVERIFY(payments.flags(payments.index(1, 1)) & Qt::ItemIsEditable);
+    payments.insertRowAt(0);
+    QVERIFY(!(payments.flags(payments.index(0, 1)) & Qt::ItemIsEditable));
+    QVERIFY(!(payments.flags(payments.index(1, 1)) & Qt::ItemIsEditable)); // the old first row, moved down
+}
+
+void TestTableModel::resultsAndStatesColourTheCells()
+{
+    DocContext c = DocContext::forCountry(6);
+    DocTableModel m(DocTable::Lines);
+    m.setContext(&c);
+    QSignalSpy changed(&m, &DocTableModel::cellChanged);
+    QCOMPARE(m.addRow(), 0);
+    m.setResult(0, 0, " OK");
+    QCOMPARE(text(m, 0, 2), QStringLiteral(" OK"));
+    QCOMPARE(brush(m, 0, 2, Qt::ForegroundRole), cellColours().okText);
+    m.setResult(0, 204, " Device error");
+    QCOMPARE(brush(m, 0, 2, Qt::ForegroundRole), cellColours().errorText);
+    QVERIFY(m.setCellState(0, 1, 3, false));
+    QVERIFY(!(m.flags(m.index(0, 1)) & Qt::ItemIsEditable));
+    QVERIFY(m.data(m.index(0, 1), Qt::BackgroundRole).isNull()); // kind 3 keeps the background
+    QCOMPARE(brush(m, 0, 1, Qt::ForegroundRole).color(), QColor(5, 5, 5));
+    QVERIFY(!m.setCellState(1, 1, 0, false));
+    QCOMPARE(changed.count(), 4); // the new row, two results, one state
+    m.setRows(DocRows{DocRow{"1", "x", ""}});
+    QCOMPARE(changed.count(), 4); // a fill is no edit
+    QCOMPARE(m.data(m.index(0, 2), Qt::ForegroundRole).value<QBrush>().color(), QColor(5, 5, 5));
+}
+
+// Sorting is stable and by code units; a row's look, result and extras move
+// with it, and so do the view's persistent indexes (selection, current cell).
+void TestTableModel::sortMovesRowsWhole()
+{
+    DocContext c = DocContext::forCountry(6);
+    DocTableModel m(DocTable::Articles);
+    m.setContext(&c);
+    m.setRows(DocRows{articleRow("1", "b"), articleRow("2", "a"), articleRow("3", "B"), articleRow("4", "a")});
+    m.setResult(0, 0, " OK");
+    m.setToolTip(0, 1, "tip");
+    m.setCellState(0, 1, 1, false);
+    const QPersistentModelIndex held(m.index(0, 1));
+    m.sort(1, Qt::AscendingOrder);
+    QStringList order;
+    for (int r = 0; r < m.rowCount(); ++r)
+        order << text(m, r, 0);
+    QCOMPARE(order, (QStringList{"3", "2", "4", "1"})); // "B" < "a" < "b"; the two "a" keep their order
+    QCOMPARE(held.row(), 3);
+    QCOMPARE(brush(m, 3, 24, Qt::ForegroundRole), cellColours().okText);
+    QCOMPARE(m.data(m.index(3, 1), Qt::ToolTipRole).toString(), QStringLiteral("tip"));
+    QCOMPARE(brush(m, 3, 1, Qt::BackgroundRole), cellColours().fixed);
+    QCOMPARE(brush(m, 0, 24, Qt::ForegroundRole).color(), QColor(5, 5, 5));
+    m.sort(0, Qt::DescendingOrder);
+    order.clear();
+    for (int r = 0; r < m.rowCount(); ++r)
+        order << text(m, r, 0);
+    QCOMPARE(order, (QStringList{"4", "3", "2", "1"}));
+    QCOMPARE(held.row(), 3);
+}
+
+// The codecs' table: rows at the end, cells outside the table ignored, a
+// row editor and a picture passed on to the view.
+void TestTableModel::codecsWriteIntoTheModel()
+{
+    DocContext c = DocContext::forCountry(6);
+    DocTableModel m(DocTable::Params);
+    m.setContext(&c);
+    RowTable& t = m;
+    QCOMPARE(t.addRow(), 0);
+    QCOMPARE(t.addRow(), 1);
+    t.setCell(1, 3, "180");
+    t.setCell(5, 3, "ignored");
+    t.setCell(1, 9, "ignored");
+    QCOMPARE(t.cell(1, 3), QStringLiteral("180"));
+    QCOMPARE(t.cell(5, 3), QString());
+    QCOMPARE(t.rowCount(), 2);
+    QSignalSpy editors(&m, &DocTableModel::rowEditorChanged);
+    QSignalSpy heights(&m, &DocTableModel::rowHeightWanted);
+    RowEditor e;
+    e.kind = RowEditor::Int;
+    e.maximum = 360;
+    t.setRowEditor(1, e);
+    t.setRowEditor(7, e);
+    QCOMPARE(editors.count(), 1);
+    QCOMPARE(editors.first().at(0).toInt(), 1);
+    t.setImageFile(0, 1, "/no/such/picture.png");
+    QCOMPARE(t.cell(0, 1), QStringLiteral("/no/such/picture.png"));
+    QCOMPARE(heights.count(), 1);
+    QVERIFY(m.data(m.index(0, 1), Qt::UserRole).canConvert<QImage>());
+    QCOMPARE(m.rows(), (DocRows{DocRow{"", "/no/such/picture.png", "", "", "", ""}, DocRow{"", "", "", "180", "", ""}}));
+}
+
+QTEST_MAIN(TestTableModel)
+#include "tst_tablemodel.moc"
