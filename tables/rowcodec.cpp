@@ -66,9 +66,71 @@ RowTable::~RowTable() = default;
 
 int RowTable::resultColumn() const { return doc::tableShape(m_table).resultColumn; }
 
-void RowTable::setResult(int row, quint16, const QString &text)
+void RowTable::setResult(int row, quint16 result, const QString &text)
+{
+    if (m_reads > 0 && hasRow(row)) {
+        if (result != 0)
+            m_failedReads.append(row);
+        else if (!rowMark(row).isEmpty())
+            setRowMark(row, QString());
+    }
+    showResult(row, result, text);
+}
+
+void RowTable::showResult(int row, quint16, const QString &text)
 {
     setCell(row, resultColumn(), text);
+}
+
+void RowTable::beginRead()
+{
+    if (m_reads++ == 0)
+        m_failedReads.clear();
+}
+
+void RowTable::endRead(bool tableFailed)
+{
+    if (m_reads == 0 || --m_reads > 0)
+        return;
+    // The marks take the rows as the read left them.
+    if (tableFailed)
+        for (int row = 0; row < rowCount(); ++row)
+            markUnread(row, Unread::TableFailed);
+    else
+        for (int row : qAsConst(m_failedReads))
+            markUnread(row, Unread::RowFailed);
+    m_failedReads.clear();
+}
+
+namespace {
+constexpr QChar markSeparator(0x1E);
+}
+
+QString RowTable::rowState(int row) const
+{
+    QString state;
+    for (int column = 0; column < resultColumn(); ++column)
+        state += cell(row, column) + QChar(0x1F);
+    return state;
+}
+
+void RowTable::markUnread(int row, Unread why)
+{
+    if (!hasRow(row))
+        return;
+    if (why == Unread::No)
+        setRowMark(row, QString());
+    else
+        setRowMark(row, QString::number(int(why)) + markSeparator + rowState(row));
+}
+
+Unread RowTable::unread(int row) const
+{
+    const QString mark = hasRow(row) ? rowMark(row) : QString();
+    const int at = mark.indexOf(markSeparator);
+    if (at < 0 || QStringView(mark).mid(at + 1) != rowState(row))
+        return Unread::No;
+    return Unread(mark.left(at).toInt());
 }
 
 void RowTable::setToolTip(int, int, const QString &) {}
@@ -96,16 +158,27 @@ void DocRowTable::setCell(int row, int column, const QString &text)
 int DocRowTable::addRow()
 {
     rows.append(doc::emptyRow(table()));
+    marks.remove(rows.size() - 1);
     return rows.size() - 1;
 }
 
-void DocRowTable::setResult(int row, quint16 result, const QString &text)
+void DocRowTable::showResult(int row, quint16 result, const QString &text)
 {
     if (!hasRow(row))
         return;
-    RowTable::setResult(row, result, text);
+    RowTable::showResult(row, result, text);
     results[row] = result;
 }
+
+void DocRowTable::setRowMark(int row, const QString &mark)
+{
+    if (mark.isEmpty())
+        marks.remove(row);
+    else
+        marks[row] = mark;
+}
+
+QString DocRowTable::rowMark(int row) const { return marks.value(row); }
 
 void DocRowTable::setToolTip(int row, int column, const QString &text)
 {

@@ -41,9 +41,26 @@ int WidgetRowTable::addRow()
     return m_addRow ? m_addRow() : -1;
 }
 
-void WidgetRowTable::setResult(int row, quint16 result, const QString &text)
+void WidgetRowTable::showResult(int row, quint16 result, const QString &text)
 {
     ::setResultCell(m_widget, row, resultColumn(), text, result);
+}
+
+namespace {
+constexpr int markRole = Qt::UserRole + 1;
+}
+
+void WidgetRowTable::setRowMark(int row, const QString &mark)
+{
+    QTableWidgetItem *item = m_widget && hasRow(row) ? m_widget->item(row, resultColumn()) : nullptr;
+    if (item && item->data(markRole).toString() != mark)
+        item->setData(markRole, mark.isEmpty() ? QVariant() : QVariant(mark));
+}
+
+QString WidgetRowTable::rowMark(int row) const
+{
+    const QTableWidgetItem *item = m_widget && hasRow(row) ? m_widget->item(row, resultColumn()) : nullptr;
+    return item ? item->data(markRole).toString() : QString();
 }
 
 void WidgetRowTable::setToolTip(int row, int column, const QString &text)

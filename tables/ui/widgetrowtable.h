@@ -29,14 +29,19 @@ public:
     QString cell(int row, int column) const override;
     void setCell(int row, int column, const QString &text) override;
     int addRow() override;
-    // Dark green for 0, red otherwise.
-    void setResult(int row, quint16 result, const QString &text) override;
     void setToolTip(int row, int column, const QString &text) override;
     // The row's editor is owned here; a new one replaces (and frees) the old.
     void setRowEditor(int row, const RowEditor &editor) override;
     // The file name as text, the picture under the user role, the row at least
     // three rows high.
     void setImageFile(int row, int column, const QString &path) override;
+
+protected:
+    // Dark green for 0, red otherwise.
+    void showResult(int row, quint16 result, const QString &text) override;
+    // Under a role of the result cell's item, so a mark goes with its row.
+    void setRowMark(int row, const QString &mark) override;
+    QString rowMark(int row) const override;
 
 private:
     QPointer<QTableWidget> m_widget;
