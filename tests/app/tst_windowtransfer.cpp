@@ -9,6 +9,7 @@
 #include "app/shellstate.h"
 #include "catalogue/countries.h"
 #include "catalogue/deviceslot.h"
+#include "emulator/deviceframe.h"
 #include "emulator/emulator.h"
 #include "emulator/tables/itemtables.h"
 #include "forms/mainwindowform.h"
@@ -17,11 +18,14 @@
 #include "document/doctable.h"
 
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
 
 namespace {
 
@@ -292,6 +296,69 @@ private slots:
         QCOMPARE(m_statusShown.size(), 1);
         QCOMPARE(m_statusShown[0].toHex(), QByteArray("a08080878080"));
         QCOMPARE(routes->rowCount(), 1);
+    }
+
+    // Header and footer lines the device refused to tell: "Program All" sends
+    // none of them (no empty "P40," that would wipe the device's header) and
+    // its summary says so.
+    void programAllKeepsLinesThatWereNotRead()
+    {
+        const int linesTab = m_window->tabIndex[doc::tableIndex(doc::DocTable::Lines)];
+        QVERIFY(linesTab >= 0);
+        m_emulator.setHandler(149, [](const QByteArray &data) {
+            EmulatorReply r;
+            if (data.startsWith('R'))
+                r.status = QByteArray::fromHex("A08080B28080");   // device error 50
+            return r;
+        });
+        m_window->readAll();
+        QTableWidget *lines = m_window->form()->tableLines;
+        QVERIFY(lines->rowCount() > 0);
+        const int count = lines->rowCount();
+        m_answers = Answers();
+        m_answers.answer = Prompts::Yes;
+        m_emulator.clearLog();
+        m_window->progAll();
+        // Nor are the tax rates, whose read failed too: nothing goes out.
+        for (const QByteArray &frame : m_emulator.receivedFrames()) {
+            const RequestScan scan = scanRequest(frame, 0);
+            QVERIFY2(!(scan.command == 149 && scan.data.startsWith('P')), scan.data.constData());
+            QVERIFY2(scan.command != 96, scan.data.constData());
+        }
+        QCOMPARE(m_answers.shown.size(), 1);
+        const QString &said = m_answers.shown[0];
+        QVERIFY2(said.startsWith(QStringLiteral("Not programmed, so that the device keeps what it holds:\n")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("\nlogo lines - %1 rows whose read failed\n").arg(count)), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("\ntaxes - ")), qPrintable(said));
+        QCOMPARE(lines->item(0, 2)->text(), QStringLiteral(" Not programmed - its read failed"));
+        QVERIFY(m_window->form()->actionProgAll->isEnabled());
+    }
+
+    // Cancel in the progress of "Read All" ends the command: the tables after
+    // the articles are not read, and the box says how far it got.
+    void cancelEndsReadAll()
+    {
+        presetArticles({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        QProgressDialog *progress = m_window->progressDialog;
+        QVERIFY(progress);
+        std::atomic<int> articleRequests{0};
+        auto items = m_items;
+        m_emulator.setHandler(107, [items, progress, &articleRequests, this](const QByteArray &data) {
+            // The user presses Cancel while the fourth article is on its way.
+            if (++articleRequests == 4)
+                QMetaObject::invokeMethod(progress, "cancel", Qt::QueuedConnection);
+            return items->answer(m_emulator, 107, data);
+        });
+        m_emulator.clearLog();
+        m_window->readAll();
+        QCOMPARE(articleRequests.load(), 4);
+        QCOMPARE(m_window->form()->tableArticles->rowCount(), 4);
+        QCOMPARE(m_emulator.requestCount(112), 0);
+        QCOMPARE(m_answers.shown.size(), 1);
+        const QString &said = m_answers.shown[0];
+        QVERIFY2(said.startsWith(QStringLiteral("Read All was cancelled:\n")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("\nPLU codes - partly done\noperators - not done")), qPrintable(said));
+        QVERIFY(m_window->form()->actionReadAll->isEnabled());
     }
 
 private:
