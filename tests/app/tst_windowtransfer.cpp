@@ -7,6 +7,7 @@
 #include "app/mainwindow.h"
 #include "app/device/settingsdialog.h"
 #include "app/shellstate.h"
+#include "app/windowtransfer.h"
 #include "catalogue/countries.h"
 #include "catalogue/deviceslot.h"
 #include "emulator/deviceframe.h"
@@ -359,6 +360,58 @@ private slots:
         QVERIFY2(said.startsWith(QStringLiteral("Read All was cancelled:\n")), qPrintable(said));
         QVERIFY2(said.contains(QStringLiteral("\nPLU codes - partly done\noperators - not done")), qPrintable(said));
         QVERIFY(m_window->form()->actionReadAll->isEnabled());
+    }
+
+    // Renumbering an article with a barcode on "Program Table": the device,
+    // which allows a barcode on one article only, ends up with the article
+    // under its new number; when it refuses the new number the article stays
+    // under the old one, and the row says so.
+    void renumberAnArticleWithABarcode()
+    {
+        m_items->set(ItemTables::Articles, "14", {"A", "1.50", "", "Bread", "", "380000", "", "1"});
+        m_items->set(ItemTables::Articles, "20", {"A", "2.50", "", "Milk", "", "380001", "", "1"});
+        Ui_MainWindow *ui = m_window->form();
+        ui->tabMain->setCurrentIndex(m_window->tabIndex[2]);
+        m_window->readTbl();
+        QTableWidget *articles = ui->tableArticles;
+        QCOMPARE(articles->rowCount(), 2);
+        QCOMPARE(articles->item(0, 6)->text(), QStringLiteral("380000"));
+        articles->item(0, 0)->setText(QStringLiteral("15"));
+        m_window->progTbl();
+        QVERIFY(m_answers.shown.isEmpty());
+        QCOMPARE(m_items->keys(ItemTables::Articles), (QList<QByteArray>{"15", "20"}));
+        QCOMPARE(m_items->get(ItemTables::Articles, "15").value(5), QByteArray("380000"));
+        QCOMPARE(articles->item(0, 24)->text(), QStringLiteral(" OK"));
+
+        // The barcode of article 20 on article 16: refused, and 15 stays.
+        articles->item(0, 0)->setText(QStringLiteral("16"));
+        articles->item(0, 6)->setText(QStringLiteral("380001"));
+        m_window->progTbl();
+        QCOMPARE(m_items->keys(ItemTables::Articles), (QList<QByteArray>{"15", "20"}));
+        QCOMPARE(m_items->get(ItemTables::Articles, "15").value(5), QByteArray("380000"));
+        QVERIFY2(articles->item(0, 24)->text().endsWith(QStringLiteral("; the record stays under its old number 15")),
+                 qPrintable(articles->item(0, 24)->text()));
+        QCOMPARE(articles->item(0, 23)->text(), QStringLiteral("15"));
+        QCOMPARE(m_answers.shown, QStringList{"There were errors while programming:\n1 errors"});
+    }
+
+    // Data over what one command carries is refused without a byte on the
+    // wire, and the row's result says so in words.
+    void tooLongForOneCommand()
+    {
+        Ui_MainWindow *ui = m_window->form();
+        ui->tabMain->setCurrentIndex(m_window->tabIndex[2]);
+        QTableWidget *articles = ui->tableArticles;
+        m_window->tableTransfer().view.addRow(doc::DocTable::Articles, 0);
+        articles->item(0, 0)->setText(QStringLiteral("12"));
+        articles->item(0, 1)->setText(QString(230, QLatin1Char('N')));
+        articles->item(0, 3)->setText(QStringLiteral("1.00"));
+        m_emulator.clearLog();
+        m_window->progTbl();
+        QCOMPARE(m_emulator.requestCount(107), 0);
+        QCOMPARE(articles->item(0, 24)->text(),
+                 QStringLiteral("Row 1 (12): its data is too long for one command (at most 219 bytes)"));
+        QVERIFY(m_items->keys(ItemTables::Articles).isEmpty());
     }
 
 private:

@@ -475,6 +475,78 @@ private slots:
         }
     }
 
+    // Read, renumbered and programmed: every article with a barcode moves,
+    // though the device allows a barcode on one article only.
+    void programTableRenumbersArticlesWithBarcodes()
+    {
+        Device d(6);
+        d.model.limits.namelen = 24;
+        QVERIFY(d.connect());
+        auto tables = emulateItems(d);
+        for (int n = 1; n <= 3; ++n)
+            tables->set(ItemTables::Articles, QByteArray::number(n),
+                        {"A", "1.00", "", "Item " + QByteArray::number(n), "", "38000" + QByteArray::number(n), "", "1"});
+        auto &t = d.show(DocTable::Articles);
+        Host host(d);
+        tbl::TableDrivers drivers(d.codecs, host);
+        QCOMPARE(drivers.readTable(DocTable::Articles), quint16(245));
+        QCOMPARE(t.rowCount(), 3);
+        for (int row = 0; row < 3; ++row)
+            t.rows[row][0] = QString::number(row + 11);
+        QCOMPARE(drivers.programTable(DocTable::Articles), quint16(0));
+        QCOMPARE(d.codecs.errorCount, 0);
+        QCOMPARE(tables->keys(ItemTables::Articles), (QList<QByteArray>{"11", "12", "13"}));
+        for (int n = 1; n <= 3; ++n)
+            QCOMPARE(tables->get(ItemTables::Articles, QByteArray::number(n + 10)).value(5),
+                     "38000" + QByteArray::number(n));
+    }
+
+    // Data one command cannot carry is refused (1208) with nothing on the
+    // wire; the row's result names the row and says why, and the rows after
+    // it go on.
+    void tooLongForOneCommand_data()
+    {
+        QTest::addColumn<int>("table");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<doc::DocRow>("tooLong");
+        QTest::addColumn<doc::DocRow>("fits");
+        QTest::addColumn<QString>("result");
+        const QString long230(230, QLatin1Char('x'));
+        QTest::newRow("header line") << int(DocTable::Lines) << 149 << row(DocTable::Lines, {"Header 1", long230})
+                                     << row(DocTable::Lines, {"Header 2", "SHOP"})
+                                     << "Row 1 (Header 1): its data is too long for one command (at most 219 bytes)";
+        QTest::newRow("buyer") << int(DocTable::BuyersTins) << 152 << row(DocTable::BuyersTins, {"123", long230})
+                               << row(DocTable::BuyersTins, {"124", "Firm"})
+                               << "Row 1 (123): its data is too long for one command (at most 219 bytes)";
+        QTest::newRow("comment without a number")
+            << int(DocTable::Texts) << 149 << row(DocTable::Texts, {"", long230}) << row(DocTable::Texts, {"2", "Thanks"})
+            << " Parse error";
+    }
+    void tooLongForOneCommand()
+    {
+        QFETCH(int, table);
+        QFETCH(int, command);
+        QFETCH(doc::DocRow, tooLong);
+        QFETCH(doc::DocRow, fits);
+        QFETCH(QString, result);
+        Device d(6);
+        QVERIFY(d.connect());
+        emulateItems(d);
+        installParamTables(*d.emulator, EmulatedTableLayout{});
+        const DocTable t = DocTable(table);
+        auto &rows = d.show(t, {tooLong, fits});
+        Host host(d);
+        tbl::TableDrivers drivers(d.codecs, host);
+        d.requests();
+        drivers.programTable(t);
+        const QList<QByteArray> sent = d.requestData(command);
+        QCOMPARE(sent.size(), 1);
+        QVERIFY(!sent[0].contains("xxx"));
+        QCOMPARE(rows.rows[0].last(), result);
+        QCOMPARE(rows.rows[1].last(), QStringLiteral(" OK"));
+        QCOMPARE(d.codecs.errorCount, 1);
+    }
+
     void noDeviceSendsNothing()
     {
         Device d(6);
