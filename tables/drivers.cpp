@@ -174,7 +174,9 @@ QString cancelSummary(bool programming, const QVector<TableProgress> &progress)
 {
     QString text = programming ? tr("Program All was cancelled:") : tr("Read All was cancelled:");
     for (const TableProgress &p : progress) {
-        const char *done = p.done == TableDone::Fully ? "done" : p.done == TableDone::Partly ? "partly done" : "not done";
+        const char *done = p.done == TableDone::Fully    ? QT_TRANSLATE_NOOP("MainWindow", "done")
+                           : p.done == TableDone::Partly ? QT_TRANSLATE_NOOP("MainWindow", "partly done")
+                                                         : QT_TRANSLATE_NOOP("MainWindow", "not done");
         text += QLatin1Char('\n') + summaryWord(p.table) + QStringLiteral(" - ") + tr(done);
     }
     return text;
