@@ -335,11 +335,26 @@ private slots:
         QVERIFY(m_window->form()->actionProgAll->isEnabled());
     }
 
-    // Cancel in the progress of "Read All" ends the command: the tables after
-    // the articles are not read, and the box says how far it got.
-    void cancelEndsReadAll()
+    // Cancel in the progress of "Read All" or "Program All" ends the command:
+    // the tables after the articles are not touched, and the box says how far
+    // it got.
+    void cancelEndsTheCommand_data()
     {
+        QTest::addColumn<bool>("programming");
+        QTest::newRow("Read All") << false;
+        QTest::newRow("Program All") << true;
+    }
+    void cancelEndsTheCommand()
+    {
+        QFETCH(bool, programming);
         presetArticles({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        Ui_MainWindow *ui = m_window->form();
+        if (programming) {
+            ui->tabMain->setCurrentIndex(m_window->tabIndex[2]);
+            m_window->readTbl();
+            QCOMPARE(ui->tableArticles->rowCount(), 10);
+            m_answers.answer = Prompts::Yes;
+        }
         QProgressDialog *progress = m_window->progressDialog;
         QVERIFY(progress);
         std::atomic<int> articleRequests{0};
@@ -351,15 +366,20 @@ private slots:
             return items->answer(m_emulator, 107, data);
         });
         m_emulator.clearLog();
-        m_window->readAll();
+        if (programming)
+            m_window->progAll();
+        else
+            m_window->readAll();
         QCOMPARE(articleRequests.load(), 4);
-        QCOMPARE(m_window->form()->tableArticles->rowCount(), 4);
-        QCOMPARE(m_emulator.requestCount(112), 0);
+        QCOMPARE(ui->tableArticles->rowCount(), programming ? 10 : 4);
+        for (int command : {112, 102, 101})
+            QCOMPARE(m_emulator.requestCount(command), 0);
         QCOMPARE(m_answers.shown.size(), 1);
         const QString &said = m_answers.shown[0];
-        QVERIFY2(said.startsWith(QStringLiteral("Read All was cancelled:\n")), qPrintable(said));
+        const QString command = programming ? QStringLiteral("Program All") : QStringLiteral("Read All");
+        QVERIFY2(said.startsWith(command + QStringLiteral(" was cancelled:\n")), qPrintable(said));
         QVERIFY2(said.contains(QStringLiteral("\nPLU codes - partly done\noperators - not done")), qPrintable(said));
-        QVERIFY(m_window->form()->actionReadAll->isEnabled());
+        QVERIFY(ui->actionReadAll->isEnabled());
     }
 
     // Renumbering an article with a barcode on "Program Table": the device,
