@@ -69,10 +69,13 @@ int RowTable::resultColumn() const { return doc::tableShape(m_table).resultColum
 void RowTable::setResult(int row, quint16 result, const QString &text)
 {
     if (m_reads > 0 && hasRow(row)) {
-        if (result != 0)
-            m_failedReads.append(row);
-        else if (!rowMark(row).isEmpty())
-            setRowMark(row, QString());
+        if (result != 0) {
+            m_failedReads.insert(row);
+        } else {
+            m_failedReads.remove(row);
+            if (!rowMark(row).isEmpty())
+                setRowMark(row, QString());
+        }
     }
     showResult(row, result, text);
 }

@@ -21,6 +21,7 @@
 #include <QDateTime>
 #include <QMap>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -179,7 +180,7 @@ private:
 
     DocTable m_table;
     int m_reads = 0;
-    QVector<int> m_failedReads;
+    QSet<int> m_failedReads;
 };
 
 // Document rows, with what a window would show beside them.
