@@ -154,20 +154,49 @@ QString errorSummary(bool programming, const QVector<TableErrors> &counts)
     return (programming ? tr("There were errors while programming:") : tr("There were errors while reading:")) + text;
 }
 
+void SkippedRows::count(Unread why)
+{
+    switch (why) {
+    case Unread::RowFailed: ++rowFailed; break;
+    case Unread::TableFailed: ++tableFailed; break;
+    case Unread::NeverRead: ++neverRead; break;
+    case Unread::No: break;
+    }
+}
+
 QString skipSummary(const QVector<TableSkips> &skips)
 {
     QString text;
+    const auto line = [&text](DocTable t, int count, const char *what) {
+        if (count > 0)
+            text += QLatin1Char('\n') + summaryWord(t) + QStringLiteral(" - ") + tr(what).arg(count);
+    };
     for (const TableSkips &s : skips) {
-        if (s.rows.rowFailed > 0)
-            text += QLatin1Char('\n') + summaryWord(s.table) + QStringLiteral(" - ")
-                    + tr("%1 rows whose read failed").arg(s.rows.rowFailed);
-        if (s.rows.tableFailed > 0)
-            text += QLatin1Char('\n') + summaryWord(s.table) + QStringLiteral(" - ")
-                    + tr("%1 rows of a read that stopped before the table's end").arg(s.rows.tableFailed);
+        line(s.table, s.rows.rowFailed, QT_TRANSLATE_NOOP("MainWindow", "%1 rows whose read failed"));
+        line(s.table, s.rows.tableFailed,
+             QT_TRANSLATE_NOOP("MainWindow", "%1 rows of a read that stopped before the table's end"));
+        line(s.table, s.rows.neverRead, QT_TRANSLATE_NOOP("MainWindow", "%1 rows never read from the device"));
     }
     if (text.isEmpty())
         return text;
     return tr("Not programmed, so that the device keeps what it holds:") + text;
+}
+
+RowCounts rowCounts(const RowCodecs &codecs)
+{
+    RowCounts counts{};
+    for (int i = 0; i < doc::DocTableCount; ++i)
+        if (const RowTable *t = codecs.table(doc::tableAt(i)))
+            counts[size_t(i)] = t->rowCount();
+    return counts;
+}
+
+void markAddedRows(RowCodecs &codecs, const RowCounts &before)
+{
+    for (int i = 0; i < doc::DocTableCount; ++i)
+        if (RowTable *t = codecs.table(doc::tableAt(i)))
+            for (int row = before[size_t(i)]; row < t->rowCount(); ++row)
+                t->markUnread(row, Unread::NeverRead);
 }
 
 QString cancelSummary(bool programming, const QVector<TableProgress> &progress)
@@ -186,8 +215,13 @@ namespace {
 
 QString unreadText(Unread why)
 {
-    return why == Unread::RowFailed ? tr(" Not programmed - its read failed")
-                                    : tr(" Not programmed - the read of the table stopped before its end");
+    switch (why) {
+    case Unread::RowFailed: return tr(" Not programmed - its read failed");
+    case Unread::TableFailed: return tr(" Not programmed - the read of the table stopped before its end");
+    case Unread::NeverRead: return tr(" Not programmed - never read from the device");
+    case Unread::No: break;
+    }
+    return QString();
 }
 
 // The parts of an all-table summary that say something, a blank line apart.
@@ -214,7 +248,7 @@ bool TableDrivers::skipUnread(RowTable &table, int row)
     const Unread why = table.unread(row);
     if (why == Unread::No)
         return false;
-    ++(why == Unread::RowFailed ? skipped.rowFailed : skipped.tableFailed);
+    skipped.count(why);
     table.setResult(row, ResultSkipped, unreadText(why));
     return true;
 }
@@ -247,7 +281,7 @@ void TableDrivers::skipTable(DocTable t)
         Unread why = table.unread(row);
         if (why == Unread::No)
             why = shared;
-        ++(why == Unread::RowFailed ? skipped.rowFailed : skipped.tableFailed);
+        skipped.count(why);
         table.setResult(row, ResultSkipped, unreadText(why));
     }
 }

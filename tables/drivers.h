@@ -74,7 +74,9 @@ struct SkippedRows
 {
     int rowFailed = 0;
     int tableFailed = 0;
-    int total() const { return rowFailed + tableFailed; }
+    int neverRead = 0;
+    int total() const { return rowFailed + tableFailed + neverRead; }
+    void count(Unread why);
 };
 struct TableSkips
 {
@@ -112,6 +114,12 @@ QString skipSummary(const QVector<TableSkips> &skips);
 QString cancelSummary(bool programming, const QVector<TableProgress> &progress);
 // The table's word in the summaries (translated in "MainWindow").
 QString summaryWord(DocTable t);
+
+// The rows of the shown tables, before rows are added for a model's limits;
+// markAddedRows then marks the rows added since as never read.
+using RowCounts = std::array<int, doc::DocTableCount>;
+RowCounts rowCounts(const RowCodecs &codecs);
+void markAddedRows(RowCodecs &codecs, const RowCounts &before);
 
 class TableDrivers
 {

@@ -129,6 +129,7 @@ enum class Unread {
     No,
     RowFailed,    // the row's own read failed
     TableFailed,  // the read of the table ended before its end
+    NeverRead,    // made empty for the model's limits, never read
 };
 
 // One table as the codecs see it. The window implements it over its table

@@ -335,6 +335,34 @@ private slots:
         QVERIFY(m_window->form()->actionProgAll->isEnabled());
     }
 
+    // A document of fewer header lines than the model has, after the model's
+    // settings were accepted again: the lines made up to the model's count
+    // were never read, and "Program All" sends only the document's own.
+    void programAllKeepsLinesNeverRead()
+    {
+        WindowTransfer &x = m_window->tableTransfer();
+        x.bind();
+        x.view.setRows(doc::DocTable::Lines, {{"Header 1", "SHOP", ""}, {"Header 2", "STREET", ""}});
+        m_window->progSettings();
+        QTableWidget *lines = m_window->form()->tableLines;
+        QVERIFY(lines->rowCount() > 2);
+        const int added = lines->rowCount() - 2;
+        m_emulator.setHandler(149, [](const QByteArray &) { return EmulatorReply(); });
+        m_answers.answer = Prompts::Yes;
+        m_emulator.clearLog();
+        m_window->progAll();
+        QList<QByteArray> programmed;
+        for (const QByteArray &frame : m_emulator.receivedFrames()) {
+            const RequestScan scan = scanRequest(frame, 0);
+            if (scan.command == 149)
+                programmed.append(scan.data);
+        }
+        QCOMPARE(programmed, (QList<QByteArray>{"P40,SHOP", "P41,STREET"}));
+        QCOMPARE(lines->item(2, 2)->text(), QStringLiteral(" Not programmed - never read from the device"));
+        QVERIFY2(m_answers.shown.join('\n').contains(QStringLiteral("logo lines - %1 rows never read from the device").arg(added)),
+                 qPrintable(m_answers.shown.join('\n')));
+    }
+
     // Cancel in the progress of "Read All" or "Program All" ends the command:
     // the tables after the articles are not touched, and the box says how far
     // it got.
