@@ -2378,6 +2378,18 @@ Status</source>
         <source>; programming it back under its old number %1 failed:%2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 rows whose read failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rows of a read that stopped before the table&apos;s end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rows never read from the device</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>
@@ -3080,14 +3092,6 @@ Status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 rows whose read failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 rows of a read that stopped before the table&apos;s end</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Not programmed, so that the device keeps what it holds:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3105,6 +3109,10 @@ Status</source>
     </message>
     <message>
         <source> Not programmed - the read of the table stopped before its end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Not programmed - never read from the device</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
