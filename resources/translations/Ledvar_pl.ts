@@ -2346,6 +2346,50 @@ Status</source>
         <source>Footer</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>partly done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: its data is too long for one command (at most %2 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; the record stays under its old number %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; programming it back under its old number %1 failed:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rows whose read failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rows of a read that stopped before the table&apos;s end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rows never read from the device</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>
@@ -3045,6 +3089,30 @@ Status</source>
     </message>
     <message>
         <source>There were errors while reading:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not programmed, so that the device keeps what it holds:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program All was cancelled:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read All was cancelled:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Not programmed - its read failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Not programmed - the read of the table stopped before its end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Not programmed - never read from the device</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
