@@ -2,8 +2,8 @@
 // prints the time of each walk: the walk alone, a clean image, one with damage
 // every 50 records, and a Kazakh one with its CRC chain. The records' decoders take the date and
 // an amount of every record, as the country decoders do at the least.
-#include "../benchfigures.h"
-#include "../../tests/fiscalmemory/fmimagebuilder.h"
+#include "bench/benchfigures.h"
+#include "testsupport/fmimagebuilder.h"
 
 #include "catalogue/deviceslot.h"
 #include "fiscalmemory/fmhelper.h"

@@ -1,5 +1,5 @@
 // Decoding the daily report record, on byte-exact images.
-#include "fmimagebuilder.h"
+#include "testsupport/fmimagebuilder.h"
 
 #include "fiscalmemory/fmhelper.h"
 

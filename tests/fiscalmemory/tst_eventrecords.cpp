@@ -1,5 +1,5 @@
 // Decoding the event records and records 17 to 21, on byte-exact images.
-#include "fmimagebuilder.h"
+#include "testsupport/fmimagebuilder.h"
 
 #include "fiscalmemory/fmhelper.h"
 

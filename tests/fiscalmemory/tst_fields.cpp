@@ -1,6 +1,6 @@
 // The field decoders, as tables of stored bytes and the text a report line shows.
 #include "testclasses.h"
-#include "fmimagebuilder.h"
+#include "testsupport/fmimagebuilder.h"
 
 #include "fiscalmemory/fmclock.h"
 #include "fiscalmemory/fmhelper.h"

@@ -1,7 +1,7 @@
 // The parser's record tables and the record format: checksum, re-framing,
 // byte order, the Kazakh CRC check and the Polish complement.
 #include "testclasses.h"
-#include "fmimagebuilder.h"
+#include "testsupport/fmimagebuilder.h"
 
 #include "catalogue/countries.h"
 #include "fiscalmemory/fmhelper.h"

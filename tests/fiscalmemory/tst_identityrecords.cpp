@@ -1,5 +1,5 @@
 // Decoding the initial, tax-number, identity, additional-data and end-of-use records, on byte-exact images.
-#include "fmimagebuilder.h"
+#include "testsupport/fmimagebuilder.h"
 
 #include "fiscalmemory/fmhelper.h"
 

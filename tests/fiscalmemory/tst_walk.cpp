@@ -1,8 +1,8 @@
 // The image walk and the record frame: good walks, each kind of damage as
 // lines, the fixed-slot layouts, the Kazakh chain, and the dispatch on types.
 #include "testclasses.h"
-#include "fmimagebuilder.h"
-#include "../support/scriptedprompts.h"
+#include "testsupport/fmimagebuilder.h"
+#include "testsupport/scriptedprompts.h"
 
 #include "fiscalmemory/fmhelper.h"
 
