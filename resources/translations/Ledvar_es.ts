@@ -1047,6 +1047,50 @@ specified country in the application.</source>
         <source>Session for transfer data was opened</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Error Code or Overflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocked at 24H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non Zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operators Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language (Off-Russian/On-Kazakh)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EJT Changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temporary De-registration</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FmRepDatesDialog</name>
@@ -2568,47 +2612,6 @@ Status</source>
         <source>Quit</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>TaxValueDelegate</name>
-    <message>
-        <source>Not Used</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Free Value</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Ui_DevStatusDialog</name>
-    <message>
-        <source>Get Device Status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error Code or Overflow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parse Status From Text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Get Status</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Ui_SettingsDialog</name>
     <message>
         <source>Settings Dialog</source>
         <translation type="unfinished"></translation>
@@ -2671,6 +2674,17 @@ Status</source>
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TaxValueDelegate</name>
+    <message>
+        <source>Not Used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Value</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

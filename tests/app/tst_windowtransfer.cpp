@@ -1,9 +1,9 @@
 // The table commands of the real window (offscreen) against the emulated
 // device on the current slot's port.
 
-#include "tests/support/catalogueslot.h"
-#include "tests/support/fastlink.h"
-#include "tests/support/scriptedprompts.h"
+#include "tests/app/catalogueslot.h"
+#include "testsupport/fastlink.h"
+#include "testsupport/scriptedprompts.h"
 #include "app/mainwindow.h"
 #include "app/device/settingsdialog.h"
 #include "app/shellstate.h"
