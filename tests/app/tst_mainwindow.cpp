@@ -271,7 +271,8 @@ void TestMainWindow::menusAndToolBarInOrder()
                           "SpecialQrCode", "-", "LoadImage", "LoadImageDisplay", "-", "EjtRead2", "FmRead", "-",
                           "TestCmd", "KTest_Commands", "-", "-", "Change_Sd_Card", "Change_Outer_Display",
                           "Send_Manual_Transfer", "Verify_Device_s_Firmware"}));
-    QCOMPARE(entries(ui->menuSettings->actions()), QStringList{"-"});
+    QCOMPARE(entries(ui->menuSettings->actions()), (QStringList{"CountrySettings", "-"}));
+    QVERIFY(ui->actionCountrySettings->isEnabled());
     QCOMPARE(entries(ui->menuHelp->actions()), (QStringList{"Show_Log_File", "About"}));
 
     // Bulgaria of the maker's edition has more than five models: the model

@@ -315,6 +315,64 @@ private slots:
         QCOMPARE(logText().count(QStringLiteral("Starting ") + QString(62, QLatin1Char('='))), 2);
     }
 
+    // Settings > Country Settings: the window comes back for the chosen
+    // country, and its start dialog finds that country's device.
+    void changeOfCountryReachesItsDevices()
+    {
+        DeviceFixture f;
+        const int romanian = 156;   // OrbixL: no Bulgarian model answers to its name
+        QCOMPARE(modelCatalogue().at(romanian).country, 9);
+        QVERIFY(f.startDevice(romanian));
+        User user;
+        user.then(QStringLiteral("the Bulgarian start dialog, not recognising the device"),
+                  [] {
+                      return startDialog()
+                             && startDialog()->plainTextEditStatus->toPlainText().startsWith(
+                                 QStringLiteral("Unrecognized model for Quorin Technology Bulgaria"));
+                  },
+                  [] { click(startDialog()->btnOK); });
+        user.then(QStringLiteral("the Bulgarian window"), [] { return shownWindow() && !QApplication::activeModalWidget(); },
+                  [] {
+                      Ui_MainWindow *ui = shownWindow()->form();
+                      QVERIFY(ui->menuSettings->actions().contains(ui->actionCountrySettings));
+                      QVERIFY(ui->actionCountrySettings->isEnabled());
+                      ui->actionCountrySettings->trigger();
+                  });
+        user.then(QStringLiteral("the country dialog"), [] { return modal<CountryDialog>() != nullptr; },
+                  [] {
+                      CountryDialog *d = modal<CountryDialog>();
+                      const QList<QListWidgetItem *> found = d->listWidget->findItems(QStringLiteral("Romania"),
+                                                                                     Qt::MatchExactly);
+                      QCOMPARE(found.size(), 1);
+                      d->listWidget->scrollToItem(found.first());
+                      QTest::mouseClick(d->listWidget->viewport(), Qt::LeftButton, {},
+                                        d->listWidget->visualItemRect(found.first()).center());
+                      QCOMPARE(d->listWidget->currentItem(), found.first());
+                      click(d->btnOK);
+                  });
+        user.then(QStringLiteral("the quit question"), [] { return quitQuestion() != nullptr; },
+                  [] { click(quitQuestion()->button(QMessageBox::Yes)); });
+        user.then(QStringLiteral("the Romanian start dialog, connected"),
+                  [] { return startDialog() && startDialog()->session.identified; },
+                  [] {
+                      SettingsDialog *d = startDialog();
+                      QCOMPARE(d->btnClose->text(), QStringLiteral("Quit"));
+                      QCOMPARE(d->comboDeviceName->currentText(), QStringLiteral("OrbixL"));
+                      QCOMPARE(d->comboCountry->currentText(), QStringLiteral("Romania"));
+                      click(d->btnOK);
+                  });
+        QString title;
+        QStringList tabs;
+        workThenQuit(user, &title, &tabs);
+        QCOMPARE(user.runProgram(), 0);
+        QVERIFY2(user.failure.isEmpty(), qPrintable(user.failure));
+        QCOMPARE(user.done, user.steps.size());
+        QVERIFY(title.contains(QStringLiteral("Romania")));
+        QVERIFY(tabs.contains(QCoreApplication::translate("QMainWindow", "Additional Taxes")));
+        QCOMPARE(QSettings().value(QStringLiteral("DontAskMe_LastCountry")).toInt(), 9);
+        QCOMPARE(logText().count(QStringLiteral("Starting ") + QString(62, QLatin1Char('='))), 2);
+    }
+
     // No serial port at all: the dialog asks for one and still lets the user
     // work on a document without a device.
     void startWithoutAnyPort()
