@@ -145,12 +145,16 @@ QStringList baudItems()
     return items;
 }
 
-int countryComboIndex(const QStringList &countryItems, int countryId)
+int countryListPosition(const QStringList &countryItems, int countryId)
 {
     if (countryId < 0 || countryId >= countryCount)
-        return 0;
-    const int index = countryItems.indexOf(countryTable().at(countryId).name);
-    return index < 0 ? 0 : index;
+        return -1;
+    return int(countryItems.indexOf(countryTable().at(countryId).name));
+}
+
+int countryComboIndex(const QStringList &countryItems, int countryId)
+{
+    return std::max(0, countryListPosition(countryItems, countryId));
 }
 
 LimitRange limitRange(int row)
@@ -448,15 +452,13 @@ bool ConnectionSession::connectAndIdentify(bool atShow, const QString &givenName
                     if (patternFinds(deviceSlots.at(s).model, idText))
                         taken = s;
                 if (taken >= 0) {
-                    readDeviceInfo(&link, deviceIdent, infoText, deviceSlots.at(taken).model.country);
-                    if (countryMismatch) {
-                        outcome = 0;
-                    } else {
-                        if (!link.answer.isEmpty())
-                            view.progress = 2;
-                        identified = true;
-                        currentDeviceSlot = taken + 1;
-                    }
+                    // What could not be read shows in the table; the device
+                    // stays identified and can be worked with.
+                    readDeviceInfo(&link, deviceIdent, infoText);
+                    if (!link.answer.isEmpty())
+                        view.progress = 2;
+                    identified = true;
+                    currentDeviceSlot = taken + 1;
                 }
             }
             link.closePort();
@@ -542,7 +544,7 @@ void ConnectionSession::showLimits()
 }
 
 bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identification,
-                                       const QString &informationText, int slotCountry)
+                                       const QString &informationText)
 {
     countryMismatch = false;
     if (deviceSlots.isEmpty() || !link)
@@ -641,8 +643,9 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
     info[InfoRow::FirstTaxEditable].hidden = true;
     info[InfoRow::FirstNonEditableTax].hidden = true;
 
-    // The device's own country against the slot it was bound to. A device that
-    // reports no country, or one outside the table, is taken at its word.
+    // The device's own country against the application's, as positions in
+    // the country list. A device that reports no country (nothing, no number,
+    // 0) is taken at its word; one beyond the table shows the application's.
     bool numeric = false;
     const uint reported = ident.devcountry.trimmed().toUInt(&numeric);
     const int deviceCountry = numeric && reported <= 0xFFFF ? int(reported) : 0;
@@ -650,11 +653,13 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
         view.countryItem = countryComboIndex(view.countryItems, currentCountry < 0 ? 6 : currentCountry);
     } else if (currentCountry < 0) {
         view.countryItem = countryComboIndex(view.countryItems, deviceCountry);
-    } else if (numeric && deviceCountry != slotCountry) {
+    } else if (deviceCountry > 0
+               && countryListPosition(view.countryItems, deviceCountry)
+                      != countryListPosition(view.countryItems, currentCountry)) {
+        // Warned, not refused: the caller keeps the device identified.
         countryMismatch = true;
-        const QString text = tr("Device country is different from\nspecified country in the application.");
-        view.statusText = text;
-        prompts()->critical(applicationName, text);
+        prompts()->critical(applicationName,
+                            tr("Device country is different from\nspecified country in the application."));
         return false;
     }
     return receipts();

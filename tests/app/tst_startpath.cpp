@@ -60,6 +60,19 @@ public:
         return status;
     }
 
+    // Runs the program to its end; what went wrong, or nothing.
+    QString runThrough()
+    {
+        const int status = runProgram();
+        if (status != 0)
+            return QStringLiteral("exit status %1").arg(status);
+        if (!failure.isEmpty())
+            return failure;
+        if (done != steps.size())
+            return QStringLiteral("the program ended before: ") + steps.at(done).what;
+        return QString();
+    }
+
     QString failure;
     int done = 0;
     QList<Step> steps;
@@ -252,9 +265,8 @@ private slots:
                   });
         QString title;
         workThenQuit(user, &title);
-        QCOMPARE(user.runProgram(), 0);
-        QVERIFY2(user.failure.isEmpty(), qPrintable(user.failure));
-        QCOMPARE(user.done, user.steps.size());
+        const QString wrong = user.runThrough();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QVERIFY(title.contains(QStringLiteral("QT000001")));
         QVERIFY(!shownWindow());
         const QString log = logText();
@@ -273,9 +285,8 @@ private slots:
                   [] { click(startDialog()->btnClose); });
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(user.runProgram(), 0);
-        QVERIFY2(user.failure.isEmpty(), qPrintable(user.failure));
-        QCOMPARE(user.done, 1);
+        const QString wrong = user.runThrough();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QVERIFY(clock.elapsed() < 10000);
         const QString log = logText();
         QVERIFY(log.contains(QStringLiteral("Closing ") + QString(63, QLatin1Char('='))));
@@ -303,9 +314,8 @@ private slots:
                           click(d->btnOK);
                       });
             workThenQuit(user);
-            QCOMPARE(user.runProgram(), 0);
-            QVERIFY2(user.failure.isEmpty(), qPrintable(user.failure + QStringLiteral(" at start %1").arg(start)));
-            QCOMPARE(user.done, user.steps.size());
+            const QString wrong = user.runThrough();
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong + QStringLiteral(" at start %1").arg(start)));
             QSettings s;
             const QString group = QStringLiteral("Bulgaria/Device%1/").arg(slot);
             QCOMPARE(s.value(group + QStringLiteral("PortName")).toString(), QStringLiteral("ttyUSB0"));
@@ -313,6 +323,32 @@ private slots:
             QCOMPARE(s.value(QStringLiteral("Bulgaria/LangIndex")).toInt(), 0);
         }
         QCOMPARE(logText().count(QStringLiteral("Starting ") + QString(62, QLatin1Char('='))), 2);
+    }
+
+    // A device that says it belongs to another country: the warning, then
+    // the device is the window's to work with.
+    void deviceOfAnotherCountryIsWarnedOfAndUsed()
+    {
+        DeviceFixture f;
+        QVERIFY(f.startDevice(defaultCatalogueRow()));
+        EmulatorIdentity id = f.device->identity();
+        id.country = 9;
+        f.device->setIdentity(id);
+        const QString warning = QStringLiteral("Device country is different from\nspecified country in the application.");
+        User user;
+        user.then(QStringLiteral("the warning"), [warning] { return messageSaying(warning) != nullptr; },
+                  [warning] { click(messageSaying(warning)->button(QMessageBox::Ok)); });
+        user.then(QStringLiteral("the start dialog, connected"),
+                  [] { return startDialog() && startDialog()->session.identified; },
+                  [] {
+                      QCOMPARE(startDialog()->plainTextEditStatus->toPlainText(), QStringLiteral("Connected to ttyUSB0"));
+                      click(startDialog()->btnOK);
+                  });
+        QString title;
+        workThenQuit(user, &title);
+        const QString wrong = user.runThrough();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QVERIFY(title.contains(QStringLiteral("QT000001")));
     }
 
     // Settings > Country Settings: the window comes back for the chosen
@@ -364,9 +400,8 @@ private slots:
         QString title;
         QStringList tabs;
         workThenQuit(user, &title, &tabs);
-        QCOMPARE(user.runProgram(), 0);
-        QVERIFY2(user.failure.isEmpty(), qPrintable(user.failure));
-        QCOMPARE(user.done, user.steps.size());
+        const QString wrong = user.runThrough();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QVERIFY(title.contains(QStringLiteral("Romania")));
         QVERIFY(tabs.contains(QCoreApplication::translate("QMainWindow", "Additional Taxes")));
         QCOMPARE(QSettings().value(QStringLiteral("DontAskMe_LastCountry")).toInt(), 9);
@@ -394,9 +429,8 @@ private slots:
                       click(d->btnOK);
                   });
         workThenQuit(user);
-        QCOMPARE(user.runProgram(), 0);
-        QVERIFY2(user.failure.isEmpty(), qPrintable(user.failure));
-        QCOMPARE(user.done, user.steps.size());
+        const QString wrong = user.runThrough();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 };
 
