@@ -112,8 +112,14 @@ public:
     int portIndex = -1;
     int baudIndex = 0;
     int languageItem = -1;
+    // What the last reading took from the device, as read: OK takes these,
+    // the information table only shows them.
     CEcrIdent ident;
     CEcrLimits limits;
+    QString informationText;
+    int fiscalRead = -1;          // command 99's fiscalized bit; -1 when not read
+    bool taxNumberRead = false;   // limits.bulstat is command 99's answer
+    bool limitsRead = false;      // the sizes and widths are command 128's (or the Tolvi's)
     bool countryMismatch = false;   // the last reading warned of another country
 
     PortScanner *scanner = nullptr;

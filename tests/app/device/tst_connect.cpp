@@ -267,6 +267,47 @@ private slots:
         ConnectionSession s = session(scanner);
         QVERIFY(s.identifyAtShow());    // identified; the information stays unread
         QVERIFY(s.view.info[InfoRow::PrinterLine].value.isEmpty());
+        // OK writes no zeros for what was never read: the model keeps its sizes.
+        const CEcrLimits before = deviceSlots.at(currentDeviceSlot - 1).model.limits;
+        QVERIFY(s.accept());
+        const CEcrFirmPars &model = deviceSlots.at(currentDeviceSlot - 1).model;
+        QCOMPARE(model.limits.prnline, before.prnline);
+        QCOMPARE(model.limits.artcscnt, before.artcscnt);
+        QCOMPARE(model.limits.bulstat, QByteArray("BG204567890"));
+        QCOMPARE(model.ident.devnum, QByteArray("QT000001"));
+    }
+
+    // The table only shows what the device gave; OK takes the values read,
+    // not the table's texts back.
+    void okTakesTheValuesRead()
+    {
+        DeviceFixture f;
+        DeviceFixture::makeSlots(6, 0);
+        QVERIFY(f.startDevice(12));
+        EmulatorIdentity id = f.device->identity();
+        id.deviceNumber = "QT\x98\xFF" "01";    // bytes the code page does not all show
+        id.firmwareChecksum = "1B2C";
+        f.device->setIdentity(id);
+        f.device->setStatus(QByteArray::fromHex("8080808080B8"));   // fiscalized
+        PortScanner scanner;
+        ConnectionSession s = session(scanner);
+        QVERIFY(s.identifyAtShow());
+        QCOMPARE(s.view.info[InfoRow::Status].value, QStringLiteral("Fiscalized"));
+        QCOMPARE(s.view.info[InfoRow::FirmwareChecksum].value, QStringLiteral("FFFF"));
+        for (InfoCell &cell : s.view.info)
+            cell.value = QStringLiteral("shown");
+        QVERIFY(s.accept());
+        const CEcrFirmPars &model = deviceSlots.at(currentDeviceSlot - 1).model;
+        QCOMPARE(model.ident.devnum, QByteArray("QT\x98\xFF" "01"));
+        QCOMPARE(model.ident.checksum, QByteArray("1B2C"));
+        QVERIFY(model.ident.fiscalized);
+        QCOMPARE(model.limits.fiscstatus, QByteArray("Fiscalized"));
+        QCOMPARE(model.limits.bulstat, QByteArray("BG204567890"));
+        QCOMPARE(model.limits.prnline, 32);
+        QCOMPARE(model.limits.artcscnt, 10000);
+        QCOMPARE(model.limits.firstnonedittax, QString());
+        QCOMPARE(model.limits.firsttaxedit, 0);
+        QCOMPARE(model.infoText, QStringLiteral("Bat"));
     }
 
     void deviceOfAnotherCountry_data()
