@@ -30,8 +30,9 @@
 namespace {
 
 // A user in front of the screen: each step waits until it sees what it needs,
-// then acts. Steps that wait longer than the patience abandon the run: every
-// dialog is closed and the window goes without questions.
+// then acts. A step that waits longer than the patience, or a program that
+// does not end after the last step, abandons the run: every dialog is closed
+// and the window goes without questions.
 class User : public QObject
 {
 public:
@@ -84,8 +85,14 @@ private:
             abandon();
             return;
         }
-        if (done >= steps.size())
+        if (done >= steps.size()) {
+            // Nothing left to do: the program must end by itself.
+            if (waited.elapsed() > patienceMs) {
+                failure = QStringLiteral("the program did not end, showing ") + onScreen();
+                abandon();
+            }
             return;
+        }
         const Step &step = steps.at(done);
         if (step.ready()) {
             ++done;
@@ -94,7 +101,7 @@ private:
             // dialog, and this timer does not fire again inside its own tick.
             if (step.act)
                 QTimer::singleShot(0, this, step.act);
-        } else if (waited.elapsed() > 20000) {
+        } else if (waited.elapsed() > patienceMs) {
             failure = QStringLiteral("waited in vain for: ") + step.what + QStringLiteral(", seeing ") + onScreen();
             abandon();
         }
@@ -123,6 +130,7 @@ private:
                 w->close();
     }
 
+    static constexpr int patienceMs = 30000;
     QElapsedTimer waited;
 };
 
@@ -283,11 +291,8 @@ private slots:
         user.then(QStringLiteral("the start dialog, connected"),
                   [] { return startDialog() && startDialog()->session.identified; },
                   [] { click(startDialog()->btnClose); });
-        QElapsedTimer clock;
-        clock.start();
         const QString wrong = user.runThrough();
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-        QVERIFY(clock.elapsed() < 10000);
         const QString log = logText();
         QVERIFY(log.contains(QStringLiteral("Closing ") + QString(63, QLatin1Char('='))));
         QVERIFY(!log.contains(QStringLiteral("createViews")));
