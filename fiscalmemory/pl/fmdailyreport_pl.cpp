@@ -1,0 +1,375 @@
+// The Polish daily fiscal report: its number against the running count, the
+// range test of the period, the day's net turnover and tax per group from the
+// cumulative tax of the previous report, its listing, and what it collects
+// into the periodic report.
+#include "fiscalmemory/pl/fmhelper_pl.h"
+
+#include <array>
+
+namespace {
+enum class Place { Outside, Inside, After };
+
+// Where a report lies for the criteria. Numbers below 1 (out of sequence)
+// belong to no range of numbers.
+Place placeOf(const FmPeriodStatsPL &stats, int z, const QDateTime &date)
+{
+    switch (stats.reportMode) {
+    case 1:
+        if (z < 1 || z < stats.fromZ)
+            return Place::Outside;
+        return z > stats.toZ ? Place::After : Place::Inside;
+    case 2: {
+        if (!date.isValid())
+            return Place::Outside;
+        const QDate day = date.date();
+        const QDate from = stats.fromDate.date();
+        const QDate to = stats.toDate.date();
+        if (from <= day && day <= to)
+            return Place::Inside;
+        return day > from && day > to ? Place::After : Place::Outside;
+    }
+    case 3: {
+        if (!date.isValid())
+            return Place::Outside;
+        const QDate day = date.date();
+        const QDate month = stats.fromDate.date();
+        if (day.year() == month.year() && day.month() == month.month())
+            return Place::Inside;
+        return day > month ? Place::After : Place::Outside;
+    }
+    default:
+        return Place::Outside;
+    }
+}
+
+bool hasText(const FmReportLine &line)
+{
+    return !line.recordName.isEmpty() || !line.label.isEmpty() || !line.value.isEmpty();
+}
+
+// A count of the report: the whole little-endian number, 0 when it does not read.
+qint64 countOf(QString &field, QString *text)
+{
+    *text = CFmHelper::hexToUnsigned(field, false);
+    bool ok = false;
+    const qint64 value = text->toLongLong(&ok);
+    return ok ? value : 0;
+}
+}
+
+void CFmHelperPL::decodeDaily(const FmRecordContext &record)
+{
+    FmPeriodStatsPL &st = stats;
+    st.inRange = false;
+    FmFieldCursor cursor(record.payload, 0);
+    QString field;
+
+    QString dateText;
+    const bool hasDate = cursor.take(record.dateWidth / 2, &dateText);
+    int z = 0;
+    if (cursor.take(2, &field)) {
+        qint32 number = -1;
+        hexToLong(field, &number);
+        if (number == lastZNumber + 1) {
+            lastZNumber = number;
+            z = number;
+        } else {
+            ++lastZNumber;   // out of sequence: counted, but with no number of its own
+        }
+    }
+    if (hasDate)
+        decodeFmDateTime(dateText, &lastReportDate);
+    if (record.lines) {
+        FmReportLine first(plText(QT_TR_NOOP("Daily 'Z' report")) + QLatin1Char(' ') + QString::number(lastZNumber),
+                           hasDate ? plText(QT_TR_NOOP("Date")) : QString(), dateText);
+        first.tag2 = lastZNumber;
+        first.date = lastReportDate;
+        record.lines->append(first);
+    }
+    if (cursor.take(1, &field)) {
+        bool ok = false;
+        const int places = hexByteToDecimal(field).toInt(&ok);
+        if (ok && places >= 0 && places <= 3)
+            decimals = quint8(places);
+    }
+    if (record.country != fmCode(FmCountry::Poland))
+        return;
+
+    // The range test.
+    bool firstOfPeriod = false;
+    switch (placeOf(st, z, lastReportDate)) {
+    case Place::Inside:
+        st.inRange = true;
+        if (!st.pastEnd) {
+            firstOfPeriod = !st.accountedAny();
+            st.addReport(z, lastReportDate);
+            if (!st.prescanning && taxRates)
+                for (FmTaxGroupStatsPL &g : st.taxGroups)
+                    if (g.rateChanged)
+                        g.rateChangedInPeriod = true;
+        }
+        break;
+    case Place::After:
+        st.pastEnd = true;
+        break;
+    case Place::Outside:
+        break;
+    }
+    if (st.prescanning)
+        return;
+
+    // The fields.
+    const int groups = qBound(0, qMin(record.taxGroups, int(st.taxGroups.size())), maxTaxGroups);
+    const bool haveGroups = st.hasTaxGroups();
+    if (taxRates && haveGroups) {
+        for (int i = 0; i < qMin(groups, taxRateCount); ++i) {
+            st.taxGroups[size_t(i)].rate = taxRates[i];
+            st.taxGroups[size_t(i)].rateChanged = false;
+        }
+    }
+    const int fieldGroups = qBound(0, record.taxGroups, maxTaxGroups);
+    std::array<double, maxTaxGroups> gross{};
+    std::array<double, maxTaxGroups> cumulativeTax{};
+    std::array<QString, maxTaxGroups> cumulativeText;
+    double grossTotal = 0;
+    for (int i = 0; i < fieldGroups; ++i) {
+        if (!cursor.take(5, &field))
+            continue;
+        if (!decodeSignedAmount5(field, decimals, &gross[size_t(i)]).isEmpty())
+            FmPeriodStatsPL::addAmount(grossTotal, gross[size_t(i)]);
+    }
+    for (int i = 0; i < fieldGroups; ++i)
+        if (cursor.take(8, &field))
+            cumulativeText[size_t(i)] = hexToAmountOrInt(field, &cumulativeTax[size_t(i)], true);
+    QString totalTaxText;
+    QString totalGrossText;
+    if (cursor.take(8, &field))
+        totalTaxText = hexToAmountOrInt(field, nullptr, true);
+    if (cursor.take(8, &field))
+        totalGrossText = hexToAmountOrInt(field, nullptr, true);
+    QString receiptsText;
+    QString voidsText;
+    qint64 receipts = 0;
+    qint64 voids = 0;
+    if (cursor.take(4, &field))
+        receipts = countOf(field, &receiptsText);
+    if (cursor.take(4, &field))
+        voids = countOf(field, &voidsText);
+    double voidTotal = 0;
+    QString voidTotalText;
+    if (cursor.take(5, &field))
+        voidTotalText = decodeSignedAmount5(field, decimals, &voidTotal);
+    QString firstSale;
+    QString lastSale;
+    if (cursor.take(4, &field))
+        firstSale = decodeFmDateTime(field);
+    if (cursor.take(4, &field))
+        lastSale = decodeFmDateTime(field);
+    QString progText;
+    qint64 progChanges = 0;
+    if (cursor.take(2, &field))
+        progChanges = countOf(field, &progText);
+    QString cmosText;
+    qint64 cmos = 0;
+    if (cursor.take(1, &field)) {
+        cmosText = hexByteToDecimal(field);
+        cmos = cmosText.toLongLong();
+    }
+
+    if (record.lines || listingForReport) {
+        FmLineList *const shown = record.lines;
+        FmLineList *const period = st.periodLines.get();
+        const bool collected = st.inRange && period && !st.shortReport && !st.pastEnd;
+        const bool accounted = st.inRange && !st.pastEnd;
+        int periodCount = 0;
+        int listingCount = 0;
+
+        // The lines the period gathered since the last report go before it.
+        if (st.inRange && period && !st.pastEnd) {
+            const auto flush = [&](FmLineList *list, bool blank, bool counted) {
+                if (!list || list->isEmpty())
+                    return;
+                if (blank)
+                    period->emplaceBack();
+                for (const FmReportLine &l : *list) {
+                    period->append(l);
+                    if (counted && hasText(l))
+                        ++periodCount;
+                }
+            };
+            const auto empty = [](const std::unique_ptr<FmLineList> &list) {
+                if (list)
+                    list->clear();
+            };
+            if (firstOfPeriod) {
+                flush(st.currentCurrencyLines.get(), true, true);
+                empty(st.currentCurrencyLines);
+                empty(st.currencyChangeLines);
+                empty(st.preChangeTotalsLines);
+            } else {
+                const bool hadTotals = st.preChangeTotalsLines && !st.preChangeTotalsLines->isEmpty();
+                flush(st.preChangeTotalsLines.get(), false, false);
+                if (hadTotals && st.cmosResetCount > 9)
+                    flush(st.cmosLimitLines.get(), false, false);
+                empty(st.preChangeTotalsLines);
+                flush(st.currencyChangeLines.get(), false, false);
+                empty(st.currencyChangeLines);
+            }
+            flush(st.vatChangeLines.get(), true, true);
+            empty(st.vatChangeLines);
+            if (!st.shortReport) {
+                flush(firstOfPeriod ? st.currentRateLines.get() : st.rateHistoryLines.get(), true, true);
+                if (firstOfPeriod)
+                    empty(st.currentRateLines);
+                empty(st.rateHistoryLines);
+            }
+        }
+
+        const auto show = [shown](const QString &label, const QString &value) {
+            if (shown)
+                shown->emplaceBack(QString(), label, value);
+        };
+        const auto both = [&](const QString &label, const QString &value, bool counted) {
+            show(label, value);
+            if (collected) {
+                period->emplaceBack(QString(), label, value);
+                if (counted && (!label.isEmpty() || !value.isEmpty()))
+                    ++periodCount;
+            }
+        };
+        const auto moved = [&](const FmReportLine &l) {
+            if (shown)
+                shown->append(l);
+            if (collected) {
+                period->append(l);
+                if (hasText(l))
+                    ++periodCount;
+            }
+        };
+
+        show(QString(), plText(QT_TR_NOOP("Vat Number")) + QStringLiteral(": ") + vatNumber);
+        show(QString(), plText(QT_TR_NOOP("RAPORT FISKALNY DOBOWY")));
+        if (collected)
+            period->emplaceBack();
+        both(plText(QT_TR_NOOP("Date Begin Sale")), firstSale, true);
+        both(plText(QT_TR_NOOP("Date End Sale")), lastSale, true);
+        both(dateText, fmZNumberText(z), true);
+        listingCount = 5;
+
+        if (haveGroups) {
+            std::array<double, maxTaxGroups> net{};
+            std::array<double, maxTaxGroups> tax{};
+            for (int i = 0; i < groups; ++i) {
+                const double t = cumulativeTax[size_t(i)] - st.taxGroups[size_t(i)].previousCumulativeTax;
+                tax[size_t(i)] = FmPeriodStatsPL::onGrid(t);
+                net[size_t(i)] = FmPeriodStatsPL::onGrid(gross[size_t(i)] - tax[size_t(i)]);
+            }
+            const auto rate = [&](int i) { return st.taxGroups[size_t(i)].rate; };
+            for (int i = 0; i < groups; ++i) {
+                if (rate(i) >= 0) {
+                    show(QStringLiteral("PTU ") + letter(i), QString::number(rate(i), 'f', 2) + QLatin1Char('%'));
+                    ++listingCount;
+                }
+            }
+            for (int i = 0; i < groups; ++i) {
+                if (rate(i) == -2) {
+                    show(QStringLiteral("    ") + letter(i), QStringLiteral("SP.ZW."));
+                    ++listingCount;
+                }
+            }
+            for (int i = 0; i < groups; ++i) {
+                if (rate(i) < 0)
+                    continue;
+                both(plText(QT_TR_NOOP("Turnover Tax Group1")) + letter(i), fmAmountText(net[size_t(i)]), true);
+                ++listingCount;
+                if (accounted)
+                    FmPeriodStatsPL::addAmount(st.taxGroups[size_t(i)].netTurnover, net[size_t(i)]);
+            }
+            for (int i = 0; i < groups; ++i) {
+                if (rate(i) != -2)
+                    continue;
+                both(plText(QT_TR_NOOP("Turnover Tax Group Free")) + letter(i), fmAmountText(net[size_t(i)]), true);
+                ++listingCount;
+                if (accounted)
+                    FmPeriodStatsPL::addAmount(st.taxGroups[size_t(i)].exemptTurnover, net[size_t(i)]);
+            }
+            double dayTax = 0;
+            for (int i = 0; i < groups; ++i) {
+                if (!(rate(i) > 0))
+                    continue;
+                both(QStringLiteral("PTU ") + letter(i), fmAmountText(tax[size_t(i)]), true);
+                ++listingCount;
+                if (accounted)
+                    FmPeriodStatsPL::addAmount(st.taxGroups[size_t(i)].taxAmount, tax[size_t(i)]);
+                FmPeriodStatsPL::addAmount(dayTax, tax[size_t(i)]);
+            }
+            both(plText(QT_TR_NOOP("Total Tax Groups (PTU)")), fmAmountText(dayTax), true);
+            both(plText(QT_TR_NOOP("Total Turnover Tax Groups (NAL)")), fmAmountText(grossTotal), true);
+            listingCount += 2;
+            if (accounted) {
+                FmPeriodStatsPL::addAmount(st.totalTax, dayTax);
+                FmPeriodStatsPL::addAmount(st.totalGross, grossTotal);
+            }
+        }
+
+        both(plText(QT_TR_NOOP("CMOS Counter")), cmosText, true);
+        ++listingCount;
+        if (FmLineList *errors = st.cmosErrorLines.get()) {
+            for (const FmReportLine &l : *errors) {
+                moved(l);
+                if (hasText(l))
+                    ++listingCount;
+            }
+            errors->clear();
+        }
+        both(plText(QT_TR_NOOP("Prog Changes")), progText, true);
+        both(plText(QT_TR_NOOP("Void Count")), voidsText, true);
+        both(plText(QT_TR_NOOP("Void Total")), voidTotalText, true);
+        both(plText(QT_TR_NOOP("Sale Receipts")), receiptsText, true);
+        listingCount += 4;
+        if (accounted) {
+            st.cmosCounter += cmos;
+            st.progChanges += progChanges;
+            st.voidCount += voids;
+            FmPeriodStatsPL::addAmount(st.voidTotal, voidTotal);
+            st.saleReceipts += receipts;
+        }
+        if (st.inRange && period && st.cardCloseLines) {
+            for (const FmReportLine &l : *st.cardCloseLines) {
+                moved(l);
+                ++listingCount;
+            }
+            st.cardCloseLines->clear();
+        }
+
+        show(QStringLiteral("IL.POZYCJI"), QString::number(listingCount));
+        if (collected) {
+            if (firstOfPeriod)
+                periodCount += (st.reportMode == 3 ? 6 : 5) + (st.memoryClosed ? 1 : 0);
+            period->emplaceBack(QString(), QStringLiteral("IL.POZYCJI"), QString::number(periodCount));
+        }
+        both(plText(QT_TR_NOOP("Currency Name")), currencyName, false);
+        both(QString(), QStringLiteral("* ") + plText(QT_TR_NOOP("CUMULATIVELY")) + QStringLiteral(" *"), false);
+        if (haveGroups) {
+            for (int i = 0; i < groups; ++i) {
+                FmTaxGroupStatsPL &g = st.taxGroups[size_t(i)];
+                if (!(g.rate >= 0 || g.rate == -1))
+                    continue;
+                g.previousCumulativeTax = cumulativeTax[size_t(i)];
+                if (cumulativeTax[size_t(i)] != 0)
+                    both(plText(QT_TR_NOOP("Total Tax Group")) + QLatin1Char(' ') + letter(i),
+                         cumulativeText[size_t(i)], false);
+            }
+        }
+        both(plText(QT_TR_NOOP("Total Tax Groups (PTU)")), totalTaxText, false);
+        both(plText(QT_TR_NOOP("Total Turnover Tax Groups (NAL)")), totalGrossText, false);
+    }
+
+    if (!st.inRange) {
+        for (const std::unique_ptr<FmLineList> *list : {&st.preChangeTotalsLines, &st.cmosErrorLines,
+                                                         &st.rateHistoryLines, &st.cardCloseLines,
+                                                         &st.currencyChangeLines})
+            if (*list)
+                (*list)->clear();
+    }
+}
