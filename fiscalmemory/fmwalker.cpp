@@ -351,7 +351,7 @@ void FmWalker::run(const QByteArray &image, QList<FmReportLine> *lines, quint8 m
                     s.pendingLength = recordLength;
 
                 bool byLookAhead = false;
-                if (!accepted) {
+                if (!accepted && recordLength >= minRecordLength) {
                     const qsizetype cell = cellChars();
                     const qsizetype next = pos + (cell > 0 ? cell : 2 * qsizetype(recordLength));
                     byLookAhead = accepted = validRecordAt(image, next);
