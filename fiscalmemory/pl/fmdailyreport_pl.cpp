@@ -127,9 +127,36 @@ void CFmHelperPL::decodeDaily(const FmRecordContext &record)
             st.taxGroups[size_t(i)].rateChanged = false;
         }
     }
+    const bool listing = record.lines || listingForReport;
+    if (!listing) {
+        closeReport(!st.inRange);
+        return;
+    }
     const int fieldGroups = qBound(0, record.taxGroups, maxTaxGroups);
-    std::array<double, maxTaxGroups> gross{};
     std::array<double, maxTaxGroups> cumulativeTax{};
+    if (!record.lines && !st.inRange) {
+        // Shown nowhere, neither collected nor accounted: only its
+        // cumulative tax carries over, to the next report's daily tax.
+        for (int i = 0; i < fieldGroups; ++i)
+            cursor.take(5, nullptr);
+        for (int i = 0; i < fieldGroups; ++i)
+            if (cursor.take(8, &field))
+                hexToAmountOrInt(field, &cumulativeTax[size_t(i)], true);
+        for (int i = 0; i < groups; ++i) {
+            FmTaxGroupStatsPL &g = st.taxGroups[size_t(i)];
+            if (g.rate >= 0 || g.rate == -1)
+                g.previousCumulativeTax = cumulativeTax[size_t(i)];
+        }
+        closeReport(true);
+        return;
+    }
+    FmLineList *const shown = record.lines;
+    FmLineList *const period = st.periodLines.get();
+    const bool collected = st.inRange && period && !st.shortReport && !st.pastEnd;
+    const bool accounted = st.inRange && !st.pastEnd;
+    // Texts only for a report that is shown or collected.
+    const bool texts = shown || collected;
+    std::array<double, maxTaxGroups> gross{};
     std::array<QString, maxTaxGroups> cumulativeText;
     double grossTotal = 0;
     for (int i = 0; i < fieldGroups; ++i) {
@@ -143,9 +170,9 @@ void CFmHelperPL::decodeDaily(const FmRecordContext &record)
             cumulativeText[size_t(i)] = hexToAmountOrInt(field, &cumulativeTax[size_t(i)], true);
     QString totalTaxText;
     QString totalGrossText;
-    if (cursor.take(8, &field))
+    if (cursor.take(8, &field) && texts)
         totalTaxText = hexToAmountOrInt(field, nullptr, true);
-    if (cursor.take(8, &field))
+    if (cursor.take(8, &field) && texts)
         totalGrossText = hexToAmountOrInt(field, nullptr, true);
     QString receiptsText;
     QString voidsText;
@@ -161,9 +188,9 @@ void CFmHelperPL::decodeDaily(const FmRecordContext &record)
         voidTotalText = decodeSignedAmount5(field, decimals, &voidTotal);
     QString firstSale;
     QString lastSale;
-    if (cursor.take(4, &field))
+    if (cursor.take(4, &field) && texts)
         firstSale = decodeFmDateTime(field);
-    if (cursor.take(4, &field))
+    if (cursor.take(4, &field) && texts)
         lastSale = decodeFmDateTime(field);
     QString progText;
     qint64 progChanges = 0;
@@ -176,11 +203,7 @@ void CFmHelperPL::decodeDaily(const FmRecordContext &record)
         cmos = cmosText.toLongLong();
     }
 
-    if (record.lines || listingForReport) {
-        FmLineList *const shown = record.lines;
-        FmLineList *const period = st.periodLines.get();
-        const bool collected = st.inRange && period && !st.shortReport && !st.pastEnd;
-        const bool accounted = st.inRange && !st.pastEnd;
+    {
         int periodCount = 0;
         int listingCount = 0;
 
@@ -225,6 +248,40 @@ void CFmHelperPL::decodeDaily(const FmRecordContext &record)
             }
         }
 
+        // The day's figures per group, and the period's sums of them.
+        std::array<double, maxTaxGroups> net{};
+        std::array<double, maxTaxGroups> tax{};
+        double dayTax = 0;
+        const auto rate = [&](int i) { return st.taxGroups[size_t(i)].rate; };
+        for (int i = 0; i < groups; ++i) {
+            tax[size_t(i)] = FmPeriodStatsPL::onGrid(cumulativeTax[size_t(i)] - st.taxGroups[size_t(i)].previousCumulativeTax);
+            net[size_t(i)] = FmPeriodStatsPL::onGrid(gross[size_t(i)] - tax[size_t(i)]);
+            if (rate(i) > 0)
+                FmPeriodStatsPL::addAmount(dayTax, tax[size_t(i)]);
+        }
+        if (accounted) {
+            for (int i = 0; i < groups; ++i) {
+                FmTaxGroupStatsPL &g = st.taxGroups[size_t(i)];
+                if (g.rate >= 0)
+                    FmPeriodStatsPL::addAmount(g.netTurnover, net[size_t(i)]);
+                if (g.rate == -2)
+                    FmPeriodStatsPL::addAmount(g.exemptTurnover, net[size_t(i)]);
+                if (g.rate > 0)
+                    FmPeriodStatsPL::addAmount(g.taxAmount, tax[size_t(i)]);
+            }
+            if (haveGroups) {
+                FmPeriodStatsPL::addAmount(st.totalTax, dayTax);
+                FmPeriodStatsPL::addAmount(st.totalGross, grossTotal);
+            }
+            st.cmosCounter += cmos;
+            st.progChanges += progChanges;
+            st.voidCount += voids;
+            FmPeriodStatsPL::addAmount(st.voidTotal, voidTotal);
+            st.saleReceipts += receipts;
+        }
+
+        // The listing, and what the period collects of it; a report
+        // accounted in a short report is shown nowhere.
         const auto show = [shown](const QString &label, const QString &value) {
             if (shown)
                 shown->emplaceBack(QString(), label, value);
@@ -237,139 +294,115 @@ void CFmHelperPL::decodeDaily(const FmRecordContext &record)
                     ++periodCount;
             }
         };
-        const auto moved = [&](const FmReportLine &l) {
-            if (shown)
-                shown->append(l);
-            if (collected) {
-                period->append(l);
-                if (hasText(l))
+        // Moves the lines an event record parked for this report.
+        const auto moveParked = [&](FmLineList &parked, bool countAll) {
+            for (const FmReportLine &l : parked) {
+                if (shown)
+                    shown->append(l);
+                if (collected && hasText(l))
                     ++periodCount;
+                if (collected)
+                    period->append(l);
+                if (countAll || hasText(l))
+                    ++listingCount;
             }
+            parked.clear();
         };
 
-        show(QString(), plText(QT_TR_NOOP("Vat Number")) + QStringLiteral(": ") + vatNumber);
-        show(QString(), plText(QT_TR_NOOP("RAPORT FISKALNY DOBOWY")));
-        if (collected)
-            period->emplaceBack();
-        both(plText(QT_TR_NOOP("Date Begin Sale")), firstSale, true);
-        both(plText(QT_TR_NOOP("Date End Sale")), lastSale, true);
-        both(dateText, fmZNumberText(z), true);
-        listingCount = 5;
-
-        if (haveGroups) {
-            std::array<double, maxTaxGroups> net{};
-            std::array<double, maxTaxGroups> tax{};
-            for (int i = 0; i < groups; ++i) {
-                const double t = cumulativeTax[size_t(i)] - st.taxGroups[size_t(i)].previousCumulativeTax;
-                tax[size_t(i)] = FmPeriodStatsPL::onGrid(t);
-                net[size_t(i)] = FmPeriodStatsPL::onGrid(gross[size_t(i)] - tax[size_t(i)]);
-            }
-            const auto rate = [&](int i) { return st.taxGroups[size_t(i)].rate; };
-            for (int i = 0; i < groups; ++i) {
-                if (rate(i) >= 0) {
-                    show(QStringLiteral("PTU ") + letter(i), QString::number(rate(i), 'f', 2) + QLatin1Char('%'));
-                    ++listingCount;
+        if (texts) {
+            show(QString(), plText(QT_TR_NOOP("Vat Number")) + QStringLiteral(": ") + vatNumber);
+            show(QString(), plText(QT_TR_NOOP("RAPORT FISKALNY DOBOWY")));
+            if (collected)
+                period->emplaceBack();
+            both(plText(QT_TR_NOOP("Date Begin Sale")), firstSale, true);
+            both(plText(QT_TR_NOOP("Date End Sale")), lastSale, true);
+            both(dateText, fmZNumberText(z), true);
+            listingCount = 5;
+            if (haveGroups) {
+                for (int i = 0; i < groups; ++i) {
+                    if (rate(i) >= 0) {
+                        show(groupLabel(ptuPrefix, i, false), QString::number(rate(i), 'f', 2) + QLatin1Char('%'));
+                        ++listingCount;
+                    }
                 }
-            }
-            for (int i = 0; i < groups; ++i) {
-                if (rate(i) == -2) {
-                    show(QStringLiteral("    ") + letter(i), QStringLiteral("SP.ZW."));
-                    ++listingCount;
+                for (int i = 0; i < groups; ++i) {
+                    if (rate(i) == -2) {
+                        show(groupLabel(exemptPrefix, i, false), QStringLiteral("SP.ZW."));
+                        ++listingCount;
+                    }
                 }
+                for (int i = 0; i < groups; ++i) {
+                    if (rate(i) >= 0) {
+                        both(groupLabel(QT_TR_NOOP("Turnover Tax Group1"), i), fmAmountText(net[size_t(i)]), true);
+                        ++listingCount;
+                    }
+                }
+                for (int i = 0; i < groups; ++i) {
+                    if (rate(i) == -2) {
+                        both(groupLabel(QT_TR_NOOP("Turnover Tax Group Free"), i), fmAmountText(net[size_t(i)]), true);
+                        ++listingCount;
+                    }
+                }
+                for (int i = 0; i < groups; ++i) {
+                    if (rate(i) > 0) {
+                        both(groupLabel(ptuPrefix, i, false), fmAmountText(tax[size_t(i)]), true);
+                        ++listingCount;
+                    }
+                }
+                both(plText(QT_TR_NOOP("Total Tax Groups (PTU)")), fmAmountText(dayTax), true);
+                both(plText(QT_TR_NOOP("Total Turnover Tax Groups (NAL)")), fmAmountText(grossTotal), true);
+                listingCount += 2;
             }
-            for (int i = 0; i < groups; ++i) {
-                if (rate(i) < 0)
-                    continue;
-                both(plText(QT_TR_NOOP("Turnover Tax Group1")) + letter(i), fmAmountText(net[size_t(i)]), true);
-                ++listingCount;
-                if (accounted)
-                    FmPeriodStatsPL::addAmount(st.taxGroups[size_t(i)].netTurnover, net[size_t(i)]);
-            }
-            for (int i = 0; i < groups; ++i) {
-                if (rate(i) != -2)
-                    continue;
-                both(plText(QT_TR_NOOP("Turnover Tax Group Free")) + letter(i), fmAmountText(net[size_t(i)]), true);
-                ++listingCount;
-                if (accounted)
-                    FmPeriodStatsPL::addAmount(st.taxGroups[size_t(i)].exemptTurnover, net[size_t(i)]);
-            }
-            double dayTax = 0;
-            for (int i = 0; i < groups; ++i) {
-                if (!(rate(i) > 0))
-                    continue;
-                both(QStringLiteral("PTU ") + letter(i), fmAmountText(tax[size_t(i)]), true);
-                ++listingCount;
-                if (accounted)
-                    FmPeriodStatsPL::addAmount(st.taxGroups[size_t(i)].taxAmount, tax[size_t(i)]);
-                FmPeriodStatsPL::addAmount(dayTax, tax[size_t(i)]);
-            }
-            both(plText(QT_TR_NOOP("Total Tax Groups (PTU)")), fmAmountText(dayTax), true);
-            both(plText(QT_TR_NOOP("Total Turnover Tax Groups (NAL)")), fmAmountText(grossTotal), true);
-            listingCount += 2;
-            if (accounted) {
-                FmPeriodStatsPL::addAmount(st.totalTax, dayTax);
-                FmPeriodStatsPL::addAmount(st.totalGross, grossTotal);
-            }
+            both(plText(QT_TR_NOOP("CMOS Counter")), cmosText, true);
+            ++listingCount;
         }
+        if (st.cmosErrorLines)
+            moveParked(*st.cmosErrorLines, false);
+        if (texts) {
+            both(plText(QT_TR_NOOP("Prog Changes")), progText, true);
+            both(plText(QT_TR_NOOP("Void Count")), voidsText, true);
+            both(plText(QT_TR_NOOP("Void Total")), voidTotalText, true);
+            both(plText(QT_TR_NOOP("Sale Receipts")), receiptsText, true);
+            listingCount += 4;
+        }
+        if (st.inRange && period && st.cardCloseLines)
+            moveParked(*st.cardCloseLines, true);
 
-        both(plText(QT_TR_NOOP("CMOS Counter")), cmosText, true);
-        ++listingCount;
-        if (FmLineList *errors = st.cmosErrorLines.get()) {
-            for (const FmReportLine &l : *errors) {
-                moved(l);
-                if (hasText(l))
-                    ++listingCount;
+        if (texts) {
+            show(QStringLiteral("IL.POZYCJI"), QString::number(listingCount));
+            if (collected) {
+                if (firstOfPeriod)
+                    periodCount += (st.reportMode == 3 ? 6 : 5) + (st.memoryClosed ? 1 : 0);
+                period->emplaceBack(QString(), QStringLiteral("IL.POZYCJI"), QString::number(periodCount));
             }
-            errors->clear();
+            both(plText(QT_TR_NOOP("Currency Name")), currencyName, false);
+            both(QString(), QStringLiteral("* ") + plText(QT_TR_NOOP("CUMULATIVELY")) + QStringLiteral(" *"), false);
         }
-        both(plText(QT_TR_NOOP("Prog Changes")), progText, true);
-        both(plText(QT_TR_NOOP("Void Count")), voidsText, true);
-        both(plText(QT_TR_NOOP("Void Total")), voidTotalText, true);
-        both(plText(QT_TR_NOOP("Sale Receipts")), receiptsText, true);
-        listingCount += 4;
-        if (accounted) {
-            st.cmosCounter += cmos;
-            st.progChanges += progChanges;
-            st.voidCount += voids;
-            FmPeriodStatsPL::addAmount(st.voidTotal, voidTotal);
-            st.saleReceipts += receipts;
+        for (int i = 0; i < groups; ++i) {
+            FmTaxGroupStatsPL &g = st.taxGroups[size_t(i)];
+            if (!(g.rate >= 0 || g.rate == -1))
+                continue;
+            g.previousCumulativeTax = cumulativeTax[size_t(i)];
+            if (texts && cumulativeTax[size_t(i)] != 0)
+                both(groupLabel(QT_TR_NOOP("Total Tax Group"), i, true, true), cumulativeText[size_t(i)], false);
         }
-        if (st.inRange && period && st.cardCloseLines) {
-            for (const FmReportLine &l : *st.cardCloseLines) {
-                moved(l);
-                ++listingCount;
-            }
-            st.cardCloseLines->clear();
+        if (texts) {
+            both(plText(QT_TR_NOOP("Total Tax Groups (PTU)")), totalTaxText, false);
+            both(plText(QT_TR_NOOP("Total Turnover Tax Groups (NAL)")), totalGrossText, false);
         }
-
-        show(QStringLiteral("IL.POZYCJI"), QString::number(listingCount));
-        if (collected) {
-            if (firstOfPeriod)
-                periodCount += (st.reportMode == 3 ? 6 : 5) + (st.memoryClosed ? 1 : 0);
-            period->emplaceBack(QString(), QStringLiteral("IL.POZYCJI"), QString::number(periodCount));
-        }
-        both(plText(QT_TR_NOOP("Currency Name")), currencyName, false);
-        both(QString(), QStringLiteral("* ") + plText(QT_TR_NOOP("CUMULATIVELY")) + QStringLiteral(" *"), false);
-        if (haveGroups) {
-            for (int i = 0; i < groups; ++i) {
-                FmTaxGroupStatsPL &g = st.taxGroups[size_t(i)];
-                if (!(g.rate >= 0 || g.rate == -1))
-                    continue;
-                g.previousCumulativeTax = cumulativeTax[size_t(i)];
-                if (cumulativeTax[size_t(i)] != 0)
-                    both(plText(QT_TR_NOOP("Total Tax Group")) + QLatin1Char(' ') + letter(i),
-                         cumulativeText[size_t(i)], false);
-            }
-        }
-        both(plText(QT_TR_NOOP("Total Tax Groups (PTU)")), totalTaxText, false);
-        both(plText(QT_TR_NOOP("Total Turnover Tax Groups (NAL)")), totalGrossText, false);
     }
 
-    if (!st.inRange) {
-        for (const std::unique_ptr<FmLineList> *list : {&st.preChangeTotalsLines, &st.cmosErrorLines,
-                                                         &st.rateHistoryLines, &st.cardCloseLines,
-                                                         &st.currencyChangeLines})
-            if (*list)
-                (*list)->clear();
-    }
+    closeReport(!st.inRange);
+}
+
+void CFmHelperPL::closeReport(bool outside)
+{
+    // What a report outside the period does not take is not the next one's either.
+    if (!outside)
+        return;
+    for (const std::unique_ptr<FmLineList> *list : {&stats.preChangeTotalsLines, &stats.cmosErrorLines,
+                                                     &stats.rateHistoryLines, &stats.cardCloseLines,
+                                                     &stats.currencyChangeLines})
+        if (*list)
+            (*list)->clear();
 }

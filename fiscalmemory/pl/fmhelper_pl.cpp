@@ -239,6 +239,19 @@ QString CFmHelperPL::plText(const char *source) const
     return *found;
 }
 
+QString CFmHelperPL::groupLabel(const char *prefix, int group, bool translated, bool spaced) const
+{
+    const QPair<const char *, int> key(prefix, group);
+    auto found = groupLabels.constFind(key);
+    if (found == groupLabels.constEnd()) {
+        QString label = translated ? plText(prefix) : QString::fromLatin1(prefix);
+        if (spaced)
+            label += QLatin1Char(' ');
+        found = groupLabels.insert(key, label + letter(group));
+    }
+    return *found;
+}
+
 QString CFmHelperPL::letter(int group) const
 {
     if (group < 0 || group >= maxTaxGroups)
@@ -273,6 +286,19 @@ QString CFmHelperPL::nameLine(const FmRecordContext &record, FmFieldCursor &curs
     decodeFmDateTime(date);
     addLine(record, name, plText(QT_TR_NOOP("Date")), date);
     return date;
+}
+
+int CFmHelperPL::counterLine(const FmRecordContext &record, FmFieldCursor &cursor, bool *present)
+{
+    QString field;
+    const bool there = cursor.take(1, &field);
+    if (present)
+        *present = there;
+    if (!there)
+        return 0;
+    const QString text = hexByteToDecimal(field);
+    line(record, plText(QT_TR_NOOP("Counter")), text);
+    return intOf(text);
 }
 
 void CFmHelperPL::decodeUnknown(const FmRecordContext &record)
@@ -313,12 +339,7 @@ void CFmHelperPL::decodeTaxNumber(const FmRecordContext &record)
     FmFieldCursor cursor(record.payload, 0);
     tinDateText = nameLine(record, cursor, QT_TR_NOOP("Tax Identification Number"));
     QString field;
-    int counter = 0;
-    if (cursor.take(1, &field)) {
-        const QString text = hexByteToDecimal(field);
-        counter = intOf(text);
-        line(record, plText(QT_TR_NOOP("Counter")), text);
-    }
+    const int counter = counterLine(record, cursor);
     if (record.country != polishCode)
         return;
     if (cursor.take(13, &field)) {
@@ -378,12 +399,7 @@ void CFmHelperPL::decodeRateChange(const FmRecordContext &record)
     FmFieldCursor cursor(record.payload, 0);
     const QString date = nameLine(record, cursor, QT_TR_NOOP("Tax Rates Change"));
     QString field;
-    int counter = 0;
-    if (cursor.take(1, &field)) {
-        const QString text = hexByteToDecimal(field);
-        counter = intOf(text);
-        line(record, plText(QT_TR_NOOP("Counter")), text);
-    }
+    const int counter = counterLine(record, cursor);
     if (!taxRates)
         return;
     const int groups = qMin(record.taxGroups, taxRateCount);
@@ -393,7 +409,7 @@ void CFmHelperPL::decodeRateChange(const FmRecordContext &record)
         const double now = taxRates[i];
         if (i < int(stats.taxGroups.size()) && counter > 1 && old >= 0 && now >= 0 && old != now)
             stats.taxGroups[size_t(i)].rateChanged = true;
-        line(record, plText(QT_TR_NOOP("Tax Rate")) + QLatin1Char(' ') + letter(i), rate);
+        line(record, groupLabel(QT_TR_NOOP("Tax Rate"), i, true, true), rate);
     }
 
     if (record.country != polishCode || !stats.rateHistoryLines || !stats.currentRateLines || stats.pastEnd)
@@ -410,13 +426,13 @@ void CFmHelperPL::decodeRateChange(const FmRecordContext &record)
     };
     for (int i = 0; i < groups; ++i) {
         if (taxRates[i] >= 0)
-            both(QStringLiteral("PTU ") + letter(i), QString::number(taxRates[i], 'f', 2) + QLatin1Char('%'));
+            both(groupLabel(ptuPrefix, i, false), QString::number(taxRates[i], 'f', 2) + QLatin1Char('%'));
         else if (taxRates[i] == -1)
-            both(QStringLiteral("PTU ") + letter(i), QStringLiteral("-----"));
+            both(groupLabel(ptuPrefix, i, false), QStringLiteral("-----"));
     }
     for (int i = 0; i < groups; ++i)
         if (taxRates[i] == -2)
-            both(QStringLiteral("    ") + letter(i), QStringLiteral("SP.ZW."));
+            both(groupLabel(exemptPrefix, i, false), QStringLiteral("SP.ZW."));
 }
 
 void CFmHelperPL::decodeAfterDaily(const FmRecordContext &record)
@@ -450,9 +466,7 @@ void CFmHelperPL::decodeEndOfUse(const FmRecordContext &record)
     stats.inRange = false;
     FmFieldCursor cursor(record.payload, 0);
     const QString date = nameLine(record, cursor, QT_TR_NOOP("End of Using FM"));
-    QString field;
-    if (cursor.take(1, &field))
-        line(record, plText(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
+    counterLine(record, cursor);
     stats.memoryClosed = true;
     if (stats.endRecordsLines && stats.endRecordsLines->isEmpty()) {
         stats.endRecordsLines->emplaceBack();
@@ -467,12 +481,7 @@ void CFmHelperPL::decodeCardChange(const FmRecordContext &record)
     FmFieldCursor cursor(record.payload, 0);
     nameLine(record, cursor, QT_TR_NOOP("SD card CID ID Change"));
     QString field;
-    int counter = 0;
-    if (cursor.take(1, &field)) {
-        const QString text = hexByteToDecimal(field);
-        counter = intOf(text);
-        line(record, plText(QT_TR_NOOP("Counter")), text);
-    }
+    const int counter = counterLine(record, cursor);
     // The 16-byte identification as one little-endian number, in groups of eight digits.
     QStringList words;
     for (int i = 0; i < 4 && cursor.take(4, &field); ++i)
@@ -567,14 +576,8 @@ void CFmHelperPL::decodeCurrencyChange(const FmRecordContext &record)
     FmFieldCursor cursor(record.payload, 0);
     currencyChangeDateText = nameLine(record, cursor, QT_TR_NOOP("Change Currency"));
     QString field;
-    int counter = 0;
     bool hasCounter = false;
-    if (cursor.take(1, &field)) {
-        const QString text = hexByteToDecimal(field);
-        counter = intOf(text);
-        hasCounter = true;
-        line(record, plText(QT_TR_NOOP("Counter")), text);
-    }
+    const int counter = counterLine(record, cursor, &hasCounter);
     if (hasCounter && cursor.take(3, &field)) {
         currencyName = hexToText(field, false);
         line(record, plText(QT_TR_NOOP("Name")), currencyName);

@@ -66,9 +66,18 @@ private:
     // A text of the context "CFmHelperPL", translated once a parser.
     QString plText(const char *source) const;
     QString letter(int group) const;
+    // The prefix (a text of this context when translated), a space when
+    // spaced, and the group's letter; made once.
+    QString groupLabel(const char *prefix, int group, bool translated = true, bool spaced = false) const;
+    static constexpr char ptuPrefix[] = "PTU ";
+    static constexpr char exemptPrefix[] = "    ";
+    // Empties what a report outside the period leaves behind.
+    void closeReport(bool outside);
     // The name line: "record 'Title'", "Date" and the date; only the name
     // when the payload is shorter than the date. The date text, or empty.
     QString nameLine(const FmRecordContext &record, FmFieldCursor &cursor, const char *title);
+    // The counter byte at the cursor: its line and its value (0 when it is missing).
+    int counterLine(const FmRecordContext &record, FmFieldCursor &cursor, bool *present = nullptr);
     // A line of a report when there is a listing.
     static void line(const FmRecordContext &record, const QString &label, const QString &value);
     // "#" and the 20-byte block's 40 characters as stored, "#".
@@ -79,4 +88,5 @@ private:
     bool listingForReport = false;
     mutable QHash<const char *, QString> plTexts;
     mutable std::vector<QString> letters;
+    mutable QHash<QPair<const char *, int>, QString> groupLabels;
 };

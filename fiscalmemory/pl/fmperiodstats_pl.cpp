@@ -31,7 +31,8 @@ void moveInto(FmLineList *lines, const std::unique_ptr<FmLineList> &list)
 {
     if (!list)
         return;
-    lines->append(*list);
+    lines->reserve(lines->size() + list->size());
+    lines->append(std::move(*list));
     list->clear();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// Payloads of the Polish fiscal-memory records (four-byte dates) and the
-// stored form of a Polish image, for the tests and the benchmark. QtCore only.
+// Payloads of the Polish fiscal-memory records (four-byte dates), the
+// stored form of a Polish image and a Polish device, for the tests and the
+// benchmark.
 
+#include "fiscalmemory/fmdevice.h"
 #include "fiscalmemory/testing/fmimagebuilder.h"
 
 #include <QDateTime>
@@ -9,6 +11,19 @@
 #include <array>
 
 namespace fmpl {
+
+// A selected Polish device with seven tax groups.
+inline FmDeviceFacts polishDevice(int printerLine = 32)
+{
+    FmDeviceFacts device;
+    device.selected = true;
+    device.country = 4;
+    device.taxGroups = 7;
+    device.model.country = 4;
+    device.model.limits.taxescnt = 7;
+    device.model.limits.prnline = printerLine;
+    return device;
+}
 
 // Little-endian bytes of a value.
 inline QByteArray le(quint64 value, int bytes)

@@ -9,18 +9,6 @@
 
 namespace fmpl {
 
-inline FmDeviceFacts polishDevice(int printerLine = 32)
-{
-    FmDeviceFacts device;
-    device.selected = true;
-    device.country = 4;
-    device.taxGroups = 7;
-    device.model.country = 4;
-    device.model.limits.taxescnt = 7;
-    device.model.limits.prnline = printerLine;
-    return device;
-}
-
 // The report's "now" for the lifetime of a test.
 class FixedClock
 {
