@@ -271,6 +271,48 @@ private slots:
         QCOMPARE(valueOf(lines, "Turnover Tax Group1A"), QStringLiteral("100.00"));
     }
 
+    // A clock set back after the end of the period: the report dated in
+    // the period again is shown but neither accounted nor summed.
+    void reportAfterTheEndAddsNothing()
+    {
+        FmImageBuilder image;
+        opening(image);
+        add(image, day(1, 1, {12300, 0, 0, 0, 0, 0, 0}, {2300, 0, 0, 0, 0, 0, 0}, 2300, 12300));
+        add(image, day(2, 5, {12300, 0, 0, 0, 0, 0, 0}, {4600, 0, 0, 0, 0, 0, 0}, 4600, 24600));
+        add(image, day(3, 2, {12300, 0, 0, 0, 0, 0, 0}, {6900, 0, 0, 0, 0, 0, 0}, 6900, 36900));
+        const QDateTime first(QDate(2021, 3, 1), QTime(0, 0), Qt::UTC);
+        const QDateTime last(QDate(2021, 3, 3), QTime(0, 0), Qt::UTC);
+        const QList<FmReportLine> lines = report(image, false, 0, 0, &first, &last);
+        QCOMPARE(rows(lines).mid(6, 2), QStringList({"|01-03-21|01-03-21", "|0001|0001"}));
+        QCOMPARE(lastValueOf(lines, "Turnover Tax Group1A"), QStringLiteral("100.00"));
+        QCOMPARE(lastValueOf(lines, "PTU A"), QStringLiteral("23.00"));
+        QCOMPARE(lastValueOf(lines, "Total Turnover Tax Groups (NAL)"), QStringLiteral("123.00"));
+    }
+
+    // Five-byte dates: the report's own date is five bytes, every later field one byte on.
+    void fiveByteDates()
+    {
+        const auto when = [](int dayOfMonth) { return bytesOf({dayOfMonth, 3, 21, 21, 0}); };
+        FmImageBuilder image;
+        image.record(1, initial(bytesOf({4, 1, 21, 9, 0}), "ABC12345678"));
+        image.record(5, rates(bytesOf({4, 1, 21, 9, 10}), 1, {2300, 800, 500, 0, 0xFFFE, 0xFFFF, 0xFFFF}));
+        Daily d1 = day(1, 1, {12300, 0, 0, 0, 0, 0, 0}, {2300, 0, 0, 0, 0, 0, 0}, 2300, 12300);
+        d1.when = when(1);
+        Daily d2 = day(2, 2, {24600, 0, 0, 0, 0, 0, 0}, {6900, 0, 0, 0, 0, 0, 0}, 6900, 36900);
+        d2.when = when(2);
+        d2.receipts = 77;
+        add(add(image, d1), d2);
+        FmDeviceFacts device = polishDevice();
+        device.fiveByteDates = true;
+        const QList<FmReportLine> lines = report(image, false, 2, 2, nullptr, nullptr, device);
+        const QStringList r = rows(lines);
+        QCOMPARE(r.mid(5, 3), QStringList({"|DATA INSTALACJI|04-01-2021", "|02-03-21|02-03-21", "|0002|0002"}));
+        QVERIFY(indexOf(r, "|02-03-2021 21:00|0002") > 0);
+        QCOMPARE(lastValueOf(lines, "Turnover Tax Group1A"), QStringLiteral("200.00"));
+        QCOMPARE(lastValueOf(lines, "PTU A"), QStringLiteral("46.00"));
+        QCOMPARE(lastValueOf(lines, "Sale Receipts"), QStringLiteral("77"));
+    }
+
     // The listing of one daily report as the walk with records shows it.
     void dailyReportListing()
     {
