@@ -1,6 +1,7 @@
 #include "fiscalmemory/fmparsers.h"
 
 #include "fiscalmemory/fmhelper.h"
+#include "fiscalmemory/pl/fmhelper_pl.h"
 
 #include <vector>
 
@@ -22,7 +23,9 @@ struct Entry
 // One line a country parser: {FmCountry::Bulgaria, make<CFmHelperBG>}.
 const std::vector<Entry> &countryParsers()
 {
-    static const std::vector<Entry> entries = {};
+    static const std::vector<Entry> entries = {
+        {FmCountry::Poland, make<CFmHelperPL>},
+    };
     return entries;
 }
 }
