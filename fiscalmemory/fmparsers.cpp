@@ -1,5 +1,6 @@
 #include "fiscalmemory/fmparsers.h"
 
+#include "fiscalmemory/bg/fmhelperbg.h"
 #include "fiscalmemory/fmhelper.h"
 
 #include <vector>
@@ -22,7 +23,9 @@ struct Entry
 // One line a country parser: {FmCountry::Bulgaria, make<CFmHelperBG>}.
 const std::vector<Entry> &countryParsers()
 {
-    static const std::vector<Entry> entries = {};
+    static const std::vector<Entry> entries = {
+        {FmCountry::Bulgaria, make<CFmHelperBG>},
+    };
     return entries;
 }
 }
