@@ -246,7 +246,7 @@ void CFmHelperBG::decodeAdditionalData(const FmRecordContext &record, const QStr
             stopWalk = true;
             return;
         }
-    } else if (address <= quint64(std::numeric_limits<qint64>::max() / 4)
+    } else if (address <= quint64(std::numeric_limits<qint64>::max() / 4) && secondBlockStart >= 0
                && qint64(address) >= secondBlockStart) {
         const qint64 offset = 2 * (qint64(address) - secondBlockStart);
         if (offset + 1 < secondBlock.size()) {

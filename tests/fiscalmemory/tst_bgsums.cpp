@@ -426,6 +426,10 @@ private slots:
         FmDeviceFacts model11 = device(true);
         model11.model.modelType = 11;
         QVERIFY(!CFmHelperBG(model11).hasRefundGroups);
+        QCOMPARE(CFmHelperBG::paymentName(10), QString("'reserved 2'"));
+        QVERIFY(CFmHelperBG::paymentName(11).isEmpty());
+        QVERIFY(CFmHelperBG::paymentName(-1).isEmpty());
+        QVERIFY(!CFmHelperBG(device()).buildTotalReport(nullptr));
     }
 
     // A 16 MiB image: the walk reports on its timer (where a window runs its
