@@ -452,8 +452,14 @@ private slots:
         for (int j = 0; j < CFmHelperBG::paymentTypes; ++j)
             QVERIFY2(qAbs(parser.paymentSums[size_t(j)] - totals.payments[size_t(j)]) < 0.000005,
                      qPrintable(QString::number(j)));
-        QCOMPARE(totalReport(lines).first(), QString("TOTAL REPORT IN EURO |  | "));
-        QVERIFY(!shown(lines).join('\n').contains("Unrecognized Data"));
+        // Two million lines: looked at one by one, not as text.
+        qsizetype title = lines.size() - 1;
+        while (title >= 0 && !lines.at(title).recordName.startsWith(QLatin1String("TOTAL REPORT")))
+            --title;
+        QVERIFY(title > 0);
+        QCOMPARE(lines.at(title).recordName, QString("TOTAL REPORT IN EURO"));
+        for (const FmReportLine &l : lines)
+            QVERIFY(!l.recordName.startsWith(QLatin1String("Unrecognized")) && !l.recordName.startsWith(QLatin1String("Record With")));
 
         Progress stopping;
         stopping.stopAfter = 3;
