@@ -1,5 +1,6 @@
 #include "fiscalmemory/fmparsers.h"
 
+#include "fiscalmemory/bg/fmhelperbg.h"
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/pl/fmhelper_pl.h"
 
@@ -24,6 +25,7 @@ struct Entry
 const std::vector<Entry> &countryParsers()
 {
     static const std::vector<Entry> entries = {
+        {FmCountry::Bulgaria, make<CFmHelperBG>},
         {FmCountry::Poland, make<CFmHelperPL>},
     };
     return entries;
