@@ -206,8 +206,12 @@ void MainWindow::setLimits()
     if (!in.selected)
         return;
     WriteToLogFile(QStringLiteral("setLimits"));
-    tableTransfer().bind();
-    applyRowLimits(in, tableTransfer().view, doc::lineCaption);
+    WindowTransfer &t = tableTransfer();
+    t.bind();
+    const tbl::RowCounts before = tbl::rowCounts(t.codecs);
+    applyRowLimits(in, t.view, doc::lineCaption);
+    // Rows made for the limits hold nothing of the device's: not sent until typed into.
+    tbl::markAddedRows(t.codecs, before);
 }
 
 void MainWindow::ShowNeededColumns()

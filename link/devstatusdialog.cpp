@@ -3,11 +3,11 @@
 #include "catalogue/deviceslot.h"
 #include "link/deviceerror.h"
 #include "link/devstatus.h"
-#include "link/devstatusform.h"
 #include "link/linkstate.h"
 #include "link/prompts.h"
 #include "link/statusbits.h"
 #include "link/wserial.h"
+#include "ui_devstatusdialog.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -59,6 +59,12 @@ QPixmap loadIndicator(bool on)
     return pixmap;
 }
 
+// The form names the indicator and the caption of byte X bit Y check_XY and label_XY.
+QLabel *flagLabel(const QWidget *dialog, const char *prefix, int byte, int bit)
+{
+    return dialog->findChild<QLabel *>(QStringLiteral("%1%2%3").arg(QLatin1String(prefix)).arg(byte).arg(bit));
+}
+
 } // namespace
 
 DevStatusDialog::DevStatusDialog(const QByteArray &bytes, bool needsFiscalized, QWidget *parent)
@@ -81,7 +87,7 @@ DevStatusDialog::DevStatusDialog(const QByteArray &bytes, bool needsFiscalized, 
     const int country = firstSlotCountry();
     for (int byte : statusFlagBytes) {
         for (int bit = 0; bit < 7; ++bit)
-            ui->captions[byte][bit]->setText(
+            flagLabel(this, "label_", byte, bit)->setText(
                 statusFlagCaption(byte, bit, country, slot ? &slot->model : nullptr));
     }
 }
@@ -103,7 +109,7 @@ void DevStatusDialog::clearStatus()
 {
     for (int byte : statusFlagBytes) {
         for (int bit = 0; bit < 7; ++bit)
-            ui->checks[byte][bit]->setPixmap(indicatorPixmap(false));
+            flagLabel(this, "check_", byte, bit)->setPixmap(indicatorPixmap(false));
     }
     ui->editErrorCode->clear();
 }
@@ -112,7 +118,7 @@ int DevStatusDialog::showFlags()
 {
     for (const StatusFlag &flag : decodeStatusFlags(statusBytes, -1, nullptr)) {
         if (flag.set)
-            ui->checks[flag.byte][flag.bit]->setPixmap(indicatorPixmap(true));
+            flagLabel(this, "check_", flag.byte, flag.bit)->setPixmap(indicatorPixmap(true));
     }
     return statusErrorCode(statusBytes);
 }

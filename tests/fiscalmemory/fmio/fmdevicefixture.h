@@ -1,7 +1,7 @@
 #pragma once
 // The emulated device with a fiscal memory on a pty under a test's own /dev
 // root, and an open link to it.
-#include "tests/support/fastlink.h"
+#include "testsupport/fastlink.h"
 
 #include "emulator/emulator.h"
 #include "emulator/fiscalmemory/fmemulator.h"
