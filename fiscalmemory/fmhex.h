@@ -1,21 +1,14 @@
 #pragma once
 // Hexadecimal text of fiscal-memory images: two upper-case digits per byte.
 
+#include "link/hexdigits.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
 // Value of one hexadecimal digit, -1 for any other character.
-inline int hexDigitValue(char16_t c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
+inline int hexDigitValue(char16_t c) { return hexDigit(c); }
 
 // The byte written at characters pos and pos + 1 (one digit when only pos
 // exists); -1 when neither is there or a digit is not hexadecimal.
