@@ -32,3 +32,19 @@ qint64 roundAmount(double x);
 // "1234.50": an integer scaled down by 10^decimals, written exactly in the
 // C form (no grouping, "-" before a negative value).
 QString fixedPointText(quint64 magnitude, bool negative, int decimals);
+
+// The report's numbers are written into small buffers and become a string
+// once: a field's text is not built and rebuilt on its way to a line.
+constexpr int fixedPointChars = 64;   // room for any fixedPoint, 30 decimals at the most
+// The same text into out; its length.
+int writeFixedPoint(char *out, quint64 magnitude, bool negative, int decimals);
+// Decimal digits of value into out (room for 20); their count.
+int writeDecimal(char *out, quint64 value);
+
+// text becomes the characters (Latin-1), in its own buffer when it has the
+// room and no other string shares it, else in a new one of their size.
+void setLatin1(QString &text, const char *chars, qsizetype count);
+void setText(QString &text, const char16_t *chars, qsizetype count);
+
+// The characters of a string as UTF-16 code units.
+inline const char16_t *unitsOf(const QString &text) { return reinterpret_cast<const char16_t *>(text.constData()); }

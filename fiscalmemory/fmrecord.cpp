@@ -41,8 +41,10 @@ bool FmFieldCursor::take(int bytes, QString *field)
             field->clear();
         return false;
     }
+    // Into the field's own buffer when it has one: a decoder then turns it
+    // into its value in place.
     if (field)
-        *field = QString::fromLatin1(payload.constData() + pos, 2 * bytes);
+        setLatin1(*field, payload.constData() + pos, 2 * qsizetype(bytes));
     pos += 2 * bytes;
     return true;
 }
