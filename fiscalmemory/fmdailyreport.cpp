@@ -15,8 +15,7 @@ QString fieldText(const QByteArray &hex, qsizetype pos, qsizetype chars)
 
 void appendLine(const FmRecordContext &record, const QString &label, const QString &value)
 {
-    if (record.lines)
-        record.lines->emplaceBack(QString(), label, value);
+    record.addLine(QString(), label, value);
 }
 
 QString withKind(const char *label, const char *kind)
@@ -182,8 +181,8 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
     }
 
     if (record.lines) {
-        FmReportLine first(titleOf(3) + QLatin1Char(' ') + QString::number(lastZNumber),
-                           hasDate ? text(QT_TR_NOOP("Date")) : QString(), dateText);
+        FmReportLine first(record.kept(titleOf(3) + QLatin1Char(' ') + QString::number(lastZNumber)),
+                           hasDate ? text(QT_TR_NOOP("Date")) : QString(), record.kept(dateText));
         first.tag2 = lastZNumber;
         first.date = lastReportDate;
         record.lines->append(first);

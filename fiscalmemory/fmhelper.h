@@ -24,6 +24,7 @@
 #include "fiscalmemory/fmcountryspec.h"
 #include "fiscalmemory/fmdevice.h"
 #include "fiscalmemory/fmrecordtable.h"
+#include "fiscalmemory/fmreportmemory.h"
 #include "fiscalmemory/fmtypes.h"
 
 #include <QByteArray>
@@ -55,6 +56,16 @@ struct FmRecordContext
     int taxGroups;
     const FmCountrySpec &spec;
     const FmDeviceFacts &device;
+    FmTextPool *texts = nullptr;  // where the values of a long report are kept; null: as they are
+
+    // A line of the record, when it has a line list; the value is kept in
+    // the parser's pool (the caller's buffer stays its own).
+    void addLine(const QString &name, const QString &label, const QString &value) const
+    {
+        if (lines)
+            lines->emplaceBack(name, label, kept(value));
+    }
+    QString kept(const QString &value) const { return texts ? texts->keep(value) : value; }
 };
 
 // Thrown by a decoder that meets a record too short or malformed for its
@@ -214,6 +225,7 @@ private:
     mutable QHash<QPair<const char *, int>, QString> groupTexts;
     mutable std::array<QString, 23> names;
     mutable std::array<QString, 23> titles;
+    FmTextPool lineTexts;
 };
 
 // A record date in the country's pattern, one hour later in summer time when

@@ -112,8 +112,7 @@ QString CFmHelper::groupText(const char *label, int group, const FmRecordContext
 void CFmHelper::addLine(const FmRecordContext &record, const QString &name, const QString &label,
                         const QString &value)
 {
-    if (record.lines)
-        record.lines->emplaceBack(name, label, value);
+    record.addLine(name, label, value);
 }
 
 void CFmHelper::unrecognizedRecord(const FmRecordContext &record)
@@ -146,7 +145,8 @@ void CFmHelper::parseRecord(const QByteArray &image, const QByteArray &payload, 
         return;
     const FmCountrySpec &spec = *countrySpec;
     const FmRecordContext record{image, payload, text, lines, type, checksumOk, mode, device.country,
-                                 fiveByteDates ? 10 : 8, taxGroupCount(device.country), spec, device};
+                                 fiveByteDates ? 10 : 8, taxGroupCount(device.country), spec, device,
+                                 &lineTexts};
     if (text)
         text->clear();
 

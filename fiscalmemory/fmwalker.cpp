@@ -6,6 +6,7 @@
 #include "fiscalmemory/fmcountryspec.h"
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/fmhex.h"
+#include "fiscalmemory/fmreportmemory.h"
 #include "link/crcparser.h"
 #include "link/hexdigits.h"
 #include "link/prompts.h"
@@ -232,13 +233,10 @@ void FmWalker::run(const QByteArray &image, QList<FmReportLine> *lines, quint8 m
         s.pos += step;
     };
 
-    // Room for a line every eight bytes: a long report grows without moving
-    // its lines again and again, and untouched room costs no memory.
-    if (lines && size > 32) {
-        const qsizetype room = lines->size() + size / 16;
-        if (lines->capacity() < room)
-            lines->reserve(room);
-    }
+    // Room for a line every four bytes, about as dense as records come: a long
+    // report grows without moving its lines, and untouched room costs no memory.
+    if (lines && size > 32)
+        reserveReportLines(*lines, size / 8);
 
     unsigned steps = 0;
     if (report(size, true)) {
