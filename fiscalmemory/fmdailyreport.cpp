@@ -202,16 +202,18 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
     }
 
     double turnoverTotal = 0;
+    QString amountText;   // one buffer for the amounts; the lines keep copies
     const auto groupAmounts = [&](const char *label, double *total) {
+        const QList<QString> &labels = groupTexts(label, record);
         for (int group = 0; group < record.taxGroups; ++group) {
             if (!cursor.take(5, &field))
                 continue;
             double amount = 0;
-            const QString text = decodeSignedAmount5(field, decimals, &amount);
+            setSignedAmount5(amountText, field, decimals, &amount);
             if (total)
                 *total += amount;
-            if (!text.isEmpty())
-                appendLine(record, groupText(label, group, record), text);
+            if (!amountText.isEmpty())
+                appendLine(record, labels.at(group), amountText);
         }
     };
     groupAmounts(QT_TR_NOOP("Turnover Tax Group"), &turnoverTotal);

@@ -8,6 +8,7 @@
 #include "fiscalmemory/fmclock.h"
 #include "fiscalmemory/fmhex.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -41,9 +42,22 @@ bool parseSigned(const QString &text, quint64 maximum, qint64 *value)
 
 constexpr quint64 signed64Max = quint64(std::numeric_limits<qint64>::max());
 
+// Powers of ten up to 10^22 are exact doubles, as std::pow gives them.
+constexpr std::array<double, 23> powersOfTen = [] {
+    std::array<double, 23> p{};
+    double v = 1;
+    for (double &x : p) {
+        x = v;
+        v *= 10;
+    }
+    return p;
+}();
+
 double scaled(double value, int decimals)
 {
-    return decimals > 0 ? value / std::pow(10.0, decimals) : value;
+    if (decimals <= 0)
+        return value;
+    return value / (decimals < int(powersOfTen.size()) ? powersOfTen[size_t(decimals)] : std::pow(10.0, decimals));
 }
 
 // The text of a signed value with decimals, into text's own buffer.
@@ -125,86 +139,122 @@ bool inSummerTime(int country, const DateParts &parts)
     return followsSummerTimeEU(country) && isSummerTimeEU(parts.month, parts.day, parts.year);
 }
 
-// What QDateTime::toString gives for the patterns of the countries (dd MM
-// yyyy HH mm ss between separators), written from the parts without parsing
-// the pattern into a format first; false for any other pattern.
+// The fields of a compiled date pattern; a separator is its own character.
+enum DateField : char16_t { Year4 = 0x100, Day2, Month2, Hour2, Minute2, Second2 };
 constexpr int datePatternRoom = 64;
-bool writePattern(const DateParts &parts, const QString &pattern, char16_t *out, int *length)
+
+// The date written by a compiled pattern into out (room for 64); its length.
+int writeDate(const CFmHelper::DateFormat &format, const DateParts &parts, char16_t *out)
 {
-    const char16_t *p = unitsOf(pattern);
-    const qsizetype n = pattern.size();
-    if (n > datePatternRoom / 2 || parts.year < 1 || parts.year > 9999)
-        return false;
     char16_t *o = out;
     const auto put = [&o](int value, int width) {
         for (int i = width - 1; i >= 0; --i, value /= 10)
             o[i] = char16_t('0' + value % 10);
         o += width;
     };
-    for (qsizetype i = 0; i < n;) {
-        const char16_t c = p[i];
-        qsizetype run = 1;
-        while (i + run < n && p[i + run] == c)
-            ++run;
-        const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-        if (!letter && c != u'\'' && c < 0x80) {
-            for (qsizetype k = 0; k < run; ++k)
-                *o++ = c;
-        } else if (c == u'y' && run == 4) {
-            put(parts.year, 4);
-        } else if (run != 2) {
-            return false;
-        } else if (c == u'd') {
-            put(parts.day, 2);
-        } else if (c == u'M') {
-            put(parts.month, 2);
-        } else if (c == u'H') {
-            put(parts.hour, 2);
-        } else if (c == u'm') {
-            put(parts.minute, 2);
-        } else if (c == u's') {
-            put(parts.second, 2);
-        } else {
-            return false;
+    for (int i = 0; i < format.count; ++i) {
+        switch (format.ops[size_t(i)]) {
+        case Year4: put(parts.year, 4); break;
+        case Day2: put(parts.day, 2); break;
+        case Month2: put(parts.month, 2); break;
+        case Hour2: put(parts.hour, 2); break;
+        case Minute2: put(parts.minute, 2); break;
+        case Second2: put(parts.second, 2); break;
+        default: *o++ = format.ops[size_t(i)]; break;
         }
-        i += run;
     }
-    *length = int(o - out);
-    return true;
+    return int(o - out);
+}
+
+bool writable(const CFmHelper::DateFormat &format, const DateParts &parts)
+{
+    return format.count >= 0 && parts.year >= 1 && parts.year <= 9999;
 }
 
 // The date in a pattern, adjusted for summer time where the country keeps it.
-QString formatWith(const QString &pattern, const QDateTime &dateTime, bool summerTime, int country)
+QString formatWith(const CFmHelper::DateFormat &format, const QString &pattern, const QDateTime &dateTime,
+                   bool summerTime, int country)
 {
     if (!dateTime.isValid())
         return QString();
     QDateTime shown = adjustSummerTime(country, dateTime, summerTime);
     if (!shown.isValid())
         shown = dateTime;
+    const DateParts parts = partsOf(shown);
+    if (!writable(format, parts))
+        return shown.toString(pattern);
     char16_t out[datePatternRoom];
-    int length = 0;
-    if (writePattern(partsOf(shown), pattern, out, &length))
-        return QString(reinterpret_cast<const QChar *>(out), length);
-    return shown.toString(pattern);
+    return QString(reinterpret_cast<const QChar *>(out), writeDate(format, parts, out));
 }
 
 // text becomes the date written from its parts; a pattern beyond the
 // countries' goes through QDateTime.
-void setDateText(QString &text, const DateParts &parts, const QString &pattern, const QDateTime &dateTime,
-                 bool summerTime, int country)
+void setDateText(QString &text, const DateParts &parts, const CFmHelper::DateFormat &format, const QString &pattern,
+                 const QDateTime &dateTime, bool summerTime, int country)
 {
-    char16_t out[datePatternRoom];
-    int length = 0;
-    if (writePattern(parts, pattern, out, &length))
-        setText(text, out, length);
-    else
-        text = formatWith(pattern, dateTime, summerTime, country);
+    if (writable(format, parts)) {
+        char16_t out[datePatternRoom];
+        setText(text, out, writeDate(format, parts, out));
+    } else {
+        text = formatWith(format, pattern, dateTime, summerTime, country);
+    }
 }
+}
+
+// What QDateTime::toString gives for the patterns of the countries: dd MM
+// yyyy HH mm ss between separators. Anything else (another field, a quote)
+// is left to QDateTime.
+CFmHelper::DateFormat CFmHelper::compileDateFormat(const QString &pattern)
+{
+    DateFormat format;
+    const char16_t *p = unitsOf(pattern);
+    const qsizetype n = pattern.size();
+    int count = 0;
+    for (qsizetype i = 0; i < n;) {
+        const char16_t c = p[i];
+        qsizetype run = 1;
+        while (i + run < n && p[i + run] == c)
+            ++run;
+        const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+        const auto add = [&format, &count](char16_t op) {
+            if (count >= int(format.ops.size()))
+                return false;
+            format.ops[size_t(count++)] = op;
+            return true;
+        };
+        bool ok = true;
+        if (!letter && c != u'\'' && c >= 0x20 && c < 0x80) {
+            for (qsizetype k = 0; k < run && ok; ++k)
+                ok = add(c);
+        } else if (c == u'y' && run == 4) {
+            ok = add(Year4);
+        } else if (run != 2) {
+            ok = false;
+        } else if (c == u'd') {
+            ok = add(Day2);
+        } else if (c == u'M') {
+            ok = add(Month2);
+        } else if (c == u'H') {
+            ok = add(Hour2);
+        } else if (c == u'm') {
+            ok = add(Minute2);
+        } else if (c == u's') {
+            ok = add(Second2);
+        } else {
+            ok = false;
+        }
+        if (!ok)
+            return DateFormat();
+        i += run;
+    }
+    format.count = count;
+    return format;
 }
 
 QString formatFmDate(const QDateTime &dateTime, bool summerTime, int country)
 {
-    return formatWith(fmCountrySpec(country).datePattern, dateTime, summerTime, country);
+    const QString &pattern = fmCountrySpec(country).datePattern;
+    return formatWith(CFmHelper::compileDateFormat(pattern), pattern, dateTime, summerTime, country);
 }
 
 QString CFmHelper::hexToText(const QString &field, bool filter) const
@@ -232,16 +282,20 @@ QString CFmHelper::hexToText(const QString &field, bool filter) const
                         : QString::fromLatin1(bytes, count);
 }
 
-QString CFmHelper::decodeSignedAmount5(const QString &text, int decimals, double *out)
+void setSignedAmount5(QString &text, const QString &field, int decimals, double *out)
 {
     if (out)
         *out = 0;
-    if (text.size() < 10)
-        return QString();
-    const char16_t *p = unitsOf(text);
+    if (field.size() < 10) {
+        text.truncate(0);
+        return;
+    }
+    const char16_t *p = unitsOf(field);
     const int top = hexByteOf(p + 8);
-    if (top < 0)
-        return QString();
+    if (top < 0) {
+        text.truncate(0);
+        return;
+    }
     quint64 magnitude = quint64(top) << 32;
     for (int i = 0; i < 4; ++i)
         magnitude |= quint64(qMax(0, hexByteOf(p + 2 * i))) << (8 * i);
@@ -250,7 +304,15 @@ QString CFmHelper::decodeSignedAmount5(const QString &text, int decimals, double
     const bool negative = (top & 0x80) && magnitude > 0;
     if (out)
         *out = (negative ? -1 : 1) * scaled(double(magnitude), decimals);
-    return fixedPointText(magnitude, negative, decimals);
+    char digits[fixedPointChars];
+    setLatin1(text, digits, writeFixedPoint(digits, magnitude, negative, decimals));
+}
+
+QString CFmHelper::decodeSignedAmount5(const QString &text, int decimals, double *out)
+{
+    QString amount;
+    setSignedAmount5(amount, text, decimals, out);
+    return amount;
 }
 
 QString CFmHelper::hexByteToDecimal(QString &text)
@@ -415,7 +477,7 @@ QString CFmHelper::decodeFmDateTime(QString &text, QDateTime *out)
         if (out)
             *out = dateTime;
         if (valid)
-            setDateText(text, parts, rules.datePattern, dateTime, false, country);
+            setDateText(text, parts, dateFormat, rules.datePattern, dateTime, false, country);
         else
             text = QString();
         return text;
@@ -437,7 +499,7 @@ QString CFmHelper::decodeFmDateTime(QString &text, QDateTime *out)
         DateParts parts = partsOfSeconds(seconds);
         if (inSummerTime(country, parts))
             parts = partsOfSeconds(seconds + 3600);
-        setDateText(text, parts, rules.datePattern, dateTime, true, country);
+        setDateText(text, parts, dateFormat, rules.datePattern, dateTime, true, country);
         return text;
     }
     // Days, then the rest in seconds, from 1970 on the wall clock (held as UTC).
@@ -446,7 +508,7 @@ QString CFmHelper::decodeFmDateTime(QString &text, QDateTime *out)
     lastDate = dateTime;
     if (out)
         *out = dateTime;
-    text = formatWith(rules.datePattern, dateTime, true, country);
+    text = formatWith(dateFormat, rules.datePattern, dateTime, true, country);
     return text;
 }
 

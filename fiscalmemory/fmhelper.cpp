@@ -44,6 +44,8 @@ CFmHelper::CFmHelper(const FmCountrySpec &spec, const FmDeviceFacts &device, QOb
     // where the devices start theirs.
     if (parent && device.firm < 2)
         runningCrc = spec.chainSeed;
+    dateFormat = compileDateFormat(spec.datePattern);
+    fixedTaxGroups = fmCountrySpec(device.country).taxGroups;
     recordSpecs = numberedRecordSpecs(baseRecordLengths());
     maxHexLength = 2 * longestRecord(recordSpecs, device.country);
     CFmHelper::resetState();
@@ -73,7 +75,7 @@ void CFmHelper::resetState()
 
 int CFmHelper::taxGroupCount(int country) const
 {
-    const int fixed = fmCountrySpec(country).taxGroups;
+    const int fixed = country == device.country ? fixedTaxGroups : fmCountrySpec(country).taxGroups;
     return fixed > 0 ? fixed : qBound(4, deviceTaxGroupCount, maxTaxGroups);
 }
 

@@ -212,6 +212,8 @@ protected:
     QString titleOf(int type) const;
     // text(label), a space and the tax group's long label.
     QString groupText(const char *label, int group, const FmRecordContext &record) const;
+    // The same for the groups 0 to record.taxGroups - 1, looked up once for a record.
+    const QList<QString> &groupTexts(const char *label, const FmRecordContext &record) const;
 
     // Appends one line when the record has a line list.
     static void addLine(const FmRecordContext &record, const QString &name, const QString &label,
@@ -222,10 +224,24 @@ protected:
 private:
     const FmCountrySpec *countrySpec;
     mutable QHash<const char *, QString> texts;
-    mutable QHash<QPair<const char *, int>, QString> groupTexts;
     mutable std::array<QString, 23> names;
     mutable std::array<QString, 23> titles;
+    mutable QHash<const char *, QList<QString>> groupLabels;   // by label, a text a tax group
     FmTextPool lineTexts;
+
+public:
+    // A date pattern read once into its fields and separators; count -1 for a
+    // pattern that QDateTime writes instead.
+    struct DateFormat
+    {
+        std::array<char16_t, 32> ops{};
+        int count = -1;
+    };
+    static DateFormat compileDateFormat(const QString &pattern);
+
+private:
+    DateFormat dateFormat;
+    int fixedTaxGroups = 0;   // of the device's country
 };
 
 // A record date in the country's pattern, one hour later in summer time when

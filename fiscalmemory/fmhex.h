@@ -46,5 +46,8 @@ int writeDecimal(char *out, quint64 value);
 void setLatin1(QString &text, const char *chars, qsizetype count);
 void setText(QString &text, const char16_t *chars, qsizetype count);
 
+// CFmHelper::decodeSignedAmount5 into text's own buffer.
+void setSignedAmount5(QString &text, const QString &field, int decimals, double *out);
+
 // The characters of a string as UTF-16 code units.
 inline const char16_t *unitsOf(const QString &text) { return reinterpret_cast<const char16_t *>(text.constData()); }

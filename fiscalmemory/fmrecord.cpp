@@ -100,13 +100,20 @@ QString CFmHelper::titleOf(int type) const
     return cachedText(titles, type, &CFmHelper::recordTitle);
 }
 
+const QList<QString> &CFmHelper::groupTexts(const char *label, const FmRecordContext &record) const
+{
+    QList<QString> &texts = groupLabels[label];
+    for (int group = int(texts.size()); group < record.taxGroups; ++group)
+        texts.append(text(label) + QLatin1Char(' ') + taxGroupLabel(record.device.model, group, true));
+    return texts;
+}
+
 QString CFmHelper::groupText(const char *label, int group, const FmRecordContext &record) const
 {
-    const QPair<const char *, int> key(label, group);
-    auto found = groupTexts.constFind(key);
-    if (found == groupTexts.constEnd())
-        found = groupTexts.insert(key, text(label) + QLatin1Char(' ') + taxGroupLabel(record.device.model, group, true));
-    return *found;
+    const QList<QString> &texts = groupTexts(label, record);
+    if (group >= 0 && group < texts.size())
+        return texts.at(group);
+    return text(label) + QLatin1Char(' ') + taxGroupLabel(record.device.model, group, true);
 }
 
 void CFmHelper::addLine(const FmRecordContext &record, const QString &name, const QString &label,
