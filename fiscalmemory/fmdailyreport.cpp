@@ -8,11 +8,6 @@
 #include <QDebug>
 
 namespace {
-QString fieldText(const QByteArray &hex, qsizetype pos, qsizetype chars)
-{
-    return QString::fromLatin1(hexSlice(hex, pos, chars));
-}
-
 void appendLine(const FmRecordContext &record, const QString &label, const QString &value)
 {
     record.addLine(QString(), label, value);
@@ -174,15 +169,21 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
         ++lastZNumber;
 
     const bool hasDate = payload.size() >= dateChars;
-    QString dateText;
+    QString &dateText = scratchDate;
     if (hasDate) {
-        dateText = fieldText(payload, 0, dateChars);
+        FmFieldCursor(payload, 0).take(dateChars / 2, &dateText);
         decodeFmDateTime(dateText, &lastReportDate);
     }
 
     if (record.lines) {
-        FmReportLine first(record.kept(titleOf(3) + QLatin1Char(' ') + QString::number(lastZNumber)),
-                           hasDate ? text(QT_TR_NOOP("Date")) : QString(), record.kept(dateText));
+        // "Daily 'Z' report 7" in a buffer of its own, kept with the values.
+        QString &name = scratchField;
+        char digits[20];
+        name.truncate(0);
+        name.append(titleOf(3)).append(QLatin1Char(' '));
+        name.append(QLatin1String(digits, writeDecimal(digits, quint64(qMax(0, lastZNumber)))));
+        FmReportLine first(record.kept(name), hasDate ? text(QT_TR_NOOP("Date")) : QString(),
+                           hasDate ? record.kept(dateText) : QString());
         first.tag2 = lastZNumber;
         first.date = lastReportDate;
         record.lines->append(first);
@@ -192,7 +193,7 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
         return;
 
     FmFieldCursor cursor(payload, dateChars + 4);
-    QString field;
+    QString &field = scratchField;
     if (cursor.take(1, &field)) {
         bool ok = false;
         const int places = hexByteToDecimal(field).toInt(&ok);

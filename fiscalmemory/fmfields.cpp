@@ -134,9 +134,9 @@ DateParts partsOfSeconds(qint64 seconds)
 // The first second of the year 10000: the dates written from their parts.
 constexpr qint64 secondsBeforeYear10000 = 253402300800LL;
 
-bool inSummerTime(int country, const DateParts &parts)
+bool inSummerTime(bool keepsSummerTime, const DateParts &parts)
 {
-    return followsSummerTimeEU(country) && isSummerTimeEU(parts.month, parts.day, parts.year);
+    return keepsSummerTime && isSummerTimeEU(parts.month, parts.day, parts.year);
 }
 
 // The fields of a compiled date pattern; a separator is its own character.
@@ -147,19 +147,19 @@ constexpr int datePatternRoom = 64;
 int writeDate(const CFmHelper::DateFormat &format, const DateParts &parts, char16_t *out)
 {
     char16_t *o = out;
-    const auto put = [&o](int value, int width) {
-        for (int i = width - 1; i >= 0; --i, value /= 10)
-            o[i] = char16_t('0' + value % 10);
-        o += width;
+    const auto two = [&o](int value) {   // 0 to 99
+        o[0] = char16_t('0' + value / 10);
+        o[1] = char16_t('0' + value % 10);
+        o += 2;
     };
     for (int i = 0; i < format.count; ++i) {
         switch (format.ops[size_t(i)]) {
-        case Year4: put(parts.year, 4); break;
-        case Day2: put(parts.day, 2); break;
-        case Month2: put(parts.month, 2); break;
-        case Hour2: put(parts.hour, 2); break;
-        case Minute2: put(parts.minute, 2); break;
-        case Second2: put(parts.second, 2); break;
+        case Year4: two(parts.year / 100); two(parts.year % 100); break;
+        case Day2: two(parts.day); break;
+        case Month2: two(parts.month); break;
+        case Hour2: two(parts.hour); break;
+        case Minute2: two(parts.minute); break;
+        case Second2: two(parts.second); break;
         default: *o++ = format.ops[size_t(i)]; break;
         }
     }
@@ -497,7 +497,7 @@ QString CFmHelper::decodeFmDateTime(QString &text, QDateTime *out)
         if (out)
             *out = dateTime;
         DateParts parts = partsOfSeconds(seconds);
-        if (inSummerTime(country, parts))
+        if (inSummerTime(keepsSummerTime, parts))
             parts = partsOfSeconds(seconds + 3600);
         setDateText(text, parts, dateFormat, rules.datePattern, dateTime, true, country);
         return text;

@@ -1,5 +1,6 @@
 #include "fiscalmemory/fmhelper.h"
 
+#include "catalogue/devicetime.h"
 #include "fiscalmemory/fmhex.h"
 
 #include <QtGlobal>
@@ -46,6 +47,7 @@ CFmHelper::CFmHelper(const FmCountrySpec &spec, const FmDeviceFacts &device, QOb
         runningCrc = spec.chainSeed;
     dateFormat = compileDateFormat(spec.datePattern);
     fixedTaxGroups = fmCountrySpec(device.country).taxGroups;
+    keepsSummerTime = followsSummerTimeEU(device.country);
     recordSpecs = numberedRecordSpecs(baseRecordLengths());
     maxHexLength = 2 * longestRecord(recordSpecs, device.country);
     CFmHelper::resetState();

@@ -227,6 +227,10 @@ private:
     mutable std::array<QString, 23> names;
     mutable std::array<QString, 23> titles;
     mutable QHash<const char *, QList<QString>> groupLabels;   // by label, a text a tax group
+    // The base decoders' fields, decoded in place record after record; the
+    // lines keep copies.
+    QString scratchField;
+    QString scratchDate;
     FmTextPool lineTexts;
 
 public:
@@ -242,6 +246,7 @@ public:
 private:
     DateFormat dateFormat;
     int fixedTaxGroups = 0;   // of the device's country
+    bool keepsSummerTime = false;   // the device's country
 };
 
 // A record date in the country's pattern, one hour later in summer time when

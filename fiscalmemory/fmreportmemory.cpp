@@ -51,7 +51,9 @@ void FmTextPool::newBlock(qsizetype atLeast)
 QString FmTextPool::keep(const QString &text)
 {
     const qsizetype n = text.size();
-    if (n == 0 || n > longestPooled)
+    if (n == 0)
+        return QString();   // not a share of the caller's buffer
+    if (n > longestPooled)
         return text;
     if (block.capacity() - used < n + 1)
         newBlock(n + 1);

@@ -20,7 +20,8 @@ void reserveReportLines(QList<FmReportLine> &lines, qsizetype count);
 class FmTextPool
 {
 public:
-    // A copy of the text in the pool; an empty or long text as it is. The
+    // A copy of the text in the pool; an empty text as a null one, a long
+    // text as it is. The
     // caller's buffer stays free for its next field, and a value that a
     // scratch string shares no longer pins that string's own allocation.
     QString keep(const QString &text);
