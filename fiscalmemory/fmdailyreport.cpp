@@ -88,8 +88,12 @@ void decodeGeorgianAdditionalData(const FmRecordContext &record, FmFieldCursor &
     // and the rest of the image as its payload.
     if (length < 3 || at + 2 * qint64(length) > image.size())
         return;
+    // The stored checksum as the record's text has it: two upper-case digits.
     const int sum = hexByteSumOf(image.constData() + at, 2 * qsizetype(length - 1));
-    if (sum < 0 || sum != hexByteAt(image, at + 2 * qint64(length - 1)))
+    const char *stored = image.constData() + at + 2 * qint64(length - 1);
+    const int high = upperHexDigit(stored[0]);
+    const int low = upperHexDigit(stored[1]);
+    if (sum < 0 || high < 0 || low < 0 || sum != high * 16 + low)
         return;
     const QByteArray payload = image.mid(at + 4, 2 * qsizetype(length - 3));
 
