@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <limits>
 
 #include <malloc.h>
 
@@ -130,6 +131,34 @@ const char *only = nullptr;
 
 bool selected(const char *what) { return !only || std::strstr(what, only); }
 
+double rateOf(const QByteArray &image, double seconds) { return image.size() / 1e6 / (seconds > 0 ? seconds : 1e-9); }
+
+template <class Parser>
+Figures timedWalk(const FmDeviceFacts &device, const QByteArray &image, QList<FmReportLine> &lines)
+{
+    Figures f;
+    Parser parser(device);
+    lines.clear();
+    const bool peaks = resetPeak();
+    const qint64 before = statusBytes("VmRSS:");
+    QElapsedTimer timer;
+    const std::clock_t cpuStart = std::clock();
+    timer.start();
+    parser.parseImage(image, nullptr, &lines, 0, nullptr);
+    f.seconds = bench::secondsSince(timer);
+    // The processor's time too: on a busy machine the wall clock says more of the others.
+    f.cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    f.lines = lines.size();
+    if (peaks && before >= 0)
+        f.grown = statusBytes("VmHWM:") - before;
+    return f;
+}
+
+// Each walk twice: first on fresh memory, as a reading of the device meets
+// it (what the walks before freed goes back to the system first), then again
+// on the memory the first one used. On a shared virtual machine the system's
+// zeroing of fresh pages may cost more than the decoding; the second figure
+// is the decoding's own.
 template <class Parser>
 void walk(const char *what, int country, const QByteArray &image)
 {
@@ -140,35 +169,25 @@ void walk(const char *what, int country, const QByteArray &image)
     device.country = country;
     device.taxGroups = 8;
     device.model.country = country;
-    Figures f;
+    Figures fresh;
+    Figures again;
     {
-        Parser parser(device);
         QList<FmReportLine> lines;
-        // What the walks before freed goes back to the system: each walk
-        // starts from the same ground and pays for the memory it takes.
         malloc_trim(0);
-        const bool peaks = resetPeak();
-        const qint64 before = statusBytes("VmRSS:");
-        QElapsedTimer timer;
-        const std::clock_t cpuStart = std::clock();
-        timer.start();
-        parser.parseImage(image, nullptr, &lines, 0, nullptr);
-        f.seconds = bench::secondsSince(timer);
-        // The processor's time too: on a busy machine the wall clock says more of the others.
-        f.cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-        f.lines = lines.size();
-        if (peaks && before >= 0)
-            f.grown = statusBytes("VmHWM:") - before;
+        fresh = timedWalk<Parser>(device, image, lines);
+        again = timedWalk<Parser>(device, image, lines);
     }
-    const double rate = image.size() / 1e6 / (f.cpu > 0 ? f.cpu : 1e-9);
+    const double rate = rateOf(image, fresh.cpu);
+    const double warm = rateOf(image, again.cpu);
     if (!walkAloneRate)
-        walkAloneRate = rate;
-    std::printf("%-28s %6.3f s (%6.3f s of processor): %7.1f MB of hex a second (target >= 50), %5.1f%% of the walk "
-                "alone; %8lld lines",
-                what, f.seconds, f.cpu, rate, 100 * rate / walkAloneRate, static_cast<long long>(f.lines));
-    if (f.grown >= 0)
-        std::printf(", memory %4lld MB at its peak (%.0f bytes a line)", static_cast<long long>(f.grown >> 20),
-                    f.lines ? double(f.grown) / double(f.lines) : 0.0);
+        walkAloneRate = warm;
+    std::printf("%-28s %6.3f s (%6.3f of processor): %7.1f MB of hex a second; again on its memory %7.1f (target >= 50, "
+                "%4.1f%% of the walk alone); %8lld lines",
+                what, fresh.seconds, fresh.cpu, rate, warm, 100 * warm / walkAloneRate,
+                static_cast<long long>(fresh.lines));
+    if (fresh.grown >= 0)
+        std::printf(", %4lld MB at the peak (%.0f bytes a line)", static_cast<long long>(fresh.grown >> 20),
+                    fresh.lines ? double(fresh.grown) / double(fresh.lines) : 0.0);
     std::printf("\n");
 }
 
@@ -199,6 +218,11 @@ int main(int argc, char **argv)
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--only") == 0)
             only = argv[i + 1];
+    // Blocks of the size of the report's texts stay with the process when
+    // freed, so that a walk again finds its memory; the lines' room is kept
+    // by the list itself.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
     std::printf("fiscal-memory walks of %.1f MB of hex text (load average %s)\n", hexChars / 1e6,
                 bench::loadAverage().constData());
     const QByteArray clean = makeImage(hexChars, false, false, 0);
