@@ -153,6 +153,14 @@ public:
     bool isLaterYear(const QDateTime *dateTime) const;
     // Later than tomorrow by the clock; otherwise it becomes referenceDate.
     bool isFutureDate(const QDateTime *dateTime);
+    // A date pattern read once into its fields and separators; count -1 for a
+    // pattern that QDateTime writes instead.
+    struct DateFormat
+    {
+        std::array<char16_t, 32> ops{};
+        int count = -1;
+    };
+    static DateFormat compileDateFormat(const QString &pattern);
 
     // Where the records of the chain start when no parent asks for the seed.
     static constexpr quint32 plainChainStart = 0xFFFFFFFFu;
@@ -233,17 +241,6 @@ private:
     QString scratchDate;
     FmTextPool lineTexts;
 
-public:
-    // A date pattern read once into its fields and separators; count -1 for a
-    // pattern that QDateTime writes instead.
-    struct DateFormat
-    {
-        std::array<char16_t, 32> ops{};
-        int count = -1;
-    };
-    static DateFormat compileDateFormat(const QString &pattern);
-
-private:
     DateFormat dateFormat;
     int fixedTaxGroups = 0;   // of the device's country
     bool keepsSummerTime = false;   // the device's country
