@@ -42,7 +42,9 @@ public:
     DeviceFixture()
     {
         LinkTimings t;
-        t.selectWaitMs = 20;
+        // Long enough for a first answer from a busy machine (CI runs the
+        // tests side by side); select returns at once when bytes come.
+        t.selectWaitMs = 250;
         t.clockUnitMs = 10;
         t.silenceMs = 30;
         t.silenceBluetoothMs = 40;
