@@ -3,6 +3,7 @@
 
 #include "emulator/catalogueidentity.h"
 #include "emulator/emulator.h"
+#include "emulator/reports/reportemulator.h"
 #include "emulator/tables/deviceinfo.h"
 #include "emulator/tables/itemtables.h"
 #include "emulator/tables/paramtables.h"
@@ -94,6 +95,9 @@ int main(int argc, char *argv[])
     const auto items = installItemTables(
         emulator, {layout, model.firm, state.identity.firmwareName.toUpper(), false});
     installDeviceInfoHandlers(emulator, QByteArrayLiteral("000000000"));
+    // Its reports; they find 153 in the frame log, so a later 153 handler may replace theirs.
+    const auto reports = std::make_shared<EmulatedReports>();
+    installReportHandlers(emulator, reports);
 
     QString error;
     if (!emulator.start(parser.value(QStringLiteral("link")), &error)) {
