@@ -46,7 +46,7 @@ ReportRequest reportOf(int command, const QByteArray &data, bool needP, bool toF
 
 QString ReportRequest::logText() const
 {
-    QString text = QStringLiteral("%1 (0x%2)").arg(command).arg(command, 2, 16, QLatin1Char('0')).toUpper();
+    QString text = QStringLiteral("%1 (0x%2)").arg(command).arg(QString::number(command, 16).toUpper().rightJustified(2, QLatin1Char('0')));
     if (secret)
         return text + QStringLiteral(" ****");
     if (!data.isEmpty())

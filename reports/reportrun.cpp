@@ -26,7 +26,8 @@ bool streamedText(const QByteArray &received, QByteArray *text)
     if (start < 0)
         return false;
     *text = received.mid(start + 1);
-    return text->contains("\r\n");
+    const int end = int(text->indexOf("\x1A\x45\r\n"));
+    return (end < 0 ? *text : text->left(end)).contains("\r\n");
 }
 
 } // namespace

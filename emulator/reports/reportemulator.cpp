@@ -229,45 +229,53 @@ void EmulatedReports::setJournalText(const QList<QByteArray> &lines)
     ownJournal = true;
 }
 
+EmulatedReceipt EmulatedReports::journalReceipt(const EmulatedJournal &j, int index)
+{
+    const int articleCount = int(std::size(kArticles));
+    const int buyerCount = int(std::size(kBuyers));
+    EmulatedReceipt receipt;
+    receipt.day = j.first.addDays(j.receiptsPerDay > 0 ? index / j.receiptsPerDay : 0);
+    receipt.number = index + 1;
+    receipt.swahili = j.swahiliEvery > 0 && (index + 1) % j.swahiliEvery == 0;
+    const Buyer &buyer = kBuyers[index % buyerCount];
+    receipt.buyerName = buyer.name;
+    receipt.buyerTin = buyer.tin;
+    const int itemCount = 1 + index % 4;
+    for (int i = 0; i < itemCount; ++i) {
+        EmulatedReceipt::Item item;
+        const Article &a = kArticles[(index + i) % articleCount];
+        item.name = a.name;
+        item.priceCents = a.priceCents;
+        item.qtyMilli = kQuantities[(index + 2 * i) % int(std::size(kQuantities))];
+        receipt.items << item;
+    }
+    if (j.discountEvery > 0 && (index + 1) % j.discountEvery == 0)
+        receipt.items[0].discountCents = 10000;
+    if (j.correctionEvery > 0 && (index + 1) % j.correctionEvery == 0)
+        receipt.items.last().voided = true;
+    for (const EmulatedReceipt::Item &item : receipt.items) {
+        if (!item.voided)
+            receipt.totalCents += itemTotal(item.qtyMilli, item.priceCents) - item.discountCents;
+    }
+    return receipt;
+}
+
+QPair<int, int> EmulatedReports::journalRange(const EmulatedJournal &j, const QDate &from, const QDate &to)
+{
+    const QDate last = j.first.addDays(j.days - 1);
+    const QDate a = qMax(from, j.first), b = qMin(to, last);
+    if (a > b || j.receiptsPerDay <= 0)
+        return {0, 0};
+    return {int(j.first.daysTo(a)) * j.receiptsPerDay, int(j.first.daysTo(b) + 1) * j.receiptsPerDay};
+}
+
 QList<EmulatedReceipt> EmulatedReports::journalReceipts(const EmulatedJournal &j, const QDate &from,
                                                         const QDate &to)
 {
     QList<EmulatedReceipt> out;
-    const int articleCount = int(std::size(kArticles));
-    const int buyerCount = int(std::size(kBuyers));
-    for (int day = 0; day < j.days; ++day) {
-        const QDate date = j.first.addDays(day);
-        for (int r = 0; r < j.receiptsPerDay; ++r) {
-            const int index = day * j.receiptsPerDay + r;    // from 0, over the whole journal
-            if (date < from || date > to)
-                continue;
-            EmulatedReceipt receipt;
-            receipt.day = date;
-            receipt.number = index + 1;
-            receipt.swahili = j.swahiliEvery > 0 && (index + 1) % j.swahiliEvery == 0;
-            const Buyer &buyer = kBuyers[index % buyerCount];
-            receipt.buyerName = buyer.name;
-            receipt.buyerTin = buyer.tin;
-            const int itemCount = 1 + index % 4;
-            for (int i = 0; i < itemCount; ++i) {
-                EmulatedReceipt::Item item;
-                const Article &a = kArticles[(index + i * 2) % articleCount];
-                item.name = a.name;
-                item.priceCents = a.priceCents;
-                item.qtyMilli = kQuantities[(index + i) % int(std::size(kQuantities))];
-                receipt.items << item;
-            }
-            if (j.discountEvery > 0 && (index + 1) % j.discountEvery == 0)
-                receipt.items[0].discountCents = 10000;
-            if (j.correctionEvery > 0 && (index + 1) % j.correctionEvery == 0)
-                receipt.items.last().voided = true;
-            for (const EmulatedReceipt::Item &item : receipt.items) {
-                if (!item.voided)
-                    receipt.totalCents += itemTotal(item.qtyMilli, item.priceCents) - item.discountCents;
-            }
-            out << receipt;
-        }
-    }
+    const QPair<int, int> range = journalRange(j, from, to);
+    for (int index = range.first; index < range.second; ++index)
+        out << journalReceipt(j, index);
     return out;
 }
 
@@ -321,13 +329,19 @@ QList<EmulatedReport> EmulatedReports::reports() const
 void installReportHandlers(Emulator &emulator, const std::shared_ptr<EmulatedReports> &reports)
 {
     Emulator *device = &emulator;
-    emulator.setHandler(TextToPc, [](const QByteArray &) { return answered("P"); });
+    emulator.setHandler(TextToPc, [device, reports](const QByteArray &) {
+        QMutexLocker lock(&reports->mutex);
+        if (const int code = reports->refusals.value(TextToPc))
+            return refused(*device, 0, code);
+        return answered("P");
+    });
 
     // A report printed, or sent to the PC after 153 (a Z report never is).
     auto report = [device, reports](int command, const QByteArray &data, bool zReport, const QByteArray &answer) {
-        const bool toPc = !zReport && afterTextToPc(*device);
+        const bool after153 = !zReport && afterTextToPc(*device);
         EmulatorReply reply = answered(answer);
         QMutexLocker lock(&reports->mutex);
+        const bool toPc = after153 && !reports->refusals.contains(TextToPc);
         if (const int code = reports->refusals.value(command))
             return refused(*device, 0, code);
         reports->seen.append({command, data, toPc});
@@ -402,10 +416,33 @@ void installReportHandlers(Emulator &emulator, const std::shared_ptr<EmulatedRep
         EmulatorReply reply = answered("P");
         reply.streamMode = 1;
         QMutexLocker lock(&reports->mutex);
-        reply.streamItems = reports->ownJournal
-                                ? reports->journalText
-                                : EmulatedReports::journalLines(
-                                      EmulatedReports::journalReceipts(reports->journalSetup, first, last));
+        if (reports->ownJournal) {
+            reply.streamItems = reports->journalText;
+            return reply;
+        }
+        // The receipts are made one by one as the lines go out.
+        struct Walk
+        {
+            EmulatedJournal journal;
+            int index = 0, end = 0;
+            QList<QByteArray> lines;
+            int at = 0;
+        };
+        auto walk = std::make_shared<Walk>();
+        walk->journal = reports->journalSetup;
+        const QPair<int, int> range = EmulatedReports::journalRange(walk->journal, first, last);
+        walk->index = range.first;
+        walk->end = range.second;
+        reply.nextStreamLine = [walk](QByteArray &line) {
+            while (walk->at >= walk->lines.size()) {
+                if (walk->index >= walk->end)
+                    return false;
+                walk->lines = EmulatedReports::journalLines({EmulatedReports::journalReceipt(walk->journal, walk->index++)});
+                walk->at = 0;
+            }
+            line = walk->lines.at(walk->at++);
+            return true;
+        };
         return reply;
     });
 }

@@ -22,6 +22,7 @@
 #include <QList>
 #include <QMap>
 #include <QMutex>
+#include <QPair>
 #include <QStringList>
 
 #include <memory>
@@ -91,6 +92,9 @@ public:
     void setJournalText(const QList<QByteArray> &lines);
     static QList<EmulatedReceipt> journalReceipts(const EmulatedJournal &journal, const QDate &from,
                                                   const QDate &to);
+    // The receipt at a place of the journal (from 0), and the places of the days from..to.
+    static EmulatedReceipt journalReceipt(const EmulatedJournal &journal, int index);
+    static QPair<int, int> journalRange(const EmulatedJournal &journal, const QDate &from, const QDate &to);
     static QList<QByteArray> journalLines(const QList<EmulatedReceipt> &receipts);
 
     QList<EmulatedReport> reports() const;
