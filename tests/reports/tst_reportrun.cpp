@@ -40,6 +40,8 @@ class TestReportRun : public QObject
 
 private slots:
     void readIntoFile();
+    void utf8Devices_data();
+    void utf8Devices();
     void noFileWithoutText_data();
     void noFileWithoutText();
     void stopLeavesNoFile();
@@ -87,6 +89,40 @@ void TestReportRun::readIntoFile()
     QCOMPARE(device.reports->reports().size(), 1);
     QVERIFY(device.reports->reports().first().toPc);
     QCOMPARE(device.link->streamMode, 0);
+}
+
+void TestReportRun::utf8Devices_data()
+{
+    QTest::addColumn<int>("country");
+    QTest::addColumn<QByteArray>("checksum");
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("Georgia") << 8 << QByteArray("7A3C") << true;
+    QTest::newRow("India") << 37 << QByteArray("7A3C") << true;
+    QTest::newRow("Bulgaria, F30B") << 6 << QByteArray("F30B") << true;
+    QTest::newRow("Bulgaria, F27C") << 6 << QByteArray("F27C") << true;
+    QTest::newRow("Bulgaria, other firmware") << 6 << QByteArray("7A3C") << false;
+}
+
+// Devices that send UTF-8 get their texts into the file as they meant them.
+void TestReportRun::utf8Devices()
+{
+    QFETCH(int, country);
+    QFETCH(QByteArray, checksum);
+    QFETCH(bool, utf8);
+    fixture::ReportDevice device(country);
+    device.model.ident.checksum = checksum;
+    QVERIFY(device.connect());
+    const QByteArray text = QStringLiteral("\u10D0\u10D1 \u0411").toUtf8();
+    device.reports->setReportText(105, {"0000001\tN\t" + text + "\r\n"});
+    QTemporaryDir folder;
+    Opened opened;
+    ReportRun run;
+    run.outputFolder = folder.path();
+    run.open = opened.opener();
+    const ReportOutcome out = runReport(*device.link, operatorsXRequest(true, country), device.context(), run);
+    QCOMPARE(out.result, quint16(0));
+    const QByteArray written = fileBytes(out.filePath);
+    QCOMPARE(written == "\xEF\xBB\xBF" + text + "\r\n", utf8);
 }
 
 void TestReportRun::noFileWithoutText_data()
