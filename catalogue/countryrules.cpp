@@ -1,6 +1,7 @@
 #include "catalogue/countryrules.h"
 #include "catalogue/countries.h"
-#include "catalogue/deviceslot.h"
+#include "catalogue/devicecontext.h"
+#include "catalogue/ecrfirmpars.h"
 
 #include <QCoreApplication>
 
@@ -65,20 +66,18 @@ const char16_t *lettersOf(int country)
     return u"ABCDEFGH";
 }
 
-const char16_t *moldovaLetters()
+const char16_t *moldovaLetters(const CEcrFirmPars *selected)
 {
-    const CDeviceSlot *slot = selectedDeviceSlot();
-    if (slot && slot->model.variant == 1)
+    if (selected && selected->variant == 1)
         return u"_ABCDEFGHIJ";
-    if (slot && slot->model.limits.taxescnt > 5)
+    if (selected && selected->limits.taxescnt > 5)
         return u"EABCDFGHIJKL";
     return u"EABCD";
 }
 
-bool moldovaOnlineSelected()
+bool moldovaOnlineSelected(const DeviceContext &device)
 {
-    const CDeviceSlot *slot = selectedDeviceSlot();
-    return slot && slot->model.variant == 1;
+    return device.isVariant(1);
 }
 
 bool countryIn(int country, std::initializer_list<int> ids)
@@ -91,7 +90,8 @@ bool countryIn(int country, std::initializer_list<int> ids)
 
 } // namespace
 
-QString taxGroupLabel(const CEcrFirmPars &record, int index, bool longForm)
+QString taxGroupLabel(const CEcrFirmPars &record, int index, bool longForm, int firm,
+                      const CEcrFirmPars *selected)
 {
     switch (record.country) {
     case 3:
@@ -122,18 +122,26 @@ QString taxGroupLabel(const CEcrFirmPars &record, int index, bool longForm)
             return QString(QChar(0x0410));
         return letterAt(u"\u0410\u0411\u0412\u0413", index - 1);
     case 12:
-        return letterAt(moldovaLetters(), index);
+        return letterAt(moldovaLetters(selected), index);
     case 32:
-        return letterAt(currentFirm == 8 ? u"ABCDE" : u"12345", index);
+        return letterAt(firm == 8 ? u"ABCDE" : u"12345", index);
     default:
         break;
     }
     return letterAt(lettersOf(record.country), index);
 }
 
-int footerLineCount()
+QString taxGroupLabel(const DeviceContext &device, int index, bool longForm)
 {
-    const int c = firstSlotCountry();
+    const CEcrFirmPars *record = device.modelOrFirst();
+    if (!record)
+        return QStringLiteral("#");
+    return taxGroupLabel(*record, index, longForm, device.firm, device.model);
+}
+
+int footerLineCount(const DeviceContext &device)
+{
+    const int c = device.country;
     if (countryIn(c, {3, 15, 24}))
         return 3;
     if (c == 14)
@@ -145,24 +153,24 @@ int footerLineCount()
     return 2;
 }
 
-int headerLineCount()
+int headerLineCount(const DeviceContext &device)
 {
-    const int c = firstSlotCountry();
+    const int c = device.country;
     if (countryIn(c, {3, 4, 8, 14, 15, 19, 31, 37}))
         return 8;
     if (countryIn(c, {21, 25}))
         return 7;
     if (c == 12)
-        return moldovaOnlineSelected() ? 8 : 6;
+        return moldovaOnlineSelected(device) ? 8 : 6;
     return 6;
 }
 
-QString headerLineCaption(int index)
+QString headerLineCaption(const DeviceContext &device, int index)
 {
-    if (deviceSlots.isEmpty())
+    if (!device.hasSlots())
         return QString();
     const QString number = QString::number(index + 1);
-    const int c = firstSlotCountry();
+    const int c = device.country;
     if (c == 4) {
         static const char *const captions[] = {
             QT_TRANSLATE_NOOP("MainWindow", "Firm Name"), QT_TRANSLATE_NOOP("MainWindow", "Firm Additional"),
@@ -172,7 +180,7 @@ QString headerLineCaption(int index)
         };
         if (index >= 0 && index < 8)
             return number + QLatin1Char(' ') + trMain(captions[index]);
-    } else if (c == 12 && moldovaOnlineSelected()) {
+    } else if (c == 12 && moldovaOnlineSelected(device)) {
         static const char *const captions[] = {
             QT_TRANSLATE_NOOP("MainWindow", "Firm Name"),   QT_TRANSLATE_NOOP("MainWindow", "Firm Name"),
             QT_TRANSLATE_NOOP("MainWindow", "Addres Line"), QT_TRANSLATE_NOOP("MainWindow", "Addres Line"),
@@ -185,9 +193,8 @@ QString headerLineCaption(int index)
     return trMain(QT_TRANSLATE_NOOP("MainWindow", "Header")) + QLatin1Char(' ') + number;
 }
 
-int firstEditablePaymentRow()
+int firstEditablePaymentRow(int c)
 {
-    const int c = firstSlotCountry();
     if (countryIn(c, {4, 9, 11, 25, 40}))
         return 99;
     if (c == 35)
@@ -195,10 +202,15 @@ int firstEditablePaymentRow()
     return 1;
 }
 
-bool paymentsHaveRate()
+bool paymentsHaveRate(int country)
 {
-    return !countryIn(firstSlotCountry(), {4, 7, 9, 10, 11, 14, 17, 18, 21, 24, 25, 27, 31, 33,
+    return !countryIn(country, {4, 7, 9, 10, 11, 14, 17, 18, 21, 24, 25, 27, 31, 33,
                                            34, 35, 36, 38, 39, 40, 44, 45});
+}
+
+bool pluHasTaxColumn(int country)
+{
+    return !countryIn(country, {11, 12, 44});
 }
 
 int defaultCodePageIndex(int country)

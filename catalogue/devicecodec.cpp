@@ -1,6 +1,6 @@
 #include "catalogue/devicecodec.h"
 #include "catalogue/countryrules.h"
-#include "catalogue/deviceslot.h"
+#include "catalogue/ecrfirmpars.h"
 
 #include <QHash>
 #include <QMutex>
@@ -284,19 +284,15 @@ const DeviceCodec *fixedCountryCodec(int country)
     }
 }
 
-const DeviceCodec *deviceCodecForSlots()
+const DeviceCodec *deviceCodecFor(int country, const CEcrFirmPars *selected, int codePageIndex)
 {
-    const CDeviceSlot *first = firstDeviceSlot();
-    if (!first)
+    if (country < 0)
         return nullptr;
-    const int country = first->model.country;
-    const CDeviceSlot *selected = selectedDeviceSlot();
-    const bool turkmenBy255 = country == 36 && selected && selected->model.ident.firmver.startsWith("255");
+    const bool turkmenBy255 = country == 36 && selected && selected->ident.firmver.startsWith("255");
     if (!turkmenBy255) {
         if (const DeviceCodec *fixed = fixedCountryCodec(country))
             return fixed;
     }
-    const int index = (selected ? selected : first)->codePageIndex;
-    const DeviceCodec *codec = deviceCodecByName(codecName(index).toLatin1());
+    const DeviceCodec *codec = deviceCodecByName(codecName(codePageIndex).toLatin1());
     return codec ? codec : latin1DeviceCodec();
 }

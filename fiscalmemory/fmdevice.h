@@ -1,11 +1,13 @@
 #pragma once
 // What the parsers know of the device whose fiscal memory they read: one
-// plain value that the caller fills (from the selected device slot), so that
-// nothing in the library reads the slot list or the current country.
+// plain value taken from the shell's DeviceContext, so that nothing in the
+// library reads the slot list or the current country. The parser keeps its
+// own copy of the model row.
 
 #include "catalogue/ecrfirmpars.h"
 
 class DeviceCodec;
+struct DeviceContext;
 
 struct FmDeviceFacts
 {
@@ -17,3 +19,7 @@ struct FmDeviceFacts
     CEcrFirmPars model;           // its catalogue row, for the tax-group labels
     const DeviceCodec *codec = nullptr;   // device texts; Latin-1 when null
 };
+
+// The facts of the device's selected row (the first slot's row for the
+// country, rates and labels when none is selected).
+FmDeviceFacts fmDeviceFacts(const DeviceContext &device);

@@ -102,8 +102,11 @@ QString CFmHelper::groupText(const char *label, int group, const FmRecordContext
 {
     const QPair<const char *, int> key(label, group);
     auto found = groupTexts.constFind(key);
-    if (found == groupTexts.constEnd())
-        found = groupTexts.insert(key, text(label) + QLatin1Char(' ') + taxGroupLabel(record.device.model, group, true));
+    if (found == groupTexts.constEnd()) {
+        const FmDeviceFacts &d = record.device;
+        const QString letter = taxGroupLabel(d.model, group, true, d.firm, d.selected ? &d.model : nullptr);
+        found = groupTexts.insert(key, text(label) + QLatin1Char(' ') + letter);
+    }
     return *found;
 }
 

@@ -1,6 +1,6 @@
 #include "link/devstatusdialog.h"
 
-#include "catalogue/deviceslot.h"
+#include "catalogue/ecrfirmpars.h"
 #include "link/deviceerror.h"
 #include "link/devstatus.h"
 #include "link/devstatusform.h"
@@ -61,8 +61,9 @@ QPixmap loadIndicator(bool on)
 
 } // namespace
 
-DevStatusDialog::DevStatusDialog(const QByteArray &bytes, bool needsFiscalized, QWidget *parent)
-    : QDialog(parent), ui(new Ui_DevStatusDialog), mainWindow(parent), statusBytes(bytes),
+DevStatusDialog::DevStatusDialog(const DeviceContext &device, const QByteArray &bytes, bool needsFiscalized,
+                                 QWidget *parent)
+    : QDialog(parent), ui(new Ui_DevStatusDialog), device(device), mainWindow(parent), statusBytes(bytes),
       needsFiscalized(needsFiscalized)
 {
     ui->setupUi(this);
@@ -77,12 +78,9 @@ DevStatusDialog::DevStatusDialog(const QByteArray &bytes, bool needsFiscalized, 
         showStatus(false);
     }
 
-    const CDeviceSlot *slot = selectedDeviceSlot();
-    const int country = firstSlotCountry();
     for (int byte : statusFlagBytes) {
         for (int bit = 0; bit < 7; ++bit)
-            ui->captions[byte][bit]->setText(
-                statusFlagCaption(byte, bit, country, slot ? &slot->model : nullptr));
+            ui->captions[byte][bit]->setText(statusFlagCaption(byte, bit, device.country, device.model));
     }
 }
 
@@ -96,7 +94,7 @@ QPixmap DevStatusDialog::indicatorPixmap(bool on)
 
 QString DevStatusDialog::deviceErrorText(int code) const
 {
-    return ::deviceErrorText(code);
+    return ::deviceErrorText(code, device.model);
 }
 
 void DevStatusDialog::clearStatus()
@@ -135,12 +133,11 @@ void DevStatusDialog::showStatus(bool offline)
     const int code = showFlags();
 
     QString deviceText;
-    const CDeviceSlot *slot = selectedDeviceSlot();
-    if (code != 0 && slot && slot->model.ownErrorTexts && !offline) {
-        WSerial link(slot->model.checksumKind);
+    if (code != 0 && device.model && device.model->ownErrorTexts && !offline) {
+        WSerial link(device);
         if (link.openSelected()) {
             startExchange(link);
-            deviceText = deviceOwnErrorText(link, code);
+            deviceText = deviceOwnErrorText(link, device.model, code);
             link.closePort();
             exchanging = false;
         }
@@ -163,10 +160,9 @@ void DevStatusDialog::synCount(int count)
 
 void DevStatusDialog::on_btnOK_clicked()
 {
-    const CDeviceSlot *slot = selectedDeviceSlot();
-    if (!slot)
+    if (!device.model)
         return;
-    WSerial link(slot->model.checksumKind);
+    WSerial link(device);
     clearStatus();
     setWindowTitle(tr("Get Device Status"));
     ui->btnCancel->setEnabled(false);
@@ -183,7 +179,7 @@ void DevStatusDialog::on_btnOK_clicked()
             const qsizetype zero = link.answer.indexOf('\0');
             statusBytes = zero < 0 ? link.answer : link.answer.left(zero);
             const int code = showFlags();
-            const QString deviceText = code != 0 ? deviceOwnErrorText(link, code) : QString();
+            const QString deviceText = code != 0 ? deviceOwnErrorText(link, device.model, code) : QString();
             ui->editErrorCode->setPlainText(errorBoxText(code, deviceText));
         }
         link.closePort();

@@ -55,13 +55,13 @@ Run readArticles(WSerial &link)
 {
     WTableWidget widget;
     doc::DocumentView view;
-    view.context = doc::DocContext::forCountry(6);
+    view.context.country = 6;
     view.setTable(doc::DocTable::Articles, &widget, 0);
     tbl::RowCodecs codecs(&view.labels);
     codecs.setContextSource([] {
         static CEcrFirmPars model;
         model.country = 6;
-        tbl::CodecContext c;
+        DeviceContext c;
         c.country = 6;
         c.model = &model;
         return c;

@@ -64,10 +64,11 @@ public:
         model.variant = variant;
         model.limits.taxescnt = 8;
         codecs.setContextSource([this] {
-            tbl::CodecContext c;
+            DeviceContext c;
             c.country = model.country;
-            c.currentFirm = firm;
+            c.firm = firm;
             c.languageIndex = language;
+            c.firstModel = &model;
             c.model = hasDevice ? &model : nullptr;
             c.codec = codec;
             return c;

@@ -10,9 +10,9 @@ using namespace tbl;
 using doc::DocTable;
 
 namespace {
-CodecContext contextOf(int country, CEcrFirmPars *model)
+DeviceContext contextOf(int country, CEcrFirmPars *model)
 {
-    CodecContext c;
+    DeviceContext c;
     c.country = country;
     c.model = model;
     return c;
@@ -61,7 +61,7 @@ private slots:
     {
         QFETCH(QByteArray, answer);
         QString name = "old", alternative = "old";
-        QTEST(parseParamsTexts(answer, CodecContext(), &name, &alternative), "ok");
+        QTEST(parseParamsTexts(answer, DeviceContext(), &name, &alternative), "ok");
         QTEST(name, "name");
         QTEST(alternative, "alternative");
     }
@@ -182,7 +182,7 @@ private slots:
     {
         CEcrFirmPars m;
         m.modelType = 11;
-        const CodecContext bg = contextOf(6, &m);
+        const DeviceContext bg = contextOf(6, &m);
         QVERIFY(paramInfoText(bg, "CLICHE LINES").startsWith("Number of header lines"));
         QVERIFY(paramInfoText(bg, "Scales type").startsWith("Not used. Enter 1 digit (2 by default)"));
         QVERIFY(paramInfoText(bg, "Number ECR").startsWith("Not used. Serial FD number in the store: Enter 2 digits"));
@@ -196,7 +196,7 @@ private slots:
         m.modelType = 13;
         QVERIFY(paramInfoText(bg, "Detailed print").startsWith("Enter 3 digits"));
 
-        const CodecContext kz = contextOf(11, &m);
+        const DeviceContext kz = contextOf(11, &m);
         QVERIFY(paramInfoText(kz, "Dec.point").startsWith("Enter 1 digit (0 by default)"));
         QCOMPARE(paramInfoText(kz, "CLICHE LINES"), QString());
         QCOMPARE(paramInfoText(kz, "Cliche lines"), paramInfoText(bg, "Cliche lines"));

@@ -54,7 +54,7 @@ private slots:
         QFETCH(QByteArray, answer);
         CEcrFirmPars m;
         m.modelType = modelType;
-        CodecContext c;
+        DeviceContext c;
         c.model = &m;
         AnswerFields f;
         f[1] = "kept";
@@ -396,7 +396,7 @@ private slots:
         QFETCH(int, country);
         QFETCH(QString, name);
         QFETCH(QString, second);
-        CodecContext c;
+        DeviceContext c;
         c.country = country;
         QTEST(measureProgramData(c, 2, name, second), "data");
     }

@@ -1,0 +1,19 @@
+#include "fiscalmemory/fmdevice.h"
+
+#include "catalogue/devicecontext.h"
+
+FmDeviceFacts fmDeviceFacts(const DeviceContext &device)
+{
+    FmDeviceFacts facts;
+    facts.selected = device.hasDevice();
+    facts.firm = device.firm;
+    facts.codec = device.codec;
+    // Every slot carries the one country chosen at start.
+    if (const CEcrFirmPars *model = device.modelOrFirst()) {
+        facts.country = model->country;
+        facts.fiveByteDates = model->fiveByteDates != 0;
+        facts.taxGroups = model->limits.taxescnt;
+        facts.model = *model;
+    }
+    return facts;
+}
