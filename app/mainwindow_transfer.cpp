@@ -123,15 +123,21 @@ void MainWindow::progTbl()
     runTableCommand([&] {
         WindowTransfer &x = tableTransfer();
         x.codecs.errorCount = 0;
+        x.drivers.skipped = tbl::SkippedRows();
         const quint16 r = x.drivers.programTable(t);
+        const tbl::SkippedRows skipped = x.drivers.skipped;
         // A session that did not start or close is a failure of the table.
         const bool sessionFailed = tbl::isOneOf(r, {207, 220, 221, 222});
         if (t == doc::DocTable::BuyersTins && x.codecs.context().country == 31)  // Slovenia reads its buyers back
             x.drivers.readTable(t);
+        QStringList said;
         if ((t == doc::DocTable::Articles || t == doc::DocTable::BuyersTins || sessionFailed)
             && x.codecs.errorCount > 0)
-            prompts()->information(applicationName, tr("There were errors while programming:") + '\n'
-                                                        + tr("%1 errors").arg(x.codecs.errorCount));
+            said << tr("There were errors while programming:") + '\n' + tr("%1 errors").arg(x.codecs.errorCount);
+        if (skipped.total() > 0)
+            said << tbl::skipSummary({{t, skipped}});
+        if (!said.isEmpty())
+            prompts()->information(applicationName, said.join(QStringLiteral("\n\n")));
     });
 }
 

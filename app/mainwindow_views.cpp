@@ -206,8 +206,12 @@ void MainWindow::setLimits()
     if (!in.model)
         return;
     WriteToLogFile(QStringLiteral("setLimits"));
-    tableTransfer().bind();
-    applyRowLimits(in, tableTransfer().view, [&in](int n) { return doc::lineCaption(in, n); });
+    WindowTransfer &t = tableTransfer();
+    t.bind();
+    const tbl::RowCounts before = tbl::rowCounts(t.codecs);
+    applyRowLimits(in, t.view, [&in](int n) { return doc::lineCaption(in, n); });
+    // Rows made for the limits hold nothing of the device's: not sent until typed into.
+    tbl::markAddedRows(t.codecs, before);
 }
 
 void MainWindow::ShowNeededColumns()

@@ -2,12 +2,10 @@
 // unpaced, and the time of paced transactions against their pure wire time.
 
 #include "bench/benchfigures.h"
-#include "emulator/emulator.h"
-#include "link/linkstate.h"
 #include "link/wserial.h"
+#include "testsupport/emulatedport.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -51,11 +49,10 @@ int main(int argc, char **argv)
     const int pacedCount = bench::argument(argc, argv, "--paced", 1000);
     const int baud = 115200;
 
-    QTemporaryDir root;
-    setDeviceRoot(root.path());
-    Emulator emulator;
+    EmulatedPort port;
+    Emulator &emulator = port.device;
     QString error;
-    if (!emulator.start(root.filePath(QStringLiteral("ttyUSB0")), &error)) {
+    if (!port.start(&error)) {
         std::fprintf(stderr, "bench_link: %s\n", qPrintable(error));
         return 1;
     }

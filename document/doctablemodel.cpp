@@ -15,6 +15,7 @@ const CellColours& cellColours()
 
 // What few rows carry: tool tips and data under other roles, by column.
 struct DocTableModel::Extras {
+    QString mark;
     QHash<int, QString> toolTips;
     QHash<int, QHash<int, QVariant>> roles;
 };
@@ -274,7 +275,7 @@ int DocTableModel::addRow()
     return row;
 }
 
-void DocTableModel::setResult(int row, quint16 result, const QString& text)
+void DocTableModel::showResult(int row, quint16 result, const QString& text)
 {
     if (!hasCell(row, resultColumn()))
         return;
@@ -284,6 +285,24 @@ void DocTableModel::setResult(int row, quint16 result, const QString& text)
     texts_.set(row, resultColumn(), text);
     meta_[size_t(row)].result = colour;
     changed(row, resultColumn());
+}
+
+void DocTableModel::setRowMark(int row, const QString& mark)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    if (mark.isEmpty()) {
+        if (Extras* e = meta_[size_t(row)].extras.get())
+            e->mark.clear();
+        return;
+    }
+    extras(row).mark = mark;
+}
+
+QString DocTableModel::rowMark(int row) const
+{
+    const Extras* e = row >= 0 && row < rowCount() ? extrasAt(row) : nullptr;
+    return e ? e->mark : QString();
 }
 
 void DocTableModel::setToolTip(int row, int column, const QString& text)

@@ -60,7 +60,6 @@ public:
     QString cell(int row, int column) const override { return texts_.text(row, column); }
     void setCell(int row, int column, const QString& text) override;
     int addRow() override;
-    void setResult(int row, quint16 result, const QString& text) override;
     void setToolTip(int row, int column, const QString& text) override;
     void setRowEditor(int row, const RowEditor& editor) override;
     void setImageFile(int row, int column, const QString& path) override;
@@ -93,6 +92,13 @@ signals:
     void rowEditorChanged(int row, const doc::RowEditor& editor);
     // A row that holds a picture wants this many times the row height.
     void rowHeightWanted(int row, int times);
+
+protected:
+    // Dark green for 0, red otherwise.
+    void showResult(int row, quint16 result, const QString& text) override;
+    // Kept with the row, so sorting and deleting take a mark along.
+    void setRowMark(int row, const QString& mark) override;
+    QString rowMark(int row) const override;
 
 private:
     // A cell's look; rows share their looks.

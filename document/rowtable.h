@@ -3,6 +3,7 @@
 
 #include "document/doctable.h"
 
+#include <QSet>
 #include <QString>
 
 namespace doc {
@@ -20,6 +21,14 @@ struct RowEditor
         return kind == o.kind && decimals == o.decimals && minimum == o.minimum
                && maximum == o.maximum;
     }
+};
+
+// Why a row is not programmed back: its cells did not come from the device.
+enum class Unread {
+    No,
+    RowFailed,    // the row's own read failed
+    TableFailed,  // the read of the table ended before its end
+    NeverRead,    // made empty for the model's limits, never read
 };
 
 // One table as the codecs see it. The tabs implement it in their model
@@ -42,15 +51,36 @@ public:
     virtual void setCell(int row, int column, const QString &text) = 0;
     // The table's add-row function at the end; the new row's index.
     virtual int addRow() = 0;
-    // The result cell: `text` from WSerial::resultText; the window colours by `result`.
-    virtual void setResult(int row, quint16 result, const QString &text);
+    // The result cell: `text` from WSerial::resultText; the window colours by
+    // `result`. During a read run the row's outcome is kept for endRead().
+    void setResult(int row, quint16 result, const QString &text);
     virtual void setToolTip(int row, int column, const QString &text);
     virtual void setRowEditor(int row, const RowEditor &editor);
     // A picture cell: the file name as text, the picture loaded from it.
     virtual void setImageFile(int row, int column, const QString &path);
 
+    // A read of rows of this table from the device. When the outermost run
+    // ends, the rows whose read failed are marked unread; with tableFailed
+    // (the read stopped before the table's end) every row is.
+    void beginRead();
+    void endRead(bool tableFailed);
+    // A mark holds while the row's cells are as they were when it was set:
+    // once the user types into the row, what it holds is theirs to send.
+    Unread unread(int row) const;
+    void markUnread(int row, Unread why);
+
+protected:
+    virtual void showResult(int row, quint16 result, const QString &text);
+    // Where the marks are kept, with the row; "" for none.
+    virtual void setRowMark(int row, const QString &mark) = 0;
+    virtual QString rowMark(int row) const = 0;
+
 private:
+    QString rowState(int row) const;
+
     DocTable m_table;
+    int m_reads = 0;
+    QSet<int> m_failedReads;
 };
 
 } // namespace doc

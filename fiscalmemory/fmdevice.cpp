@@ -1,6 +1,12 @@
 #include "fiscalmemory/fmdevice.h"
 
+#include "catalogue/countryrules.h"
 #include "catalogue/devicecontext.h"
+
+QString FmDeviceFacts::taxGroupLabel(int group, bool longForm) const
+{
+    return ::taxGroupLabel(model, group, longForm, firm, selected ? &model : nullptr);
+}
 
 FmDeviceFacts fmDeviceFacts(const DeviceContext &device)
 {

@@ -18,6 +18,9 @@ struct FmDeviceFacts
     int firm = 0;                 // the edition: 0 the maker's own
     CEcrFirmPars model;           // its catalogue row, for the tax-group labels
     const DeviceCodec *codec = nullptr;   // device texts; Latin-1 when null
+
+    // The label of a tax group of this device (the catalogue's country rule).
+    QString taxGroupLabel(int group, bool longForm = true) const;
 };
 
 // The facts of the device's selected row (the first slot's row for the

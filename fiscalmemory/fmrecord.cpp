@@ -103,9 +103,7 @@ QString CFmHelper::groupText(const char *label, int group, const FmRecordContext
     const QPair<const char *, int> key(label, group);
     auto found = groupTexts.constFind(key);
     if (found == groupTexts.constEnd()) {
-        const FmDeviceFacts &d = record.device;
-        const QString letter = taxGroupLabel(d.model, group, true, d.firm, d.selected ? &d.model : nullptr);
-        found = groupTexts.insert(key, text(label) + QLatin1Char(' ') + letter);
+        found = groupTexts.insert(key, text(label) + QLatin1Char(' ') + record.device.taxGroupLabel(group));
     }
     return *found;
 }

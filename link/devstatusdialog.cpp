@@ -3,11 +3,11 @@
 #include "catalogue/ecrfirmpars.h"
 #include "link/deviceerror.h"
 #include "link/devstatus.h"
-#include "link/devstatusform.h"
 #include "link/linkstate.h"
 #include "link/prompts.h"
 #include "link/statusbits.h"
 #include "link/wserial.h"
+#include "ui_devstatusdialog.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -59,6 +59,12 @@ QPixmap loadIndicator(bool on)
     return pixmap;
 }
 
+// The form names the indicator and the caption of byte X bit Y check_XY and label_XY.
+QLabel *flagLabel(const QWidget *dialog, const char *prefix, int byte, int bit)
+{
+    return dialog->findChild<QLabel *>(QStringLiteral("%1%2%3").arg(QLatin1String(prefix)).arg(byte).arg(bit));
+}
+
 } // namespace
 
 DevStatusDialog::DevStatusDialog(const DeviceContext &device, const QByteArray &bytes, bool needsFiscalized,
@@ -80,7 +86,8 @@ DevStatusDialog::DevStatusDialog(const DeviceContext &device, const QByteArray &
 
     for (int byte : statusFlagBytes) {
         for (int bit = 0; bit < 7; ++bit)
-            ui->captions[byte][bit]->setText(statusFlagCaption(byte, bit, device.country, device.model));
+            flagLabel(this, "label_", byte, bit)->setText(
+                statusFlagCaption(byte, bit, device.country, device.model));
     }
 }
 
@@ -101,7 +108,7 @@ void DevStatusDialog::clearStatus()
 {
     for (int byte : statusFlagBytes) {
         for (int bit = 0; bit < 7; ++bit)
-            ui->checks[byte][bit]->setPixmap(indicatorPixmap(false));
+            flagLabel(this, "check_", byte, bit)->setPixmap(indicatorPixmap(false));
     }
     ui->editErrorCode->clear();
 }
@@ -110,7 +117,7 @@ int DevStatusDialog::showFlags()
 {
     for (const StatusFlag &flag : decodeStatusFlags(statusBytes, -1, nullptr)) {
         if (flag.set)
-            ui->checks[flag.byte][flag.bit]->setPixmap(indicatorPixmap(true));
+            flagLabel(this, "check_", flag.byte, flag.bit)->setPixmap(indicatorPixmap(true));
     }
     return statusErrorCode(statusBytes);
 }
@@ -178,6 +185,10 @@ void DevStatusDialog::on_btnOK_clicked()
         } else {
             const qsizetype zero = link.answer.indexOf('\0');
             statusBytes = zero < 0 ? link.answer : link.answer.left(zero);
+            // A device that answers 74 without data still sent its status
+            // bytes in the answer frame.
+            if (statusBytes.isEmpty())
+                statusBytes = link.statusBytes;
             const int code = showFlags();
             const QString deviceText = code != 0 ? deviceOwnErrorText(link, device.model, code) : QString();
             ui->editErrorCode->setPlainText(errorBoxText(code, deviceText));

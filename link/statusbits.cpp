@@ -64,22 +64,26 @@ QString relabelled(int byte, int bit, int country, const CEcrFirmPars *selected)
     const int flag = byte * 10 + bit;
     if (isRomanianWq40(country, selected)) {
         switch (flag) {
-        case 6: return tr("Blocked at 24H");
-        case 13: return tr("Non Zero") + QLatin1Char(' ') + tr("Daily Report");
-        case 14: return tr("Non Zero") + QLatin1Char(' ') + tr("Operators Report");
+        case 6: return QCoreApplication::translate("DevStatusDialog", "Blocked at 24H");
+        case 13:
+            return QCoreApplication::translate("DevStatusDialog", "Non Zero") + QLatin1Char(' ')
+                + QCoreApplication::translate("DevStatusDialog", "Daily Report");
+        case 14:
+            return QCoreApplication::translate("DevStatusDialog", "Non Zero") + QLatin1Char(' ')
+                + QCoreApplication::translate("DevStatusDialog", "Operators Report");
         default: return QString();
         }
     }
     switch (country) {
     case 11:
         if (flag == 6)
-            return tr("Language (Off-Russian/On-Kazakh)");
+            return QCoreApplication::translate("DevStatusDialog", "Language (Off-Russian/On-Kazakh)");
         break;
     case 6:
         if (flag == 13 && selected && selected->variant == 1)
-            return tr("EJT Changed");
+            return QCoreApplication::translate("DevStatusDialog", "EJT Changed");
         if (flag == 46)
-            return tr("Temporary De-registration");
+            return QCoreApplication::translate("DevStatusDialog", "Temporary De-registration");
         break;
     case 46:
         if (flag == 22)

@@ -500,6 +500,28 @@ quint16 readArticlesRow(RowCodecs &codecs, WSerial &link, QByteArray &data, int 
     return r;
 }
 
+namespace {
+
+// The article the device holds under `key`, as the data that programs it again.
+quint16 articleAsHeld(RowCodecs &codecs, const DeviceContext &c, WSerial &link, const QString &key,
+                      QByteArray *data, bool *absent)
+{
+    const quint16 r = askHeldRecord(link, articleCommand, c.encode(key), "F", absent);
+    if (r != 0 || *absent)
+        return r;
+    AnswerFields f;
+    if (!link.answer.startsWith('P') || !parseArticlesAnswer(c, link.answer, f))
+        return ResultParse;
+    DocRowTable held(DocTable::Articles, {doc::emptyRow(DocTable::Articles)});
+    fillArticleRow(c, f, codecs.unitLabels, codecs.additionalTaxLabels, held, 0);
+    ArticleValues v;
+    if (!articleValues(c, held, 0, &v) || articleProgramData(c, v, held, 0, data) != 0)
+        return ResultParse;
+    return r;
+}
+
+} // namespace
+
 quint16 progArticlesRow(RowCodecs &codecs, WSerial &link, int row, bool show,
                         ProductCatalogue *catalogue, bool inSession)
 {
@@ -516,22 +538,20 @@ quint16 progArticlesRow(RowCodecs &codecs, WSerial &link, int row, bool show,
     else if (completeFromCatalogue(c, *t, row, v, catalogue, inSession, codecs.unitLabels, &r, &failure))
         r = articleProgramData(c, v, *t, row, &data);
     if (r == 0) {
-        r = RowCodecs::send(link, articleCommand, data, true);
         const QString oldKey = t->cell(row, articleKeyColumn);
-        const QString newKey = QString::number(v.number);
-        if (r == 0 && !oldKey.isEmpty() && oldKey != t->cell(row, 0)) {
-            r = delDevArticle(codecs, link, row, false);
-            if (r == 0)
-                t->setCell(row, articleKeyColumn, newKey);
-        }
+        RecordSteps steps;
+        steps.programNew = [&] { return RowCodecs::send(link, articleCommand, data, true); };
+        steps.readOld = [&](QByteArray *held, bool *absent) {
+            return articleAsHeld(codecs, c, link, oldKey, held, absent);
+        };
+        steps.deleteOld = [&] { return delDevArticle(codecs, link, row, false); };
+        steps.restoreOld = [&](const QByteArray &held) { return RowCodecs::send(link, articleCommand, held, true); };
+        r = programRecord(steps, !oldKey.isEmpty() && oldKey != t->cell(row, 0), *t, row, articleKeyColumn,
+                          QString::number(v.number), link, &failure);
     }
     if (!show)
         return r;
-    codecs.countResult(r);
-    if (!failure.isEmpty())
-        t->setResult(row, r, failure);
-    else
-        RowCodecs::setResultCell(t, row, link, r);
+    codecs.finishRow(t, row, link, r, failure);
     return r;
 }
 

@@ -87,9 +87,8 @@ quint16 readArticleNext(RowCodecs &codecs, WSerial &link, QByteArray &data);
 quint16 readArticlesRow(RowCodecs &codecs, WSerial &link, QByteArray &data, int number, bool show,
                         int row, int *nextRow = nullptr, ProductCatalogue *catalogue = nullptr);
 
-// Programs the row. A renumbered row (column 23 set and not column 0) is
-// programmed under the new number first; the old one is deleted only after
-// that succeeded, and column 23 then takes the new number.
+// Programs the row. A renumbered row (column 23 set and not column 0) moves
+// the article (programRecord); column 23 then takes the new number.
 quint16 progArticlesRow(RowCodecs &codecs, WSerial &link, int row, bool show,
                         ProductCatalogue *catalogue = nullptr, bool inSession = false);
 

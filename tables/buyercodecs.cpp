@@ -111,6 +111,26 @@ quint16 readBuyersTinsRow(RowCodecs &codecs, WSerial &link, bool show, int row, 
     return r;
 }
 
+namespace {
+
+// The buyer the device holds under `key`, as the data that programs it again.
+quint16 buyerAsHeld(const DeviceContext &c, WSerial &link, const QString &key, QByteArray *data, bool *absent)
+{
+    const quint16 r = askHeldRecord(link, buyerCommand, c.encode(key), "F", absent);
+    if (r != 0 || *absent)
+        return r;
+    AnswerFields f;
+    if (!parseBuyersTinsAnswer(c, link.answer, f))
+        return ResultParse;
+    DocRowTable held(DocTable::BuyersTins, {doc::emptyRow(DocTable::BuyersTins)});
+    for (int column = 0; column <= 6; ++column)
+        held.setCell(0, column, c.decode(f[column + 1]));
+    *data = buyerProgramData(c, held, 0);
+    return data->isEmpty() ? quint16(ResultParse) : r;
+}
+
+} // namespace
+
 quint16 progBuyersTinsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 {
     DeviceContext c;
@@ -119,19 +139,20 @@ quint16 progBuyersTinsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
         return refused;
     const QByteArray data = buyerProgramData(c, *t, row);
     quint16 r = ResultParse;
+    QString text;
     if (!data.isEmpty()) {
-        r = RowCodecs::send(link, buyerCommand, data, true);
         const QString oldKey = t->cell(row, buyerKeyColumn);
         const QByteArray tin = tinOf(c, *t, row);
-        if (r == 0 && !oldKey.isEmpty() && c.encode(oldKey) != tin) {
-            // The old record goes only once the new one is on the device.
-            r = delDevBuyer(codecs, link, row, false);
-            if (r == 0)
-                t->setCell(row, buyerKeyColumn, c.decode(tin));
-        }
+        RecordSteps steps;
+        steps.programNew = [&] { return RowCodecs::send(link, buyerCommand, data, true); };
+        steps.readOld = [&](QByteArray *held, bool *absent) { return buyerAsHeld(c, link, oldKey, held, absent); };
+        steps.deleteOld = [&] { return delDevBuyer(codecs, link, row, false); };
+        steps.restoreOld = [&](const QByteArray &held) { return RowCodecs::send(link, buyerCommand, held, true); };
+        r = programRecord(steps, !oldKey.isEmpty() && c.encode(oldKey) != tin, *t, row, buyerKeyColumn,
+                          c.decode(tin), link, &text);
     }
     if (show)
-        codecs.finishRow(t, row, link, r);
+        codecs.finishRow(t, row, link, r, text);
     return r;
 }
 

@@ -20,8 +20,8 @@ QByteArray buyerProgramData(const DeviceContext &c, const RowTable &table, int r
 // typedTin: the text of the buyer box (mode 3).
 quint16 readBuyersTinsRow(RowCodecs &codecs, WSerial &link, bool show, int row, int mode,
                           const QString &typedTin = QString());
-// A row whose tax number was changed is programmed under the new number first;
-// the old record is deleted after that, and column 7 then takes the new number.
+// A row whose tax number was changed moves the buyer (programRecord);
+// column 7 then takes the new number.
 quint16 progBuyersTinsRow(RowCodecs &codecs, WSerial &link, int row, bool show);
 quint16 delDevBuyer(RowCodecs &codecs, WSerial &link, int row, bool show);
 

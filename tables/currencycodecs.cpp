@@ -88,6 +88,24 @@ quint16 readCurrenciesRow(RowCodecs &codecs, WSerial &link, int index, bool show
     return 0;
 }
 
+namespace {
+
+// The currency the device holds under `key`, as the data that programs it again.
+quint16 currencyAsHeld(const DeviceContext &c, WSerial &link, const QString &key, QByteArray *data, bool *absent)
+{
+    const quint16 r = askHeldRecord(link, currencyCommand, c.encode(key), QByteArray(), absent);
+    if (r != 0 || *absent)
+        return r;
+    AnswerFields f;
+    if (!parseCurrenciesAnswer(c, link.answer, f))
+        return ResultParse;
+    DocRowTable held(DocTable::Currencies, {doc::emptyRow(DocTable::Currencies)});
+    putCells(c, f, held, 0, {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}});
+    return currencyProgramData(c, held, 0, data) ? r : quint16(ResultParse);
+}
+
+} // namespace
+
 quint16 progCurrenciesRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 {
     DeviceContext c;
@@ -96,19 +114,21 @@ quint16 progCurrenciesRow(RowCodecs &codecs, WSerial &link, int row, bool show)
         return refused;
     QByteArray data;
     quint16 r = ResultParse;
+    QString text;
     if (currencyProgramData(c, *t, row, &data)) {
         const bool v9 = variant9(c);
-        r = RowCodecs::send(link, v9 ? currencyVariant9Command : currencyCommand, data);
         const QString oldKey = t->cell(row, currencyKeyColumn);
-        if (r == 0 && !v9 && !oldKey.isEmpty() && oldKey != t->cell(row, 0)) {
-            // The old record goes only once the new one is on the device.
-            r = delDevCurrency(codecs, link, row, false);
-            if (r == 0)
-                t->setCell(row, currencyKeyColumn, QString::number(t->cell(row, 0).toUInt()));
-        }
+        RecordSteps steps;
+        steps.programNew = [&] { return RowCodecs::send(link, v9 ? currencyVariant9Command : currencyCommand, data); };
+        steps.readOld = [&](QByteArray *held, bool *absent) { return currencyAsHeld(c, link, oldKey, held, absent); };
+        steps.deleteOld = [&] { return delDevCurrency(codecs, link, row, false); };
+        steps.restoreOld = [&](const QByteArray &held) { return RowCodecs::send(link, currencyCommand, held); };
+        // The one currency of a variant-9 device has no number to change.
+        r = programRecord(steps, !v9 && !oldKey.isEmpty() && oldKey != t->cell(row, 0), *t, row, currencyKeyColumn,
+                          QString::number(t->cell(row, 0).toUInt()), link, &text);
     }
     if (show)
-        codecs.finishRow(t, row, link, r);
+        codecs.finishRow(t, row, link, r, text);
     return r;
 }
 

@@ -20,8 +20,8 @@ bool currencyProgramData(const DeviceContext &c, const RowTable &table, int row,
 // row is written only for a matching name (exact or contained).
 quint16 readCurrenciesRow(RowCodecs &codecs, WSerial &link, int index, bool show, int row,
                           int *nextRow = nullptr, const QString *search = nullptr, bool exact = true);
-// A renumbered row is programmed under the new number first; the old record
-// is deleted after that, and column 7 then takes the new number.
+// A renumbered row moves the currency (programRecord); column 7 then takes
+// the new number.
 quint16 progCurrenciesRow(RowCodecs &codecs, WSerial &link, int row, bool show);
 // "D" and column 7 (else column 0). Variant-9 devices have no such command:
 // 206 and nothing is sent.

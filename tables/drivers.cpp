@@ -46,6 +46,34 @@ QString counterLabel(const QString &label, int done, int total)
            + QString::number(total);
 }
 
+// A read of one table's rows: when it ends, the rows whose read failed are
+// marked unread, and every row when the read stopped before the table's end.
+class ReadRun
+{
+public:
+    explicit ReadRun(RowTable *table) : m_table(table)
+    {
+        if (m_table)
+            m_table->beginRead();
+    }
+    ~ReadRun()
+    {
+        if (m_table)
+            m_table->endRead(m_failed);
+    }
+    ReadRun(const ReadRun &) = delete;
+    ReadRun &operator=(const ReadRun &) = delete;
+    // The walk stopped on this result; a user break leaves what was read.
+    void stoppedOn(quint16 result)
+    {
+        m_failed = !isOneOf(result, {ResultOk, ResultEndOfWalk, ResultUserBreak});
+    }
+
+private:
+    RowTable *m_table;
+    bool m_failed = false;
+};
+
 // Whole decimal numbers in both fields.
 bool rangeOf(const DriverHost &host, RangeField b, RangeField e, int *begin, int *end)
 {
@@ -126,6 +154,137 @@ QString errorSummary(bool programming, const QVector<TableErrors> &counts)
     return (programming ? tr("There were errors while programming:") : tr("There were errors while reading:")) + text;
 }
 
+void SkippedRows::count(Unread why)
+{
+    switch (why) {
+    case Unread::RowFailed: ++rowFailed; break;
+    case Unread::TableFailed: ++tableFailed; break;
+    case Unread::NeverRead: ++neverRead; break;
+    case Unread::No: break;
+    }
+}
+
+QString skipSummary(const QVector<TableSkips> &skips)
+{
+    QString text;
+    const auto line = [&text](DocTable t, int count, const char *what) {
+        if (count > 0)
+            text += QLatin1Char('\n') + summaryWord(t) + QStringLiteral(" - ") + tr(what).arg(count);
+    };
+    for (const TableSkips &s : skips) {
+        line(s.table, s.rows.rowFailed, QT_TRANSLATE_NOOP("MainWindow", "%1 rows whose read failed"));
+        line(s.table, s.rows.tableFailed,
+             QT_TRANSLATE_NOOP("MainWindow", "%1 rows of a read that stopped before the table's end"));
+        line(s.table, s.rows.neverRead, QT_TRANSLATE_NOOP("MainWindow", "%1 rows never read from the device"));
+    }
+    if (text.isEmpty())
+        return text;
+    return tr("Not programmed, so that the device keeps what it holds:") + text;
+}
+
+RowCounts rowCounts(const RowCodecs &codecs)
+{
+    RowCounts counts{};
+    for (int i = 0; i < doc::DocTableCount; ++i)
+        if (const RowTable *t = codecs.table(doc::tableAt(i)))
+            counts[size_t(i)] = t->rowCount();
+    return counts;
+}
+
+void markAddedRows(RowCodecs &codecs, const RowCounts &before)
+{
+    for (int i = 0; i < doc::DocTableCount; ++i)
+        if (RowTable *t = codecs.table(doc::tableAt(i)))
+            for (int row = before[size_t(i)]; row < t->rowCount(); ++row)
+                t->markUnread(row, Unread::NeverRead);
+}
+
+QString cancelSummary(bool programming, const QVector<TableProgress> &progress)
+{
+    QString text = programming ? tr("Program All was cancelled:") : tr("Read All was cancelled:");
+    for (const TableProgress &p : progress) {
+        const char *done = p.done == TableDone::Fully    ? QT_TRANSLATE_NOOP("MainWindow", "done")
+                           : p.done == TableDone::Partly ? QT_TRANSLATE_NOOP("MainWindow", "partly done")
+                                                         : QT_TRANSLATE_NOOP("MainWindow", "not done");
+        text += QLatin1Char('\n') + summaryWord(p.table) + QStringLiteral(" - ") + tr(done);
+    }
+    return text;
+}
+
+namespace {
+
+QString unreadText(Unread why)
+{
+    switch (why) {
+    case Unread::RowFailed: return tr(" Not programmed - its read failed");
+    case Unread::TableFailed: return tr(" Not programmed - the read of the table stopped before its end");
+    case Unread::NeverRead: return tr(" Not programmed - never read from the device");
+    case Unread::No: break;
+    }
+    return QString();
+}
+
+// The parts of an all-table summary that say something, a blank line apart.
+QString joinSummary(const QStringList &parts)
+{
+    QStringList said;
+    for (const QString &p : parts)
+        if (!p.isEmpty())
+            said.append(p);
+    return said.join(QStringLiteral("\n\n"));
+}
+
+} // namespace
+
+bool TableDrivers::canceled()
+{
+    const bool now = m_host.canceled();
+    m_canceled = m_canceled || now;
+    return now;
+}
+
+bool TableDrivers::skipUnread(RowTable &table, int row)
+{
+    const Unread why = table.unread(row);
+    if (why == Unread::No)
+        return false;
+    skipped.count(why);
+    table.setResult(row, ResultSkipped, unreadText(why));
+    return true;
+}
+
+bool TableDrivers::unreadTable(DocTable t) const
+{
+    const RowTable *table = m_codecs.table(t);
+    if (!m_codecs.context().hasDevice() || !table || table->rowCount() == 0)
+        return false;
+    const bool any = t == DocTable::Taxes;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const bool unread = table->unread(row) != Unread::No;
+        if (unread == any)
+            return any;
+    }
+    return !any;
+}
+
+void TableDrivers::skipTable(DocTable t)
+{
+    RowTable &table = *m_codecs.table(t);
+    // Rows that travel with an unread one (the tax rates) share its reason.
+    Unread shared = Unread::RowFailed;
+    for (int row = 0; row < table.rowCount(); ++row)
+        if (table.unread(row) != Unread::No) {
+            shared = table.unread(row);
+            break;
+        }
+    for (int row = 0; row < table.rowCount(); ++row) {
+        Unread why = table.unread(row);
+        if (why == Unread::No)
+            why = shared;
+        skipped.count(why);
+        table.setResult(row, ResultSkipped, unreadText(why));
+    }
+}
 
 // One read walk by number: the frame of every numbered read driver.
 struct TableDrivers::Walk
@@ -166,6 +325,7 @@ quint16 TableDrivers::readNumbered(const Walk &w)
         return ResultLinkFailure;
     m_host.emptyTable(w.table);
     RowTable *table = m_codecs.table(w.table);
+    ReadRun run(table);
     if (w.table == DocTable::Routes && table)
         routes.clear();
     const bool suspend = table && w.suspend;
@@ -174,7 +334,7 @@ quint16 TableDrivers::readNumbered(const Walk &w)
     m_host.startProgress(w.label, 0);
     const int count = w.count(*link.get());
     quint16 result = ResultOk;
-    bool go = count > 0 && !(w.sizesQueried && m_host.canceled());
+    bool go = count > 0 && !(w.sizesQueried && canceled());
     if (go)
         m_host.startProgress(w.label, count);
     for (int i = 0; go && i < count; ++i) {
@@ -188,10 +348,12 @@ quint16 TableDrivers::readNumbered(const Walk &w)
             row = table->rowCount();
         }
         result = w.codec(*link.get(), n, row);
-        if (w.ends ? w.ends(result) : stops(StopSet::A, result))
+        if (w.ends ? w.ends(result) : stops(StopSet::A, result)) {
+            run.stoppedOn(result);
             break;
+        }
         m_host.setProgress(n + w.progressOffset, w.progressText ? w.progressText(n) : QString());
-        go = !m_host.canceled();
+        go = !canceled();
     }
     if (w.after)
         w.after();
@@ -383,6 +545,7 @@ quint16 TableDrivers::readArticles(bool byRange, const QString *barcode, bool ex
     WSerial &l = *link.get();
     m_host.emptyTable(DocTable::Articles);
     RowTable *table = m_codecs.table(DocTable::Articles);
+    ReadRun run(table);
     const QString label = tr("Reading PLU Codes");
     m_host.startProgress(label, 0);
     const QDateTime start = QDateTime::currentDateTime();
@@ -396,8 +559,10 @@ quint16 TableDrivers::readArticles(bool byRange, const QString *barcode, bool ex
         for (int i = 0; i < count; ++i) {
             const int n = b + i;
             result = readArticlesRow(m_codecs, l, data, n, true, nextRow, &nextRow);
-            if (stops(StopSet::E, result))
+            if (stops(StopSet::E, result)) {
+                run.stoppedOn(result);
                 break;
+            }
             m_host.setProgress(n, counterLabel(label, i + 1, count) + RowCodecs::elapsedText(start));
         }
         m_host.endProgress();
@@ -409,10 +574,13 @@ quint16 TableDrivers::readArticles(bool byRange, const QString *barcode, bool ex
         result = counter == 0 ? readArticleFirst(m_codecs, l, data) : readArticleNext(m_codecs, l, data);
         if (stops(StopSet::A, result)) {
             m_host.showCommError(result == ResultUserBreak);
+            run.stoppedOn(result);
             break;
         }
-        if (result == 203 || result == ResultNotAllowed || result == ResultEndOfWalk)
+        if (result == 203 || result == ResultNotAllowed || result == ResultEndOfWalk) {
+            run.stoppedOn(result);
             break;
+        }
         if (barcode) {
             // The barcode is what the row layout puts into column 6.
             DocRowTable probe(DocTable::Articles, {doc::emptyRow(DocTable::Articles)});
@@ -423,7 +591,7 @@ quint16 TableDrivers::readArticles(bool byRange, const QString *barcode, bool ex
                 ++counter;
                 m_host.setProgress(counter, label + QStringLiteral("... ") + QString::number(counter)
                                                 + RowCodecs::elapsedText(start));
-                if (m_host.canceled())
+                if (canceled())
                     break;
                 continue;
             }
@@ -437,7 +605,7 @@ quint16 TableDrivers::readArticles(bool byRange, const QString *barcode, bool ex
         ++counter;
         m_host.setProgress(counter, label + QStringLiteral("... ") + QString::number(counter)
                                         + RowCodecs::elapsedText(start));
-        if (m_host.canceled() || !continueAfterRow)
+        if (canceled() || !continueAfterRow)
             break;
     }
     m_host.endProgress();
@@ -455,6 +623,7 @@ quint16 TableDrivers::readCurrencies(bool byRange, const QString *search, bool e
     WSerial &l = *link.get();
     m_host.emptyTable(DocTable::Currencies);
     RowTable *table = m_codecs.table(DocTable::Currencies);
+    ReadRun run(table);
     const int max = c.variant() == 9 ? 1 : 200;
     m_host.startProgress(reading("Currencies"), max);
     quint16 result = ResultOk;
@@ -465,17 +634,23 @@ quint16 TableDrivers::readCurrencies(bool byRange, const QString *search, bool e
         int nextRow = 0;
         for (int cur = b; cur <= e; ++cur) {
             result = readCurrenciesRow(m_codecs, l, cur - 1, true, nextRow, &nextRow, nullptr, true);
-            if (stops(StopSet::E, result))
+            if (stops(StopSet::E, result)) {
+                run.stoppedOn(result);
                 break;
+            }
             m_host.setProgress(cur - 1, counterLabel(tr("Currencies"), cur - b + 1, count));
         }
     } else {
         for (int i = 0; i < max; ++i) {
             result = readCurrenciesRow(m_codecs, l, i, true, table->rowCount(), nullptr, search, exact);
-            if (stops(StopSet::A, result) || (search && exact && table->rowCount() > 0))
+            if (stops(StopSet::A, result)) {
+                run.stoppedOn(result);
+                break;
+            }
+            if (search && exact && table->rowCount() > 0)
                 break;
             m_host.setProgress(i, tr("Reading Currencies") + QStringLiteral("... ") + QString::number(i));
-            if (m_host.canceled())
+            if (canceled())
                 break;
         }
     }
@@ -582,6 +757,7 @@ quint16 TableDrivers::readRoutePrices()
         return ResultLinkFailure;
     m_host.emptyTable(DocTable::RoutePrices);
     const bool shown = m_codecs.table(DocTable::RoutePrices) != nullptr;
+    ReadRun run(m_codecs.table(DocTable::RoutePrices));
     if (shown)
         m_host.suspendPainting(DocTable::RoutePrices, true);
     m_host.startProgress(reading("Route Prices"), 10);
@@ -601,12 +777,13 @@ quint16 TableDrivers::readRoutePrices()
         for (qint64 pair : qAsConst(pairs)) {
             result = readRoutePricesRow(m_codecs, *link.get(), routes, route.route, int(pair >> 16),
                                         int(pair & 0xFFFF), true, 0, true);
-            if (stops(StopSet::C, result) ) {
+            if (stops(StopSet::C, result)) {
+                run.stoppedOn(result);
                 go = false;
                 break;
             }
             m_host.setProgress(p + 1);
-            if (m_host.canceled()) {
+            if (canceled()) {
                 go = false;
                 break;
             }
@@ -645,13 +822,18 @@ quint16 TableDrivers::programRows(DocTable t, const QString &label, int first, i
     if (end < 0)
         end = count;
     m_host.startProgress(label, count);
+    RowTable &table = *m_codecs.table(t);
     quint16 result = ResultOk;
     for (int row = first; row < end; ++row) {
+        if (skipUnread(table, row)) {
+            m_host.setProgress(row + 1);
+            continue;
+        }
         result = codec(*link.get(), row);
         if (stops(StopSet::A, result))
             break;
         m_host.setProgress(row + 1, counter ? counterLabel(label, row - first + 1, end - first) : QString());
-        if (m_host.canceled())
+        if (canceled())
             break;
     }
     m_host.endProgress();
@@ -659,6 +841,15 @@ quint16 TableDrivers::programRows(DocTable t, const QString &label, int first, i
 }
 
 quint16 TableDrivers::programTable(DocTable t)
+{
+    if (unreadTable(t)) {
+        skipTable(t);
+        return ResultSkipped;
+    }
+    return programTableRows(t);
+}
+
+quint16 TableDrivers::programTableRows(DocTable t)
 {
     RowCodecs &k = m_codecs;
     const auto plain = [this, t](const QString &label, quint16 (*codec)(RowCodecs &, WSerial &, int, bool)) {
@@ -779,7 +970,8 @@ void TableDrivers::markSessionRows(DocTable t, int first, int end, WSerial &link
     if (end <= first)
         end = first + 1;
     for (int row = first; row < end && row < table->rowCount(); ++row)
-        RowCodecs::setResultCell(table, row, link, result);
+        if (table->unread(row) == Unread::No)
+            RowCodecs::setResultCell(table, row, link, result);
 }
 
 quint16 TableDrivers::progPayments()
@@ -808,12 +1000,14 @@ quint16 TableDrivers::progPayments()
     int sent = 1;
     if (result == 0) {
         for (int row = 1; row < count; ++row) {
+            if (skipUnread(*table, row))
+                continue;
             result = progPaymentsRow(m_codecs, l, row, true, false);
             sent = row + 1;
             if (stops(StopSet::A, result))
                 break;
             m_host.setProgress(row);
-            if (m_host.canceled())
+            if (canceled())
                 break;
         }
     }
@@ -862,12 +1056,14 @@ quint16 TableDrivers::progLines()
         markSessionRows(DocTable::Lines, 0, 1, l, result);
     } else {
         for (int row = 0; row < count; ++row) {
+            if (skipUnread(*table, row))
+                continue;
             result = progLinesRow(m_codecs, l, row, false);
             sent = row + 1;
             if (stops(StopSet::A, result))
                 break;
             m_host.setProgress(row + 1);
-            if (m_host.canceled())
+            if (canceled())
                 break;
         }
     }
@@ -898,19 +1094,43 @@ bool TableDrivers::commParamsApply() const
            || info.contains(QLatin1String(" modem SIM800C")) || c.variant() == 10 || c.variant() == 11;
 }
 
+namespace {
+
+// The tables of "Read All" and "Program All", in the order they run.
+const DocTable readAllOrder[] = {
+    DocTable::Params,     DocTable::Depts,      DocTable::Articles,   DocTable::Opers,
+    DocTable::Lines,      DocTable::Taxes,      DocTable::Payments,   DocTable::Packings,
+    DocTable::BuyersTins, DocTable::Texts,      DocTable::Measures,   DocTable::AdditionalTaxes,
+    DocTable::Currencies, DocTable::Routes,     DocTable::Stations,   DocTable::Discounts,
+    DocTable::RoutePrices, DocTable::ParkingInfo, DocTable::GprsParameters};
+const DocTable programAllOrder[] = {
+    DocTable::Params,     DocTable::Depts,      DocTable::Articles,   DocTable::Opers,
+    DocTable::Lines,      DocTable::Taxes,      DocTable::Payments,   DocTable::Packings,
+    DocTable::BuyersTins, DocTable::Texts,      DocTable::Measures,   DocTable::AdditionalTaxes,
+    DocTable::Currencies, DocTable::Stations,   DocTable::Routes,     DocTable::Discounts,
+    DocTable::RoutePrices, DocTable::ParkingInfo, DocTable::GprsParameters};
+// "Program All" pauses after each of these (the first seven of its order).
+constexpr size_t pausedTables = 7;
+
+void sumUp(AllOutcome &out, int &errorCount)
+{
+    for (const TableErrors &e : qAsConst(out.counts))
+        out.total += e.count;
+    errorCount = out.total;
+}
+
+} // namespace
+
 AllOutcome TableDrivers::readAll()
 {
-    static const DocTable order[] = {
-        DocTable::Params,     DocTable::Depts,      DocTable::Articles,   DocTable::Opers,
-        DocTable::Lines,      DocTable::Taxes,      DocTable::Payments,   DocTable::Packings,
-        DocTable::BuyersTins, DocTable::Texts,      DocTable::Measures,   DocTable::AdditionalTaxes,
-        DocTable::Currencies, DocTable::Routes,     DocTable::Stations,   DocTable::Discounts,
-        DocTable::RoutePrices, DocTable::ParkingInfo, DocTable::GprsParameters};
     AllOutcome out;
-    for (DocTable t : order) {
+    for (DocTable t : readAllOrder)
+        if (m_codecs.table(t) && (t != DocTable::GprsParameters || commParamsApply()))
+            out.progress.append({t, TableDone::NotAtAll});
+    for (TableProgress &p : out.progress) {
+        const DocTable t = p.table;
         m_codecs.errorCount = 0;
-        if (!m_codecs.table(t) || (t == DocTable::GprsParameters && !commParamsApply()))
-            continue;
+        m_canceled = false;
         const quint16 r = readTable(t);
         if (stops(StopSet::Command, r)) {
             out.stopped = true;
@@ -920,27 +1140,26 @@ AllOutcome TableDrivers::readAll()
         // The communication parameters' failures are not part of the summary.
         if (t != DocTable::GprsParameters)
             out.counts.append({t, m_codecs.errorCount});
+        // Cancel ends the whole command, not only the table it came in.
+        p.done = m_canceled ? TableDone::Partly : TableDone::Fully;
+        if (m_canceled) {
+            out.canceled = true;
+            break;
+        }
     }
-    for (const TableErrors &e : qAsConst(out.counts))
-        out.total += e.count;
-    m_codecs.errorCount = out.total;
-    out.summary = errorSummary(false, out.counts);
+    sumUp(out, m_codecs.errorCount);
+    out.summary = joinSummary({out.canceled ? cancelSummary(false, out.progress) : QString(),
+                               errorSummary(false, out.counts)});
     return out;
 }
 
 AllOutcome TableDrivers::progAll()
 {
-    static const DocTable order[] = {
-        DocTable::Params,     DocTable::Depts,      DocTable::Articles,   DocTable::Opers,
-        DocTable::Lines,      DocTable::Taxes,      DocTable::Payments,   DocTable::Packings,
-        DocTable::BuyersTins, DocTable::Texts,      DocTable::Measures,   DocTable::AdditionalTaxes,
-        DocTable::Currencies, DocTable::Stations,   DocTable::Routes,     DocTable::Discounts,
-        DocTable::RoutePrices, DocTable::ParkingInfo, DocTable::GprsParameters};
     const int country = m_codecs.context().country;
     AllOutcome out;
-    for (size_t i = 0; i < std::size(order); ++i) {
-        const DocTable t = order[i];
-        m_codecs.errorCount = 0;
+    QVector<bool> paused;
+    for (size_t i = 0; i < std::size(programAllOrder); ++i) {
+        const DocTable t = programAllOrder[i];
         bool run = m_codecs.table(t) != nullptr;
         if (t == DocTable::Depts)
             run = run && country != 4;
@@ -948,22 +1167,42 @@ AllOutcome TableDrivers::progAll()
             run = run && country != 11 && country != 25;
         if (t == DocTable::GprsParameters)
             run = run && commParamsApply();
-        if (!run)
+        if (run) {
+            out.progress.append({t, TableDone::NotAtAll});
+            paused.append(i < pausedTables);
+        }
+    }
+    for (int k = 0; k < out.progress.size(); ++k) {
+        const DocTable t = out.progress[k].table;
+        m_codecs.errorCount = 0;
+        skipped = SkippedRows();
+        m_canceled = false;
+        // What was not read is not written: nothing is sent, so no pause either.
+        if (unreadTable(t)) {
+            skipTable(t);
+            out.skips.append({t, skipped});
             continue;
-        const quint16 r = programTable(t);
+        }
+        const quint16 r = programTableRows(t);
         if (stops(StopSet::Command, r)) {
             out.stopped = true;
             out.stopResult = r;
             return out;
         }
         out.counts.append({t, m_codecs.errorCount});
-        if (i < 7)
+        if (skipped.total() > 0)
+            out.skips.append({t, skipped});
+        out.progress[k].done = m_canceled ? TableDone::Partly : TableDone::Fully;
+        if (m_canceled) {
+            out.canceled = true;
+            break;
+        }
+        if (paused[k])
             m_host.pause(programAllPauseMs);
     }
-    for (const TableErrors &e : qAsConst(out.counts))
-        out.total += e.count;
-    m_codecs.errorCount = out.total;
-    out.summary = errorSummary(true, out.counts);
+    sumUp(out, m_codecs.errorCount);
+    out.summary = joinSummary({out.canceled ? cancelSummary(true, out.progress) : QString(),
+                               errorSummary(true, out.counts), skipSummary(out.skips)});
     return out;
 }
 

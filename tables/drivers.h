@@ -68,21 +68,58 @@ struct TableErrors
     int count = 0;
 };
 
+// Rows a program command did not send because what they hold was not read
+// from the device (Unread).
+struct SkippedRows
+{
+    int rowFailed = 0;
+    int tableFailed = 0;
+    int neverRead = 0;
+    int total() const { return rowFailed + tableFailed + neverRead; }
+    void count(Unread why);
+};
+struct TableSkips
+{
+    DocTable table;
+    SkippedRows rows;
+};
+
+// How far "Read All" / "Program All" got with a table it was to run.
+enum class TableDone { Fully, Partly, NotAtAll };
+struct TableProgress
+{
+    DocTable table;
+    TableDone done = TableDone::NotAtAll;
+};
+
 // The outcome of "Read All" / "Program All".
 struct AllOutcome
 {
     bool stopped = false;       // a driver ended the command (no summary)
     quint16 stopResult = 0;
+    bool canceled = false;      // Cancel ended the command
     QVector<TableErrors> counts; // in the summary's order, tables that ran
+    QVector<TableSkips> skips;  // tables with rows left unsent
+    QVector<TableProgress> progress; // every table the command was to run, in its order
     int total = 0;              // what the summary lists
-    QString summary;            // "" when nothing failed
+    QString summary;            // "" when nothing failed, nothing was skipped and no Cancel
 };
 
 // "There were errors while reading:" (or programming) and one line per table
 // with failed rows, in the summary's order; "" when none failed.
 QString errorSummary(bool programming, const QVector<TableErrors> &counts);
+// The rows left unsent and why, a line per table; "" when none.
+QString skipSummary(const QVector<TableSkips> &skips);
+// After Cancel: how far each table got, in the command's order.
+QString cancelSummary(bool programming, const QVector<TableProgress> &progress);
 // The table's word in the summaries (translated in "MainWindow").
 QString summaryWord(DocTable t);
+
+// The rows of the shown tables, before rows are added for a model's limits;
+// markAddedRows then marks the rows added since as never read.
+using RowCounts = std::array<int, doc::DocTableCount>;
+RowCounts rowCounts(const RowCodecs &codecs);
+void markAddedRows(RowCodecs &codecs, const RowCounts &before);
 
 class TableDrivers
 {
@@ -128,9 +165,20 @@ public:
     int programAllPauseMs = 500;
     // The routes read or programmed, by route number; kept between commands.
     RouteStationLists routes;
+    // Rows the program commands left unsent since the caller last reset it.
+    SkippedRows skipped;
 
 private:
     struct Walk;
+    // The host's Cancel, remembered until the next table of an all-table command.
+    bool canceled();
+    // An unread row is not sent; its result cell says why. True when skipped.
+    bool skipUnread(RowTable &table, int row);
+    // Nothing of the table is to be sent: every row unread (any row for the
+    // tax rates, which travel in one command).
+    bool unreadTable(DocTable t) const;
+    void skipTable(DocTable t);
+    quint16 programTableRows(DocTable t);
     quint16 readNumbered(const Walk &w);
     quint16 programRows(DocTable t, const QString &label, int first, int end, bool counter,
                         const std::function<quint16(WSerial &, int)> &codec);
@@ -145,6 +193,7 @@ private:
 
     RowCodecs &m_codecs;
     DriverHost &m_host;
+    bool m_canceled = false;
 };
 
 } // namespace tbl

@@ -51,16 +51,27 @@ void DocRowTable::setCell(int row, int column, const QString &text)
 int DocRowTable::addRow()
 {
     rows.append(doc::emptyRow(table()));
+    marks.remove(rows.size() - 1);
     return rows.size() - 1;
 }
 
-void DocRowTable::setResult(int row, quint16 result, const QString &text)
+void DocRowTable::showResult(int row, quint16 result, const QString &text)
 {
     if (!hasRow(row))
         return;
-    RowTable::setResult(row, result, text);
+    RowTable::showResult(row, result, text);
     results[row] = result;
 }
+
+void DocRowTable::setRowMark(int row, const QString &mark)
+{
+    if (mark.isEmpty())
+        marks.remove(row);
+    else
+        marks[row] = mark;
+}
+
+QString DocRowTable::rowMark(int row) const { return marks.value(row); }
 
 void DocRowTable::setToolTip(int row, int column, const QString &text)
 {
@@ -155,16 +166,78 @@ void RowCodecs::markBusy(RowTable *table, int row)
         table->setCell(row, table->resultColumn(), QStringLiteral("..."));
 }
 
+QString RowCodecs::resultText(const RowTable &table, int row, const WSerial &link, quint16 result)
+{
+    // The link builds no frame for data its length byte cannot count.
+    if (result != ResultWrite || !link.lastFrame.isEmpty())
+        return link.resultText(result, false);
+    const QString key = table.cell(row, 0).trimmed();
+    const QString name = key.isEmpty()
+        ? QCoreApplication::translate("MainWindow", "Row %1").arg(row + 1)
+        : QCoreApplication::translate("MainWindow", "Row %1 (%2)").arg(row + 1).arg(key);
+    return QCoreApplication::translate("MainWindow", "%1: its data is too long for one command (at most %2 bytes)")
+        .arg(name)
+        .arg(maxCommandData);
+}
+
 void RowCodecs::setResultCell(RowTable *table, int row, const WSerial &link, quint16 result)
 {
     if (table && table->hasRow(row))
-        table->setResult(row, result, link.resultText(result, false));
+        table->setResult(row, result, resultText(*table, row, link, result));
 }
 
-void RowCodecs::finishRow(RowTable *table, int row, const WSerial &link, quint16 result)
+void RowCodecs::finishRow(RowTable *table, int row, const WSerial &link, quint16 result, const QString &text)
 {
     countResult(result);
-    setResultCell(table, row, link, result);
+    if (text.isEmpty())
+        setResultCell(table, row, link, result);
+    else if (table && table->hasRow(row))
+        table->setResult(row, result, text);
+}
+
+quint16 askHeldRecord(WSerial &link, int command, const QByteArray &key, const QByteArray &none, bool *absent)
+{
+    const quint16 r = RowCodecs::send(link, command, "R" + key);
+    *absent = r == 0 && link.answer == none;
+    return r;
+}
+
+quint16 programRecord(const RecordSteps &steps, bool renumbered, RowTable &table, int row, int keyColumn,
+                      const QString &newKey, const WSerial &link, QString *text)
+{
+    text->clear();
+    if (!renumbered)
+        return steps.programNew();
+    const QString oldKey = table.cell(row, keyColumn);
+    QByteArray restore;
+    bool absent = false;
+    quint16 r = steps.readOld(&restore, &absent);
+    if (r != 0)
+        return r;
+    bool deleted = false;
+    if (!absent) {
+        r = steps.deleteOld();
+        if (r != 0 && !steps.goOnAfterFailedDelete)
+            return r;
+        deleted = r == 0;
+    }
+    r = steps.programNew();
+    if (r == 0) {
+        table.setCell(row, keyColumn, newKey);
+        return r;
+    }
+    if (!deleted)
+        return r;
+    const QString failure = RowCodecs::resultText(table, row, link, r);
+    const quint16 back = steps.restoreOld(restore);
+    if (back == 0)
+        *text = failure + QCoreApplication::translate("MainWindow", "; the record stays under its old number %1")
+                              .arg(oldKey);
+    else
+        *text = failure
+                + QCoreApplication::translate("MainWindow", "; programming it back under its old number %1 failed:%2")
+                      .arg(oldKey, link.resultText(back, false));
+    return r;
 }
 
 quint16 RowCodecs::programRow(WSerial &link, DocTable table, int row, bool show,

@@ -24,6 +24,7 @@
 #include <QDateTime>
 #include <QMap>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -93,6 +94,7 @@ bool cellNumber(const QString &text, uint *number);
 // model implements them, so the codecs write into the tabs directly.
 using doc::RowEditor;
 using doc::RowTable;
+using doc::Unread;
 
 // Document rows, with what a window would show beside them.
 class DocRowTable : public RowTable
@@ -104,7 +106,6 @@ public:
     QString cell(int row, int column) const override;
     void setCell(int row, int column, const QString &text) override;
     int addRow() override;
-    void setResult(int row, quint16 result, const QString &text) override;
     void setToolTip(int row, int column, const QString &text) override;
     void setRowEditor(int row, const RowEditor &editor) override;
 
@@ -112,6 +113,12 @@ public:
     QMap<int, quint16> results;                  // by row
     QMap<QPair<int, int>, QString> toolTips;     // by (row, column)
     QMap<int, RowEditor> editors;                // by row
+    QMap<int, QString> marks;                    // by row; a row added anew has none
+
+protected:
+    void showResult(int row, quint16 result, const QString &text) override;
+    void setRowMark(int row, const QString &mark) override;
+    QString rowMark(int row) const override;
 };
 
 // Questions a codec asks the user. The default answers as a headless run
@@ -125,6 +132,39 @@ public:
     // The Albanian codes dialog (action, control and service code); false when not accepted.
     virtual bool codes(QString *action, QString *control, QString *service);
 };
+
+// The most data one command frame carries; the link refuses more with 1208.
+constexpr int maxCommandData = 219;
+constexpr quint16 ResultWrite = 1208;
+
+// Programming one record of a table the device keys by number (articles,
+// buyers, currencies, stations, routes). A row whose number was changed since
+// it was read moves the record: the device refuses a second record with the
+// same barcode or key, so the old one is deleted first and the new one
+// programmed after; when the new one is refused, the old one is programmed
+// back, so the record is never lost from the device.
+struct RecordSteps
+{
+    std::function<quint16()> programNew;
+    // The old record as the device holds it, as the data that programs it
+    // again: 0 and *data, 0 with *absent when the device holds none, else why not.
+    std::function<quint16(QByteArray *data, bool *absent)> readOld;
+    std::function<quint16()> deleteOld;
+    std::function<quint16(const QByteArray &data)> restoreOld;
+    // The delete's failure does not stop the move (the old record then stays).
+    bool goOnAfterFailedDelete = false;
+};
+
+// The readOld of most tables: "R" and the key; 0 with the record in the
+// link's answer, 0 and *absent when the device answers `none` (its "no such
+// record"), else the link's failure.
+quint16 askHeldRecord(WSerial &link, int command, const QByteArray &key, const QByteArray &none, bool *absent);
+
+// programNew alone unless renumbered. A move that worked puts newKey into the
+// row's key column. A failure is returned; *text is then the result cell's
+// text when it has more to say than the code (what became of the old record).
+quint16 programRecord(const RecordSteps &steps, bool renumbered, RowTable &table, int row, int keyColumn,
+                      const QString &newKey, const WSerial &link, QString *text);
 
 // The codecs' shared state: one object, owned by the main window.
 class RowCodecs
@@ -165,8 +205,13 @@ public:
     static void markBusy(RowTable *table, int row);
     // The result's text into the result cell (nothing without the table or the row).
     static void setResultCell(RowTable *table, int row, const WSerial &link, quint16 result);
-    // countResult, then setResultCell: the end of a shown row.
-    void finishRow(RowTable *table, int row, const WSerial &link, quint16 result);
+    // countResult, then setResultCell: the end of a shown row. A text, when
+    // given, stands in the result cell instead of the result's own.
+    void finishRow(RowTable *table, int row, const WSerial &link, quint16 result,
+                   const QString &text = QString());
+    // What the result cell of the row says of the result: the link's text,
+    // or, for data the link refused as too long for one frame, that in words.
+    static QString resultText(const RowTable &table, int row, const WSerial &link, quint16 result);
 
     // Sends one row; gets the row's number from its number cell.
     using Programmer = std::function<quint16(const DeviceContext &, RowTable &, uint number)>;

@@ -60,20 +60,25 @@ quint16 TableDrivers::walkSelected(DocTable t, bool programming, const RowCodec 
     m_host.startProgress(programming ? tr("Programming..") : tr("Reading.."), 0);
     // readSel looks at column 0, progSel at the last column.
     const int tested = programming ? -1 : 0;
+    if (!programming)
+        table->beginRead();
     quint16 result = ResultOk;
     for (int row = 0; row < table->rowCount(); ++row) {
-        if (codec && m_host.rowSelected(t, row, tested)) {
+        if (codec && m_host.rowSelected(t, row, tested) && !(programming && skipUnread(*table, row))) {
             result = codec(*link.get(), row);
             if (stops(programming ? StopSet::Rows : StopSet::Command, result))
                 break;
         }
         m_host.setProgress(row);
         // The dialog's Cancel ends the walk between rows.
-        if (m_host.canceled()) {
+        if (canceled()) {
             result = ResultUserBreak;
             break;
         }
     }
+    // Each row read stands for itself: the table is not what a walk left.
+    if (!programming)
+        table->endRead(false);
     m_host.endProgress();
     return result;
 }

@@ -185,8 +185,12 @@ quint16 readTaxRates(RowCodecs &codecs, WSerial &link, int, bool show)
     if (r != 0)
         for (int j = s; j < n; ++j)
             codecs.countError(r);
-    if (r != 0 && r != ResultDeviceError)
+    if (r != 0 && r != ResultDeviceError) {
+        // No rate came: the rows hold none of the device's, so none goes back.
+        for (int row = base; row < base + n; ++row)
+            t->markUnread(row, Unread::RowFailed);
         return r;
+    }
     for (int j = s; j < n; ++j) {
         QString rate = c.decode(codecs.answerFields[j - s]);
         if (taxRatesHaveSpecialValues(c.country))

@@ -243,22 +243,47 @@ quint16 progStationsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
     if (const quint16 refused = beginRow(codecs, link, DocTable::Stations, row, show, &c, &t, &number))
         return refused;
     const QByteArray name = commaToPoint(c.encode(t->cell(row, 1)));
-    quint16 r = RowCodecs::send(link, stationCommand,
-                                "P" + QByteArray::number(number) + ',' + name, true);
+    const QString oldKey = t->cell(row, 2);
+    QString heldLabel;
+    RecordSteps steps;
+    steps.programNew = [&] {
+        return RowCodecs::send(link, stationCommand, "P" + QByteArray::number(number) + ',' + name, true);
+    };
+    steps.readOld = [&](QByteArray *held, bool *absent) {
+        const quint16 r = RowCodecs::send(link, stationCommand, "R" + c.encode(oldKey));
+        if (r == ResultDeviceError && deviceErrorIs(link, noRecordError)) {
+            *absent = true;
+            return quint16(ResultOk);
+        }
+        AnswerFields f;
+        if (r != 0 || !parseStationsAnswer(link.answer, f))
+            return r != 0 ? r : quint16(ResultParse);
+        *held = "P" + c.encode(oldKey) + ',' + commaToPoint(f[1]);
+        heldLabel = labelOf(oldKey, c.decode(commaToPoint(f[1])));
+        return r;
+    };
+    steps.deleteOld = [&] { return delDevStation(codecs, link, row, false); };
+    steps.restoreOld = [&](const QByteArray &held) {
+        const quint16 r = RowCodecs::send(link, stationCommand, held, true);
+        if (r == 0)
+            addLabelOnce(codecs.stationLabels, heldLabel);
+        return r;
+    };
+    // A station whose old number could not be deleted is still programmed.
+    steps.goOnAfterFailedDelete = true;
+    QString text;
+    const quint16 r = programRecord(steps, !oldKey.isEmpty() && oldKey != t->cell(row, 0), *t, row, 2,
+                                    QString::number(number), link, &text);
     if (r == 0) {
         const QString label = labelOf(t->cell(row, 0), c.decode(name));
         if (row >= 0 && row < codecs.stationLabels.size())
             codecs.stationLabels[row] = label;
         else
             codecs.stationLabels.append(label);
-        const QString oldKey = t->cell(row, 2);
-        if (!oldKey.isEmpty() && oldKey != t->cell(row, 0)) {
-            // The old number goes only once the new one is on the device.
-            if (delDevStation(codecs, link, row, false) == 0)
-                t->setCell(row, 2, QString::number(number));
-        }
     }
-    return finish(codecs, t, row, link, r, show);
+    if (show)
+        codecs.finishRow(t, row, link, r, text);
+    return r;
 }
 
 quint16 delDevStation(RowCodecs &codecs, WSerial &link, int row, bool show)
@@ -365,7 +390,35 @@ quint16 progRoutesRow(RowCodecs &codecs, WSerial &link, RouteStationLists &route
         data += ',' + station;
         sent.append(QString::fromLatin1(station));
     }
-    quint16 r = RowCodecs::send(link, routeCommand, data, true);
+    const QString oldKey = t->cell(row, routeKeyColumn);
+    QStringList heldStations;
+    RecordSteps steps;
+    steps.programNew = [&] { return RowCodecs::send(link, routeCommand, data, true); };
+    steps.readOld = [&](QByteArray *held, bool *absent) {
+        bool exists = false;
+        AnswerFields f;
+        const quint16 r = requestRoute(codecs, link, oldKey.toInt(), &exists, f);
+        *absent = r == 0 && !exists;
+        if (r != 0 || !exists)
+            return r;
+        *held = "P" + c.encode(oldKey) + ',' + (f[0].isEmpty() ? QByteArray("0") : f[0]);
+        for (int k = 1; k <= maxRouteStations; ++k)
+            if (!f[k].isEmpty()) {
+                *held += ',' + f[k];
+                heldStations.append(QString::fromLatin1(f[k]));
+            }
+        return r;
+    };
+    steps.deleteOld = [&] { return delDevRoute(codecs, link, routes, row, false); };
+    steps.restoreOld = [&](const QByteArray &held) {
+        const quint16 r = RowCodecs::send(link, routeCommand, held, true);
+        if (r == 0)
+            storeRoute(routes, oldKey.toInt(), heldStations);
+        return r;
+    };
+    QString text;
+    const quint16 r = programRecord(steps, !oldKey.isEmpty() && oldKey != t->cell(row, 0), *t, row, routeKeyColumn,
+                                    QString::number(number), link, &text);
     if (r == 0) {
         // The route-price walk asks the pairs of the route by its number,
         // whatever row the route stands in.
@@ -375,15 +428,10 @@ quint16 progRoutesRow(RowCodecs &codecs, WSerial &link, RouteStationLists &route
             routes.append({sent, int(number)});
         else if (it->stations != sent)
             it->stations = sent;
-        const QString oldKey = t->cell(row, routeKeyColumn);
-        if (!oldKey.isEmpty() && oldKey != t->cell(row, 0)) {
-            // The old number goes only once the new one is on the device.
-            r = delDevRoute(codecs, link, routes, row, false);
-            if (r == 0)
-                t->setCell(row, routeKeyColumn, QString::number(number));
-        }
     }
-    return finish(codecs, t, row, link, r, show);
+    if (show)
+        codecs.finishRow(t, row, link, r, text);
+    return r;
 }
 
 quint16 delDevRoute(RowCodecs &codecs, WSerial &link, RouteStationLists &routes, int row, bool show)

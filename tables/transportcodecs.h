@@ -45,7 +45,8 @@ int routePairs(QVector<int> &stations, QList<qint64> *pairs);
 // A number the device does not hold (device error 44) gives 0 and nothing else.
 quint16 readStationsRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row,
                         bool append);
-// A renumbered row is programmed first; the old number is deleted after that.
+// A renumbered row moves the station (programRecord); a failed delete of the
+// old number does not stop it.
 quint16 progStationsRow(RowCodecs &codecs, WSerial &link, int row, bool show);
 quint16 delDevStation(RowCodecs &codecs, WSerial &link, int row, bool show);
 quint16 delDevAllStations(RowCodecs &codecs, WSerial &link);
@@ -58,7 +59,8 @@ quint16 readRoutesRow(RowCodecs &codecs, WSerial &link, RouteStationLists &route
 // at a link failure. The result of the last request.
 quint16 readRouteList(RowCodecs &codecs, WSerial &link, RouteStationLists &routes,
                       int lastRoute = maxRouteNumber);
-// Check, program the new number, then delete the old one; column 22 follows.
+// Checks the row, then programs it; a renumbered row moves the route
+// (programRecord) and column 22 follows.
 quint16 progRoutesRow(RowCodecs &codecs, WSerial &link, RouteStationLists &routes, int row, bool show);
 quint16 delDevRoute(RowCodecs &codecs, WSerial &link, RouteStationLists &routes, int row, bool show);
 quint16 delDevAllRoutes(RowCodecs &codecs, WSerial &link, RouteStationLists &routes);

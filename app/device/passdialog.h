@@ -2,33 +2,12 @@
 // The password and additional-codes prompts.
 
 #include "app/device/secretprompts.h"
+#include "ui_codesdialog.h"
+#include "ui_passdialog.h"
 
 #include <QDialog>
 
 class DpiScale;
-class QFrame;
-class QGridLayout;
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QVBoxLayout;
-
-class Ui_PassDialog
-{
-public:
-    QGridLayout *gridLayout_2;
-    QFrame *frame;
-    QGridLayout *gridLayout;
-    QLabel *label;
-    QLineEdit *editPass;
-    QFrame *frame_2;
-    QHBoxLayout *horizontalLayout;
-    QPushButton *btnOK;
-
-    void setupUi(QDialog *dialog);
-    void retranslateUi(QDialog *dialog);
-};
 
 class PassDialog : public QDialog, public Ui_PassDialog
 {
@@ -44,31 +23,6 @@ public slots:
 
 private:
     QWidget *parentWindow;
-};
-
-class Ui_CodesDialog
-{
-public:
-    QGridLayout *gridLayout;
-    QVBoxLayout *verticalLayout_3;
-    QFrame *frame_3;
-    QHBoxLayout *horizontalLayout;
-    QFrame *frame;
-    QVBoxLayout *verticalLayout;
-    QLabel *label;
-    QLabel *label_2;
-    QLabel *label_3;
-    QFrame *frame_2;
-    QVBoxLayout *verticalLayout_2;
-    QLineEdit *editActionCode;
-    QLineEdit *editControlCode;
-    QLineEdit *editServiceCode;
-    QFrame *frame_4;
-    QHBoxLayout *horizontalLayout_2;
-    QPushButton *btnOK;
-
-    void setupUi(QDialog *dialog);
-    void retranslateUi(QDialog *dialog);
 };
 
 class CodesDialog : public QDialog, public Ui_CodesDialog

@@ -4,58 +4,12 @@
 // ConnectionSession's; the dialog shows its state and hands the choices back.
 
 #include "app/device/connection.h"
+#include "ui_settingsdialog.h"
 
 #include <QDialog>
 #include <functional>
 
 class DpiScale;
-class QCheckBox;
-class QComboBox;
-class QGridLayout;
-class QGroupBox;
-class QHBoxLayout;
-class QLabel;
-class QPlainTextEdit;
-class QProgressBar;
-class QPushButton;
-class QTableWidget;
-
-class Ui_SettingsDialog
-{
-public:
-    QGridLayout *gridLayout;
-    QGroupBox *edDeviceNames;
-    QLabel *label_6;
-    QComboBox *comboDeviceName;
-    QLabel *label_5;
-    QComboBox *comboCountry;
-    QCheckBox *checkSum;
-    QTableWidget *table;
-    QGroupBox *groupBox;
-    QLabel *label_3;
-    QComboBox *comboPort;
-    QCheckBox *checkBox_BlueTooth;
-    QLabel *label_4;
-    QComboBox *comboBaudRate;
-    QLabel *lbDeviceConnected;
-    QLabel *label_7;
-    QLabel *lbDeviceConnected_2;
-    QLabel *label_9;
-    QPlainTextEdit *plainTextEditStatus;
-    QProgressBar *progressBar;
-    QGroupBox *groupBox_OtherSettings;
-    QLabel *label;
-    QComboBox *comboLanguage;
-    QHBoxLayout *horizontalLayout_AdminRights;
-    QPushButton *btnRestartWithAdminRights;
-    QHBoxLayout *horizontalLayout_6;
-    QPushButton *btnRead;
-    QPushButton *btnClose;
-    QPushButton *btnOK;
-
-    void setupUi(QDialog *dialog);
-    void retranslateUi(QDialog *dialog);
-};
 
 // What the dialog needs of the main window.
 struct SettingsWindow

@@ -127,7 +127,8 @@ QList<ActionDecision> actionDecisions(const DeviceContext &in)
         c != 6 ? S::Removed
         : (in.isVariant(1) && !in.isFamily(4) && !in.isFamily(6) && !in.isFamily(9) && !in.isFamily(11)) ? S::Follows
                                                                                                  : S::Disabled);
-    add("actionCountrySettings", "menuSettings", S::Removed);
+    // The way to the devices of the other countries: every country and edition.
+    add("actionCountrySettings", "menuSettings", S::Follows);
     add("actionSales_Demo", "menuOther", S::Removed);
     add("actionKTest_Commands", "menuOther", S::Follows);
     add("actionTestCmd", "menuOther", S::Follows);

@@ -3,7 +3,7 @@
 // image, one with damage every 50 records, and a Kazakh one with its CRC chain,
 // whose decoders take the date and an amount of every record, as the country
 // decoders do at the least; then the base parser's own report lines.
-#include "../benchfigures.h"
+#include "bench/benchfigures.h"
 #include "fiscalmemory/testing/fmimagebuilder.h"
 
 #include "fiscalmemory/fmhelper.h"

@@ -6,18 +6,16 @@
 #include "bench/benchfigures.h"
 #include "catalogue/ecrfirmpars.h"
 #include "document/documentview.h"
-#include "emulator/emulator.h"
 #include "emulator/tables/itemtables.h"
-#include "link/linkstate.h"
 #include "link/wserial.h"
 #include "tables/drivers.h"
 #include "tables/ui/drivers_ui.h"
 #include "tables/ui/widgetrowtable.h"
+#include "testsupport/emulatedport.h"
 
 #include <QApplication>
 #include <QProgressDialog>
 #include "document/wtablewidget.h"
-#include <QTemporaryDir>
 
 namespace {
 
@@ -92,11 +90,10 @@ int main(int argc, char **argv)
     const int pacedCount = bench::argument(argc, argv, "--paced", 1000);
     const int baud = 115200;
 
-    QTemporaryDir root;
-    setDeviceRoot(root.path());
-    Emulator emulator;
+    EmulatedPort port;
+    Emulator &emulator = port.device;
     QString error;
-    if (!emulator.start(root.filePath(QStringLiteral("ttyUSB0")), &error)) {
+    if (!port.start(&error)) {
         std::fprintf(stderr, "bench_tables: %s\n", qPrintable(error));
         return 1;
     }

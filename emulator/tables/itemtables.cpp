@@ -57,6 +57,10 @@ bool ItemTables::KeyOrder::operator()(const QByteArray &a, const QByteArray &b) 
 void ItemTables::set(Table t, const QByteArray &key, const Record &values)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (t == Articles) {
+        const auto it = m_rows[t].find(key);
+        indexBarcode(key, it == m_rows[t].end() ? nullptr : &it->second, &values);
+    }
     m_rows[t][key] = values;
 }
 
@@ -86,7 +90,28 @@ QList<QByteArray> ItemTables::keys(Table t) const
 void ItemTables::remove(Table t, const QByteArray &key)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_rows[t].erase(key);
+    const auto it = m_rows[t].find(key);
+    if (it == m_rows[t].end())
+        return;
+    if (t == Articles)
+        indexBarcode(key, &it->second, nullptr);
+    m_rows[t].erase(it);
+}
+
+namespace {
+// An empty barcode, or "0", is none.
+bool isBarcode(const QByteArray &b) { return !b.isEmpty() && b != "0"; }
+}
+
+void ItemTables::indexBarcode(const QByteArray &key, const Record *before, const Record *after)
+{
+    if (before) {
+        const QByteArray old = before->value(ABarcode);
+        if (isBarcode(old) && m_barcodes.value(old) == key)
+            m_barcodes.remove(old);
+    }
+    if (after && isBarcode(after->value(ABarcode)))
+        m_barcodes.insert(after->value(ABarcode), key);
 }
 
 // The walk's next record: one lookup in the ordered keys, so a walk of the
@@ -251,6 +276,12 @@ EmulatorReply ItemTables::articles(const Emulator &emu, const QByteArray &data)
             a[AFlag] = valueAt(parts, 5 + n);
         }
     }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto holder = m_barcodes.constFind(a[ABarcode]);
+        if (isBarcode(a[ABarcode]) && holder != m_barcodes.constEnd() && holder.value() != key)
+            return tableError(emu, EmulatedTableError::duplicateBarcode);
+    }
     set(Articles, key, a);
     return reply("P");
 }
@@ -268,7 +299,15 @@ EmulatorReply ItemTables::currencies(const Emulator &emu, const QByteArray &data
     }
     if (op == 'R') {
         const Record c = get(Currencies, data.mid(1));
-        return reply(c.isEmpty() ? QByteArray() : data.mid(1) + ',' + c.value(0));
+        if (c.isEmpty())
+            return reply(QByteArray());
+        // The device answers every field, 0 for those never programmed.
+        QByteArray rest = c.value(0);
+        const QByteArray abbreviation = takeTo(rest, '\t');
+        QList<QByteArray> values = rest.isEmpty() ? QList<QByteArray>() : rest.split(',');
+        while (values.size() < 5)
+            values.append("0");
+        return reply(data.mid(1) + ',' + abbreviation + '\t' + values.join(','));
     }
     if (op == 'D') {
         if (!has(Currencies, data.mid(1)))

@@ -3,7 +3,8 @@
 // (131), operators (112, 102, 101), payments (151), buyers (152), stations
 // (155), routes (154), route prices (156), discounts (157) and parking (134).
 // Each keeps its records in the layout of the emulated country and model and
-// answers read, program and delete as the device does.
+// answers read, program and delete as the device does, refusals included: a
+// second article with the barcode of another is error 45.
 
 #include "emulator/tables/tablelayout.h"
 
@@ -64,10 +65,14 @@ private:
     };
     using Rows = std::map<QByteArray, Record, KeyOrder>;
 
+    // The article that holds a barcode, kept with the articles.
+    void indexBarcode(const QByteArray &key, const Record *before, const Record *after);
+
     ItemTablesModel m_model;
     mutable std::mutex m_mutex;
     Rows m_rows[TableCount];
     QByteArray m_walk[TableCount];
+    QMap<QByteArray, QByteArray> m_barcodes;
 };
 
 // Installs the handlers of these commands on the emulator; the returned

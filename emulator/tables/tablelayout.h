@@ -28,6 +28,7 @@ struct EmulatedTableLayout
 namespace EmulatedTableError {
 constexpr int syntax = 1;          // the request does not parse
 constexpr int noRecord = 44;       // no such record
+constexpr int duplicateBarcode = 45; // another article holds the barcode
 constexpr int badPassword = 58;    // the password in the request is wrong
 constexpr int notAllowed = 61;     // not allowed in the device's current state
 }

@@ -1047,6 +1047,50 @@ specified country in the application.</source>
         <source>Session for transfer data was opened</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Error Code or Overflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocked at 24H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non Zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operators Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language (Off-Russian/On-Kazakh)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EJT Changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temporary De-registration</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FmRepDatesDialog</name>
@@ -2346,6 +2390,50 @@ Status</source>
         <source>Footer</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>partly done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: its data is too long for one command (at most %2 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; the record stays under its old number %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; programming it back under its old number %1 failed:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rows whose read failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rows of a read that stopped before the table&apos;s end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rows never read from the device</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>
@@ -2524,47 +2612,6 @@ Status</source>
         <source>Quit</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>TaxValueDelegate</name>
-    <message>
-        <source>Not Used</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Free Value</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Ui_DevStatusDialog</name>
-    <message>
-        <source>Get Device Status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error Code or Overflow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parse Status From Text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Get Status</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Ui_SettingsDialog</name>
     <message>
         <source>Settings Dialog</source>
         <translation type="unfinished"></translation>
@@ -2627,6 +2674,17 @@ Status</source>
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TaxValueDelegate</name>
+    <message>
+        <source>Not Used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Value</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3045,6 +3103,30 @@ Status</source>
     </message>
     <message>
         <source>There were errors while reading:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not programmed, so that the device keeps what it holds:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program All was cancelled:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read All was cancelled:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Not programmed - its read failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Not programmed - the read of the table stopped before its end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Not programmed - never read from the device</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

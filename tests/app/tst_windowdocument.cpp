@@ -2,7 +2,7 @@
 // tab, saved through the file chooser, opened again in a fresh window; the
 // changed flag and the questions that guard unsaved work.
 
-#include "tests/support/scriptedprompts.h"
+#include "testsupport/scriptedprompts.h"
 #include "app/mainwindow.h"
 #include "app/device/settingsdialog.h"
 #include "app/shellstate.h"

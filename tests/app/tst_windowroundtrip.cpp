@@ -3,9 +3,9 @@
 // fresh window and "Program All" into a second, empty device of the same
 // model; the second device then holds what the first held.
 
-#include "tests/support/catalogueslot.h"
-#include "tests/support/fastlink.h"
-#include "tests/support/scriptedprompts.h"
+#include "tests/app/catalogueslot.h"
+#include "testsupport/fastlink.h"
+#include "testsupport/scriptedprompts.h"
 #include "app/mainwindow.h"
 #include "app/device/secretprompts.h"
 #include "app/device/settingsdialog.h"

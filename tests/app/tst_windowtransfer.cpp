@@ -1,14 +1,16 @@
 // The table commands of the real window (offscreen) against the emulated
 // device on the current slot's port.
 
-#include "tests/support/catalogueslot.h"
-#include "tests/support/fastlink.h"
-#include "tests/support/scriptedprompts.h"
+#include "tests/app/catalogueslot.h"
+#include "testsupport/fastlink.h"
+#include "testsupport/scriptedprompts.h"
 #include "app/mainwindow.h"
 #include "app/device/settingsdialog.h"
 #include "app/shellstate.h"
+#include "app/windowtransfer.h"
 #include "catalogue/countries.h"
 #include "catalogue/deviceslot.h"
+#include "emulator/deviceframe.h"
 #include "emulator/emulator.h"
 #include "emulator/tables/itemtables.h"
 #include "forms/mainwindowform.h"
@@ -19,10 +21,13 @@
 #include "document/wtablewidget.h"
 
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
 
 namespace {
 
@@ -293,6 +298,169 @@ private slots:
         QCOMPARE(m_statusShown.size(), 1);
         QCOMPARE(m_statusShown[0].toHex(), QByteArray("a08080878080"));
         QCOMPARE(routes->rowCount(), 1);
+    }
+
+    // Header and footer lines the device refused to tell: "Program All" sends
+    // none of them (no empty "P40," that would wipe the device's header) and
+    // its summary says so.
+    void programAllKeepsLinesThatWereNotRead()
+    {
+        const int linesTab = m_window->tabIndex[doc::tableIndex(doc::DocTable::Lines)];
+        QVERIFY(linesTab >= 0);
+        m_emulator.setHandler(149, [](const QByteArray &data) {
+            EmulatorReply r;
+            if (data.startsWith('R'))
+                r.status = QByteArray::fromHex("A08080B28080");   // device error 50
+            return r;
+        });
+        m_window->readAll();
+        WTableWidget *lines = m_window->form()->tableLines;
+        QVERIFY(lines->rowCount() > 0);
+        const int count = lines->rowCount();
+        m_answers = Answers();
+        m_answers.answer = Prompts::Yes;
+        m_emulator.clearLog();
+        m_window->progAll();
+        // Nor are the tax rates, whose read failed too: nothing goes out.
+        for (const QByteArray &frame : m_emulator.receivedFrames()) {
+            const RequestScan scan = scanRequest(frame, 0);
+            QVERIFY2(!(scan.command == 149 && scan.data.startsWith('P')), scan.data.constData());
+            QVERIFY2(scan.command != 96, scan.data.constData());
+        }
+        QCOMPARE(m_answers.shown.size(), 1);
+        const QString &said = m_answers.shown[0];
+        QVERIFY2(said.startsWith(QStringLiteral("Not programmed, so that the device keeps what it holds:\n")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("\nlogo lines - %1 rows whose read failed\n").arg(count)), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("\ntaxes - ")), qPrintable(said));
+        QCOMPARE(lines->item(0, 2)->text(), QStringLiteral(" Not programmed - its read failed"));
+        QVERIFY(m_window->form()->actionProgAll->isEnabled());
+    }
+
+    // A document of fewer header lines than the model has, after the model's
+    // settings were accepted again: the lines made up to the model's count
+    // were never read, and "Program All" sends only the document's own.
+    void programAllKeepsLinesNeverRead()
+    {
+        WindowTransfer &x = m_window->tableTransfer();
+        x.bind();
+        x.view.setRows(doc::DocTable::Lines, {{"Header 1", "SHOP", ""}, {"Header 2", "STREET", ""}});
+        m_window->progSettings();
+        WTableWidget *lines = m_window->form()->tableLines;
+        QVERIFY(lines->rowCount() > 2);
+        const int added = lines->rowCount() - 2;
+        m_emulator.setHandler(149, [](const QByteArray &) { return EmulatorReply(); });
+        m_answers.answer = Prompts::Yes;
+        m_emulator.clearLog();
+        m_window->progAll();
+        QList<QByteArray> programmed;
+        for (const QByteArray &frame : m_emulator.receivedFrames()) {
+            const RequestScan scan = scanRequest(frame, 0);
+            if (scan.command == 149)
+                programmed.append(scan.data);
+        }
+        QCOMPARE(programmed, (QList<QByteArray>{"P40,SHOP", "P41,STREET"}));
+        QCOMPARE(lines->item(2, 2)->text(), QStringLiteral(" Not programmed - never read from the device"));
+        QVERIFY2(m_answers.shown.join('\n').contains(QStringLiteral("logo lines - %1 rows never read from the device").arg(added)),
+                 qPrintable(m_answers.shown.join('\n')));
+    }
+
+    // Cancel in the progress of "Read All" or "Program All" ends the command:
+    // the tables after the articles are not touched, and the box says how far
+    // it got.
+    void cancelEndsTheCommand_data()
+    {
+        QTest::addColumn<bool>("programming");
+        QTest::newRow("Read All") << false;
+        QTest::newRow("Program All") << true;
+    }
+    void cancelEndsTheCommand()
+    {
+        QFETCH(bool, programming);
+        presetArticles({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        Ui_MainWindow *ui = m_window->form();
+        if (programming) {
+            ui->tabMain->setCurrentIndex(m_window->tabIndex[2]);
+            m_window->readTbl();
+            QCOMPARE(ui->tableArticles->rowCount(), 10);
+            m_answers.answer = Prompts::Yes;
+        }
+        QProgressDialog *progress = m_window->progressDialog;
+        QVERIFY(progress);
+        std::atomic<int> articleRequests{0};
+        auto items = m_items;
+        m_emulator.setHandler(107, [items, progress, &articleRequests, this](const QByteArray &data) {
+            // The user presses Cancel while the fourth article is on its way.
+            if (++articleRequests == 4)
+                QMetaObject::invokeMethod(progress, "cancel", Qt::QueuedConnection);
+            return items->answer(m_emulator, 107, data);
+        });
+        m_emulator.clearLog();
+        if (programming)
+            m_window->progAll();
+        else
+            m_window->readAll();
+        QCOMPARE(articleRequests.load(), 4);
+        QCOMPARE(ui->tableArticles->rowCount(), programming ? 10 : 4);
+        for (int command : {112, 102, 101})
+            QCOMPARE(m_emulator.requestCount(command), 0);
+        QCOMPARE(m_answers.shown.size(), 1);
+        const QString &said = m_answers.shown[0];
+        const QString command = programming ? QStringLiteral("Program All") : QStringLiteral("Read All");
+        QVERIFY2(said.startsWith(command + QStringLiteral(" was cancelled:\n")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("\nPLU codes - partly done\noperators - not done")), qPrintable(said));
+        QVERIFY(ui->actionReadAll->isEnabled());
+    }
+
+    // Renumbering an article with a barcode on "Program Table": the device,
+    // which allows a barcode on one article only, ends up with the article
+    // under its new number; when it refuses the new number the article stays
+    // under the old one, and the row says so.
+    void renumberAnArticleWithABarcode()
+    {
+        m_items->set(ItemTables::Articles, "14", {"A", "1.50", "", "Bread", "", "380000", "", "1"});
+        m_items->set(ItemTables::Articles, "20", {"A", "2.50", "", "Milk", "", "380001", "", "1"});
+        Ui_MainWindow *ui = m_window->form();
+        ui->tabMain->setCurrentIndex(m_window->tabIndex[2]);
+        m_window->readTbl();
+        WTableWidget *articles = ui->tableArticles;
+        QCOMPARE(articles->rowCount(), 2);
+        QCOMPARE(articles->item(0, 6)->text(), QStringLiteral("380000"));
+        articles->item(0, 0)->setText(QStringLiteral("15"));
+        m_window->progTbl();
+        QVERIFY(m_answers.shown.isEmpty());
+        QCOMPARE(m_items->keys(ItemTables::Articles), (QList<QByteArray>{"15", "20"}));
+        QCOMPARE(m_items->get(ItemTables::Articles, "15").value(5), QByteArray("380000"));
+        QCOMPARE(articles->item(0, 24)->text(), QStringLiteral(" OK"));
+
+        // The barcode of article 20 on article 16: refused, and 15 stays.
+        articles->item(0, 0)->setText(QStringLiteral("16"));
+        articles->item(0, 6)->setText(QStringLiteral("380001"));
+        m_window->progTbl();
+        QCOMPARE(m_items->keys(ItemTables::Articles), (QList<QByteArray>{"15", "20"}));
+        QCOMPARE(m_items->get(ItemTables::Articles, "15").value(5), QByteArray("380000"));
+        QVERIFY2(articles->item(0, 24)->text().endsWith(QStringLiteral("; the record stays under its old number 15")),
+                 qPrintable(articles->item(0, 24)->text()));
+        QCOMPARE(articles->item(0, 23)->text(), QStringLiteral("15"));
+        QCOMPARE(m_answers.shown, QStringList{"There were errors while programming:\n1 errors"});
+    }
+
+    // Data over what one command carries is refused without a byte on the
+    // wire, and the row's result says so in words.
+    void tooLongForOneCommand()
+    {
+        Ui_MainWindow *ui = m_window->form();
+        ui->tabMain->setCurrentIndex(m_window->tabIndex[2]);
+        WTableWidget *articles = ui->tableArticles;
+        m_window->tableTransfer().view.addRow(doc::DocTable::Articles, 0);
+        articles->item(0, 0)->setText(QStringLiteral("12"));
+        articles->item(0, 1)->setText(QString(230, QLatin1Char('N')));
+        articles->item(0, 3)->setText(QStringLiteral("1.00"));
+        m_emulator.clearLog();
+        m_window->progTbl();
+        QCOMPARE(m_emulator.requestCount(107), 0);
+        QCOMPARE(articles->item(0, 24)->text(),
+                 QStringLiteral("Row 1 (12): its data is too long for one command (at most 219 bytes)"));
+        QVERIFY(m_items->keys(ItemTables::Articles).isEmpty());
     }
 
 private:

@@ -2,7 +2,7 @@
 #include "document/document.h"
 #include "document/editors/cellrules.h"
 #include "document/tabactions.h"
-#include "tests/support/devicecontexts.h"
+#include "testsupport/devicecontexts.h"
 
 #include <QtTest>
 

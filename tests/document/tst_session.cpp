@@ -3,7 +3,7 @@
 #include "document/wtablewidget.h"
 #include "link/prompts.h"
 
-#include "tests/support/devicecontexts.h"
+#include "testsupport/devicecontexts.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -67,6 +67,36 @@ private slots:
         QCOMPARE(tables.answer(emu, 107, "R3").data, QByteArray("P,3,0,A,1.00,0,0,Paine\n594,1,1,4,2.5,1"));
     }
 
+    // A barcode stands on one article only: another article with it is
+    // refused with error 45; the article itself may keep it, and a deleted
+    // article frees it. No barcode, or "0", is never a duplicate.
+    void barcodeOnOneArticle()
+    {
+        Emulator emu;
+        emu.setStatus(QByteArray::fromHex("808080808080"));
+        ItemTables tables({EmulatedTableLayout{}, 0, {}, false});
+        const auto refusal = [&](const QByteArray &data) {
+            const EmulatorReply r = tables.answer(emu, 107, data);
+            return r.status.size() == 6 ? quint8(r.status.at(3)) & 0x7F : 0;
+        };
+        QCOMPARE(refusal("PA14,1.00,Bread\n380000,1,1,"), 0);
+        QCOMPARE(refusal("PA15,2.00,Rolls\n380000,1,1,"), 45);
+        QVERIFY(!tables.has(ItemTables::Articles, "15"));
+        QCOMPARE(refusal("PA14,1.20,Bread\n380000,1,1,"), 0);
+        QCOMPARE(refusal("PA16,1.00,Tea\n0,1,1,"), 0);
+        QCOMPARE(refusal("PA17,1.00,Milk\n0,1,1,"), 0);
+        QCOMPARE(refusal("PA18,1.00,Salt"), 0);
+        QCOMPARE(refusal("PA19,1.00,Sugar"), 0);
+        // Preset articles hold their barcodes too.
+        tables.set(ItemTables::Articles, "20", {"A", "1.00", "", "Oil", "", "380001"});
+        QCOMPARE(refusal("PA21,1.00,Oil\n380001,1,1,"), 45);
+        QCOMPARE(refusal("D14"), 0);
+        QCOMPARE(refusal("PA15,2.00,Rolls\n380000,1,1,"), 0);
+        // An article given another barcode frees its old one.
+        QCOMPARE(refusal("PA15,2.00,Rolls\n380002,1,1,"), 0);
+        QCOMPARE(refusal("PA14,1.00,Bread\n380000,1,1,"), 0);
+    }
+
     // "S" answers the free records; a second "S" shows the open session in
     // S5 bit 6; "E" and "A" close it, and neither is allowed without one.
     void transferSession()

@@ -2,7 +2,7 @@
 // lines, the fixed-slot layouts, the Kazakh chain, and the dispatch on types.
 #include "testclasses.h"
 #include "fmimagebuilder.h"
-#include "../support/scriptedprompts.h"
+#include "testsupport/scriptedprompts.h"
 
 #include "fiscalmemory/fmhelper.h"
 

@@ -1,7 +1,7 @@
 // The transaction through the real link against our emulated device on a pty.
-#include "tests/support/fastlink.h"
+#include "testsupport/fastlink.h"
 #include <QtTest>
-#include "emulator/emulator.h"
+#include "testsupport/emulatedport.h"
 #include "tests/link/answerframe.h"
 #include "link/linkfeedback.h"
 #include "link/linkstate.h"
@@ -10,7 +10,6 @@
 #include "catalogue/devicecontext.h"
 #include "catalogue/deviceslot.h"
 
-#include <QTemporaryDir>
 #include <memory>
 
 namespace {
@@ -64,8 +63,8 @@ class TestTransact : public QObject
 {
     Q_OBJECT
 private:
-    QTemporaryDir root;
-    std::unique_ptr<Emulator> device;
+    std::unique_ptr<EmulatedPort> port;
+    Emulator *device = nullptr;
     std::unique_ptr<WSerial> link;
     ScriptedPrompts answers;
 
@@ -87,7 +86,6 @@ private slots:
     void init()
     {
         setLinkTimings(fastTimings());
-        setDeviceRoot(root.path());
         setPrompts(&answers);
         answers.replies.clear();
         answers.asked.clear();
@@ -95,9 +93,10 @@ private slots:
         portRemoved = false;
         carryOverAnswer.clear();
         streamed.clear();
-        device = std::make_unique<Emulator>();
+        port = std::make_unique<EmulatedPort>();
+        device = &port->device;
         QString error;
-        QVERIFY2(device->start(root.filePath(QStringLiteral("ttyUSB0")), &error), qPrintable(error));
+        QVERIFY2(port->start(&error), qPrintable(error));
         device->setStatus(plainStatus);
         link = std::make_unique<WSerial>(0);
         QVERIFY(link->openPort(QStringLiteral("ttyUSB0"), 11, false));
@@ -107,7 +106,8 @@ private slots:
         if (link)
             link->closePort();
         link.reset();
-        device.reset();
+        device = nullptr;
+        port.reset();
         setPrompts(nullptr);
         setLinkTimings(LinkTimings());
     }

@@ -3,7 +3,7 @@
 // tables of the tabs shown, and (on request) our emulated device on a pty with
 // the real link open on it.
 
-#include "tests/support/fastlink.h"
+#include "testsupport/fastlink.h"
 #include "catalogue/devicecodec.h"
 #include "catalogue/ecrfirmpars.h"
 #include "emulator/deviceframe.h"

@@ -47,4 +47,19 @@ inline std::shared_ptr<ItemTables> emulateItems(Device &d, bool currencies = fal
     return installItemTables(*d.emulator, {l, d.firm, d.model.ident.firmver, currencies});
 }
 
+// The item tables answer `command`, except the requests that begin with
+// `prefix`: those the device refuses with its error `code`.
+inline void refuseRequests(Device &d, const std::shared_ptr<ItemTables> &tables, int command,
+                           const QByteArray &prefix, int code = 50)
+{
+    Emulator *emu = d.emulator.get();
+    d.emulator->setHandler(command, [tables, emu, command, prefix, code](const QByteArray &data) {
+        if (!data.startsWith(prefix))
+            return tables->answer(*emu, command, data);
+        EmulatorReply r;
+        r.status = deviceErrorStatus(code);
+        return r;
+    });
+}
+
 } // namespace fixture

@@ -350,44 +350,105 @@ private slots:
         QCOMPARE(tbl::readArticlesRow(d.codecs, *d.link, data, 12, true, 0), quint16(249));
     }
 
-    // A renumbered row moves: the new number first, the old one deleted after.
-    void renumberProgramsThenDeletes()
+    // A renumbered row moves the article: the old record is read (to put it
+    // back should the new number be refused) and deleted, then the new number
+    // is programmed; so the barcode, which the device allows on one article
+    // only, moves with it.
+    void renumberMovesTheArticle()
     {
         Device d(1);
         QVERIFY(d.connect());
         EmulatedTableLayout l;
         l.country = 1;
         auto tables = installItemTables(*d.emulator, {l, 0, {}, false});
-        tables->set(ItemTables::Articles, "14", {"A", "1.00", "", "Old", "", "", "", "", "", "", "", "", "", ""});
-        auto &t = d.show(DocTable::Articles, {row(DocTable::Articles, {"15", "Bread", "", "2", "", "A"})});
+        QCOMPARE(tables->answer(*d.emulator, 107, "PA14,1.00,Old\n380000,2,1,5").data, QByteArray("P"));
+        auto &t = d.show(DocTable::Articles,
+                         {cells(DocTable::Articles, {{0, "15"}, {1, "Bread"}, {3, "2"}, {5, "A"}, {6, "380000"}, {8, "2"}})});
         t.rows[0][23] = "14";
         d.requests();
         QCOMPARE(tbl::progArticlesRow(d.codecs, *d.link, 0, true), quint16(0));
-        const QList<QByteArray> sent = d.requestData(107);
-        QCOMPARE(sent, (QList<QByteArray>{"PA15,2,Bread", "D14"}));
+        QCOMPARE(d.requestData(107), (QList<QByteArray>{"R14", "D14", "PA15,2,Bread\n380000,2,1,"}));
         QCOMPARE(tables->keys(ItemTables::Articles), QList<QByteArray>{"15"});
         QCOMPARE(t.rows[0][23], QStringLiteral("15"));
-        // Programming the row again deletes nothing.
+        // Programming the row again moves nothing.
         QCOMPARE(tbl::progArticlesRow(d.codecs, *d.link, 0, true), quint16(0));
-        QCOMPARE(d.requestData(107), QList<QByteArray>{"PA15,2,Bread"});
+        QCOMPARE(d.requestData(107), QList<QByteArray>{"PA15,2,Bread\n380000,2,1,"});
+        QCOMPARE(d.codecs.errorCount, 0);
     }
 
-    void renumberKeepsOldWhenProgrammingFails()
+    // However a move fails, the article stays on the device: under its old
+    // number, or, when the device held none there, under the new one.
+    void renumberNeverLosesTheArticle_data()
     {
+        QTest::addColumn<QString>("refuse");     // what the device refuses besides its own rules
+        QTest::addColumn<QString>("barcode");    // of the renumbered row
+        QTest::addColumn<bool>("oldHeld");       // the device holds article 14
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QList<QByteArray>>("sent");
+        QTest::addColumn<QList<QByteArray>>("keys");
+        QTest::addColumn<QString>("key");        // column 23 afterwards
+        QTest::addColumn<QString>("resultEnd");
+        const QByteArray back = "PA14,1.00,Old\n380000,2,1,5";
+        QTest::newRow("barcode of another article")
+            << "" << "380001" << true << 204
+            << QList<QByteArray>{"R14", "D14", "PA15,2,Bread\n380001,2,1,", back}
+            << QList<QByteArray>{"14", "20"} << "14" << "; the record stays under its old number 14";
+        QTest::newRow("old record unreadable")
+            << "R" << "380000" << true << 202 << QList<QByteArray>{"R14"} << QList<QByteArray>{"14", "20"} << "14"
+            << " Parse error [808080808080]";
+        QTest::newRow("delete refused")
+            << "D" << "380000" << true << 204 << QList<QByteArray>{"R14", "D14"} << QList<QByteArray>{"14", "20"}
+            << "14" << "]";
+        QTest::newRow("old number already gone")
+            << "" << "380000" << false << 0 << QList<QByteArray>{"R14", "PA15,2,Bread\n380000,2,1,"}
+            << QList<QByteArray>{"15", "20"} << "15" << " OK";
+        QTest::newRow("putting it back refused too")
+            << "P" << "380000" << true << 204
+            << QList<QByteArray>{"R14", "D14", "PA15,2,Bread\n380000,2,1,", back} << QList<QByteArray>{"20"} << "14"
+            << "; programming it back under its old number 14 failed: Operation failed: Status [A08080B28080]";
+    }
+    void renumberNeverLosesTheArticle()
+    {
+        QFETCH(QString, refuse);
+        QFETCH(QString, barcode);
+        QFETCH(bool, oldHeld);
+        QFETCH(int, result);
+        QFETCH(QList<QByteArray>, sent);
+        QFETCH(QList<QByteArray>, keys);
+        QFETCH(QString, key);
+        QFETCH(QString, resultEnd);
         Device d(1);
         QVERIFY(d.connect());
-        d.emulator->setHandler(107, [&](const QByteArray &) {
-            EmulatorReply r;
-            r.data = "X";   // not "P": the link reports 205
-            return r;
+        EmulatedTableLayout l;
+        l.country = 1;
+        auto tables = installItemTables(*d.emulator, {l, 0, {}, false});
+        Emulator *emu = d.emulator.get();
+        if (oldHeld)
+            tables->answer(*emu, 107, "PA14,1.00,Old\n380000,2,1,5");
+        tables->answer(*emu, 107, "PA20,3.00,Oil\n380001,1,1,");
+        const ItemTables::Record held = tables->get(ItemTables::Articles, "14");
+        const QByteArray letter = refuse.toLatin1();
+        d.emulator->setHandler(107, [tables, emu, letter](const QByteArray &data) {
+            if (!letter.isEmpty() && data.startsWith(letter)) {
+                EmulatorReply r;
+                r.data = letter == "R" ? "X" : "";
+                if (letter != "R")
+                    r.status = deviceErrorStatus(50);
+                return r;
+            }
+            return tables->answer(*emu, 107, data);
         });
-        auto &t = d.show(DocTable::Articles, {row(DocTable::Articles, {"15", "Bread", "", "2", "", "A"})});
-        t.rows[0][23] = "14";
+        auto &t = d.show(DocTable::Articles, {cells(DocTable::Articles, {{0, "15"}, {1, "Bread"}, {3, "2"}, {5, "A"},
+                                                                         {6, barcode}, {8, "2"}, {23, "14"}})});
         d.requests();
-        QCOMPARE(tbl::progArticlesRow(d.codecs, *d.link, 0, true), quint16(205));
-        QCOMPARE(d.requestData(107), QList<QByteArray>{"PA15,2,Bread"});
-        QCOMPARE(t.rows[0][23], QStringLiteral("14"));
-        QCOMPARE(d.codecs.errorCount, 1);
+        QCOMPARE(int(tbl::progArticlesRow(d.codecs, *d.link, 0, true)), result);
+        QCOMPARE(d.requestData(107), sent);
+        QCOMPARE(tables->keys(ItemTables::Articles), keys);
+        if (keys.contains("14"))
+            QCOMPARE(tables->get(ItemTables::Articles, "14"), held);
+        QCOMPARE(t.rows[0][23], key);
+        QVERIFY2(t.rows[0][24].endsWith(resultEnd), qPrintable(t.rows[0][24]));
+        QCOMPARE(d.codecs.errorCount, result ? 1 : 0);
     }
 
     void checkedBeforeAnythingIsSent()

@@ -336,6 +336,217 @@ private slots:
         QCOMPARE(drivers.commParamsApply(), applies);
     }
 
+    // What a read did not bring from the device is not written back: rows
+    // whose read failed, and every row of a read that stopped before the
+    // table's end. A row the user typed into since is theirs and is sent.
+    void programAllSendsOnlyWhatWasRead_data()
+    {
+        QTest::addColumn<int>("refusedFrom");   // the read of text parameter n and later fail
+        QTest::addColumn<bool>("silent");       // by silence (the read stops) or by the device's error
+        QTest::addColumn<QList<QByteArray>>("sent");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("every line and comment refused")
+            << 0 << false << QList<QByteArray>{"P42,NEW STREET"}
+            << "Not programmed, so that the device keeps what it holds:"
+               "\nlogo lines - 7 rows whose read failed\nComment Lines - 10 rows whose read failed";
+        QTest::newRow("comment lines refused")
+            << 600 << false
+            << QList<QByteArray>{"P40,SHOP 40", "P41,SHOP 41", "P42,NEW STREET", "P43,SHOP 43", "P44,SHOP 44",
+                                 "P45,SHOP 45", "P46,SHOP 46", "P47,SHOP 47"}
+            << "Not programmed, so that the device keeps what it holds:\nComment Lines - 10 rows whose read failed";
+        QTest::newRow("silent after three lines")
+            << 43 << true << QList<QByteArray>{"P42,NEW STREET"}
+            << "Not programmed, so that the device keeps what it holds:"
+               "\nlogo lines - 3 rows of a read that stopped before the table's end"
+               "\nComment Lines - 1 rows of a read that stopped before the table's end";
+    }
+    void programAllSendsOnlyWhatWasRead()
+    {
+        QFETCH(int, refusedFrom);
+        QFETCH(bool, silent);
+        QFETCH(QList<QByteArray>, sent);
+        QFETCH(QString, summary);
+        Device d(6);
+        QVERIFY(d.connect());
+        auto params = installParamTables(*d.emulator, EmulatedTableLayout{});
+        for (int n = 40; n < 48; ++n)
+            params->setText(n, "SHOP " + QByteArray::number(n));
+        for (int n = 600; n < 610; ++n)
+            params->setText(n, "NOTE " + QByteArray::number(n));
+        Emulator *emu = d.emulator.get();
+        d.emulator->setHandler(149, [params, emu, refusedFrom, silent](const QByteArray &data) {
+            if (data.startsWith('R') && data.mid(1).toInt() >= refusedFrom) {
+                EmulatorReply r;
+                if (silent)
+                    r.noAnswer = true;
+                else
+                    r.status = deviceErrorStatus(50);
+                return r;
+            }
+            return params->textRequest(*emu, data);
+        });
+        auto &lines = d.show(DocTable::Lines);
+        auto &texts = d.show(DocTable::Texts);
+        Host host(d);
+        tbl::TableDrivers drivers(d.codecs, host);
+        drivers.programAllPauseMs = 0;
+        QVERIFY(!drivers.readAll().stopped);
+        QVERIFY(lines.rowCount() >= 3);
+        // Line 3 typed by the user after the read.
+        lines.rows[2][1] = QStringLiteral("NEW STREET");
+        d.requests();
+        const tbl::AllOutcome out = drivers.progAll();
+        QVERIFY(!out.stopped);
+        QList<QByteArray> programmed;
+        for (const QByteArray &r : d.requestData(149))
+            if (r.startsWith('P'))
+                programmed.append(r);
+        QCOMPARE(programmed, sent);
+        QCOMPARE(out.summary, summary);
+        QCOMPARE(params->text(41), QByteArray("SHOP 41"));
+        QCOMPARE(params->text(600), QByteArray("NOTE 600"));
+        // The rows say why they were not sent; the typed one was.
+        const int skippedLine = refusedFrom == 600 ? -1 : refusedFrom == 0 ? 0 : 1;
+        if (skippedLine >= 0)
+            QVERIFY2(lines.rows[skippedLine][2].startsWith(" Not programmed - "), qPrintable(lines.rows[skippedLine][2]));
+        QCOMPARE(lines.rows[2][2], QStringLiteral(" OK"));
+        QVERIFY2(texts.rows[0][2].startsWith(" Not programmed - "), qPrintable(texts.rows[0][2]));
+        QCOMPARE(out.total, 0);
+    }
+
+    // Cancel ends the whole of "Read All" and "Program All"; the summary says
+    // how far each table got.
+    void cancelEndsTheAllTableCommand_data()
+    {
+        QTest::addColumn<bool>("programming");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("Read All") << false
+                                  << "Read All was cancelled:\ndepartments - done\nPLU codes - partly done"
+                                     "\noperators - not done\nCurrencies - not done";
+        QTest::newRow("Program All") << true
+                                     << "Program All was cancelled:\ndepartments - done\nPLU codes - partly done"
+                                        "\noperators - not done\nCurrencies - not done";
+    }
+    void cancelEndsTheAllTableCommand()
+    {
+        QFETCH(bool, programming);
+        QFETCH(QString, summary);
+        Device d(6);
+        d.model.limits.namelen = 24;
+        d.model.limits.deptscnt = 2;
+        d.model.limits.deptsrows = 2;
+        QVERIFY(d.connect());
+        auto items = manyArticles(d, 20);
+        items->set(ItemTables::Depts, "1", {"Bread", "A", "0"});
+        items->set(ItemTables::Depts, "2", {"Milk", "A", "0"});
+        doc::DocRows articles;
+        for (int n = 1; n <= 20; ++n)
+            articles.append(article({{0, QString::number(n)}, {1, "New " + QString::number(n)}, {3, "2.00"}, {5, "A"}}));
+        d.show(DocTable::Depts, {row(DocTable::Depts, {"1", "Bread", "A"}), row(DocTable::Depts, {"2", "Milk", "A"})});
+        auto &t = d.show(DocTable::Articles, programming ? articles : doc::DocRows());
+        d.show(DocTable::Opers, {row(DocTable::Opers, {"1", "Anna"})});
+        d.show(DocTable::Currencies, {row(DocTable::Currencies, {"1", "EUR"})});
+        Host host(d);
+        // The departments poll twice; Cancel comes with the fourth article.
+        host.cancelAtPoll = programming ? 6 : 7;
+        tbl::TableDrivers drivers(d.codecs, host);
+        drivers.programAllPauseMs = 0;
+        d.requests();
+        const tbl::AllOutcome out = programming ? drivers.progAll() : drivers.readAll();
+        QVERIFY(!out.stopped);
+        QVERIFY(out.canceled);
+        QCOMPARE(out.summary, summary);
+        const QList<Request> sent = d.requests();
+        int articleRequests = 0;
+        for (const Request &r : sent) {
+            QVERIFY2(r.command != 112 && r.command != 102 && r.command != 101, "an operator was sent");
+            if (r.command == 107) {
+                QVERIFY2(!r.data.startsWith('R'), "a currency was read");
+                ++articleRequests;
+            }
+        }
+        QCOMPARE(articleRequests, 4);
+        if (programming) {
+            QCOMPARE(items->get(ItemTables::Articles, "4").value(3), QByteArray("New 4"));
+            QCOMPARE(items->get(ItemTables::Articles, "5").value(3), QByteArray("Item 5"));
+        } else {
+            // What was read stays; the summary says it is part of the list.
+            QCOMPARE(t.rowCount(), 4);
+        }
+    }
+
+    // Read, renumbered and programmed: every article with a barcode moves,
+    // though the device allows a barcode on one article only.
+    void programTableRenumbersArticlesWithBarcodes()
+    {
+        Device d(6);
+        d.model.limits.namelen = 24;
+        QVERIFY(d.connect());
+        auto tables = emulateItems(d);
+        for (int n = 1; n <= 3; ++n)
+            tables->set(ItemTables::Articles, QByteArray::number(n),
+                        {"A", "1.00", "", "Item " + QByteArray::number(n), "", "38000" + QByteArray::number(n), "", "1"});
+        auto &t = d.show(DocTable::Articles);
+        Host host(d);
+        tbl::TableDrivers drivers(d.codecs, host);
+        QCOMPARE(drivers.readTable(DocTable::Articles), quint16(245));
+        QCOMPARE(t.rowCount(), 3);
+        for (int row = 0; row < 3; ++row)
+            t.rows[row][0] = QString::number(row + 11);
+        QCOMPARE(drivers.programTable(DocTable::Articles), quint16(0));
+        QCOMPARE(d.codecs.errorCount, 0);
+        QCOMPARE(tables->keys(ItemTables::Articles), (QList<QByteArray>{"11", "12", "13"}));
+        for (int n = 1; n <= 3; ++n)
+            QCOMPARE(tables->get(ItemTables::Articles, QByteArray::number(n + 10)).value(5),
+                     "38000" + QByteArray::number(n));
+    }
+
+    // Data one command cannot carry is refused (1208) with nothing on the
+    // wire; the row's result names the row and says why, and the rows after
+    // it go on.
+    void tooLongForOneCommand_data()
+    {
+        QTest::addColumn<int>("table");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<doc::DocRow>("tooLong");
+        QTest::addColumn<doc::DocRow>("fits");
+        QTest::addColumn<QString>("result");
+        const QString long230(230, QLatin1Char('x'));
+        QTest::newRow("header line") << int(DocTable::Lines) << 149 << row(DocTable::Lines, {"Header 1", long230})
+                                     << row(DocTable::Lines, {"Header 2", "SHOP"})
+                                     << "Row 1 (Header 1): its data is too long for one command (at most 219 bytes)";
+        QTest::newRow("buyer") << int(DocTable::BuyersTins) << 152 << row(DocTable::BuyersTins, {"123", long230})
+                               << row(DocTable::BuyersTins, {"124", "Firm"})
+                               << "Row 1 (123): its data is too long for one command (at most 219 bytes)";
+        QTest::newRow("comment without a number")
+            << int(DocTable::Texts) << 149 << row(DocTable::Texts, {"", long230}) << row(DocTable::Texts, {"2", "Thanks"})
+            << " Parse error";
+    }
+    void tooLongForOneCommand()
+    {
+        QFETCH(int, table);
+        QFETCH(int, command);
+        QFETCH(doc::DocRow, tooLong);
+        QFETCH(doc::DocRow, fits);
+        QFETCH(QString, result);
+        Device d(6);
+        QVERIFY(d.connect());
+        emulateItems(d);
+        installParamTables(*d.emulator, EmulatedTableLayout{});
+        const DocTable t = DocTable(table);
+        auto &rows = d.show(t, {tooLong, fits});
+        Host host(d);
+        tbl::TableDrivers drivers(d.codecs, host);
+        d.requests();
+        drivers.programTable(t);
+        const QList<QByteArray> sent = d.requestData(command);
+        QCOMPARE(sent.size(), 1);
+        QVERIFY(!sent[0].contains("xxx"));
+        QCOMPARE(rows.rows[0].last(), result);
+        QCOMPARE(rows.rows[1].last(), QStringLiteral(" OK"));
+        QCOMPARE(d.codecs.errorCount, 1);
+    }
+
     void noDeviceSendsNothing()
     {
         Device d(6);

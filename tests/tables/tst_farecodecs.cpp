@@ -121,15 +121,20 @@ private slots:
         auto &t = d.show(DocTable::BuyersTins, {cells(DocTable::BuyersTins, {{0, "222"}, {1, "New"}, {7, "111"}})});
         d.requests();
         QCOMPARE(tbl::progBuyersTinsRow(d.codecs, *d.link, 0, true), quint16(0));
-        QCOMPARE(d.requestData(152), (QList<QByteArray>{"P222\tNew\t\t\t\t\t", "D111"}));
+        // The old record is read (to put back if need be), deleted, then the new one goes.
+        QCOMPARE(d.requestData(152), (QList<QByteArray>{"R111", "D111", "P222\tNew\t\t\t\t\t"}));
         QCOMPARE(tables->keys(ItemTables::Buyers), QList<QByteArray>{"222"});
         QCOMPARE(t.rows[0][7], QStringLiteral("222"));
-        // The device refuses the new record: the old one stays, and so does the key.
-        d.answer(152, "X");
+        // The device refuses the new record: the old one is programmed back,
+        // and the key stays.
+        refuseRequests(d, tables, 152, "P333");
         t.rows[0][0] = "333";
-        QCOMPARE(tbl::progBuyersTinsRow(d.codecs, *d.link, 0, true), quint16(205));
-        QCOMPARE(d.requestData(152).size(), 1);
+        QCOMPARE(tbl::progBuyersTinsRow(d.codecs, *d.link, 0, true), quint16(204));
+        QCOMPARE(d.requestData(152),
+                 (QList<QByteArray>{"R222", "D222", "P333\tNew\t\t\t\t\t", "P222\tNew\t\t\t\t\t"}));
+        QCOMPARE(tables->keys(ItemTables::Buyers), QList<QByteArray>{"222"});
         QCOMPARE(t.rows[0][7], QStringLiteral("222"));
+        QVERIFY2(t.rows[0][8].endsWith("; the record stays under its old number 222"), qPrintable(t.rows[0][8]));
         QCOMPARE(d.codecs.errorCount, 1);
     }
 
@@ -202,11 +207,11 @@ private slots:
         QCOMPARE(d.codecs.stationLabels.last(), QStringLiteral("9 - Nine"));
         QCOMPARE(d.codecs.stationLabels.size(), 4);
         QCOMPARE(tables->get(ItemTables::Stations, "2"), ItemTables::Record{"Bus. main"});
-        // Renumbered: the new number first, then the old one goes.
+        // Renumbered: the old station is read and deleted, then the new number goes.
         t.rows[1][2] = "2";
         d.requests();
         QCOMPARE(tbl::progStationsRow(d.codecs, *d.link, 1, true), quint16(0));
-        QCOMPARE(d.requestData(155), (QList<QByteArray>{"P7,Seven", "D2"}));
+        QCOMPARE(d.requestData(155), (QList<QByteArray>{"R2", "D2", "P7,Seven"}));
         QCOMPARE(t.rows[1][2], QStringLiteral("7"));
         QVERIFY(!tables->has(ItemTables::Stations, "2"));
         t.rows[1] = doc::emptyRow(DocTable::Stations);
@@ -286,7 +291,7 @@ private slots:
         tbl::RouteStationLists routes;
         d.requests();
         QCOMPARE(tbl::progRoutesRow(d.codecs, *d.link, routes, 0, true), quint16(0));
-        QCOMPARE(d.requestData(154), (QList<QByteArray>{"P7,0,12,14", "D5"}));
+        QCOMPARE(d.requestData(154), (QList<QByteArray>{"R5", "D5", "P7,0,12,14"}));
         QCOMPARE(tables->keys(ItemTables::Routes), QList<QByteArray>{"7"});
         QCOMPARE(t.rows[0][22], QStringLiteral("7"));
         QCOMPARE(routes.size(), 1);
@@ -300,9 +305,55 @@ private slots:
         QCOMPARE(d.codecs.errorCount, 1);
         t.rows[0][3] = "x - y";
         QCOMPARE(tbl::progRoutesRow(d.codecs, *d.link, routes, 0, true), quint16(0));
-        QCOMPARE(d.requestData(154), (QList<QByteArray>{"P8,0,12,0", "D7"}));
+        QCOMPARE(d.requestData(154), (QList<QByteArray>{"R7", "D7", "P8,0,12,0"}));
         QCOMPARE(tbl::delDevAllRoutes(d.codecs, *d.link, routes), quint16(0));
         QVERIFY(routes.isEmpty());
+    }
+
+    // A station or route the device refuses under its new number is
+    // programmed back under the old one, with its label or route list entry.
+    void refusedRenumberingPutsTheOldBack_data()
+    {
+        QTest::addColumn<int>("table");
+        QTest::addColumn<QList<QByteArray>>("sent");
+        QTest::newRow("station") << int(DocTable::Stations)
+                                 << QList<QByteArray>{"R2", "D2", "P7,Renamed", "P2,Market"};
+        QTest::newRow("route") << int(DocTable::Routes)
+                               << QList<QByteArray>{"R2", "D2", "P7,0,12,14", "P2,1,12,14,20"};
+    }
+    void refusedRenumberingPutsTheOldBack()
+    {
+        QFETCH(int, table);
+        QFETCH(QList<QByteArray>, sent);
+        const DocTable t = DocTable(table);
+        const int command = t == DocTable::Stations ? 155 : 154;
+        Device d(6);
+        QVERIFY(d.connect());
+        auto tables = emulateItems(d);
+        tables->set(ItemTables::Stations, "2", {"Market"});
+        tables->set(ItemTables::Routes, "2", {"1,12,14,20"});
+        d.codecs.stationLabels = QStringList{"2 - Market"};
+        refuseRequests(d, tables, command, "P7");
+        auto &rows = t == DocTable::Stations
+            ? d.show(t, {cells(t, {{0, "7"}, {1, "Renamed"}, {2, "2"}})})
+            : d.show(t, {cells(t, {{0, "7"}, {2, "12"}, {3, "14"}, {22, "2"}})});
+        tbl::RouteStationLists routes{{{"12", "14", "20"}, 2}};
+        d.requests();
+        const quint16 r = t == DocTable::Stations ? tbl::progStationsRow(d.codecs, *d.link, 0, true)
+                                                  : tbl::progRoutesRow(d.codecs, *d.link, routes, 0, true);
+        QCOMPARE(r, quint16(204));
+        QCOMPARE(d.requestData(command), sent);
+        const ItemTables::Table kept = t == DocTable::Stations ? ItemTables::Stations : ItemTables::Routes;
+        QCOMPARE(tables->keys(kept), QList<QByteArray>{"2"});
+        QCOMPARE(rows.rows[0][t == DocTable::Stations ? 2 : 22], QStringLiteral("2"));
+        if (t == DocTable::Stations) {
+            QCOMPARE(d.codecs.stationLabels, QStringList{"2 - Market"});
+        } else {
+            QCOMPARE(routes.size(), 1);
+            QCOMPARE(routes[0].route, 2);
+            QCOMPARE(routes[0].stations, (QStringList{"12", "14", "20"}));
+        }
+        QCOMPARE(d.codecs.errorCount, 1);
     }
 
     // The route list follows the route numbers, not the rows: the route-price

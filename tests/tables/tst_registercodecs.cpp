@@ -634,16 +634,23 @@ private slots:
         auto &t = d.show(DocTable::Currencies, {cells(DocTable::Currencies, {{0, "4"}, {1, "EUR"}, {2, "1"}, {7, "3"}})});
         d.requests();
         QCOMPARE(tbl::progCurrenciesRow(d.codecs, *d.link, 0, true), quint16(0));
-        QCOMPARE(d.requestData(107), (QList<QByteArray>{"P4,EUR\t1", "D3"}));
+        // The old record is read (to put back if need be), deleted, then the new one goes.
+        QCOMPARE(d.requestData(107), (QList<QByteArray>{"R3", "D3", "P4,EUR\t1"}));
         QCOMPARE(tables->keys(ItemTables::Currencies), QList<QByteArray>{"4"});
         QCOMPARE(t.rows[0][7], QStringLiteral("4"));
-        // A failed program sends no delete and keeps the key.
-        d.answer(107, QByteArray(), deviceErrorStatus(1));
+        // A device that refuses the new number gets the old record back; the key stays.
+        refuseRequests(d, tables, 107, "P5,", 1);
         t.rows[0][0] = "5";
         QCOMPARE(tbl::progCurrenciesRow(d.codecs, *d.link, 0, true), quint16(204));
-        QCOMPARE(d.requestData(107), QList<QByteArray>{"P5,EUR\t1"});
+        QCOMPARE(d.requestData(107), (QList<QByteArray>{"R4", "D4", "P5,EUR\t1", "P4,EUR\t1,0,0,0,0"}));
+        QCOMPARE(tables->keys(ItemTables::Currencies), QList<QByteArray>{"4"});
         QCOMPARE(t.rows[0][7], QStringLiteral("4"));
         QCOMPARE(d.codecs.errorCount, 1);
+        // A delete the device refuses ends it: nothing new is programmed.
+        d.answer(107, QByteArray(), deviceErrorStatus(1));
+        QCOMPARE(tbl::progCurrenciesRow(d.codecs, *d.link, 0, true), quint16(204));
+        QCOMPARE(d.requestData(107), QList<QByteArray>{"R4"});
+        QCOMPARE(t.rows[0][7], QStringLiteral("4"));
     }
 
     void currencyVariant9HasNoDelete()

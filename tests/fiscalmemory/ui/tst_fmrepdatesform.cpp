@@ -227,18 +227,20 @@ void TestFmRepDatesForm::rangeGrid()
                                    &columnSpan);
     QCOMPARE(QList<int>({row, column, rowSpan, columnSpan}), QList<int>({0, 0, 4, 1}));
     const QWidget *frames[] = {ui.frame_Numbers, ui.frame_DateTime, ui.frame_Month, ui.frame_Template};
+    const QSpacerItem *leads[] = {ui.numbersLeadSpacer, ui.datesLeadSpacer, ui.monthLeadSpacer, ui.templateLeadSpacer};
+    const QSpacerItem *tails[] = {ui.numbersTailSpacer, ui.datesTailSpacer, ui.monthTailSpacer, ui.templateTailSpacer};
     for (int r = 0; r < 4; ++r) {
         ui.gridLayout->getItemPosition(ui.gridLayout->indexOf(frames[r]), &row, &column, &rowSpan, &columnSpan);
         QCOMPARE(QList<int>({row, column, rowSpan, columnSpan}), QList<int>({r, 1, 1, 1}));
         QLayout *rowLayout = frames[r]->layout();
         QCOMPARE(rowLayout->contentsMargins(), QMargins(0, 9, 0, 9));
         // Fixed lead, fields, expanding tail.
-        QCOMPARE(rowLayout->itemAt(0)->spacerItem(), ui.rangeLeadSpacers[r]);
-        QCOMPARE(ui.rangeLeadSpacers[r]->sizeHint(), QSize(10, 20));
-        QCOMPARE(ui.rangeLeadSpacers[r]->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
-        QCOMPARE(rowLayout->itemAt(rowLayout->count() - 1)->spacerItem(), ui.rangeTailSpacers[r]);
-        QCOMPARE(ui.rangeTailSpacers[r]->sizeHint(), QSize(142, 20));
-        QCOMPARE(ui.rangeTailSpacers[r]->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+        QCOMPARE(rowLayout->itemAt(0)->spacerItem(), leads[r]);
+        QCOMPARE(leads[r]->sizeHint(), QSize(10, 20));
+        QCOMPARE(leads[r]->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+        QCOMPARE(rowLayout->itemAt(rowLayout->count() - 1)->spacerItem(), tails[r]);
+        QCOMPARE(tails[r]->sizeHint(), QSize(142, 20));
+        QCOMPARE(tails[r]->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
     }
     QCOMPARE(ui.verticalLayout->contentsMargins(), QMargins(0, 9, 0, 9));
     QCOMPARE(ui.verticalLayout->spacing(), 6);
