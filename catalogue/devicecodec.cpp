@@ -1,4 +1,5 @@
 #include "catalogue/devicecodec.h"
+#include "catalogue/countryprofile.h"
 #include "catalogue/countryrules.h"
 #include "catalogue/ecrfirmpars.h"
 
@@ -274,21 +275,15 @@ const DeviceCodec *deviceCodecByName(const QByteArray &name)
 
 const DeviceCodec *fixedCountryCodec(int country)
 {
-    switch (country) {
-    case 8: return deviceCodecByName("Georgian Codec");
-    case 11: return deviceCodecByName("KZ-1048");
-    case 12: return deviceCodecByName("CP1250-MD");
-    case 13: return deviceCodecByName("ARMSCII-X");
-    case 36: return deviceCodecByName("CP1251-TM");
-    default: return nullptr;
-    }
+    const char *name = countryProfile(country).fixedCodec;
+    return name ? deviceCodecByName(name) : nullptr;
 }
 
 const DeviceCodec *deviceCodecFor(int country, const CEcrFirmPars *selected, int codePageIndex)
 {
     if (country < 0)
         return nullptr;
-    const bool turkmenBy255 = country == 36 && selected && selected->ident.firmver.startsWith("255");
+    const bool turkmenBy255 = country == countryCode(Country::Turkmenistan) && selected && selected->ident.firmver.startsWith("255");
     if (!turkmenBy255) {
         if (const DeviceCodec *fixed = fixedCountryCodec(country))
             return fixed;

@@ -3,6 +3,27 @@
 #include "catalogue/devicecodec.h"
 #include "catalogue/ecrfirmpars.h"
 
+ModelTraits ModelTraits::of(const CEcrFirmPars *model)
+{
+    ModelTraits t;
+    if (!model)
+        return t;
+    const QString names = model->modelName();
+    t.euroFirmware = model->ident.firmver.contains("_EUR");
+    t.selvanSa = names.contains(QLatin1String("Selvan SA"));
+    t.wq40 = names == QLatin1String("WQ40-HV");
+    const QString id = model->idFieldUpper();
+    t.reFirmware = id.contains(QLatin1String("-RE"));
+    t.marvesh = id.contains(QLatin1String("SELVANM")) && id.contains(QLatin1String("BE"));
+    return t;
+}
+
+void DeviceContext::setModel(CEcrFirmPars *selected)
+{
+    model = selected;
+    traits = ModelTraits::of(selected);
+}
+
 int DeviceContext::modelType() const { return model ? model->modelType : -1; }
 int DeviceContext::variant() const { return model ? model->variant : -1; }
 bool DeviceContext::isVariant(int v) const { return model && model->variant == v; }

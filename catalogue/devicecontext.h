@@ -10,8 +10,23 @@
 
 #include <initializer_list>
 
+#include "catalogue/countryprofile.h"
+
 class CEcrFirmPars;
 class DeviceCodec;
+
+// Per-model rules that the country rows cannot hold, named once and taken
+// once from the model's row and identification.
+struct ModelTraits
+{
+    bool euroFirmware = false;   // its firmware name carries "_EUR"
+    bool selvanSa = false;       // "Selvan SA" among its names: the ticketing register
+    bool wq40 = false;           // the "WQ40-HV": commission taxes, no articles
+    bool reFirmware = false;     // "-RE" in its identification field
+    bool marvesh = false;        // a Kazakh "SELVANM" "BE": the extended article and department fields
+
+    static ModelTraits of(const CEcrFirmPars *model);   // all false without a model
+};
 
 // Where the link finds the device.
 struct PortSettings
@@ -39,7 +54,9 @@ struct DeviceContext
     // The selected slot's row, owned by the shell: the codecs keep what they
     // learn of the device in it (limits, the typed password). Null when no
     // slot is selected.
+    // Set it with setModel, which takes its traits too.
     CEcrFirmPars *model = nullptr;
+    ModelTraits traits;          // of model
     const CEcrFirmPars *firstModel = nullptr;   // the first slot's row; null without slots
     bool noSdCardModels = true;  // no slot's model is of family 2, 3, 11 or 15
     int codePageIndex = 0;       // of the selected (else the first) slot
@@ -47,6 +64,14 @@ struct DeviceContext
     QString deviceName;          // the model chosen in the connection settings
     PortSettings port;           // of the selected slot
     EditionNames edition;
+
+    void setModel(CEcrFirmPars *selected);
+    const CountryProfile &profile() const { return countryProfile(country); }
+    bool isCountry(Country c) const { return country == countryCode(c); }
+
+    // A Turkmen device with "-RE" firmware: payments in a transfer session,
+    // the registration fields in articles and departments.
+    bool turkmenRe() const { return isCountry(Country::Turkmenistan) && traits.reFirmware; }
 
     bool hasSlots() const { return firstModel != nullptr; }
     bool hasDevice() const { return model != nullptr; }

@@ -21,7 +21,7 @@ DeviceContext deviceContextOf(QList<CDeviceSlot> &slotList, int currentSlot, Dev
     CDeviceSlot *selected = currentSlot >= 1 && currentSlot <= slotList.size() ? &slotList[currentSlot - 1] : nullptr;
     c.country = first ? first->model.country : -1;
     c.firstModel = first ? &first->model : nullptr;
-    c.model = selected ? &selected->model : nullptr;
+    c.setModel(selected ? &selected->model : nullptr);
     c.port = selected ? PortSettings{selected->portName, selected->baudIndex, selected->blueTooth,
                                      selected->model.checksumKind}
                       : PortSettings();

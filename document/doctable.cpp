@@ -1,5 +1,6 @@
 #include "document/doctable.h"
 
+#include "catalogue/countryprofile.h"
 #include "catalogue/countryrules.h"
 #include "catalogue/ecrfirmpars.h"
 
@@ -109,7 +110,7 @@ QVector<CellState> newRowCellStates(DocTable t, int r, const DeviceContext& c)
             s.ro(2);
         const int firstEditable = firstEditablePaymentRow(C);
         const bool euroLast = r >= firstEditable && D && C == 6 && r + 1 == c.model->limits.paymscnt
-                              && c.model->ident.firmver.contains("_EUR");
+                              && c.traits.euroFirmware;
         if (r < firstEditable || euroLast)
             s.ro(1).ro(3).ro(2);
         break;
@@ -161,7 +162,7 @@ QVector<CellState> newRowCellStates(DocTable t, int r, const DeviceContext& c)
 
 QString normaliseDecimalComma(const QString& text, int country)
 {
-    if (country != 6)
+    if (!countryProfile(country).decimalComma)
         return text;
     QString t = text;
     t.replace(QLatin1Char(','), QLatin1Char('.'));

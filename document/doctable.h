@@ -63,7 +63,7 @@ struct CellState {
 // Columns not listed keep the defaults of a new item (editable, no colours).
 QVector<CellState> newRowCellStates(DocTable t, int row, const DeviceContext& c);
 
-// "," -> "." when the country is 6 (Bulgaria); else unchanged.
+// "," -> "." where the country writes decimal commas (its profile says so); else unchanged.
 QString normaliseDecimalComma(const QString& text, int country);
 
 // "New Row" on a tab: false for tables without the command (Discounts,

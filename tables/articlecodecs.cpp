@@ -27,11 +27,6 @@ bool isKazakhP(const DeviceContext &c)
     return c.country == 11 && c.hasDevice() && (v == 4 || v == 5 || v == 6);
 }
 
-bool idHas(const DeviceContext &c, const char *text)
-{
-    return c.hasDevice() && c.model->idFieldUpper().contains(QLatin1String(text));
-}
-
 // Layout KZ: the name, an optional second text, the fixed fields and a tail
 // of one to three fields.
 bool splitKazakh(const DeviceContext &c, FieldCutter &cut)
@@ -87,7 +82,7 @@ bool splitDefault(const DeviceContext &c, FieldCutter &cut)
     if (c.country == 7 || c.country == 2) {
         if (!cut.run(7, ",,"))
             return false;
-    } else if (c.country == 36 && idHas(c, "-RE")) {
+    } else if (c.turkmenRe()) {
         if (!cut.run(7, ",,") || !cut.take(-1, ',') || !cut.take(-1, ','))
             return false;
     }
@@ -128,7 +123,7 @@ QVector<Put> articleMapping(const DeviceContext &c, QVector<int> *cleared)
         return m;
     }
     if (c.country == 11) {
-        if (idHas(c, "SELVANM") && idHas(c, "BE")) {
+        if (c.traits.marvesh) {
             QVector<Put> m{{5, 17}, {6, 18}, {7, 19}, {8, 20}, {9, 1}, {10, 6}, {11, 8, Dept},
                            {13, 12}, {14, 9}, {15, 10}};
             if (v == 2 || v == 3)

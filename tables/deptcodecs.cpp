@@ -16,12 +16,12 @@ bool hasFields9And10(const DeviceContext &c)
         return true;
     if (c.country == 10)
         return c.variant() == 7;
-    return c.country == 36 && c.hasDevice() && c.model->idFieldUpper().contains(QLatin1String("-RE"));
+    return c.turkmenRe();
 }
 
 bool selvanSa(const DeviceContext &c)
 {
-    return c.hasDevice() && c.model->modelName().contains(QLatin1String("Selvan SA"));
+    return c.traits.selvanSa;
 }
 
 // A label of a list for the number in a field, else the field itself.
@@ -47,8 +47,7 @@ void fillDeptRow(const DeviceContext &c, const RowCodecs &codecs, RowTable &t, i
     };
     const int v = c.variant();
     const bool unitVariant = v == 2 || v == 3 || v == 4 || v == 6;
-    const QString id = c.hasDevice() ? c.model->idFieldUpper() : QString();
-    if (c.country == 11 && id.contains(QLatin1String("SELVANM")) && id.contains(QLatin1String("BE"))) {
+    if (c.isCountry(Country::Kazakhstan) && c.traits.marvesh) {
         putCells(c, f, t, row, {{1, 2}, {3, 3}, {2, 4}, {11, 5}, {12, 6}, {13, 7}, {14, 8}, {4, 9}});
         if (unitVariant)
             putCells(c, f, t, row, {{15, 10}});
@@ -73,7 +72,7 @@ void fillDeptRow(const DeviceContext &c, const RowCodecs &codecs, RowTable &t, i
         putCells(c, f, t, row, {{1, 2}, {2, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {4, 9}});
         t.setCell(row, 3, taxText(c, text(3)));
         t.setCell(row, 15, unit(10));
-    } else if (c.country == 36 && id.contains(QLatin1String("-RE"))) {
+    } else if (c.turkmenRe()) {
         putCells(c, f, t, row, {{1, 2}, {3, 3}, {2, 4}, {4, 13}});
     } else {
         putCells(c, f, t, row, {{1, 2}, {3, 3}, {2, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}, {4, 11}});

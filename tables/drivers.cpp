@@ -987,7 +987,7 @@ quint16 TableDrivers::progPayments()
     const int count = table->rowCount();
     const QString label = tr("Programming Payments");
     m_host.startProgress(label, count);
-    const bool session = c.country == 36 && c.model->idFieldUpper().contains(QLatin1String("-RE"));
+    const bool session = c.turkmenRe();
     quint16 result = ResultOk;
     if (session) {
         RowCodecs::send(l, 74, QByteArray());

@@ -299,9 +299,9 @@ bool notUsed(const DeviceContext &c, NotUsed rule)
     case NotUsed::Never: return false;
     case NotUsed::Always: return true;
     case NotUsed::ModelType11: return c.modelType() == 11;
-    case NotUsed::EuroFirmware: return c.model && c.model->ident.firmver.contains("_EUR");
+    case NotUsed::EuroFirmware: return c.traits.euroFirmware;
     case NotUsed::SelvanType1:
-        return c.modelType() == 1 && c.model->modelName().contains(QLatin1String("Selvan SA"));
+        return c.modelType() == 1 && c.traits.selvanSa;
     }
     return false;
 }

@@ -14,13 +14,12 @@ namespace {
 
 bool selvanSa(const DeviceContext &c)
 {
-    return c.hasDevice() && c.model->modelName().contains(QLatin1String("Selvan SA"));
+    return c.traits.selvanSa;
 }
 
 bool turkmenSession(const DeviceContext &c, bool session)
 {
-    return session && c.country == 36 && c.hasDevice()
-           && c.model->idFieldUpper().contains(QLatin1String("-RE"));
+    return session && c.turkmenRe();
 }
 
 // Entry 0 "0 - BY CHOICE", entry k + 1 the name of payment k.
@@ -40,8 +39,8 @@ void storePaymentLabel(QStringList &labels, int number, const QString &name)
 bool splitPayment(const DeviceContext &c, int number, const QByteArray &answer, AnswerFields &fields)
 {
     bool shortLayout = number == 0;
-    if (number != 0 && c.country == 6 && c.hasDevice() && number + 1 == c.model->limits.paymscnt
-        && c.model->ident.firmver.contains("_EUR"))
+    if (number != 0 && c.isCountry(Country::Bulgaria) && c.hasDevice() && number + 1 == c.model->limits.paymscnt
+        && c.traits.euroFirmware)
         shortLayout = true;
     if (shortLayout && c.firm != 3)
         return parsePaymentsAnswerShort(answer, fields);

@@ -113,7 +113,7 @@ QString taxGroupRowLabel(const DeviceContext &c, int row)
 {
     if (c.country == 3 && row > 2)
         return taxGroupLabel(c, row, true);
-    const char *prefix = c.country == 9 && c.model->modelName() == QLatin1String("WQ40-HV")
+    const char *prefix = c.isCountry(Country::Romania) && c.traits.wq40
         ? QT_TRANSLATE_NOOP("MainWindow", "Commission Tax")
         : QT_TRANSLATE_NOOP("MainWindow", "Tax Group");
     return QCoreApplication::translate("MainWindow", prefix) + QLatin1Char(' ')

@@ -26,7 +26,7 @@ inline DeviceContext deviceContext(int country, CEcrFirmPars model = CEcrFirmPar
 {
     DeviceContext c = countryContext(country);
     model.country = country;
-    c.model = keptModel(model);
+    c.setModel(keptModel(model));
     c.firstModel = c.model;
     return c;
 }

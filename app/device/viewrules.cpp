@@ -47,7 +47,7 @@ QList<ActionDecision> actionDecisions(const DeviceContext &in)
     const int c = in.country;
     const bool tolvi = in.isVariant(13);
     const bool latviaFiscal = c == 10 && in.isVariant(7);
-    const bool wq40 = c == 9 && in.nameIs("WQ40-HV");
+    const bool wq40 = in.isCountry(Country::Romania) && in.traits.wq40;
 
     const S newOpen = in.chosenCountry < 0 ? S::Enabled : S::Follows;
     add("actionNew", "menuFile", newOpen);
@@ -82,11 +82,11 @@ QList<ActionDecision> actionDecisions(const DeviceContext &in)
         in.countryIn({0, 4, 10, 14, 31, 32, 45}) ? S::Removed : tolvi ? S::Disabled : S::Follows);
     add("actionGet_Day_Info", "menuOther", c == 32 ? S::Removed : tolvi ? S::Disabled : S::Follows);
     add("actionGet_Firmware_Info", "menuOther", c != 6 ? S::Removed : in.isVariant(1) ? S::Follows : S::Disabled);
-    const bool eur = in.model && in.model->ident.firmver.contains("_EUR");
+    const bool eur = in.traits.euroFirmware;
     add("actionEuroAdoption", "menuOther",
         c != 6 ? S::Removed : (tolvi || (in.isVariant(1) && eur)) ? S::Follows : S::Disabled);
     add("actionGetDateTime", "menuOther", S::Follows);
-    add("actionServiceDate", "menuOther", followsIf(c == 11 || (c == 9 && !in.nameIs("WQ40-HV"))));
+    add("actionServiceDate", "menuOther", followsIf(c == 11 || (c == 9 && !in.traits.wq40)));
     add("actionURL_address", "menuOther", followsIf(c == 11));
     add("actionLoadImage", "menuOther",
         in.countryIn({7, 33, 34, 36, 38, 39, 44}) ? S::Removed : tolvi ? S::Disabled : S::Follows);
@@ -152,7 +152,7 @@ JournalReader journalReader(const DeviceContext &in)
 {
     if (in.country == 46)
         return JournalReader::Ethiopia;
-    if (in.country == 6 && in.isVariant(1) && in.model->ident.firmver.contains("_EUR"))
+    if (in.isCountry(Country::Bulgaria) && in.isVariant(1) && in.traits.euroFirmware)
         return JournalReader::Bulgaria;
     return JournalReader::General;
 }
@@ -205,8 +205,8 @@ QList<TabSpec> tabRow(const DeviceContext &in)
     const bool v12 = in.isVariant(12);
     const bool v13 = in.isVariant(13);
     const bool bg = c == 6;
-    const bool wq40 = c == 9 && in.nameIs("WQ40-HV");
-    const bool selvanSa = bg && in.named("Selvan SA");
+    const bool wq40 = in.isCountry(Country::Romania) && in.traits.wq40;
+    const bool selvanSa = bg && in.traits.selvanSa;
 
     if (!(bg && v13))
         out << params;
@@ -231,7 +231,7 @@ QList<TabSpec> tabRow(const DeviceContext &in)
         out << TabSpec{DocTable::Packings, "Packings", false, QString()};
     bool withBuyers = false;
     if (bg)
-        withBuyers = !(in.isFamily(15) || in.isFamily(3) || in.isFamily(2) || in.named("Selvan SA") || v12 || v13);
+        withBuyers = !(in.isFamily(15) || in.isFamily(3) || in.isFamily(2) || in.traits.selvanSa || v12 || v13);
     else if (in.countryIn({10, 20, 24, 31, 41, 45, 46}))   // Tanzania keeps its clients too
         withBuyers = true;
     else if (c == 3)
@@ -392,7 +392,7 @@ QList<ColumnChange> neededColumns(const DeviceContext &in)
 
     switch (in.country) {
     case 6:
-        showIf(out, DocTable::Depts, {2, 16}, in.named("Selvan SA"));
+        showIf(out, DocTable::Depts, {2, 16}, in.traits.selvanSa);
         showIf(out, DocTable::Opers, {10, 11, 12}, !in.isFamily(11));
         // "_EUR" devices too: their last payment row is read-only anyway.
         showIf(out, DocTable::Payments, {2}, false);
@@ -411,8 +411,7 @@ QList<ColumnChange> neededColumns(const DeviceContext &in)
         showIf(out, DocTable::Depts, {4}, !in.isVariant(7));
         break;
     case 11: {
-        const QString id = in.model ? in.model->idFieldUpper() : QString();
-        const bool marvesh = id.contains(QLatin1String("SELVANM")) && id.contains(QLatin1String("BE"));
+        const bool marvesh = in.traits.marvesh;
         showIf(out, DocTable::Articles, {2, 7}, in.isVariant(3) || in.isVariant(4));
         showIf(out, DocTable::Articles, {4}, in.isVariant(4) || in.isVariant(5) || in.isVariant(6));
         const bool measures = in.isVariant(2) || in.isVariant(3) || in.isVariant(4) || in.isVariant(6);
@@ -473,7 +472,7 @@ QString addedTaxRowName(const DeviceContext &in, int row)
     const QString label = taxGroupLabel(in, row, true);
     if (in.country == 3 && row > 2)
         return label;
-    const bool commission = in.country == 9 && in.nameIs("WQ40-HV");
+    const bool commission = in.isCountry(Country::Romania) && in.traits.wq40;
     return trMain(commission ? "Commission Tax" : "Tax Group") + QLatin1Char(' ') + label;
 }
 
@@ -598,7 +597,7 @@ QList<EditorSpec> columnEditors(DocTable t, const DeviceContext &in)
         e << decimalEditor(t, 2, 3) << editor(t, 4, K::Int, 0, 0);
         if (c == 9 || (c == 10 && in.isVariant(7)))
             e << editor(t, 15, K::TagMeasure);
-        if (in.named("Selvan SA"))
+        if (in.traits.selvanSa)
             e << editor(t, 16, K::TagPaymentType);
         else if (in.isVariant(7) || in.isVariant(9))
             e << editor(t, 16, K::TagPriceType);
@@ -690,7 +689,7 @@ QList<EditorSpec> nameLimitEditors(DocTable t, const DeviceContext &in)
         e << textEditor(t, 1, l.prnline);
         if (c == 6) {
             const int h = headerLineCount(in);
-            const bool eur = in.model->ident.firmver.contains("_EUR");
+            const bool eur = in.traits.euroFirmware;
             for (int row : {h, h + 1}) {
                 EditorSpec r = eur ? textEditor(t, -1, l.prnline - 4) : editor(t, -1, K::ClearRow);
                 r.row = row;
@@ -733,7 +732,7 @@ QList<EditorSpec> nameLimitEditors(DocTable t, const DeviceContext &in)
 
 std::optional<QString> linesToolTip(const DeviceContext &in)
 {
-    if (!in.model || in.country != 6 || !in.model->ident.firmver.contains("_EUR"))
+    if (!in.isCountry(Country::Bulgaria) || !in.traits.euroFirmware)
         return std::nullopt;
     const QChar nl = QLatin1Char('\n');
     return trMain("Keep in mind, that entered text for the 'Footer'") + nl

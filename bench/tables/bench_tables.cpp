@@ -61,7 +61,7 @@ Run readArticles(WSerial &link)
         model.country = 6;
         DeviceContext c;
         c.country = 6;
-        c.model = &model;
+        c.setModel(&model);
         return c;
     });
     tbl::WidgetRowTables tables(codecs, view);

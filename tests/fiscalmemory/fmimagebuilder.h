@@ -33,7 +33,7 @@ inline DeviceContext fmTestContext()
     if (d.hasSlot) {
         c.country = d.model.country;
         c.firstModel = &d.model;
-        c.model = d.selected ? &d.model : nullptr;
+        c.setModel(d.selected ? &d.model : nullptr);
         c.codePageIndex = d.codePageIndex;
     }
     c.codec = deviceCodecFor(c.country, c.model, c.codePageIndex);

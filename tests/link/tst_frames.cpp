@@ -194,7 +194,8 @@ private slots:
         model.country = 6;
         DeviceContext device;
         device.country = 6;
-        device.firstModel = device.model = &model;
+        device.setModel(&model);
+        device.firstModel = &model;
         device.deviceName = QStringLiteral("Quorin Ruvo 02");
         WSerial link(device);
         link.answer = QByteArray("\x01\x2A\x30\x4A") + "P,12,345" + QByteArray::fromHex("04A0808080808003");

@@ -69,7 +69,7 @@ public:
             c.firm = firm;
             c.languageIndex = language;
             c.firstModel = &model;
-            c.model = hasDevice ? &model : nullptr;
+            c.setModel(hasDevice ? &model : nullptr);
             c.codec = codec;
             return c;
         });

@@ -14,7 +14,7 @@ DeviceContext contextOf(int country, CEcrFirmPars *model)
 {
     DeviceContext c;
     c.country = country;
-    c.model = model;
+    c.setModel(model);
     return c;
 }
 }
@@ -191,8 +191,9 @@ private slots:
         QCOMPARE(paramInfoText(bg, " Decimal point"), QString());   // names are not trimmed
         m.modelType = 0;
         m.ident.firmver = "Orbix ONL03AZ_EUR 1.0";
-        QVERIFY(paramInfoText(bg, "SCALES TYPE").contains("3 - 'myPOS' protocol, 4 - 'CAS' protocol"));
-        QVERIFY(paramInfoText(bg, "Advert. type").startsWith("Not used. Enter 2 digits (11 by default)"));
+        const DeviceContext eur = contextOf(6, &m);   // the traits come with the context
+        QVERIFY(paramInfoText(eur, "SCALES TYPE").contains("3 - 'myPOS' protocol, 4 - 'CAS' protocol"));
+        QVERIFY(paramInfoText(eur, "Advert. type").startsWith("Not used. Enter 2 digits (11 by default)"));
         m.modelType = 13;
         QVERIFY(paramInfoText(bg, "Detailed print").startsWith("Enter 3 digits"));
 

@@ -13,7 +13,7 @@ DeviceContext contextOf(CEcrFirmPars *m)
 {
     DeviceContext c;
     c.country = m->country;
-    c.model = m;
+    c.setModel(m);
     return c;
 }
 

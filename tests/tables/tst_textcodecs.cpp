@@ -55,7 +55,7 @@ private slots:
         CEcrFirmPars m;
         m.modelType = modelType;
         DeviceContext c;
-        c.model = &m;
+        c.setModel(&m);
         AnswerFields f;
         f[1] = "kept";
         QVERIFY(parseLinesAnswer(answer, c, row, f));

@@ -29,7 +29,7 @@ struct Case
         in.chosenCountry = first.country;
         in.firm = firm;
         in.firstModel = &first;
-        in.model = hasSelected ? &selected : nullptr;
+        in.setModel(hasSelected ? &selected : nullptr);
         return in;
     }
 };
