@@ -5,7 +5,7 @@
 
 #include "catalogue/countries.h"
 #include "catalogue/countryrules.h"
-#include "catalogue/deviceslot.h"
+#include "app/shellstate.h"
 
 #include <QSettings>
 

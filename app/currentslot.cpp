@@ -1,6 +1,6 @@
 #include "app/currentslot.h"
 
-#include "catalogue/deviceslot.h"
+#include "app/shellstate.h"
 
 int currentPrinterLineWidth()
 {

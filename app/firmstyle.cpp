@@ -1,6 +1,7 @@
 #include "app/firmstyle.h"
 
 #include "app/shellrules.h"
+#include "app/shellstate.h"
 #include "catalogue/countries.h"
 
 #include <QApplication>

@@ -13,7 +13,7 @@
 #include "app/windowtransfer.h"
 #include "catalogue/countries.h"
 #include "catalogue/countrydialog.h"
-#include "catalogue/deviceslot.h"
+#include "app/shellstate.h"
 #include "catalogue/modelcatalogue.h"
 #include "forms/mainwindowform.h"
 #include "forms/windowtexts.h"
@@ -69,7 +69,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     chooseFirmAndCountry = [this](QString &firm, QString &country, bool &dontAsk) {
         CountryDialogHost host{[this](int v) { return dpiScale.scaleX(v); },
                                [this](int v) { return dpiScale.scaleY(v); },
-                               [this] { return dpiScale.screenHeight96(); }, applicationName};
+                               [this] { return dpiScale.screenHeight96(); }, applicationName, currentFirm,
+                               currentCountry};
         CountryDialog dialog(this, Qt::WindowTitleHint | Qt::WindowStaysOnTopHint, &host);
         dialog.exec();
         firm = dialog.selectedFirm;

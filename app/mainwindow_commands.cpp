@@ -8,7 +8,7 @@
 #include "app/windowdocument.h"
 #include "app/windowtransfer.h"
 #include "forms/mainwindowform.h"
-#include "catalogue/deviceslot.h"
+#include "app/shellstate.h"
 #include "link/prompts.h"
 
 #include <QTabWidget>

@@ -5,7 +5,7 @@
 #include "app/device/secretprompts.h"
 #include "app/shellstate.h"
 #include "app/windowtransfer.h"
-#include "catalogue/deviceslot.h"
+#include "app/shellstate.h"
 #include "document/cells.h"
 #include "document/slotrecords.h"
 #include "forms/mainwindowform.h"
@@ -44,6 +44,8 @@ WindowTransfer::WindowTransfer(MainWindow &w)
     : window(w), codecs(&view.labels), host(view, w.progressDialog, &w), drivers(codecs, host)
 {
     codecs.setPrompts(&codecPrompts);
+    codecs.setContextSource([] { return deviceContext(); });
+    host.device = [] { return deviceContext(); };
     Ui_MainWindow *ui = w.form();
     host.fields = [ui](tbl::RangeField f) {
         QLineEdit *edits[] = {ui->lineArticleBeg,  ui->lineArticleEnd, ui->lineCurrencyBeg,
@@ -57,7 +59,7 @@ WindowTransfer::WindowTransfer(MainWindow &w)
 
 void WindowTransfer::bind()
 {
-    view.context = doc::documentContext();
+    view.context = deviceContext();
     view.rowHeight = window.rowHeight;
     std::array<qint16, doc::DocTableCount> tabs;
     std::copy(window.tabIndex, window.tabIndex + doc::DocTableCount, tabs.begin());
@@ -315,7 +317,7 @@ void MainWindow::showStatusDialog(const QByteArray &status)
         statusRunner()(status);
         return;
     }
-    DevStatusDialog dialog(status, false, this);
+    DevStatusDialog dialog(deviceContext(), status, false, this);
     dialog.exec();
 }
 

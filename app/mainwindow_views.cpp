@@ -13,7 +13,7 @@
 #include "app/windowtransfer.h"
 #include "catalogue/countries.h"
 #include "catalogue/countryrules.h"
-#include "catalogue/deviceslot.h"
+#include "app/shellstate.h"
 #include "document/cells.h"
 #include "document/slotrecords.h"
 #include "forms/mainwindowform.h"
@@ -94,7 +94,7 @@ bool MainWindow::createViews()
 {
     WriteToLogFile(QStringLiteral("createViews"));
     currentTab = 0;
-    const ViewInputs in = ViewInputs::fromSlots();
+    const DeviceContext in = deviceContext();
     ui->tabMain->blockSignals(true);
     const bool made = applyTabRow(ui->tabMain, tabPages, tabIndex, in, [] { waitMs(500); });
     ui->tabMain->blockSignals(false);
@@ -171,7 +171,7 @@ std::optional<doc::DocTable> MainWindow::tableOfTab(int tab) const
 
 void MainWindow::updateActions(bool enabled, bool keepToolBar)
 {
-    const ViewInputs in = ViewInputs::fromSlots();
+    const DeviceContext in = deviceContext();
     if (!in.hasSlots())
         return;
     QMap<QString, QAction *> actions;
@@ -197,26 +197,26 @@ void MainWindow::enableTabActions(bool enabled)
 
 void MainWindow::setEncoding()
 {
-    ::setEncoding([this](const QString &s) { WriteToLogFile(s); });
+    ::setEncoding(deviceContext(), [this](const QString &s) { WriteToLogFile(s); });
 }
 
 void MainWindow::setLimits()
 {
-    const ViewInputs in = ViewInputs::fromSlots();
-    if (!in.selected)
+    const DeviceContext in = deviceContext();
+    if (!in.model)
         return;
     WriteToLogFile(QStringLiteral("setLimits"));
     WindowTransfer &t = tableTransfer();
     t.bind();
     const tbl::RowCounts before = tbl::rowCounts(t.codecs);
-    applyRowLimits(in, t.view, doc::lineCaption);
+    applyRowLimits(in, t.view, [&in](int n) { return doc::lineCaption(in, n); });
     // Rows made for the limits hold nothing of the device's: not sent until typed into.
     tbl::markAddedRows(t.codecs, before);
 }
 
 void MainWindow::ShowNeededColumns()
 {
-    const ViewInputs in = ViewInputs::fromSlots();
+    const DeviceContext in = deviceContext();
     if (!in.hasSlots())
         return;
     WriteToLogFile(QStringLiteral("ShowNeededColumns"));
@@ -233,14 +233,14 @@ void MainWindow::setTaxLetters()
     WriteToLogFile(QStringLiteral("setTaxLetters"));
     WindowTransfer &t = tableTransfer();
     t.bind();
-    applyTaxLetters(ViewInputs::fromSlots(), t.view, this,
+    applyTaxLetters(deviceContext(), t.view, this,
                     [&t](int row) { tbl::setTaxGroupLabel(t.codecs, row); });
 }
 
 void MainWindow::setNamesLimits()
 {
-    const ViewInputs in = ViewInputs::fromSlots();
-    if (!in.selected)
+    const DeviceContext in = deviceContext();
+    if (!in.model)
         return;
     WriteToLogFile(QStringLiteral("setNamesLimits"));
     tableTransfer().bind();

@@ -1,4 +1,5 @@
 #include "app/sdhelper.h"
+#include "app/shellstate.h"
 
 #include "app/currentslot.h"
 #include "catalogue/devicecodec.h"
@@ -16,7 +17,7 @@ const QString crlf = QStringLiteral("\r\n");
 // The code page of the device slots, Latin-1 while there are none.
 QString slotsText(const QByteArray &bytes)
 {
-    const DeviceCodec *codec = deviceCodecForSlots();
+    const DeviceCodec *codec = deviceContext().codec;
     return codec ? codec->toUnicode(bytes) : QString::fromLatin1(bytes);
 }
 }

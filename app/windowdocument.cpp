@@ -8,7 +8,7 @@
 #include "app/windowtransfer.h"
 #include "catalogue/countries.h"
 #include "catalogue/devicecodec.h"
-#include "catalogue/deviceslot.h"
+#include "app/shellstate.h"
 #include "document/cells.h"
 #include "document/docsession.h"
 #include "document/slotrecords.h"
@@ -34,7 +34,7 @@ class SlotTextCodec : public doc::DocTextCodec
 public:
     SlotTextCodec()
     {
-        m_codec = deviceCodecForSlots();
+        m_codec = deviceContext().codec;
         if (!m_codec)
             m_codec = latin1DeviceCodec();
     }
@@ -177,7 +177,6 @@ void installWindowDocument()
 {
     static WindowDocumentHooks hooks;
     setDocumentHooks(&hooks);
-    setDocumentCountrySource([] { return firstSlotCountry(); });
 }
 
 namespace windowdoc {
@@ -199,7 +198,7 @@ void enableTabActions(MainWindow &w, bool enable)
     if (!ui)
         return;
     ui->tabMain->setEnabled(enable);
-    const doc::TabActions a = doc::tabActions(w.tableOfTab(w.currentTab), enable, doc::documentContext());
+    const doc::TabActions a = doc::tabActions(w.tableOfTab(w.currentTab), enable, deviceContext());
     const auto set = [](std::initializer_list<QAction *> actions, bool on) {
         for (QAction *action : actions)
             if (action)
@@ -234,7 +233,7 @@ void openDocument(MainWindow &w)
     options.shown = t.view.shownTables();
     options.hasDeviceSlots = true;
     // The captions follow the header-line count in force now, not the file's.
-    options.lineCaption = doc::lineCaption;
+    options.lineCaption = [](int n) { return doc::lineCaption(deviceContext(), n); };
     for (int n = 0; n < 90; ++n)
         options.fieldCaptions.append(w.fieldCaptions[n]);
     const CDeviceSlot &slot = deviceSlots[slotNumber - 1];

@@ -1,10 +1,6 @@
 #include "catalogue/countries.h"
 #include "catalogue/modelcatalogue.h"
 
-int currentCountry = 6;
-int currentFirm = 0;
-int languageIndex = 0;
-
 namespace {
 
 struct CountryRow

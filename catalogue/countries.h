@@ -24,11 +24,6 @@ constexpr int countryCount = 48;
 constexpr int firmCount = 9;
 constexpr int genericFirm = 9;   // firm of the generic "New model" rows
 
-// Chosen at start; the country selects nearly every per-country rule.
-extern int currentCountry;       // 6 at program start
-extern int currentFirm;          // 0 at program start
-extern int languageIndex;        // user-interface language 0..10
-
 const QList<CountryEntry> &countryTable();        // the 48 rows, row i has id i
 QString countryName(int id);     // empty below 1; row 0's name from 48 up
 QString countryCode(int id);     // same bounds

@@ -29,15 +29,15 @@ CountryDialog::CountryDialog(QWidget *parent, const Qt::WindowFlags &flags, cons
     listWidget_Firms->addItem(firmEntry(0).fullName);
     if (listWidget_Firms->count() == 1)
         listWidget_Firms->setCurrentRow(0);
-    else if (currentFirm <= 8)
-        listWidget_Firms->setCurrentRow(std::max(currentFirm, 0));
+    else if (mainWindow->firm <= 8)
+        listWidget_Firms->setCurrentRow(std::max(mainWindow->firm, 0));
 
-    fillCountries(std::max(currentFirm, 0));
+    fillCountries(std::max(mainWindow->firm, 0));
     if (listWidget->count() > 1) {
-        if (currentCountry == -1) {
+        if (mainWindow->country == -1) {
             listWidget->setCurrentRow(0);
         } else {
-            const QList<QListWidgetItem *> found = listWidget->findItems(countryName(currentCountry), Qt::MatchExactly);
+            const QList<QListWidgetItem *> found = listWidget->findItems(countryName(mainWindow->country), Qt::MatchExactly);
             if (!found.isEmpty())
                 listWidget->setCurrentItem(found.first());
         }

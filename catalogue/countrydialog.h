@@ -9,14 +9,16 @@
 
 class QListWidgetItem;
 
-// What the dialog asks of the main window: its screen scaling and the
-// application name for the title.
+// What the dialog asks of the main window: its screen scaling, the
+// application name for the title and the choice in force.
 struct CountryDialogHost
 {
     std::function<int(int)> scaleX;
     std::function<int(int)> scaleY;
     std::function<int()> screenHeight96;
     QString applicationName;
+    int firm = 0;        // the edition in force
+    int country = 6;     // the country in force; -1 while none is chosen
 };
 
 class CountryDialog : public QDialog, public Ui_CountryDialog

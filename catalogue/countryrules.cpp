@@ -1,6 +1,8 @@
 #include "catalogue/countryrules.h"
 #include "catalogue/countries.h"
-#include "catalogue/deviceslot.h"
+#include "catalogue/countryprofile.h"
+#include "catalogue/devicecontext.h"
+#include "catalogue/ecrfirmpars.h"
 
 #include <QCoreApplication>
 
@@ -11,44 +13,6 @@ QString trMain(const char *text)
     return QCoreApplication::translate("MainWindow", text);
 }
 
-// Tax-group letters per country, one character per group.
-struct TaxLetters
-{
-    int country;
-    const char16_t *letters;
-};
-
-const TaxLetters taxLetters[] = {
-    {2, u"\u0410\u0411\u0412\u0413\u041A\u041B\u041C\u041D"},
-    {3, u"ABCEDFGHI"},
-    {6, u"\u0410\u0411\u0412\u0413\u0414\u0415\u0416\u0417"},
-    {7, u"\u0410\u0411\u0412\u0413ABCD"},
-    {8, u" ABCD"},
-    {9, u" ABCD"},
-    {10, u" ABCD"},
-    {13, u" \u0531\u0532\u0533"},
-    {14, u"ABCDE"},
-    {16, u"ABCDEFGHI"},
-    {17, u"\u0410\u0415\u0408\u041A"},
-    // U+03E6 (not U+0402) is what Serbian devices use for the fourth group.
-    {18, u"\u0410\u0413\u0414\u03E6\u0415\u0416\u0418\u0408\u040C"},
-    {20, u" 123"},
-    {22, u"ABCDEFGHK"},
-    {23, u" 123"},
-    {24, u"ABCDE"},
-    {27, u"AEJKM"},
-    {31, u"ABC"},
-    {34, u"\u0410\u0411\u0412\u0413\u0414\u0415\u0416\u0417"},
-    {36, u"-ABCDEFG"},
-    {38, u"-\u0410\u0411\u0412\u0413\u0414\u0415\u0416"},
-    {39, u"-\u0410\u0411\u0412\u0413\u0414\u0415\u0416"},
-    {40, u"ABC0"},
-    {41, u" 123"},
-    {44, u"FREMCPyz"},
-    {45, u" ABCD"},
-    {46, u" 123"},
-};
-
 QString letterAt(const char16_t *letters, int index)
 {
     const QString set = QString::fromUtf16(letters);
@@ -57,44 +21,27 @@ QString letterAt(const char16_t *letters, int index)
     return set.mid(index, 1);
 }
 
-const char16_t *lettersOf(int country)
+const char16_t *moldovaLetters(const CEcrFirmPars *selected)
 {
-    for (const TaxLetters &t : taxLetters)
-        if (t.country == country)
-            return t.letters;
-    return u"ABCDEFGH";
-}
-
-const char16_t *moldovaLetters()
-{
-    const CDeviceSlot *slot = selectedDeviceSlot();
-    if (slot && slot->model.variant == 1)
+    if (selected && selected->variant == 1)
         return u"_ABCDEFGHIJ";
-    if (slot && slot->model.limits.taxescnt > 5)
+    if (selected && selected->limits.taxescnt > 5)
         return u"EABCDFGHIJKL";
     return u"EABCD";
 }
 
-bool moldovaOnlineSelected()
+bool moldovaOnlineSelected(const DeviceContext &device)
 {
-    const CDeviceSlot *slot = selectedDeviceSlot();
-    return slot && slot->model.variant == 1;
-}
-
-bool countryIn(int country, std::initializer_list<int> ids)
-{
-    for (int id : ids)
-        if (id == country)
-            return true;
-    return false;
+    return device.isVariant(1);
 }
 
 } // namespace
 
-QString taxGroupLabel(const CEcrFirmPars &record, int index, bool longForm)
+QString taxGroupLabel(const CEcrFirmPars &record, int index, bool longForm, int firm,
+                      const CEcrFirmPars *selected)
 {
-    switch (record.country) {
-    case 3:
+    switch (Country(record.country)) {
+    case Country::Kenya:
         if (longForm) {
             if (index == 3)
                 return QStringLiteral("EX");
@@ -104,16 +51,16 @@ QString taxGroupLabel(const CEcrFirmPars &record, int index, bool longForm)
                 return QStringLiteral("Service Charge");
         }
         break;
-    case 6:
+    case Country::Bulgaria:
         if (index >= 8 && index <= 15)
-            return letterAt(lettersOf(6), index - 8) + QLatin1Char(' ')
+            return letterAt(countryProfile(Country::Bulgaria).taxLetters, index - 8) + QLatin1Char(' ')
                  + QCoreApplication::translate("QObject", "refund");
         break;
-    case 9:
+    case Country::Romania:
         if (longForm && index == 0)
             return QStringLiteral("FARA TVA");
         break;
-    case 11:
+    case Country::Kazakhstan:
         if (index == 0)
             return record.limits.firstnonedittax.isEmpty() ? QStringLiteral(" ")
                                                            : record.limits.firstnonedittax;
@@ -121,49 +68,44 @@ QString taxGroupLabel(const CEcrFirmPars &record, int index, bool longForm)
         if (index < 1 || index > 4)
             return QString(QChar(0x0410));
         return letterAt(u"\u0410\u0411\u0412\u0413", index - 1);
-    case 12:
-        return letterAt(moldovaLetters(), index);
-    case 32:
-        return letterAt(currentFirm == 8 ? u"ABCDE" : u"12345", index);
+    case Country::Moldova:
+        return letterAt(moldovaLetters(selected), index);
+    case Country::Panama:
+        return letterAt(firm == 8 ? u"ABCDE" : u"12345", index);
     default:
         break;
     }
-    return letterAt(lettersOf(record.country), index);
+    return letterAt(countryProfile(record.country).taxLetters, index);
 }
 
-int footerLineCount()
+QString taxGroupLabel(const DeviceContext &device, int index, bool longForm)
 {
-    const int c = firstSlotCountry();
-    if (countryIn(c, {3, 15, 24}))
-        return 3;
-    if (c == 14)
-        return 5;
-    if (countryIn(c, {8, 17, 18, 20, 21, 23, 25, 27, 32, 37, 41, 46}))
-        return 6;
-    if (c == 11)
-        return 7;
-    return 2;
+    const CEcrFirmPars *record = device.modelOrFirst();
+    if (!record)
+        return QStringLiteral("#");
+    return taxGroupLabel(*record, index, longForm, device.firm, device.model);
 }
 
-int headerLineCount()
+int footerLineCount(const DeviceContext &device)
 {
-    const int c = firstSlotCountry();
-    if (countryIn(c, {3, 4, 8, 14, 15, 19, 31, 37}))
+    return countryProfile(device.country).footerLines;
+}
+
+int headerLineCount(const DeviceContext &device)
+{
+    // An online Moldovan device has two header lines more than its country.
+    if (device.country == countryCode(Country::Moldova) && moldovaOnlineSelected(device))
         return 8;
-    if (countryIn(c, {21, 25}))
-        return 7;
-    if (c == 12)
-        return moldovaOnlineSelected() ? 8 : 6;
-    return 6;
+    return countryProfile(device.country).headerLines;
 }
 
-QString headerLineCaption(int index)
+QString headerLineCaption(const DeviceContext &device, int index)
 {
-    if (deviceSlots.isEmpty())
+    if (!device.hasSlots())
         return QString();
     const QString number = QString::number(index + 1);
-    const int c = firstSlotCountry();
-    if (c == 4) {
+    const Country c = Country(device.country);
+    if (c == Country::Poland) {
         static const char *const captions[] = {
             QT_TRANSLATE_NOOP("MainWindow", "Firm Name"), QT_TRANSLATE_NOOP("MainWindow", "Firm Additional"),
             QT_TRANSLATE_NOOP("MainWindow", "Street"),    QT_TRANSLATE_NOOP("MainWindow", "Building"),
@@ -172,7 +114,7 @@ QString headerLineCaption(int index)
         };
         if (index >= 0 && index < 8)
             return number + QLatin1Char(' ') + trMain(captions[index]);
-    } else if (c == 12 && moldovaOnlineSelected()) {
+    } else if (c == Country::Moldova && moldovaOnlineSelected(device)) {
         static const char *const captions[] = {
             QT_TRANSLATE_NOOP("MainWindow", "Firm Name"),   QT_TRANSLATE_NOOP("MainWindow", "Firm Name"),
             QT_TRANSLATE_NOOP("MainWindow", "Addres Line"), QT_TRANSLATE_NOOP("MainWindow", "Addres Line"),
@@ -185,35 +127,24 @@ QString headerLineCaption(int index)
     return trMain(QT_TRANSLATE_NOOP("MainWindow", "Header")) + QLatin1Char(' ') + number;
 }
 
-int firstEditablePaymentRow()
+int firstEditablePaymentRow(int country)
 {
-    const int c = firstSlotCountry();
-    if (countryIn(c, {4, 9, 11, 25, 40}))
-        return 99;
-    if (c == 35)
-        return 3;
-    return 1;
+    return countryProfile(country).firstEditablePaymentRow;
 }
 
-bool paymentsHaveRate()
+bool paymentsHaveRate(int country)
 {
-    return !countryIn(firstSlotCountry(), {4, 7, 9, 10, 11, 14, 17, 18, 21, 24, 25, 27, 31, 33,
-                                           34, 35, 36, 38, 39, 40, 44, 45});
+    return countryProfile(country).paymentsHaveRate;
+}
+
+bool pluHasTaxColumn(int country)
+{
+    return countryProfile(country).articlesHaveTax;
 }
 
 int defaultCodePageIndex(int country)
 {
-    if (countryIn(country, {4, 5, 9, 14, 16, 17, 18, 21, 24, 25, 27, 31, 41, 42}))
-        return 1;
-    if (countryIn(country, {0, 2, 6, 7, 11, 12, 34, 36, 38, 39}))
-        return 2;
-    if (country == 1)
-        return 4;
-    if (country == 15)
-        return 5;
-    if (countryIn(country, {10, 45}))
-        return 8;
-    return 3;
+    return countryProfile(country).defaultCodePage;
 }
 
 QString languageName(int index)

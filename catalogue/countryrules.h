@@ -1,20 +1,28 @@
 #pragma once
-// Per-country rules. The country is that of the first device slot's model
-// (they answer before a slot is selected); with no slots each gives its default.
+// Per-country rules. The country is the device context's (that of the slots'
+// catalogue rows: they answer before a slot is selected); with no slots each
+// gives its default.
 
 #include <QString>
 
 class CEcrFirmPars;
+struct DeviceContext;
 
 // Label of a tax group for the country of record (Moldova also reads the
-// selected slot, Panama the current firm). "#" outside the country's set.
-QString taxGroupLabel(const CEcrFirmPars &record, int index, bool longForm = false);
+// selected row, null when none is selected; Panama the edition). "#" outside
+// the country's set.
+QString taxGroupLabel(const CEcrFirmPars &record, int index, bool longForm, int firm,
+                      const CEcrFirmPars *selected);
+// The same for the device's row (the selected, else the first slot's).
+QString taxGroupLabel(const DeviceContext &device, int index, bool longForm = false);
 
-int footerLineCount();
-int headerLineCount();
-QString headerLineCaption(int index);
-int firstEditablePaymentRow();
-bool paymentsHaveRate();
+int footerLineCount(const DeviceContext &device);
+int headerLineCount(const DeviceContext &device);
+QString headerLineCaption(const DeviceContext &device, int index);
+int firstEditablePaymentRow(int country);
+bool paymentsHaveRate(int country);
+// The articles have a tax-group column.
+bool pluHasTaxColumn(int country);
 
 // Code-page index (see codecName) a slot of this country starts with.
 int defaultCodePageIndex(int country);

@@ -1,6 +1,7 @@
 #include "catalogue/devicecodec.h"
+#include "catalogue/countryprofile.h"
 #include "catalogue/countryrules.h"
-#include "catalogue/deviceslot.h"
+#include "catalogue/ecrfirmpars.h"
 
 #include <QHash>
 #include <QMutex>
@@ -274,29 +275,19 @@ const DeviceCodec *deviceCodecByName(const QByteArray &name)
 
 const DeviceCodec *fixedCountryCodec(int country)
 {
-    switch (country) {
-    case 8: return deviceCodecByName("Georgian Codec");
-    case 11: return deviceCodecByName("KZ-1048");
-    case 12: return deviceCodecByName("CP1250-MD");
-    case 13: return deviceCodecByName("ARMSCII-X");
-    case 36: return deviceCodecByName("CP1251-TM");
-    default: return nullptr;
-    }
+    const char *name = countryProfile(country).fixedCodec;
+    return name ? deviceCodecByName(name) : nullptr;
 }
 
-const DeviceCodec *deviceCodecForSlots()
+const DeviceCodec *deviceCodecFor(int country, const CEcrFirmPars *selected, int codePageIndex)
 {
-    const CDeviceSlot *first = firstDeviceSlot();
-    if (!first)
+    if (country < 0)
         return nullptr;
-    const int country = first->model.country;
-    const CDeviceSlot *selected = selectedDeviceSlot();
-    const bool turkmenBy255 = country == 36 && selected && selected->model.ident.firmver.startsWith("255");
+    const bool turkmenBy255 = country == countryCode(Country::Turkmenistan) && selected && selected->ident.firmver.startsWith("255");
     if (!turkmenBy255) {
         if (const DeviceCodec *fixed = fixedCountryCodec(country))
             return fixed;
     }
-    const int index = (selected ? selected : first)->codePageIndex;
-    const DeviceCodec *codec = deviceCodecByName(codecName(index).toLatin1());
+    const DeviceCodec *codec = deviceCodecByName(codecName(codePageIndex).toLatin1());
     return codec ? codec : latin1DeviceCodec();
 }

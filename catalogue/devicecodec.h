@@ -8,6 +8,7 @@
 
 #include <array>
 
+class CEcrFirmPars;
 class DeviceCodec
 {
 public:
@@ -101,9 +102,8 @@ const DeviceCodec *latin1DeviceCodec();
 // Turkmenistan), null for the countries that use a slot's code-page index.
 const DeviceCodec *fixedCountryCodec(int country);
 
-// The code page of the device slots: by the first slot's country, else by the
-// code-page index of the selected slot (the first one without a selection).
-// A Turkmen device whose firmware name starts "255" uses its slot's index.
-// A name no codec knows gives Latin-1. Null only when there are no slots,
-// meaning that the code page in force stays.
-const DeviceCodec *deviceCodecForSlots();
+// The code page of a device: the fixed one of its country (a Turkmen device
+// whose firmware name starts with "255" excepted), else the slot's code-page
+// index. Null without slots (country -1). selected is the selected slot's row,
+// null when none is; codePageIndex is of the selected, else the first slot.
+const DeviceCodec *deviceCodecFor(int country, const CEcrFirmPars *selected, int codePageIndex);

@@ -1,7 +1,7 @@
 #include "catalogue/deviceslot.h"
 
-QList<CDeviceSlot> deviceSlots;
-int currentDeviceSlot = 0;
+#include "catalogue/devicecodec.h"
+#include "catalogue/devicecontext.h"
 
 void CDeviceSlot::reset()
 {
@@ -15,19 +15,18 @@ void CDeviceSlot::reset()
     toolButton = nullptr;
 }
 
-CDeviceSlot *selectedDeviceSlot()
+DeviceContext deviceContextOf(QList<CDeviceSlot> &slotList, int currentSlot, DeviceContext c)
 {
-    if (currentDeviceSlot < 1 || currentDeviceSlot > deviceSlots.size())
-        return nullptr;
-    return &deviceSlots[currentDeviceSlot - 1];
-}
-
-CDeviceSlot *firstDeviceSlot()
-{
-    return deviceSlots.isEmpty() ? nullptr : &deviceSlots[0];
-}
-
-int firstSlotCountry()
-{
-    return deviceSlots.isEmpty() ? -1 : deviceSlots.first().model.country;
+    CDeviceSlot *first = slotList.isEmpty() ? nullptr : &slotList[0];
+    CDeviceSlot *selected = currentSlot >= 1 && currentSlot <= slotList.size() ? &slotList[currentSlot - 1] : nullptr;
+    c.country = first ? first->model.country : -1;
+    c.firstModel = first ? &first->model : nullptr;
+    c.setModel(selected ? &selected->model : nullptr);
+    c.port = selected ? PortSettings{selected->portName, selected->baudIndex, selected->blueTooth,
+                                     selected->model.checksumKind}
+                      : PortSettings();
+    const CDeviceSlot *slot = selected ? selected : first;
+    c.codePageIndex = slot ? slot->codePageIndex : 0;
+    c.codec = deviceCodecFor(c.country, c.model, c.codePageIndex);
+    return c;
 }

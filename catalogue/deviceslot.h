@@ -1,6 +1,7 @@
 #pragma once
-// Device slots: the devices the user can work with in the running edition and
-// country. deviceSlots and currentDeviceSlot are process-wide and GUI-thread only.
+// A device slot: one device the user can work with in the running edition and
+// country. The shell owns the slot list (app/shellstate.h) and hands the
+// libraries what they need of it as a DeviceContext.
 
 #include "catalogue/ecrfirmpars.h"
 
@@ -25,13 +26,11 @@ public:
     QToolButton *toolButton;    // not owned; copies share it
 };
 
-extern QList<CDeviceSlot> deviceSlots;
-// 1-based index of the selected slot; anything outside 1..size selects nothing.
-extern int currentDeviceSlot;
+struct DeviceContext;
 
-// The selected slot, or null when none is selected.
-CDeviceSlot *selectedDeviceSlot();
-// The first slot, whose model's country the country rules use; null when there are none.
-CDeviceSlot *firstDeviceSlot();
-// Country of the first slot's model, -1 without slots.
-int firstSlotCountry();
+// The device context of a slot list: `choice` brings what the shell chose
+// (edition, chosen country, language, edition names, device name); the
+// country, the selected and first rows, the port settings, the code page and
+// the codec come from the slots. currentSlot is 1-based; anything outside
+// 1..size selects nothing. The context's rows point into slotList.
+DeviceContext deviceContextOf(QList<CDeviceSlot> &slotList, int currentSlot, DeviceContext choice);

@@ -1,4 +1,5 @@
 #include "catalogue/ecrfirmpars.h"
+#include "catalogue/countryrules.h"
 
 #include <QList>
 
@@ -137,7 +138,7 @@ QString CEcrFirmPars::connectedIconPath() const
 
 bool CEcrFirmPars::pluHasTaxColumn() const
 {
-    return country != 11 && country != 12 && country != 44;
+    return ::pluHasTaxColumn(country);
 }
 
 void CEcrFirmPars::updateDeptRowCount()

@@ -10,11 +10,6 @@
 #include <QWaitCondition>
 
 namespace {
-std::function<int()>& countrySource()
-{
-    static std::function<int()> s;
-    return s;
-}
 QTableWidgetItem* itemAt(QTableWidget* t, int row, int column)
 {
     if (!t || row < 0 || column < 0 || row >= t->rowCount() || column >= t->columnCount())
@@ -23,8 +18,6 @@ QTableWidgetItem* itemAt(QTableWidget* t, int row, int column)
 }
 } // namespace
 
-void setDocumentCountrySource(std::function<int()> source) { countrySource() = std::move(source); }
-int documentCountry() { return countrySource() ? countrySource()() : -1; }
 
 bool setCellText(QTableWidget* table, int row, int column, const QString& text)
 {
@@ -44,12 +37,15 @@ bool setCellToolTip(QTableWidget* table, int row, int column, const QString& tex
     return true;
 }
 
-QString cellText(QTableWidget* table, int row, int column, bool normaliseComma)
+QString cellText(QTableWidget* table, int row, int column)
 {
     QTableWidgetItem* it = itemAt(table, row, column);
-    if (!it)
-        return QString();
-    return normaliseComma ? doc::normaliseDecimalComma(it->text(), documentCountry()) : it->text();
+    return it ? it->text() : QString();
+}
+
+QString cellText(QTableWidget* table, int row, int column, const DeviceContext& device)
+{
+    return doc::normaliseDecimalComma(cellText(table, row, column), device.country);
 }
 
 QTableWidgetItem* setCellState(QTableWidget* table, int row, int column, int kind, bool editable)
@@ -103,12 +99,14 @@ bool setCellToolTip(WTableWidget* table, int row, int column, const QString& tex
     return true;
 }
 
-QString cellText(WTableWidget* table, int row, int column, bool normaliseComma)
+QString cellText(WTableWidget* table, int row, int column)
 {
-    if (!table)
-        return QString();
-    const QString text = table->docModel()->cell(row, column);
-    return normaliseComma ? doc::normaliseDecimalComma(text, documentCountry()) : text;
+    return table ? table->docModel()->cell(row, column) : QString();
+}
+
+QString cellText(WTableWidget* table, int row, int column, const DeviceContext& device)
+{
+    return doc::normaliseDecimalComma(cellText(table, row, column), device.country);
 }
 
 bool setCellState(WTableWidget* table, int row, int column, int kind, bool editable)

@@ -8,7 +8,6 @@
 #include <QBrush>
 #include <QColor>
 #include <QString>
-#include <functional>
 
 class QTableWidget;
 class QTableWidgetItem;
@@ -17,12 +16,10 @@ class WTableWidget;
 
 bool setCellText(QTableWidget* table, int row, int column, const QString& text);
 bool setCellToolTip(QTableWidget* table, int row, int column, const QString& text);
-// "" when there is no item. With normaliseComma, "," -> "." for the document's
-// country 6 (the country comes from setDocumentCountrySource).
-QString cellText(QTableWidget* table, int row, int column, bool normaliseComma = false);
-// Where cellText reads the country of the first device slot (the shell sets it).
-void setDocumentCountrySource(std::function<int()> source);
-int documentCountry();
+// "" when there is no item.
+QString cellText(QTableWidget* table, int row, int column);
+// The same with "," -> "." where the device's country writes decimal commas.
+QString cellText(QTableWidget* table, int row, int column, const DeviceContext& device);
 
 using doc::CellColours;
 using doc::cellColours;
@@ -36,7 +33,8 @@ void showCommError(QWidget* parent, bool userBreak);
 // The same on the document tabs (their model's cells).
 bool setCellText(WTableWidget* table, int row, int column, const QString& text);
 bool setCellToolTip(WTableWidget* table, int row, int column, const QString& text);
-QString cellText(WTableWidget* table, int row, int column, bool normaliseComma = false);
+QString cellText(WTableWidget* table, int row, int column);
+QString cellText(WTableWidget* table, int row, int column, const DeviceContext& device);
 bool setCellState(WTableWidget* table, int row, int column, int kind, bool editable);
 void setResultCell(WTableWidget* table, int row, int column, const QString& resultText, quint16 result);
 

@@ -1,5 +1,9 @@
 #include "document/doctable.h"
 
+#include "catalogue/countryprofile.h"
+#include "catalogue/countryrules.h"
+#include "catalogue/ecrfirmpars.h"
+
 #include <algorithm>
 
 namespace doc {
@@ -61,44 +65,32 @@ DocRow emptyRow(DocTable t)
     return r;
 }
 
-DocContext DocContext::forCountry(int country)
-{
-    DocContext c;
-    c.country = country;
-    c.pluHasTaxColumn = !inList(country, {11, 12, 44});
-    if (country >= 4 && country <= 40)
-        c.firstEditablePaymentRow = inList(country, {4, 9, 11, 25, 40}) ? 99 : country == 35 ? 3 : 1;
-    c.paymentsHaveRate = !inList(country, {4, 7, 9, 10, 11, 14, 17, 18, 21, 24, 25, 27, 31, 33, 34, 35, 36,
-                                           38, 39, 40, 44, 45});
-    return c;
-}
-
-QVector<CellState> newRowCellStates(DocTable t, int r, const DocContext& c)
+QVector<CellState> newRowCellStates(DocTable t, int r, const DeviceContext& c)
 {
     const int C = c.country;
-    const bool D = c.hasCurrentDevice;
+    const bool D = c.hasDevice();
     StateList s;
     switch (t) {
     case DocTable::Params:
         s.ro(0).ro(1, 1).ro(2, 1).ro(4, 1).ro(5);
         break;
     case DocTable::Depts: {
-        const bool beyondDepts = (C == 45 || C == 10) && D && r >= c.deptscnt;
-        const bool fixedPrice = inList(C, {4, 14, 33, 41}) || (C == 20 && c.currentFirm == 1);
+        const bool beyondDepts = (C == 45 || C == 10) && D && r >= c.model->limits.deptscnt;
+        const bool fixedPrice = inList(C, {4, 14, 33, 41}) || (C == 20 && c.firm == 1);
         s.set(1, !(C == 4 || beyondDepts));
         s.set(2, !fixedPrice).set(4, !fixedPrice);
         s.ro(0);
         s.set(3, !(inList(C, {4, 38, 39}) || beyondDepts));
         s.roRange(5, 10);
-        s.set(11, D && c.variant == 9);
+        s.set(11, c.isVariant(9));
         s.ro(12);
         s.set(13, C == 3).set(14, C == 3);
         s.ed(15).ed(16).ro(17);
         break;
     }
     case DocTable::Articles:
-        s.set(5, c.pluHasTaxColumn).ed(10);
-        s.set(11, C == 11 || (C == 9 && D && (c.variant == 8 || c.variant == 9)));
+        s.set(5, pluHasTaxColumn(C)).ed(10);
+        s.set(11, C == 11 || (C == 9 && (c.isVariant(8) || c.isVariant(9))));
         s.ro(13).ro(14).set(15, C == 3).roRange(16, 20).ro(23).ro(24);
         break;
     case DocTable::Opers:
@@ -109,16 +101,17 @@ QVector<CellState> newRowCellStates(DocTable t, int r, const DocContext& c)
         break;
     case DocTable::Taxes:
         s.ro(0).ro(2);
-        if (r == 0 && D && c.firstTaxFixed)
+        if (r == 0 && D && c.model->limits.firsttaxedit != 0)
             s.ro(1);
         break;
     case DocTable::Payments: {
         s.ro(0).ro(4);
-        if (!c.paymentsHaveRate)
+        if (!paymentsHaveRate(C))
             s.ro(2);
-        const bool euroLast = r >= c.firstEditablePaymentRow && D && C == 6 && r + 1 == c.paymscnt
-                              && c.firmver.contains("_EUR");
-        if (r < c.firstEditablePaymentRow || euroLast)
+        const int firstEditable = firstEditablePaymentRow(C);
+        const bool euroLast = r >= firstEditable && D && C == 6 && r + 1 == c.model->limits.paymscnt
+                              && c.traits.euroFirmware;
+        if (r < firstEditable || euroLast)
             s.ro(1).ro(3).ro(2);
         break;
     }
@@ -169,18 +162,18 @@ QVector<CellState> newRowCellStates(DocTable t, int r, const DocContext& c)
 
 QString normaliseDecimalComma(const QString& text, int country)
 {
-    if (country != 6)
+    if (!countryProfile(country).decimalComma)
         return text;
     QString t = text;
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     return t;
 }
 
-bool newRowAllowed(DocTable t, const DocContext& c)
+bool newRowAllowed(DocTable t, const DeviceContext& c)
 {
     if (t == DocTable::Discounts || t == DocTable::ParkingInfo)
         return false;
-    if (t == DocTable::Currencies && c.hasCurrentDevice && c.variant == 9)
+    if (t == DocTable::Currencies && c.isVariant(9))
         return false;
     return true;
 }

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QVector>
 #include <QByteArray>
+#include "catalogue/devicecontext.h"
 #include <array>
 #include <optional>
 
@@ -50,27 +51,6 @@ DocRow emptyRow(DocTable t);
 // Cell text of a row; "" outside the row (like cellText on a missing item).
 inline QString cell(const DocRow& r, int col) { return col >= 0 && col < r.size() ? r.at(col) : QString(); }
 
-// What the add-row rules need of the country, the firm and the current device.
-struct DocContext {
-    int country = -1;             // country id of the first device slot, -1 without slots
-    int currentFirm = 0;
-    bool hasCurrentDevice = false;
-    int variant = 0;              // of the current device
-    int modelType = 0;
-    int deptscnt = 0;
-    int paymscnt = 0;
-    bool firstTaxFixed = false;
-    QByteArray firmver;           // first identification field of the current device
-    QString modelName;
-
-    // Per-country rules of the catalogue; forCountry fills them from the country id.
-    bool pluHasTaxColumn = true;
-    int firstEditablePaymentRow = 1;
-    bool paymentsHaveRate = true;
-
-    static DocContext forCountry(int country);
-};
-
 // Cell look for a new row: read-only kinds 0 (key, light blue), 1 (fixed, beige),
 // 2 (information, grey); editable cells are white.
 struct CellState {
@@ -81,14 +61,14 @@ struct CellState {
 
 // The cell states that a table's add-row function sets, in the order they are set.
 // Columns not listed keep the defaults of a new item (editable, no colours).
-QVector<CellState> newRowCellStates(DocTable t, int row, const DocContext& c);
+QVector<CellState> newRowCellStates(DocTable t, int row, const DeviceContext& c);
 
-// "," -> "." when the country is 6 (Bulgaria); else unchanged.
+// "," -> "." where the country writes decimal commas (its profile says so); else unchanged.
 QString normaliseDecimalComma(const QString& text, int country);
 
 // "New Row" on a tab: false for tables without the command (Discounts,
 // ParkingInfo) and for currencies on a variant-9 device.
-bool newRowAllowed(DocTable t, const DocContext& c);
+bool newRowAllowed(DocTable t, const DeviceContext& c);
 
 // Duplicate-barcode check support: sorted ascending by barcode (QString::compare).
 struct BarcodeEntry {

@@ -38,7 +38,7 @@ public:
 
     // Where the add-row rules find the country and the device; without it
     // new rows keep the default look. Not owned.
-    void setContext(const DocContext* context) { context_ = context; }
+    void setContext(const DeviceContext* context) { context_ = context; }
 
     // The item model.
     int rowCount(const QModelIndex& parent) const override;
@@ -126,7 +126,7 @@ private:
     void changed(int row, int column);
 
     int columns_;
-    const DocContext* context_ = nullptr;
+    const DeviceContext* context_ = nullptr;
     TextRows texts_;
     std::vector<RowMeta> meta_;
     std::vector<std::vector<CellLook>> looks_;

@@ -33,7 +33,7 @@ public:
     bool shown(DocTable t) const { return tabIndex(t) != -1 && table(t); }
     std::array<bool, DocTableCount> shownTables() const;
 
-    DocContext context;
+    DeviceContext context;
     int rowHeight = 22;
     LabelLists labels;
     std::function<void(const QString&)> log; // one line per delete-rows call

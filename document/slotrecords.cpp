@@ -1,6 +1,5 @@
 #include "document/slotrecords.h"
 
-#include "catalogue/countries.h"
 #include "catalogue/countryrules.h"
 #include "catalogue/deviceslot.h"
 
@@ -91,33 +90,11 @@ QString takeOpenedDeviceRow(const DeviceRecord& stored, QList<CDeviceSlot>& slot
     return a.warning;
 }
 
-DocContext documentContext()
+QString lineCaption(const DeviceContext& device, int n)
 {
-    DocContext c;
-    c.country = firstSlotCountry();
-    c.currentFirm = currentFirm;
-    if (const CDeviceSlot* first = firstDeviceSlot())
-        c.pluHasTaxColumn = first->model.pluHasTaxColumn();
-    c.firstEditablePaymentRow = firstEditablePaymentRow();
-    c.paymentsHaveRate = paymentsHaveRate();
-    if (const CDeviceSlot* s = selectedDeviceSlot()) {
-        c.hasCurrentDevice = true;
-        c.variant = s->model.variant;
-        c.modelType = s->model.modelType;
-        c.deptscnt = s->model.limits.deptscnt;
-        c.paymscnt = s->model.limits.paymscnt;
-        c.firstTaxFixed = s->model.limits.firsttaxedit != 0;
-        c.firmver = s->model.ident.firmver;
-        c.modelName = s->model.modelName();
-    }
-    return c;
-}
-
-QString lineCaption(int n)
-{
-    const int header = headerLineCount();
+    const int header = headerLineCount(device);
     if (n < header)
-        return headerLineCaption(n);
+        return headerLineCaption(device, n);
     return QCoreApplication::translate("MainWindow", "Footer") + QStringLiteral(" %1").arg(n - header + 1);
 }
 

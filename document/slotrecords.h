@@ -1,6 +1,6 @@
 #pragma once
 // The document's view of the device slots: the device row of a model record
-// and back, the slots' identities for opening a file, and the add-row context.
+// and back, the slots' identities for opening a file, and the line captions.
 
 #include "document/document.h"
 #include "document/store/docstore.h"
@@ -23,10 +23,8 @@ std::optional<DeviceRecord> deviceRowToSave(QList<CDeviceSlot>& slotList, int cu
 // device there has been identified. Returns the warning to show, "" for none;
 // *chosen gets the 1-based slot number, 0 without slots.
 QString takeOpenedDeviceRow(const DeviceRecord& stored, QList<CDeviceSlot>& slotList, int& currentSlot, int* chosen = nullptr);
-// From deviceSlots, currentDeviceSlot, currentFirm and the country rules.
-DocContext documentContext();
 // Caption of line n (from 0) of the header and footer lines tab by its
 // position: the country's header captions, then "Footer 1", "Footer 2", ...
-QString lineCaption(int n);
+QString lineCaption(const DeviceContext& device, int n);
 
 } // namespace doc

@@ -2,7 +2,7 @@
 
 namespace doc {
 
-TabActions tabActions(std::optional<DocTable> current, bool E, const DocContext& c)
+TabActions tabActions(std::optional<DocTable> current, bool E, const DeviceContext& c)
 {
     TabActions a;
     a.saveSaveAs = a.readSel = a.progSel = a.readTbl = a.progTbl = a.progAllReadAll = E;
@@ -23,13 +23,13 @@ TabActions tabActions(std::optional<DocTable> current, bool E, const DocContext&
         a.progSel = a.progTbl = E && C != 4 && C != 11 && C != 25;
         break;
     case DocTable::BuyersTins: {
-        const bool e = E && !(C == 9 && c.currentFirm == 1 && c.hasCurrentDevice && c.modelType == 2);
+        const bool e = E && !(C == 9 && c.firm == 1 && c.isFamily(2));
         a.newRowDelSel = a.saveSaveAs = a.importExportBuyers = e;
         a.readSel = a.progSel = a.readTbl = a.progTbl = a.progAllReadAll = e;
         break;
     }
     case DocTable::Currencies:
-        a.newRowDelSel = E && !(c.hasCurrentDevice && c.variant == 9);
+        a.newRowDelSel = E && !c.isVariant(9);
         break;
     case DocTable::Stations:
     case DocTable::Routes:

@@ -19,6 +19,6 @@ struct TabActions {
 
 // current: the table of the current tab (none for a tab of no table);
 // enable: the state the shell asks for; c: country, firm and current device.
-TabActions tabActions(std::optional<DocTable> current, bool enable, const DocContext& c);
+TabActions tabActions(std::optional<DocTable> current, bool enable, const DeviceContext& c);
 
 } // namespace doc

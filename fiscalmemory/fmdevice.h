@@ -1,11 +1,13 @@
 #pragma once
 // What the parsers know of the device whose fiscal memory they read: one
-// plain value that the caller fills (from the selected device slot), so that
-// nothing in the library reads the slot list or the current country.
+// plain value taken from the shell's DeviceContext, so that nothing in the
+// library reads the slot list or the current country. The parser keeps its
+// own copy of the model row.
 
 #include "catalogue/ecrfirmpars.h"
 
 class DeviceCodec;
+struct DeviceContext;
 
 struct FmDeviceFacts
 {
@@ -16,4 +18,11 @@ struct FmDeviceFacts
     int firm = 0;                 // the edition: 0 the maker's own
     CEcrFirmPars model;           // its catalogue row, for the tax-group labels
     const DeviceCodec *codec = nullptr;   // device texts; Latin-1 when null
+
+    // The label of a tax group of this device (the catalogue's country rule).
+    QString taxGroupLabel(int group, bool longForm = true) const;
 };
+
+// The facts of the device's selected row (the first slot's row for the
+// country, rates and labels when none is selected).
+FmDeviceFacts fmDeviceFacts(const DeviceContext &device);

@@ -112,7 +112,7 @@ const QList<QString> &CFmHelper::groupTexts(const char *label, const FmRecordCon
 {
     QList<QString> &texts = groupLabels[label];
     for (int group = int(texts.size()); group < record.taxGroups; ++group)
-        texts.append(text(label) + QLatin1Char(' ') + taxGroupLabel(record.device.model, group, true));
+        texts.append(text(label) + QLatin1Char(' ') + record.device.taxGroupLabel(group));
     return texts;
 }
 
@@ -121,7 +121,7 @@ QString CFmHelper::groupText(const char *label, int group, const FmRecordContext
     const QList<QString> &texts = groupTexts(label, record);
     if (group >= 0 && group < texts.size())
         return texts.at(group);
-    return text(label) + QLatin1Char(' ') + taxGroupLabel(record.device.model, group, true);
+    return text(label) + QLatin1Char(' ') + record.device.taxGroupLabel(group);
 }
 
 void CFmHelper::addLine(const FmRecordContext &record, const QString &name, const QString &label,

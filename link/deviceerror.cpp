@@ -1,6 +1,5 @@
 #include "link/deviceerror.h"
 
-#include "catalogue/deviceslot.h"
 #include "catalogue/ecrfirmpars.h"
 
 #include <QCoreApplication>
@@ -188,12 +187,6 @@ QString deviceErrorText(int code, const CEcrFirmPars *selected)
         }
     }
     return result + QStringLiteral("\n\n") + QCoreApplication::translate("DevStatusDialog", text);
-}
-
-QString deviceErrorText(int code)
-{
-    const CDeviceSlot *slot = selectedDeviceSlot();
-    return deviceErrorText(code, slot ? &slot->model : nullptr);
 }
 
 QByteArray errorTextInAnswer(int code, const QByteArray &answer)

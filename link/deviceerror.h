@@ -11,9 +11,6 @@ class CEcrFirmPars;
 // when none is selected (then no model or country variants apply).
 QString deviceErrorText(int code, const CEcrFirmPars *selected);
 
-// The same for the model of the selected device slot (`currentDeviceSlot`).
-QString deviceErrorText(int code);
-
 // The device's own text of `code` in the answer data of command 174: what follows
 // the code's digits and a comma, up to the end or a zero byte. Null when the key
 // is missing.

@@ -1,6 +1,6 @@
 #include "link/devstatusdialog.h"
 
-#include "catalogue/deviceslot.h"
+#include "catalogue/ecrfirmpars.h"
 #include "link/deviceerror.h"
 #include "link/devstatus.h"
 #include "link/linkstate.h"
@@ -67,8 +67,9 @@ QLabel *flagLabel(const QWidget *dialog, const char *prefix, int byte, int bit)
 
 } // namespace
 
-DevStatusDialog::DevStatusDialog(const QByteArray &bytes, bool needsFiscalized, QWidget *parent)
-    : QDialog(parent), ui(new Ui_DevStatusDialog), mainWindow(parent), statusBytes(bytes),
+DevStatusDialog::DevStatusDialog(const DeviceContext &device, const QByteArray &bytes, bool needsFiscalized,
+                                 QWidget *parent)
+    : QDialog(parent), ui(new Ui_DevStatusDialog), device(device), mainWindow(parent), statusBytes(bytes),
       needsFiscalized(needsFiscalized)
 {
     ui->setupUi(this);
@@ -83,12 +84,10 @@ DevStatusDialog::DevStatusDialog(const QByteArray &bytes, bool needsFiscalized, 
         showStatus(false);
     }
 
-    const CDeviceSlot *slot = selectedDeviceSlot();
-    const int country = firstSlotCountry();
     for (int byte : statusFlagBytes) {
         for (int bit = 0; bit < 7; ++bit)
             flagLabel(this, "label_", byte, bit)->setText(
-                statusFlagCaption(byte, bit, country, slot ? &slot->model : nullptr));
+                statusFlagCaption(byte, bit, device.country, device.model));
     }
 }
 
@@ -102,7 +101,7 @@ QPixmap DevStatusDialog::indicatorPixmap(bool on)
 
 QString DevStatusDialog::deviceErrorText(int code) const
 {
-    return ::deviceErrorText(code);
+    return ::deviceErrorText(code, device.model);
 }
 
 void DevStatusDialog::clearStatus()
@@ -141,12 +140,11 @@ void DevStatusDialog::showStatus(bool offline)
     const int code = showFlags();
 
     QString deviceText;
-    const CDeviceSlot *slot = selectedDeviceSlot();
-    if (code != 0 && slot && slot->model.ownErrorTexts && !offline) {
-        WSerial link(slot->model.checksumKind);
+    if (code != 0 && device.model && device.model->ownErrorTexts && !offline) {
+        WSerial link(device);
         if (link.openSelected()) {
             startExchange(link);
-            deviceText = deviceOwnErrorText(link, code);
+            deviceText = deviceOwnErrorText(link, device.model, code);
             link.closePort();
             exchanging = false;
         }
@@ -169,10 +167,9 @@ void DevStatusDialog::synCount(int count)
 
 void DevStatusDialog::on_btnOK_clicked()
 {
-    const CDeviceSlot *slot = selectedDeviceSlot();
-    if (!slot)
+    if (!device.model)
         return;
-    WSerial link(slot->model.checksumKind);
+    WSerial link(device);
     clearStatus();
     setWindowTitle(tr("Get Device Status"));
     ui->btnCancel->setEnabled(false);
@@ -193,7 +190,7 @@ void DevStatusDialog::on_btnOK_clicked()
             if (statusBytes.isEmpty())
                 statusBytes = link.statusBytes;
             const int code = showFlags();
-            const QString deviceText = code != 0 ? deviceOwnErrorText(link, code) : QString();
+            const QString deviceText = code != 0 ? deviceOwnErrorText(link, device.model, code) : QString();
             ui->editErrorCode->setPlainText(errorBoxText(code, deviceText));
         }
         link.closePort();

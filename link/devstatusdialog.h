@@ -2,6 +2,8 @@
 // Explains the six status bytes of a device answer and the device's error
 // code; asks the selected device for fresh ones, or decodes typed ones.
 
+#include "catalogue/devicecontext.h"
+
 #include <QByteArray>
 #include <QDialog>
 
@@ -17,14 +19,16 @@ class DevStatusDialog : public QDialog
     Q_OBJECT
 public:
     // With bytes, the dialog only explains them (Get Status and the text field
-    // are hidden); with none it offers both. The parent is the main window or null.
-    DevStatusDialog(const QByteArray &statusBytes, bool needsFiscalized, QWidget *parent);
+    // are hidden); with none it offers both. The parent is the main window or
+    // null; device is the device it asks and explains.
+    DevStatusDialog(const DeviceContext &device, const QByteArray &statusBytes, bool needsFiscalized,
+                    QWidget *parent);
     ~DevStatusDialog() override;
 
     // Shows statusBytes; offline bytes did not come from the device, so the
     // device is not asked for the error text.
     void showStatus(bool offline);
-    // The program's own text of a device error code for the selected slot.
+    // The program's own text of a device error code for the device's model.
     QString deviceErrorText(int code) const;
 
     // The image of a lit or unlit indicator.
@@ -52,6 +56,7 @@ private:
     void stopExchange();
 
     std::unique_ptr<Ui_DevStatusDialog> ui;
+    DeviceContext device;
     QWidget *mainWindow;
     QByteArray statusBytes;
     bool needsFiscalized;

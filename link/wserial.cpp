@@ -4,7 +4,7 @@
 #include "link/linkstate.h"
 #include "link/prompts.h"
 #include "catalogue/devicecodec.h"
-#include "catalogue/deviceslot.h"
+#include "catalogue/devicecontext.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -47,12 +47,6 @@ bool passed(const QElapsedTimer &since, int limitMs, int unitMs)
     return since.elapsed() / unit > limitMs / unit;
 }
 
-QString deviceText(const QByteArray &bytes)
-{
-    const DeviceCodec *codec = deviceCodecForSlots();
-    return (codec ? codec : latin1DeviceCodec())->toUnicode(bytes);
-}
-
 void pause(int ms)
 {
     if (ms > 0)
@@ -68,6 +62,28 @@ WSerial::WSerial(int checksumKind, QObject *parent, TextSink *view)
                         ? seededFrameSequence(frameSequence, now.time().hour(), now.time().second())
                         : quint8(0x47);
     sequence = frameSequence;
+}
+
+WSerial::WSerial(const DeviceContext &device, QObject *parent, TextSink *view)
+    : WSerial(device.port.checksumKind, parent, view)
+{
+    if (device.hasDevice()) {
+        portName = device.port.portName;
+        baudIndex = device.port.baudIndex;
+        blueTooth = device.port.blueTooth;
+    }
+    setDevice(device);
+}
+
+void WSerial::setDevice(const DeviceContext &device)
+{
+    codec = device.codec;
+    separatorlessDevice = device.country == 6 && device.deviceName.contains(QLatin1String("Quorin Ruvo"));
+}
+
+QString WSerial::deviceText(const QByteArray &bytes) const
+{
+    return (codec ? codec : latin1DeviceCodec())->toUnicode(bytes);
 }
 
 QByteArray WSerial::frameChecksum(const QByteArray &bytes) const
@@ -128,9 +144,7 @@ void WSerial::waitWithEvents(int ms)
 
 bool WSerial::answeredBySeparatorlessDevice() const
 {
-    return !deviceSlots.isEmpty() && currentDeviceSlot <= deviceSlots.size()
-           && deviceSlots.first().model.country == 6
-           && selectedDeviceName.contains(QLatin1String("Quorin Ruvo"));
+    return separatorlessDevice;
 }
 
 quint16 WSerial::transact(int command, const QByteArray &data, bool needP, bool checkPaper,
@@ -577,8 +591,6 @@ bool WSerial::openPort(const QString &deviceName, int baudIdx, bool bluetooth)
 
 bool WSerial::openSelected()
 {
-    if (const CDeviceSlot *slot = selectedDeviceSlot())
-        return openPort(slot->portName, slot->baudIndex, slot->blueTooth);
     return openPort(portName, baudIndex, blueTooth);
 }
 

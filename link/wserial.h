@@ -9,6 +9,8 @@
 class TextSink;
 class ProgressSink;
 class LinkFeedback;
+class DeviceCodec;
+struct DeviceContext;
 
 // Baud rate by baud index (the device slot's BaudIndex), 12 entries.
 extern const int baudRates[12];
@@ -21,6 +23,16 @@ public:
     using DataCallback = bool (*)(QByteArray *answer);
 
     explicit WSerial(int checksumKind = 0, QObject *parent = nullptr, TextSink *logView = nullptr);
+    // A link to the device: the selected slot's port settings and checksum
+    // kind, and what setDevice takes.
+    explicit WSerial(const DeviceContext &device, QObject *parent = nullptr, TextSink *logView = nullptr);
+
+    // What the link uses of the device besides its port: the code page of the
+    // device texts it shows, and whether a Bulgarian "Quorin Ruvo" may answer
+    // without the separator.
+    void setDevice(const DeviceContext &device);
+    // Device bytes in the device's code page (Latin-1 without one).
+    QString deviceText(const QByteArray &bytes) const;
 
     int checksumKind() const { return kind; }
     void setChecksumKind(int k) { kind = k; }
@@ -43,6 +55,8 @@ public:
     static QString errorNumberText(quint64 number);
 
     bool openPort(const QString &deviceName, int baudIdx, bool bluetooth);
+    // Opens portName, baudIndex and blueTooth: the device's port settings
+    // when the link was made for a selected device.
     bool openSelected();
     void closePort();
 
@@ -77,4 +91,6 @@ private:
     bool answeredBySeparatorlessDevice() const;
 
     int kind = 0;
+    const DeviceCodec *codec = nullptr;
+    bool separatorlessDevice = false;
 };

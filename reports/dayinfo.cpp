@@ -5,7 +5,7 @@
 #include "link/wserial.h"
 #include "reports/reportrun.h"
 #include "tables/paymentcodecs.h"
-#include "tables/rowcodec.h"
+#include "catalogue/devicecontext.h"
 #include "tables/taxcodecs.h"
 
 #include <QCoreApplication>

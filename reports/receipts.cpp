@@ -1,7 +1,7 @@
 #include "reports/receipts.h"
 
 #include "link/wserial.h"
-#include "tables/rowcodec.h"
+#include "catalogue/devicecontext.h"
 
 #include <string_view>
 

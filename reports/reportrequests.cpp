@@ -1,7 +1,7 @@
 #include "reports/reportrequests.h"
 
 #include "catalogue/ecrfirmpars.h"
-#include "tables/rowcodec.h"
+#include "catalogue/devicecontext.h"
 
 #include <QCoreApplication>
 

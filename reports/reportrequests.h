@@ -7,16 +7,14 @@
 #include <QList>
 #include <QString>
 
-namespace tbl {
-struct CodecContext;
-}
+struct DeviceContext;
 
 namespace rep {
 
 // The device facts a report depends on: the first slot's country, the
 // edition, the selected slot's catalogue row (null: no device selected) and
 // the code page.
-using ReportDevice = tbl::CodecContext;
+using ReportDevice = DeviceContext;
 
 // Command codes.
 enum : int {

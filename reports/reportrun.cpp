@@ -5,7 +5,7 @@
 #include "catalogue/ecrfirmpars.h"
 #include "link/wserial.h"
 #include "reports/reportfile.h"
-#include "tables/rowcodec.h"
+#include "catalogue/devicecontext.h"
 
 #include <QFileInfo>
 

@@ -21,20 +21,15 @@ bool UnavailableCatalogue::lookup(const QString &, int, bool, ProductInfo *, QSt
 
 namespace {
 
-bool isKazakhP(const CodecContext &c)
+bool isKazakhP(const DeviceContext &c)
 {
     const int v = c.variant();
     return c.country == 11 && c.hasDevice() && (v == 4 || v == 5 || v == 6);
 }
 
-bool idHas(const CodecContext &c, const char *text)
-{
-    return c.hasDevice() && c.model->idFieldUpper().contains(QLatin1String(text));
-}
-
 // Layout KZ: the name, an optional second text, the fixed fields and a tail
 // of one to three fields.
-bool splitKazakh(const CodecContext &c, FieldCutter &cut)
+bool splitKazakh(const DeviceContext &c, FieldCutter &cut)
 {
     const int v = c.variant();
     const bool wide = v == 4 || v == 5 || v == 6;
@@ -67,27 +62,27 @@ bool splitKazakh(const CodecContext &c, FieldCutter &cut)
     return true;
 }
 
-bool splitRomania(const CodecContext &c, FieldCutter &cut)
+bool splitRomania(const DeviceContext &c, FieldCutter &cut)
 {
     if (!cut.run(5, ",,") || !cut.take(9, Lf) || !cut.run(10, ",,,"))
         return false;
     const int v = c.variant();
-    if (c.currentFirm == 1)
+    if (c.firm == 1)
         return v == 9 ? cut.run(13, ",,#") : cut.run(13, ",#");
-    if (c.currentFirm == 0 && v == 8)
+    if (c.firm == 0 && v == 8)
         return cut.run(13, ",,#");
     cut.rest(13);
     return true;
 }
 
-bool splitDefault(const CodecContext &c, FieldCutter &cut)
+bool splitDefault(const DeviceContext &c, FieldCutter &cut)
 {
     if (!cut.run(5, ",,"))
         return false;
     if (c.country == 7 || c.country == 2) {
         if (!cut.run(7, ",,"))
             return false;
-    } else if (c.country == 36 && idHas(c, "-RE")) {
+    } else if (c.turkmenRe()) {
         if (!cut.run(7, ",,") || !cut.take(-1, ',') || !cut.take(-1, ','))
             return false;
     }
@@ -114,7 +109,7 @@ struct Put
     Conv conv = Raw;
 };
 
-QVector<Put> articleMapping(const CodecContext &c, QVector<int> *cleared)
+QVector<Put> articleMapping(const DeviceContext &c, QVector<int> *cleared)
 {
     const int v = c.variant();
     if (isKazakhP(c)) {
@@ -128,7 +123,7 @@ QVector<Put> articleMapping(const CodecContext &c, QVector<int> *cleared)
         return m;
     }
     if (c.country == 11) {
-        if (idHas(c, "SELVANM") && idHas(c, "BE")) {
+        if (c.traits.marvesh) {
             QVector<Put> m{{5, 17}, {6, 18}, {7, 19}, {8, 20}, {9, 1}, {10, 6}, {11, 8, Dept},
                            {13, 12}, {14, 9}, {15, 10}};
             if (v == 2 || v == 3)
@@ -163,8 +158,8 @@ QVector<Put> articleMapping(const CodecContext &c, QVector<int> *cleared)
         *cleared = {9, 15, 16};
         return m;
     }
-    const bool firm1 = c.currentFirm == 1;
-    if (firm1 || (c.currentFirm == 0 && v == 8))
+    const bool firm1 = c.firm == 1;
+    if (firm1 || (c.firm == 0 && v == 8))
         m.append({14, 9});
     else
         *cleared = {9};
@@ -196,7 +191,7 @@ QString readFromServerText()
 
 // The catalogue lookup of Kazakhstan; false with *result set when the row
 // must not be sent.
-bool completeFromCatalogue(const CodecContext &c, RowTable &t, int row, ArticleValues &v,
+bool completeFromCatalogue(const DeviceContext &c, RowTable &t, int row, ArticleValues &v,
                            ProductCatalogue *catalogue, bool inSession, const QStringList &units,
                            quint16 *result, QString *failure)
 {
@@ -269,7 +264,7 @@ quint16 walkStep(RowCodecs &codecs, WSerial &link, QByteArray &data, const char 
 quint16 keyedCommand(RowCodecs &codecs, WSerial &link, int row, bool show, char letter,
                      int valueColumn)
 {
-    const CodecContext c = codecs.context();
+    const DeviceContext c = codecs.context();
     RowTable *t = codecs.table(DocTable::Articles);
     if (!t)
         return ResultApplication;
@@ -289,7 +284,7 @@ quint16 keyedCommand(RowCodecs &codecs, WSerial &link, int row, bool show, char 
 
 } // namespace
 
-bool parseArticlesAnswer(const CodecContext &c, const QByteArray &answer, AnswerFields &fields)
+bool parseArticlesAnswer(const DeviceContext &c, const QByteArray &answer, AnswerFields &fields)
 {
     if (!c.hasDevice())
         return false;
@@ -309,13 +304,13 @@ bool parseArticlesAnswer(const CodecContext &c, const QByteArray &answer, Answer
     }
 }
 
-void fillArticleRow(const CodecContext &c, const AnswerFields &f, const QStringList &unitLabels,
+void fillArticleRow(const DeviceContext &c, const AnswerFields &f, const QStringList &unitLabels,
                     const QStringList &additionalTaxLabels, RowTable &t, int row)
 {
     t.setCell(row, 0, c.decode(f[1]));
     QString tax = c.decode(f[3]);
-    if (c.country == 9 && c.model && tax == taxGroupLabel(*c.model, 0, false))
-        tax = taxGroupLabel(*c.model, 0, true);
+    if (c.country == 9 && c.model && tax == taxGroupLabel(c, 0, false))
+        tax = taxGroupLabel(c, 0, true);
     t.setCell(row, 5, tax);
     t.setCell(row, 3, c.decode(f[4]));
     QVector<int> cleared;
@@ -335,7 +330,7 @@ void fillArticleRow(const CodecContext &c, const AnswerFields &f, const QStringL
     t.setCell(row, articleKeyColumn, c.decode(f[1]));
 }
 
-bool articleValues(const CodecContext &c, const RowTable &t, int row, ArticleValues *v)
+bool articleValues(const DeviceContext &c, const RowTable &t, int row, ArticleValues *v)
 {
     if (!cellNumber(t.cell(row, 0), &v->number))
         return false;
@@ -349,14 +344,14 @@ bool articleValues(const CodecContext &c, const RowTable &t, int row, ArticleVal
     QString tax = t.cell(row, 5);
     if (c.country == 11)
         tax = QStringLiteral(" ");
-    else if (c.country == 9 && c.model && tax == taxGroupLabel(*c.model, 0, true))
-        tax = taxGroupLabel(*c.model, 0, false);
+    else if (c.country == 9 && c.model && tax == taxGroupLabel(c, 0, true))
+        tax = taxGroupLabel(c, 0, false);
     v->tax = c.encode(tax);
     if (c.country != 44)
         v->tax = latin1Upper(v->tax);
     if (v->tax.isEmpty() && c.model) {
         const bool second = countryIn(c.country, {13, 41, 8, 11, 20, 46, 9, 39, 36, 38, 23});
-        v->tax = c.encode(taxGroupLabel(*c.model, second ? 1 : 0, false));
+        v->tax = c.encode(taxGroupLabel(c, second ? 1 : 0, false));
     }
     v->price = number(3);
     if (v->price.isEmpty())
@@ -382,7 +377,7 @@ bool articleValues(const CodecContext &c, const RowTable &t, int row, ArticleVal
     return true;
 }
 
-quint16 articleProgramData(const CodecContext &c, const ArticleValues &v, const RowTable &t, int row,
+quint16 articleProgramData(const DeviceContext &c, const ArticleValues &v, const RowTable &t, int row,
                            QByteArray *data)
 {
     const int variant = c.variant();
@@ -408,7 +403,7 @@ quint16 articleProgramData(const CodecContext &c, const ArticleValues &v, const 
         return 0;
     }
     // Romania: column 9 follows the stock in edition 1 and in edition 0 with variant 8.
-    const bool romanianColumn9 = c.country == 9 && (c.currentFirm == 1 || (c.currentFirm == 0 && variant == 8));
+    const bool romanianColumn9 = c.country == 9 && (c.firm == 1 || (c.firm == 0 && variant == 8));
     const QByteArray column9 =
         romanianColumn9 ? commaToPoint(c.encode(t.cell(row, 9)).trimmed()) : QByteArray();
     const bool optional = !v.barcode.isEmpty() || !v.department.isEmpty() || !v.stock.isEmpty()
@@ -444,7 +439,7 @@ quint16 articleProgramData(const CodecContext &c, const ArticleValues &v, const 
     return 0;
 }
 
-QByteArray articleKey(const CodecContext &c, const RowTable &t, int row, uint number)
+QByteArray articleKey(const DeviceContext &c, const RowTable &t, int row, uint number)
 {
     const QString key = t.cell(row, articleKeyColumn);
     return key.isEmpty() ? QByteArray::number(number) : c.encode(key);
@@ -463,7 +458,7 @@ quint16 readArticleNext(RowCodecs &codecs, WSerial &link, QByteArray &data)
 quint16 readArticlesRow(RowCodecs &codecs, WSerial &link, QByteArray &data, int number, bool show,
                         int row, int *nextRow, ProductCatalogue *catalogue)
 {
-    CodecContext c;
+    DeviceContext c;
     RowTable *t = nullptr;
     if (const quint16 refused = beginRow(codecs, link, DocTable::Articles, row, show, &c, &t))
         return refused;
@@ -503,7 +498,7 @@ quint16 readArticlesRow(RowCodecs &codecs, WSerial &link, QByteArray &data, int 
 namespace {
 
 // The article the device holds under `key`, as the data that programs it again.
-quint16 articleAsHeld(RowCodecs &codecs, const CodecContext &c, WSerial &link, const QString &key,
+quint16 articleAsHeld(RowCodecs &codecs, const DeviceContext &c, WSerial &link, const QString &key,
                       QByteArray *data, bool *absent)
 {
     const quint16 r = askHeldRecord(link, articleCommand, c.encode(key), "F", absent);
@@ -525,7 +520,7 @@ quint16 articleAsHeld(RowCodecs &codecs, const CodecContext &c, WSerial &link, c
 quint16 progArticlesRow(RowCodecs &codecs, WSerial &link, int row, bool show,
                         ProductCatalogue *catalogue, bool inSession)
 {
-    CodecContext c;
+    DeviceContext c;
     RowTable *t = nullptr;
     if (const quint16 refused = beginRow(codecs, link, DocTable::Articles, row, show, &c, &t))
         return refused;

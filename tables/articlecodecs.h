@@ -50,12 +50,12 @@ private:
 // Pure parts --------------------------------------------------------------
 
 // Splits one article answer into the fields by the layout of the country and model.
-bool parseArticlesAnswer(const CodecContext &c, const QByteArray &answer, AnswerFields &fields);
+bool parseArticlesAnswer(const DeviceContext &c, const QByteArray &answer, AnswerFields &fields);
 
 // The row's columns from the answer fields (number, tax, price, the layout's
 // columns and the device key); labels are the measuring-unit and additional-tax
 // labels. The row must exist.
-void fillArticleRow(const CodecContext &c, const AnswerFields &fields, const QStringList &unitLabels,
+void fillArticleRow(const DeviceContext &c, const AnswerFields &fields, const QStringList &unitLabels,
                     const QStringList &additionalTaxLabels, RowTable &table, int row);
 
 // The cells programming sends, as bytes (steps before the catalogue lookup).
@@ -67,14 +67,14 @@ struct ArticleValues
 };
 
 // Reads the row into values; false when column 0 is not a number.
-bool articleValues(const CodecContext &c, const RowTable &table, int row, ArticleValues *v);
+bool articleValues(const DeviceContext &c, const RowTable &table, int row, ArticleValues *v);
 
 // The command data of "P", or 246 (no name) / 208 (no department) with nothing to send.
-quint16 articleProgramData(const CodecContext &c, const ArticleValues &v, const RowTable &table,
+quint16 articleProgramData(const DeviceContext &c, const ArticleValues &v, const RowTable &table,
                            int row, QByteArray *data);
 
 // The device's key of the row: column 23 when set, else the number of column 0.
-QByteArray articleKey(const CodecContext &c, const RowTable &table, int row, uint number);
+QByteArray articleKey(const DeviceContext &c, const RowTable &table, int row, uint number);
 
 // Codecs ------------------------------------------------------------------
 

@@ -7,14 +7,14 @@ namespace tbl {
 
 namespace {
 
-QByteArray tinOf(const CodecContext &c, const RowTable &t, int row)
+QByteArray tinOf(const DeviceContext &c, const RowTable &t, int row)
 {
     return beforeNul(c.encode(t.cell(row, 0))).toUpper();
 }
 
 } // namespace
 
-bool parseBuyersTinsAnswer(const CodecContext &c, const QByteArray &answer, AnswerFields &fields)
+bool parseBuyersTinsAnswer(const DeviceContext &c, const QByteArray &answer, AnswerFields &fields)
 {
     FieldCutter cut(answer, fields);
     if (answer == "F") {
@@ -37,7 +37,7 @@ bool parseBuyersTinsAnswer(const CodecContext &c, const QByteArray &answer, Answ
     return true;
 }
 
-QByteArray buyerProgramData(const CodecContext &c, const RowTable &t, int row)
+QByteArray buyerProgramData(const DeviceContext &c, const RowTable &t, int row)
 {
     const QByteArray tin = tinOf(c, t, row);
     if (tin.isEmpty())
@@ -67,7 +67,7 @@ QByteArray buyerProgramData(const CodecContext &c, const RowTable &t, int row)
 quint16 readBuyersTinsRow(RowCodecs &codecs, WSerial &link, bool show, int row, int mode,
                           const QString &typedTin)
 {
-    CodecContext c;
+    DeviceContext c;
     RowTable *t = nullptr;
     if (const quint16 refused = beginRow(codecs, link, DocTable::BuyersTins, row, show, &c, &t))
         return refused;
@@ -114,7 +114,7 @@ quint16 readBuyersTinsRow(RowCodecs &codecs, WSerial &link, bool show, int row, 
 namespace {
 
 // The buyer the device holds under `key`, as the data that programs it again.
-quint16 buyerAsHeld(const CodecContext &c, WSerial &link, const QString &key, QByteArray *data, bool *absent)
+quint16 buyerAsHeld(const DeviceContext &c, WSerial &link, const QString &key, QByteArray *data, bool *absent)
 {
     const quint16 r = askHeldRecord(link, buyerCommand, c.encode(key), "F", absent);
     if (r != 0 || *absent)
@@ -133,7 +133,7 @@ quint16 buyerAsHeld(const CodecContext &c, WSerial &link, const QString &key, QB
 
 quint16 progBuyersTinsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 {
-    CodecContext c;
+    DeviceContext c;
     RowTable *t = nullptr;
     if (const quint16 refused = beginRow(codecs, link, DocTable::BuyersTins, row, show, &c, &t))
         return refused;
@@ -158,7 +158,7 @@ quint16 progBuyersTinsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 
 quint16 delDevBuyer(RowCodecs &codecs, WSerial &link, int row, bool show)
 {
-    const CodecContext c = codecs.context();
+    const DeviceContext c = codecs.context();
     RowTable *t = codecs.table(DocTable::BuyersTins);
     if (!t)
         return ResultApplication;

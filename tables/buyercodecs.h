@@ -12,10 +12,10 @@ constexpr int buyerKeyColumn = 7;
 enum BuyerReadMode { BuyerOfRow = 0, BuyerFirst = 1, BuyerNext = 2, BuyerTyped = 3 };
 
 // "F" (no buyer) fails with F0 = "F"; else F0 = "P" and the TAB-separated fields in F1..F7.
-bool parseBuyersTinsAnswer(const CodecContext &c, const QByteArray &answer, AnswerFields &fields);
+bool parseBuyersTinsAnswer(const DeviceContext &c, const QByteArray &answer, AnswerFields &fields);
 
 // The "P" data of a row; empty when the tax number is empty.
-QByteArray buyerProgramData(const CodecContext &c, const RowTable &table, int row);
+QByteArray buyerProgramData(const DeviceContext &c, const RowTable &table, int row);
 
 // typedTin: the text of the buyer box (mode 3).
 quint16 readBuyersTinsRow(RowCodecs &codecs, WSerial &link, bool show, int row, int mode,

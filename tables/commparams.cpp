@@ -156,7 +156,7 @@ QString commParamName(int number, int country)
 
 QByteArray commParamReadRequest(int number) { return "R" + QByteArray::number(number); }
 
-QByteArray commParamProgramData(const CodecContext &c, uint number, const QString &valueCell)
+QByteArray commParamProgramData(const DeviceContext &c, uint number, const QString &valueCell)
 {
     if (valueCell == commParamPlaceholder)
         return QByteArray();
@@ -167,7 +167,7 @@ QByteArray commParamProgramData(const CodecContext &c, uint number, const QStrin
 
 quint16 readGprsParametersRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row)
 {
-    const CodecContext c = codecs.context();
+    const DeviceContext c = codecs.context();
     RowTable *t = codecs.table(DocTable::GprsParameters);
     if (!c.hasDevice() || !t)
         return ResultApplication;
@@ -203,7 +203,7 @@ quint16 readGprsParametersRow(RowCodecs &codecs, WSerial &link, int number, bool
 quint16 progGprsParametersRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 {
     return codecs.programRow(link, DocTable::GprsParameters, row, show,
-                             [&](const CodecContext &c, RowTable &t, uint number) {
+                             [&](const DeviceContext &c, RowTable &t, uint number) {
         const QByteArray data = commParamProgramData(c, number, t.cell(row, 2));
         if (data.isEmpty())
             return quint16(ResultOk);

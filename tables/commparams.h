@@ -35,7 +35,7 @@ QString commParamName(int number, int country);
 QByteArray commParamReadRequest(int number);
 // "P", number, ",", the value with every "," as "."; empty for the placeholder
 // (nothing to send).
-QByteArray commParamProgramData(const CodecContext &c, uint number, const QString &valueCell);
+QByteArray commParamProgramData(const DeviceContext &c, uint number, const QString &valueCell);
 
 quint16 readGprsParametersRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row);
 quint16 progGprsParametersRow(RowCodecs &codecs, WSerial &link, int row, bool show);

@@ -7,11 +7,11 @@ namespace tbl {
 
 namespace {
 
-bool variant9(const CodecContext &c) { return c.variant() == 9; }
+bool variant9(const DeviceContext &c) { return c.variant() == 9; }
 
 } // namespace
 
-bool parseCurrenciesAnswer(const CodecContext &c, const QByteArray &answer, AnswerFields &fields)
+bool parseCurrenciesAnswer(const DeviceContext &c, const QByteArray &answer, AnswerFields &fields)
 {
     FieldCutter cut(answer, fields);
     if (answer.isEmpty())
@@ -19,7 +19,7 @@ bool parseCurrenciesAnswer(const CodecContext &c, const QByteArray &answer, Answ
     return cut.run(0, variant9(c) ? "\t,#" : ",\t,,,,#");
 }
 
-bool currencyProgramData(const CodecContext &c, const RowTable &t, int row, QByteArray *data)
+bool currencyProgramData(const DeviceContext &c, const RowTable &t, int row, QByteArray *data)
 {
     const auto cell = [&](int column) { return c.encode(t.cell(row, column)); };
     QByteArray d = "P";
@@ -53,7 +53,7 @@ bool currencyProgramData(const CodecContext &c, const RowTable &t, int row, QByt
 quint16 readCurrenciesRow(RowCodecs &codecs, WSerial &link, int index, bool show, int row,
                           int *nextRow, const QString *search, bool exact)
 {
-    CodecContext c;
+    DeviceContext c;
     RowTable *t = nullptr;
     if (const quint16 refused = beginRow(codecs, link, DocTable::Currencies, row, show, &c, &t))
         return refused;
@@ -91,7 +91,7 @@ quint16 readCurrenciesRow(RowCodecs &codecs, WSerial &link, int index, bool show
 namespace {
 
 // The currency the device holds under `key`, as the data that programs it again.
-quint16 currencyAsHeld(const CodecContext &c, WSerial &link, const QString &key, QByteArray *data, bool *absent)
+quint16 currencyAsHeld(const DeviceContext &c, WSerial &link, const QString &key, QByteArray *data, bool *absent)
 {
     const quint16 r = askHeldRecord(link, currencyCommand, c.encode(key), QByteArray(), absent);
     if (r != 0 || *absent)
@@ -108,7 +108,7 @@ quint16 currencyAsHeld(const CodecContext &c, WSerial &link, const QString &key,
 
 quint16 progCurrenciesRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 {
-    CodecContext c;
+    DeviceContext c;
     RowTable *t = nullptr;
     if (const quint16 refused = beginRow(codecs, link, DocTable::Currencies, row, show, &c, &t))
         return refused;
@@ -134,7 +134,7 @@ quint16 progCurrenciesRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 
 quint16 delDevCurrency(RowCodecs &codecs, WSerial &link, int row, bool show)
 {
-    const CodecContext c = codecs.context();
+    const DeviceContext c = codecs.context();
     RowTable *t = codecs.table(DocTable::Currencies);
     if (!t)
         return ResultApplication;

@@ -10,11 +10,11 @@ constexpr int currencyCommand = 107;
 constexpr int currencyVariant9Command = 151;
 constexpr int currencyKeyColumn = 7;
 
-bool parseCurrenciesAnswer(const CodecContext &c, const QByteArray &answer, AnswerFields &fields);
+bool parseCurrenciesAnswer(const DeviceContext &c, const QByteArray &answer, AnswerFields &fields);
 
 // The "P" data of a row (without the number on variant 9); false when the
 // number is needed and is not one.
-bool currencyProgramData(const CodecContext &c, const RowTable &table, int row, QByteArray *data);
+bool currencyProgramData(const DeviceContext &c, const RowTable &table, int row, QByteArray *data);
 
 // Reads currency index + 1 (variant 9: the one record). With a search text the
 // row is written only for a matching name (exact or contained).

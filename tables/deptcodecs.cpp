@@ -10,18 +10,18 @@ namespace tbl {
 
 namespace {
 
-bool hasFields9And10(const CodecContext &c)
+bool hasFields9And10(const DeviceContext &c)
 {
     if (countryIn(c.country, {2, 7, 9, 11}))
         return true;
     if (c.country == 10)
         return c.variant() == 7;
-    return c.country == 36 && c.hasDevice() && c.model->idFieldUpper().contains(QLatin1String("-RE"));
+    return c.turkmenRe();
 }
 
-bool selvanSa(const CodecContext &c)
+bool selvanSa(const DeviceContext &c)
 {
-    return c.hasDevice() && c.model->modelName().contains(QLatin1String("Selvan SA"));
+    return c.traits.selvanSa;
 }
 
 // A label of a list for the number in a field, else the field itself.
@@ -30,14 +30,14 @@ QString labelOrField(const QString &label, const QString &field)
     return label.isEmpty() ? field : label;
 }
 
-QString taxText(const CodecContext &c, const QString &field)
+QString taxText(const DeviceContext &c, const QString &field)
 {
-    if (c.model && field == taxGroupLabel(*c.model, 0, false))
-        return taxGroupLabel(*c.model, 0, true);
+    if (c.model && field == taxGroupLabel(c, 0, false))
+        return taxGroupLabel(c, 0, true);
     return field;
 }
 
-void fillDeptRow(const CodecContext &c, const RowCodecs &codecs, RowTable &t, int row)
+void fillDeptRow(const DeviceContext &c, const RowCodecs &codecs, RowTable &t, int row)
 {
     const AnswerFields &f = codecs.answerFields;
     const auto text = [&](int slot) { return c.decode(f[slot]); };
@@ -47,8 +47,7 @@ void fillDeptRow(const CodecContext &c, const RowCodecs &codecs, RowTable &t, in
     };
     const int v = c.variant();
     const bool unitVariant = v == 2 || v == 3 || v == 4 || v == 6;
-    const QString id = c.hasDevice() ? c.model->idFieldUpper() : QString();
-    if (c.country == 11 && id.contains(QLatin1String("SELVANM")) && id.contains(QLatin1String("BE"))) {
+    if (c.isCountry(Country::Kazakhstan) && c.traits.marvesh) {
         putCells(c, f, t, row, {{1, 2}, {3, 3}, {2, 4}, {11, 5}, {12, 6}, {13, 7}, {14, 8}, {4, 9}});
         if (unitVariant)
             putCells(c, f, t, row, {{15, 10}});
@@ -73,7 +72,7 @@ void fillDeptRow(const CodecContext &c, const RowCodecs &codecs, RowTable &t, in
         putCells(c, f, t, row, {{1, 2}, {2, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {4, 9}});
         t.setCell(row, 3, taxText(c, text(3)));
         t.setCell(row, 15, unit(10));
-    } else if (c.country == 36 && id.contains(QLatin1String("-RE"))) {
+    } else if (c.turkmenRe()) {
         putCells(c, f, t, row, {{1, 2}, {3, 3}, {2, 4}, {4, 13}});
     } else {
         putCells(c, f, t, row, {{1, 2}, {3, 3}, {2, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}, {4, 11}});
@@ -83,15 +82,15 @@ void fillDeptRow(const CodecContext &c, const RowCodecs &codecs, RowTable &t, in
 }
 
 // Column 3 as the device's tax byte(s); false when Czechia or Tanzania cannot use it.
-bool deptTaxValue(const CodecContext &c, const QString &cell, QByteArray *value)
+bool deptTaxValue(const DeviceContext &c, const QString &cell, QByteArray *value)
 {
     QString text = cell;
     if (c.model && c.country == 3) {
         for (int group : {3, 4})
-            if (text == taxGroupLabel(*c.model, group, true))
-                text = taxGroupLabel(*c.model, group, false);
-    } else if (c.model && c.country == 9 && text == taxGroupLabel(*c.model, 0, true)) {
-        text = taxGroupLabel(*c.model, 0, false);
+            if (text == taxGroupLabel(c, group, true))
+                text = taxGroupLabel(c, group, false);
+    } else if (c.model && c.country == 9 && text == taxGroupLabel(c, 0, true)) {
+        text = taxGroupLabel(c, 0, false);
     }
     QByteArray bytes = c.encode(text);
     if (c.country != 44)
@@ -119,7 +118,7 @@ QByteArray labelNumberText(const QString &cell)
     return n < 0 ? QByteArray() : QByteArray::number(n);
 }
 
-QByteArray deptTail(const CodecContext &c, const RowTable &t, int row)
+QByteArray deptTail(const DeviceContext &c, const RowTable &t, int row)
 {
     const auto cell = [&](int column) { return c.encode(t.cell(row, column)); };
     const int v = c.variant();
@@ -158,7 +157,7 @@ QByteArray deptTail(const CodecContext &c, const RowTable &t, int row)
 
 } // namespace
 
-bool parseDeptsAnswer(const CodecContext &c, const QByteArray &answer, AnswerFields &fields)
+bool parseDeptsAnswer(const DeviceContext &c, const QByteArray &answer, AnswerFields &fields)
 {
     if (!c.hasDevice())
         return false;
@@ -178,7 +177,7 @@ bool parseDeptsAnswer(const CodecContext &c, const QByteArray &answer, AnswerFie
     return true;
 }
 
-quint16 deptProgramData(const CodecContext &c, const RowTable &t, int row, QByteArray *data)
+quint16 deptProgramData(const DeviceContext &c, const RowTable &t, int row, QByteArray *data)
 {
     uint number = 0;
     if (!cellNumber(t.cell(row, 0), &number))
@@ -197,7 +196,7 @@ quint16 deptProgramData(const CodecContext &c, const RowTable &t, int row, QByte
 
 quint16 readDeptsRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row)
 {
-    CodecContext c;
+    DeviceContext c;
     RowTable *t = nullptr;
     if (const quint16 refused = beginRow(codecs, link, DocTable::Depts, row, show, &c, &t))
         return refused;
@@ -217,7 +216,7 @@ quint16 readDeptsRow(RowCodecs &codecs, WSerial &link, int number, bool show, in
 
 quint16 progDeptsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 {
-    CodecContext c;
+    DeviceContext c;
     RowTable *t = nullptr;
     if (const quint16 refused = beginRow(codecs, link, DocTable::Depts, row, show, &c, &t))
         return refused;

@@ -313,7 +313,7 @@ TableDrivers::TableDrivers(RowCodecs &codecs, DriverHost &host) : m_codecs(codec
 
 quint16 TableDrivers::readNumbered(const Walk &w)
 {
-    const CodecContext c = m_codecs.context();
+    const DeviceContext c = m_codecs.context();
     if (!c.hasDevice())
         return ResultApplication;
     if (w.needsTab && !m_codecs.table(w.table))
@@ -366,7 +366,7 @@ quint16 TableDrivers::readNumbered(const Walk &w)
 namespace {
 
 // Label lists of some models end with a "0" entry.
-void appendZeroLabel(const CodecContext &c, QStringList &labels, int country, int variant)
+void appendZeroLabel(const DeviceContext &c, QStringList &labels, int country, int variant)
 {
     if (c.country == country && c.variant() == variant && !labels.isEmpty() && !labels.contains(QStringLiteral("0")))
         labels.append(QStringLiteral("0"));
@@ -387,7 +387,7 @@ quint16 TableDrivers::readTable(DocTable t)
             return m->limits.*walked;
         };
     };
-    const CodecContext c = k.context();
+    const DeviceContext c = k.context();
     Walk w;
     w.table = t;
     switch (t) {
@@ -414,10 +414,13 @@ quint16 TableDrivers::readTable(DocTable t)
     case DocTable::Lines:
         w.label = tr("Reading Lines");
         w.variant12Returns = true;
-        w.count = [](WSerial &) { return headerLineCount() + footerLineCount(); };
+        w.count = [&k](WSerial &) {
+            const DeviceContext c = k.context();
+            return headerLineCount(c) + footerLineCount(c);
+        };
         w.first = 0;
         w.progressOffset = 1;
-        w.numberText = doc::lineCaption;
+        w.numberText = [&k](int n) { return doc::lineCaption(k.context(), n); };
         w.codec = [&k](WSerial &l, int i, int row) { return readLinesRow(k, l, i, true, row); };
         break;
     case DocTable::Taxes:
@@ -531,7 +534,7 @@ quint16 TableDrivers::readTable(DocTable t)
 
 quint16 TableDrivers::readArticles(bool byRange, const QString *barcode, bool exact)
 {
-    const CodecContext c = m_codecs.context();
+    const DeviceContext c = m_codecs.context();
     if (!c.hasDevice() || !m_codecs.table(DocTable::Articles))
         return ResultApplication;
     if (c.variant() == 12)
@@ -611,7 +614,7 @@ quint16 TableDrivers::readArticles(bool byRange, const QString *barcode, bool ex
 
 quint16 TableDrivers::readCurrencies(bool byRange, const QString *search, bool exact)
 {
-    const CodecContext c = m_codecs.context();
+    const DeviceContext c = m_codecs.context();
     if (!c.hasDevice() || !m_codecs.table(DocTable::Currencies))
         return ResultApplication;
     RunLink link(m_host);
@@ -973,7 +976,7 @@ void TableDrivers::markSessionRows(DocTable t, int first, int end, WSerial &link
 
 quint16 TableDrivers::progPayments()
 {
-    const CodecContext c = m_codecs.context();
+    const DeviceContext c = m_codecs.context();
     if (!c.hasDevice() || !m_codecs.table(DocTable::Payments))
         return ResultApplication;
     RunLink link(m_host);
@@ -984,7 +987,7 @@ quint16 TableDrivers::progPayments()
     const int count = table->rowCount();
     const QString label = tr("Programming Payments");
     m_host.startProgress(label, count);
-    const bool session = c.country == 36 && c.model->idFieldUpper().contains(QLatin1String("-RE"));
+    const bool session = c.turkmenRe();
     quint16 result = ResultOk;
     if (session) {
         RowCodecs::send(l, 74, QByteArray());
@@ -1023,7 +1026,7 @@ quint16 TableDrivers::progPayments()
 
 quint16 TableDrivers::progLines()
 {
-    const CodecContext c = m_codecs.context();
+    const DeviceContext c = m_codecs.context();
     if (!c.hasDevice() || !m_codecs.table(DocTable::Lines))
         return ResultApplication;
     RunLink link(m_host);
@@ -1081,7 +1084,7 @@ quint16 TableDrivers::progLines()
 
 bool TableDrivers::commParamsApply() const
 {
-    const CodecContext c = m_codecs.context();
+    const DeviceContext c = m_codecs.context();
     if (!c.hasDevice() || !m_codecs.table(DocTable::GprsParameters))
         return false;
     // The catalogue's eighth row value: the flag the fiscal-memory reader

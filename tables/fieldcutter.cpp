@@ -87,7 +87,7 @@ int labelNumber(const QString &text)
 }
 
 quint16 beginRow(RowCodecs &codecs, const WSerial &link, DocTable table, int row, bool show,
-                 CodecContext *c, RowTable **t, uint *number)
+                 DeviceContext *c, RowTable **t, uint *number)
 {
     *c = codecs.context();
     *t = codecs.table(table);
@@ -103,7 +103,7 @@ quint16 beginRow(RowCodecs &codecs, const WSerial &link, DocTable table, int row
     return 0;
 }
 
-void putCells(const CodecContext &c, const AnswerFields &fields, RowTable &table, int row,
+void putCells(const DeviceContext &c, const AnswerFields &fields, RowTable &table, int row,
               std::initializer_list<CellFrom> cells)
 {
     for (const CellFrom &p : cells)

@@ -54,7 +54,7 @@ int labelNumber(const QString &text);
 // (else 249, nothing written), the progress marker with show, and with
 // `number` the row's number cell (else 202, counted and shown with show).
 quint16 beginRow(RowCodecs &codecs, const WSerial &link, DocTable table, int row, bool show,
-                 CodecContext *c, RowTable **t, uint *number = nullptr);
+                 DeviceContext *c, RowTable **t, uint *number = nullptr);
 
 // Column <- answer slot, as cell text in the device code page.
 struct CellFrom
@@ -62,7 +62,7 @@ struct CellFrom
     int column;
     int slot;
 };
-void putCells(const CodecContext &c, const AnswerFields &fields, RowTable &table, int row,
+void putCells(const DeviceContext &c, const AnswerFields &fields, RowTable &table, int row,
               std::initializer_list<CellFrom> cells);
 inline const char Lf = '\n';
 

@@ -7,12 +7,12 @@ namespace tbl {
 
 namespace {
 
-bool bulgarianExtended(const CodecContext &c)
+bool bulgarianExtended(const DeviceContext &c)
 {
     return c.country == 6 && c.variant() == 1 && c.modelType() != 11;
 }
 
-void fillOperRow(const CodecContext &c, const AnswerFields &f, RowTable &t, int row)
+void fillOperRow(const DeviceContext &c, const AnswerFields &f, RowTable &t, int row)
 {
     const int v = c.variant();
     const bool counters = c.country == 16 || c.country == 6 || (c.country == 10 && v == 7)
@@ -32,7 +32,7 @@ void fillOperRow(const CodecContext &c, const AnswerFields &f, RowTable &t, int 
 
 } // namespace
 
-bool parseOpersAnswer(const CodecContext &c, const QByteArray &answer, AnswerFields &fields)
+bool parseOpersAnswer(const DeviceContext &c, const QByteArray &answer, AnswerFields &fields)
 {
     if (!c.hasDevice())
         return false;
@@ -45,7 +45,7 @@ bool parseOpersAnswer(const CodecContext &c, const QByteArray &answer, AnswerFie
     return FieldCutter(printablePart(answer), fields).run(0, ",,,,,*");
 }
 
-quint16 operNameData(const CodecContext &c, const RowTable &t, int row, QByteArray *data)
+quint16 operNameData(const DeviceContext &c, const RowTable &t, int row, QByteArray *data)
 {
     uint number = 0;
     const bool numbered = cellNumber(t.cell(row, 0), &number);
@@ -75,7 +75,7 @@ quint16 operNameData(const CodecContext &c, const RowTable &t, int row, QByteArr
 
 quint16 readOpersRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row)
 {
-    CodecContext c;
+    DeviceContext c;
     RowTable *t = nullptr;
     if (const quint16 refused = beginRow(codecs, link, DocTable::Opers, row, show, &c, &t))
         return refused;
@@ -93,7 +93,7 @@ quint16 readOpersRow(RowCodecs &codecs, WSerial &link, int number, bool show, in
 
 quint16 progOpersRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 {
-    CodecContext c;
+    DeviceContext c;
     RowTable *t = nullptr;
     if (const quint16 refused = beginRow(codecs, link, DocTable::Opers, row, show, &c, &t))
         return refused;

@@ -10,11 +10,11 @@ constexpr int operReadCommand = 112;
 constexpr int operNameCommand = 102;
 constexpr int operPasswordCommand = 101;
 
-bool parseOpersAnswer(const CodecContext &c, const QByteArray &answer, AnswerFields &fields);
+bool parseOpersAnswer(const DeviceContext &c, const QByteArray &answer, AnswerFields &fields);
 
 // The data of command 102, or 251 (no password) / 202 (bad number, comma in
 // the password, a Bulgarian flag above 1).
-quint16 operNameData(const CodecContext &c, const RowTable &table, int row, QByteArray *data);
+quint16 operNameData(const DeviceContext &c, const RowTable &table, int row, QByteArray *data);
 
 quint16 readOpersRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row);
 // Counts a failed row like every other program codec.

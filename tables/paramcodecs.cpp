@@ -250,7 +250,7 @@ bool nameMatches(const InfoName &n, const QString &name)
     return name == translated || (n.match == Match::Upper && name == translated.toUpper());
 }
 
-bool myPosScales(const CodecContext &c)
+bool myPosScales(const DeviceContext &c)
 {
     static const struct { int type; const char *firmware[2]; } pairs[] = {
         {0, {"Orbix ONL01AZ_EUR", "Orbix ONL03AZ_EUR"}},
@@ -269,7 +269,7 @@ bool myPosScales(const CodecContext &c)
     return false;
 }
 
-QString composedText(const CodecContext &c, const InfoEntry &e)
+QString composedText(const DeviceContext &c, const InfoEntry &e)
 {
     switch (e.compose) {
     case Compose::Plain:
@@ -293,21 +293,21 @@ QString composedText(const CodecContext &c, const InfoEntry &e)
     return QString();
 }
 
-bool notUsed(const CodecContext &c, NotUsed rule)
+bool notUsed(const DeviceContext &c, NotUsed rule)
 {
     switch (rule) {
     case NotUsed::Never: return false;
     case NotUsed::Always: return true;
     case NotUsed::ModelType11: return c.modelType() == 11;
-    case NotUsed::EuroFirmware: return c.model && c.model->ident.firmver.contains("_EUR");
+    case NotUsed::EuroFirmware: return c.traits.euroFirmware;
     case NotUsed::SelvanType1:
-        return c.modelType() == 1 && c.model->modelName().contains(QLatin1String("Selvan SA"));
+        return c.modelType() == 1 && c.traits.selvanSa;
     }
     return false;
 }
 
 template <size_t N>
-QString lookUp(const CodecContext &c, const InfoEntry (&list)[N], const QString &name)
+QString lookUp(const DeviceContext &c, const InfoEntry (&list)[N], const QString &name)
 {
     for (const InfoEntry &e : list) {
         if (!nameMatches(e.names[0], name) && !nameMatches(e.names[1], name))
@@ -365,7 +365,7 @@ int fieldCaptionIndex(int modelType, int country, int number)
     return k >= 0 && k < fieldCaptionCount ? k : -1;
 }
 
-bool paramSkipped(const CodecContext &c, int number)
+bool paramSkipped(const DeviceContext &c, int number)
 {
     if (c.country != 6)
         return false;
@@ -393,7 +393,7 @@ RowEditor paramRowEditor(int country, int variant, int number)
     return RowEditor();
 }
 
-QString paramInfoText(const CodecContext &c, const QString &name)
+QString paramInfoText(const DeviceContext &c, const QString &name)
 {
     if (c.country == 6)
         return lookUp(c, bulgarianInfo, name);
@@ -422,7 +422,7 @@ bool parseParamsAnswer(QByteArray &answer, AnswerFields &fields)
     return true;
 }
 
-bool parseParamsTexts(QByteArray &answer, const CodecContext &c, QString *name,
+bool parseParamsTexts(QByteArray &answer, const DeviceContext &c, QString *name,
                       QString *alternative)
 {
     name->clear();
@@ -442,7 +442,7 @@ bool parseParamsTexts(QByteArray &answer, const CodecContext &c, QString *name,
     return true;
 }
 
-bool paramProgramData(const CodecContext &c, uint number, const QString &valueCell,
+bool paramProgramData(const DeviceContext &c, uint number, const QString &valueCell,
                       QByteArray *data)
 {
     if (number > 0xFFFF)
@@ -469,7 +469,7 @@ int readParamsCount(WSerial &link, int modelCount)
 
 quint16 readParamsRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row)
 {
-    const CodecContext c = codecs.context();
+    const DeviceContext c = codecs.context();
     RowTable *t = codecs.table(DocTable::Params);
     if (!c.hasDevice() || !t)
         return ResultApplication;
@@ -535,7 +535,7 @@ quint16 readParamsRow(RowCodecs &codecs, WSerial &link, int number, bool show, i
 quint16 progParamsRow(RowCodecs &codecs, WSerial &link, int row)
 {
     return codecs.programRow(link, DocTable::Params, row, true,
-                             [&](const CodecContext &c, RowTable &t, uint number) {
+                             [&](const DeviceContext &c, RowTable &t, uint number) {
                                  QByteArray data;
                                  if (!paramProgramData(c, number, t.cell(row, 3), &data))
                                      return quint16(ResultParse);

@@ -34,14 +34,14 @@ void loadFieldCaptions(std::array<QString, 90> &captions, int languageIndex, int
 int fieldCaptionIndex(int modelType, int country, int number);
 
 // Bulgaria skips some parameters of model type 11 and every one of variant 12.
-bool paramSkipped(const CodecContext &c, int number);
+bool paramSkipped(const DeviceContext &c, int number);
 
 // Moldova and Poland install a value editor for the row; kind None elsewhere.
 RowEditor paramRowEditor(int country, int variant, int number);
 
 // The explanation of a parameter by the device's name of it (Bulgaria and
 // Kazakhstan; empty elsewhere), and its tool tip form.
-QString paramInfoText(const CodecContext &c, const QString &name);
+QString paramInfoText(const DeviceContext &c, const QString &name);
 QString paramInfoToolTip(const QString &info);
 
 // "R7" / "N7".
@@ -52,12 +52,12 @@ QByteArray paramNamesRequest(int number);
 // comma; the answer is cut. False without a comma (fields then empty).
 bool parseParamsAnswer(QByteArray &answer, AnswerFields &fields);
 // Description answer "x TAB name TAB alternative"; the answer is consumed.
-bool parseParamsTexts(QByteArray &answer, const CodecContext &c, QString *name,
+bool parseParamsTexts(QByteArray &answer, const DeviceContext &c, QString *name,
                       QString *alternative);
 
 // "P", number, ",", value. False (nothing to send) when the number does not fit
 // the device's 16 bits.
-bool paramProgramData(const CodecContext &c, uint number, const QString &valueCell,
+bool paramProgramData(const DeviceContext &c, uint number, const QString &valueCell,
                       QByteArray *data);
 
 // The count the device reports to "C", or `modelCount` when the query failed,

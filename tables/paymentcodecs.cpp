@@ -1,5 +1,6 @@
 #include "tables/paymentcodecs.h"
 
+#include "catalogue/countryrules.h"
 #include "catalogue/ecrfirmpars.h"
 #include "document/editors/cellrules.h"
 #include "link/wserial.h"
@@ -11,15 +12,14 @@ namespace tbl {
 
 namespace {
 
-bool selvanSa(const CodecContext &c)
+bool selvanSa(const DeviceContext &c)
 {
-    return c.hasDevice() && c.model->modelName().contains(QLatin1String("Selvan SA"));
+    return c.traits.selvanSa;
 }
 
-bool turkmenSession(const CodecContext &c, bool session)
+bool turkmenSession(const DeviceContext &c, bool session)
 {
-    return session && c.country == 36 && c.hasDevice()
-           && c.model->idFieldUpper().contains(QLatin1String("-RE"));
+    return session && c.turkmenRe();
 }
 
 // Entry 0 "0 - BY CHOICE", entry k + 1 the name of payment k.
@@ -36,13 +36,13 @@ void storePaymentLabel(QStringList &labels, int number, const QString &name)
 
 // Payment 0 always, and the last payment of a Bulgarian "_EUR" firmware, use
 // the short layout outside edition 3.
-bool splitPayment(const CodecContext &c, int number, const QByteArray &answer, AnswerFields &fields)
+bool splitPayment(const DeviceContext &c, int number, const QByteArray &answer, AnswerFields &fields)
 {
     bool shortLayout = number == 0;
-    if (number != 0 && c.country == 6 && c.hasDevice() && number + 1 == c.model->limits.paymscnt
-        && c.model->ident.firmver.contains("_EUR"))
+    if (number != 0 && c.isCountry(Country::Bulgaria) && c.hasDevice() && number + 1 == c.model->limits.paymscnt
+        && c.traits.euroFirmware)
         shortLayout = true;
-    if (shortLayout && c.currentFirm != 3)
+    if (shortLayout && c.firm != 3)
         return parsePaymentsAnswerShort(answer, fields);
     return parsePaymentsAnswer(c, answer, fields);
 }
@@ -54,12 +54,12 @@ bool parsePaymentsAnswerShort(const QByteArray &answer, AnswerFields &fields)
     return FieldCutter(answer, fields).run(0, ",#");
 }
 
-bool parsePaymentsAnswer(const CodecContext &c, const QByteArray &answer, AnswerFields &fields)
+bool parsePaymentsAnswer(const DeviceContext &c, const QByteArray &answer, AnswerFields &fields)
 {
     if (!c.hasDevice())
         return false;
     FieldCutter cut(answer, fields);
-    if (c.currentFirm == 3) {
+    if (c.firm == 3) {
         if (!cut.run(0, ",\t"))
             return false;
         cut.rawRest(3);
@@ -67,18 +67,18 @@ bool parsePaymentsAnswer(const CodecContext &c, const QByteArray &answer, Answer
     }
     if (c.country == 32 || c.country == 4)
         return cut.run(0, ",#");
-    if (doc::DocContext::forCountry(c.country).paymentsHaveRate)
+    if (paymentsHaveRate(c.country))
         return cut.run(0, c.country == 6 ? ",\t\t#" : ",\t#");
     return cut.run(0, ",#");
 }
 
-quint16 paymentProgramData(const CodecContext &c, const RowTable &t, int row, uint number,
+quint16 paymentProgramData(const DeviceContext &c, const RowTable &t, int row, uint number,
                            const QByteArray &name, QByteArray *data)
 {
     QByteArray d = "P" + QByteArray::number(number) + ',' + name;
     QByteArray rate = c.encode(t.cell(row, 2));
     rate.replace(',', '.').replace('\t', ' ');
-    if (c.currentFirm == 3) {
+    if (c.firm == 3) {
         d += '\t' + beforeNul(c.encode(t.cell(row, 3)));
     } else if (c.country == 32) {
     } else if (c.country == 6 && !t.cell(row, 3).isEmpty()) {
@@ -95,7 +95,7 @@ quint16 paymentProgramData(const CodecContext &c, const RowTable &t, int row, ui
 
 quint16 readPaymentsRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row)
 {
-    const CodecContext c = codecs.context();
+    const DeviceContext c = codecs.context();
     if (!c.hasDevice())
         return ResultApplication;
     RowTable *t = codecs.table(DocTable::Payments);
@@ -130,7 +130,7 @@ quint16 readPaymentsRow(RowCodecs &codecs, WSerial &link, int number, bool show,
 
 QString readPaymentName(RowCodecs &codecs, WSerial &link, int number)
 {
-    const CodecContext c = codecs.context();
+    const DeviceContext c = codecs.context();
     if (!c.hasDevice())
         return QString();
     const quint16 r = RowCodecs::send(link, paymentCommand, "R" + QByteArray::number(number));
@@ -148,7 +148,7 @@ QString readPaymentName(RowCodecs &codecs, WSerial &link, int number)
 
 quint16 progPaymentsRow(RowCodecs &codecs, WSerial &link, int row, bool show, bool session)
 {
-    const CodecContext c = codecs.context();
+    const DeviceContext c = codecs.context();
     if (!c.hasDevice())
         return ResultInput;
     RowTable *t = codecs.table(DocTable::Payments);

@@ -11,10 +11,10 @@ constexpr int paymentCommand = 151;
 // Number "," printable rest.
 bool parsePaymentsAnswerShort(const QByteArray &answer, AnswerFields &fields);
 // The layout of the edition, country and rate rule.
-bool parsePaymentsAnswer(const CodecContext &c, const QByteArray &answer, AnswerFields &fields);
+bool parsePaymentsAnswer(const DeviceContext &c, const QByteArray &answer, AnswerFields &fields);
 
 // The "P" data of a row, or 202 (Bulgaria: a tag cell without its number).
-quint16 paymentProgramData(const CodecContext &c, const RowTable &table, int row, uint number,
+quint16 paymentProgramData(const DeviceContext &c, const RowTable &table, int row, uint number,
                            const QByteArray &name, QByteArray *data);
 
 quint16 readPaymentsRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row);

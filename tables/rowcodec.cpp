@@ -1,8 +1,5 @@
 #include "tables/rowcodec.h"
 
-#include "catalogue/countries.h"
-#include "catalogue/devicecodec.h"
-#include "catalogue/deviceslot.h"
 #include "catalogue/ecrfirmpars.h"
 #include "link/wserial.h"
 
@@ -35,31 +32,6 @@ bool cellNumber(const QString &text, uint *number)
     if (ok && number)
         *number = n;
     return ok;
-}
-
-int CodecContext::modelType() const { return model ? model->modelType : -1; }
-int CodecContext::variant() const { return model ? model->variant : -1; }
-
-QByteArray CodecContext::encode(const QString &text) const
-{
-    return (codec ? codec : latin1DeviceCodec())->fromUnicode(text);
-}
-
-QString CodecContext::decode(const QByteArray &bytes) const
-{
-    return (codec ? codec : latin1DeviceCodec())->toUnicode(beforeNul(bytes));
-}
-
-CodecContext CodecContext::fromSlots()
-{
-    CodecContext c;
-    c.country = firstSlotCountry();
-    c.currentFirm = ::currentFirm;
-    c.languageIndex = ::languageIndex;
-    if (CDeviceSlot *slot = selectedDeviceSlot())
-        c.model = &slot->model;
-    c.codec = deviceCodecForSlots();
-    return c;
 }
 
 DocRowTable::DocRowTable(DocTable t, const DocRows &r) : RowTable(t), rows(r) {}
@@ -140,14 +112,14 @@ void RowCodecs::setTable(DocTable t, RowTable *table)
     m_tables[size_t(doc::tableIndex(t))] = table;
 }
 
-void RowCodecs::setContextSource(std::function<CodecContext()> source)
+void RowCodecs::setContextSource(std::function<DeviceContext()> source)
 {
     m_context = std::move(source);
 }
 
-CodecContext RowCodecs::context() const
+DeviceContext RowCodecs::context() const
 {
-    return m_context ? m_context() : CodecContext::fromSlots();
+    return m_context ? m_context() : DeviceContext();
 }
 
 void RowCodecs::setPrompts(CodecPrompts *p) { m_prompts = p; }
@@ -271,7 +243,7 @@ quint16 programRecord(const RecordSteps &steps, bool renumbered, RowTable &table
 quint16 RowCodecs::programRow(WSerial &link, DocTable table, int row, bool show,
                               const Programmer &program, int numberColumn)
 {
-    const CodecContext c = context();
+    const DeviceContext c = context();
     RowTable *t = this->table(table);
     if (!c.hasDevice() || !t)
         return ResultApplication;

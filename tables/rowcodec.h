@@ -10,9 +10,11 @@
 //
 // Where a codec finds things:
 //   - the table of a tab: RowCodecs::table(t), null while the tab is not shown;
-//   - country, firm, current model, code page: RowCodecs::context();
+//   - country, firm, current model, code page: RowCodecs::context(), the
+//     shell's DeviceContext;
 //   - password and code questions: RowCodecs::prompts().
 
+#include "catalogue/devicecontext.h"
 #include "document/doctable.h"
 #include "document/document.h"
 #include "document/rowtable.h"
@@ -87,28 +89,6 @@ inline bool isOneOf(int v, std::initializer_list<int> list)
 
 // An unsigned decimal number cell (as QString::toUInt, base 10).
 bool cellNumber(const QString &text, uint *number);
-
-// What the codecs read of the main window and the device slots.
-struct CodecContext
-{
-    int country = -1;                  // of the first device slot; -1 without slots
-    int currentFirm = 0;
-    int languageIndex = 0;
-    CEcrFirmPars *model = nullptr;     // current slot's record; null: no current device
-    const DeviceCodec *codec = nullptr; // device code page; null: Latin-1
-
-    bool hasDevice() const { return model != nullptr; }
-    int modelType() const;             // -1 without a device
-    int variant() const;               // -1 without a device
-
-    // Cell text to device bytes and back (up to the first NUL), in the code page.
-    QByteArray encode(const QString &text) const;
-    QString decode(const QByteArray &bytes) const;
-
-    // From deviceSlots, currentDeviceSlot, currentFirm, languageIndex and
-    // deviceCodecForSlots().
-    static CodecContext fromSlots();
-};
 
 // RowTable and RowEditor are the document's (document/rowtable.h): its tab
 // model implements them, so the codecs write into the tabs directly.
@@ -200,9 +180,10 @@ public:
     void setTable(DocTable t, RowTable *table);
     RowTable *table(DocTable t) const { return m_tables[size_t(doc::tableIndex(t))]; }
 
-    // Where context() comes from; the default reads the device slots.
-    void setContextSource(std::function<CodecContext()> source);
-    CodecContext context() const;
+    // Where context() comes from: the shell's device. Without a source the
+    // codecs see no slots and no device.
+    void setContextSource(std::function<DeviceContext()> source);
+    DeviceContext context() const;
 
     // Not owned; null restores the headless default.
     void setPrompts(CodecPrompts *p);
@@ -233,7 +214,7 @@ public:
     static QString resultText(const RowTable &table, int row, const WSerial &link, quint16 result);
 
     // Sends one row; gets the row's number from its number cell.
-    using Programmer = std::function<quint16(const CodecContext &, RowTable &, uint number)>;
+    using Programmer = std::function<quint16(const DeviceContext &, RowTable &, uint number)>;
     // The frame of a program codec: 249 without a device or the tab; "..." with
     // show; 202, nothing sent, when the number cell is not an unsigned number;
     // else what `program` returns. With show the result is counted and written.
@@ -266,7 +247,7 @@ public:
 
 private:
     std::array<RowTable *, doc::DocTableCount> m_tables{};
-    std::function<CodecContext()> m_context;
+    std::function<DeviceContext()> m_context;
     CodecPrompts *m_prompts = nullptr;
 };
 

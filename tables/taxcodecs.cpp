@@ -16,11 +16,11 @@ int boundedCount(const QByteArray &field)
     return int(qMin<uint>(n, uint(maxTableCount)));
 }
 
-int firstTaxFixed(const CodecContext &c) { return c.model->limits.firsttaxedit ? 1 : 0; }
+int firstTaxFixed(const DeviceContext &c) { return c.model->limits.firsttaxedit ? 1 : 0; }
 
 } // namespace
 
-bool parseTableSizes(QByteArray answer, const CodecContext &c, CEcrLimits &limits,
+bool parseTableSizes(QByteArray answer, const DeviceContext &c, CEcrLimits &limits,
                      AnswerFields &fields)
 {
     if (!splitAnswerFields(answer, fields))
@@ -40,14 +40,14 @@ bool parseTableSizes(QByteArray answer, const CodecContext &c, CEcrLimits &limit
     return true;
 }
 
-int reportedTaxCount(const CodecContext &c)
+int reportedTaxCount(const DeviceContext &c)
 {
     if (!c.hasDevice())
         return 0;
     return qMin(c.model->limits.taxescnt - firstTaxFixed(c), answerFieldCount);
 }
 
-int taxRowCount(const CodecContext &c)
+int taxRowCount(const DeviceContext &c)
 {
     if (!c.hasDevice())
         return 0;
@@ -55,7 +55,7 @@ int taxRowCount(const CodecContext &c)
     return qBound(0, n, firstTaxFixed(c) + answerFieldCount);
 }
 
-bool parseTaxesAnswer(QByteArray &answer, const CodecContext &c, AnswerFields &fields)
+bool parseTaxesAnswer(QByteArray &answer, const DeviceContext &c, AnswerFields &fields)
 {
     if (!c.hasDevice())
         return false;
@@ -86,7 +86,7 @@ bool taxRatesHaveSpecialValues(int country)
     return isOneOf(country, {35, 6, 11, 44, 25, 4, 36});
 }
 
-QByteArray taxRateData(const CodecContext &c, const QString &cell)
+QByteArray taxRateData(const DeviceContext &c, const QString &cell)
 {
     QString rate = cell;
     rate.replace(QLatin1Char(','), QLatin1Char('.'));
@@ -95,7 +95,7 @@ QByteArray taxRateData(const CodecContext &c, const QString &cell)
     return c.encode(rate);
 }
 
-QByteArray taxRatesData(const CodecContext &c, const QStringList &rateCells, int first)
+QByteArray taxRatesData(const DeviceContext &c, const QStringList &rateCells, int first)
 {
     QByteArray data;
     for (int j = qMax(first, 0); j < rateCells.size(); ++j) {
@@ -109,20 +109,20 @@ QByteArray taxRatesData(const CodecContext &c, const QStringList &rateCells, int
     return data;
 }
 
-QString taxGroupRowLabel(const CodecContext &c, int row)
+QString taxGroupRowLabel(const DeviceContext &c, int row)
 {
     if (c.country == 3 && row > 2)
-        return taxGroupLabel(*c.model, row, true);
-    const char *prefix = c.country == 9 && c.model->modelName() == QLatin1String("WQ40-HV")
+        return taxGroupLabel(c, row, true);
+    const char *prefix = c.isCountry(Country::Romania) && c.traits.wq40
         ? QT_TRANSLATE_NOOP("MainWindow", "Commission Tax")
         : QT_TRANSLATE_NOOP("MainWindow", "Tax Group");
     return QCoreApplication::translate("MainWindow", prefix) + QLatin1Char(' ')
-           + taxGroupLabel(*c.model, row, false);
+           + taxGroupLabel(c, row, false);
 }
 
 quint16 readTableSizes(RowCodecs &codecs, WSerial &link)
 {
-    const CodecContext c = codecs.context();
+    const DeviceContext c = codecs.context();
     if (!c.hasDevice())
         return ResultApplication;
     if (c.variant() == 12)
@@ -140,7 +140,7 @@ quint16 readTableSizes(RowCodecs &codecs, WSerial &link)
 
 namespace {
 
-void writeTaxGroupLabel(const CodecContext &c, RowTable *t, int row, int group)
+void writeTaxGroupLabel(const DeviceContext &c, RowTable *t, int row, int group)
 {
     if (group >= 1 || firstTaxFixed(c) == 0) {
         t->setCell(row, 0, taxGroupRowLabel(c, group));
@@ -155,7 +155,7 @@ void writeTaxGroupLabel(const CodecContext &c, RowTable *t, int row, int group)
 
 void setTaxGroupLabel(RowCodecs &codecs, int row)
 {
-    const CodecContext c = codecs.context();
+    const DeviceContext c = codecs.context();
     RowTable *t = codecs.table(DocTable::Taxes);
     if (!c.hasDevice() || !t)
         return;
@@ -164,7 +164,7 @@ void setTaxGroupLabel(RowCodecs &codecs, int row)
 
 quint16 readTaxRates(RowCodecs &codecs, WSerial &link, int, bool show)
 {
-    const CodecContext c = codecs.context();
+    const DeviceContext c = codecs.context();
     RowTable *t = codecs.table(DocTable::Taxes);
     if (!c.hasDevice() || !t)
         return ResultApplication;
@@ -203,7 +203,7 @@ quint16 readTaxRates(RowCodecs &codecs, WSerial &link, int, bool show)
 
 quint16 progTaxRates(RowCodecs &codecs, WSerial &link, int row, bool show)
 {
-    const CodecContext c = codecs.context();
+    const DeviceContext c = codecs.context();
     if (!c.hasDevice())
         return ResultInput;
     RowTable *t = codecs.table(DocTable::Taxes);
@@ -222,7 +222,7 @@ quint16 progTaxRates(RowCodecs &codecs, WSerial &link, int row, bool show)
             r = ResultUserBreak;
         else if (typed != operation)
             r = ResultWrongPassword;
-    } else if (c.country == 9 && c.currentFirm == 0) {
+    } else if (c.country == 9 && c.firm == 0) {
         if (remembered.isEmpty() && !codecs.prompts().password(&remembered))
             r = ResultUserBreak;
         data = c.encode(remembered) + ',';

@@ -16,27 +16,27 @@ constexpr int maxTableCount = 0xFFFF;
 
 // The 24 comma-ended fields of a 128 answer into the limits; false (limits
 // unchanged) when fewer came.
-bool parseTableSizes(QByteArray answer, const CodecContext &c, CEcrLimits &limits,
+bool parseTableSizes(QByteArray answer, const DeviceContext &c, CEcrLimits &limits,
                      AnswerFields &fields);
 
 // Tax groups the current device reports: its count less the fixed first group,
 // never more than the answer fields.
-int reportedTaxCount(const CodecContext &c);
+int reportedTaxCount(const DeviceContext &c);
 // Tax-group rows of the taxes tab (Sudan shows two fewer), within the answer fields.
-int taxRowCount(const CodecContext &c);
+int taxRowCount(const DeviceContext &c);
 // One rate per reported group, comma-separated, the last taking the rest.
-bool parseTaxesAnswer(QByteArray &answer, const CodecContext &c, AnswerFields &fields);
+bool parseTaxesAnswer(QByteArray &answer, const DeviceContext &c, AnswerFields &fields);
 
 // Countries whose rate cells show "Not Used" / "Free Value" for -1 / -2.
 bool taxRatesHaveSpecialValues(int country);
 // A rate cell as the device wants it: "," -> "." and the special values.
-QByteArray taxRateData(const CodecContext &c, const QString &cell);
+QByteArray taxRateData(const DeviceContext &c, const QString &cell);
 // Command 96 data without the password prefix: rates from row `first` on,
 // ended by the first empty one.
-QByteArray taxRatesData(const CodecContext &c, const QStringList &rateCells, int first);
+QByteArray taxRatesData(const DeviceContext &c, const QStringList &rateCells, int first);
 
 // Label text of a tax-group row.
-QString taxGroupRowLabel(const CodecContext &c, int row);
+QString taxGroupRowLabel(const DeviceContext &c, int row);
 
 quint16 readTableSizes(RowCodecs &codecs, WSerial &link);
 void setTaxGroupLabel(RowCodecs &codecs, int row);

@@ -43,7 +43,7 @@ qint64 additionalTaxParameter(qint64 number) { return number + 400; }
 
 QByteArray textReadRequest(int parameter) { return "R" + QByteArray::number(parameter); }
 
-bool parseLinesAnswer(const QByteArray &answer, const CodecContext &c, int row,
+bool parseLinesAnswer(const QByteArray &answer, const DeviceContext &c, int row,
                       AnswerFields &fields)
 {
     fields[0] = answer;
@@ -85,12 +85,12 @@ void storeLabel(QStringList &labels, int index, const QString &label)
 quint16 readLinesRow(RowCodecs &codecs, WSerial &link, int line, bool show, int row,
                      bool headerOffset)
 {
-    const CodecContext c = codecs.context();
+    const DeviceContext c = codecs.context();
     if (!c.hasDevice())
         return ResultApplication;
     RowTable *t = show ? codecs.table(DocTable::Lines) : nullptr;
     RowCodecs::markBusy(t, row);
-    const int parameter = headerLineParameter(line) + (headerOffset ? headerLineCount() : 0);
+    const int parameter = headerLineParameter(line) + (headerOffset ? headerLineCount(c) : 0);
     const quint16 r = RowCodecs::send(link, textParamCommand, textReadRequest(parameter));
     if (r == 0 || r == ResultDeviceError)
         parseLinesAnswer(link.answer, c, row, codecs.answerFields);
@@ -106,7 +106,7 @@ quint16 readLinesRow(RowCodecs &codecs, WSerial &link, int line, bool show, int 
 namespace {
 
 // Opens the line writer's transfer session: 0 or the result to show.
-quint16 openLineSession(RowCodecs &codecs, WSerial &link, const CodecContext &c)
+quint16 openLineSession(RowCodecs &codecs, WSerial &link, const DeviceContext &c)
 {
     QByteArray data = "S";
     if (c.country == 16) {
@@ -126,7 +126,7 @@ quint16 openLineSession(RowCodecs &codecs, WSerial &link, const CodecContext &c)
 
 // The password field of lines 1 to 6: 0 and the bytes to put before the text
 // (with their comma), or the result that stops the line.
-quint16 linePassword(RowCodecs &codecs, const CodecContext &c, int row, QByteArray *field,
+quint16 linePassword(RowCodecs &codecs, const DeviceContext &c, int row, QByteArray *field,
                      QString *remembered)
 {
     *remembered = c.model->ident.enteredPassword;
@@ -139,7 +139,7 @@ quint16 linePassword(RowCodecs &codecs, const CodecContext &c, int row, QByteArr
         return typed == c.model->operationPassword() ? quint16(ResultOk)
                                                      : quint16(ResultWrongPassword);
     }
-    if (c.country != 9 || c.currentFirm != 0)
+    if (c.country != 9 || c.firm != 0)
         return ResultOk;
     if (remembered->isEmpty()) {
         if (!codecs.prompts().password(&typed))
@@ -154,7 +154,7 @@ quint16 linePassword(RowCodecs &codecs, const CodecContext &c, int row, QByteArr
 
 quint16 progLinesRow(RowCodecs &codecs, WSerial &link, int row, bool session)
 {
-    const CodecContext c = codecs.context();
+    const DeviceContext c = codecs.context();
     RowTable *t = codecs.table(DocTable::Lines);
     // Without the tab there is no text to send: never program an empty line.
     if (!c.hasDevice() || !t)
@@ -192,7 +192,7 @@ quint16 progLinesRow(RowCodecs &codecs, WSerial &link, int row, bool session)
 
 quint16 readTextsRow(RowCodecs &codecs, WSerial &link, int index, bool show, int row)
 {
-    const CodecContext c = codecs.context();
+    const DeviceContext c = codecs.context();
     RowTable *t = codecs.table(DocTable::Texts);
     if (!c.hasDevice() || !t)
         return ResultApplication;
@@ -213,7 +213,7 @@ quint16 readTextsRow(RowCodecs &codecs, WSerial &link, int index, bool show, int
 quint16 progTextsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 {
     return codecs.programRow(link, DocTable::Texts, row, show,
-                             [&](const CodecContext &c, RowTable &t, uint number) {
+                             [&](const DeviceContext &c, RowTable &t, uint number) {
         const int parameter = number >= 1 && number <= 0xFFFF
             ? commentLineParameter(c.country, int(number) - 1)
             : -1;
@@ -226,7 +226,7 @@ quint16 progTextsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 
 quint16 readAdditionalTaxesRow(RowCodecs &codecs, WSerial &link, int index, bool show, int row)
 {
-    const CodecContext c = codecs.context();
+    const DeviceContext c = codecs.context();
     if (!c.hasDevice())
         return ResultApplication;
     // Without the tab the labels are still kept (a new document reads them).
@@ -253,7 +253,7 @@ quint16 readAdditionalTaxesRow(RowCodecs &codecs, WSerial &link, int index, bool
 quint16 progAdditionalTaxesRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 {
     return codecs.programRow(link, DocTable::AdditionalTaxes, row, show,
-                             [&](const CodecContext &c, RowTable &t, uint number) {
+                             [&](const DeviceContext &c, RowTable &t, uint number) {
         const QString name = t.cell(row, 1);
         const quint16 r = RowCodecs::send(
             link, textParamCommand,

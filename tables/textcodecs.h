@@ -20,7 +20,7 @@ QByteArray textReadRequest(int parameter);   // "R" and the parameter
 
 // Field 0 = the header or footer text: the whole answer, without the line-number
 // prefix that model types 5 and 6 put in front of line `row`.
-bool parseLinesAnswer(const QByteArray &answer, const CodecContext &c, int row,
+bool parseLinesAnswer(const QByteArray &answer, const DeviceContext &c, int row,
                       AnswerFields &fields);
 // Field 0 = the printable part of the answer.
 bool parseAdditionalTaxesAnswer(const QByteArray &answer, AnswerFields &fields);

@@ -90,7 +90,7 @@ quint16 readSplitRow(RowCodecs &codecs, WSerial &link, DocTable table, int comma
                      bool needP, bool show, int row, bool (*parse)(const QByteArray &, AnswerFields &),
                      Fill fill, bool unsetIsEmpty = false)
 {
-    const CodecContext c = codecs.context();
+    const DeviceContext c = codecs.context();
     if (!c.hasDevice())
         return ResultApplication;
     RowTable *t = codecs.table(table);
@@ -173,7 +173,7 @@ bool parseParkingInfoAnswer(const QByteArray &answer, AnswerFields &fields)
     return true;
 }
 
-QByteArray stationNumberOfCell(const CodecContext &c, const QString &cell)
+QByteArray stationNumberOfCell(const DeviceContext &c, const QString &cell)
 {
     return numberOfLabel(c.encode(cell));
 }
@@ -195,7 +195,7 @@ int routePairs(QVector<int> &stations, QList<qint64> *pairs)
 
 quint16 readStationsRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row, bool append)
 {
-    const CodecContext c = codecs.context();
+    const DeviceContext c = codecs.context();
     if (!c.hasDevice() || number < 1)
         return ResultApplication;
     RowTable *t = codecs.table(DocTable::Stations);
@@ -237,7 +237,7 @@ quint16 readStationsRow(RowCodecs &codecs, WSerial &link, int number, bool show,
 
 quint16 progStationsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 {
-    CodecContext c;
+    DeviceContext c;
     RowTable *t = nullptr;
     uint number = 0;
     if (const quint16 refused = beginRow(codecs, link, DocTable::Stations, row, show, &c, &t, &number))
@@ -288,7 +288,7 @@ quint16 progStationsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 
 quint16 delDevStation(RowCodecs &codecs, WSerial &link, int row, bool show)
 {
-    const CodecContext c = codecs.context();
+    const DeviceContext c = codecs.context();
     RowTable *t = codecs.table(DocTable::Stations);
     if (!t)
         return ResultApplication;
@@ -318,7 +318,7 @@ quint16 delDevAllStations(RowCodecs &codecs, WSerial &link)
 quint16 readRoutesRow(RowCodecs &codecs, WSerial &link, RouteStationLists &routes, int number,
                       bool show, int row, bool addRow)
 {
-    const CodecContext c = codecs.context();
+    const DeviceContext c = codecs.context();
     RowTable *t = codecs.table(DocTable::Routes);
     if (!c.hasDevice() || !t)
         return ResultApplication;
@@ -375,7 +375,7 @@ quint16 readRouteList(RowCodecs &codecs, WSerial &link, RouteStationLists &route
 
 quint16 progRoutesRow(RowCodecs &codecs, WSerial &link, RouteStationLists &routes, int row, bool show)
 {
-    CodecContext c;
+    DeviceContext c;
     RowTable *t = nullptr;
     uint number = 0;
     if (const quint16 refused = beginRow(codecs, link, DocTable::Routes, row, show, &c, &t, &number))
@@ -436,7 +436,7 @@ quint16 progRoutesRow(RowCodecs &codecs, WSerial &link, RouteStationLists &route
 
 quint16 delDevRoute(RowCodecs &codecs, WSerial &link, RouteStationLists &routes, int row, bool show)
 {
-    const CodecContext c = codecs.context();
+    const DeviceContext c = codecs.context();
     RowTable *t = codecs.table(DocTable::Routes);
     if (!t)
         return ResultApplication;
@@ -470,7 +470,7 @@ quint16 delDevAllRoutes(RowCodecs &codecs, WSerial &link, RouteStationLists &rou
 quint16 readRoutePricesRow(RowCodecs &codecs, WSerial &link, RouteStationLists &routes, int route,
                            int fromStation, int toStation, bool show, int row, bool addRow)
 {
-    const CodecContext c = codecs.context();
+    const DeviceContext c = codecs.context();
     RowTable *t = codecs.table(DocTable::RoutePrices);
     if (!c.hasDevice() || !t)
         return ResultApplication;
@@ -509,7 +509,7 @@ quint16 readRoutePricesRow(RowCodecs &codecs, WSerial &link, RouteStationLists &
 
 quint16 progRoutePricesRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 {
-    CodecContext c;
+    DeviceContext c;
     RowTable *t = nullptr;
     uint number = 0;
     if (const quint16 refused = beginRow(codecs, link, DocTable::RoutePrices, row, show, &c, &t, &number))
@@ -533,14 +533,14 @@ quint16 progRoutePricesRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 quint16 readDiscountsRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row)
 {
     return readSplitRow(codecs, link, DocTable::Discounts, discountCommand, number, false, show, row,
-                        parseDiscountsAnswer, [](const CodecContext &c, const AnswerFields &f, RowTable &t, int r) {
+                        parseDiscountsAnswer, [](const DeviceContext &c, const AnswerFields &f, RowTable &t, int r) {
                             putCells(c, f, t, r, {{1, 0}, {2, 1}});
                         }, true);
 }
 
 quint16 progDiscountsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 {
-    CodecContext c;
+    DeviceContext c;
     RowTable *t = nullptr;
     uint number = 0;
     if (const quint16 refused = beginRow(codecs, link, DocTable::Discounts, row, show, &c, &t, &number))
@@ -565,14 +565,14 @@ quint16 progDiscountsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 quint16 readParkingInfoRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row)
 {
     return readSplitRow(codecs, link, DocTable::ParkingInfo, parkingCommand, number, true, show, row,
-                        parseParkingInfoAnswer, [](const CodecContext &c, const AnswerFields &f, RowTable &t, int r) {
+                        parseParkingInfoAnswer, [](const DeviceContext &c, const AnswerFields &f, RowTable &t, int r) {
                             putCells(c, f, t, r, {{0, 0}, {1, 4}, {2, 1}, {3, 3}, {4, 2}});
                         });
 }
 
 quint16 progParkingInfoRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 {
-    CodecContext c;
+    DeviceContext c;
     RowTable *t = nullptr;
     uint number = 0;
     if (const quint16 refused = beginRow(codecs, link, DocTable::ParkingInfo, row, show, &c, &t, &number))
@@ -595,7 +595,7 @@ quint16 progParkingInfoRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 
 quint16 delDevParking(RowCodecs &codecs, WSerial &link, int row, bool show)
 {
-    const CodecContext c = codecs.context();
+    const DeviceContext c = codecs.context();
     RowTable *t = codecs.table(DocTable::ParkingInfo);
     if (!t)
         return ResultApplication;

@@ -35,7 +35,7 @@ bool parseDiscountsAnswer(const QByteArray &answer, AnswerFields &fields);
 bool parseParkingInfoAnswer(const QByteArray &answer, AnswerFields &fields);
 
 // The station number a station cell sends: the number before " - " of a label.
-QByteArray stationNumberOfCell(const CodecContext &c, const QString &cell);
+QByteArray stationNumberOfCell(const DeviceContext &c, const QString &cell);
 
 // For stations s1..sk appends s_i * 65536 + s_j for every i < j, in order; the
 // vector is left with its last number. Always 0.

@@ -35,7 +35,7 @@ bool parsePackingsAnswer(const QByteArray &answer, AnswerFields &fields)
     return true;
 }
 
-QByteArray measureProgramData(const CodecContext &c, uint number, const QString &name,
+QByteArray measureProgramData(const DeviceContext &c, uint number, const QString &name,
                               const QString &second)
 {
     QByteArray data = "P" + QByteArray::number(number) + ',';
@@ -51,7 +51,7 @@ QByteArray measureProgramData(const CodecContext &c, uint number, const QString 
 
 quint16 readMeasuresRow(RowCodecs &codecs, WSerial &link, int index, bool show, int row)
 {
-    const CodecContext c = codecs.context();
+    const DeviceContext c = codecs.context();
     if (!c.hasDevice())
         return ResultApplication;
     RowTable *t = codecs.table(DocTable::Measures);
@@ -87,7 +87,7 @@ quint16 readMeasuresRow(RowCodecs &codecs, WSerial &link, int index, bool show, 
 quint16 progMeasuresRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 {
     return codecs.programRow(link, DocTable::Measures, row, show,
-                             [&](const CodecContext &c, RowTable &t, uint number) {
+                             [&](const DeviceContext &c, RowTable &t, uint number) {
         const QString name = t.cell(row, 1);
         const quint16 r = RowCodecs::send(link, measureCommand,
                                           measureProgramData(c, number, name, t.cell(row, 2)));
@@ -100,7 +100,7 @@ quint16 progMeasuresRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 
 quint16 readPackingsRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row)
 {
-    const CodecContext c = codecs.context();
+    const DeviceContext c = codecs.context();
     RowTable *t = codecs.table(DocTable::Packings);
     if (!c.hasDevice() || !t)
         return ResultApplication;
@@ -126,11 +126,11 @@ quint16 readPackingsRow(RowCodecs &codecs, WSerial &link, int number, bool show,
 quint16 progPackingsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 {
     // Only Polish devices have packings: others are left alone.
-    const CodecContext ctx = codecs.context();
+    const DeviceContext ctx = codecs.context();
     if (ctx.hasDevice() && codecs.table(DocTable::Packings) && ctx.country != poland)
         return ResultOk;
     return codecs.programRow(link, DocTable::Packings, row, show,
-                             [&](const CodecContext &c, RowTable &t, uint number) {
+                             [&](const DeviceContext &c, RowTable &t, uint number) {
         QByteArray name = c.encode(t.cell(row, 1));
         name.replace(',', '.');
         return RowCodecs::send(link, packingCommand, "P" + QByteArray::number(number) + ',' + name,

@@ -15,7 +15,7 @@ bool parseMeasuresAnswer(const QByteArray &answer, int country, AnswerFields &fi
 bool parsePackingsAnswer(const QByteArray &answer, AnswerFields &fields);
 
 // "P", number, ",": Kazakhstan code [+ "," name], elsewhere name TAB decimal point.
-QByteArray measureProgramData(const CodecContext &c, uint number, const QString &name,
+QByteArray measureProgramData(const DeviceContext &c, uint number, const QString &name,
                               const QString &second);
 
 quint16 readMeasuresRow(RowCodecs &codecs, WSerial &link, int index, bool show, int row);

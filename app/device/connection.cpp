@@ -5,7 +5,7 @@
 #include "catalogue/countries.h"
 #include "catalogue/countryrules.h"
 #include "catalogue/devicecodec.h"
-#include "catalogue/deviceslot.h"
+#include "app/shellstate.h"
 #include "link/answerfields.h"
 #include "link/linkfeedback.h"
 #include "link/linkstate.h"
@@ -41,7 +41,7 @@ bool patternFinds(const CEcrFirmPars &model, const QString &text)
 
 const DeviceCodec *textCodec()
 {
-    const DeviceCodec *codec = deviceCodecForSlots();
+    const DeviceCodec *codec = deviceContext().codec;
     return codec ? codec : latin1DeviceCodec();
 }
 
@@ -423,6 +423,7 @@ bool ConnectionSession::connectAndIdentify(bool atShow, const QString &givenName
         view.statusText = tr("Selected COM port (%1) is not active/not be opened.").arg(portName);
     } else {
         WSerial link(kind, nullptr, statusSink());
+        link.setDevice(deviceContext());
         if (link.openPort(portName, baud, blueTooth != 0)) {
             int modelType = -1;
             CEcrIdent deviceIdent;

@@ -1,6 +1,6 @@
 #include "app/device/identify.h"
 
-#include "catalogue/deviceslot.h"
+#include "app/shellstate.h"
 #include "catalogue/ecrfirmpars.h"
 #include "catalogue/identification.h"
 #include "catalogue/servicesettings.h"

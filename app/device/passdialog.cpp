@@ -1,4 +1,5 @@
 #include "app/device/passdialog.h"
+#include "app/shellstate.h"
 
 #include "app/dpiscale.h"
 #include "catalogue/devicecodec.h"
@@ -23,7 +24,7 @@ void dropHelpButton(QDialog *dialog)
 // Texts typed for the device, in the device's code page.
 QByteArray deviceBytes(const QString &text)
 {
-    const DeviceCodec *codec = deviceCodecForSlots();
+    const DeviceCodec *codec = deviceContext().codec;
     return (codec ? codec : latin1DeviceCodec())->fromUnicode(text);
 }
 

@@ -1,7 +1,7 @@
 #include "app/device/portscan.h"
 
 #include "app/device/identify.h"
-#include "catalogue/deviceslot.h"
+#include "app/shellstate.h"
 #include "link/linkstate.h"
 #include "link/serial.h"
 #include "link/wserial.h"
@@ -90,6 +90,7 @@ bool PortScanner::scanPort(const QStringList &fullList, const QStringList &short
 {
     result = IdentifyResult::NoSlots;
     WSerial link(deviceSlots.isEmpty() ? 0 : deviceSlots.first().model.checksumKind);
+    link.setDevice(deviceContext());
     bool cancelledBefore = false;
     if (progress) {
         progress->setValue(position);

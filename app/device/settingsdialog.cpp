@@ -2,7 +2,7 @@
 
 #include "app/dpiscale.h"
 #include "app/shellstate.h"
-#include "catalogue/deviceslot.h"
+#include "app/shellstate.h"
 #include "document/cells.h"
 #include "link/linkstate.h"
 

@@ -6,7 +6,7 @@
 #include "document/editors/combodelegates.h"
 #include "document/editors/linedelegates.h"
 
-#include "catalogue/deviceslot.h"
+#include "app/shellstate.h"
 #include "document/wtablewidget.h"
 
 #include <QAction>
@@ -37,7 +37,7 @@ void updateDeviceSlotItem(int slot, bool connected, bool makeCurrent, QComboBox 
 }
 
 bool applyTabRow(QTabWidget *tabs, QWidget *const pages[doc::DocTableCount], qint16 tabIndex[doc::DocTableCount],
-                 const ViewInputs &in, const std::function<void()> &pause)
+                 const DeviceContext &in, const std::function<void()> &pause)
 {
     if (!in.hasSlots())
         return false;
@@ -65,7 +65,7 @@ QString tabCaption(const TabSpec &tab)
     return tab.plain ? QLatin1String(tab.caption) : QCoreApplication::translate("QMainWindow", tab.caption);
 }
 
-void applyActionDecisions(const ViewInputs &in, const QMap<QString, QAction *> &actions,
+void applyActionDecisions(const DeviceContext &in, const QMap<QString, QAction *> &actions,
                           const QMap<QString, QWidget *> &menus, bool enabled)
 {
     if (!in.hasSlots())
@@ -89,7 +89,7 @@ void applyActionDecisions(const ViewInputs &in, const QMap<QString, QAction *> &
         reports->setEnabled(reportsMenuEnabled(in));
 }
 
-void applyNeededColumns(const ViewInputs &in, const std::function<WTableWidget *(DocTable)> &tableOf)
+void applyNeededColumns(const DeviceContext &in, const std::function<WTableWidget *(DocTable)> &tableOf)
 {
     if (!in.hasSlots())
         return;
@@ -154,7 +154,7 @@ void applyEditors(WTableWidget *widget, const QList<EditorSpec> &editors, doc::D
     }
 }
 
-void applyColumnSetup(DocTable table, WTableWidget *widget, const ViewInputs &in, doc::DocumentView *view,
+void applyColumnSetup(DocTable table, WTableWidget *widget, const DeviceContext &in, doc::DocumentView *view,
                       QObject *owner)
 {
     if (!widget)
@@ -184,7 +184,7 @@ void resize(doc::DocumentView &view, DocTable t, int target, const std::function
 
 } // namespace
 
-void applyRowLimits(const ViewInputs &in, doc::DocumentView &view, const std::function<QString(int)> &lineCaption)
+void applyRowLimits(const DeviceContext &in, doc::DocumentView &view, const std::function<QString(int)> &lineCaption)
 {
     const std::optional<RowTargets> t = rowTargets(in);
     if (!t)
@@ -222,7 +222,7 @@ void applyRowLimits(const ViewInputs &in, doc::DocumentView &view, const std::fu
     }
 }
 
-void applyTaxLetters(const ViewInputs &in, doc::DocumentView &view, QObject *owner,
+void applyTaxLetters(const DeviceContext &in, doc::DocumentView &view, QObject *owner,
                      const std::function<void(int)> &taxRowCaption)
 {
     if (!view.shown(DocTable::Taxes))
@@ -237,9 +237,9 @@ void applyTaxLetters(const ViewInputs &in, doc::DocumentView &view, QObject *own
         view.table(DocTable::Depts)->setItemDelegateForColumn(3, delegate);
 }
 
-void applyNamesLimits(const ViewInputs &in, doc::DocumentView &view, QObject *owner)
+void applyNamesLimits(const DeviceContext &in, doc::DocumentView &view, QObject *owner)
 {
-    if (!in.selected)
+    if (!in.model)
         return;
     for (int t = 0; t < doc::DocTableCount; ++t) {
         const DocTable table = doc::tableAt(t);

@@ -1,10 +1,6 @@
 #include "app/device/viewrules.h"
 
-#include "app/shellstate.h"
-#include "catalogue/countries.h"
 #include "catalogue/countryrules.h"
-#include "catalogue/devicecodec.h"
-#include "catalogue/deviceslot.h"
 #include "catalogue/ecrfirmpars.h"
 
 #include <QCoreApplication>
@@ -23,33 +19,6 @@ QString trMain(const char *text) { return QCoreApplication::translate("MainWindo
 
 } // namespace
 
-bool ViewInputs::variant(int v) const { return selected && selected->variant == v; }
-bool ViewInputs::family(int f) const { return selected && selected->modelType == f; }
-bool ViewInputs::named(const char *text) const
-{
-    return selected && selected->modelName().contains(QLatin1String(text));
-}
-bool ViewInputs::nameIs(const char *text) const
-{
-    return selected && selected->modelName() == QLatin1String(text);
-}
-bool ViewInputs::countryIn(std::initializer_list<int> list) const { return among(country, list); }
-
-ViewInputs ViewInputs::fromSlots()
-{
-    ViewInputs in;
-    in.country = firstSlotCountry();
-    in.firm = currentFirm;
-    in.currentCountry = ::currentCountry;
-    in.languageIndex = ::languageIndex;
-    in.noSdCardModels = noSpecialTypeSlot;
-    if (const CDeviceSlot *f = firstDeviceSlot())
-        in.first = &f->model;
-    if (const CDeviceSlot *s = selectedDeviceSlot())
-        in.selected = &s->model;
-    return in;
-}
-
 // ---- Device slot buttons ----
 
 bool slotTextUnderIcon(int firm, int slotCount)
@@ -64,7 +33,7 @@ QString slotPicture(const CEcrFirmPars &model, bool connected)
 
 // ---- Actions ----
 
-QList<ActionDecision> actionDecisions(const ViewInputs &in)
+QList<ActionDecision> actionDecisions(const DeviceContext &in)
 {
     QList<ActionDecision> out;
     if (!in.hasSlots())
@@ -76,11 +45,11 @@ QList<ActionDecision> actionDecisions(const ViewInputs &in)
     const auto followsUnless = [](bool removed) { return removed ? S::Removed : S::Follows; };
     const auto followsIf = [](bool follows) { return follows ? S::Follows : S::Removed; };
     const int c = in.country;
-    const bool tolvi = in.variant(13);
-    const bool latviaFiscal = c == 10 && in.variant(7);
-    const bool wq40 = c == 9 && in.nameIs("WQ40-HV");
+    const bool tolvi = in.isVariant(13);
+    const bool latviaFiscal = c == 10 && in.isVariant(7);
+    const bool wq40 = in.isCountry(Country::Romania) && in.traits.wq40;
 
-    const S newOpen = in.currentCountry < 0 ? S::Enabled : S::Follows;
+    const S newOpen = in.chosenCountry < 0 ? S::Enabled : S::Follows;
     add("actionNew", "menuFile", newOpen);
     add("actionOpen", "menuFile", newOpen);
     add("actionSave", "menuFile", S::Follows);
@@ -112,12 +81,12 @@ QList<ActionDecision> actionDecisions(const ViewInputs &in)
     add("actionPrintCurrentTaxRates", "menuOther",
         in.countryIn({0, 4, 10, 14, 31, 32, 45}) ? S::Removed : tolvi ? S::Disabled : S::Follows);
     add("actionGet_Day_Info", "menuOther", c == 32 ? S::Removed : tolvi ? S::Disabled : S::Follows);
-    add("actionGet_Firmware_Info", "menuOther", c != 6 ? S::Removed : in.variant(1) ? S::Follows : S::Disabled);
-    const bool eur = in.selected && in.selected->ident.firmver.contains("_EUR");
+    add("actionGet_Firmware_Info", "menuOther", c != 6 ? S::Removed : in.isVariant(1) ? S::Follows : S::Disabled);
+    const bool eur = in.traits.euroFirmware;
     add("actionEuroAdoption", "menuOther",
-        c != 6 ? S::Removed : (tolvi || (in.variant(1) && eur)) ? S::Follows : S::Disabled);
+        c != 6 ? S::Removed : (tolvi || (in.isVariant(1) && eur)) ? S::Follows : S::Disabled);
     add("actionGetDateTime", "menuOther", S::Follows);
-    add("actionServiceDate", "menuOther", followsIf(c == 11 || (c == 9 && !in.nameIs("WQ40-HV"))));
+    add("actionServiceDate", "menuOther", followsIf(c == 11 || (c == 9 && !in.traits.wq40)));
     add("actionURL_address", "menuOther", followsIf(c == 11));
     add("actionLoadImage", "menuOther",
         in.countryIn({7, 33, 34, 36, 38, 39, 44}) ? S::Removed : tolvi ? S::Disabled : S::Follows);
@@ -133,22 +102,22 @@ QList<ActionDecision> actionDecisions(const ViewInputs &in)
         add("actionFmRead", "menuOther", followsIf(in.countryIn({3, 4, 6, 7, 9, 11, 12, 20, 24, 33, 41, 46})));
     }
     S gprs = S::Disabled;
-    if (in.selected && !tolvi) {
-        const QString &info = in.selected->infoText;
-        if (in.selected->fiveByteDates == 1 || in.family(11) || info.contains(QLatin1String("GPRS"))
+    if (in.model && !tolvi) {
+        const QString &info = in.model->infoText;
+        if (in.model->fiveByteDates == 1 || in.isFamily(11) || info.contains(QLatin1String("GPRS"))
             || info.contains(QLatin1String("WiFi")) || info.contains(QLatin1String(" modem SIM800C"))
-            || in.variant(10) || in.variant(11))
+            || in.isVariant(10) || in.isVariant(11))
             gprs = S::Follows;
     }
     add("actionGprs_Settings", "menuOther", gprs);
     add("actionGeolocation", "menuOther", followsIf(c == 11));
     add("actionServerProxySettings", "menuSettings", followsIf(c == 11));
     add("actionBarcode_Scanner_Settings", "menuOther",
-        (!in.selected || in.selected->fiveByteDates == 1 || in.family(11) || tolvi || c == 7) ? S::Disabled
+        (!in.model || in.model->fiveByteDates == 1 || in.isFamily(11) || tolvi || c == 7) ? S::Disabled
                                                                                               : S::Follows);
     add("actionGSM_Data", "menuOther", tolvi ? S::Disabled : S::Removed);
     add("actionFuels", "menuOther", c != 7 ? S::Removed : in.printer() ? S::Follows : S::Disabled);
-    const bool sdFamily = in.family(2) || in.family(3) || in.family(11) || in.family(15);
+    const bool sdFamily = in.isFamily(2) || in.isFamily(3) || in.isFamily(11) || in.isFamily(15);
     add("actionChange_Sd_Card", "menuOther", in.noSdCardModels ? S::Removed : sdFamily ? S::Follows : S::Disabled);
     add("actionChange_Outer_Display", "menuOther",
         (in.noSdCardModels || !in.countryIn({6, 8, 9})) ? S::Removed : in.printer() ? S::Follows : S::Disabled);
@@ -156,7 +125,7 @@ QList<ActionDecision> actionDecisions(const ViewInputs &in)
     add("actionFill_EJT", "menuOther", followsIf(in.countryIn({20, 25, 41, 46})));
     add("actionSpecialQrCode", "menuOther",
         c != 6 ? S::Removed
-        : (in.variant(1) && !in.family(4) && !in.family(6) && !in.family(9) && !in.family(11)) ? S::Follows
+        : (in.isVariant(1) && !in.isFamily(4) && !in.isFamily(6) && !in.isFamily(9) && !in.isFamily(11)) ? S::Follows
                                                                                                  : S::Disabled);
     // The way to the devices of the other countries: every country and edition.
     add("actionCountrySettings", "menuSettings", S::Follows);
@@ -165,25 +134,25 @@ QList<ActionDecision> actionDecisions(const ViewInputs &in)
     add("actionTestCmd", "menuOther", S::Follows);
     add("actionSend_Manual_Transfer", "menuOther",
         tolvi ? S::Disabled : followsIf(in.countryIn({6, 7, 8, 20, 33, 34, 38, 39, 40, 46})));
-    add("actionVerify_Device_s_Firmware", "menuOther", c != 6 ? S::Removed : in.variant(1) ? S::Follows : S::Disabled);
+    add("actionVerify_Device_s_Firmware", "menuOther", c != 6 ? S::Removed : in.isVariant(1) ? S::Follows : S::Disabled);
     add("actionHelp", "menuHelp", S::Removed);
     return out;
 }
 
-bool reportsMenuEnabled(const ViewInputs &in)
+bool reportsMenuEnabled(const DeviceContext &in)
 {
-    if (in.variant(13) || in.countryIn({14, 31, 32}))
+    if (in.isVariant(13) || in.countryIn({14, 31, 32}))
         return false;
-    return !(in.country == 10 && !in.variant(7));
+    return !(in.country == 10 && !in.isVariant(7));
 }
 
-bool printerDisplayAllowed(const ViewInputs &in) { return in.printer(); }
+bool printerDisplayAllowed(const DeviceContext &in) { return in.printer(); }
 
-JournalReader journalReader(const ViewInputs &in)
+JournalReader journalReader(const DeviceContext &in)
 {
     if (in.country == 46)
         return JournalReader::Ethiopia;
-    if (in.country == 6 && in.variant(1) && in.selected->ident.firmver.contains("_EUR"))
+    if (in.isCountry(Country::Bulgaria) && in.isVariant(1) && in.traits.euroFirmware)
         return JournalReader::Bulgaria;
     return JournalReader::General;
 }
@@ -206,7 +175,7 @@ const QList<OneCommand> &oneCommandDialogs()
 
 // ---- Tabs ----
 
-QList<TabSpec> tabRow(const ViewInputs &in)
+QList<TabSpec> tabRow(const DeviceContext &in)
 {
     QList<TabSpec> out;
     if (!in.hasSlots())
@@ -233,11 +202,11 @@ QList<TabSpec> tabRow(const ViewInputs &in)
     if (c == 32)
         return {params, lines, taxes, payments};
 
-    const bool v12 = in.variant(12);
-    const bool v13 = in.variant(13);
+    const bool v12 = in.isVariant(12);
+    const bool v13 = in.isVariant(13);
     const bool bg = c == 6;
-    const bool wq40 = c == 9 && in.nameIs("WQ40-HV");
-    const bool selvanSa = bg && in.named("Selvan SA");
+    const bool wq40 = in.isCountry(Country::Romania) && in.traits.wq40;
+    const bool selvanSa = bg && in.traits.selvanSa;
 
     if (!(bg && v13))
         out << params;
@@ -256,17 +225,17 @@ QList<TabSpec> tabRow(const ViewInputs &in)
         }
         out << taxes;
     }
-    if (!(bg && (v12 || v13)) && !in.countryIn({3, 9, 11, 12, 24}) && !(c == 25 && in.family(13)))
+    if (!(bg && (v12 || v13)) && !in.countryIn({3, 9, 11, 12, 24}) && !(c == 25 && in.isFamily(13)))
         out << payments;
     if (c == 4)
         out << TabSpec{DocTable::Packings, "Packings", false, QString()};
     bool withBuyers = false;
     if (bg)
-        withBuyers = !(in.family(15) || in.family(3) || in.family(2) || in.named("Selvan SA") || v12 || v13);
+        withBuyers = !(in.isFamily(15) || in.isFamily(3) || in.isFamily(2) || in.traits.selvanSa || v12 || v13);
     else if (in.countryIn({10, 20, 24, 31, 41, 45, 46}))   // Tanzania keeps its clients too
         withBuyers = true;
     else if (c == 3)
-        withBuyers = !in.selected || in.variant(11);
+        withBuyers = !in.model || in.isVariant(11);
     else if (c == 9)
         withBuyers = !wq40;
     if (withBuyers)
@@ -274,13 +243,13 @@ QList<TabSpec> tabRow(const ViewInputs &in)
     const bool texts = in.countryIn({11, 16}) || (bg && !(v12 || v13)) || (c == 9 && !wq40);
     if (texts)
         out << TabSpec{DocTable::Texts, "Comment Lines", false, img("header.png")};
-    const bool measures = (c == 11 && (in.variant(2) || in.variant(6) || in.variant(3) || in.variant(4)))
-                          || (c == 10 && in.variant(7)) || (c == 9 && !wq40);
+    const bool measures = (c == 11 && (in.isVariant(2) || in.isVariant(6) || in.isVariant(3) || in.isVariant(4)))
+                          || (c == 10 && in.isVariant(7)) || (c == 9 && !wq40);
     if (measures)
         out << TabSpec{DocTable::Measures, "Measuring Units", false, img("measures.png")};
-    if (c == 9 && in.variant(8))
+    if (c == 9 && in.isVariant(8))
         out << TabSpec{DocTable::AdditionalTaxes, "Additional Taxes", false, QString()};
-    if (c == 9 && (wq40 || in.variant(9)))
+    if (c == 9 && (wq40 || in.isVariant(9)))
         out << TabSpec{DocTable::Currencies, "Currencies", false, QString()};
     if (selvanSa) {
         out << TabSpec{DocTable::Routes, "Routes", true, img("route.png")}
@@ -288,12 +257,12 @@ QList<TabSpec> tabRow(const ViewInputs &in)
             << TabSpec{DocTable::Discounts, "Discounts", true, img("discounts.png")}
             << TabSpec{DocTable::RoutePrices, "Route Prices", true, img("bus-ticket.png")};
     }
-    if (bg && (in.family(13) || (in.family(0) && in.variant(1))))
+    if (bg && (in.isFamily(13) || (in.isFamily(0) && in.isVariant(1))))
         out << TabSpec{DocTable::ParkingInfo, "Parking Info", true, img("parking-meter.png")};
     return out;
 }
 
-TableWiring tableWiring(DocTable table, const ViewInputs &in)
+TableWiring tableWiring(DocTable table, const DeviceContext &in)
 {
     TableWiring w;
     switch (table) {
@@ -317,7 +286,7 @@ TableWiring tableWiring(DocTable table, const ViewInputs &in)
         w.custom = {{1, "delSel()"}};
         break;
     case DocTable::Currencies:
-        if (!in.variant(9)) {
+        if (!in.isVariant(9)) {
             w.newRowConnected = true;
             w.custom = {{1, "delSel()"}, {6, "initCurrencies()"}};
         }
@@ -336,8 +305,8 @@ TableWiring tableWiring(DocTable table, const ViewInputs &in)
     return w;
 }
 
-bool operatorPasswordsShown(const ViewInputs &in) { return in.countryIn({4, 9}); }
-bool checkBarcodesShown(const ViewInputs &in) { return in.countryIn({6, 11}); }
+bool operatorPasswordsShown(const DeviceContext &in) { return in.countryIn({4, 9}); }
+bool checkBarcodesShown(const DeviceContext &in) { return in.countryIn({6, 11}); }
 
 // ---- Columns ----
 
@@ -405,7 +374,7 @@ void showIf(QList<ColumnChange> &out, DocTable table, std::initializer_list<int>
 
 } // namespace
 
-QList<ColumnChange> neededColumns(const ViewInputs &in)
+QList<ColumnChange> neededColumns(const DeviceContext &in)
 {
     QList<ColumnChange> out;
     if (!in.hasSlots())
@@ -423,30 +392,29 @@ QList<ColumnChange> neededColumns(const ViewInputs &in)
 
     switch (in.country) {
     case 6:
-        showIf(out, DocTable::Depts, {2, 16}, in.named("Selvan SA"));
-        showIf(out, DocTable::Opers, {10, 11, 12}, !in.family(11));
+        showIf(out, DocTable::Depts, {2, 16}, in.traits.selvanSa);
+        showIf(out, DocTable::Opers, {10, 11, 12}, !in.isFamily(11));
         // "_EUR" devices too: their last payment row is read-only anyway.
         showIf(out, DocTable::Payments, {2}, false);
         break;
     case 9:
-        showIf(out, DocTable::Articles, {9}, in.firm == 1 || (in.firm == 0 && in.variant(8)));
-        showIf(out, DocTable::Articles, {11}, in.variant(8) || in.variant(9));
-        showIf(out, DocTable::Depts, {2, 11, 16}, in.variant(9));
-        showIf(out, DocTable::Depts, {4}, !in.variant(9));
-        if (in.selected)
-            showIf(out, DocTable::Currencies, {0, 2, 4, 6}, !in.variant(9));
+        showIf(out, DocTable::Articles, {9}, in.firm == 1 || (in.firm == 0 && in.isVariant(8)));
+        showIf(out, DocTable::Articles, {11}, in.isVariant(8) || in.isVariant(9));
+        showIf(out, DocTable::Depts, {2, 11, 16}, in.isVariant(9));
+        showIf(out, DocTable::Depts, {4}, !in.isVariant(9));
+        if (in.model)
+            showIf(out, DocTable::Currencies, {0, 2, 4, 6}, !in.isVariant(9));
         break;
     case 10:
-        showIf(out, DocTable::Depts, {15, 16}, in.variant(7));
-        showIf(out, DocTable::Opers, {5, 6, 7, 8, 9}, in.variant(7));
-        showIf(out, DocTable::Depts, {4}, !in.variant(7));
+        showIf(out, DocTable::Depts, {15, 16}, in.isVariant(7));
+        showIf(out, DocTable::Opers, {5, 6, 7, 8, 9}, in.isVariant(7));
+        showIf(out, DocTable::Depts, {4}, !in.isVariant(7));
         break;
     case 11: {
-        const QString id = in.selected ? in.selected->idFieldUpper() : QString();
-        const bool marvesh = id.contains(QLatin1String("SELVANM")) && id.contains(QLatin1String("BE"));
-        showIf(out, DocTable::Articles, {2, 7}, in.variant(3) || in.variant(4));
-        showIf(out, DocTable::Articles, {4}, in.variant(4) || in.variant(5) || in.variant(6));
-        const bool measures = in.variant(2) || in.variant(3) || in.variant(4) || in.variant(6);
+        const bool marvesh = in.traits.marvesh;
+        showIf(out, DocTable::Articles, {2, 7}, in.isVariant(3) || in.isVariant(4));
+        showIf(out, DocTable::Articles, {4}, in.isVariant(4) || in.isVariant(5) || in.isVariant(6));
+        const bool measures = in.isVariant(2) || in.isVariant(3) || in.isVariant(4) || in.isVariant(6);
         showIf(out, DocTable::Articles, {11}, measures);
         showIf(out, DocTable::Depts, {15}, measures);
         showIf(out, DocTable::Articles, {17, 18, 19, 20}, marvesh);
@@ -463,7 +431,7 @@ QList<ColumnChange> neededColumns(const ViewInputs &in)
         break;
     }
 
-    showIf(out, DocTable::Articles, {21}, in.variant(13));
+    showIf(out, DocTable::Articles, {21}, in.isVariant(13));
     showIf(out, DocTable::Articles, {22, 23}, false);
     showIf(out, DocTable::BuyersTins, {7}, false);
     showIf(out, DocTable::Currencies, {7}, false);
@@ -472,7 +440,7 @@ QList<ColumnChange> neededColumns(const ViewInputs &in)
     return out;
 }
 
-const char *deptsLinkHeader(const ViewInputs &in)
+const char *deptsLinkHeader(const DeviceContext &in)
 {
     if (in.countryIn({4, 14, 16, 17, 18, 24, 27, 33, 41}) || (in.country == 20 && in.firm == 1))
         return QT_TRANSLATE_NOOP("MainWindow", "PLU Link");
@@ -481,30 +449,30 @@ const char *deptsLinkHeader(const ViewInputs &in)
 
 // ---- Rows ----
 
-std::optional<RowTargets> rowTargets(const ViewInputs &in)
+std::optional<RowTargets> rowTargets(const DeviceContext &in)
 {
-    if (!in.selected)
+    if (!in.model)
         return std::nullopt;
-    const CEcrLimits &l = in.selected->limits;
+    const CEcrLimits &l = in.model->limits;
     RowTargets t;
     t.opers = l.operscnt;
-    t.lines = headerLineCount() + footerLineCount();
+    t.lines = headerLineCount(in) + footerLineCount(in);
     t.taxes = l.taxescnt;
     t.payments = l.paymscnt;
     t.packings = 50;
-    t.paymentEditColumn = in.selected->country == 32 ? 1 : 2;
-    t.firstEditablePaymentRow = firstEditablePaymentRow();
+    t.paymentEditColumn = in.model->country == 32 ? 1 : 2;
+    t.firstEditablePaymentRow = firstEditablePaymentRow(in.country);
     return t;
 }
 
-QString addedTaxRowName(const ViewInputs &in, int row)
+QString addedTaxRowName(const DeviceContext &in, int row)
 {
-    if (!in.selected || (row == 0 && in.selected->limits.firsttaxedit != 0))
+    if (!in.model || (row == 0 && in.model->limits.firsttaxedit != 0))
         return QString();
-    const QString label = taxGroupLabel(*in.selected, row, true);
+    const QString label = taxGroupLabel(in, row, true);
     if (in.country == 3 && row > 2)
         return label;
-    const bool commission = in.country == 9 && in.nameIs("WQ40-HV");
+    const bool commission = in.isCountry(Country::Romania) && in.traits.wq40;
     return trMain(commission ? "Commission Tax" : "Tax Group") + QLatin1Char(' ') + label;
 }
 
@@ -551,7 +519,7 @@ EditorSpec textEditor(DocTable t, int column, int maxLength, const QString &patt
 
 } // namespace
 
-QList<ColumnWidth> columnWidths(DocTable table, const ViewInputs &in)
+QList<ColumnWidth> columnWidths(DocTable table, const DeviceContext &in)
 {
     QList<ColumnWidth> w;
     const bool russian = in.languageIndex == 8;
@@ -574,7 +542,7 @@ QList<ColumnWidth> columnWidths(DocTable table, const ViewInputs &in)
         if (c == 11)
             w << ColumnWidth{7, 110};
         w << ColumnWidth{8, c == 4 ? 100 : 110} << ColumnWidth{9, c == 4 ? 130 : 70} << ColumnWidth{10, 70}
-          << ColumnWidth{11, c == 11 ? 120 : in.variant(9) ? 110 : 280} << ColumnWidth{12, 140}
+          << ColumnWidth{11, c == 11 ? 120 : in.isVariant(9) ? 110 : 280} << ColumnWidth{12, 140}
           << ColumnWidth{13, 130} << ColumnWidth{14, 130};
         widths(w, 15, 20, 110);
         w << ColumnWidth{23, 0};
@@ -615,7 +583,7 @@ QList<ColumnWidth> columnWidths(DocTable table, const ViewInputs &in)
     return w;
 }
 
-QList<EditorSpec> columnEditors(DocTable t, const ViewInputs &in)
+QList<EditorSpec> columnEditors(DocTable t, const DeviceContext &in)
 {
     QList<EditorSpec> e;
     const int c = in.country;
@@ -627,11 +595,11 @@ QList<EditorSpec> columnEditors(DocTable t, const ViewInputs &in)
         break;
     case DocTable::Depts:
         e << decimalEditor(t, 2, 3) << editor(t, 4, K::Int, 0, 0);
-        if (c == 9 || (c == 10 && in.variant(7)))
+        if (c == 9 || (c == 10 && in.isVariant(7)))
             e << editor(t, 15, K::TagMeasure);
-        if (in.named("Selvan SA"))
+        if (in.traits.selvanSa)
             e << editor(t, 16, K::TagPaymentType);
-        else if (in.variant(7) || in.variant(9))
+        else if (in.isVariant(7) || in.isVariant(9))
             e << editor(t, 16, K::TagPriceType);
         break;
     case DocTable::Articles:
@@ -641,12 +609,12 @@ QList<EditorSpec> columnEditors(DocTable t, const ViewInputs &in)
             e << editor(t, 9, K::Int, 0, 1);
         if (c == 11)
             e << editor(t, 11, K::TagMeasure);
-        if (in.variant(8))
+        if (in.isVariant(8))
             e << editor(t, 11, K::TagAdditionalTax);
         e << decimalEditor(t, 12, 3);
         if (c == 3)
             e << textEditor(t, 15, 12, QStringLiteral("^[.0-9]{0,12}$"));
-        if (in.variant(13))
+        if (in.isVariant(13))
             e << editor(t, 21, K::Image);
         break;
     case DocTable::Opers:
@@ -692,14 +660,14 @@ QList<EditorSpec> columnEditors(DocTable t, const ViewInputs &in)
     return e;
 }
 
-bool buyersResizeToContents(const ViewInputs &in) { return in.firm != 1 && in.firm != 2; }
+bool buyersResizeToContents(const DeviceContext &in) { return in.firm != 1 && in.firm != 2; }
 
-QList<EditorSpec> nameLimitEditors(DocTable t, const ViewInputs &in)
+QList<EditorSpec> nameLimitEditors(DocTable t, const DeviceContext &in)
 {
     QList<EditorSpec> e;
-    if (!in.selected)
+    if (!in.model)
         return e;
-    const CEcrLimits &l = in.selected->limits;
+    const CEcrLimits &l = in.model->limits;
     const int c = in.country;
     using K = EditorKind;
     switch (t) {
@@ -720,8 +688,8 @@ QList<EditorSpec> nameLimitEditors(DocTable t, const ViewInputs &in)
     case DocTable::Lines: {
         e << textEditor(t, 1, l.prnline);
         if (c == 6) {
-            const int h = headerLineCount();
-            const bool eur = in.selected->ident.firmver.contains("_EUR");
+            const int h = headerLineCount(in);
+            const bool eur = in.traits.euroFirmware;
             for (int row : {h, h + 1}) {
                 EditorSpec r = eur ? textEditor(t, -1, l.prnline - 4) : editor(t, -1, K::ClearRow);
                 r.row = row;
@@ -744,7 +712,7 @@ QList<EditorSpec> nameLimitEditors(DocTable t, const ViewInputs &in)
         }
         break;
     case DocTable::Texts:
-        e << textEditor(t, 1, c == 11 && (in.variant(4) || in.variant(5) || in.variant(6)) ? 50 : l.cmtline);
+        e << textEditor(t, 1, c == 11 && (in.isVariant(4) || in.isVariant(5) || in.isVariant(6)) ? 50 : l.cmtline);
         break;
     case DocTable::Measures:
         e << textEditor(t, 1, c == 11 ? 6 : (c == 45 || c == 10) ? 5 : 3);
@@ -762,9 +730,9 @@ QList<EditorSpec> nameLimitEditors(DocTable t, const ViewInputs &in)
     return e;
 }
 
-std::optional<QString> linesToolTip(const ViewInputs &in)
+std::optional<QString> linesToolTip(const DeviceContext &in)
 {
-    if (!in.selected || in.country != 6 || !in.selected->ident.firmver.contains("_EUR"))
+    if (!in.isCountry(Country::Bulgaria) || !in.traits.euroFirmware)
         return std::nullopt;
     const QChar nl = QLatin1Char('\n');
     return trMain("Keep in mind, that entered text for the 'Footer'") + nl
@@ -773,10 +741,10 @@ std::optional<QString> linesToolTip(const ViewInputs &in)
            + trMain("       Welcome again!       ") + QStringLiteral(" #");
 }
 
-QStringList taxLetters(const ViewInputs &in)
+QStringList taxLetters(const DeviceContext &in)
 {
     QStringList letters;
-    const CEcrFirmPars *model = in.selected ? in.selected : in.first;
+    const CEcrFirmPars *model = in.model ? in.model : in.firstModel;
     if (!model)
         return letters;
     int n = model->limits.taxescnt;
@@ -786,19 +754,19 @@ QStringList taxLetters(const ViewInputs &in)
     default: break;
     }
     for (int i = 0; i < n; ++i)
-        letters << taxGroupLabel(*model, i, true);
+        letters << taxGroupLabel(in, i, true);
     return letters;
 }
 
-bool articlesTaxEditor(const ViewInputs &in) { return in.first && in.first->pluHasTaxColumn(); }
+bool articlesTaxEditor(const DeviceContext &in) { return in.firstModel && in.firstModel->pluHasTaxColumn(); }
 
 // ---- Code page ----
 
-const DeviceCodec *setEncoding(const std::function<void(const QString &)> &log)
+const DeviceCodec *setEncoding(const DeviceContext &in, const std::function<void(const QString &)> &log)
 {
-    if (deviceSlots.isEmpty())
+    if (!in.hasSlots())
         return nullptr;
     if (log)
         log(QStringLiteral("setEncoding"));
-    return deviceCodecForSlots();
+    return in.codec;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // What the main window shows for the country, edition and selected device
 // model: actions, tabs, columns, rows, cell editors and code page. Each rule
-// table is one decision over ViewInputs; appdevice_ui applies them to widgets.
+// table is one decision over the DeviceContext; appdevice_ui applies them to
+// widgets.
 
+#include "catalogue/devicecontext.h"
 #include "document/doctable.h"
 
 #include <QList>
@@ -13,28 +15,6 @@
 
 class CEcrFirmPars;
 class DeviceCodec;
-
-struct ViewInputs
-{
-    int country = -1;                      // of the first device slot's model
-    int firm = 0;                          // currentFirm
-    int currentCountry = -1;
-    int languageIndex = 0;
-    bool noSdCardModels = true;            // no slot of family 2, 3, 11 or 15
-    const CEcrFirmPars *first = nullptr;   // the first slot's model; null without slots
-    const CEcrFirmPars *selected = nullptr;// the selected slot's model; null when none
-
-    bool hasSlots() const { return first != nullptr; }
-    bool variant(int v) const;
-    bool family(int f) const;
-    bool printer() const { return family(2) || family(3) || family(15); }
-    bool named(const char *text) const;     // display names contain text
-    bool nameIs(const char *text) const;    // display names equal text
-    bool countryIn(std::initializer_list<int> list) const;
-
-    // From deviceSlots, currentDeviceSlot, currentFirm, currentCountry, languageIndex.
-    static ViewInputs fromSlots();
-};
 
 // ---- Device slot buttons ----
 
@@ -56,12 +36,12 @@ struct ActionDecision
     ActionState state;
 };
 // In the order the rules apply; empty without slots.
-QList<ActionDecision> actionDecisions(const ViewInputs &in);
-bool reportsMenuEnabled(const ViewInputs &in);
+QList<ActionDecision> actionDecisions(const DeviceContext &in);
+bool reportsMenuEnabled(const DeviceContext &in);
 // The printer display dialog needs a selected printer.
-bool printerDisplayAllowed(const ViewInputs &in);
+bool printerDisplayAllowed(const DeviceContext &in);
 enum class JournalReader { Ethiopia, Bulgaria, General };
-JournalReader journalReader(const ViewInputs &in);
+JournalReader journalReader(const DeviceContext &in);
 
 struct OneCommand
 {
@@ -82,7 +62,7 @@ struct TabSpec
     bool plain = false;
     QString icon;           // empty: no icon
 };
-QList<TabSpec> tabRow(const ViewInputs &in);
+QList<TabSpec> tabRow(const DeviceContext &in);
 
 // Context-menu actions and connections of a shown table.
 struct TableWiring
@@ -93,9 +73,9 @@ struct TableWiring
     bool newRowConnected = false;            // "New Row" to newRow()
     QList<QPair<int, const char *>> custom;  // custom action number -> slot
 };
-TableWiring tableWiring(doc::DocTable table, const ViewInputs &in);
-bool operatorPasswordsShown(const ViewInputs &in);
-bool checkBarcodesShown(const ViewInputs &in);
+TableWiring tableWiring(doc::DocTable table, const DeviceContext &in);
+bool operatorPasswordsShown(const DeviceContext &in);
+bool checkBarcodesShown(const DeviceContext &in);
 
 // ---- Columns ----
 
@@ -107,9 +87,9 @@ struct ColumnChange
 };
 // Country rules, then the common ones; empty without slots. The caller skips
 // tables without a tab.
-QList<ColumnChange> neededColumns(const ViewInputs &in);
+QList<ColumnChange> neededColumns(const DeviceContext &in);
 // Source text of the departments' column 4 header ("MainWindow" context).
-const char *deptsLinkHeader(const ViewInputs &in);
+const char *deptsLinkHeader(const DeviceContext &in);
 
 // ---- Rows ----
 
@@ -124,9 +104,9 @@ struct RowTargets
     int firstEditablePaymentRow = 1;
 };
 // Null when no slot is selected.
-std::optional<RowTargets> rowTargets(const ViewInputs &in);
+std::optional<RowTargets> rowTargets(const DeviceContext &in);
 // Name of an added tax row; empty for an editable first tax group.
-QString addedTaxRowName(const ViewInputs &in, int row);
+QString addedTaxRowName(const DeviceContext &in, int row);
 
 // ---- Widths and cell editors ----
 
@@ -155,20 +135,20 @@ struct ColumnWidth
     int column;
     int width;
 };
-QList<ColumnWidth> columnWidths(doc::DocTable table, const ViewInputs &in);
-QList<EditorSpec> columnEditors(doc::DocTable table, const ViewInputs &in);
-bool buyersResizeToContents(const ViewInputs &in);
+QList<ColumnWidth> columnWidths(doc::DocTable table, const DeviceContext &in);
+QList<EditorSpec> columnEditors(doc::DocTable table, const DeviceContext &in);
+bool buyersResizeToContents(const DeviceContext &in);
 
 // Editors limited to the device's lengths; empty when no slot is selected.
-QList<EditorSpec> nameLimitEditors(doc::DocTable table, const ViewInputs &in);
+QList<EditorSpec> nameLimitEditors(doc::DocTable table, const DeviceContext &in);
 // The logo lines' tool tip of a Bulgarian "_EUR" device; null otherwise.
-std::optional<QString> linesToolTip(const ViewInputs &in);
+std::optional<QString> linesToolTip(const DeviceContext &in);
 // The tax letters of the selected (else first) slot's model.
-QStringList taxLetters(const ViewInputs &in);
-bool articlesTaxEditor(const ViewInputs &in);
+QStringList taxLetters(const DeviceContext &in);
+bool articlesTaxEditor(const DeviceContext &in);
 
 // ---- Code page ----
 
-// Logs "setEncoding" and returns the device slots' code page; null (and no
-// log line) without slots, when the code page in force stays.
-const DeviceCodec *setEncoding(const std::function<void(const QString &)> &log);
+// Logs "setEncoding" and returns the device's code page; null (and no log
+// line) without slots, when the code page in force stays.
+const DeviceCodec *setEncoding(const DeviceContext &in, const std::function<void(const QString &)> &log);

@@ -147,7 +147,7 @@ int main(int argc, char** argv)
 
     DocumentView view;
     WTableWidget table;
-    view.context = DocContext::forCountry(6);
+    view.context.country = 6;
     view.setTable(DocTable::Articles, &table, 0);
     DocumentData data;
     data[DocTable::Articles] = rows;

@@ -9,7 +9,7 @@
 #include "link/linkstate.h"
 #include "link/wserial.h"
 #include "reports/receipts.h"
-#include "tables/rowcodec.h"
+#include "catalogue/devicecontext.h"
 #include "testsupport/emulatedport.h"
 
 #include <QCoreApplication>
@@ -40,7 +40,7 @@ EmulatedJournal journalOf(int lines, int *receipts, QByteArray *text)
     return journal;
 }
 
-double bestParse(const QByteArray &text, rep::ReceiptReport report, const tbl::CodecContext &device, int *rows)
+double bestParse(const QByteArray &text, rep::ReceiptReport report, const DeviceContext &device, int *rows)
 {
     double best = 1e9;
     for (int run = 0; run < 5; ++run) {
@@ -65,9 +65,9 @@ int main(int argc, char **argv)
 
     CEcrFirmPars model;
     model.country = 24;
-    tbl::CodecContext device;
+    DeviceContext device;
     device.country = 24;
-    device.model = &model;
+    device.setModel(&model);
 
     int receipts = 0;
     QByteArray text;

@@ -53,15 +53,15 @@ Run readArticles(WSerial &link)
 {
     WTableWidget widget;
     doc::DocumentView view;
-    view.context = doc::DocContext::forCountry(6);
+    view.context.country = 6;
     view.setTable(doc::DocTable::Articles, &widget, 0);
     tbl::RowCodecs codecs(&view.labels);
     codecs.setContextSource([] {
         static CEcrFirmPars model;
         model.country = 6;
-        tbl::CodecContext c;
+        DeviceContext c;
         c.country = 6;
-        c.model = &model;
+        c.setModel(&model);
         return c;
     });
     tbl::WidgetRowTables tables(codecs, view);

@@ -10,7 +10,7 @@
 
 struct CFmHelperBG::Texts
 {
-    explicit Texts(const CEcrFirmPars &model);
+    explicit Texts(const FmDeviceFacts &device);
 
     std::array<QString, 23> names;    // the first line's name by record type
     QString date;

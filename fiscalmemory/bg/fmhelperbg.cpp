@@ -90,7 +90,7 @@ QString recordNameOf(int type)
 }
 }
 
-CFmHelperBG::Texts::Texts(const CEcrFirmPars &model)
+CFmHelperBG::Texts::Texts(const FmDeviceFacts &device)
 {
     for (int type = 0; type < int(names.size()); ++type)
         names[size_t(type)] = recordNameOf(type);
@@ -101,13 +101,13 @@ CFmHelperBG::Texts::Texts(const CEcrFirmPars &model)
     const QString amount = tr("Amount Turnover Tax Group") + QLatin1Char(' ');
     const QString damaged = QLatin1Char(' ') + tr("Damaged");
     for (int i = 0; i < turnoverEntries; ++i) {
-        const QString group = taxGroupLabel(model, i, true);
+        const QString group = device.taxGroupLabel(i);
         turnoverGroup[size_t(i)] = turnover + group;
         amountGroup[size_t(i)] = amount + group;
         amountGroupDamaged[size_t(i)] = amount + group + damaged;
     }
     for (int i = 0; i < int(taxRate.size()); ++i)
-        taxRate[size_t(i)] = tr("Tax Rate") + QLatin1Char(' ') + taxGroupLabel(model, i, true);
+        taxRate[size_t(i)] = tr("Tax Rate") + QLatin1Char(' ') + device.taxGroupLabel(i);
     bonNumber = tr("Bon Number");
     ejtNumber = tr("Current EJT Number");
     invalidData = tr("Invalid Data");
@@ -134,7 +134,7 @@ CFmHelperBG::Texts::Texts(const CEcrFirmPars &model)
 }
 
 CFmHelperBG::CFmHelperBG(const FmDeviceFacts &device, QObject *parent)
-    : CFmHelper(bulgarianSpec(), device, parent), tx(std::make_unique<Texts>(device.model))
+    : CFmHelper(bulgarianSpec(), device, parent), tx(std::make_unique<Texts>(device))
 {
     deviceTaxGroupCount = 8;
     hasRefundGroups = device.selected && device.model.modelType != 11 && device.model.variant == 1;

@@ -228,7 +228,7 @@ FmReportOutcome runFmReport(WSerial &link, const FmReportRun &run)
     if (run.title)
         run.title->setText(QStringLiteral("Openning file: ") + path);
     if (reencodesUtf8(run.device)) {
-        const DeviceCodec *codec = deviceCodecForSlots();
+        const DeviceCodec *codec = run.device.codec;
         const QString decoded = QString::fromUtf8(text);
         text = codec ? codec->fromUnicode(decoded) : decoded.toLatin1();
     }

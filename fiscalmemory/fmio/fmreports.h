@@ -35,12 +35,15 @@ struct FmReportChoice
 };
 
 // What the request depends on of the device.
+class DeviceCodec;
+
 struct FmReportDevice
 {
     int country = 0;
     int firm = 0;
     int modelType = 0;
     QByteArray firmwareChecksum;    // "F30B" and the like
+    const DeviceCodec *codec = nullptr;   // the device's code page; Latin-1 when null
 };
 
 struct FmReportRequest

@@ -260,7 +260,7 @@ QString CFmHelperPL::letter(int group) const
         letters.resize(size_t(group) + 1);
     QString &text = letters[size_t(group)];
     if (text.isNull())
-        text = taxGroupLabel(device.model, group, true);
+        text = device.taxGroupLabel(group);
     return text;
 }
 

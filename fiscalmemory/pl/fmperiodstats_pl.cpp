@@ -53,7 +53,7 @@ QString nonFiscalBanner(const CFmHelper *parser)
 
 QString groupLetter(const CFmHelper *parser, int group)
 {
-    return taxGroupLabel(parser->device.model, group, true);
+    return parser->device.taxGroupLabel(group);
 }
 
 QString zOrNone(int z)

@@ -1,6 +1,7 @@
 #include "tables/ui/drivers_ui.h"
 
-#include "catalogue/deviceslot.h"
+#include "catalogue/devicecontext.h"
+#include "catalogue/ecrfirmpars.h"
 #include "document/cells.h"
 #include "document/documentview.h"
 #include "document/wtablewidget.h"
@@ -24,10 +25,10 @@ WindowDriverHost::~WindowDriverHost()
 
 WSerial *WindowDriverHost::openLink()
 {
-    const CDeviceSlot *slot = selectedDeviceSlot();
-    if (!slot)
+    const DeviceContext d = device ? device() : DeviceContext();
+    if (!d.hasDevice())
         return nullptr;
-    m_link = std::make_unique<WSerial>(slot->model.checksumKind);
+    m_link = std::make_unique<WSerial>(d);
     if (!m_link->openSelected()) {
         m_link.reset();
         return nullptr;

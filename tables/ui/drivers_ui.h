@@ -28,6 +28,8 @@ public:
 
     // The text of a range field of the window.
     std::function<QString(RangeField)> fields;
+    // The device the link opens on; without it no link is opened.
+    std::function<DeviceContext()> device;
     // Progress and label updates closer together than this are merged, so the
     // dialog's relayout does not slow a long walk down.
     int progressIntervalMs = 50;

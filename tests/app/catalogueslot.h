@@ -18,7 +18,7 @@ inline int slotOfCatalogueRow(int row)
 // ttyUSB0 at 115200 baud.
 #include "app/device/settingsdialog.h"
 #include "app/mainwindow.h"
-#include "catalogue/deviceslot.h"
+#include "app/shellstate.h"
 
 inline void acceptSettingsOnSlot(int slot)
 {

@@ -7,7 +7,7 @@
 #include "app/sdhelper.h"
 #include "app/secretstore.h"
 #include "app/shellrules.h"
-#include "catalogue/deviceslot.h"
+#include "app/shellstate.h"
 #include "catalogue/servicesettings.h"
 #include "link/prompts.h"
 

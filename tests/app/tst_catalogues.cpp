@@ -5,7 +5,7 @@
 #include "app/device/portscan.h"
 #include "app/device/settingsdialog.h"
 #include "catalogue/countrydialog.h"
-#include "catalogue/deviceslot.h"
+#include "app/shellstate.h"
 #include "catalogue/modelcatalogue.h"
 #include "fiscalmemory/ui/fmrepdatesform.h"
 #include "link/devstatusdialog.h"
@@ -72,7 +72,7 @@ void TestCatalogues::dialogTextsAreCatalogued_data()
     QTest::addColumn<std::function<void()>>("build");
     QTest::newRow("PassDialog") << std::function<void()>([] { PassDialog dialog; });
     QTest::newRow("CodesDialog") << std::function<void()>([] { CodesDialog dialog; });
-    QTest::newRow("DevStatusDialog") << std::function<void()>([] { DevStatusDialog dialog(QByteArray(), false, nullptr); });
+    QTest::newRow("DevStatusDialog") << std::function<void()>([] { DevStatusDialog dialog(deviceContext(), QByteArray(), false, nullptr); });
     QTest::newRow("CountryDialog") << std::function<void()>([] { CountryDialog dialog(nullptr, Qt::WindowFlags(), nullptr); });
     QTest::newRow("FmRepDatesDialog") << std::function<void()>([] {
         QDialog dialog;

@@ -15,8 +15,8 @@ class CountryDialogTest : public QObject
 private slots:
     void init()
     {
-        currentFirm = 0;
-        currentCountry = 6;
+        host.firm = 0;
+        host.country = 6;
         host.applicationName = "Quorin Ledvar";
         host.scaleX = [](int v) { return v * 2; };
         host.scaleY = [](int v) { return v * 2; };
@@ -56,7 +56,7 @@ private slots:
 
     void countryNotOffered()
     {
-        currentCountry = 46;  // Ethiopia Ondrik: not an edition-0 country
+        host.country = 46;  // Ethiopia Ondrik: not an edition-0 country
         CountryDialog d(nullptr, Qt::WindowFlags(), &host);
         QCOMPARE(d.listWidget->currentItem(), nullptr);
         d.btnOK->click();
@@ -66,7 +66,7 @@ private slots:
 
     void noCountryYet()
     {
-        currentCountry = -1;
+        host.country = -1;
         CountryDialog d(nullptr, Qt::WindowFlags(), &host);
         QCOMPARE(d.listWidget->currentRow(), 0);
         QCOMPARE(d.listWidget->currentItem()->text(), QString("Albania"));
@@ -74,8 +74,8 @@ private slots:
 
     void singleCountryIsCurrent()
     {
-        currentFirm = 4;
-        currentCountry = 6;
+        host.firm = 4;
+        host.country = 6;
         CountryDialog d(nullptr, Qt::WindowFlags(), &host);
         QCOMPARE(d.listWidget->count(), 1);
         d.btnOK->click();

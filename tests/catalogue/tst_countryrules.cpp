@@ -4,11 +4,30 @@
 
 #include "catalogue/countries.h"
 #include "catalogue/countryrules.h"
+#include "catalogue/devicecontext.h"
 #include "catalogue/deviceslot.h"
 
 #include <QTest>
 
 namespace {
+
+QList<CDeviceSlot> deviceSlots;
+int currentDeviceSlot = 0;
+int currentFirm = 0;
+
+// The device as the shell would hand it down for the slots above.
+DeviceContext device()
+{
+    DeviceContext choice;
+    choice.firm = currentFirm;
+    return deviceContextOf(deviceSlots, currentDeviceSlot, choice);
+}
+
+// The label of a record under the edition and selection in force.
+QString label(const CEcrFirmPars &record, int index, bool longForm = false)
+{
+    return taxGroupLabel(record, index, longForm, currentFirm, device().model);
+}
 
 // A slot list of one country; selected is the 1-based selection (0 for none).
 void makeSlots(int country, int selected = 0, int variant = 0, int taxes = 4)
@@ -91,33 +110,33 @@ private slots:
         CEcrFirmPars record;
         record.country = country;
         for (int i = 0; i < labels.size(); ++i)
-            QCOMPARE(taxGroupLabel(record, i, longForm), labels.at(i));
-        QCOMPARE(taxGroupLabel(record, int(labels.size()), longForm), QString("#"));
-        QCOMPARE(taxGroupLabel(record, -1, longForm), QString("#"));
+            QCOMPARE(label(record, i, longForm), labels.at(i));
+        QCOMPARE(label(record, int(labels.size()), longForm), QString("#"));
+        QCOMPARE(label(record, -1, longForm), QString("#"));
     }
 
     void bulgarianRefundGroups()
     {
         CEcrFirmPars record;
         record.country = 6;
-        QCOMPARE(taxGroupLabel(record, 0), QString(QChar(0x0410)));
-        QCOMPARE(taxGroupLabel(record, 7), QString(QChar(0x0417)));
-        QCOMPARE(taxGroupLabel(record, 8), QString(QChar(0x0410)) + " refund");
-        QCOMPARE(taxGroupLabel(record, 15), QString(QChar(0x0417)) + " refund");
-        QCOMPARE(taxGroupLabel(record, 16), QString("#"));
+        QCOMPARE(label(record, 0), QString(QChar(0x0410)));
+        QCOMPARE(label(record, 7), QString(QChar(0x0417)));
+        QCOMPARE(label(record, 8), QString(QChar(0x0410)) + " refund");
+        QCOMPARE(label(record, 15), QString(QChar(0x0417)) + " refund");
+        QCOMPARE(label(record, 16), QString("#"));
     }
 
     void kazakhGroups()
     {
         CEcrFirmPars record;
         record.country = 11;
-        QCOMPARE(taxGroupLabel(record, 0), QString(" "));
+        QCOMPARE(label(record, 0), QString(" "));
         record.limits.firstnonedittax = "Untaxed";
-        QCOMPARE(taxGroupLabel(record, 0), QString("Untaxed"));
-        QCOMPARE(taxGroupLabel(record, 1), QString(QChar(0x0410)));
-        QCOMPARE(taxGroupLabel(record, 4), QString(QChar(0x0413)));
-        QCOMPARE(taxGroupLabel(record, 9), QString(QChar(0x0410)));
-        QCOMPARE(taxGroupLabel(record, -1), QString(QChar(0x0410)));
+        QCOMPARE(label(record, 0), QString("Untaxed"));
+        QCOMPARE(label(record, 1), QString(QChar(0x0410)));
+        QCOMPARE(label(record, 4), QString(QChar(0x0413)));
+        QCOMPARE(label(record, 9), QString(QChar(0x0410)));
+        QCOMPARE(label(record, -1), QString(QChar(0x0410)));
     }
 
     void moldovaBySelectedSlot_data()
@@ -142,8 +161,8 @@ private slots:
         CEcrFirmPars record;  // another record: the country alone comes from it
         record.country = 12;
         for (int i = 0; i < labels.size(); ++i)
-            QCOMPARE(taxGroupLabel(record, i), labels.mid(i, 1));
-        QCOMPARE(taxGroupLabel(record, int(labels.size())), QString("#"));
+            QCOMPARE(label(record, i), labels.mid(i, 1));
+        QCOMPARE(label(record, int(labels.size())), QString("#"));
     }
 
     void panamaByEdition()
@@ -151,11 +170,11 @@ private slots:
         CEcrFirmPars record;
         record.country = 32;
         currentFirm = 8;
-        QCOMPARE(taxGroupLabel(record, 0), QString("A"));
-        QCOMPARE(taxGroupLabel(record, 4), QString("E"));
-        QCOMPARE(taxGroupLabel(record, 5), QString("#"));
+        QCOMPARE(label(record, 0), QString("A"));
+        QCOMPARE(label(record, 4), QString("E"));
+        QCOMPARE(label(record, 5), QString("#"));
         currentFirm = 0;
-        QCOMPARE(taxGroupLabel(record, 0), QString("1"));
+        QCOMPARE(label(record, 0), QString("1"));
     }
 
     void lineCounts_data()
@@ -193,10 +212,11 @@ private slots:
         QFETCH(int, country);
         if (country >= 0)
             makeSlots(country);
-        QTEST(footerLineCount(), "footer");
-        QTEST(headerLineCount(), "header");
-        QTEST(firstEditablePaymentRow(), "firstPayment");
-        QTEST(paymentsHaveRate(), "rate");
+        const int c = device().country;
+        QTEST(footerLineCount(device()), "footer");
+        QTEST(headerLineCount(device()), "header");
+        QTEST(firstEditablePaymentRow(c), "firstPayment");
+        QTEST(paymentsHaveRate(c), "rate");
     }
 
     void headerCaptions_data()
@@ -224,16 +244,16 @@ private slots:
         QFETCH(int, variant);
         QFETCH(QStringList, captions);
         makeSlots(country, selected, variant);
-        QCOMPARE(headerLineCount(), int(captions.size()));
+        QCOMPARE(headerLineCount(device()), int(captions.size()));
         for (int i = 0; i < captions.size(); ++i)
-            QCOMPARE(headerLineCaption(i), captions.at(i));
+            QCOMPARE(headerLineCaption(device(), i), captions.at(i));
         if (country == 4)
-            QCOMPARE(headerLineCaption(8), QString("Header 9"));
+            QCOMPARE(headerLineCaption(device(), 8), QString("Header 9"));
     }
 
     void noSlotCaption()
     {
-        QCOMPARE(headerLineCaption(0), QString());
+        QCOMPARE(headerLineCaption(device(), 0), QString());
     }
 
     void codePages()

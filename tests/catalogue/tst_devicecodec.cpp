@@ -3,6 +3,7 @@
 #include "testclasses.h"
 
 #include "catalogue/devicecodec.h"
+#include "catalogue/devicecontext.h"
 #include "catalogue/deviceslot.h"
 
 #include <QTest>
@@ -55,6 +56,15 @@ QString georgianExpected()
     for (int b = 0; b < 256; ++b)
         s += QChar(b >= 0xD0 && b <= 0xF0 ? b + 0x1000 : b);
     return s;
+}
+
+QList<CDeviceSlot> deviceSlots;
+int currentDeviceSlot = 0;
+
+// The code page the shell would hand down for the slots above.
+const DeviceCodec *deviceCodecForSlots()
+{
+    return deviceContextOf(deviceSlots, currentDeviceSlot, DeviceContext()).codec;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "testclasses.h"
 
+#include "catalogue/devicecontext.h"
 #include "catalogue/deviceslot.h"
 #include "catalogue/servicesettings.h"
 
@@ -12,12 +13,6 @@ class ModelRecordTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        deviceSlots.clear();
-        currentDeviceSlot = 0;
-    }
-
     void defaultEqualsReset()
     {
         CEcrFirmPars fresh;
@@ -168,15 +163,26 @@ private slots:
     {
         QFETCH(int, current);
         QFETCH(int, selected);
-        QCOMPARE(firstDeviceSlot(), nullptr);
-        QCOMPARE(firstSlotCountry(), -1);
+        QList<CDeviceSlot> deviceSlots;
+        const DeviceContext none = deviceContextOf(deviceSlots, current, DeviceContext());
+        QCOMPARE(none.firstModel, nullptr);
+        QCOMPARE(none.model, nullptr);
+        QCOMPARE(none.country, -1);
         deviceSlots.append(CDeviceSlot());
         deviceSlots.append(CDeviceSlot());
         deviceSlots[0].model.country = 12;
-        currentDeviceSlot = current;
-        QCOMPARE(selectedDeviceSlot(), selected < 0 ? nullptr : &deviceSlots[selected]);
-        QCOMPARE(firstDeviceSlot(), &deviceSlots[0]);
-        QCOMPARE(firstSlotCountry(), 12);
+        deviceSlots[1].model.country = 4;
+        deviceSlots[1].portName = "ttyUSB1";
+        deviceSlots[1].baudIndex = 11;
+        deviceSlots[1].model.checksumKind = 2;
+        const DeviceContext c = deviceContextOf(deviceSlots, current, DeviceContext());
+        QCOMPARE(c.model, selected < 0 ? nullptr : &deviceSlots[selected].model);
+        QCOMPARE(c.firstModel, &deviceSlots[0].model);
+        QCOMPARE(c.country, 12);
+        // The link opens the selected slot's port.
+        QCOMPARE(c.port.portName, selected == 1 ? QString("ttyUSB1") : QString());
+        QCOMPARE(c.port.baudIndex, selected == 1 ? 11 : 0);
+        QCOMPARE(c.port.checksumKind, selected == 1 ? 2 : 0);
     }
 
     void serviceRecords()

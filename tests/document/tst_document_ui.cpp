@@ -76,12 +76,13 @@ void TestDocumentUi::cellHelpers()
     QCOMPARE(cellText(&t, 1, 1), QString());
     QVERIFY(!setCellText(&t, 1, 1, "x"));
     QVERIFY(!t.item(1, 1));
-    setDocumentCountrySource([] { return 6; });
-    QCOMPARE(cellText(&t, 0, 0, true), QStringLiteral("12.50"));
-    QCOMPARE(cellText(&t, 0, 0, false), QStringLiteral("12,50"));
-    setDocumentCountrySource([] { return 4; });
-    QCOMPARE(cellText(&t, 0, 0, true), QStringLiteral("12,50"));
-    setDocumentCountrySource(nullptr);
+    DeviceContext bulgaria;
+    bulgaria.country = 6;
+    QCOMPARE(cellText(&t, 0, 0, bulgaria), QStringLiteral("12.50"));
+    QCOMPARE(cellText(&t, 0, 0), QStringLiteral("12,50"));
+    DeviceContext poland;
+    poland.country = 4;
+    QCOMPARE(cellText(&t, 0, 0, poland), QStringLiteral("12,50"));
 }
 
 void TestDocumentUi::cellStatesAndResults()
@@ -225,8 +226,7 @@ void TestDocumentUi::filledRowsLookLikeAddedRows()
     WTableWidget a, b;
     filled.setTable(t, &a, 0);
     added.setTable(t, &b, 0);
-    filled.context = added.context = DocContext::forCountry(country);
-    filled.context.paymscnt = added.context.paymscnt = 6;
+    filled.context.country = added.context.country = country;
     DocRows moved = rows;
     moved.detach();
     filled.setRows(t, std::move(moved));
@@ -261,7 +261,7 @@ void TestDocumentUi::largeFillsEditAndShrink()
     DocumentView v;
     WTableWidget articles;
     v.setTable(DocTable::Articles, &articles, 0);
-    v.context = DocContext::forCountry(6);
+    v.context.country = 6;
     DocRows rows(3000, emptyRow(DocTable::Articles));
     for (int r = 0; r < rows.size(); ++r)
         rows[r][1] = QStringLiteral("Article %1").arg(r);

@@ -2,10 +2,11 @@
 #include "document/document.h"
 #include "document/editors/cellrules.h"
 #include "document/tabactions.h"
+#include "testsupport/devicecontexts.h"
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(doc::DocContext)
+Q_DECLARE_METATYPE(DeviceContext)
 
 using namespace doc;
 
@@ -217,37 +218,37 @@ void TestRules::newRowStates_data()
 {
     QTest::addColumn<int>("table");
     QTest::addColumn<int>("row");
-    QTest::addColumn<DocContext>("ctx");
+    QTest::addColumn<DeviceContext>("ctx");
     QTest::addColumn<int>("column");
     QTest::addColumn<bool>("editable");
-    DocContext fixedTax = DocContext::forCountry(6);
-    fixedTax.hasCurrentDevice = true;
-    fixedTax.firstTaxFixed = true;
+    CEcrFirmPars firstTaxFixed;
+    firstTaxFixed.limits.firsttaxedit = 1;
+    const DeviceContext fixedTax = deviceContext(6, firstTaxFixed);
     QTest::newRow("tax row 0 fixed") << int(DocTable::Taxes) << 0 << fixedTax << 1 << false;
     QTest::newRow("tax row 1 editable") << int(DocTable::Taxes) << 1 << fixedTax << 1 << true;
-    DocContext eur = DocContext::forCountry(6);
-    eur.hasCurrentDevice = true;
-    eur.paymscnt = 8;
-    eur.firmver = "ZX_EUR 1.0";
+    CEcrFirmPars euro;
+    euro.limits.paymscnt = 8;
+    euro.ident.firmver = "ZX_EUR 1.0";
+    const DeviceContext eur = deviceContext(6, euro);
     QTest::newRow("euro: last payment fixed") << int(DocTable::Payments) << 7 << eur << 1 << false;
     QTest::newRow("euro: payment 6 editable") << int(DocTable::Payments) << 6 << eur << 1 << true;
     QTest::newRow("euro: payment 0 fixed") << int(DocTable::Payments) << 0 << eur << 3 << false;
-    DocContext est = DocContext::forCountry(45);
-    est.hasCurrentDevice = true;
-    est.deptscnt = 20;
+    CEcrFirmPars twentyDepts;
+    twentyDepts.limits.deptscnt = 20;
+    const DeviceContext est = deviceContext(45, twentyDepts);
     QTest::newRow("dept 19 name editable") << int(DocTable::Depts) << 19 << est << 1 << true;
     QTest::newRow("dept 20 name fixed") << int(DocTable::Depts) << 20 << est << 1 << false;
     QTest::newRow("dept 20 tax fixed") << int(DocTable::Depts) << 20 << est << 3 << false;
-    QTest::newRow("dept 20 without device") << int(DocTable::Depts) << 20 << DocContext::forCountry(45) << 1 << true;
-    QTest::newRow("article tax, Kazakhstan") << int(DocTable::Articles) << 0 << DocContext::forCountry(11) << 5 << false;
-    QTest::newRow("article key column fixed") << int(DocTable::Articles) << 0 << DocContext::forCountry(6) << 23 << false;
+    QTest::newRow("dept 20 without device") << int(DocTable::Depts) << 20 << countryContext(45) << 1 << true;
+    QTest::newRow("article tax, Kazakhstan") << int(DocTable::Articles) << 0 << countryContext(11) << 5 << false;
+    QTest::newRow("article key column fixed") << int(DocTable::Articles) << 0 << countryContext(6) << 23 << false;
 }
 
 void TestRules::newRowStates()
 {
     QFETCH(int, table);
     QFETCH(int, row);
-    QFETCH(DocContext, ctx);
+    QFETCH(DeviceContext, ctx);
     QFETCH(int, column);
     bool editable = true;
     for (const CellState& s : newRowCellStates(tableAt(table), row, ctx))
@@ -271,20 +272,20 @@ void TestRules::barcodesSortWithoutRecursion()
 
 void TestRules::tabActionsPerTab()
 {
-    const DocContext poland = DocContext::forCountry(4);
+    const DeviceContext poland = countryContext(4);
     QVERIFY(!tabActions(DocTable::Depts, true, poland).progTbl);
-    QVERIFY(tabActions(DocTable::Depts, true, DocContext::forCountry(6)).progTbl);
+    QVERIFY(tabActions(DocTable::Depts, true, countryContext(6)).progTbl);
     QVERIFY(tabActions(DocTable::Articles, true, poland).importExport);
     QVERIFY(!tabActions(DocTable::Taxes, true, poland).readSel);
     // The communication parameters' interchange stays on while the rest is off.
     const TabActions g = tabActions(DocTable::GprsParameters, false, poland);
     QVERIFY(g.importExportGprsParameters && !g.readTbl && !g.saveSaveAs);
-    DocContext ro = DocContext::forCountry(9);
-    ro.currentFirm = 1;
-    ro.hasCurrentDevice = true;
-    ro.modelType = 2;
+    CEcrFirmPars printer;
+    printer.modelType = 2;
+    DeviceContext ro = deviceContext(9, printer);
+    ro.firm = 1;
     QVERIFY(!tabActions(DocTable::BuyersTins, true, ro).progAllReadAll);
-    ro.variant = 9;
+    ro.model->variant = 9;
     QVERIFY(!tabActions(DocTable::Currencies, true, ro).newRowDelSel);
     QVERIFY(tabActions(std::nullopt, true, ro).readTbl);
 }

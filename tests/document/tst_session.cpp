@@ -3,6 +3,8 @@
 #include "document/wtablewidget.h"
 #include "link/prompts.h"
 
+#include "testsupport/devicecontexts.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -141,8 +143,9 @@ void TestSession::newDocumentReads()
     WTableWidget articles;
     view.setTable(DocTable::Articles, &articles, 0);
     view.addRow(DocTable::Articles, 0);
-    view.context.country = country;
-    view.context.variant = variant;
+    CEcrFirmPars device;
+    device.variant = variant;
+    view.context = deviceContext(country, device);
     CountingReaders readers;
     newDocument(view, &readers, identified, model);
     QCOMPARE(articles.rowCount(), 0);

@@ -1,5 +1,6 @@
 #include "document/store/docstore.h"
 #include "document/slotrecords.h"
+#include "catalogue/devicecontext.h"
 #include "catalogue/deviceslot.h"
 
 #include <QCryptographicHash>
@@ -502,14 +503,12 @@ void TestStore::deviceRowOfSlots()
     CDeviceSlot slot;
     applyDeviceRecord(slot.model, d);
     QCOMPARE(deviceRecordOf(slot.model), d);
-    const QList<CDeviceSlot> saved = deviceSlots;
-    const int savedCurrent = currentDeviceSlot;
-    deviceSlots = {slot};
-    currentDeviceSlot = 1;
-    const DocContext c = documentContext();
+    QList<CDeviceSlot> deviceSlots{slot};
+    int currentDeviceSlot = 1;
+    const DeviceContext c = deviceContextOf(deviceSlots, currentDeviceSlot, DeviceContext());
     QCOMPARE(c.country, 45);
-    QVERIFY(c.hasCurrentDevice);
-    QCOMPARE(c.deptscnt, 20);
+    QVERIFY(c.hasDevice());
+    QCOMPARE(c.model->limits.deptscnt, 20);
     QVERIFY(slotIdentities(deviceSlots).first().identified);
 
     // The identified device keeps its record; the file's model is only named.
@@ -528,8 +527,6 @@ void TestStore::deviceRowOfSlots()
     QVERIFY(takeOpenedDeviceRow(other, deviceSlots, currentDeviceSlot).isEmpty());
     QCOMPARE(currentDeviceSlot, 1);
     QCOMPARE(deviceSlots[0].model.limits.deptscnt, 99);
-    deviceSlots = saved;
-    currentDeviceSlot = savedCurrent;
 }
 
 QTEST_GUILESS_MAIN(TestStore)

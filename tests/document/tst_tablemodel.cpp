@@ -127,7 +127,8 @@ void TestTableModel::rowEditsKeepTheOtherRows()
 // look depends on their place (payments) get theirs by position.
 void TestTableModel::rowsLookAsTheirAddRowMadeThem()
 {
-    DocContext c = DocContext::forCountry(6);
+    DeviceContext c;
+    c.country = 6;
     DocTableModel articles(DocTable::Articles);
     articles.setContext(&c);
     articles.setRows(DocRows{articleRow("1", "a"), articleRow("2", "b")});
@@ -153,7 +154,8 @@ void TestTableModel::rowsLookAsTheirAddRowMadeThem()
 
 void TestTableModel::resultsAndStatesColourTheCells()
 {
-    DocContext c = DocContext::forCountry(6);
+    DeviceContext c;
+    c.country = 6;
     DocTableModel m(DocTable::Lines);
     m.setContext(&c);
     QSignalSpy changed(&m, &DocTableModel::cellChanged);
@@ -178,7 +180,8 @@ void TestTableModel::resultsAndStatesColourTheCells()
 // with it, and so do the view's persistent indexes (selection, current cell).
 void TestTableModel::sortMovesRowsWhole()
 {
-    DocContext c = DocContext::forCountry(6);
+    DeviceContext c;
+    c.country = 6;
     DocTableModel m(DocTable::Articles);
     m.setContext(&c);
     m.setRows(DocRows{articleRow("1", "b"), articleRow("2", "a"), articleRow("3", "B"), articleRow("4", "a")});
@@ -208,7 +211,8 @@ void TestTableModel::sortMovesRowsWhole()
 // row editor and a picture passed on to the view.
 void TestTableModel::codecsWriteIntoTheModel()
 {
-    DocContext c = DocContext::forCountry(6);
+    DeviceContext c;
+    c.country = 6;
     DocTableModel m(DocTable::Params);
     m.setContext(&c);
     RowTable& t = m;

@@ -52,7 +52,7 @@ QStringList shown(const QList<FmReportLine> &lines)
 QList<FmReportLine> decode(CFmHelper &parser, const QByteArray &payload, const QByteArray &image = QByteArray())
 {
     // As the walk does before its first record.
-    parser.deviceTaxGroupCount = deviceSlots.at(0).model.limits.taxescnt;
+    parser.deviceTaxGroupCount = fmTestDevice().model.limits.taxescnt;
     QList<FmReportLine> lines;
     parser.parseRecord(image, hexOf(payload), nullptr, &lines, 3, true, 0);
     return lines;

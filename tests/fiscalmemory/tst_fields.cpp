@@ -49,7 +49,7 @@ private slots:
         QFETCH(bool, filter);
         QFETCH(QString, text);
         FmDeviceScope device(country);
-        deviceSlots[0].codePageIndex = codePage;
+        fmTestDevice().codePageIndex = codePage;
         CFmHelper parser(fmFacts(false));
         const QString kept = field;
         QCOMPARE(parser.hexToText(field, filter), text);

@@ -39,10 +39,10 @@ private slots:
 
     void noSlotsNoLongestRecord()
     {
-        const QList<CDeviceSlot> saved = deviceSlots;
-        deviceSlots.clear();
+        const FmTestDevice saved = fmTestDevice();
+        fmTestDevice().hasSlot = false;
         CFmHelper parser(fmFacts(false));
-        deviceSlots = saved;
+        fmTestDevice() = saved;
         QCOMPARE(parser.maxRecordHexLength(), 0);
     }
 
@@ -100,11 +100,11 @@ private slots:
         QFETCH(bool, withParent);
         QFETCH(int, firm);
         QFETCH(quint32, start);
-        const int savedFirm = currentFirm;
-        currentFirm = firm;
+        const int savedFirm = fmTestDevice().firm;
+        fmTestDevice().firm = firm;
         QObject owner;
         CFmHelper parser(fmFacts(false), withParent ? &owner : nullptr);
-        currentFirm = savedFirm;
+        fmTestDevice().firm = savedFirm;
         QCOMPARE(parser.runningCrc, start);
     }
 

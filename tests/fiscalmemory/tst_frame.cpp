@@ -214,15 +214,14 @@ private slots:
     // The parser reads the device from the value it was given, not from the slots.
     void deviceFromTheValueAlone()
     {
-        const QList<CDeviceSlot> saved = deviceSlots;
-        deviceSlots.clear();
-        currentDeviceSlot = 0;
+        const FmTestDevice saved = fmTestDevice();
+        fmTestDevice().hasSlot = false;
         FmImageBuilder image;
         image.record(4, bytesOf({0x00, 0x00, 0x00, 0x00, 0x2C, 0x01}));
         CFmHelper parser(deviceOf(3));
         QList<FmReportLine> lines;
         parser.parseImage(image.hex(), nullptr, &lines, 0);
-        deviceSlots = saved;
+        fmTestDevice() = saved;
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines.at(0).recordName, QStringLiteral("record 'CMOS Error'"));
         QCOMPARE(lines.at(1).value, QStringLiteral("300"));

@@ -53,6 +53,12 @@ class TestDevStatusDialog : public QObject
     QTemporaryDir devRoot;
     Emulator *device = nullptr;
     RecordingPrompts recorder;
+    // The slots the shell would hold, and its choice.
+    QList<CDeviceSlot> deviceSlots;
+    int currentDeviceSlot = 0;
+
+    // The device as the shell hands it to the dialog.
+    DeviceContext context() { return deviceContextOf(deviceSlots, currentDeviceSlot, DeviceContext()); }
 
     // One slot on the emulator's port, selected.
     void addSlot(int modelType, int variant, int country, const QString &port = QLatin1String(portName))
@@ -149,7 +155,7 @@ private slots:
     void emptyDialog()
     {
         addSlot(3, 0, 7);
-        DevStatusDialog dialog(QByteArray(), false, nullptr);
+        DevStatusDialog dialog(context(), QByteArray(), false, nullptr);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Get Device Status"));
         QCOMPARE(dialog.findChildren<QLabel *>(QRegularExpression(QStringLiteral("^check_\\d\\d$"))).size(), 35);
         for (int byte : {0, 1, 2, 4, 5}) {
@@ -192,18 +198,18 @@ private slots:
     void sizedForTheScreen()
     {
         QWidget mainWindow;
-        DevStatusDialog scaled(QByteArray(), false, &mainWindow);
+        DevStatusDialog scaled(context(), QByteArray(), false, &mainWindow);
         const QScreen *screen = QGuiApplication::primaryScreen();
         QCOMPARE(scaled.width(), int(700 * screen->logicalDotsPerInchX() / 96));
         QVERIFY(scaled.height() <= qMax(screen->geometry().height(), scaled.minimumHeight()));
-        DevStatusDialog alone(QByteArray(), false, nullptr);
+        DevStatusDialog alone(context(), QByteArray(), false, nullptr);
         QCOMPARE(alone.size(), QSize(700, 650));
     }
 
     void relabelledForBulgaria()
     {
         addSlot(3, 1, 6);
-        DevStatusDialog dialog(QByteArray(), false, nullptr);
+        DevStatusDialog dialog(context(), QByteArray(), false, nullptr);
         QCOMPARE(caption(dialog, 1, 3), QStringLiteral("EJT Changed"));
         QCOMPARE(caption(dialog, 4, 6), QStringLiteral("Temporary De-registration"));
         QCOMPARE(caption(dialog, 1, 4), QStringLiteral("Reserved"));
@@ -232,7 +238,7 @@ private slots:
         QFETCH(QStringList, lit);
         QFETCH(QString, box);
         addSlot(3, 0, 7);
-        DevStatusDialog dialog(status, needsFiscalized, nullptr);
+        DevStatusDialog dialog(context(), status, needsFiscalized, nullptr);
         QCOMPARE(litFlags(dialog), lit);
         QCOMPARE(errorBox(dialog), box);
         QVERIFY(widget<QLineEdit>(dialog, "lineTextToBeParsed")->isHidden());
@@ -260,7 +266,7 @@ private slots:
         QFETCH(QString, box);
         addSlot(3, 0, country);
         setDeviceErrorText(30, deviceText);
-        DevStatusDialog dialog(hex("A080809E8080"), false, nullptr);
+        DevStatusDialog dialog(context(), hex("A080809E8080"), false, nullptr);
         QCOMPARE(errorBox(dialog), box);
         QCOMPARE(device->requestCount(174), 1);
         QVERIFY(deviceSlots.at(0).model.ownErrorTexts);
@@ -274,19 +280,19 @@ private slots:
         device->setOwnErrorTexts(false);
         const QString builtIn = QStringLiteral("30\n\nFiscal memory is full");
         {
-            DevStatusDialog dialog(hex("A080809E8080"), false, nullptr);
+            DevStatusDialog dialog(context(), hex("A080809E8080"), false, nullptr);
             QCOMPARE(errorBox(dialog), builtIn);
         }
         QCOMPARE(device->requestCount(174), 1);
         QVERIFY(!deviceSlots.at(0).model.ownErrorTexts);
         {
-            DevStatusDialog dialog(hex("A080809E8080"), false, nullptr);
+            DevStatusDialog dialog(context(), hex("A080809E8080"), false, nullptr);
             QCOMPARE(errorBox(dialog), builtIn);
         }
         QCOMPARE(device->requestCount(174), 1);
 
         device->setStatus(hex("A080809E8080"));
-        DevStatusDialog dialog(QByteArray(), false, nullptr);
+        DevStatusDialog dialog(context(), QByteArray(), false, nullptr);
         QTest::mouseClick(widget<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
         QCOMPARE(device->requestCount(174), 2);
         QCOMPARE(errorBox(dialog), builtIn);
@@ -312,7 +318,7 @@ private slots:
         QFETCH(QStringList, lit);
         QFETCH(QString, box);
         addSlot(3, 0, 7);
-        DevStatusDialog dialog(QByteArray(), false, nullptr);
+        DevStatusDialog dialog(context(), QByteArray(), false, nullptr);
         widget<QLineEdit>(dialog, "lineTextToBeParsed")->setText(text);
         QTest::mouseClick(widget<QPushButton>(dialog, "btnParseText"), Qt::LeftButton);
         QCOMPARE(litFlags(dialog), lit);
@@ -333,7 +339,7 @@ private slots:
     {
         QFETCH(QString, text);
         addSlot(3, 0, 7);
-        DevStatusDialog dialog(QByteArray(), false, nullptr);
+        DevStatusDialog dialog(context(), QByteArray(), false, nullptr);
         QLineEdit *line = widget<QLineEdit>(dialog, "lineTextToBeParsed");
         QPushButton *parse = widget<QPushButton>(dialog, "btnParseText");
         line->setText(QStringLiteral("8880C08080B0"));
@@ -351,7 +357,7 @@ private slots:
         addSlot(3, 0, 7);
         device->setStatus(hex("A08081998088"));
         setDeviceErrorText(25, "NO RECEIPT");
-        DevStatusDialog dialog(QByteArray(), false, nullptr);
+        DevStatusDialog dialog(context(), QByteArray(), false, nullptr);
         dialog.setWindowTitle(QStringLiteral("something else"));
         QTest::mouseClick(widget<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
         QCOMPARE(device->requestCount(74), 1);
@@ -381,7 +387,7 @@ private slots:
         device->setStatus(hex("A08081998088"));
         device->setHandler(74, [](const QByteArray &) { return EmulatorReply(); });
         setDeviceErrorText(25, "NO RECEIPT");
-        DevStatusDialog dialog(QByteArray(), false, nullptr);
+        DevStatusDialog dialog(context(), QByteArray(), false, nullptr);
         QTest::mouseClick(widget<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
         QCOMPARE(device->requestCount(74), 1);
         QCOMPARE(litFlags(dialog), (QStringList{"0.5", "2.0", "5.3"}));
@@ -394,7 +400,7 @@ private slots:
         EmulatorFaults faults;
         faults.silent = true;
         device->setFaults(faults);
-        DevStatusDialog dialog(QByteArray(), false, nullptr);
+        DevStatusDialog dialog(context(), QByteArray(), false, nullptr);
         QTest::mouseClick(widget<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
         QCOMPARE(errorBox(dialog), QStringLiteral(" Not responding"));
         QCOMPARE(litFlags(dialog), QStringList());
@@ -404,7 +410,7 @@ private slots:
     void getStatusPortMissing()
     {
         addSlot(3, 0, 7, QStringLiteral("ttyGONE"));
-        DevStatusDialog dialog(QByteArray(), false, nullptr);
+        DevStatusDialog dialog(context(), QByteArray(), false, nullptr);
         QTest::mouseClick(widget<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
         QCOMPARE(recorder.messages.size(), 1);
         QVERIFY(recorder.messages.first().contains(QLatin1String("ttyGONE")));
@@ -417,7 +423,7 @@ private slots:
     {
         addSlot(3, 0, 7);
         currentDeviceSlot = 0;
-        DevStatusDialog dialog(QByteArray(), false, nullptr);
+        DevStatusDialog dialog(context(), QByteArray(), false, nullptr);
         QTest::mouseClick(widget<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
         QCOMPARE(device->receivedFrames().size(), 0);
         QVERIFY(recorder.messages.isEmpty());
@@ -428,14 +434,14 @@ private slots:
     {
         addSlot(3, 0, 7);
         {
-            DevStatusDialog dialog(QByteArray(), false, nullptr);
+            DevStatusDialog dialog(context(), QByteArray(), false, nullptr);
             dialog.show();
             QVERIFY(QTest::qWaitForWindowExposed(&dialog));
             dialog.close();
             QVERIFY(!dialog.isVisible());
         }
         QVERIFY(!stopRequested);
-        WSerial link(0);
+        WSerial link(context());
         QVERIFY(link.openSelected());
         QCOMPARE(link.transact(74, QByteArray()), quint16(0));
         link.closePort();
@@ -450,7 +456,7 @@ private slots:
         faults.synBefore = 5000;
         faults.synIntervalMs = 1;
         device->setFaults(faults);
-        DevStatusDialog dialog(QByteArray(), false, nullptr);
+        DevStatusDialog dialog(context(), QByteArray(), false, nullptr);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTimer::singleShot(300, &dialog, &QWidget::close);

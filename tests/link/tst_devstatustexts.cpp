@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "catalogue/devicecontext.h"
 #include "catalogue/deviceslot.h"
 #include "catalogue/ecrfirmpars.h"
 #include "link/deviceerror.h"
@@ -28,12 +29,6 @@ class TestDevStatusTexts : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        deviceSlots.clear();
-        currentDeviceSlot = 0;
-    }
-
     void errorText_data()
     {
         QTest::addColumn<int>("code");
@@ -126,19 +121,19 @@ private slots:
 
     void errorTextOfSelectedSlot()
     {
+        QList<CDeviceSlot> slotList;
         CDeviceSlot slot;
         slot.model = model(0, 0, 9);
-        deviceSlots.append(slot);
+        slotList.append(slot);
         const QString romanian = QStringLiteral(" - MF PLINA\n\nFiscal memory is full");
         const QString plain = QStringLiteral("\n\nFiscal memory is full");
-        currentDeviceSlot = 1;
-        QCOMPARE(deviceErrorText(30), romanian);
-        currentDeviceSlot = 0;
-        QCOMPARE(deviceErrorText(30), plain);
-        currentDeviceSlot = 2;
-        QCOMPARE(deviceErrorText(30), plain);
-        currentDeviceSlot = -1;
-        QCOMPARE(deviceErrorText(30), plain);
+        const auto textOn = [&](int current) {
+            return deviceErrorText(30, deviceContextOf(slotList, current, DeviceContext()).model);
+        };
+        QCOMPARE(textOn(1), romanian);
+        QCOMPARE(textOn(0), plain);
+        QCOMPARE(textOn(2), plain);
+        QCOMPARE(textOn(-1), plain);
     }
 
     void caption_data()

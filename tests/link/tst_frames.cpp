@@ -3,7 +3,8 @@
 #include "tests/link/answerframe.h"
 #include "link/linkstate.h"
 #include "link/wserial.h"
-#include "catalogue/deviceslot.h"
+#include "catalogue/devicecontext.h"
+#include "catalogue/ecrfirmpars.h"
 
 namespace {
 const QByteArray okStatus = QByteArray::fromHex("808080808080");
@@ -189,13 +190,14 @@ private slots:
     void separatorlessDevice()
     {
         // Country 6 with the selected "Quorin Ruvo": no separator, no checksum, no status.
-        deviceSlots.clear();
-        CDeviceSlot slot;
-        slot.model.country = 6;
-        deviceSlots << slot;
-        currentDeviceSlot = 1;
-        selectedDeviceName = QStringLiteral("Quorin Ruvo 02");
-        WSerial link;
+        CEcrFirmPars model;
+        model.country = 6;
+        DeviceContext device;
+        device.country = 6;
+        device.setModel(&model);
+        device.firstModel = &model;
+        device.deviceName = QStringLiteral("Quorin Ruvo 02");
+        WSerial link(device);
         link.answer = QByteArray("\x01\x2A\x30\x4A") + "P,12,345" + QByteArray::fromHex("04A0808080808003");
         QCOMPARE(int(link.parseAnswer(true, false, false, 0x4A, 0x30)), 0);
         QCOMPARE(link.answer, QByteArray("P,12,345"));
@@ -205,12 +207,16 @@ private slots:
         link.answer = QByteArray("\x01\x2A\x30\x4A") + "P,1" + QByteArray("\x03");
         QCOMPARE(int(link.parseAnswer(false, false, false, 0x4B, 0x30)), 217);
         // Another device name: the ordinary parse, which wants a separator.
-        selectedDeviceName = QStringLiteral("Quorin Alto");
+        device.deviceName = QStringLiteral("Quorin Alto");
+        link.setDevice(device);
         link.answer = QByteArray("\x01\x2A\x30\x4A") + "P,1" + QByteArray("\x03");
         QCOMPARE(int(link.parseAnswer(false, false, false, 0x4A, 0x30)), 202);
-        deviceSlots.clear();
-        currentDeviceSlot = 0;
-        selectedDeviceName.clear();
+        // A Ruvo of another country: the ordinary parse too.
+        device.deviceName = QStringLiteral("Quorin Ruvo 02");
+        device.country = 9;
+        link.setDevice(device);
+        link.answer = QByteArray("\x01\x2A\x30\x4A") + "P,1" + QByteArray("\x03");
+        QCOMPARE(int(link.parseAnswer(false, false, false, 0x4A, 0x30)), 202);
     }
 
     void resultText_data()

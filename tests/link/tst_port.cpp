@@ -5,6 +5,7 @@
 #include "link/rpclink.h"
 #include "link/serial.h"
 #include "link/wserial.h"
+#include "catalogue/devicecontext.h"
 #include "catalogue/deviceslot.h"
 
 #include <QTemporaryDir>
@@ -145,9 +146,7 @@ private slots:
 
     void openSelectedWithoutSlot()
     {
-        deviceSlots.clear();
-        currentDeviceSlot = 0;
-        WSerial link;
+        WSerial link{DeviceContext()};
         QVERIFY(!link.openSelected());
         QVERIFY(link.errorText.contains(QStringLiteral("\n\n%1/\n\n").arg(root.path())));
     }

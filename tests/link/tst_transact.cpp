@@ -7,6 +7,7 @@
 #include "link/linkstate.h"
 #include "link/prompts.h"
 #include "link/wserial.h"
+#include "catalogue/devicecontext.h"
 #include "catalogue/deviceslot.h"
 
 #include <memory>
@@ -496,19 +497,18 @@ private slots:
 
     void streamedLineInTheDeviceCodePage()
     {
-        deviceSlots.clear();
+        QList<CDeviceSlot> slotList;
         CDeviceSlot slot;
         slot.model.country = 6;
         slot.codePageIndex = 2;    // CP1251
-        deviceSlots << slot;
-        currentDeviceSlot = 1;
+        slotList << slot;
+        link->setDevice(deviceContextOf(slotList, 1, DeviceContext()));
         QVERIFY(device->setStream(0x7C, 1, {"\xC4\xE5\xED \xE1\n"}));
         RecordingText label;
         link->streamMode = 1;
         QCOMPARE(int(link->transact(0x7C, QByteArray(), false, false, nullptr, &label, nullptr, false, collect)), 0);
         link->streamMode = 0;
-        deviceSlots.clear();
-        currentDeviceSlot = 0;
+        link->setDevice(DeviceContext());
         QCOMPARE(label.texts.first(), QStringLiteral("\x1A") + QString::fromUtf8("Ден б"));
     }
 

@@ -9,7 +9,7 @@
 #include "link/linkfeedback.h"
 #include "link/linkstate.h"
 #include "link/wserial.h"
-#include "tables/rowcodec.h"
+#include "catalogue/devicecontext.h"
 #include "testsupport/emulatedport.h"
 #include "testsupport/fastlink.h"
 #include "testsupport/scriptedprompts.h"
@@ -82,11 +82,11 @@ public:
             items->set(ItemTables::Payments, QByteArray::number(i), {names.at(i), "0.00"});
     }
 
-    tbl::CodecContext context()
+    DeviceContext context()
     {
-        tbl::CodecContext c;
+        DeviceContext c;
         c.country = model.country;
-        c.model = &model;
+        c.setModel(&model);
         return c;
     }
 

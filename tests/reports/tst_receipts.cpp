@@ -63,11 +63,11 @@ struct Receipt
     }
 };
 
-tbl::CodecContext tanzania(CEcrFirmPars &model)
+DeviceContext tanzania(CEcrFirmPars &model)
 {
-    tbl::CodecContext c;
+    DeviceContext c;
     c.country = 24;
-    c.model = &model;
+    c.setModel(&model);
     return c;
 }
 
@@ -321,7 +321,7 @@ void TestReceipts::items()
 void TestReceipts::notTanzanian()
 {
     CEcrFirmPars model;
-    tbl::CodecContext c = tanzania(model);
+    DeviceContext c = tanzania(model);
     c.country = 6;
     const ReceiptRows out = parseReceipts(Receipt().text(), ReceiptReport::Customer, ReceiptFilter(), c, failed);
     QCOMPARE(out.result, quint16(202));

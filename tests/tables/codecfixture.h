@@ -64,11 +64,12 @@ public:
         model.variant = variant;
         model.limits.taxescnt = 8;
         codecs.setContextSource([this] {
-            tbl::CodecContext c;
+            DeviceContext c;
             c.country = model.country;
-            c.currentFirm = firm;
+            c.firm = firm;
             c.languageIndex = language;
-            c.model = hasDevice ? &model : nullptr;
+            c.firstModel = &model;
+            c.setModel(hasDevice ? &model : nullptr);
             c.codec = codec;
             return c;
         });

@@ -27,7 +27,7 @@ int programDataOf(Device &d, const doc::DocRow &row, QByteArray *sent)
 {
     auto &t = d.show(DocTable::Articles, {row});
     tbl::ArticleValues v;
-    const tbl::CodecContext c = d.codecs.context();
+    const DeviceContext c = d.codecs.context();
     return tbl::articleValues(c, t, 0, &v) ? tbl::articleProgramData(c, v, t, 0, sent) : 202;
 }
 

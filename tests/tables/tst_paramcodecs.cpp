@@ -10,11 +10,11 @@ using namespace tbl;
 using doc::DocTable;
 
 namespace {
-CodecContext contextOf(int country, CEcrFirmPars *model)
+DeviceContext contextOf(int country, CEcrFirmPars *model)
 {
-    CodecContext c;
+    DeviceContext c;
     c.country = country;
-    c.model = model;
+    c.setModel(model);
     return c;
 }
 }
@@ -61,7 +61,7 @@ private slots:
     {
         QFETCH(QByteArray, answer);
         QString name = "old", alternative = "old";
-        QTEST(parseParamsTexts(answer, CodecContext(), &name, &alternative), "ok");
+        QTEST(parseParamsTexts(answer, DeviceContext(), &name, &alternative), "ok");
         QTEST(name, "name");
         QTEST(alternative, "alternative");
     }
@@ -182,7 +182,7 @@ private slots:
     {
         CEcrFirmPars m;
         m.modelType = 11;
-        const CodecContext bg = contextOf(6, &m);
+        const DeviceContext bg = contextOf(6, &m);
         QVERIFY(paramInfoText(bg, "CLICHE LINES").startsWith("Number of header lines"));
         QVERIFY(paramInfoText(bg, "Scales type").startsWith("Not used. Enter 1 digit (2 by default)"));
         QVERIFY(paramInfoText(bg, "Number ECR").startsWith("Not used. Serial FD number in the store: Enter 2 digits"));
@@ -191,12 +191,13 @@ private slots:
         QCOMPARE(paramInfoText(bg, " Decimal point"), QString());   // names are not trimmed
         m.modelType = 0;
         m.ident.firmver = "Orbix ONL03AZ_EUR 1.0";
-        QVERIFY(paramInfoText(bg, "SCALES TYPE").contains("3 - 'myPOS' protocol, 4 - 'CAS' protocol"));
-        QVERIFY(paramInfoText(bg, "Advert. type").startsWith("Not used. Enter 2 digits (11 by default)"));
+        const DeviceContext eur = contextOf(6, &m);   // the traits come with the context
+        QVERIFY(paramInfoText(eur, "SCALES TYPE").contains("3 - 'myPOS' protocol, 4 - 'CAS' protocol"));
+        QVERIFY(paramInfoText(eur, "Advert. type").startsWith("Not used. Enter 2 digits (11 by default)"));
         m.modelType = 13;
         QVERIFY(paramInfoText(bg, "Detailed print").startsWith("Enter 3 digits"));
 
-        const CodecContext kz = contextOf(11, &m);
+        const DeviceContext kz = contextOf(11, &m);
         QVERIFY(paramInfoText(kz, "Dec.point").startsWith("Enter 1 digit (0 by default)"));
         QCOMPARE(paramInfoText(kz, "CLICHE LINES"), QString());
         QCOMPARE(paramInfoText(kz, "Cliche lines"), paramInfoText(bg, "Cliche lines"));

@@ -483,7 +483,7 @@ private slots:
         d.firm = firm;
         tbl::DocRowTable t(DocTable::Payments, {row});
         QByteArray sent;
-        const tbl::CodecContext c = d.codecs.context();
+        const DeviceContext c = d.codecs.context();
         QCOMPARE(int(tbl::paymentProgramData(c, t, 0, t.cell(0, 0).toUInt(),
                                              c.encode(t.cell(0, 1)).replace('\t', ' ').trimmed(), &sent)),
                  result);

@@ -92,17 +92,19 @@ private slots:
         QCOMPARE(own.labels.unitLabels, QStringList({"x"}));
     }
 
-    void contextFromSlotsWithoutDevice()
+    void contextWithoutSource()
     {
-        // No selected slot means no current device: codecs return 249.
-        const CodecContext c = CodecContext::fromSlots();
+        // Without the shell's device the codecs see none: they return 249.
+        RowCodecs codecs;
+        const DeviceContext c = codecs.context();
         QVERIFY(!c.hasDevice());
         QCOMPARE(c.modelType(), -1);
+        QCOMPARE(c.country, -1);
     }
 
     void codePageBothWays()
     {
-        CodecContext c;
+        DeviceContext c;
         c.codec = deviceCodecByName("windows-1251");
         QVERIFY(c.codec);
         QCOMPARE(c.encode(QStringLiteral("Хляб")), QByteArray("\xD5\xEB\xFF\xE1"));

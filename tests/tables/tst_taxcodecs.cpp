@@ -9,11 +9,11 @@ using namespace tbl;
 using doc::DocTable;
 
 namespace {
-CodecContext contextOf(CEcrFirmPars *m)
+DeviceContext contextOf(CEcrFirmPars *m)
 {
-    CodecContext c;
+    DeviceContext c;
     c.country = m->country;
-    c.model = m;
+    c.setModel(m);
     return c;
 }
 
@@ -189,8 +189,8 @@ private slots:
     {
         CEcrFirmPars kenya;
         kenya.country = 3;
-        const CodecContext ke = contextOf(&kenya);
-        QCOMPARE(taxGroupRowLabel(ke, 2), QStringLiteral("Tax Group ") + taxGroupLabel(kenya, 2, false));
+        const DeviceContext ke = contextOf(&kenya);
+        QCOMPARE(taxGroupRowLabel(ke, 2), QStringLiteral("Tax Group ") + taxGroupLabel(ke, 2, false));
         QCOMPARE(taxGroupRowLabel(ke, 4), QStringLiteral("Catering Levy"));
         CEcrFirmPars romania;
         romania.country = 9;
@@ -234,7 +234,7 @@ private slots:
         if (!fixedTax.isEmpty())
             QCOMPARE(t.cell(0, 0), QString());
         else
-            QCOMPARE(t.cell(0, 0), QStringLiteral("Tax Group ") + taxGroupLabel(d.model, 0, false));
+            QCOMPARE(t.cell(0, 0), QStringLiteral("Tax Group ") + taxGroupLabel(d.model, 0, false, d.firm, &d.model));
     }
 
     void readRatesDeviceError()

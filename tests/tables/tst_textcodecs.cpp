@@ -54,8 +54,8 @@ private slots:
         QFETCH(QByteArray, answer);
         CEcrFirmPars m;
         m.modelType = modelType;
-        CodecContext c;
-        c.model = &m;
+        DeviceContext c;
+        c.setModel(&m);
         AnswerFields f;
         f[1] = "kept";
         QVERIFY(parseLinesAnswer(answer, c, row, f));
@@ -396,7 +396,7 @@ private slots:
         QFETCH(int, country);
         QFETCH(QString, name);
         QFETCH(QString, second);
-        CodecContext c;
+        DeviceContext c;
         c.country = country;
         QTEST(measureProgramData(c, 2, name, second), "data");
     }

@@ -3,7 +3,7 @@
 // of a country and edition, short link timings and recorded prompts.
 
 #include "catalogue/countries.h"
-#include "catalogue/deviceslot.h"
+#include "app/shellstate.h"
 #include "catalogue/modelcatalogue.h"
 #include "emulator/catalogueidentity.h"
 #include "emulator/emulator.h"

@@ -4,6 +4,7 @@
 #include "devicefixture.h"
 
 #include "app/device/passdialog.h"
+#include "app/shellstate.h"
 #include "app/device/settingsdialog.h"
 #include "app/device/viewapply.h"
 #include "document/cells.h"
@@ -178,7 +179,7 @@ private slots:
         }
         qint16 index[doc::DocTableCount];
         bool paused = false;
-        const ViewInputs in = ViewInputs::fromSlots();
+        const DeviceContext in = deviceContext();
         QVERIFY(applyTabRow(&tabs, pages, index, in, [&] { paused = tabs.count() == 0; }));
         QVERIFY(paused);
         QCOMPARE(index[doc::tableIndex(DocTable::Articles)], qint16(1));
@@ -186,7 +187,7 @@ private slots:
         QCOMPARE(tabs.widget(1), pages[doc::tableIndex(DocTable::Articles)]);
 
         doc::DocumentView view;
-        view.context = doc::DocContext::forCountry(4);
+        view.context.country = 4;
         for (int t = 0; t < doc::DocTableCount; ++t)
             view.setTable(doc::tableAt(t), &tables[t], index[t]);
         applyRowLimits(in, view, [](int r) { return QStringLiteral("Line %1").arg(r); });
@@ -200,7 +201,7 @@ private slots:
         // Shrinking keeps the first rows.
         setCellText(opers, 0, 1, QStringLiteral("Anna"));
         slot.model.limits.operscnt = 1;
-        applyRowLimits(ViewInputs::fromSlots(), view, {});
+        applyRowLimits(deviceContext(), view, {});
         QCOMPARE(opers->rowCount(), 1);
         QCOMPARE(cellText(opers, 0, 1), QStringLiteral("Anna"));
     }

@@ -3,7 +3,7 @@
 
 #include "app/device/viewrules.h"
 #include "catalogue/countries.h"
-#include "catalogue/deviceslot.h"
+#include "app/shellstate.h"
 #include "catalogue/ecrfirmpars.h"
 #include "catalogue/modelcatalogue.h"
 
@@ -19,17 +19,17 @@ namespace {
 struct Case
 {
     CEcrFirmPars first;
-    CEcrFirmPars selected;
+    mutable CEcrFirmPars selected;   // the context lets the codecs write to it
     bool hasSelected = false;
 
-    ViewInputs inputs(int firm = 0) const
+    DeviceContext inputs(int firm = 0) const
     {
-        ViewInputs in;
+        DeviceContext in;
         in.country = first.country;
-        in.currentCountry = first.country;
+        in.chosenCountry = first.country;
         in.firm = firm;
-        in.first = &first;
-        in.selected = hasSelected ? &selected : nullptr;
+        in.firstModel = &first;
+        in.setModel(hasSelected ? &selected : nullptr);
         return in;
     }
 };
@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(tabRow(bg.inputs(1)).first().icon, QStringLiteral(":images/images/configure.png"));
         QCOMPARE(tabRow(bg.inputs(0)).first().icon, QStringLiteral(":images/images/system_param_32.png"));
         QCOMPARE(tabRow(bg.inputs(1)).at(4).icon, QStringLiteral(":images/images/header.png"));
-        QVERIFY(tabRow(ViewInputs()).isEmpty());
+        QVERIFY(tabRow(DeviceContext()).isEmpty());
     }
 
     void actions_data()
@@ -208,7 +208,7 @@ private slots:
         QFETCH(QString, action);
         QFETCH(int, state);
         const Case c = forRow(country, row);
-        ViewInputs in = c.inputs(firm);
+        DeviceContext in = c.inputs(firm);
         in.noSdCardModels = false;
         QCOMPARE(int(stateOf(actionDecisions(in), qPrintable(action))), state);
     }
@@ -254,9 +254,9 @@ private slots:
         QVERIFY(!reportsMenuEnabled(forRow(6, 34).inputs()));
         QVERIFY(reportsMenuEnabled(forRow(10, 116).inputs()));
         QVERIFY(!reportsMenuEnabled(forRow(10, 115).inputs()));
-        QVERIFY(actionDecisions(ViewInputs()).isEmpty());
+        QVERIFY(actionDecisions(DeviceContext()).isEmpty());
         Case noSd = forRow(6, 12);
-        ViewInputs in = noSd.inputs();
+        DeviceContext in = noSd.inputs();
         in.noSdCardModels = true;
         QCOMPARE(stateOf(actionDecisions(in), "actionChange_Sd_Card"), ActionState::Removed);
         QCOMPARE(stateOf(actionDecisions(in), "actionChange_Outer_Display"), ActionState::Removed);
@@ -344,7 +344,7 @@ private slots:
     void editorsAndWidths()
     {
         Case ru = forRow(6, -1);
-        ViewInputs in = ru.inputs();
+        DeviceContext in = ru.inputs();
         in.languageIndex = 8;
         const QList<ColumnWidth> depts = columnWidths(DocTable::Depts, in);
         QCOMPARE(depts.at(3).width, 120);
@@ -370,7 +370,7 @@ private slots:
         QVERIFY(QRegularExpression(pattern->pattern).match(QStringLiteral("12.5")).hasMatch());
         QVERIFY(!QRegularExpression(pattern->pattern).match(QStringLiteral("12a")).hasMatch());
         // Articles' column 11 width.
-        const auto width11 = [](const ViewInputs &v) {
+        const auto width11 = [](const DeviceContext &v) {
             for (const ColumnWidth &w : columnWidths(DocTable::Articles, v))
                 if (w.column == 11)
                     return w.width;

@@ -1,0 +1,59 @@
+#include "catalogue/devicecontext.h"
+
+#include "catalogue/devicecodec.h"
+#include "catalogue/ecrfirmpars.h"
+
+ModelTraits ModelTraits::of(const CEcrFirmPars *model)
+{
+    ModelTraits t;
+    if (!model)
+        return t;
+    const QString names = model->modelName();
+    t.euroFirmware = model->ident.firmver.contains("_EUR");
+    t.selvanSa = names.contains(QLatin1String("Selvan SA"));
+    t.wq40 = names == QLatin1String("WQ40-HV");
+    const QString id = model->idFieldUpper();
+    t.reFirmware = id.contains(QLatin1String("-RE"));
+    t.marvesh = id.contains(QLatin1String("SELVANM")) && id.contains(QLatin1String("BE"));
+    return t;
+}
+
+void DeviceContext::setModel(CEcrFirmPars *selected)
+{
+    model = selected;
+    traits = ModelTraits::of(selected);
+}
+
+int DeviceContext::modelType() const { return model ? model->modelType : -1; }
+int DeviceContext::variant() const { return model ? model->variant : -1; }
+bool DeviceContext::isVariant(int v) const { return model && model->variant == v; }
+bool DeviceContext::isFamily(int f) const { return model && model->modelType == f; }
+
+bool DeviceContext::named(const char *text) const
+{
+    return model && model->modelName().contains(QLatin1String(text));
+}
+
+bool DeviceContext::nameIs(const char *text) const
+{
+    return model && model->modelName() == QLatin1String(text);
+}
+
+bool DeviceContext::countryIn(std::initializer_list<int> list) const
+{
+    for (int c : list)
+        if (c == country)
+            return true;
+    return false;
+}
+
+QByteArray DeviceContext::encode(const QString &text) const
+{
+    return (codec ? codec : latin1DeviceCodec())->fromUnicode(text);
+}
+
+QString DeviceContext::decode(const QByteArray &bytes) const
+{
+    const int nul = bytes.indexOf('\0');
+    return (codec ? codec : latin1DeviceCodec())->toUnicode(nul < 0 ? bytes : bytes.left(nul));
+}

@@ -1,0 +1,50 @@
+# Fails when a library below the shell reads the shell's state: the slot list,
+# the selected slot, the chosen country, edition or language, or the shell's
+# device context. The libraries get the device as a DeviceContext value.
+#
+# cmake -DNM=<nm> -DLIBS=<archive>,<archive>... -DSOURCES=<dir>,<dir>... -P checkshellstate.cmake
+#
+# Two views: what the archives leave to be linked from elsewhere (a use that
+# slipped past the headers), and the sources' includes of the shell's headers.
+
+set(shell_symbols
+  deviceSlots currentDeviceSlot currentCountry currentFirm languageIndex
+  "selectedDeviceSlot\\(\\)" "firstDeviceSlot\\(\\)" "firstSlotCountry\\(\\)" "deviceContext\\(\\)")
+list(JOIN shell_symbols "|" shell_alternatives)
+
+string(REPLACE "," ";" libs "${LIBS}")
+string(REPLACE "," ";" dirs "${SOURCES}")
+set(found "")
+
+foreach(lib IN LISTS libs)
+  if(NOT EXISTS "${lib}")
+    message(FATAL_ERROR "no library ${lib}")
+  endif()
+  execute_process(COMMAND "${NM}" -C -u "${lib}" OUTPUT_VARIABLE out RESULT_VARIABLE rc ERROR_QUIET)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${NM} failed on ${lib}")
+  endif()
+  string(REGEX MATCHALL "[^\n]*U (${shell_alternatives})\n" hits "${out}")
+  foreach(hit IN LISTS hits)
+    string(STRIP "${hit}" hit)
+    get_filename_component(name "${lib}" NAME)
+    list(APPEND found "${name}: ${hit}")
+  endforeach()
+endforeach()
+
+foreach(dir IN LISTS dirs)
+  file(GLOB_RECURSE files "${dir}/*.cpp" "${dir}/*.h")
+  list(FILTER files EXCLUDE REGEX "/fiscalmemory/fmio/")
+  foreach(f IN LISTS files)
+    file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"app/")
+    foreach(line IN LISTS lines)
+      list(APPEND found "${f}: ${line}")
+    endforeach()
+  endforeach()
+endforeach()
+
+if(found)
+  list(JOIN found "\n  " text)
+  message(FATAL_ERROR "Libraries below the shell read the shell's state; hand them a DeviceContext:\n  ${text}")
+endif()
+message(STATUS "No library below the shell reads the slot list or the current country")
