@@ -8,6 +8,9 @@
 
 #include <QDir>
 
+Q_DECLARE_METATYPE(FmReportChoice)
+Q_DECLARE_METATYPE(FmReportDevice)
+
 namespace {
 using C = FmReportCriterion;
 
@@ -353,9 +356,6 @@ private slots:
         QCOMPARE(o.result, quint16(212));
     }
 };
-
-Q_DECLARE_METATYPE(FmReportChoice)
-Q_DECLARE_METATYPE(FmReportDevice)
 
 QTEST_GUILESS_MAIN(TestFmReports)
 #include "tst_fmreports.moc"
