@@ -3,6 +3,7 @@
 
 #include "emulator/catalogueidentity.h"
 #include "emulator/emulator.h"
+#include "emulator/settings/settingsdevice.h"
 #include "emulator/tables/deviceinfo.h"
 #include "emulator/tables/itemtables.h"
 #include "emulator/tables/paramtables.h"
@@ -94,6 +95,7 @@ int main(int argc, char *argv[])
     const auto items = installItemTables(
         emulator, {layout, model.firm, state.identity.firmwareName.toUpper(), false});
     installDeviceInfoHandlers(emulator, QByteArrayLiteral("000000000"));
+    const auto settings = installSettingsHandlers(emulator, params, items);
 
     QString error;
     if (!emulator.start(parser.value(QStringLiteral("link")), &error)) {
