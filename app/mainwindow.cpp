@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "forms/icons.h"
 
 #include "app/appsettings.h"
 #include "app/device/viewrules.h"
@@ -380,7 +381,7 @@ void MainWindow::retranslate(bool languageOnly)
         action->setText(t.text);
         const QString icon = reportActionIcon(t.object, currentFirm);
         if (!icon.isEmpty())
-            action->setIcon(QIcon(icon));
+            action->setIcon(programIcon(icon));
         if (t.hasIconText)
             action->setIconText(t.iconText);
         if (t.hasToolTip)

@@ -43,8 +43,10 @@ CountryDialog::CountryDialog(QWidget *parent, const Qt::WindowFlags &flags, cons
         }
     }
 
+    // Flags without a window type would make the dialog a child widget
+    // drawn inside its parent, and no longer modal: it stays a dialog.
     if (flags != Qt::WindowFlags())
-        setWindowFlags(flags);
+        setWindowFlags((flags & Qt::WindowType_Mask) ? flags : flags | Qt::Dialog);
 
     connect(listWidget_Firms, &QListWidget::itemClicked, this, &CountryDialog::onFirmItemClicked);
     connect(listWidget_Firms, &QListWidget::itemSelectionChanged, this, &CountryDialog::onFirmItemSelectionChanged);

@@ -1,4 +1,5 @@
 #include "document/wtablewidget.h"
+#include "forms/icons.h"
 
 #include "document/cells.h"
 
@@ -11,7 +12,7 @@
 namespace {
 QAction* makeAction(const char* icon, const QString& text, QObject* parent)
 {
-    auto* a = new QAction(QIcon(QString::fromLatin1(icon)), text, parent);
+    auto* a = new QAction(programIcon(QString::fromLatin1(icon)), text, parent);
     return a;
 }
 } // namespace

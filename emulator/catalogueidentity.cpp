@@ -17,7 +17,20 @@ int hardwareCodeOf(int modelType)
     return 0xFF;
 }
 
+// What the identification answers of the model a catalogue row describes.
+void identifyAs(const CEcrFirmPars &model, EmulatorIdentity &id)
+{
+    id.firmwareName = firmwareNameForPattern(model.idPattern().pattern(), model.modelCode.toLatin1());
+    id.country = model.country;
+    id.hardwareCode = hardwareCodeOf(model.modelType);
+}
+
 } // namespace
+
+EmulatorIdentity::EmulatorIdentity()
+{
+    identifyAs(modelCatalogue().at(defaultCatalogueRow()), *this);
+}
 
 QByteArray firmwareNameForPattern(const QString &pattern, const QByteArray &fallback)
 {
@@ -46,10 +59,7 @@ bool deviceStateForCatalogueRow(int row, EmulatorDeviceState &state)
     if (row < 0 || row >= catalogue.size())
         return false;
     const CEcrFirmPars &model = catalogue.at(row);
-    EmulatorIdentity &id = state.identity;
-    id.firmwareName = firmwareNameForPattern(model.idPattern().pattern(), model.modelCode.toLatin1());
-    id.country = model.country;
-    id.hardwareCode = hardwareCodeOf(model.modelType);
+    identifyAs(model, state.identity);
     state.checksumKind = model.checksumKind;
     state.systemParameterCount = model.sysParamCount;
     state.ownErrorTexts = model.ownErrorTexts;

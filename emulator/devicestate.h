@@ -9,18 +9,21 @@
 // answer (160 "S").
 struct EmulatorIdentity
 {
-    QByteArray firmwareName = "QR-FP55 V1.2 BG";   // may hold spaces
+    // The identity of a catalogue row: the default row's (defaultCatalogueRow).
+    EmulatorIdentity();
+
+    QByteArray firmwareName;                       // may hold spaces
     QByteArray firmwareDate = "15.01.2024";        // exactly 10 characters
     QByteArray firmwareTime = "10:30";             // exactly 5 characters
     QByteArray firmwareChecksum = "7A3C";
     QByteArray idExtra = "0";
-    int country = 6;
+    int country = 0;                               // the row's
     QByteArray deviceNumber = "QT000001";
     QByteArray fiscalNumber = "02000001";
     // 160 "S": f0, f1, the hardware code and the feature word (both hexadecimal).
     QByteArray infoVersion = "01";
     QByteArray infoStatus = "00";
-    int hardwareCode = 0x0A;
+    int hardwareCode = 0xFF;                       // of the row's model type
     int featureWord = 0x0001;
 };
 

@@ -51,6 +51,9 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("row"),
                       QStringLiteral("Be the device of catalogue row <n> (default: the first Bulgarian row)."),
                       QStringLiteral("n")});
+    parser.addOption({QStringLiteral("country"),
+                      QStringLiteral("Report country <id> in the identification (default: the row's)."),
+                      QStringLiteral("id")});
     parser.addOption({QStringLiteral("baud"), QStringLiteral("Pace the line at <rate> baud (0: unpaced)."),
                       QStringLiteral("rate"), QStringLiteral("0")});
     if (!parser.parse(arguments)) {
@@ -64,7 +67,9 @@ int main(int argc, char *argv[])
     int checksum = -1;
     int baud = 0;
     int row = defaultCatalogueRow();
+    int country = -1;
     if (!intOption(parser, QStringLiteral("checksum"), 0, 2, checksum)
+        || !intOption(parser, QStringLiteral("country"), 0, 65535, country)
         || !intOption(parser, QStringLiteral("baud"), 0, 4000000, baud)
         || !intOption(parser, QStringLiteral("row"), 0, int(modelCatalogue().size()) - 1, row))
         return 2;
@@ -96,6 +101,12 @@ int main(int argc, char *argv[])
         emulator, {layout, model.firm, state.identity.firmwareName.toUpper(), false});
     installDeviceInfoHandlers(emulator, QByteArrayLiteral("000000000"));
     const auto settings = installSettingsHandlers(emulator, params, items);
+    // The model's tables stay; only what the identification reports changes.
+    if (country >= 0) {
+        EmulatorIdentity identity = emulator.identity();
+        identity.country = country;
+        emulator.setIdentity(identity);
+    }
 
     QString error;
     if (!emulator.start(parser.value(QStringLiteral("link")), &error)) {

@@ -4,30 +4,40 @@
 
 #include <QtGlobal>
 
+#include <array>
+
 namespace {
 QDateTime invalidDate()
 {
     return QDateTime(QDate(-1, -1, -1), QTime());
 }
 
-// Two upper-case digits of 255 minus each pair from pos; false (and nothing
-// changed) when a pair is not hexadecimal.
+// Two upper-case digits of 255 minus each pair from pos, an odd last
+// character dropped; false (and nothing changed) when a pair is not
+// hexadecimal. Checked first, then written in place: images run to 32 M
+// characters.
 bool complementFrom(QByteArray &hex, qsizetype pos)
 {
-    static const char digits[] = "0123456789ABCDEF";
+    // Each hex digit to the upper-case digit of 15 minus it; 0 for any other character.
+    static const std::array<char, 256> complement = [] {
+        static const char digits[] = "0123456789ABCDEF";
+        std::array<char, 256> table{};
+        for (int c = 0; c < 256; ++c) {
+            const int value = hexDigitValue(char16_t(c));
+            if (value >= 0)
+                table[size_t(c)] = digits[15 - value];
+        }
+        return table;
+    }();
     const qsizetype end = pos + (hex.size() - pos) / 2 * 2;
-    QByteArray out = hex.left(pos);
-    out.reserve(end);
-    for (qsizetype i = pos; i < end; i += 2) {
-        const int high = hexDigitValue(uchar(hex.at(i)));
-        const int low = hexDigitValue(uchar(hex.at(i + 1)));
-        if (high < 0 || low < 0)
+    const char *in = hex.constData();
+    for (qsizetype i = pos; i < end; ++i)
+        if (!complement[uchar(in[i])])
             return false;
-        const int value = 255 - (high * 16 + low);
-        out.append(digits[value >> 4]);
-        out.append(digits[value & 0xF]);
-    }
-    hex = out;
+    hex.truncate(end);
+    char *out = hex.data();
+    for (qsizetype i = pos; i < end; ++i)
+        out[i] = complement[uchar(out[i])];
     return true;
 }
 }

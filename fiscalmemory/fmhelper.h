@@ -152,6 +152,9 @@ public:
     const FmDeviceFacts device;
     // The walk was ended by its progress (a stop request) before the end of the image.
     bool walkStopped = false;
+    // Why the last walk made nothing of the image, for the window to show
+    // (an image that cannot be read); empty when it ran.
+    QString walkFailure;
 
     // Fields the country parsers share, by these names.
     QString fdNumber;

@@ -1,6 +1,8 @@
 #include "fiscalmemory/fmparsers.h"
 
+#include "fiscalmemory/bg/fmhelperbg.h"
 #include "fiscalmemory/fmhelper.h"
+#include "fiscalmemory/pl/fmhelper_pl.h"
 
 #include <vector>
 
@@ -22,7 +24,10 @@ struct Entry
 // One line a country parser: {FmCountry::Bulgaria, make<CFmHelperBG>}.
 const std::vector<Entry> &countryParsers()
 {
-    static const std::vector<Entry> entries = {};
+    static const std::vector<Entry> entries = {
+        {FmCountry::Bulgaria, make<CFmHelperBG>},
+        {FmCountry::Poland, make<CFmHelperPL>},
+    };
     return entries;
 }
 }

@@ -15,6 +15,9 @@
 
 namespace {
 constexpr int noPendingType = FmWalkState::noPendingType;
+// A record holds at least its type, length and checksum byte: a shorter
+// length byte that happens to check out is no record.
+constexpr int minRecordLength = 3;
 
 constexpr std::array<signed char, 256> makeDigits(bool upperOnly)
 {
@@ -55,7 +58,7 @@ inline int sumOf(const char *p, qsizetype count)
 // is the sum of the bytes before it.
 bool checksumHolds(const QByteArray &hex, qsizetype pos, int length)
 {
-    if (length < 1 || pos < 0 || pos + 2 * qsizetype(length) > hex.size())
+    if (length < minRecordLength || pos < 0 || pos + 2 * qsizetype(length) > hex.size())
         return false;
     const char *p = hex.constData() + pos;
     const int sum = sumOf(p, length - 1);
@@ -88,7 +91,7 @@ ChecksumTexts checksumTexts(const QByteArray &hex, qsizetype pos, int length)
     return t;
 }
 
-// Whether a whole record with a length of at least 1 and a matching checksum starts at pos.
+// Whether a whole record with a matching checksum starts at pos.
 bool validRecordAt(const QByteArray &hex, qsizetype pos)
 {
     if (pos < 0 || pos + 4 > hex.size())
@@ -184,7 +187,7 @@ void FmWalker::decode(const QByteArray &image, const QByteArray &payload, QList<
 void FmWalker::decodePending(const QByteArray &image, QList<FmReportLine> *lines, quint8 mode)
 {
     FmWalkState &s = walk;
-    if (s.unrecognized.isEmpty() || s.pendingType == noPendingType || s.pendingLength <= 0
+    if (s.unrecognized.isEmpty() || s.pendingType == noPendingType || s.pendingLength < minRecordLength
         || s.unrecognized.size() < 2 * qsizetype(s.pendingLength))
         return;
     // The head was decoded already, on its successor's word; once is enough.
@@ -348,7 +351,7 @@ void FmWalker::run(const QByteArray &image, QList<FmReportLine> *lines, quint8 m
                     s.pendingLength = recordLength;
 
                 bool byLookAhead = false;
-                if (!accepted) {
+                if (!accepted && recordLength >= minRecordLength) {
                     const qsizetype cell = cellChars();
                     const qsizetype next = pos + (cell > 0 ? cell : 2 * qsizetype(recordLength));
                     byLookAhead = accepted = validRecordAt(image, next);
@@ -420,6 +423,7 @@ bool CFmHelper::parseImage(const QByteArray &image, const QByteArray *secondBloc
 {
     identityFound = false;
     walkStopped = false;
+    walkFailure.clear();
     const FmCountrySpec &rules = spec();
     if (rules.needsLines && !lines)
         return false;

@@ -1,4 +1,5 @@
 #include "forms/mainwindowform.h"
+#include "forms/icons.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -106,7 +107,7 @@ QString formText(const char *text, bool untranslated)
 
 QIcon imageIcon(const char *file)
 {
-    return QIcon(QStringLiteral(":/images/images/") + QLatin1String(file));
+    return programIcon(QStringLiteral(":/images/images/") + QLatin1String(file));
 }
 
 // Menu entries by object name; "-" is a separator.
@@ -280,17 +281,11 @@ void Ui_MainWindow::buildActions(QMainWindow *window)
 {
     for (const ActionRow &row : actionRows) {
         auto *action = named(new QAction(window), row.name);
-        if (*row.image) {
-            QIcon icon;
-            icon.addFile(QStringLiteral(":/images/images/") + QLatin1String(row.image), QSize(), QIcon::Normal,
-                         QIcon::Off);
-            if (*row.disabledImage) {
-                const QString dis = QStringLiteral(":/images/images/") + QLatin1String(row.disabledImage);
-                icon.addFile(dis, QSize(), QIcon::Disabled, QIcon::Off);
-                icon.addFile(dis, QSize(), QIcon::Disabled, QIcon::On);
-            }
-            action->setIcon(icon);
-        }
+        if (*row.image)
+            action->setIcon(programIcon(QStringLiteral(":/images/images/") + QLatin1String(row.image),
+                                        *row.disabledImage ? QStringLiteral(":/images/images/")
+                                                                 + QLatin1String(row.disabledImage)
+                                                           : QString()));
         action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
         if (row.untranslated & 1)
             action->setText(QString::fromUtf8(row.text));

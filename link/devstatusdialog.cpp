@@ -188,6 +188,10 @@ void DevStatusDialog::on_btnOK_clicked()
         } else {
             const qsizetype zero = link.answer.indexOf('\0');
             statusBytes = zero < 0 ? link.answer : link.answer.left(zero);
+            // A device that answers 74 without data still sent its status
+            // bytes in the answer frame.
+            if (statusBytes.isEmpty())
+                statusBytes = link.statusBytes;
             const int code = showFlags();
             const QString deviceText = code != 0 ? deviceOwnErrorText(link, code) : QString();
             ui->editErrorCode->setPlainText(errorBoxText(code, deviceText));

@@ -53,13 +53,6 @@ QString deviceText(const QByteArray &bytes)
 
 QByteArray deviceBytes(const QString &text) { return textCodec()->fromUnicode(text); }
 
-int unsignedNumber(const QString &text)
-{
-    bool ok = false;
-    const uint value = text.trimmed().toUInt(&ok);
-    return ok && value <= uint(std::numeric_limits<int>::max()) ? int(value) : 0;
-}
-
 int boundedField(const QByteArray &field, int row)
 {
     bool ok = false;
@@ -88,6 +81,8 @@ int countryLanguage(int country)
 }
 
 bool validSlot(int slot) { return slot >= 1 && slot <= deviceSlots.size(); }
+
+QString fiscalText(bool fiscalized) { return fiscalized ? tr("Fiscalized") : tr("Not Fiscalized"); }
 
 } // namespace
 
@@ -145,12 +140,16 @@ QStringList baudItems()
     return items;
 }
 
-int countryComboIndex(const QStringList &countryItems, int countryId)
+int countryListPosition(const QStringList &countryItems, int countryId)
 {
     if (countryId < 0 || countryId >= countryCount)
-        return 0;
-    const int index = countryItems.indexOf(countryTable().at(countryId).name);
-    return index < 0 ? 0 : index;
+        return -1;
+    return int(countryItems.indexOf(countryTable().at(countryId).name));
+}
+
+int countryComboIndex(const QStringList &countryItems, int countryId)
+{
+    return std::max(0, countryListPosition(countryItems, countryId));
 }
 
 LimitRange limitRange(int row)
@@ -448,15 +447,13 @@ bool ConnectionSession::connectAndIdentify(bool atShow, const QString &givenName
                     if (patternFinds(deviceSlots.at(s).model, idText))
                         taken = s;
                 if (taken >= 0) {
-                    readDeviceInfo(&link, deviceIdent, infoText, deviceSlots.at(taken).model.country);
-                    if (countryMismatch) {
-                        outcome = 0;
-                    } else {
-                        if (!link.answer.isEmpty())
-                            view.progress = 2;
-                        identified = true;
-                        currentDeviceSlot = taken + 1;
-                    }
+                    // What could not be read shows in the table; the device
+                    // stays identified and can be worked with.
+                    readDeviceInfo(&link, deviceIdent, infoText);
+                    if (!link.answer.isEmpty())
+                        view.progress = 2;
+                    identified = true;
+                    currentDeviceSlot = taken + 1;
                 }
             }
             link.closePort();
@@ -483,6 +480,7 @@ void ConnectionSession::successDisplay(const QString &modelName, const QString &
             if (name.contains(QLatin1String("Quorin Tolvi")) && name != modelName
                 && view.info[InfoRow::PrinterLine].value.isEmpty()) {
                 setTolviLimits(limits);
+                limitsRead = true;
                 showLimits();
             }
         }
@@ -542,7 +540,7 @@ void ConnectionSession::showLimits()
 }
 
 bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identification,
-                                       const QString &informationText, int slotCountry)
+                                       const QString &information)
 {
     countryMismatch = false;
     if (deviceSlots.isEmpty() || !link)
@@ -550,6 +548,10 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
     auto &info = view.info;
     const int country = firstSlotCountry();
     ident = identification;
+    informationText = information;
+    fiscalRead = -1;
+    taxNumberRead = false;
+    limitsRead = false;
     info[InfoRow::DeviceNumber].value = deviceText(ident.devnum);
     if (country == 6) {
         info[InfoRow::FirstNonEditableTax].hidden = true;
@@ -571,7 +573,10 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
     const QString checksum = deviceText(ident.checksum);
     info[InfoRow::FirmwareChecksum].value = view.checkSum ? checksum : QStringLiteral("FFFF");
     info[InfoRow::FirmwareChecksum].whatsThis = checksum;
-    const auto fiscalText = [&] { return link->isFiscalized() ? tr("Fiscalized") : tr("Not Fiscalized"); };
+    const auto readFiscalized = [&] {
+        fiscalRead = link->isFiscalized() ? 1 : 0;
+        info[InfoRow::Status].value = fiscalText(fiscalRead == 1);
+    };
 
     bool ok = true;
     const auto receipts = [&] {
@@ -586,13 +591,15 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
     };
 
     if (selectedDeviceName.contains(QLatin1String("Quorin Tolvi"))) {
-        info[InfoRow::Status].value = fiscalText();
+        readFiscalized();
         setTolviLimits(limits);
+        limitsRead = true;
     } else {
         const quint16 taxResult = link->transact(99, QByteArray());
         if (answered(taxResult))
-            info[InfoRow::Status].value = fiscalText();
+            readFiscalized();
         limits.bulstat = printablePrefix(link->answer);
+        taxNumberRead = true;
         info[InfoRow::TaxNumber].value = deviceText(limits.bulstat);
         const quint16 sizeResult = link->transact(128, QByteArray());
         if (!answered(sizeResult)) {
@@ -632,6 +639,7 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
             limits.paymslen = boundedField(fields[21], InfoRow::PaymentNamesLength);
             limits.fuelscnt = boundedField(fields[22], InfoRow::Fuels);
         }
+        limitsRead = true;
     }
     showLimits();
     if (limits.fuelscnt > 0)
@@ -641,8 +649,9 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
     info[InfoRow::FirstTaxEditable].hidden = true;
     info[InfoRow::FirstNonEditableTax].hidden = true;
 
-    // The device's own country against the slot it was bound to. A device that
-    // reports no country, or one outside the table, is taken at its word.
+    // The device's own country against the application's, as positions in
+    // the country list. A device that reports no country (nothing, no number,
+    // 0) is taken at its word; one beyond the table shows the application's.
     bool numeric = false;
     const uint reported = ident.devcountry.trimmed().toUInt(&numeric);
     const int deviceCountry = numeric && reported <= 0xFFFF ? int(reported) : 0;
@@ -650,11 +659,13 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
         view.countryItem = countryComboIndex(view.countryItems, currentCountry < 0 ? 6 : currentCountry);
     } else if (currentCountry < 0) {
         view.countryItem = countryComboIndex(view.countryItems, deviceCountry);
-    } else if (numeric && deviceCountry != slotCountry) {
+    } else if (deviceCountry > 0
+               && countryListPosition(view.countryItems, deviceCountry)
+                      != countryListPosition(view.countryItems, currentCountry)) {
+        // Warned, not refused: the caller keeps the device identified.
         countryMismatch = true;
-        const QString text = tr("Device country is different from\nspecified country in the application.");
-        view.statusText = text;
-        prompts()->critical(applicationName, text);
+        prompts()->critical(applicationName,
+                            tr("Device country is different from\nspecified country in the application."));
         return false;
     }
     return receipts();
@@ -685,38 +696,25 @@ void ConnectionSession::applyDeviceInfo()
     CDeviceSlot &slot = deviceSlots[currentDeviceSlot - 1];
     CEcrFirmPars &model = slot.model;
     if (identified) {
-        const auto &info = view.info;
-        const auto number = [&](int row, int low, int high) {
-            return std::clamp(unsignedNumber(info[row].value), low, high);
-        };
-        const auto bounded = [&](int row) { return number(row, limitRange(row).low, limitRange(row).high); };
-        model.ident.devnum = deviceBytes(info[InfoRow::DeviceNumber].value);
-        model.ident.fiscnum = deviceBytes(info[InfoRow::FmNumber].value);
-        model.limits.bulstat = deviceBytes(info[InfoRow::TaxNumber].value);
-        model.ident.firmver = deviceBytes(info[InfoRow::FirmwareVersion].value);
-        const QString modification = info[InfoRow::FirmwareModification].value;
-        model.infoText = modification.left(modification.indexOf(QChar(0)) < 0 ? modification.size()
-                                                                               : modification.indexOf(QChar(0)));
-        QByteArray checksum = deviceBytes(info[InfoRow::FirmwareChecksum].value);
-        if (checksum == "FFFF")
-            checksum = deviceBytes(info[InfoRow::FirmwareChecksum].whatsThis);
-        model.ident.checksum = checksum;
-        model.limits.fiscstatus = deviceBytes(info[InfoRow::Status].value);
-        model.ident.fiscalized = info[InfoRow::Status].value == tr("Fiscalized");
-        model.limits.prnline = bounded(InfoRow::PrinterLine);
-        model.limits.cmtline = bounded(InfoRow::CommentLine);
-        model.limits.namelen = bounded(InfoRow::NamesLength);
-        model.limits.paymslen = bounded(InfoRow::PaymentNamesLength);
-        model.limits.deptscnt = bounded(InfoRow::Departments);
-        model.limits.artcscnt = bounded(InfoRow::Articles);
-        model.limits.operscnt = bounded(InfoRow::Operators);
-        model.limits.taxescnt = bounded(InfoRow::Taxes);
-        model.limits.firsttaxedit = info[InfoRow::FirstTaxEditable].value == tr("Yes") ? 1 : 0;
-        model.limits.firstnonedittax = info[InfoRow::FirstNonEditableTax].value;
-        model.limits.paymscnt = bounded(InfoRow::Payments);
-        model.limits.fuelscnt = bounded(InfoRow::Fuels);
-        model.limits.grlogo_w = bounded(InfoRow::LogoWidth);
-        model.limits.grlogo_h = bounded(InfoRow::LogoHeight);
+        // The identification record as the device gave it.
+        model.ident = ident;
+        model.infoText = informationText.left(informationText.indexOf(QChar(0)) < 0
+                                                  ? informationText.size()
+                                                  : informationText.indexOf(QChar(0)));
+        // Without command 99's status, the identification's tells it.
+        const bool fiscalized = fiscalRead >= 0 ? fiscalRead == 1 : ident.fiscalized;
+        model.ident.fiscalized = fiscalized;
+        model.limits.fiscstatus = deviceBytes(fiscalText(fiscalized));
+        if (taxNumberRead)
+            model.limits.bulstat = limits.bulstat;
+        // Sizes the device did not give stay as they were.
+        if (limitsRead) {
+            const QByteArray bulstat = model.limits.bulstat;
+            const QByteArray status = model.limits.fiscstatus;
+            model.limits = limits;
+            model.limits.bulstat = bulstat;
+            model.limits.fiscstatus = status;
+        }
         model.updateDeptRowCount();
     }
     slot.baudIndex = baudIndex >= 0 ? baudIndex : 5;

@@ -62,7 +62,10 @@ struct ConnectionView
 QString infoRowName(int row, int country);
 // The 12 baud rates of the baud combo.
 QStringList baudItems();
-// Country ids 0..47 to their combo index; 0 when none matches.
+// Country ids 0..47 to their position in the country list; -1 when the list
+// lacks the country (or the id is outside the table).
+int countryListPosition(const QStringList &countryItems, int countryId);
+// The same as a combo index: 0 when none matches.
 int countryComboIndex(const QStringList &countryItems, int countryId);
 
 // Sane ranges of the table sizes and widths a device reports (command 128);
@@ -87,9 +90,8 @@ public:
     bool connectAndIdentify(bool atShow, const QString &deviceName, QString &portName,
                             int baudIndex, int blueTooth);
     // Called with the open link once a slot is bound; true when read and the
-    // device's country agrees with the slot's.
-    bool readDeviceInfo(WSerial *link, const CEcrIdent &identification, const QString &informationText,
-                        int slotCountry);
+    // device's country agrees with the application's (else it warns).
+    bool readDeviceInfo(WSerial *link, const CEcrIdent &identification, const QString &informationText);
     void clearDeviceInfo();
     // OK: the language and, for the current slot, the model, the device's
     // values (only after a successful identification) and the port settings.
@@ -110,9 +112,15 @@ public:
     int portIndex = -1;
     int baudIndex = 0;
     int languageItem = -1;
+    // What the last reading took from the device, as read: OK takes these,
+    // the information table only shows them.
     CEcrIdent ident;
     CEcrLimits limits;
-    bool countryMismatch = false;
+    QString informationText;
+    int fiscalRead = -1;          // command 99's fiscalized bit; -1 when not read
+    bool taxNumberRead = false;   // limits.bulstat is command 99's answer
+    bool limitsRead = false;      // the sizes and widths are command 128's (or the Tolvi's)
+    bool countryMismatch = false;   // the last reading warned of another country
 
     PortScanner *scanner = nullptr;
     NctParams *nct = nullptr;

@@ -1,4 +1,5 @@
 #include "app/device/viewapply.h"
+#include "forms/icons.h"
 
 #include "document/cells.h"
 #include "document/documentview.h"
@@ -51,7 +52,7 @@ bool applyTabRow(QTabWidget *tabs, QWidget *const pages[doc::DocTableCount], qin
         QWidget *page = pages[doc::tableIndex(tab.table)];
         if (!page)
             continue;
-        running = tabs->insertTab(running + 1, page, QIcon(tab.icon), QLatin1String(tab.caption));
+        running = tabs->insertTab(running + 1, page, programIcon(tab.icon), QLatin1String(tab.caption));
         tabIndex[doc::tableIndex(tab.table)] = qint16(running);
     }
     if (tabs->count() > 0)

@@ -158,7 +158,8 @@ QList<ActionDecision> actionDecisions(const ViewInputs &in)
         c != 6 ? S::Removed
         : (in.variant(1) && !in.family(4) && !in.family(6) && !in.family(9) && !in.family(11)) ? S::Follows
                                                                                                  : S::Disabled);
-    add("actionCountrySettings", "menuSettings", S::Removed);
+    // The way to the devices of the other countries: every country and edition.
+    add("actionCountrySettings", "menuSettings", S::Follows);
     add("actionSales_Demo", "menuOther", S::Removed);
     add("actionKTest_Commands", "menuOther", S::Follows);
     add("actionTestCmd", "menuOther", S::Follows);

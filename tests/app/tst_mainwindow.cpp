@@ -16,6 +16,7 @@
 #include "catalogue/countries.h"
 #include "catalogue/deviceslot.h"
 #include "forms/mainwindowform.h"
+#include "forms/icons.h"
 #include "link/linkstate.h"
 #include "link/prompts.h"
 #include "document/cells.h"
@@ -31,6 +32,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -166,6 +168,7 @@ private slots:
     void viewsFollowCountryAndModel_data();
     void viewsFollowCountryAndModel();
     void cancelledSettingsDisableTheDocument();
+    void picturesTellApart();
 
 private:
     MainWindow *startedWindow();
@@ -272,7 +275,8 @@ void TestMainWindow::menusAndToolBarInOrder()
                           "SpecialQrCode", "-", "LoadImage", "LoadImageDisplay", "-", "EjtRead2", "FmRead", "-",
                           "TestCmd", "KTest_Commands", "-", "-", "Change_Sd_Card", "Change_Outer_Display",
                           "Send_Manual_Transfer", "Verify_Device_s_Firmware"}));
-    QCOMPARE(entries(ui->menuSettings->actions()), QStringList{"-"});
+    QCOMPARE(entries(ui->menuSettings->actions()), (QStringList{"CountrySettings", "-"}));
+    QVERIFY(ui->actionCountrySettings->isEnabled());
     QCOMPARE(entries(ui->menuHelp->actions()), (QStringList{"Show_Log_File", "About"}));
 
     // Bulgaria of the maker's edition has more than five models: the model
@@ -732,3 +736,71 @@ int main(int argc, char **argv)
 }
 
 #include "tst_mainwindow.moc"
+
+namespace {
+
+// Mean colour of the opaque pixels and how many colours a picture holds.
+struct Look
+{
+    int red = 0, green = 0, blue = 0;
+    int colours = 0;
+};
+Look lookOf(const QImage &picture, int minAlpha = 200)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    qint64 r = 0, g = 0, b = 0, n = 0;
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (qAlpha(c) < minAlpha)
+                continue;
+            r += qRed(c);
+            g += qGreen(c);
+            b += qBlue(c);
+            ++n;
+            colours.insert(c);
+        }
+    Look look;
+    if (n > 0) {
+        look.red = int(r / n);
+        look.green = int(g / n);
+        look.blue = int(b / n);
+    }
+    look.colours = int(colours.size());
+    return look;
+}
+
+} // namespace
+
+// The lamps read at a glance (on green, off grey), and the tool bar and the
+// tabs show drawings, not flat squares.
+void TestMainWindow::picturesTellApart()
+{
+    const Look on = lookOf(QImage(QStringLiteral(":/images/images/cbon.png")));
+    const Look off = lookOf(QImage(QStringLiteral(":/images/images/cboff.png")));
+    QVERIFY(on.green > on.red + 60 && on.green > on.blue + 60);
+    QVERIFY(qAbs(off.red - off.green) < 12 && qAbs(off.green - off.blue) < 12);
+    QVERIFY(qAbs(on.green - off.green) + qAbs(on.red - off.red) > 80);
+
+    MainWindow *w = startedWindow();
+    Ui_MainWindow *ui = w->form();
+    QStringList flat;
+    const auto check = [&flat](const QString &what, const QIcon &icon) {
+        if (icon.isNull() || lookOf(icon.pixmap(32, 32).toImage()).colours < 6)
+            flat << what;
+    };
+    for (QAction *a : ui->toolBar->actions())
+        if (!a->isSeparator() && !a->objectName().isEmpty())
+            check(a->objectName(), a->icon());
+    for (int i = 0; i < ui->tabMain->count(); ++i)
+        check(ui->tabMain->tabText(i), ui->tabMain->tabIcon(i));
+    QCOMPARE(flat, QStringList());
+    // Disabled, the drawing is shown greyed.
+    const Look save = lookOf(ui->actionSave->icon().pixmap(32, 32, QIcon::Normal).toImage());
+    const Look savedOff = lookOf(ui->actionSave->icon().pixmap(32, 32, QIcon::Disabled).toImage(), 60);
+    QVERIFY(save.blue > save.red + 40);
+    QVERIFY(savedOff.colours > 0 && qAbs(savedOff.blue - savedOff.red) < 12);
+    QVERIFY(!programDrawing(QStringLiteral(":/images/images/read2.png")).isEmpty());
+    QVERIFY(programDrawing(QStringLiteral(":/images/images/DravoM.png")).isEmpty());
+}

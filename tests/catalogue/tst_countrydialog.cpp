@@ -110,6 +110,17 @@ private slots:
         QVERIFY(d.windowFlags() & Qt::WindowStaysOnTopHint);
     }
 
+    // The change of country passes hints only: the dialog is still a window
+    // of its own over its parent, and modal.
+    void hintsOnlyKeepADialog()
+    {
+        QWidget parent;
+        CountryDialog d(&parent, Qt::WindowTitleHint | Qt::WindowStaysOnTopHint, &host);
+        QVERIFY(d.isWindow());
+        QCOMPARE(d.windowType(), Qt::Dialog);
+        QVERIFY(d.windowFlags() & Qt::WindowStaysOnTopHint);
+    }
+
     void withoutHostEmptyForm()
     {
         CountryDialog d(nullptr, Qt::WindowFlags(), nullptr);

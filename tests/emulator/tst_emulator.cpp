@@ -230,7 +230,7 @@ private slots:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<int>("s0");
         QTest::newRow("identification") << 90 << QByteArray("1") << true
-            << QByteArray("QR-FP55 V1.2 BG 15.01.2024 10:30,7A3C,0,6,QT000001,02000001") << 0x80;
+            << QByteArray("DravoM ONL 15.01.2024 10:30,7A3C,0,6,QT000001,02000001") << 0x80;
         QTest::newRow("device info") << 160 << QByteArray("S") << true
             << QByteArray("01,00,0A,0001,0,0,0,0,0,0") << 0x80;
         QTest::newRow("table sizes") << 128 << QByteArray() << true
@@ -584,16 +584,27 @@ private slots:
         QVERIFY2(lastMs >= 137.5 - 0.1 && lastMs < 270, qPrintable(QString::number(lastMs)));
     }
 
+    void linkPathAndProgram_data()
+    {
+        QTest::addColumn<QStringList>("more");
+        QTest::addColumn<QByteArray>("country");
+        QTest::newRow("the row's country") << QStringList()
+                                           << QByteArray::number(modelCatalogue().at(57).country);
+        QTest::newRow("another country") << QStringList{QStringLiteral("--country"), QStringLiteral("9")}
+                                         << QByteArray("9");
+    }
     void linkPathAndProgram()
     {
+        QFETCH(QStringList, more);
+        QFETCH(QByteArray, country);
         client.close();
         emu.reset();
         QTemporaryDir dir;
         const QString link = dir.filePath(QStringLiteral("ttyUSB0"));
         QProcess program;
         program.start(QStringLiteral(LEDVAR_EMULATOR_PATH),
-                      {QStringLiteral("--link"), link, QStringLiteral("--checksum"), QStringLiteral("2"),
-                       QStringLiteral("--row"), QStringLiteral("57")});
+                      QStringList{QStringLiteral("--link"), link, QStringLiteral("--checksum"), QStringLiteral("2"),
+                                  QStringLiteral("--row"), QStringLiteral("57")} + more);
         QVERIFY(program.waitForReadyRead(5000));
         const QString port = QString::fromLocal8Bit(program.readLine()).trimmed();
         QVERIFY(port.startsWith(QStringLiteral("/dev/pts/")));
@@ -603,6 +614,9 @@ private slots:
                  hex("0131204A8080808080B0048080808080B0053F383F3B03").toHex());
         const QByteArray name = parse(client.transact(request(2, 0x21, 90, "1")), 2).data;
         QVERIFY(modelCatalogue().at(57).idPattern().match(QString::fromLatin1(name)).hasMatch());
+        CEcrIdent ident;
+        QVERIFY(modelCatalogue().at(57).parseIdentification(name, ident, QByteArray::fromHex("8080808080B0")));
+        QCOMPARE(ident.devcountry, country);
         program.terminate();
         QVERIFY(program.waitForFinished(2000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
@@ -617,6 +631,7 @@ private slots:
         QTest::newRow("baud") << QStringList{QStringLiteral("--baud"), QStringLiteral("fast")};
         QTest::newRow("unknown") << QStringList{QStringLiteral("--speed")};
         QTest::newRow("row") << QStringList{QStringLiteral("--row"), QStringLiteral("192")};
+        QTest::newRow("country") << QStringList{QStringLiteral("--country"), QStringLiteral("BG")};
     }
     void programRefusesBadOptions()
     {
@@ -689,6 +704,11 @@ private slots:
             }
         }
         QCOMPARE(matched, row);
+        // A device nobody chose a row for is that row too.
+        const EmulatorIdentity plain;
+        QCOMPARE(plain.firmwareName, state.identity.firmwareName);
+        QCOMPARE(plain.country, rows.at(row).country);
+        QCOMPARE(plain.hardwareCode, state.identity.hardwareCode);
 
         EmulatorDeviceState untouched;
         QVERIFY(!deviceStateForCatalogueRow(-1, untouched));

@@ -374,6 +374,20 @@ private slots:
         QVERIFY(dialog.isVisible());
     }
 
+    // The status bytes are in every answer frame, data or not.
+    void getStatusFromTheFrameWithoutData()
+    {
+        addSlot(3, 0, 7);
+        device->setStatus(hex("A08081998088"));
+        device->setHandler(74, [](const QByteArray &) { return EmulatorReply(); });
+        setDeviceErrorText(25, "NO RECEIPT");
+        DevStatusDialog dialog(QByteArray(), false, nullptr);
+        QTest::mouseClick(widget<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
+        QCOMPARE(device->requestCount(74), 1);
+        QCOMPARE(litFlags(dialog), (QStringList{"0.5", "2.0", "5.3"}));
+        QCOMPARE(errorBox(dialog), QStringLiteral("25\nNO RECEIPT"));
+    }
+
     void getStatusNotResponding()
     {
         addSlot(3, 0, 7);

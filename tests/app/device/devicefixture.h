@@ -41,10 +41,10 @@ class DeviceFixture
 public:
     DeviceFixture()
     {
-        // Short, but with room for an emulator thread on a loaded machine
-        // (sanitizer builds, tests run side by side).
         LinkTimings t;
-        t.selectWaitMs = 60;
+        // A read waits long enough for a first answer from a busy machine;
+        // select returns at once when bytes come.
+        t.selectWaitMs = 250;
         t.clockUnitMs = 30;
         t.silenceMs = 90;
         t.silenceBluetoothMs = 120;

@@ -267,23 +267,90 @@ private slots:
         ConnectionSession s = session(scanner);
         QVERIFY(s.identifyAtShow());    // identified; the information stays unread
         QVERIFY(s.view.info[InfoRow::PrinterLine].value.isEmpty());
+        // OK writes no zeros for what was never read: the model keeps its sizes.
+        const CEcrLimits before = deviceSlots.at(currentDeviceSlot - 1).model.limits;
+        QVERIFY(s.accept());
+        const CEcrFirmPars &model = deviceSlots.at(currentDeviceSlot - 1).model;
+        QCOMPARE(model.limits.prnline, before.prnline);
+        QCOMPARE(model.limits.artcscnt, before.artcscnt);
+        QCOMPARE(model.limits.bulstat, QByteArray("BG204567890"));
+        QCOMPARE(model.ident.devnum, QByteArray("QT000001"));
     }
 
-    void countryMismatchIsNotIdentified()
+    // The table only shows what the device gave; OK takes the values read,
+    // not the table's texts back.
+    void okTakesTheValuesRead()
     {
         DeviceFixture f;
         DeviceFixture::makeSlots(6, 0);
         QVERIFY(f.startDevice(12));
         EmulatorIdentity id = f.device->identity();
-        id.country = 9;
+        id.deviceNumber = "QT\x98\xFF" "01";    // bytes the code page does not all show
+        id.firmwareChecksum = "1B2C";
+        f.device->setIdentity(id);
+        f.device->setStatus(QByteArray::fromHex("8080808080B8"));   // fiscalized
+        PortScanner scanner;
+        ConnectionSession s = session(scanner);
+        QVERIFY(s.identifyAtShow());
+        QCOMPARE(s.view.info[InfoRow::Status].value, QStringLiteral("Fiscalized"));
+        QCOMPARE(s.view.info[InfoRow::FirmwareChecksum].value, QStringLiteral("FFFF"));
+        for (InfoCell &cell : s.view.info)
+            cell.value = QStringLiteral("shown");
+        QVERIFY(s.accept());
+        const CEcrFirmPars &model = deviceSlots.at(currentDeviceSlot - 1).model;
+        QCOMPARE(model.ident.devnum, QByteArray("QT\x98\xFF" "01"));
+        QCOMPARE(model.ident.checksum, QByteArray("1B2C"));
+        QVERIFY(model.ident.fiscalized);
+        QCOMPARE(model.limits.fiscstatus, QByteArray("Fiscalized"));
+        QCOMPARE(model.limits.bulstat, QByteArray("BG204567890"));
+        QCOMPARE(model.limits.prnline, 32);
+        QCOMPARE(model.limits.artcscnt, 10000);
+        QCOMPARE(model.limits.firstnonedittax, QString());
+        QCOMPARE(model.limits.firsttaxedit, 0);
+        QCOMPARE(model.infoText, QStringLiteral("Bat"));
+    }
+
+    void deviceOfAnotherCountry_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("its own country") << 6 << false;
+        QTest::newRow("Romania on a Bulgarian list") << 9 << true;
+        QTest::newRow("Bosnia Sarajevo, a name not in the list") << 27 << true;
+        QTest::newRow("no country") << 0 << false;
+        QTest::newRow("beyond the table") << 300 << false;
+    }
+    // Another country is warned of, and the device stays identified: the
+    // technician works with it after the warning.
+    void deviceOfAnotherCountry()
+    {
+        QFETCH(int, country);
+        QFETCH(bool, warned);
+        DeviceFixture f;
+        DeviceFixture::makeSlots(6, 0);
+        QVERIFY(f.startDevice(12));
+        EmulatorIdentity id = f.device->identity();
+        id.country = country;
         f.device->setIdentity(id);
         PortScanner scanner;
         ConnectionSession s = session(scanner);
-        QVERIFY(!s.identifyAtShow());
-        QVERIFY(!s.identified);
-        QCOMPARE(f.recorded.texts,
-                 QStringList{QStringLiteral("Device country is different from\nspecified country in the application.")});
-        QVERIFY(!s.view.modelLamp);
+        QVERIFY(s.identifyAtShow());
+        QVERIFY(s.identified);
+        QCOMPARE(s.countryMismatch, warned);
+        const QString warning = QStringLiteral("Device country is different from\nspecified country in the application.");
+        QCOMPARE(f.recorded.texts, warned ? QStringList{warning} : QStringList());
+        QVERIFY(s.view.modelLamp);
+        QVERIFY(s.view.connectedLamp);
+        QCOMPARE(s.view.statusText, QStringLiteral("Connected to ttyUSB0"));
+        QCOMPARE(s.view.countryItem, 0);
+        QCOMPARE(currentDeviceSlot, DeviceFixture::slotOfRow(12));
+        QCOMPARE(s.view.info[InfoRow::PrinterLine].value, QStringLiteral("32"));
+        QVERIFY(s.accept());
+        const CEcrFirmPars &model = deviceSlots.at(currentDeviceSlot - 1).model;
+        QCOMPARE(model.ident.devnum, QByteArray("QT000001"));
+        QCOMPARE(model.ident.devcountry, QByteArray::number(country));
+        QCOMPARE(model.limits.prnline, 32);
+        QCOMPARE(deviceSlots.at(currentDeviceSlot - 1).portName, QStringLiteral("ttyUSB0"));
     }
 
     void failedIdentificationKeepsTheRecordAndPort()

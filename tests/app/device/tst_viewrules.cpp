@@ -213,6 +213,22 @@ private slots:
         QCOMPARE(int(stateOf(actionDecisions(in), qPrintable(action))), state);
     }
 
+    // The change of country is offered wherever the program can start.
+    void countrySettingsEverywhere()
+    {
+        for (const CEcrFirmPars &row : modelCatalogue()) {
+            if (row.firm == genericFirm)
+                continue;
+            Case c;
+            c.first = row;
+            for (bool selected : {false, true}) {
+                c.selected = row;
+                c.hasSelected = selected;
+                QCOMPARE(stateOf(actionDecisions(c.inputs(row.firm)), "actionCountrySettings"), ActionState::Follows);
+            }
+        }
+    }
+
     void gprsByFeatureText_data()
     {
         QTest::addColumn<QString>("info");

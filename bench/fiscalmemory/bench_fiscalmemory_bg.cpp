@@ -1,0 +1,56 @@
+// Walks a generated Bulgarian fiscal-memory image of 16 MiB (--mib N) with its
+// additional-data block, as the reading window does: every record decoded into
+// report lines, the sums kept, the changeover and the total report. Prints the
+// rate in MB of hex text of the image a second and the memory peak.
+#include "../benchfigures.h"
+#include "fiscalmemory/testing/fmbgimage.h"
+
+#include "fiscalmemory/bg/fmhelperbg.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <ctime>
+
+#include <sys/resource.h>
+
+namespace {
+void walk(const char *what, const QByteArray &image, const fmbg::ImageTotals &totals, bool withLines)
+{
+    FmDeviceFacts device;
+    device.selected = true;
+    device.country = 6;
+    device.taxGroups = 8;
+    device.model.country = 6;
+    device.model.modelType = 14;
+    device.model.variant = 1;
+    CFmHelperBG parser(device);
+    parser.secondBlockStart = totals.blockStart;
+    QList<FmReportLine> lines;
+    QElapsedTimer timer;
+    const std::clock_t cpuStart = std::clock();
+    timer.start();
+    parser.parseImage(image, &totals.block, withLines ? &lines : nullptr, 0, nullptr);
+    const double seconds = bench::secondsSince(timer);
+    const double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%-28s %6.2f MB of hex text in %.3f s (%.3f s of processor): %6.1f MB a second (target >= 50), "
+                "%8lld lines, %d Z reports, memory peak %ld MB\n",
+                what, image.size() / 1e6, seconds, cpu, image.size() / 1e6 / (seconds > 0 ? seconds : 1e-9),
+                static_cast<long long>(lines.size()), parser.lastZNumber, long(usage.ru_maxrss / 1024));
+}
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const qsizetype bytes = qsizetype(bench::argument(argc, argv, "--mib", 16)) * 1024 * 1024;
+    std::printf("Bulgarian fiscal-memory walk (load average %s)\n", bench::loadAverage().constData());
+    fmbg::ImageTotals totals;
+    const QByteArray image = fmbg::bulgarianImage(bytes, &totals);
+    std::printf("image %.2f MB of hex text, additional data %.2f MB\n", image.size() / 1e6, totals.block.size() / 1e6);
+    walk("report lines", image, totals, true);
+    walk("sums only, no lines", image, totals, false);
+    return 0;
+}

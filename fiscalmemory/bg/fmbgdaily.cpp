@@ -1,0 +1,378 @@
+// The Bulgarian daily Z reports: the type-3 record with the additional data
+// it points at, and the extended type-20 record that holds all of it. Both
+// add the day's turnover and payments to the sums, sound or damaged.
+#include "fiscalmemory/bg/fmbgtexts.h"
+
+#include "fiscalmemory/fmhex.h"
+
+#include <QLoggingCategory>
+
+#include <cstring>
+#include <limits>
+
+Q_LOGGING_CATEGORY(fmBulgaria, "ledvar.fiscalmemory.bg", QtInfoMsg)
+
+namespace {
+// The five words of the digest, most significant byte first, as
+// "XXXXX-XXXXX-XXXXX-XXXXX XXXXX-XXXXX-XXXXX-XXXXX".
+QString digestText(QString digits)
+{
+    digits = digits.toUpper().trimmed();
+    int inserted = 0;
+    for (qsizetype at = digits.size() - 5; at > 0 && inserted < 7; at -= 5, ++inserted)
+        digits.insert(at, inserted == 3 ? QLatin1Char(' ') : QLatin1Char('-'));
+    return digits;
+}
+
+// The amounts of one record compared in thousandths, the finest they have:
+// a difference of exactly 0.1 is none.
+bool differ(double a, double b)
+{
+    return qAbs(roundAmount((a - b) * 1000)) > 100;
+}
+
+// Erased bytes where a payment should be: never a sound figure.
+bool erased(const char *field)
+{
+    return std::memcmp(field, "FFFFFFFFFF", 10) == 0;
+}
+
+// The characters of a field when the payload holds it (the cursor moves
+// past it); null when it does not fit.
+const char *takeRaw(const QByteArray &payload, FmFieldCursor &cursor, int bytes)
+{
+    if (!cursor.take(bytes, nullptr))
+        return nullptr;
+    return payload.constData() + cursor.position() - 2 * bytes;
+}
+
+int byteAt(const char *p)
+{
+    const int high = hexDigitValue(uchar(p[0]));
+    const int low = hexDigitValue(uchar(p[1]));
+    return high < 0 || low < 0 ? -1 : high * 16 + low;
+}
+
+// A 5-byte sign-and-magnitude amount read in place, as decodeSignedAmount5
+// reads it (a sign byte that is not hex: no amount; other such bytes count
+// as 0), its text made only for the lines that show it.
+struct Amount
+{
+    bool ok = false;
+    bool negative = false;
+    quint64 magnitude = 0;
+    int decimals = 0;
+    double value = 0;
+
+    // As fixedPointText writes it, in one allocation.
+    QString text() const
+    {
+        if (!ok)
+            return QString();
+        char digits[24];
+        int count = 0;
+        quint64 m = magnitude;
+        do {
+            digits[count++] = char('0' + m % 10);
+            m /= 10;
+        } while (m);
+        while (decimals > 0 && count <= decimals)
+            digits[count++] = '0';
+        char out[32];
+        int n = 0;
+        if (negative)
+            out[n++] = '-';
+        for (int i = count - 1; i >= 0; --i) {
+            out[n++] = digits[i];
+            if (i == decimals && decimals > 0)
+                out[n++] = '.';
+        }
+        return QString::fromLatin1(out, n);
+    }
+};
+
+// The decimal value of a little-endian field read in place, as hexToUnsigned
+// gives it; a field that is not hex as that decoder gives it back.
+QString decimalAt(const char *p, int bytes)
+{
+    quint64 value = 0;
+    for (int i = bytes - 1; i >= 0; --i) {
+        const int b = byteAt(p + 2 * i);
+        if (b < 0) {
+            QString field = QString::fromLatin1(p, 2 * bytes);
+            return CFmHelper::hexToUnsigned(field, false);
+        }
+        value = value << 8 | quint64(b);
+    }
+    return QString::number(value);
+}
+
+Amount amountAt(const char *p, int decimals)
+{
+    static const double powers[] = {1, 10, 100, 1000};
+    Amount a;
+    const int top = byteAt(p + 8);
+    if (top < 0)
+        return a;
+    quint64 magnitude = quint64(top & 0x7F) << 32;
+    for (int i = 0; i < 4; ++i)
+        magnitude |= quint64(qMax(0, byteAt(p + 2 * i))) << (8 * i);
+    a.ok = true;
+    a.magnitude = magnitude;
+    a.decimals = decimals;
+    a.negative = (top & 0x80) && magnitude > 0;
+    const double scaled = decimals > 0 && decimals < 4 ? double(magnitude) / powers[decimals] : double(magnitude);
+    a.value = a.negative ? -scaled : scaled;
+    return a;
+}
+}
+
+void CFmHelperBG::setDecimals(const QByteArray &payload, int at)
+{
+    if (payload.size() < at + 2)
+        return;
+    const int places = byteAt(payload.constData() + at);
+    if (places >= 0 && places <= 3)
+        decimals = quint8(places);
+}
+
+void CFmHelperBG::checkNumber(const FmRecordContext &record, ZReport &z, int tolerance)
+{
+    const QByteArray &p = record.payload;
+    const int at = record.dateWidth;
+    if (p.size() < at + 4)
+        return;
+    z.numberText = decimalAt(p.constData() + at, 2);
+    if (!checksumOk)
+        return;
+    const int n = z.numberText.toInt();
+    if (n - lastZNumber == 1) {
+        lastZNumber = n;
+        return;
+    }
+    ++lastZNumber;
+    z.inOrder = tolerance > 0 && n - lastZNumber <= tolerance;
+    z.numberText = QStringLiteral("%1 (%2?)").arg(z.numberText).arg(lastZNumber).leftJustified(40);
+}
+
+void CFmHelperBG::addTurnover(const FmRecordContext &record, FmFieldCursor &cursor, ZReport &z)
+{
+    const int entries = qMin(hasRefundGroups ? 2 * record.taxGroups : record.taxGroups, turnoverEntries);
+    const int groups = entries / (hasRefundGroups ? 2 : 1);
+    for (int i = 0; i < entries; ++i) {
+        const char *field = takeRaw(record.payload, cursor, 5);
+        if (!field)
+            continue;
+        const Amount amount = amountAt(field, decimals);
+        if (!amount.ok)
+            continue;
+        if (amount.value > 0)
+            line(record, tx->turnoverGroup[size_t(i)], amount.text());
+        if (checksumOk && z.inOrder && !amount.negative) {
+            turnoverSums[size_t(i)] += amount.value;
+            // Refunds count against the day's total.
+            z.groupTotal += hasRefundGroups && i >= groups && amount.value > 0 ? -amount.value : amount.value;
+        } else {
+            damagedTurnoverSums[size_t(i)] += amount.value;
+        }
+    }
+}
+
+FmFieldCursor CFmHelperBG::reportHead(const FmRecordContext &record, ZReport &z, int tolerance)
+{
+    checkNumber(record, z, tolerance);
+    QString dateText;
+    QDateTime date;
+    const bool dated = recordDate(record, &dateText, &date);
+    if (dated)
+        lastReportDate = date;
+    if (record.lines) {
+        FmReportLine heading(tx->names[size_t(record.type)] + QLatin1Char(' ') + z.numberText,
+                             dated ? tx->date : QString(), dateText);
+        heading.tag2 = lastZNumber;
+        heading.date = lastReportDate;
+        record.lines->append(heading);
+        // Only a report made with lines can fall out of order by its date.
+        if (dated && dateCheck(record, date, dateText))
+            z.inOrder = false;
+    }
+    setDecimals(record.payload, record.dateWidth + 4);
+    FmFieldCursor cursor(record.payload, record.dateWidth + 6);
+    addTurnover(record, cursor, z);
+    return cursor;
+}
+
+void CFmHelperBG::decodeZReport(const FmRecordContext &record)
+{
+    ZReport z;
+    FmFieldCursor cursor = reportHead(record, z, 0);
+    const QByteArray &p = record.payload;
+    const bool shown = record.lines;
+    if (const char *bon = takeRaw(p, cursor, 4); bon && shown)
+        line(record, tx->bonNumber, decimalAt(bon, 4));
+    // Two bytes not shown, then the journal number.
+    if (const char *ejt = takeRaw(p, cursor, 4); ejt && shown) {
+        const QString number = decimalAt(ejt + 4, 2);
+        line(record, tx->ejtNumber, number == QLatin1String("255") ? tx->invalidData : number);
+    }
+    const char *addressField = takeRaw(p, cursor, 4);
+    if (!addressField)
+        return;
+    const QString address = decimalAt(addressField, 4);
+    if (checksumOk && z.inOrder && !address.isEmpty())
+        decodeAdditionalData(record, address, z.groupTotal);
+}
+
+void CFmHelperBG::decodeAdditionalData(const FmRecordContext &record, const QString &addressText, double groupTotal)
+{
+    bool ok = false;
+    const quint64 address = addressText.toULongLong(&ok);
+    if (!ok)
+        return;
+    qCDebug(fmBulgaria).noquote() << QStringLiteral("Additional data at address: 0x%1").arg(address, 0, 16);
+
+    // In the image, or in the block read from secondBlockStart on; the offset
+    // into the block is signed, an address below the block lies outside it.
+    const QByteArray *source = nullptr;
+    qint64 at = -1;
+    const qint64 imageChars = record.image.size();
+    if (address < quint64(imageChars) && imageChars > 2 * qint64(address) + 1) {
+        source = &record.image;
+        at = 2 * qint64(address);
+    } else if (secondBlock.isEmpty()) {
+        if (record.mode != 0) {
+            // The first pass: the caller reads the block from here and walks again.
+            secondBlockStart = qint64(address);
+            stopWalk = true;
+            return;
+        }
+    } else if (address <= quint64(std::numeric_limits<qint64>::max() / 4) && secondBlockStart >= 0
+               && qint64(address) >= secondBlockStart) {
+        const qint64 offset = 2 * (qint64(address) - secondBlockStart);
+        if (offset + 1 < secondBlock.size()) {
+            source = &secondBlock;
+            at = offset;
+        }
+    }
+    if (!source) {
+        // The day's payments and their check would vanish without a word.
+        line(record, tx->missingAdditionalData, QStringLiteral("0x%1").arg(address, 0, 16));
+        return;
+    }
+
+    const QByteArray &hex = *source;
+    const int type = hexByteAt(hex, at);
+    const int length = at + 4 <= hex.size() ? hexByteAt(hex, at + 2) : -1;
+    if (type != 15 || length < 3 || length == 0xFF || at + 2 * qint64(length) > hex.size())
+        return;
+    const int sum = hexByteSumOf(hex.constData() + at, 2 * qsizetype(length - 1));
+    if (sum < 0 || sum != hexByteAt(hex, at + 2 * qint64(length - 1)))
+        return;
+    const QByteArray payload = QByteArray::fromRawData(hex.constData() + at + 4, 2 * qsizetype(length - 3));
+    decodeClosing(record, payload, 0, 4, groupTotal);
+}
+
+void CFmHelperBG::decodeExtendedZReport(const FmRecordContext &record)
+{
+    // Up to two numbers ahead of the count, the report is still in order.
+    ZReport z;
+    FmFieldCursor cursor = reportHead(record, z, 2);
+    const bool shown = record.lines;
+    const char *bon = takeRaw(record.payload, cursor, 4);
+    // A byte not shown, then the journal number.
+    const char *ejt = takeRaw(record.payload, cursor, 2);
+    if (bon && shown)
+        line(record, tx->bonNumber, decimalAt(bon, 4));
+    if (ejt && shown)
+        line(record, tx->ejtNumber, decimalAt(ejt + 2, 1));
+    if (!checksumOk || !z.inOrder)
+        return;
+    decodeClosing(record, record.payload, cursor.position(), 2, z.groupTotal);
+}
+
+void CFmHelperBG::decodeClosing(const FmRecordContext &record, const QByteArray &payload, int from, int countBytes,
+                                double groupTotal)
+{
+    // Without lines only the payments count: they go into the sums.
+    const bool shown = record.lines;
+    FmFieldCursor cursor(payload, from);
+    QString field;
+    if (const char *clients = takeRaw(payload, cursor, 4); clients && shown)
+        line(record, tx->clients, decimalAt(clients, 4));
+    if (cursor.take(8, shown ? &field : nullptr))
+        line(record, tx->totalTurnover, hexToAmount(field));
+    // Each word most significant byte first.
+    char digest[40];
+    int digestChars = 0;
+    for (int word = 0; word < 5; ++word) {
+        const char *w = takeRaw(payload, cursor, 4);
+        for (int i = 3; w && i >= 0; --i) {
+            digest[digestChars++] = w[2 * i];
+            digest[digestChars++] = w[2 * i + 1];
+        }
+    }
+
+    // A count and a 5-byte amount: the count's decimal text into count, and the amount.
+    const int countChars = 2 * countBytes;
+    QString count;
+
+    const auto countAndAmount = [&](const char *entry) {
+        if (shown)
+            count = decimalAt(entry, countBytes);
+        return amountAt(entry + countChars, decimals);
+    };
+    double refundTotal = 0;
+    if (hasRefundGroups) {
+        for (int r = 0; r < 3; ++r) {
+            const char *entry = takeRaw(payload, cursor, countBytes + 5);
+            if (!entry || !shown)
+                continue;
+            const Amount amount = countAndAmount(entry);
+            refundTotal += amount.value;
+            if (amount.value > 0)
+                line(record, tx->refundReason[size_t(r)] + count + tx->pcsForAmount, amount.text());
+        }
+        if (cursor.take(8, shown ? &field : nullptr))
+            line(record, tx->turnoverRefund, hexToAmountOrInt(field, nullptr, true));
+    }
+
+    double paymentTotal = 0;
+    bool maskRead = false;
+    int mask = 0;
+    if (const char *maskField = takeRaw(payload, cursor, 2))
+        mask = decimalAt(maskField, 2).toInt(&maskRead);
+    if (maskRead) {
+        for (int bit = 0; bit < 5; ++bit) {
+            if (!(mask & (1 << bit)))
+                continue;
+            const char *entry = takeRaw(payload, cursor, countBytes + 5);
+            if (!entry || !shown)
+                continue;
+            const Amount amount = countAndAmount(entry);
+            line(record, tx->operation[size_t(bit)] + count + tx->pcsSum, amount.text());
+        }
+        for (int t = 0; t < paymentTypes; ++t) {
+            if (!(mask & (1 << (5 + t))))
+                continue;
+            const char *entry = takeRaw(payload, cursor, 5);
+            if (!entry)
+                continue;
+            const Amount amount = amountAt(entry, decimals);
+            line(record, tx->payment[size_t(t)], amount.text());
+            if (erased(entry)) {
+                damagedPaymentSums[size_t(t)] += amount.value;
+            } else {
+                paymentSums[size_t(t)] += amount.value;
+                paymentTotal += amount.value;
+            }
+        }
+        if (cursor.position() < payload.size())
+            line(record, tx->notParsed, QString::fromLatin1(payload.mid(cursor.position())));
+    }
+    if (!shown)
+        return;
+    if (differ(groupTotal + refundTotal, paymentTotal))
+        line(record, tx->crossCheck,
+             QStringLiteral("%1 %2").arg(groupTotal, 0, 'f', 2).arg(paymentTotal, 0, 'f', 2));
+    line(record, QStringLiteral("SHA1"), digestText(QString::fromLatin1(digest, digestChars)));
+}

@@ -1,0 +1,358 @@
+// The Bulgarian records other than the daily reports: identity, tax number,
+// CMOS errors and tax rates, events, additional data met on its own, end of
+// use and the changes of SD card, terminal and software.
+#include "fiscalmemory/bg/fmbgtexts.h"
+
+namespace {
+const char *const eikTypes[] = {
+    QT_TRANSLATE_NOOP("CFmHelperBG", "EIK according to BULSTAT"),
+    QT_TRANSLATE_NOOP("CFmHelperBG", "EGN"),
+    QT_TRANSLATE_NOOP("CFmHelperBG", "LNC"),
+    QT_TRANSLATE_NOOP("CFmHelperBG", "service number"),
+};
+
+const char *const endReasons[] = {
+    QT_TRANSLATE_NOOP("CFmHelperBG", "FM Overflow"),
+    QT_TRANSLATE_NOOP("CFmHelperBG", "Change of owner"),
+    QT_TRANSLATE_NOOP("CFmHelperBG", "Registration terminated"),
+    QT_TRANSLATE_NOOP("CFmHelperBG", "Scrapping"),
+    QT_TRANSLATE_NOOP("CFmHelperBG", "Damage to the FM that prevents it from being read"),
+    QT_TRANSLATE_NOOP("CFmHelperBG", "Bad record in FM"),
+    QT_TRANSLATE_NOOP("CFmHelperBG", "Commissioning error"),
+    QT_TRANSLATE_NOOP("CFmHelperBG", "After completion of field testing"),
+    QT_TRANSLATE_NOOP("CFmHelperBG", "Temporary suspension of activity"),
+};
+
+const char *const gsmOperators[] = {" - Mtel / A1", " - Globul / Telenor / Yettel", " - Vivacom"};
+
+// A decimal code followed by " - " and its text when the table has one.
+template <size_t N>
+QString withName(const QString &code, const char *const (&table)[N], int first)
+{
+    bool ok = false;
+    const int index = code.toInt(&ok) - first;
+    if (!ok || index < 0 || index >= int(N))
+        return code;
+    return code + QStringLiteral(" - ") + CFmHelperBG::tr(table[index]);
+}
+}
+
+bool CFmHelperBG::datedHead(const FmRecordContext &record, const QString &name, QString *dateText, QDateTime *date)
+{
+    if (!recordDate(record, dateText, date)) {
+        nameLine(record, name, QString(), QString());
+        return false;
+    }
+    if (!record.lines)
+        return false;
+    nameLine(record, name, tx->date, *dateText);
+    dateCheck(record, *date, *dateText);
+    return true;
+}
+
+void CFmHelperBG::decodeInitial(const FmRecordContext &record)
+{
+    if (checksumOk) {
+        currencyChangeValue = -1;
+        clearSums();
+    }
+    const QByteArray &p = record.payload;
+    const int d = record.dateWidth;
+    const QString &name = tx->names[1];
+    QString dateText;
+    QDateTime date;
+    if (!recordDate(record, &dateText, &date)) {
+        nameLine(record, name, QString(), QString());
+    } else {
+        initialRecordDate = date;
+        nameLine(record, name, tx->date, dateText);
+        dateCheck(record, date, dateText);
+        int at = d;
+        if (p.size() >= d + 16) {
+            const QString fd = hexToText(QString::fromLatin1(p.mid(d, 16)), true);
+            line(record, tr("FD Number"), fd);
+            if (checksumOk)
+                fdNumber = fd;
+            at = d + 16;
+            if (p.size() >= d + 32) {
+                const QString fm = hexToText(QString::fromLatin1(p.mid(d + 16, 16)), true);
+                line(record, tr("FM Number"), fm);
+                if (checksumOk)
+                    fmNumber = fm;
+                at = d + 32;
+            }
+        }
+        if (p.size() >= at + 2) {
+            QString version = QString::fromLatin1(p.mid(at, 2));
+            line(record, tr("Version"), hexByteToDecimal(version));
+        }
+    }
+    if (!fdNumber.isEmpty())
+        identityFound = true;
+}
+
+void CFmHelperBG::decodeTaxNumber(const FmRecordContext &record)
+{
+    const QByteArray &p = record.payload;
+    const QString &name = tx->names[2];
+    QString dateText;
+    QDateTime date;
+    if (!recordDate(record, &dateText, &date)) {
+        nameLine(record, name, QString(), QString());
+    } else {
+        tinDateText = dateText;
+        nameLine(record, name, tx->date, dateText);
+        dateCheck(record, date, dateText);
+    }
+    int at = record.dateWidth;
+    if (p.size() >= at + 2) {
+        QString counter = QString::fromLatin1(p.mid(at, 2));
+        line(record, tx->counter, hexByteToDecimal(counter));
+        at += 2;
+    }
+    int eikChars = 30;
+    if (!hasRefundGroups) {
+        eikChars = 12;
+        if (p.size() >= at + 20) {
+            const QString vat = hexToText(QString::fromLatin1(p.mid(at, 20)), false);
+            if (!vat.isEmpty())
+                line(record, tr("Vat Number"), vat);
+            if (checksumOk)
+                vatNumber = vat;
+            at += 20;
+        }
+    }
+    if (!record.lines)
+        return;
+    int typeAt = at;
+    if (p.size() >= at + eikChars) {
+        line(record, tr("EIK"), hexToText(QString::fromLatin1(p.mid(at, eikChars)), false));
+        typeAt = at + eikChars;
+    } else if (p.size() < at + 2) {
+        return;
+    }
+    if (p.size() >= typeAt + 2) {
+        QString type = QString::fromLatin1(p.mid(typeAt, 2));
+        line(record, tr("EIK Type"), withName(hexByteToDecimal(type), eikTypes, 0));
+    }
+}
+
+void CFmHelperBG::decodeCmosOrRates(const FmRecordContext &record)
+{
+    QString dateText;
+    QDateTime date;
+    // Without lines the date alone counts: the rates stay as they were.
+    if (!datedHead(record, tx->names[size_t(record.type)], &dateText, &date))
+        return;
+    FmFieldCursor cursor(record.payload, record.dateWidth);
+    QString field;
+    if (record.type == 4) {
+        if (cursor.take(2, &field))
+            line(record, tx->counter, hexToLong(field));
+        return;
+    }
+    if (cursor.take(1, &field))
+        line(record, tx->counter, hexByteToDecimal(field));
+    // Half of the groups carry a rate; the walk's array is never passed.
+    const int rates = qMin(record.taxGroups / 2, int(tx->taxRate.size()));
+    for (int i = 0; i < rates; ++i) {
+        if (!cursor.take(2, &field))
+            continue;
+        double rate = -1;
+        const QString text = decodeTaxRate(field, &rate);
+        if (taxRates && i < taxRateCount)
+            taxRates[i] = rate;
+        line(record, tx->taxRate[size_t(i)], text);
+    }
+}
+
+void CFmHelperBG::decodeEvent(const FmRecordContext &record)
+{
+    const int type = record.type;
+    const QString &name = tx->names[size_t(type)];
+    QString dateText;
+    QDateTime date;
+    if (!recordDate(record, &dateText, &date)) {
+        nameLine(record, name, QString(), QString());
+        return;
+    }
+    FmFieldCursor cursor(record.payload, record.dateWidth);
+    QString field;
+    const bool fault = type == 8 || type == 9;
+    // When the fault occurred: four bytes whatever the record date's width.
+    QString occurred;
+    if (fault && cursor.take(4, &field))
+        occurred = decodeFmDateTime(field);
+    if (!record.lines)
+        return;
+
+    nameLine(record, name, tx->date, dateText);
+    switch (type) {
+    case 6:
+        dateCheck(record, date, dateText);
+        if (cursor.take(1, &field))
+            line(record, tx->counter, hexByteToDecimal(field));
+        if (cursor.take(1, &field)) {
+            const QString point = hexByteToDecimal(field);
+            line(record, tr("Decimal Point"), point == QLatin1String("15") ? tr("Fixed position") : point);
+        }
+        break;
+    case 7:
+        dateCheck(record, date, dateText);
+        if (cursor.take(1, &field))
+            line(record, tr("Cliche Row Number"), hexByteToDecimal(field));
+        if (cursor.take(2, &field))
+            line(record, tx->counter, hexByteToDecimal(field));
+        if (cursor.take(30, &field))
+            line(record, tr("Text"), hexToText(field, false));
+        break;
+    case 8:
+    case 9: {
+        QString counter;
+        if (cursor.take(2, &field))
+            counter = hexToLong(field);
+        if (!occurred.isEmpty())
+            line(record, tr("Date Occurred"), occurred);
+        if (!dateText.isEmpty())
+            line(record, tr("Date Fixed"), dateText);
+        if (!counter.isEmpty())
+            line(record, tx->counter, counter);
+        break;
+    }
+    case 10: {
+        if (cursor.take(1, &field)) {
+            const QString counter = hexToLong(field);
+            if (!counter.isEmpty())
+                line(record, tx->counter, counter);
+        }
+        dateCheck(record, date, dateText);
+        break;
+    }
+    case 11:
+        dateCheck(record, date, dateText);
+        break;
+    case 14:
+        dateCheck(record, date, dateText);
+        if (cursor.take(1, &field))
+            line(record, tx->counter, hexByteToDecimal(field));
+        break;
+    default:
+        break;
+    }
+}
+
+// A type-15 record met by the walk: its date and counter, under the last Z report.
+void CFmHelperBG::decodeAdditionalRecord(const FmRecordContext &record)
+{
+    const QString &name = tx->names[15];
+    QString dateText;
+    QDateTime date;
+    if (!recordDate(record, &dateText, &date)) {
+        if (record.lines) {
+            FmReportLine first(name, QString(), QString());
+            first.tag2 = lastZNumber;
+            first.date = lastReportDate;
+            record.lines->append(first);
+        }
+        return;
+    }
+    lastReportDate = date;
+    if (!record.lines)
+        return;
+    FmReportLine first(name, tx->date, dateText);
+    first.tag2 = lastZNumber;
+    first.date = lastReportDate;
+    record.lines->append(first);
+    dateCheck(record, date, dateText);
+    if (record.payload.size() >= record.dateWidth + 2) {
+        QString counter = QString::fromLatin1(record.payload.mid(record.dateWidth, 2));
+        nameLine(record, name, tx->counter, hexByteToDecimal(counter));
+    }
+}
+
+void CFmHelperBG::decodeEndOfUse(const FmRecordContext &record)
+{
+    QString dateText;
+    QDateTime date;
+    if (!datedHead(record, tx->names[16], &dateText, &date))
+        return;
+    FmFieldCursor cursor(record.payload, record.dateWidth);
+    QString field;
+    if (cursor.take(1, &field))
+        line(record, tx->counter, hexByteToDecimal(field));
+    if (cursor.take(1, &field)) {
+        line(record, tr("Reason For Change"), QString());
+        line(record, QString(), withName(hexByteToDecimal(field), endReasons, 1));
+    }
+}
+
+void CFmHelperBG::decodeChange(const FmRecordContext &record)
+{
+    const int type = record.type;
+    const QString &name = tx->names[size_t(type)];
+    QString dateText;
+    QDateTime date;
+    const bool dated = recordDate(record, &dateText, &date);
+    if (!record.lines)
+        return;
+    FmFieldCursor cursor(record.payload, record.dateWidth);
+    QString field;
+    if (dated) {
+        nameLine(record, name, tx->date, dateText);
+        dateCheck(record, date, dateText);
+        if (cursor.take(1, &field))
+            line(record, tx->counter, hexByteToDecimal(field));
+    } else {
+        nameLine(record, name, QString(), QString());
+    }
+
+    switch (type) {
+    case 17: {
+        // The card's identification in four groups, the last stored first.
+        QString cid;
+        for (int group = 0; group < 4; ++group)
+            if (cursor.take(4, &field))
+                cid.prepend(hexToUnsigned(field, true) + QLatin1Char('-'));
+        if (cid.endsWith(QLatin1Char('-')))
+            cid.chop(1);
+        line(record, QStringLiteral("CID"), cid);
+        // Only the password's length is shown.
+        if (cursor.take(16, &field))
+            line(record, tr("SD Password"), QString(hexToText(field, false).size(), QLatin1Char('*')));
+        if (cursor.take(1, &field)) {
+            const QString reason = hexByteToDecimal(field);
+            if (reason != QLatin1String("255"))
+                line(record, tr("Reason For Change"), reason);
+        }
+        break;
+    }
+    case 18: {
+        if (cursor.take(16, &field))
+            line(record, QStringLiteral("FDR ID"), hexToText(field, false));
+        QString imsi;
+        QString phone;
+        QString gsm;
+        if (cursor.take(21, &field))
+            imsi = hexToText(field, false);
+        if (cursor.take(16, &field))
+            phone = hexToText(field, false);
+        if (cursor.take(1, &field)) {
+            gsm = hexByteToDecimal(field);
+            bool ok = false;
+            const int code = gsm.toInt(&ok);
+            if (ok && code >= 0 && code < int(sizeof(gsmOperators) / sizeof(gsmOperators[0])))
+                gsm += QLatin1String(gsmOperators[code]);
+        }
+        line(record, QStringLiteral("GSM Operator ID"), gsm);
+        line(record, QStringLiteral("IMSI"), imsi);
+        line(record, QStringLiteral("MSISDN / ") + tr("Phone number"), phone);
+        break;
+    }
+    case 19:
+        if (cursor.take(10, &field))
+            line(record, tr("Version"), hexToText(field, false));
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,355 @@
+// The Bulgarian parser as a whole: its spec and cells, the sums, the total
+// report and the two currency records.
+#include "fiscalmemory/bg/fmhelperbg.h"
+
+#include "catalogue/countryrules.h"
+#include "fiscalmemory/bg/fmbgtexts.h"
+#include "fiscalmemory/fmhex.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace {
+const char *const paymentNames[] = {
+    QT_TRANSLATE_NOOP("QObject", "'CACHE'"),
+    QT_TRANSLATE_NOOP("QObject", "'CHEQUE'"),
+    QT_TRANSLATE_NOOP("QObject", "'coupon'"),
+    QT_TRANSLATE_NOOP("QObject", "'on external coupons'"),
+    QT_TRANSLATE_NOOP("QObject", "'on wrapping'"),
+    QT_TRANSLATE_NOOP("QObject", "'internal service'"),
+    QT_TRANSLATE_NOOP("QObject", "'by damage'"),
+    QT_TRANSLATE_NOOP("QObject", "'on credit / debit cards'"),
+    QT_TRANSLATE_NOOP("QObject", "'on bank transfers'"),
+    QT_TRANSLATE_NOOP("QObject", "'NHIF'"),
+    QT_TRANSLATE_NOOP("QObject", "'reserved 2'"),
+};
+
+// Currency zones 0-4: the zone's text and the suffix of the total report.
+struct Zone
+{
+    const char *text;
+    const char *suffix;
+};
+const Zone zones[] = {
+    {QT_TRANSLATE_NOOP("QObject", "Zone 0 - payments only in BGN"), QT_TRANSLATE_NOOP("QObject", " IN BGN")},
+    {QT_TRANSLATE_NOOP("QObject", "Zone 1 - payments only in BGN and prints totals in EURO"), " IN BGN"},
+    {QT_TRANSLATE_NOOP("QObject", "Zone 2 - payments only in EURO and prints totals in BGN (1)"),
+     QT_TRANSLATE_NOOP("QObject", " IN EURO")},
+    {QT_TRANSLATE_NOOP("QObject", "Zone 2 - payments only in EURO and prints totals in BGN (2)"), " IN EURO"},
+    {QT_TRANSLATE_NOOP("QObject", "Zone 3 - payments only in EURO"), " IN EURO"},
+};
+constexpr int zoneCount = int(sizeof(zones) / sizeof(zones[0]));
+
+QString general(const char *text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
+
+bool isEuroZone(int zone)
+{
+    return zone >= 2 && zone <= 4;
+}
+
+// An amount of the total report: two decimals, never "-0.00".
+QString amountText(double value)
+{
+    QString text = QString::number(value, 'f', 2);
+    if (text == QLatin1String("-0.00"))
+        text = QStringLiteral("0.00");
+    return text;
+}
+
+// The plain record names; the others read "record 'Title'".
+QString recordNameOf(int type)
+{
+    const char *title = nullptr;
+    switch (type) {
+    case 1: return CFmHelperBG::tr("Initial Record");
+    case 3:
+    case 20: return CFmHelperBG::tr("Daily 'Z' report");
+    case 15: return CFmHelperBG::tr("Additional data");
+    case 2: title = QT_TRANSLATE_NOOP("CFmHelperBG", "Tax Identification Number"); break;
+    case 4: title = QT_TRANSLATE_NOOP("CFmHelperBG", "CMOS Error"); break;
+    case 5: title = QT_TRANSLATE_NOOP("CFmHelperBG", "Tax Rates Change"); break;
+    case 6: title = QT_TRANSLATE_NOOP("CFmHelperBG", "Decimal Point Change"); break;
+    case 7: title = QT_TRANSLATE_NOOP("CFmHelperBG", "Cliche Change"); break;
+    case 8: title = QT_TRANSLATE_NOOP("CFmHelperBG", "Fiscal Memory Disconnected"); break;
+    case 9: title = QT_TRANSLATE_NOOP("CFmHelperBG", "Printer Disconnected"); break;
+    case 10: title = QT_TRANSLATE_NOOP("CFmHelperBG", "SD Card Error"); break;
+    case 11: title = QT_TRANSLATE_NOOP("CFmHelperBG", "FM_IBSA_ID"); break;
+    case 14: title = QT_TRANSLATE_NOOP("CFmHelperBG", "Fiscal Memory ID"); break;
+    case 16: title = QT_TRANSLATE_NOOP("CFmHelperBG", "End of Using FM"); break;
+    case 17: title = QT_TRANSLATE_NOOP("CFmHelperBG", "SD card CID ID Change"); break;
+    case 18: title = QT_TRANSLATE_NOOP("CFmHelperBG", "Terminal Data ID"); break;
+    case 19: title = QT_TRANSLATE_NOOP("CFmHelperBG", "SW Change"); break;
+    case 22: title = QT_TRANSLATE_NOOP("CFmHelperBG", "Change currency parameter"); break;
+    default: return QString();
+    }
+    return CFmHelperBG::tr("record") + QStringLiteral(" '") + CFmHelperBG::tr(title) + QLatin1Char('\'');
+}
+}
+
+CFmHelperBG::Texts::Texts(const CEcrFirmPars &model)
+{
+    for (int type = 0; type < int(names.size()); ++type)
+        names[size_t(type)] = recordNameOf(type);
+    date = tr("Date");
+    counter = tr("Counter");
+    dateCheck = general(QT_TRANSLATE_NOOP("QObject", "The date is before the date of the previous document"));
+    const QString turnover = tr("Turnover Tax Group") + QLatin1Char(' ');
+    const QString amount = tr("Amount Turnover Tax Group") + QLatin1Char(' ');
+    const QString damaged = QLatin1Char(' ') + tr("Damaged");
+    for (int i = 0; i < turnoverEntries; ++i) {
+        const QString group = taxGroupLabel(model, i, true);
+        turnoverGroup[size_t(i)] = turnover + group;
+        amountGroup[size_t(i)] = amount + group;
+        amountGroupDamaged[size_t(i)] = amount + group + damaged;
+    }
+    for (int i = 0; i < int(taxRate.size()); ++i)
+        taxRate[size_t(i)] = tr("Tax Rate") + QLatin1Char(' ') + taxGroupLabel(model, i, true);
+    bonNumber = tr("Bon Number");
+    ejtNumber = tr("Current EJT Number");
+    invalidData = tr("Invalid Data");
+    clients = tr("Clients");
+    totalTurnover = tr("Total Turnover");
+    const QString colon = QStringLiteral(": ");
+    refundReason = {tr("Refund - Claim") + colon, tr("Refund - Operator Mistake") + colon,
+                    tr("Refund - Other Reason") + colon};
+    const QString pcs = QLatin1Char(' ') + tr("pcs.") + QLatin1Char(' ');
+    pcsForAmount = pcs + tr("for the amount of");
+    turnoverRefund = tr("Turnover Refund");
+    operation = {tr("Discounts") + colon, tr("Surcharges") + colon, tr("Void") + colon,
+                 tr("RA Operation") + colon, tr("PO Operation") + colon};
+    pcsSum = pcs + tr("Sum");
+    const QString sumPayment = tr("Sum") + QLatin1Char(' ') + tr("Payment") + QLatin1Char(' ');
+    for (int j = 0; j < paymentTypes; ++j)
+        payment[size_t(j)] = sumPayment + paymentName(j);
+    notParsed = tr("Not Parsed Data");
+    crossCheck = tr("Total Turnover Tax Groups") + QStringLiteral(" <> ") + tr("Sum") + QLatin1Char(' ')
+               + tr("Payments");
+    totalReport = tr("TOTAL REPORT");
+    notConverted = tr("The sums are not converted: the exchange rate is 0");
+    missingAdditionalData = tr("No additional data at address");
+}
+
+CFmHelperBG::CFmHelperBG(const FmDeviceFacts &device, QObject *parent)
+    : CFmHelper(bulgarianSpec(), device, parent), tx(std::make_unique<Texts>(device.model))
+{
+    deviceTaxGroupCount = 8;
+    hasRefundGroups = device.selected && device.model.modelType != 11 && device.model.variant == 1;
+}
+
+CFmHelperBG::~CFmHelperBG() = default;
+
+const FmCountrySpec &CFmHelperBG::bulgarianSpec()
+{
+    static const FmCountrySpec spec = [] {
+        FmCountrySpec s = fmCountrySpec(FmCountry::Bulgaria);
+        s.cellBytes = [](const CFmHelper &parser) { return static_cast<const CFmHelperBG &>(parser).cellBytes(); };
+        s.decoders = {};
+        const auto use = [&s](std::initializer_list<int> types, void (CFmHelperBG::*decoder)(const FmRecordContext &)) {
+            for (int type : types)
+                s.decoders[size_t(type)] = [decoder](CFmHelper &parser, const FmRecordContext &record) {
+                    (static_cast<CFmHelperBG &>(parser).*decoder)(record);
+                };
+        };
+        use({1}, &CFmHelperBG::decodeInitial);
+        use({2}, &CFmHelperBG::decodeTaxNumber);
+        use({3}, &CFmHelperBG::decodeZReport);
+        use({4, 5}, &CFmHelperBG::decodeCmosOrRates);
+        use({6, 7, 8, 9, 10, 11, 14}, &CFmHelperBG::decodeEvent);
+        use({15}, &CFmHelperBG::decodeAdditionalRecord);
+        use({16}, &CFmHelperBG::decodeEndOfUse);
+        use({17, 18, 19}, &CFmHelperBG::decodeChange);
+        use({20}, &CFmHelperBG::decodeExtendedZReport);
+        use({21}, &CFmHelperBG::decodeChangeCurrency);
+        use({22}, &CFmHelperBG::decodeCurrencyParameter);
+        s.unknownRecord = [](CFmHelper &parser, const FmRecordContext &record) {
+            static_cast<CFmHelperBG &>(parser).decodeUnknown(record);
+        };
+        return s;
+    }();
+    return spec;
+}
+
+int CFmHelperBG::cellBytes() const
+{
+    if (!hasRefundGroups)
+        return 107;
+    return currencyChangeValue < 0 ? 142 : 219;
+}
+
+bool CFmHelperBG::parseImage(const QByteArray &image, const QByteArray *secondBlockIn, QList<FmReportLine> *lines,
+                             quint8 mode, FmWalkProgress *progress)
+{
+    const bool result = CFmHelper::parseImage(image, secondBlockIn, lines, mode, progress);
+    if (device.selected && !walkStopped)
+        buildTotalReport(lines);
+    return result;
+}
+
+// The Z reports fill 8 groups, or 16 with the refund groups: every entry of
+// the arrays is cleared and converted, whatever the device's tax count.
+void CFmHelperBG::clearSums()
+{
+    turnoverSums.fill(0);
+    damagedTurnoverSums.fill(0);
+    paymentSums.fill(0);
+    damagedPaymentSums.fill(0);
+}
+
+void CFmHelperBG::convertSums(double rate)
+{
+    if (!(rate > 0) || !std::isfinite(rate))
+        return;
+    const auto convert = [rate](double &sum) { sum = double(roundAmount(sum / rate * 100000)) / 100000; };
+    for (double &sum : turnoverSums)
+        convert(sum);
+    for (double &sum : damagedTurnoverSums)
+        convert(sum);
+    for (double &sum : paymentSums)
+        convert(sum);
+    for (double &sum : damagedPaymentSums)
+        convert(sum);
+}
+
+QString CFmHelperBG::paymentName(int index)
+{
+    if (index < 0 || index >= paymentTypes)
+        return QString();
+    return general(paymentNames[index]);
+}
+
+bool CFmHelperBG::buildTotalReport(QList<FmReportLine> *lines) const
+{
+    if (!lines)
+        return false;
+    lines->emplaceBack(tx->totalReport + totalReportSuffix, QString(), QString());
+    // Every group the records fill is listed when it holds turnover; the
+    // first half of the device's groups also when it holds none.
+    const int groups = turnoverEntries / 2;
+    const int filled = hasRefundGroups ? turnoverEntries : groups;
+    const int alwaysShown = qBound(0, deviceTaxGroupCount, groups) / 2;
+    for (int i = 0; i < filled; ++i) {
+        const size_t e = size_t(i);
+        if (i < alwaysShown || turnoverSums[e] > 0)
+            lines->emplaceBack(QString(), tx->amountGroup[e], amountText(turnoverSums[e]));
+        if (damagedTurnoverSums[e] > 0)
+            lines->emplaceBack(QString(), tx->amountGroupDamaged[e], amountText(damagedTurnoverSums[e]));
+    }
+    for (int j = 0; j < paymentTypes; ++j)
+        if (paymentSums[size_t(j)] != 0)
+            lines->emplaceBack(QString(), tx->payment[size_t(j)], amountText(paymentSums[size_t(j)]));
+    return true;
+}
+
+void CFmHelperBG::line(const FmRecordContext &record, const QString &label, const QString &value) const
+{
+    if (record.lines)
+        record.lines->emplaceBack(QString(), label, value);
+}
+
+void CFmHelperBG::nameLine(const FmRecordContext &record, const QString &name, const QString &label,
+                           const QString &value) const
+{
+    if (record.lines)
+        record.lines->emplaceBack(name, label, value);
+}
+
+bool CFmHelperBG::dateCheck(const FmRecordContext &record, const QDateTime &date, const QString &dateText) const
+{
+    if (!record.lines || !isBeforePreviousDate(&date))
+        return false;
+    record.lines->emplaceBack(QString(), tx->dateCheck, dateText);
+    return true;
+}
+
+bool CFmHelperBG::recordDate(const FmRecordContext &record, QString *text, QDateTime *date)
+{
+    if (record.payload.size() < record.dateWidth) {
+        text->clear();
+        *date = QDateTime(QDate(-1, -1, -1), QTime());
+        return false;
+    }
+    *text = QString::fromLatin1(record.payload.constData(), record.dateWidth);
+    decodeFmDateTime(*text, date);
+    return true;
+}
+
+void CFmHelperBG::decodeUnknown(const FmRecordContext &record)
+{
+    nameLine(record, tr("unrecognized record type"), QString::number(record.type), QString());
+}
+
+void CFmHelperBG::decodeChangeCurrency(const FmRecordContext &record)
+{
+    // The date is not decoded: the record takes no part in the date check.
+    QString field;
+    if (record.payload.size() >= record.dateWidth + 2)
+        field = QString::fromLatin1(record.payload.constData() + record.dateWidth, 2);
+    const QString value = field.isEmpty() ? QString() : hexByteToDecimal(field);
+    if (checksumOk)
+        currencyChangeValue = value.toInt();
+}
+
+void CFmHelperBG::decodeCurrencyParameter(const FmRecordContext &record)
+{
+    QString dateText;
+    QDateTime date;
+    const bool dated = recordDate(record, &dateText, &date);
+    FmFieldCursor cursor(record.payload, dated ? record.dateWidth : 0);
+    QString field;
+    int zone = 0;
+    QString zoneText;
+    if (cursor.take(1, &field)) {
+        zoneText = hexByteToDecimal(field);
+        zone = zoneText.toInt();
+    }
+    double rate = 0;
+    QString rateText;
+    if (cursor.take(4, &field)) {
+        rateText = hexToScaledSigned(field, 2, 5, &rate);
+        // A rate with its top bit set is no rate.
+        if (rate < 0) {
+            rate = 0;
+            rateText = QStringLiteral("0.00000");
+        }
+    }
+
+    bool unconverted = false;
+    if (record.checksumOk) {
+        if ((currencyZone == 0 || currencyZone == 1) && isEuroZone(zone)) {
+            totalReportSuffix = general(zones[0].suffix);
+            buildTotalReport(record.lines);
+            // A rate of 0 would turn every sum into inf or nan.
+            unconverted = !(rate > 0);
+            convertSums(rate);
+            currencyZone = zone;
+        } else if (zone > currencyZone || currencyZone == noZone) {
+            currencyZone = zone;
+        }
+        if (currencyZone >= 0 && currencyZone < zoneCount)
+            totalReportSuffix = general(zones[currencyZone].suffix);
+    }
+
+    if (!record.lines)
+        return;
+    const QString &name = tx->names[22];
+    if (!dateText.isEmpty()) {
+        nameLine(record, name, tx->date, dateText);
+        dateCheck(record, date, dateText);
+    } else {
+        nameLine(record, name, QString(), QString());
+    }
+    const QString description = tr("Description of the current currency parameter");
+    if (zone >= 0 && zone < zoneCount) {
+        line(record, description, QString());
+        line(record, QString(), general(zones[zone].text));
+    } else {
+        line(record, description, QString::number(zone));
+    }
+    line(record, tr("Currency exchange rate"), rateText);
+    if (unconverted)
+        line(record, tx->notConverted, QString());
+}

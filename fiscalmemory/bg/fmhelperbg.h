@@ -1,0 +1,115 @@
+#pragma once
+// The Bulgarian fiscal-memory parser: the one walker over the country's
+// spec (its fixed cells), the Bulgarian record decoders, running sums of the
+// turnover per tax group and of every payment type, the currency changeover
+// from BGN to EURO and the total report at the end of a walk.
+//
+// Other parts of the system name two members differently; these are the
+// same things:
+//   hasRefundGroups        totalReportLayout
+//   currencyChangeValue    currencyIndex
+// (and see fmhelper.h for the names of the base's members).
+
+#include "fiscalmemory/fmhelper.h"
+
+#include <array>
+
+class CFmHelperBG : public CFmHelper
+{
+    Q_OBJECT
+
+public:
+    explicit CFmHelperBG(const FmDeviceFacts &device, QObject *parent = nullptr);
+    ~CFmHelperBG() override;
+
+    // The walk, then the total report of the sums (not after a stopped walk,
+    // whose sums would be partial).
+    bool parseImage(const QByteArray &image, const QByteArray *secondBlock, QList<FmReportLine> *lines,
+                    quint8 mode, FmWalkProgress *progress = nullptr) override;
+
+    // The country's spec: the base row of Bulgaria with these decoders and cells.
+    static const FmCountrySpec &bulgarianSpec();
+    // Bytes from one record of the image to the next.
+    int cellBytes() const;
+
+    void clearSums();
+    // Divides every sum by the rate; a rate that is not above 0 changes nothing.
+    void convertSums(double rate);
+    // The translated name of payment type 0-10, empty for any other index.
+    static QString paymentName(int index);
+    // Appends the total report; false when there is no list.
+    bool buildTotalReport(QList<FmReportLine> *lines) const;
+
+    // Sales of tax groups 0-7 in entries 0-7, their refunds in 8-15.
+    static constexpr int turnoverEntries = 16;
+    static constexpr int paymentTypes = 11;
+    static constexpr int noZone = 5;
+
+    std::array<double, turnoverEntries> turnoverSums{};
+    std::array<double, turnoverEntries> damagedTurnoverSums{};
+    std::array<double, paymentTypes> paymentSums{};
+    std::array<double, paymentTypes> damagedPaymentSums{};
+    // The device writes the extended layouts: refund groups, the long tax
+    // number, the larger cells.
+    bool hasRefundGroups = false;
+    // Value of the last Change Currency record with a right checksum; -1 for none.
+    int currencyChangeValue = -1;
+    QString totalReportSuffix;
+    int currencyZone = noZone;
+
+private:
+    struct Texts;
+
+    // Record decoders by type.
+    void decodeInitial(const FmRecordContext &record);          // 1
+    void decodeTaxNumber(const FmRecordContext &record);        // 2
+    void decodeZReport(const FmRecordContext &record);          // 3
+    void decodeCmosOrRates(const FmRecordContext &record);      // 4, 5
+    void decodeEvent(const FmRecordContext &record);            // 6-11, 14
+    void decodeAdditionalRecord(const FmRecordContext &record); // 15
+    void decodeEndOfUse(const FmRecordContext &record);         // 16
+    void decodeChange(const FmRecordContext &record);           // 17-19
+    void decodeExtendedZReport(const FmRecordContext &record);  // 20
+    void decodeChangeCurrency(const FmRecordContext &record);   // 21
+    void decodeCurrencyParameter(const FmRecordContext &record);// 22
+    void decodeUnknown(const FmRecordContext &record);
+
+    // Per Z report: what the heading and the sums need to know.
+    struct ZReport
+    {
+        QString numberText;
+        bool inOrder = true;
+        double groupTotal = 0;
+    };
+    // The closing data of a day (clients, turnover, digest, refunds,
+    // operations, payments and their check) from character from of the
+    // payload; countBytes is the width of the counts, 4 in an additional-data
+    // record and 2 in an extended Z report.
+    void decodeClosing(const FmRecordContext &record, const QByteArray &payload, int from, int countBytes,
+                       double groupTotal);
+    // The type-15 record a Z report points at, in the image or the second block.
+    void decodeAdditionalData(const FmRecordContext &record, const QString &addressText, double groupTotal);
+    // The report number against the running count; sound reports may run up
+    // to tolerance numbers ahead of the count (0 for none).
+    void checkNumber(const FmRecordContext &record, ZReport &z, int tolerance);
+    // The turnover of every group from the cursor into the sums.
+    void addTurnover(const FmRecordContext &record, FmFieldCursor &cursor, ZReport &z);
+    void setDecimals(const QByteArray &payload, int at);
+    // What both Z reports begin with: number, heading with the date, decimal
+    // places and turnover; the cursor stands after the turnover.
+    FmFieldCursor reportHead(const FmRecordContext &record, ZReport &z, int tolerance);
+    // The name line with the record's date and the date check; false when
+    // the record ends there (no date, or no lines).
+    bool datedHead(const FmRecordContext &record, const QString &name, QString *dateText, QDateTime *date);
+
+    // Lines.
+    void line(const FmRecordContext &record, const QString &label, const QString &value) const;
+    void nameLine(const FmRecordContext &record, const QString &name, const QString &label,
+                  const QString &value) const;
+    // The line that follows a record dated over 10 hours before the previous one.
+    bool dateCheck(const FmRecordContext &record, const QDateTime &date, const QString &dateText) const;
+    // The record's date into date and its text; false (nothing decoded) when the payload is too short.
+    bool recordDate(const FmRecordContext &record, QString *text, QDateTime *date);
+
+    std::unique_ptr<const Texts> tx;
+};

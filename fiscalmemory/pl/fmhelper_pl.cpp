@@ -1,0 +1,618 @@
+// The Polish parser: its spec, the restoring of the stored image, the
+// pre-scan and the walk, and the decoders of the event records.
+#include "fiscalmemory/pl/fmhelper_pl.h"
+
+#include "catalogue/countryrules.h"
+#include "fiscalmemory/fmhex.h"
+#include "fiscalmemory/fmwalker.h"
+
+#include <QCoreApplication>
+
+namespace {
+constexpr int polishCode = fmCode(FmCountry::Poland);
+
+// The walk's own messages, shown in this parser's context.
+[[maybe_unused]] const char *const walkMessages[] = {
+    QT_TRANSLATE_NOOP("CFmHelperPL", "Record With Wrong Length"),
+    QT_TRANSLATE_NOOP("CFmHelperPL", "Record With Wrong Type"),
+    QT_TRANSLATE_NOOP("CFmHelperPL", "Record With Wrong CRC"),
+    QT_TRANSLATE_NOOP("CFmHelperPL", "Unrecognized Data"),
+    QT_TRANSLATE_NOOP("CFmHelperPL", "unrecognized record type"),
+};
+
+// Whole records with four-byte dates, in the order the type repair tries them.
+const QList<FmRecordLength> &polishRecordLengths()
+{
+    static const QList<FmRecordLength> rows = {
+        {polishCode, 1, 22}, {polishCode, 2, 22},  {polishCode, 3, 141}, {polishCode, 4, 9},
+        {polishCode, 5, 22}, {polishCode, 16, 7},  {polishCode, 17, 57}, {polishCode, 19, 27},
+        {polishCode, 15, 51}, {polishCode, 21, 12},
+    };
+    return rows;
+}
+
+// The pre-scan and the walk as one progress: the first half and the second.
+class TwoWalksProgress : public FmWalkProgress
+{
+public:
+    TwoWalksProgress(FmWalkProgress *outer, int walk) : outer(outer), walk(walk) {}
+    int intervalMs() const override { return outer->intervalMs(); }
+    bool walked(qint64 position, qint64 size) override { return outer->walked(walk * size + position, 2 * size); }
+
+private:
+    FmWalkProgress *outer;
+    int walk;
+};
+
+QString twoDigits(int value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+int intOf(const QString &text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? value : 0;
+}
+}
+
+CFmHelperPL::CFmHelperPL(const FmDeviceFacts &device, QObject *parent) : CFmHelper(polishSpec(), device, parent)
+{
+    stats.clearSums();
+}
+
+CFmHelperPL::~CFmHelperPL() = default;
+
+FmRecordDecoder CFmHelperPL::decoderOf(Decoder decoder)
+{
+    return [decoder](CFmHelper &parser, const FmRecordContext &record) {
+        (static_cast<CFmHelperPL &>(parser).*decoder)(record);
+    };
+}
+
+const FmCountrySpec &CFmHelperPL::polishSpec()
+{
+    static const FmCountrySpec spec = [] {
+        // Poland's dates, rates and tax groups, with a table and decoders of its own.
+        FmCountrySpec s = fmCountrySpec(FmCountry::Poland);
+        s.recordLengths = polishRecordLengths();
+        s.skipLimit = 660;
+        s.decoders = {};
+        s.decoders[1] = decoderOf(&CFmHelperPL::decodeInitial);
+        s.decoders[2] = decoderOf(&CFmHelperPL::decodeTaxNumber);
+        s.decoders[3] = decoderOf(&CFmHelperPL::decodeDaily);
+        s.decoders[4] = decoderOf(&CFmHelperPL::decodeCmosError);
+        s.decoders[5] = decoderOf(&CFmHelperPL::decodeRateChange);
+        s.decoders[15] = decoderOf(&CFmHelperPL::decodeAfterDaily);
+        s.decoders[16] = decoderOf(&CFmHelperPL::decodeEndOfUse);
+        s.decoders[17] = decoderOf(&CFmHelperPL::decodeCardChange);
+        s.decoders[19] = decoderOf(&CFmHelperPL::decodeSoftwareChange);
+        s.decoders[21] = decoderOf(&CFmHelperPL::decodeCurrencyChange);
+        s.unknownRecord = decoderOf(&CFmHelperPL::decodeUnknown);
+        s.translationContext = "CFmHelperPL";
+        s.needsLines = true;
+        s.tellsMissingDevice = false;
+        return s;
+    }();
+    return spec;
+}
+
+void CFmHelperPL::resetState()
+{
+    stats.clearSums();
+}
+
+void CFmHelperPL::setReportCriteria(bool shortReport, int fromZ, int toZ, const QDateTime *fromDate,
+                                    const QDateTime *toDate)
+{
+    stats.shortReport = shortReport;
+    stats.fromZ = fromZ;
+    stats.toZ = toZ;
+    if (fromDate)
+        stats.fromDate = *fromDate;
+    if (toDate)
+        stats.toDate = *toDate;
+    if (fromZ > 0 && toZ > 0)
+        stats.reportMode = 1;
+    else if (stats.fromDate.isValid())
+        stats.reportMode = stats.toDate.isValid() ? 2 : 3;
+}
+
+void CFmHelperPL::parseRecordEx(const QByteArray &payload, QString *text, QList<FmReportLine> *lines, int type,
+                                bool checksumOk)
+{
+    parseRecord(QByteArray(), payload, text, lines, type, checksumOk, 0);
+}
+
+bool CFmHelperPL::parseImage(const QByteArray &image, const QByteArray *secondBlockIn, QList<FmReportLine> *lines,
+                             quint8 mode, FmWalkProgress *progress)
+{
+    QByteArray copy = image;
+    return parseImageEx(&copy, secondBlockIn, lines, mode != 0, progress);
+}
+
+bool CFmHelperPL::prescanImage(const QByteArray *image, FmWalkProgress *progress)
+{
+    if (!image || !device.selected || device.country == fmCode(FmCountry::PastTable))
+        return false;
+    stats.prescanning = true;
+    stopWalk = false;
+    FmWalker walker(*this, spec());
+    FmWalker::Options options;
+    options.progress = progress;
+    // Only the daily reports, CMOS errors and the end of use tell where the period lies.
+    options.decodes = [](int type) { return type == 3 || type == 4 || type == 16; };
+    walker.run(*image, nullptr, 0, options);
+    walkStopped = walker.state().stopped;
+
+    stats.lastZInRange = stats.blockLastZ;
+    stats.pastEnd = false;
+    stats.prescanning = false;
+    CFmHelper::resetState();
+    resetState();
+    stats.reset(taxGroupCount(device.country));
+    return stats.lastZInRange > 0;
+}
+
+bool CFmHelperPL::parseImageEx(QByteArray *image, const QByteArray *secondBlockIn, QList<FmReportLine> *lines,
+                               bool withRecords, FmWalkProgress *progress)
+{
+    identityFound = false;
+    walkStopped = false;
+    walkFailure.clear();
+    if (!lines || !device.selected)
+        return false;
+    deviceTaxGroupCount = device.taxGroups;
+    const int country = device.country;
+    if (country == fmCode(FmCountry::PastTable) || taxGroupCount(country) < 1)
+        return identityFound;
+    resetState();
+    secondBlock = secondBlockIn ? *secondBlockIn : QByteArray();
+    const int groups = taxGroupCount(country);
+    const bool polish = country == polishCode;
+
+    std::unique_ptr<TwoWalksProgress> prescanProgress;
+    std::unique_ptr<TwoWalksProgress> walkProgress;
+    if (progress && polish) {
+        prescanProgress = std::make_unique<TwoWalksProgress>(progress, 0);
+        walkProgress = std::make_unique<TwoWalksProgress>(progress, 1);
+    }
+
+    if (polish) {
+        if (!image || !complementBody(*image)) {
+            walkFailure = tr("The fiscal memory image cannot be read: it is too short or not hexadecimal text.");
+            return identityFound;
+        }
+        complementBytes(secondBlock);
+        // A device read may append the second block to the image; only a
+        // copy at its very end is one, whatever the block's length.
+        if (!secondBlock.isEmpty() && image->size() - secondBlock.size() >= 32 && image->endsWith(secondBlock))
+            image->chop(secondBlock.size());
+        prescanImage(image, prescanProgress.get());
+        if (walkStopped) {
+            if (!withRecords)
+                lines->clear();
+            return identityFound;
+        }
+    } else if (!image) {
+        return identityFound;
+    }
+
+    taxRateCount = groups;
+    taxRates.reset(new double[size_t(groups)]());
+    if (polish) {
+        stats.createLists();
+        stats.createTaxGroups(groups);
+    }
+    stopWalk = false;
+
+    FmWalker walker(*this, spec());
+    FmWalker::Options options;
+    options.progress = walkProgress ? walkProgress.get() : progress;
+    // A report alone needs no record lines: the daily reports still list
+    // themselves into the period, and nothing else is made to be dropped.
+    listingForReport = polish && !withRecords;
+    walker.run(*image, listingForReport ? nullptr : lines, 0, options);
+    listingForReport = false;
+    walkStopped = walker.state().stopped;
+
+    if (polish) {
+        if (!withRecords)
+            lines->clear();
+        // A stopped walk has seen part of the period: its figures would be wrong.
+        if (!walkStopped)
+            stats.buildPeriodReport(this, lines, tr("Periodical Report from FM"), true);
+        stats.taxGroups.clear();
+        stats.dropLists();
+    }
+    taxRates.reset();
+    taxRateCount = 0;
+    return identityFound;
+}
+
+QString CFmHelperPL::plText(const char *source) const
+{
+    auto found = plTexts.constFind(source);
+    if (found == plTexts.constEnd())
+        found = plTexts.insert(source, tr(source));
+    return *found;
+}
+
+QString CFmHelperPL::groupLabel(const char *prefix, int group, bool translated, bool spaced) const
+{
+    const QPair<const char *, int> key(prefix, group);
+    auto found = groupLabels.constFind(key);
+    if (found == groupLabels.constEnd()) {
+        QString label = translated ? plText(prefix) : QString::fromLatin1(prefix);
+        if (spaced)
+            label += QLatin1Char(' ');
+        found = groupLabels.insert(key, label + letter(group));
+    }
+    return *found;
+}
+
+QString CFmHelperPL::letter(int group) const
+{
+    if (group < 0 || group >= maxTaxGroups)
+        return QStringLiteral("#");
+    if (letters.size() <= size_t(group))
+        letters.resize(size_t(group) + 1);
+    QString &text = letters[size_t(group)];
+    if (text.isNull())
+        text = taxGroupLabel(device.model, group, true);
+    return text;
+}
+
+void CFmHelperPL::line(const FmRecordContext &record, const QString &label, const QString &value)
+{
+    if (record.lines)
+        record.lines->emplaceBack(QString(), label, value);
+}
+
+QString CFmHelperPL::hexBlockText(const QString &field)
+{
+    return QLatin1Char('#') + field + QLatin1Char('#');
+}
+
+QString CFmHelperPL::nameLine(const FmRecordContext &record, FmFieldCursor &cursor, const char *title)
+{
+    const QString name = plText("record") + QStringLiteral(" '") + plText(title) + QLatin1Char('\'');
+    QString date;
+    if (!cursor.take(record.dateWidth / 2, &date)) {
+        addLine(record, name, QString(), QString());
+        return QString();
+    }
+    decodeFmDateTime(date);
+    addLine(record, name, plText(QT_TR_NOOP("Date")), date);
+    return date;
+}
+
+int CFmHelperPL::counterLine(const FmRecordContext &record, FmFieldCursor &cursor, bool *present)
+{
+    QString field;
+    const bool there = cursor.take(1, &field);
+    if (present)
+        *present = there;
+    if (!there)
+        return 0;
+    const QString text = hexByteToDecimal(field);
+    line(record, plText(QT_TR_NOOP("Counter")), text);
+    return intOf(text);
+}
+
+void CFmHelperPL::decodeUnknown(const FmRecordContext &record)
+{
+    stats.inRange = false;
+    addLine(record, plText(QT_TR_NOOP("unrecognized record type")), QString::number(record.type), QString());
+}
+
+void CFmHelperPL::decodeInitial(const FmRecordContext &record)
+{
+    stats.inRange = false;
+    const QString name = plText(QT_TR_NOOP("Initial Record"));
+    FmFieldCursor cursor(record.payload, 0);
+    QString field;
+    if (cursor.take(record.dateWidth / 2, &field)) {
+        decodeFmDateTime(field, &initialRecordDate);
+        addLine(record, name, plText(QT_TR_NOOP("Date")), field);
+    } else {
+        addLine(record, name, QString(), QString());
+    }
+    if (record.country == polishCode) {
+        if (cursor.take(14, &field)) {
+            const QString number = hexToText(field, true);
+            line(record, plText(QT_TR_NOOP("FD Number")), number);
+            if (record.checksumOk)
+                fdNumber = number;
+        }
+        if (cursor.take(1, &field))
+            line(record, plText(QT_TR_NOOP("Version")), hexByteToDecimal(field));
+    }
+    if (!fdNumber.isEmpty())
+        identityFound = true;
+}
+
+void CFmHelperPL::decodeTaxNumber(const FmRecordContext &record)
+{
+    stats.inRange = false;
+    FmFieldCursor cursor(record.payload, 0);
+    tinDateText = nameLine(record, cursor, QT_TR_NOOP("Tax Identification Number"));
+    QString field;
+    const int counter = counterLine(record, cursor);
+    if (record.country != polishCode)
+        return;
+    if (cursor.take(13, &field)) {
+        const QString number = hexToText(field, true);
+        line(record, plText(QT_TR_NOOP("Vat Number")), number);
+        if (record.checksumOk)
+            vatNumber = number;
+    }
+    if (cursor.take(1, &field)) {
+        QString point = hexByteToDecimal(field);
+        bool ok = false;
+        const int places = point.toInt(&ok);
+        if (ok && places >= 0 && places <= 3)
+            decimals = quint8(places);
+        if (point == QLatin1String("15"))
+            point = plText(QT_TR_NOOP("Fixed position"));
+        line(record, plText(QT_TR_NOOP("Decimal Point")), point);
+    }
+    if (FmLineList *changes = stats.vatChangeLines.get()) {
+        if (counter >= 2)
+            changes->emplaceBack(QString(),
+                                 plText(QT_TR_NOOP("Change")) + QLatin1Char(' ') + plText(QT_TR_NOOP("Vat Number")),
+                                 twoDigits(counter));
+        changes->emplaceBack(QString(), QStringLiteral("FISKALNA"), tinDateText);
+    }
+}
+
+void CFmHelperPL::decodeCmosError(const FmRecordContext &record)
+{
+    stats.inRange = false;
+    FmFieldCursor cursor(record.payload, 0);
+    const QString date = nameLine(record, cursor, QT_TR_NOOP("CMOS Error"));
+    QString field;
+    qint32 number = 0;
+    if (cursor.take(2, &field)) {
+        line(record, plText(QT_TR_NOOP("Counter")), hexToLong(field, &number));
+        number = qMax(0, number);
+    }
+    if (stats.prescanning && number > 0)
+        ++stats.cmosResetCount;
+    if (stats.cmosErrorLines && !stats.pastEnd) {
+        // The second block marks each reset that cleared the day's totals with FF.
+        const qsizetype at = 2 * (qsizetype(number) - 1);
+        const bool cleared = number >= 1 && secondBlock.size() >= at + 2 && hexByteAt(secondBlock, at) == 0xFF;
+        stats.cmosErrorLines->emplaceBack(QString(), plText(QT_TR_NOOP("CMOS Error")),
+                                          QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')));
+        stats.cmosErrorLines->emplaceBack(QString(), (cleared ? QStringLiteral("%1*Z") : QStringLiteral("%1 Z")).arg(date),
+                                          QString());
+    }
+    if (stats.cmosLimitLines && stats.cmosResetCount > 9 && stats.cmosLimitLines->isEmpty())
+        stats.cmosLimitLines->emplaceBack(QString(), plText(QT_TR_NOOP("LIMIT EXCEEDED CMOS RESETS")), QString());
+}
+
+void CFmHelperPL::decodeRateChange(const FmRecordContext &record)
+{
+    stats.inRange = false;
+    FmFieldCursor cursor(record.payload, 0);
+    const QString date = nameLine(record, cursor, QT_TR_NOOP("Tax Rates Change"));
+    QString field;
+    const int counter = counterLine(record, cursor);
+    if (!taxRates)
+        return;
+    const int groups = qMin(record.taxGroups, taxRateCount);
+    for (int i = 0; i < groups && cursor.take(2, &field); ++i) {
+        const double old = taxRates[i];
+        const QString rate = decodeTaxRate(field, &taxRates[i]);
+        const double now = taxRates[i];
+        if (i < int(stats.taxGroups.size()) && counter > 1 && old >= 0 && now >= 0 && old != now)
+            stats.taxGroups[size_t(i)].rateChanged = true;
+        line(record, groupLabel(QT_TR_NOOP("Tax Rate"), i, true, true), rate);
+    }
+
+    if (record.country != polishCode || !stats.rateHistoryLines || !stats.currentRateLines || stats.pastEnd)
+        return;
+    FmLineList &history = *stats.rateHistoryLines;
+    FmLineList &current = *stats.currentRateLines;
+    current.clear();
+    if (!history.isEmpty())
+        history.emplaceBack();
+    history.emplaceBack(QString(), QStringLiteral(" "), date);
+    const auto both = [&](const QString &label, const QString &value) {
+        history.emplaceBack(QString(), label, value);
+        current.emplaceBack(QString(), label, value);
+    };
+    for (int i = 0; i < groups; ++i) {
+        if (taxRates[i] >= 0)
+            both(groupLabel(ptuPrefix, i, false), QString::number(taxRates[i], 'f', 2) + QLatin1Char('%'));
+        else if (taxRates[i] == -1)
+            both(groupLabel(ptuPrefix, i, false), QStringLiteral("-----"));
+    }
+    for (int i = 0; i < groups; ++i)
+        if (taxRates[i] == -2)
+            both(groupLabel(exemptPrefix, i, false), QStringLiteral("SP.ZW."));
+}
+
+void CFmHelperPL::decodeAfterDaily(const FmRecordContext &record)
+{
+    // Belongs to the daily report before it: inRange stays as that one set it.
+    if (record.country != polishCode)
+        return;
+    const bool collected = stats.inRange && stats.periodLines && !stats.shortReport && !stats.pastEnd;
+    const auto blockLine = [&](const QString &field) {
+        const QString text = hexBlockText(field);
+        line(record, QString(), text);
+        if (collected)
+            stats.periodLines->emplaceBack(QString(), QString(), text);
+    };
+    FmFieldCursor cursor(record.payload, 0);
+    QString field;
+    if (cursor.take(record.dateWidth / 2, &field))
+        decodeFmDateTime(field, &lastReportDate);
+    cursor.take(4, nullptr);   // the number of its daily report
+    if (cursor.take(20, &field))
+        blockLine(field);
+    line(record, QStringLiteral("   "), fdNumber);
+    if (cursor.take(20, &field))
+        blockLine(field);
+    if (stats.lastZInRange > 0 && stats.lastZInRange <= lastZNumber)
+        stats.pastEnd = true;
+}
+
+void CFmHelperPL::decodeEndOfUse(const FmRecordContext &record)
+{
+    stats.inRange = false;
+    FmFieldCursor cursor(record.payload, 0);
+    const QString date = nameLine(record, cursor, QT_TR_NOOP("End of Using FM"));
+    counterLine(record, cursor);
+    stats.memoryClosed = true;
+    if (stats.endRecordsLines && stats.endRecordsLines->isEmpty()) {
+        stats.endRecordsLines->emplaceBack();
+        stats.endRecordsLines->emplaceBack(QString(), plText(QT_TR_NOOP("END RECORDS FM")), date);
+        stats.endRecordsLines->emplaceBack();
+    }
+}
+
+void CFmHelperPL::decodeCardChange(const FmRecordContext &record)
+{
+    stats.inRange = false;
+    FmFieldCursor cursor(record.payload, 0);
+    nameLine(record, cursor, QT_TR_NOOP("SD card CID ID Change"));
+    QString field;
+    const int counter = counterLine(record, cursor);
+    // The 16-byte identification as one little-endian number, in groups of eight digits.
+    QStringList words;
+    for (int i = 0; i < 4 && cursor.take(4, &field); ++i)
+        words.prepend(hexToUnsigned(field, true));
+    const QString cid = words.join(QLatin1Char('-'));
+    line(record, QStringLiteral("CID"), cid);
+    if (record.country != polishCode)
+        return;
+
+    int status = 0;
+    if (cursor.take(1, &field)) {
+        QString text = QStringLiteral("0x") + field;
+        status = intOf(hexByteToDecimal(field));
+        static const char *const flags[] = {QT_TR_NOOP("new"), QT_TR_NOOP("exist"), QT_TR_NOOP("backup"),
+                                            QT_TR_NOOP("closed")};
+        QStringList said;
+        for (int bit = 4; bit <= 7; ++bit) {
+            if (status & (1 << bit)) {
+                said.append(plText(flags[bit - 4]));
+                break;
+            }
+        }
+        if ((status & 0x0F) == 1)
+            said.append(plText(QT_TR_NOOP("full")));
+        else if ((status & 0x0F) == 3)
+            said.append(plText(QT_TR_NOOP("forced close")));
+        if (!said.isEmpty())
+            text += QLatin1Char('(') + said.join(QLatin1Char(' ')) + QLatin1Char(')');
+        line(record, plText(QT_TR_NOOP("Status")), text);
+    }
+
+    // Report numbers are whole two-byte numbers; 0 and FFFF (erased) are none.
+    const auto reportNumber = [&](const char *label, bool *known) {
+        *known = false;
+        if (!cursor.take(2, &field))
+            return QString();
+        const QString text = hexToUnsigned(field, false);
+        bool ok = false;
+        const uint value = text.toUInt(&ok);
+        *known = ok && value != 0 && value != 0xFFFF;
+        line(record, plText(label), text);
+        return text;
+    };
+    bool firstKnown = false;
+    bool lastKnown = false;
+    const QString first = reportNumber(QT_TR_NOOP("Daily 'Z' report First Number"), &firstKnown);
+    const QString last = reportNumber(QT_TR_NOOP("Daily 'Z' report Last Number"), &lastKnown);
+    const auto reportDate = [&](const char *label) {
+        if (!cursor.take(4, &field))
+            return QString();
+        const QString text = decodeFmDateTime(field);
+        line(record, plText(label), text);
+        return text;
+    };
+    const QString firstDate = reportDate(QT_TR_NOOP("Daily 'Z' report First Date"));
+    const QString lastDate = reportDate(QT_TR_NOOP("Daily 'Z' report Last Date"));
+    QString block;
+    if (cursor.take(20, &field)) {
+        block = hexBlockText(field);
+        line(record, QString(), block);
+    }
+
+    if (status & 0x10 || !stats.cardCloseLines || stats.pastEnd)
+        return;
+    const auto dateKnown = [](const QString &text) { return !text.isEmpty() && text != QLatin1String("---"); };
+    const bool known = firstKnown && lastKnown && dateKnown(firstDate) && dateKnown(lastDate);
+    FmLineList &close = *stats.cardCloseLines;
+    close.emplaceBack(QString(), QStringLiteral("# %1: %2").arg(twoDigits(counter), cid), QString());
+    close.emplaceBack(QString(), plText(QT_TR_NOOP("CLOSED")), QString());
+    close.emplaceBack(QString(), plText(QT_TR_NOOP("REASON FOR CLOSING")), QString::number(status & 0x0F));
+    close.emplaceBack(QString(), QStringLiteral("OD RAPORTU"),
+                      known ? QStringLiteral("%1 / %2").arg(first, firstDate) : QStringLiteral("---"));
+    close.emplaceBack(QString(), QStringLiteral("DO RAPORTU"),
+                      known ? QStringLiteral("%1 / %2").arg(last, lastDate) : QStringLiteral("---"));
+    if (!block.isEmpty())
+        close.emplaceBack(QString(), QString(), block);
+}
+
+void CFmHelperPL::decodeSoftwareChange(const FmRecordContext &record)
+{
+    stats.inRange = false;
+    FmFieldCursor cursor(record.payload, 0);
+    nameLine(record, cursor, QT_TR_NOOP("SW Change"));
+    QString field;
+    if (cursor.take(20, &field))
+        line(record, QString(), hexBlockText(field));
+}
+
+void CFmHelperPL::decodeCurrencyChange(const FmRecordContext &record)
+{
+    stats.inRange = false;
+    FmFieldCursor cursor(record.payload, 0);
+    currencyChangeDateText = nameLine(record, cursor, QT_TR_NOOP("Change Currency"));
+    QString field;
+    bool hasCounter = false;
+    const int counter = counterLine(record, cursor, &hasCounter);
+    if (hasCounter && cursor.take(3, &field)) {
+        currencyName = hexToText(field, false);
+        line(record, plText(QT_TR_NOOP("Name")), currencyName);
+    }
+    if (!stats.currencyChangeLines || !stats.preChangeTotalsLines)
+        return;
+    if (stats.pastEnd) {
+        for (FmTaxGroupStatsPL &g : stats.taxGroups)
+            g.previousCumulativeTax = 0;
+        return;
+    }
+    if (stats.currentCurrencyLines)
+        stats.currentCurrencyLines->clear();
+    if (counter > 0) {
+        // The totals up to the change close the block; the device starts its
+        // cumulative figures again.
+        if (taxRates) {
+            const int groups = qMin(taxRateCount, int(stats.taxGroups.size()));
+            for (int i = 0; i < groups; ++i) {
+                FmTaxGroupStatsPL &g = stats.taxGroups[size_t(i)];
+                if (g.rateChanged)
+                    g.rateChangedInPeriod = true;
+                g.rate = taxRates[i];
+            }
+        }
+        stats.preChangeTotalsLines->clear();
+        stats.buildTotals(this, stats.preChangeTotalsLines.get());
+        stats.currencyChangeLines->emplaceBack();
+        stats.currencyChangeLines->emplaceBack(QString(), plText(QT_TR_NOOP("Change Currency")), twoDigits(counter));
+        stats.reset(record.taxGroups);
+    }
+    for (FmLineList *list : {stats.currencyChangeLines.get(), stats.currentCurrencyLines.get()}) {
+        if (!list)
+            continue;
+        list->emplaceBack(QString(), currencyChangeDateText, QString());
+        list->emplaceBack(QString(), plText(QT_TR_NOOP("Currency Name")), currencyName);
+    }
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The fiscal-memory parser of Polish devices. Their memory is stored
+// complemented after a 16-byte header and may end with a copy of the second
+// block; its records have a length table of their own. The walk is the one
+// walker with Poland's spec, after a pre-scan that finds where the selected
+// period ends; it ends with the periodic or monthly report of that period.
+
+#include "fiscalmemory/fmhelper.h"
+#include "fiscalmemory/pl/fmperiodstats_pl.h"
+
+#include <vector>
+
+class CFmHelperPL : public CFmHelper
+{
+    Q_OBJECT
+
+public:
+    explicit CFmHelperPL(const FmDeviceFacts &device, QObject *parent = nullptr);
+    ~CFmHelperPL() override;
+
+    // Poland's spec: its record-length table, skip limit and decoders.
+    static const FmCountrySpec &polishSpec();
+
+    // Clears the sums of stats and nothing else.
+    void resetState() override;
+    // A range of report numbers (both above 0), a date range (both dates), or
+    // the month of fromDate (no toDate); a null date leaves the stored one.
+    void setReportCriteria(bool shortReport, int fromZ, int toZ, const QDateTime *fromDate, const QDateTime *toDate);
+
+    // Decodes one record's payload (hex, already restored); lines may be null.
+    virtual void parseRecordEx(const QByteArray &payload, QString *text, QList<FmReportLine> *lines, int type,
+                               bool checksumOk);
+    // Restores the image in place (complement, trailing copy of the second
+    // block cut), pre-scans it, walks it and appends the report to lines.
+    // withRecords false leaves the report alone in lines (earlier lines too
+    // are removed). The result is walkResult (an Initial Record gave the FD
+    // number). walkFailure says why nothing was made; walkStopped that the
+    // progress stopped the walk, and then no report is made.
+    virtual bool parseImageEx(QByteArray *image, const QByteArray *secondBlock, QList<FmReportLine> *lines,
+                              bool withRecords, FmWalkProgress *progress = nullptr);
+    // The same on a copy of the image; mode 1 keeps the record lines.
+    bool parseImage(const QByteArray &image, const QByteArray *secondBlock, QList<FmReportLine> *lines, quint8 mode,
+                    FmWalkProgress *progress = nullptr) override;
+    // Finds the last report of the selected range (stats.lastZInRange > 0);
+    // the parser then stands as before, stats keeps what it found.
+    bool prescanImage(const QByteArray *image, FmWalkProgress *progress = nullptr);
+
+    FmPeriodStatsPL stats;
+
+private:
+    void decodeInitial(const FmRecordContext &record);        // type 1
+    void decodeTaxNumber(const FmRecordContext &record);      // type 2
+    void decodeDaily(const FmRecordContext &record);          // type 3
+    void decodeCmosError(const FmRecordContext &record);      // type 4
+    void decodeRateChange(const FmRecordContext &record);     // type 5
+    void decodeAfterDaily(const FmRecordContext &record);     // type 15
+    void decodeEndOfUse(const FmRecordContext &record);       // type 16
+    void decodeCardChange(const FmRecordContext &record);     // type 17
+    void decodeSoftwareChange(const FmRecordContext &record); // type 19
+    void decodeCurrencyChange(const FmRecordContext &record); // type 21
+    void decodeUnknown(const FmRecordContext &record);
+
+    using Decoder = void (CFmHelperPL::*)(const FmRecordContext &);
+    static FmRecordDecoder decoderOf(Decoder decoder);
+
+    // A text of the context "CFmHelperPL", translated once a parser.
+    QString plText(const char *source) const;
+    QString letter(int group) const;
+    // The prefix (a text of this context when translated), a space when
+    // spaced, and the group's letter; made once.
+    QString groupLabel(const char *prefix, int group, bool translated = true, bool spaced = false) const;
+    static constexpr char ptuPrefix[] = "PTU ";
+    static constexpr char exemptPrefix[] = "    ";
+    // Empties what a report outside the period leaves behind.
+    void closeReport(bool outside);
+    // The name line: "record 'Title'", "Date" and the date; only the name
+    // when the payload is shorter than the date. The date text, or empty.
+    QString nameLine(const FmRecordContext &record, FmFieldCursor &cursor, const char *title);
+    // The counter byte at the cursor: its line and its value (0 when it is missing).
+    int counterLine(const FmRecordContext &record, FmFieldCursor &cursor, bool *present = nullptr);
+    // A line of a report when there is a listing.
+    static void line(const FmRecordContext &record, const QString &label, const QString &value);
+    // "#" and the 20-byte block's 40 characters as stored, "#".
+    static QString hexBlockText(const QString &field);
+
+    // The main walk of a report without its record lines runs without a line
+    // list, but its daily reports are listed for the period as if it had one.
+    bool listingForReport = false;
+    mutable QHash<const char *, QString> plTexts;
+    mutable std::vector<QString> letters;
+    mutable QHash<QPair<const char *, int>, QString> groupLabels;
+};

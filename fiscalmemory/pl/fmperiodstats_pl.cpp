@@ -1,0 +1,285 @@
+// The statistics of a Polish periodic report and the report itself. The
+// report follows the device's printout: several texts are Polish words that
+// stay as they are.
+#include "fiscalmemory/pl/fmperiodstats_pl.h"
+
+#include "catalogue/countryrules.h"
+#include "fiscalmemory/fmclock.h"
+#include "fiscalmemory/fmhelper.h"
+#include "fiscalmemory/fmhex.h"
+
+#include <QCoreApplication>
+
+namespace {
+QString plTr(const char *source)
+{
+    return QCoreApplication::translate("CFmHelperPL", source);
+}
+
+void add(FmLineList *lines, const QString &name, const QString &label, const QString &value)
+{
+    lines->emplaceBack(name, label, value);
+}
+
+void add(FmLineList *lines, const QString &label, const QString &value)
+{
+    lines->emplaceBack(QString(), label, value);
+}
+
+// Moves the list's lines to the end of lines and empties it.
+void moveInto(FmLineList *lines, const std::unique_ptr<FmLineList> &list)
+{
+    if (!list)
+        return;
+    lines->reserve(lines->size() + list->size());
+    lines->append(std::move(*list));
+    list->clear();
+}
+
+QString dateText(const QDateTime &date, const char *pattern)
+{
+    return date.isValid() ? date.toString(QLatin1String(pattern)) : QString();
+}
+
+// "#", the word centred, "#": at least 42 characters, else the printer's line.
+QString nonFiscalBanner(const CFmHelper *parser)
+{
+    const int width = qMax(42, parser->device.model.limits.prnline);
+    const int gap = (width - 13) / 2;
+    const QString spaces(gap, QLatin1Char(' '));
+    return QLatin1Char('#') + spaces + QStringLiteral("NIEFISKALNY") + spaces
+        + ((width - 13) % 2 ? QStringLiteral(" #") : QStringLiteral("#"));
+}
+
+QString groupLetter(const CFmHelper *parser, int group)
+{
+    return taxGroupLabel(parser->device.model, group, true);
+}
+
+QString zOrNone(int z)
+{
+    return z < 1 ? QStringLiteral("---") : fmZNumberText(z);
+}
+}
+
+QString fmAmountText(double value)
+{
+    const qint64 cents = roundAmount(value * 100);
+    return fixedPointText(quint64(cents < 0 ? -cents : cents), cents < 0, 2);
+}
+
+QString fmZNumberText(int z)
+{
+    return QStringLiteral("%1").arg(z, 4, 10, QLatin1Char('0'));
+}
+
+void FmPeriodStatsPL::addAmount(double &sum, double value)
+{
+    if (sum == -1.0)
+        sum = 0;
+    sum = onGrid(sum + value);
+}
+
+double FmPeriodStatsPL::onGrid(double value)
+{
+    return double(roundAmount(value * 1000)) / 1000;
+}
+
+void FmPeriodStatsPL::clearSums()
+{
+    totalTax = 0;
+    totalGross = 0;
+    cmosCounter = 0;
+    progChanges = 0;
+    voidCount = 0;
+    voidTotal = 0;
+    saleReceipts = 0;
+}
+
+void FmPeriodStatsPL::reset(int n)
+{
+    blockFirstZ = 0;
+    blockLastZ = 0;
+    blockFirstDate = QDateTime();
+    blockLastDate = QDateTime();
+    for (int i = 0; i < n && i < int(taxGroups.size()); ++i)
+        taxGroups[size_t(i)].init();
+    clearSums();
+}
+
+void FmPeriodStatsPL::addReport(int z, const QDateTime &date)
+{
+    const auto earlier = [&date](const QDateTime &first) {
+        return !first.isValid() || (date.isValid() && date.date() < first.date());
+    };
+    const auto later = [&date](const QDateTime &last) {
+        return !last.isValid() || (date.isValid() && date.date() >= last.date());
+    };
+    const bool number = z >= 1;
+    if (!prescanning) {
+        if (number && (firstZ == 0 || firstZ > z))
+            firstZ = z;
+        if (number && lastZ < z)
+            lastZ = z;
+        if (earlier(firstDate))
+            firstDate = date;
+        if (later(lastDate))
+            lastDate = date;
+    }
+    if (number) {
+        if (blockFirstZ == 0 || blockFirstZ > z)
+            blockFirstZ = z;
+        if (fromZ == 0 || fromZ > z)
+            fromZ = z;
+        if (blockLastZ < z)
+            blockLastZ = z;
+        if (toZ < z)
+            toZ = z;
+    }
+    if (earlier(blockFirstDate))
+        blockFirstDate = date;
+    if (later(blockLastDate))
+        blockLastDate = date;
+}
+
+void FmPeriodStatsPL::createLists()
+{
+    for (std::unique_ptr<FmLineList> *list :
+         {&periodLines, &preChangeTotalsLines, &vatChangeLines, &cmosErrorLines, &cmosLimitLines, &rateHistoryLines,
+          &currentRateLines, &cardCloseLines, &currencyChangeLines, &currentCurrencyLines, &endRecordsLines})
+        list->reset(new FmLineList);
+}
+
+void FmPeriodStatsPL::dropLists()
+{
+    for (std::unique_ptr<FmLineList> *list :
+         {&periodLines, &preChangeTotalsLines, &vatChangeLines, &cmosErrorLines, &cmosLimitLines, &rateHistoryLines,
+          &currentRateLines, &cardCloseLines, &currencyChangeLines, &currentCurrencyLines, &endRecordsLines})
+        list->reset();
+}
+
+void FmPeriodStatsPL::createTaxGroups(int n)
+{
+    taxGroups.assign(size_t(qBound(0, n, CFmHelper::maxTaxGroups)), FmTaxGroupStatsPL());
+}
+
+void FmPeriodStatsPL::buildTotals(const CFmHelper *parser, FmLineList *lines) const
+{
+    if (!parser || !lines || !parser->device.selected)
+        return;
+    const int groups = qMin(parser->taxGroupCount(parser->device.country), int(taxGroups.size()));
+
+    add(lines, QString(), QStringLiteral("*  *  *  *  *"));
+    add(lines, QString(), plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "TOTAL REPORT")));
+    add(lines, QString(), plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "PERIODIC")));
+    if (blockFirstDate.isValid() && blockLastDate.isValid())
+        add(lines, dateText(blockFirstDate, "dd-MM-yy"), dateText(blockLastDate, "dd-MM-yy"));
+    else
+        add(lines, QStringLiteral("---"), QStringLiteral("---"));
+    add(lines, zOrNone(blockFirstZ), zOrNone(blockLastZ));
+
+    if (hasTaxGroups()) {
+        const QString turnover = plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Turnover Tax Group1"));
+        for (int i = 0; i < groups; ++i)
+            if (taxGroups[size_t(i)].netTurnover >= 0)
+                add(lines, turnover + groupLetter(parser, i), fmAmountText(taxGroups[size_t(i)].netTurnover));
+        QString letters;
+        double exempt = 0;
+        for (int i = 0; i < groups; ++i) {
+            if (taxGroups[size_t(i)].exemptTurnover >= 0) {
+                letters += groupLetter(parser, i);
+                addAmount(exempt, taxGroups[size_t(i)].exemptTurnover);
+            }
+        }
+        add(lines, plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Turnover Tax Group Free")) + letters, fmAmountText(exempt));
+        for (int i = 0; i < groups; ++i) {
+            const FmTaxGroupStatsPL &g = taxGroups[size_t(i)];
+            if (g.taxAmount < 0 && !g.rateChangedInPeriod)
+                continue;
+            const QString value = g.taxAmount >= 0 ? fmAmountText(g.taxAmount) : QStringLiteral("0.00");
+            add(lines, QStringLiteral("PTU ") + groupLetter(parser, i) + (g.rateChangedInPeriod ? QStringLiteral("+") : QString()),
+                value);
+        }
+        add(lines, plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Total Tax Groups (PTU)")), fmAmountText(totalTax));
+        add(lines, plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Total Turnover Tax Groups (NAL)")), fmAmountText(totalGross));
+    }
+    add(lines, plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "CMOS Counter")), QString::number(cmosCounter));
+    add(lines, plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Prog Changes")), QString::number(progChanges));
+    add(lines, plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Void Count")), QString::number(voidCount));
+    add(lines, plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Void Total")), fmAmountText(voidTotal));
+    add(lines, plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Sale Receipts")), QString::number(saleReceipts));
+}
+
+bool FmPeriodStatsPL::buildPeriodReport(const CFmHelper *parser, FmLineList *lines, const QString &title,
+                                        bool withInstallDate)
+{
+    if (!parser || !lines || title.isEmpty() || !parser->device.selected)
+        return false;
+    const QDateTime now = fmCurrentDateTime();
+    const QString periodic = plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "PERIODIC"));
+
+    add(lines, title, plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Date")), now.toString(QStringLiteral("dd-MM-yyyy HH:mm")));
+    add(lines, QString(), plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Vat Number")) + QStringLiteral(": ") + parser->vatNumber);
+    if (!shortReport) {
+        add(lines, now.toString(QStringLiteral("dd-MM-yyyy")), QString());
+        add(lines, QString(), QStringLiteral("RAPORT FISKALNY"));
+        add(lines, QString(), reportMode == 3 ? plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "MONTHLY")) : periodic);
+    } else {
+        add(lines, QString(), nonFiscalBanner(parser));
+        add(lines, QString(), plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "TOTAL REPORT")));
+        add(lines, QString(), periodic);
+    }
+
+    const QString inMonth = plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "IN MONTH"));
+    if (!accountedAny()) {
+        add(lines, QString(), QString());
+        const QString noPeriod = plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "No records found for the selected period"));
+        switch (reportMode) {
+        case 1:
+            add(lines, QString(), plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "No records found for the selected report numbers")));
+            add(lines, fmZNumberText(fromZ), fmZNumberText(toZ));
+            break;
+        case 2:
+            add(lines, QString(), noPeriod);
+            if (fromDate.isValid() && toDate.isValid())
+                add(lines, dateText(fromDate, "dd-MM-yy"), dateText(toDate, "dd-MM-yy"));
+            break;
+        case 3:
+            add(lines, QString(), noPeriod);
+            add(lines, inMonth, dateText(fromDate, "MM-yyyy"));
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+    if (withInstallDate)
+        add(lines, QStringLiteral("DATA INSTALACJI"),
+            parser->initialRecordDate.isValid() ? dateText(parser->initialRecordDate, "dd-MM-yyyy")
+                                                : QStringLiteral("---"));
+    moveInto(lines, endRecordsLines);
+    if (reportMode == 3)
+        add(lines, inMonth, dateText(firstDate, "MM-yyyy"));
+    if (firstDate.isValid() && lastDate.isValid())
+        add(lines, dateText(firstDate, "dd-MM-yy"), dateText(lastDate, "dd-MM-yy"));
+    else
+        add(lines, QString(), QString());
+    // Reports out of sequence carry no number: a period of only those has no number range.
+    add(lines, zOrNone(firstZ), zOrNone(lastZ));
+    moveInto(lines, periodLines);
+    if (preChangeTotalsLines && !preChangeTotalsLines->isEmpty())
+        moveInto(lines, preChangeTotalsLines);
+    else
+        buildTotals(parser, lines);
+    if (cmosLimitLines)
+        lines->append(*cmosLimitLines);
+
+    if (!shortReport) {
+        add(lines, QString(), QStringLiteral("   ") + parser->fdNumber);
+    } else {
+        add(lines, QString(), nonFiscalBanner(parser));
+        add(lines, QString(), parser->fdNumber.size() > 10 ? parser->fdNumber.right(10) : parser->fdNumber);
+    }
+    return true;
+}

@@ -1,0 +1,143 @@
+#pragma once
+// What a Polish periodic or monthly report gathers: the criteria, the range
+// of daily reports it covers, the sums per tax group and for the period, and
+// the lines the record decoders prepare for it; and the two operations that
+// write the report. Widget-free: the fiscal-memory parser fills it from the
+// fiscal memory, the journal viewer from its journal copies.
+//
+// The journal viewer names some members differently; these are the same:
+//   CFmHelperPL::periodStats   stats
+//   mode                       reportMode
+//   fromNumber, toNumber       fromZ, toZ
+//   rangeEndNumber             lastZInRange
+//   firstNumber, lastNumber    firstZ, lastZ
+//   totalFirstNumber, ...Date  blockFirstZ, blockLastZ, blockFirstDate, blockLastDate
+//   holdFirst                  prescanning
+//   stopped                    pastEnd
+//   bodyLines                  periodLines
+//   subtotalLines              preChangeTotalsLines
+//   headerLines                endRecordsLines
+//   currencyInfoLines          currentCurrencyLines
+//   totalTurnover              totalGross
+//   cmosRecordCount            cmosResetCount
+//   FmTaxGroupStatsPL: turnover netTurnover, freeTurnover exemptTurnover, tax taxAmount,
+//     rateChanged rateChangedInPeriod, ratePending rateChanged
+//   CFmHelperPL: ecrId fdNumber, firstSaleDate initialRecordDate,
+//     currencyChangeTime currencyChangeDateText, groupCount taxRateCount,
+//     currentReportNumber lastZNumber, currentReportDate lastReportDate
+
+#include "fiscalmemory/fmtypes.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class CFmHelper;
+
+using FmLineList = QList<FmReportLine>;
+
+// One tax group of the period.
+struct FmTaxGroupStatsPL
+{
+    double rate = 0;                   // in force at the current daily report
+    bool rateChangedInPeriod = false;  // the report marks the group with "+"
+    double previousCumulativeTax = 0;  // the group's cumulative tax at the previous daily report
+    double netTurnover = -1.0;         // sums; -1.0 until a report adds to them
+    double exemptTurnover = -1.0;
+    double taxAmount = -1.0;
+    bool rateChanged = false;          // a tax-rate record changed the rate since the last daily report
+
+    void init() { *this = FmTaxGroupStatsPL(); }
+    void clear() { init(); }
+};
+
+struct FmPeriodStatsPL
+{
+    FmPeriodStatsPL() = default;
+    FmPeriodStatsPL(const FmPeriodStatsPL &) = delete;
+    FmPeriodStatsPL &operator=(const FmPeriodStatsPL &) = delete;
+
+    // Criteria: 1 a range of daily-report numbers, 2 a date range, 3 the month of fromDate.
+    int reportMode = 1;
+    bool shortReport = false;
+    int fromZ = 0;
+    int toZ = 0;
+    QDateTime fromDate;
+    QDateTime toDate;
+    int lastZInRange = 0;              // the last report of the range, as the pre-scan found it
+
+    // The reports of the period: only grows once a walk has begun.
+    int firstZ = 0;
+    int lastZ = 0;
+    QDateTime firstDate;
+    QDateTime lastDate;
+    // The reports since the last reset (a currency change starts a new block).
+    int blockFirstZ = 0;
+    int blockLastZ = 0;
+    QDateTime blockFirstDate;
+    QDateTime blockLastDate;
+    bool inRange = false;              // the daily report just decoded lies in the period
+
+    // Lines for the report; null when there is none (outside a walk).
+    std::unique_ptr<FmLineList> periodLines;
+    std::unique_ptr<FmLineList> preChangeTotalsLines;
+    std::unique_ptr<FmLineList> vatChangeLines;
+    std::unique_ptr<FmLineList> cmosErrorLines;
+    std::unique_ptr<FmLineList> cmosLimitLines;
+    std::unique_ptr<FmLineList> rateHistoryLines;
+    std::unique_ptr<FmLineList> currentRateLines;
+    std::unique_ptr<FmLineList> cardCloseLines;
+    std::unique_ptr<FmLineList> currencyChangeLines;
+    std::unique_ptr<FmLineList> currentCurrencyLines;
+    std::unique_ptr<FmLineList> endRecordsLines;
+
+    bool memoryClosed = false;
+    std::vector<FmTaxGroupStatsPL> taxGroups;   // empty outside a walk; index 0 is group A
+    bool pastEnd = false;              // a report after the period was met
+    bool prescanning = false;
+
+    // Sums of the block; cmosResetCount is counted by the pre-scan and stays.
+    double totalTax = 0;
+    double totalGross = 0;
+    int cmosResetCount = 0;
+    qint64 cmosCounter = 0;
+    qint64 progChanges = 0;
+    qint64 voidCount = 0;
+    double voidTotal = 0;
+    qint64 saleReceipts = 0;
+
+    void clearSums();
+    // A new block: no reports, the first n groups as new, no sums.
+    void reset(int n);
+    // Accounts one daily report of the period. A number below 1 (a report
+    // out of sequence) moves no number range, only the dates.
+    void addReport(int z, const QDateTime &date);
+    // Whether any report was accounted for the period.
+    bool accountedAny() const { return firstZ >= 1 || lastZ >= 1 || firstDate.isValid(); }
+
+    void createLists();
+    void dropLists();
+    void createTaxGroups(int n);
+    bool hasTaxGroups() const { return !taxGroups.empty(); }
+
+    // The totals block of the current block of reports.
+    void buildTotals(const CFmHelper *parser, FmLineList *lines) const;
+    // The whole report under title; empties the end-of-use, period and
+    // pre-change lists it prints. False when nothing was appended or the
+    // period had no reports (the report then says so).
+    bool buildPeriodReport(const CFmHelper *parser, FmLineList *lines, const QString &title, bool withInstallDate);
+
+    // sum += value on the grid of the amounts (thousandths), so that long
+    // sums carry no rounding error; a sum of -1 (no data) starts at 0.
+    static void addAmount(double &sum, double value);
+    // The amount on that grid.
+    static double onGrid(double value);
+};
+
+// An amount with two decimals, rounded half away from zero, never "-0.00".
+QString fmAmountText(double value);
+// A daily-report number of at least four digits: 7 gives 0007.
+QString fmZNumberText(int z);

@@ -1,0 +1,449 @@
+// The program as a user starts it: exactly what main runs, offscreen, with the
+// emulated device on a pty under the device root. A scripted user waits for
+// what the screen shows and answers it; a step that never comes ends the run.
+
+#include "device/devicefixture.h"
+
+#include "app/device/settingsdialog.h"
+#include "app/mainwindow.h"
+#include "app/myapplication.h"
+#include "app/shellstate.h"
+#include "app/windowloop.h"
+#include "catalogue/countrydialog.h"
+#include "forms/mainwindowform.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// A user in front of the screen: each step waits until it sees what it needs,
+// then acts. A step that waits longer than the patience, or a program that
+// does not end after the last step, abandons the run: every dialog is closed
+// and the window goes without questions.
+class User : public QObject
+{
+public:
+    struct Step
+    {
+        QString what;
+        std::function<bool()> ready;
+        std::function<void()> act;
+    };
+
+    void then(const QString &what, std::function<bool()> ready, std::function<void()> act = {})
+    {
+        steps.append({what, std::move(ready), std::move(act)});
+    }
+
+    // Runs the program as main does and returns its exit status.
+    int runProgram()
+    {
+        QTimer timer;
+        timer.setInterval(20);
+        connect(&timer, &QTimer::timeout, this, [this] { tick(); });
+        waited.start();
+        timer.start();
+        const int status = ::runProgram();
+        timer.stop();
+        return status;
+    }
+
+    // Runs the program to its end; what went wrong, or nothing.
+    QString runThrough()
+    {
+        const int status = runProgram();
+        if (status != 0)
+            return QStringLiteral("exit status %1").arg(status);
+        if (!failure.isEmpty())
+            return failure;
+        if (done != steps.size())
+            return QStringLiteral("the program ended before: ") + steps.at(done).what;
+        return QString();
+    }
+
+    QString failure;
+    int done = 0;
+    QList<Step> steps;
+
+private:
+    void tick()
+    {
+        if (!failure.isEmpty()) {
+            abandon();
+            return;
+        }
+        if (done >= steps.size()) {
+            // Nothing left to do: the program must end by itself.
+            if (waited.elapsed() > patienceMs) {
+                failure = QStringLiteral("the program did not end, showing ") + onScreen();
+                abandon();
+            }
+            return;
+        }
+        const Step &step = steps.at(done);
+        if (step.ready()) {
+            ++done;
+            waited.restart();
+            // Acted on from the loop, not from this tick: an act may open a
+            // dialog, and this timer does not fire again inside its own tick.
+            if (step.act)
+                QTimer::singleShot(0, this, step.act);
+        } else if (waited.elapsed() > patienceMs) {
+            failure = QStringLiteral("waited in vain for: ") + step.what + QStringLiteral(", seeing ") + onScreen();
+            abandon();
+        }
+    }
+    static QString onScreen()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return QStringLiteral("no dialog");
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            return QStringLiteral("the message \"%1\"").arg(box->text());
+        return QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char(' ') + modal->windowTitle();
+    }
+    void abandon()
+    {
+        expressExit = true;
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+            else
+                modal->close();
+            return;
+        }
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<MainWindow *>(w))
+                w->close();
+    }
+
+    static constexpr int patienceMs = 30000;
+    QElapsedTimer waited;
+};
+
+template<typename T>
+T *modal()
+{
+    return qobject_cast<T *>(QApplication::activeModalWidget());
+}
+
+SettingsDialog *startDialog()
+{
+    auto *dialog = modal<SettingsDialog>();
+    return dialog && dialog->isVisible() ? dialog : nullptr;
+}
+
+QMessageBox *messageSaying(const QString &text)
+{
+    auto *box = modal<QMessageBox>();
+    return box && box->isVisible() && box->text() == text ? box : nullptr;
+}
+
+MainWindow *shownWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *window = qobject_cast<MainWindow *>(w); window && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+void click(QAbstractButton *button)
+{
+    // An open list box would take the click: it closes as the user presses Escape.
+    if (QWidget *popup = QApplication::activePopupWidget())
+        QTest::keyClick(popup, Qt::Key_Escape);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// In the language the user chose in the start dialog.
+QMessageBox *quitQuestion()
+{
+    return messageSaying(QCoreApplication::translate("MainWindow", "Do you want to quit application?"));
+}
+
+QStringList tabTexts(MainWindow *window)
+{
+    QStringList texts;
+    QTabWidget *tabs = window->form()->tabMain;
+    for (int i = 0; i < tabs->count(); ++i)
+        texts << tabs->tabText(i);
+    return texts;
+}
+
+} // namespace
+
+class TestStartPath : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir home;
+    QString logs;
+
+    QString logText() const
+    {
+        QString all;
+        for (const QString &name : QDir(logs).entryList({QStringLiteral("*.log")}, QDir::Files)) {
+            QFile file(QDir(logs).filePath(name));
+            if (file.open(QIODevice::ReadOnly))
+                all += QString::fromUtf8(file.readAll());
+        }
+        return all;
+    }
+    void clearLogs() const
+    {
+        for (const QString &name : QDir(logs).entryList(QDir::Files))
+            QFile::remove(QDir(logs).filePath(name));
+    }
+
+    // The steps after an accepted start: the window shows itself and stays,
+    // the loop runs on (no dialog's loop on top of it); File > Exit, "Yes".
+    static void workThenQuit(User &user, QString *title = nullptr, QStringList *tabs = nullptr)
+    {
+        user.then(QStringLiteral("the main window"), [] { return shownWindow() != nullptr; });
+        auto shown = std::make_shared<QElapsedTimer>();
+        user.then(
+            QStringLiteral("the main window, still there a moment later"),
+            [shown] {
+                if (!shown->isValid())
+                    shown->start();
+                return shown->elapsed() > 400;
+            },
+            [title, tabs] {
+                MainWindow *window = shownWindow();
+                QVERIFY(window);
+                QCOMPARE(QThread::currentThread()->loopLevel(), 1);
+                QVERIFY(!QApplication::activeModalWidget());
+                QVERIFY(window->form()->tabMain->count() > 0);
+                if (title)
+                    *title = window->windowTitle();
+                if (tabs)
+                    *tabs = tabTexts(window);
+                window->form()->actionExit->trigger();
+            });
+        user.then(QStringLiteral("the quit question"), [] { return quitQuestion() != nullptr; },
+                  [] { click(quitQuestion()->button(QMessageBox::Yes)); });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.filePath(QStringLiteral("config")));
+        QCoreApplication::setOrganizationName(QLatin1String(settingsOrganization));
+        QCoreApplication::setApplicationName(QLatin1String(settingsApplication));
+        logs = home.filePath(QStringLiteral("logs"));
+        QVERIFY(QDir().mkpath(logs));
+    }
+    void init()
+    {
+        QSettings s;
+        s.clear();
+        s.setValue(QStringLiteral("LogFolder"), logs);
+        clearLogs();
+    }
+
+    void acceptedStartShowsTheWindowAndRunsOn()
+    {
+        DeviceFixture f;
+        const int row = defaultCatalogueRow();
+        QVERIFY(f.startDevice(row));
+        User user;
+        user.then(QStringLiteral("the start dialog, connected"),
+                  [] { return startDialog() && startDialog()->session.identified; },
+                  [row] {
+                      SettingsDialog *d = startDialog();
+                      QCOMPARE(d->btnClose->text(), QStringLiteral("Quit"));
+                      QCOMPARE(d->plainTextEditStatus->toPlainText(), QStringLiteral("Connected to ttyUSB0"));
+                      QCOMPARE(d->comboDeviceName->currentText(),
+                               modelCatalogue().at(row).modelName().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+                      click(d->btnOK);
+                  });
+        QString title;
+        workThenQuit(user, &title);
+        const QString wrong = user.runThrough();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QVERIFY(title.contains(QStringLiteral("QT000001")));
+        QVERIFY(!shownWindow());
+        const QString log = logText();
+        QCOMPARE(log.count(QStringLiteral("Starting ") + QString(62, QLatin1Char('='))), 1);
+        QCOMPARE(log.count(QStringLiteral("Closing ") + QString(63, QLatin1Char('='))), 1);
+        QVERIFY(f.device->requestCount(90) >= 1);
+    }
+
+    void quitInTheStartDialogEndsTheProgram()
+    {
+        DeviceFixture f;
+        QVERIFY(f.startDevice(defaultCatalogueRow()));
+        User user;
+        user.then(QStringLiteral("the start dialog, connected"),
+                  [] { return startDialog() && startDialog()->session.identified; },
+                  [] { click(startDialog()->btnClose); });
+        const QString wrong = user.runThrough();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        const QString log = logText();
+        QVERIFY(log.contains(QStringLiteral("Closing ") + QString(63, QLatin1Char('='))));
+        QVERIFY(!log.contains(QStringLiteral("createViews")));
+        QVERIFY(!log.contains(QStringLiteral("main() -> ExpressExit")));
+    }
+
+    // What the first start stored serves the second: the device is found at
+    // once on the port and baud rate it was found on before.
+    void secondStartWithStoredSettings()
+    {
+        DeviceFixture f;
+        const int row = defaultCatalogueRow();
+        const int slot = DeviceFixture::slotOfRow(row);
+        QVERIFY(f.startDevice(row));
+        for (int start = 1; start <= 2; ++start) {
+            User user;
+            user.then(QStringLiteral("the start dialog, connected"),
+                      [] { return startDialog() && startDialog()->session.identified; },
+                      [] {
+                          SettingsDialog *d = startDialog();
+                          QCOMPARE(d->comboPort->currentText(), QStringLiteral("ttyUSB0"));
+                          QCOMPARE(d->comboBaudRate->currentText(), QStringLiteral("115200"));
+                          d->comboLanguage->setCurrentIndex(0);   // English
+                          click(d->btnOK);
+                      });
+            workThenQuit(user);
+            const QString wrong = user.runThrough();
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong + QStringLiteral(" at start %1").arg(start)));
+            QSettings s;
+            const QString group = QStringLiteral("Bulgaria/Device%1/").arg(slot);
+            QCOMPARE(s.value(group + QStringLiteral("PortName")).toString(), QStringLiteral("ttyUSB0"));
+            QCOMPARE(s.value(group + QStringLiteral("BaudIndex")).toInt(), 11);
+            QCOMPARE(s.value(QStringLiteral("Bulgaria/LangIndex")).toInt(), 0);
+        }
+        QCOMPARE(logText().count(QStringLiteral("Starting ") + QString(62, QLatin1Char('='))), 2);
+    }
+
+    // A device that says it belongs to another country: the warning, then
+    // the device is the window's to work with.
+    void deviceOfAnotherCountryIsWarnedOfAndUsed()
+    {
+        DeviceFixture f;
+        QVERIFY(f.startDevice(defaultCatalogueRow()));
+        EmulatorIdentity id = f.device->identity();
+        id.country = 9;
+        f.device->setIdentity(id);
+        const QString warning = QStringLiteral("Device country is different from\nspecified country in the application.");
+        User user;
+        user.then(QStringLiteral("the warning"), [warning] { return messageSaying(warning) != nullptr; },
+                  [warning] { click(messageSaying(warning)->button(QMessageBox::Ok)); });
+        user.then(QStringLiteral("the start dialog, connected"),
+                  [] { return startDialog() && startDialog()->session.identified; },
+                  [] {
+                      QCOMPARE(startDialog()->plainTextEditStatus->toPlainText(), QStringLiteral("Connected to ttyUSB0"));
+                      click(startDialog()->btnOK);
+                  });
+        QString title;
+        workThenQuit(user, &title);
+        const QString wrong = user.runThrough();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QVERIFY(title.contains(QStringLiteral("QT000001")));
+    }
+
+    // Settings > Country Settings: the window comes back for the chosen
+    // country, and its start dialog finds that country's device.
+    void changeOfCountryReachesItsDevices()
+    {
+        DeviceFixture f;
+        const int romanian = 156;   // OrbixL: no Bulgarian model answers to its name
+        QCOMPARE(modelCatalogue().at(romanian).country, 9);
+        QVERIFY(f.startDevice(romanian));
+        User user;
+        user.then(QStringLiteral("the Bulgarian start dialog, not recognising the device"),
+                  [] {
+                      return startDialog()
+                             && startDialog()->plainTextEditStatus->toPlainText().startsWith(
+                                 QStringLiteral("Unrecognized model for Quorin Technology Bulgaria"));
+                  },
+                  [] { click(startDialog()->btnOK); });
+        user.then(QStringLiteral("the Bulgarian window"), [] { return shownWindow() && !QApplication::activeModalWidget(); },
+                  [] {
+                      Ui_MainWindow *ui = shownWindow()->form();
+                      QVERIFY(ui->menuSettings->actions().contains(ui->actionCountrySettings));
+                      QVERIFY(ui->actionCountrySettings->isEnabled());
+                      ui->actionCountrySettings->trigger();
+                  });
+        user.then(QStringLiteral("the country dialog"), [] { return modal<CountryDialog>() != nullptr; },
+                  [] {
+                      CountryDialog *d = modal<CountryDialog>();
+                      const QList<QListWidgetItem *> found = d->listWidget->findItems(QStringLiteral("Romania"),
+                                                                                     Qt::MatchExactly);
+                      QCOMPARE(found.size(), 1);
+                      d->listWidget->scrollToItem(found.first());
+                      QTest::mouseClick(d->listWidget->viewport(), Qt::LeftButton, {},
+                                        d->listWidget->visualItemRect(found.first()).center());
+                      QCOMPARE(d->listWidget->currentItem(), found.first());
+                      click(d->btnOK);
+                  });
+        user.then(QStringLiteral("the quit question"), [] { return quitQuestion() != nullptr; },
+                  [] { click(quitQuestion()->button(QMessageBox::Yes)); });
+        user.then(QStringLiteral("the Romanian start dialog, connected"),
+                  [] { return startDialog() && startDialog()->session.identified; },
+                  [] {
+                      SettingsDialog *d = startDialog();
+                      QCOMPARE(d->btnClose->text(), QStringLiteral("Quit"));
+                      QCOMPARE(d->comboDeviceName->currentText(), QStringLiteral("OrbixL"));
+                      QCOMPARE(d->comboCountry->currentText(), QStringLiteral("Romania"));
+                      click(d->btnOK);
+                  });
+        QString title;
+        QStringList tabs;
+        workThenQuit(user, &title, &tabs);
+        const QString wrong = user.runThrough();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QVERIFY(title.contains(QStringLiteral("Romania")));
+        QVERIFY(tabs.contains(QCoreApplication::translate("QMainWindow", "Additional Taxes")));
+        QCOMPARE(QSettings().value(QStringLiteral("DontAskMe_LastCountry")).toInt(), 9);
+        QCOMPARE(logText().count(QStringLiteral("Starting ") + QString(62, QLatin1Char('='))), 2);
+    }
+
+    // No serial port at all: the dialog asks for one and still lets the user
+    // work on a document without a device.
+    void startWithoutAnyPort()
+    {
+        DeviceFixture f;   // an empty device root
+        User user;
+        user.then(QStringLiteral("the start dialog asking for a port"),
+                  [] {
+                      return startDialog()
+                             && startDialog()->plainTextEditStatus->toPlainText()
+                                    == QStringLiteral("Please, select COM port.");
+                  },
+                  [] {
+                      SettingsDialog *d = startDialog();
+                      QVERIFY(d->comboPort->isEditable());
+                      QCOMPARE(d->comboPort->count(), 0);
+                      QVERIFY(d->windowTitle().endsWith(
+                          QStringLiteral("Choose 'Communication Port' and 'Baud Rate', then press 'Read from device' button")));
+                      click(d->btnOK);
+                  });
+        workThenQuit(user);
+        const QString wrong = user.runThrough();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    MyApplication app(argc, argv);
+    TestStartPath test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_startpath.moc"

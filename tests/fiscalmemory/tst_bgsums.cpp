@@ -1,0 +1,477 @@
+// The Bulgarian sums on hand-built images: sound and damaged turnover and
+// payments, the Initial Record that clears them, records recovered from
+// passed-over bytes, the refund groups, the currency changeover and its
+// total report in BGN, the walk's cells and a walk of 16 MiB.
+#include "bgtest.h"
+
+#include "fiscalmemory/fmparsers.h"
+#include "fiscalmemory/fmwalker.h"
+
+#include <QTest>
+#include <QTranslator>
+
+using namespace bgtest;
+
+namespace {
+// An extended Z report short enough for a 107-byte cell: the turnover of
+// eight groups and one payment in cash.
+QByteArray cashReport(int hours, int number, const QList<qint64> &turnover, qint64 cash)
+{
+    Closing c;
+    c.mask = 0x0020;
+    c.payments = {amount5(cash)};
+    return extendedReport(at(hours), number, turnover, c, false);
+}
+
+// Answers every report; stops the walk after the report given.
+class Progress : public FmWalkProgress
+{
+public:
+    int stopAfter = 0;
+    int reports = 0;
+    int intervalMs() const override { return 20; }
+    bool walked(qint64, qint64) override { return stopAfter == 0 || ++reports < stopAfter; }
+};
+
+class Translator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        const QByteArray key = QByteArray(context) + '/' + source;
+        if (key == "CFmHelperBG/TOTAL REPORT")
+            return QStringLiteral("ОБЩ ОТЧЕТ");
+        if (key == "QObject/'CACHE'")
+            return QStringLiteral("'В БРОЙ'");
+        if (key == "QObject/ IN EURO")
+            return QStringLiteral(" В ЕВРО");
+        if (key == "CFmHelper/Total Turnover")
+            return QStringLiteral("wrong context");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+}
+
+class TestBulgarianSums : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Sound reports add to the sums; a wrong checksum, a gap in the
+    // numbering or a negative amount go to the damaged sums. The total
+    // report lists every group the reports fill, whatever the device's count.
+    void soundAndDamagedTurnover_data()
+    {
+        QTest::addColumn<int>("taxes");
+        QTest::addColumn<QStringList>("groupLines");
+        const QStringList eight = {
+            "TOTAL REPORT |  | ",
+            " | Amount Turnover Tax Group А | 100.00",
+            " | Amount Turnover Tax Group Б | 0.00",
+            " | Amount Turnover Tax Group Б Damaged | 5.00",
+            " | Amount Turnover Tax Group В | 0.00",
+            " | Amount Turnover Tax Group Г | 0.00",
+            " | Amount Turnover Tax Group Д | 20.00",
+            " | Amount Turnover Tax Group Ж Damaged | 7.00",
+            " | Sum Payment 'CACHE' | 120.00",
+        };
+        QTest::newRow("eight tax groups") << 8 << eight;
+        QTest::newRow("four: groups past the fourth are still listed")
+            << 4
+            << QStringList({eight[0], eight[1], eight[2], eight[3], eight[6], eight[7], eight[8]});
+        QTest::newRow("forty: no group past the records'") << 40 << eight;
+    }
+    void soundAndDamagedTurnover()
+    {
+        QFETCH(int, taxes);
+        QFETCH(QStringList, groupLines);
+        CellImage image(107);
+        image.record(1, initial(0));
+        image.record(3, zReport(at(1), 1, groups({8000, 0, 0, 0, 2000})));
+        image.record(3, zReport(at(2), 2, groups({0, 500})), 1);        // wrong checksum
+        image.record(3, zReport(at(3), 2, groups({0, 0, -300})));       // negative: damaged, not listed
+        image.record(3, zReport(at(4), 5, groups({0, 0, 0, 0, 0, 0, 700})));   // gap
+        image.record(20, cashReport(5, 4, groups({2000}), 12000));
+
+        CFmHelperBG parser(device(false, taxes));
+        const QList<FmReportLine> lines = walk(parser, image.hex());
+        QCOMPARE(totalReport(lines), groupLines);
+        QCOMPARE(parser.turnoverSums[0], 100.0);
+        QCOMPARE(parser.turnoverSums[4], 20.0);
+        QCOMPARE(parser.damagedTurnoverSums[1], 5.0);
+        QCOMPARE(parser.damagedTurnoverSums[2], -3.0);
+        QCOMPARE(parser.damagedTurnoverSums[6], 7.0);
+        QCOMPARE(parser.paymentSums[0], 120.0);
+        QCOMPARE(parser.lastZNumber, 4);
+
+        const QStringList all = shown(lines);
+        const qsizetype bad = all.indexOf("Daily 'Z' report 2 | Date | " + dateText(2));
+        QVERIFY(bad > 0);
+        QVERIFY(all.mid(bad).contains("Record With Wrong CRC | Read: EC Calculated: EB | "));
+        QVERIFY(all.contains("Daily 'Z' report " + QString("5 (3?)").leftJustified(40) + " | Date | " + dateText(4)));
+    }
+
+    // An Initial Record with a right checksum clears every sum; one whose
+    // checksum is wrong clears none, whether the walk accepts it in its
+    // place or recovers it later from the bytes it passed over.
+    void initialRecordClears_data()
+    {
+        QTest::addColumn<int>("checksumDelta");
+        QTest::addColumn<bool>("recovered");
+        QTest::addColumn<double>("sound");
+        QTest::addColumn<double>("refund");
+        QTest::newRow("right checksum") << 0 << false << 5.0 << 1.0;
+        QTest::newRow("wrong checksum, in its place") << 1 << false << 15.0 << 3.0;
+        QTest::newRow("wrong checksum, recovered") << 1 << true << 15.0 << 3.0;
+    }
+    void initialRecordClears()
+    {
+        QFETCH(int, checksumDelta);
+        QFETCH(bool, recovered);
+        QFETCH(double, sound);
+        QFETCH(double, refund);
+        CellImage image(142);
+        image.record(1, initial(0));
+        QList<qint64> first = groups({1000}, true);
+        first[8] = 200;
+        image.record(3, zReport(at(1), 1, first));
+        image.record(1, initial(2, "FD000002"), checksumDelta);
+        if (recovered)
+            image.raw(QByteArray(142, '\xFF'));   // the record's successor is no record
+        QList<qint64> second = groups({500}, true);
+        second[8] = 100;
+        image.record(3, zReport(at(3), 2, second));
+        image.record(3, zReport(at(4), 3, groups({}, true)));
+
+        CFmHelperBG parser(device(true));
+        const QList<FmReportLine> lines = walk(parser, image.hex());
+        QCOMPARE(parser.turnoverSums[0], sound);
+        QCOMPARE(parser.turnoverSums[8], refund);
+        // The number comes from the record with the right checksum only.
+        QCOMPARE(parser.fdNumber, checksumDelta ? QString("FD000001") : QString("FD000002"));
+        QVERIFY(shown(lines).contains("Initial Record | Date | " + dateText(2)));
+    }
+
+    // A Z report recovered from passed-over bytes is judged by its own
+    // checksum, not by the record that ended the stretch.
+    void recoveredReportIsDamaged()
+    {
+        CellImage image(107);
+        image.record(1, initial(0));
+        image.record(3, zReport(at(1), 1, groups({1000})));
+        image.record(3, zReport(at(2), 2, groups({0, 0, 400})), 2);
+        image.raw(QByteArray(107, '\xFF'));
+        image.record(3, zReport(at(3), 2, groups({300})));
+
+        CFmHelperBG parser(device());
+        const QList<FmReportLine> lines = walk(parser, image.hex());
+        QCOMPARE(parser.turnoverSums[0], 13.0);
+        QCOMPARE(parser.turnoverSums[2], 0.0);
+        QCOMPARE(parser.damagedTurnoverSums[2], 4.0);
+        QCOMPARE(parser.lastZNumber, 2);
+        const QStringList all = shown(lines);
+        const qsizetype damaged = all.indexOf(" | Turnover Tax Group В | 4.00");
+        QVERIFY(damaged > 0);
+        QVERIFY(all.at(damaged + 3).startsWith("Record With Wrong CRC"));
+        QCOMPARE(totalReport(lines).mid(1, 3), QStringList({" | Amount Turnover Tax Group А | 13.00",
+                                                            " | Amount Turnover Tax Group Б | 0.00",
+                                                            " | Amount Turnover Tax Group В | 0.00"}));
+        QVERIFY(totalReport(lines).contains(" | Amount Turnover Tax Group В Damaged | 4.00"));
+    }
+
+    // With refund groups the reports fill 16 entries: all of them are
+    // converted at the changeover and listed when they hold turnover.
+    void refundGroupsAreConvertedAndListed()
+    {
+        CellImage image(142);
+        image.record(1, initial(0));
+        QList<qint64> t = groups({10000, 0, 0, 0, 5000}, true);
+        t[8] = 195583;   // 1955.83 of refunds in group А
+        t[12] = 2000;
+        image.record(3, zReport(at(1), 1, t));
+        image.record(22, currency(2, 0));
+        image.record(22, currency(3, 2));
+
+        CFmHelperBG parser(device(true, 4));
+        const QList<FmReportLine> lines = walk(parser, image.hex());
+        QCOMPARE(parser.turnoverSums[8], 1000.0);
+        QCOMPARE(parser.turnoverSums[12], 10.22584);
+        QCOMPARE(totalReport(lines), QStringList({
+                                         "TOTAL REPORT IN EURO |  | ",
+                                         " | Amount Turnover Tax Group А | 51.13",
+                                         " | Amount Turnover Tax Group Б | 0.00",
+                                         " | Amount Turnover Tax Group Д | 25.56",
+                                         " | Amount Turnover Tax Group А refund | 1000.00",
+                                         " | Amount Turnover Tax Group Д refund | 10.23",
+                                     }));
+    }
+
+    // Zone 0, then zone 2: the sums so far as a report in BGN ahead of the
+    // record's own lines, then everything in EURO.
+    void changeoverReportsInBgnThenConverts()
+    {
+        CellImage image(107);
+        image.record(1, initial(0));
+        image.record(20, cashReport(1, 1, groups({10000}), 10000));
+        image.record(22, currency(2, 0));
+        image.record(22, currency(3, 2));
+        image.record(3, zReport(at(4), 2, groups({1000})));
+
+        CFmHelperBG parser(device());
+        const QList<FmReportLine> lines = walk(parser, image.hex());
+        const QStringList all = shown(lines);
+        const qsizetype bgn = all.indexOf("TOTAL REPORT IN BGN |  | ");
+        QVERIFY(bgn > 0);
+        QCOMPARE(all.mid(bgn, 11), QStringList({
+                                       "TOTAL REPORT IN BGN |  | ",
+                                       " | Amount Turnover Tax Group А | 100.00",
+                                       " | Amount Turnover Tax Group Б | 0.00",
+                                       " | Amount Turnover Tax Group В | 0.00",
+                                       " | Amount Turnover Tax Group Г | 0.00",
+                                       " | Sum Payment 'CACHE' | 100.00",
+                                       "record 'Change currency parameter' | Date | " + dateText(3),
+                                       " | Description of the current currency parameter | ",
+                                       " |  | Zone 2 - payments only in EURO and prints totals in BGN (1)",
+                                       " | Currency exchange rate | 1.95583",
+                                       "Daily 'Z' report 2 | Date | " + dateText(4),
+                                   }));
+        QCOMPARE(parser.turnoverSums[0], 51.12919 + 10.0);
+        QCOMPARE(parser.paymentSums[0], 51.12919);
+        QCOMPARE(totalReport(lines).mid(0, 2),
+                 QStringList({"TOTAL REPORT IN EURO |  | ", " | Amount Turnover Tax Group А | 61.13"}));
+        QCOMPARE(totalReport(lines).last(), QString(" | Sum Payment 'CACHE' | 51.13"));
+        QCOMPARE(all.count("TOTAL REPORT IN BGN |  | "), 1);
+    }
+
+    // The zone only rises, and only a move from a BGN zone to a EURO zone converts.
+    void zoneSequence_data()
+    {
+        QTest::addColumn<QList<int>>("zones");
+        QTest::addColumn<int>("zone");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("changeovers");
+        QTest::addColumn<QString>("groupA");
+        QTest::newRow("no currency record") << QList<int>() << 5 << "TOTAL REPORT" << 0 << "100.00";
+        QTest::newRow("0, 2") << QList<int>{0, 2} << 2 << "TOTAL REPORT IN EURO" << 1 << "51.13";
+        QTest::newRow("0, 2, 4: once") << QList<int>{0, 2, 4} << 4 << "TOTAL REPORT IN EURO" << 1 << "51.13";
+        QTest::newRow("0, 1") << QList<int>{0, 1} << 1 << "TOTAL REPORT IN BGN" << 0 << "100.00";
+        QTest::newRow("1, 0: stays 1") << QList<int>{1, 0} << 1 << "TOTAL REPORT IN BGN" << 0 << "100.00";
+        QTest::newRow("3 first: nothing converted") << QList<int>{3} << 3 << "TOTAL REPORT IN EURO" << 0 << "100.00";
+        QTest::newRow("0, 7, 2") << QList<int>{0, 7, 2} << 7 << "TOTAL REPORT IN BGN" << 0 << "100.00";
+        QTest::newRow("2, 5, 0, 3") << QList<int>{2, 5, 0, 3} << 3 << "TOTAL REPORT IN EURO" << 1 << "51.13";
+    }
+    void zoneSequence()
+    {
+        QFETCH(QList<int>, zones);
+        QFETCH(int, zone);
+        QFETCH(QString, title);
+        QFETCH(int, changeovers);
+        QFETCH(QString, groupA);
+        CellImage image(107);
+        image.record(3, zReport(at(1), 1, groups({10000})));
+        for (int i = 0; i < zones.size(); ++i)
+            image.record(22, currency(2 + i, zones.at(i)));
+        CFmHelperBG parser(device());
+        const QList<FmReportLine> lines = walk(parser, image.hex());
+        QCOMPARE(parser.currencyZone, zone);
+        QCOMPARE(totalReport(lines).first(), title + " |  | ");
+        QCOMPARE(totalReport(lines).at(1), " | Amount Turnover Tax Group А | " + groupA);
+        QCOMPARE(int(shown(lines).count("TOTAL REPORT IN BGN |  | ")) - (title.endsWith("BGN") ? 1 : 0),
+                 changeovers);
+    }
+
+    // A zone-7 record shows its number; after it a EURO zone no longer converts.
+    void zoneAboveFour()
+    {
+        CFmHelperBG parser(device());
+        parser.currencyZone = 0;
+        parser.totalReportSuffix = " IN BGN";
+        const QList<FmReportLine> lines = decode(parser, 22, currency(1, 7));
+        QCOMPARE(shown(lines).mid(1), QStringList({" | Description of the current currency parameter | 7",
+                                                   " | Currency exchange rate | 1.95583"}));
+        QCOMPARE(parser.currencyZone, 7);
+        QCOMPARE(parser.totalReportSuffix, QString(" IN BGN"));
+    }
+
+    // A currency record recovered from passed-over bytes with a wrong
+    // checksum is shown but changes nothing.
+    void recoveredCurrencyRecordChangesNothing()
+    {
+        CellImage image(107);
+        image.record(3, zReport(at(1), 1, groups({10000})));
+        image.record(22, currency(2, 0));
+        image.record(22, currency(7, 2), 1);
+        image.raw(QByteArray(107, '\xFF'));
+        image.record(3, zReport(at(4), 2, groups({1000})));
+        CFmHelperBG parser(device());
+        const QList<FmReportLine> lines = walk(parser, image.hex());
+        QCOMPARE(parser.currencyZone, 0);
+        QCOMPARE(parser.turnoverSums[0], 110.0);
+        // Only the final report, no changeover.
+        QCOMPARE(shown(lines).count("TOTAL REPORT IN BGN |  | "), 1);
+        QVERIFY(shown(lines).contains(" |  | Zone 2 - payments only in EURO and prints totals in BGN (1)"));
+        QCOMPARE(totalReport(lines).first(), QString("TOTAL REPORT IN BGN |  | "));
+    }
+
+    // A rate of 0 (stored as 0, with its top bit set, or missing) converts
+    // nothing and says so; no sum becomes inf or nan.
+    void changeoverWithoutRate_data()
+    {
+        QTest::addColumn<QByteArray>("rate");
+        QTest::addColumn<QString>("rateText");
+        QTest::newRow("zero") << le(0, 4) << "0.00000";
+        QTest::newRow("top bit set") << le(0x80000000u, 4) << "0.00000";
+        QTest::newRow("missing") << QByteArray() << "";
+    }
+    void changeoverWithoutRate()
+    {
+        QFETCH(QByteArray, rate);
+        QFETCH(QString, rateText);
+        CellImage image(107);
+        image.record(20, cashReport(1, 1, groups({10000}), 10000));
+        image.record(22, currency(2, 0));
+        image.record(22, date4(at(3)) + char(2) + rate);
+        CFmHelperBG parser(device());
+        const QList<FmReportLine> lines = walk(parser, image.hex());
+        const QStringList all = shown(lines);
+        const qsizetype rateLine = all.indexOf(" | Currency exchange rate | " + rateText);
+        QVERIFY(rateLine > 0);
+        QCOMPARE(all.at(rateLine + 1), QString(" | The sums are not converted: the exchange rate is 0 | "));
+        QCOMPARE(parser.turnoverSums[0], 100.0);
+        QCOMPARE(parser.paymentSums[0], 100.0);
+        for (const QString &l : all)
+            QVERIFY2(!l.contains("inf") && !l.contains("nan"), qPrintable(l));
+        QCOMPARE(totalReport(lines).mid(0, 2),
+                 QStringList({"TOTAL REPORT IN EURO |  | ", " | Amount Turnover Tax Group А | 100.00"}));
+    }
+
+    // The records lie a cell apart: 107 bytes, or with refund groups 142
+    // until a Change Currency record with a right checksum, 219 from it on.
+    void walkCells_data()
+    {
+        QTest::addColumn<bool>("refundGroups");
+        QTest::addColumn<int>("changeCurrency");   // 0: none, 1: right checksum, 2: wrong
+        QTest::addColumn<int>("cellAfter");
+        QTest::addColumn<int>("currencyChangeValue");
+        QTest::newRow("107") << false << 0 << 107 << -1;
+        QTest::newRow("107 after a Change Currency record") << false << 1 << 107 << 0;
+        QTest::newRow("142") << true << 0 << 142 << -1;
+        QTest::newRow("219 after a Change Currency record") << true << 1 << 219 << 0;
+        QTest::newRow("142 after one with a wrong checksum") << true << 2 << 142 << -1;
+    }
+    void walkCells()
+    {
+        QFETCH(bool, refundGroups);
+        QFETCH(int, changeCurrency);
+        QFETCH(int, cellAfter);
+        QFETCH(int, currencyChangeValue);
+        CellImage image(cellOf(refundGroups));
+        image.record(11, date4(at(1)) + QByteArray(9, '\x11'));
+        image.record(11, date4(at(2)) + QByteArray(9, '\x11'));
+        // The cell the walk asks for after the Change Currency record.
+        image.setCell(cellAfter);
+        if (changeCurrency)
+            image.record(21, date4(at(3)) + bytesOf({0, 0}), changeCurrency == 2 ? 1 : 0);
+        image.record(11, date4(at(4)) + QByteArray(9, '\x11'));
+        image.record(11, date4(at(5)) + QByteArray(9, '\x11'));
+        CFmHelperBG parser(device(refundGroups));
+        const QList<FmReportLine> lines = walk(parser, image.hex());
+        QStringList records;
+        for (const FmReportLine &l : lines)
+            if (l.recordName.startsWith("record") || l.recordName.startsWith("Unrecognized"))
+                records.append(l.recordName + " " + l.value);
+        QCOMPARE(records, QStringList({"record 'FM_IBSA_ID' " + dateText(1), "record 'FM_IBSA_ID' " + dateText(2),
+                                       "record 'FM_IBSA_ID' " + dateText(4), "record 'FM_IBSA_ID' " + dateText(5)}));
+        QCOMPARE(parser.currencyChangeValue, currencyChangeValue);
+        QCOMPARE(parser.cellBytes(), cellAfter);
+    }
+
+    // A first pass without lines still converts at the changeover.
+    void firstPassConvertsWithoutLines()
+    {
+        CellImage image(107);
+        image.record(3, zReport(at(1), 1, groups({10000})));
+        image.record(22, currency(2, 0));
+        image.record(22, currency(3, 2));
+        CFmHelperBG parser(device());
+        QVERIFY(!parser.parseImage(image.hex(), nullptr, nullptr, 1));
+        QCOMPARE(parser.turnoverSums[0], 51.12919);
+    }
+
+    // The report's texts in their contexts: the parser's own, and the
+    // general one for payments and currencies.
+    void textsInTheirContexts()
+    {
+        Translator translator;
+        QCoreApplication::installTranslator(&translator);
+        CellImage image(107);
+        image.record(20, cashReport(1, 1, groups({10000}), 10000));
+        image.record(22, currency(2, 4));
+        CFmHelperBG parser(device());
+        const QList<FmReportLine> lines = walk(parser, image.hex());
+        QCoreApplication::removeTranslator(&translator);
+        const QStringList all = shown(lines);
+        QVERIFY(all.contains("ОБЩ ОТЧЕТ В ЕВРО |  | "));
+        QCOMPARE(all.last(), QString(" | Sum Payment 'В БРОЙ' | 100.00"));
+        QVERIFY(all.contains(" | Total Turnover | 0.00"));
+    }
+
+    void parserOfBulgaria()
+    {
+        const std::unique_ptr<CFmHelper> parser = fmParserFor(device(true));
+        auto *bg = qobject_cast<CFmHelperBG *>(parser.get());
+        QVERIFY(bg);
+        QVERIFY(bg->hasRefundGroups);
+        FmDeviceFacts model11 = device(true);
+        model11.model.modelType = 11;
+        QVERIFY(!CFmHelperBG(model11).hasRefundGroups);
+        QCOMPARE(CFmHelperBG::paymentName(10), QString("'reserved 2'"));
+        QVERIFY(CFmHelperBG::paymentName(11).isEmpty());
+        QVERIFY(CFmHelperBG::paymentName(-1).isEmpty());
+        QVERIFY(!CFmHelperBG(device()).buildTotalReport(nullptr));
+    }
+
+    // A 16 MiB image: the walk reports on its timer (where a window runs its
+    // event loop), ends with the sums the image holds, and a Stop ends it
+    // without a total report of partial sums.
+    void sixteenMebibytes()
+    {
+        ImageTotals totals;
+        const QByteArray image = bulgarianImage(16 * 1024 * 1024, &totals);
+        Progress progress;
+        CFmHelperBG parser(device(true));
+        parser.secondBlockStart = totals.blockStart;
+        QList<FmReportLine> lines;
+        parser.parseImage(image, &totals.block, &lines, 0, &progress);
+        QVERIFY(!parser.walkStopped);
+        QCOMPARE(parser.lastZNumber, totals.reports);
+        for (int i = 0; i < CFmHelperBG::turnoverEntries; ++i)
+            QVERIFY2(qAbs(parser.turnoverSums[size_t(i)] - totals.turnover[size_t(i)]) < 0.000005,
+                     qPrintable(QString::number(i)));
+        for (int j = 0; j < CFmHelperBG::paymentTypes; ++j)
+            QVERIFY2(qAbs(parser.paymentSums[size_t(j)] - totals.payments[size_t(j)]) < 0.000005,
+                     qPrintable(QString::number(j)));
+        // Two million lines: looked at one by one, not as text.
+        qsizetype title = lines.size() - 1;
+        while (title >= 0 && !lines.at(title).recordName.startsWith(QLatin1String("TOTAL REPORT")))
+            --title;
+        QVERIFY(title > 0);
+        QCOMPARE(lines.at(title).recordName, QString("TOTAL REPORT IN EURO"));
+        for (const FmReportLine &l : lines)
+            QVERIFY(!l.recordName.startsWith(QLatin1String("Unrecognized")) && !l.recordName.startsWith(QLatin1String("Record With")));
+
+        Progress stopping;
+        stopping.stopAfter = 3;
+        CFmHelperBG stopped(device(true));
+        stopped.secondBlockStart = totals.blockStart;
+        QList<FmReportLine> partial;
+        stopped.parseImage(image, &totals.block, &partial, 0, &stopping);
+        QVERIFY(stopped.walkStopped);
+        QVERIFY(partial.size() < lines.size());
+        QVERIFY(totalReport(partial).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBulgarianSums)
+#include "tst_bgsums.moc"
