@@ -3,7 +3,9 @@
 // commands it understands. Plain data and pure functions: no threads, no I/O.
 
 #include <QByteArray>
+#include <QList>
 #include <QMap>
+#include <QPair>
 
 // The fields of the identification answer (90 "1") and of the device-information
 // answer (160 "S").
@@ -73,6 +75,13 @@ struct EmulatorReply
     QByteArray data;
     QByteArray status;
     bool noAnswer = false;        // send nothing at all
+    // What the device sends before this answer, as Emulator::setStream and
+    // Emulator::setSignedTransfer describe: streamed items (mode 1 lines,
+    // mode 2 records), or a signed report transfer of numbered files.
+    int streamMode = 0;
+    QList<QByteArray> streamItems;
+    bool signedTransfer = false;
+    QList<QPair<quint64, QByteArray>> signedFiles;
 };
 
 // The built-in answer of one command on this state; `status` is the status the

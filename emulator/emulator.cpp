@@ -81,6 +81,59 @@ struct Stream
     EmulatorReply finalReply;
 };
 
+bool linesStream(int mode, const QList<QByteArray> &items, const EmulatorReply &finalReply, Stream &stream)
+{
+    if (mode != 1 && mode != 2)
+        return false;
+    if (mode == 2) {
+        for (const QByteArray &record : items) {
+            if (record.size() > 255)
+                return false;
+        }
+    }
+    stream.mode = mode;
+    stream.items = items;
+    stream.finalReply = finalReply;
+    return true;
+}
+
+Stream transferStream(const QList<QPair<quint64, QByteArray>> &files, const EmulatorReply &finalReply)
+{
+    enum : quint8 { Write = 1, FileStart = 4, FileEnd = 5, EndTransfer = 8, Reply = 16 };
+    Stream stream;
+    stream.mode = kFileTransfer;
+    stream.finalReply = finalReply;
+    auto add = [&stream](quint8 operation, quint64 argument, const QByteArray &data) {
+        stream.items.append(transferFrame(operation, argument, data));
+        stream.replies.append(quint8(operation + Reply));
+    };
+    for (const auto &file : files) {
+        add(FileStart, file.first, QByteArray());
+        for (int at = 0; at < file.second.size(); at += kTransferChunk) {
+            const QByteArray chunk = file.second.mid(at, kTransferChunk);
+            add(Write, quint64(chunk.size()), chunk);
+        }
+        add(FileEnd, 0, QByteArray());
+    }
+    add(EndTransfer, 0, QByteArray());
+    return stream;
+}
+
+// A handler's answer that brings its own stream: the stream, and the answer after it.
+bool streamOfReply(const EmulatorReply &reply, Stream &stream)
+{
+    EmulatorReply after = reply;
+    after.streamMode = 0;
+    after.streamItems.clear();
+    after.signedTransfer = false;
+    after.signedFiles.clear();
+    if (reply.signedTransfer) {
+        stream = transferStream(reply.signedFiles, after);
+        return true;
+    }
+    return reply.streamMode != 0 && linesStream(reply.streamMode, reply.streamItems, after, stream);
+}
+
 struct Request
 {
     QByteArray frame;
@@ -420,11 +473,14 @@ void EmulatorPrivate::handle(const Request &request)
     if (resend) {
         reply = lastReply;
     } else {
-        if (streaming)
+        if (streaming) {
             reply = stream.finalReply;
-        else if (handler)
+        } else if (handler) {
             reply = handler(request.data);
-        else
+            streaming = streamOfReply(reply, stream);
+            if (streaming)
+                reply = stream.finalReply;
+        } else
             reply = builtInReply(snapshot, request.command, request.data, status);
         if (!reply.status.isEmpty()) {
             std::lock_guard<std::mutex> lock(mutex);
@@ -733,19 +789,10 @@ void Emulator::setHandler(int command, Handler handler)
 bool Emulator::setStream(int command, int mode, const QList<QByteArray> &items,
                          const EmulatorReply &finalReply)
 {
-    if (mode != 1 && mode != 2)
-        return false;
-    if (mode == 2) {
-        for (const QByteArray &record : items) {
-            if (record.size() > 255)
-                return false;
-        }
-    }
-    std::lock_guard<std::mutex> lock(d->mutex);
     Stream stream;
-    stream.mode = mode;
-    stream.items = items;
-    stream.finalReply = finalReply;
+    if (!linesStream(mode, items, finalReply, stream))
+        return false;
+    std::lock_guard<std::mutex> lock(d->mutex);
     d->streams[command & 0xFF] = stream;
     return true;
 }
@@ -753,23 +800,10 @@ bool Emulator::setStream(int command, int mode, const QList<QByteArray> &items,
 void Emulator::setSignedTransfer(int command, const QList<SignedFile> &files,
                                  const EmulatorReply &finalReply)
 {
-    enum : quint8 { Write = 1, FileStart = 4, FileEnd = 5, EndTransfer = 8, Reply = 16 };
-    Stream stream;
-    stream.mode = kFileTransfer;
-    stream.finalReply = finalReply;
-    auto add = [&stream](quint8 operation, quint64 argument, const QByteArray &data) {
-        stream.items.append(transferFrame(operation, argument, data));
-        stream.replies.append(quint8(operation + Reply));
-    };
-    for (const SignedFile &file : files) {
-        add(FileStart, file.number, QByteArray());
-        for (int at = 0; at < file.bytes.size(); at += kTransferChunk) {
-            const QByteArray chunk = file.bytes.mid(at, kTransferChunk);
-            add(Write, quint64(chunk.size()), chunk);
-        }
-        add(FileEnd, 0, QByteArray());
-    }
-    add(EndTransfer, 0, QByteArray());
+    QList<QPair<quint64, QByteArray>> numbered;
+    for (const SignedFile &file : files)
+        numbered.append({file.number, file.bytes});
+    const Stream stream = transferStream(numbered, finalReply);
     std::lock_guard<std::mutex> lock(d->mutex);
     d->streams[command & 0xFF] = stream;
 }

@@ -3,6 +3,8 @@
 
 #include "emulator/catalogueidentity.h"
 #include "emulator/emulator.h"
+#include "emulator/fiscalmemory/fmemulator.h"
+#include "emulator/fiscalmemory/fmsampleimage.h"
 #include "emulator/settings/settingsdevice.h"
 #include "emulator/tables/deviceinfo.h"
 #include "emulator/tables/itemtables.h"
@@ -12,6 +14,8 @@
 
 #include <QCommandLineParser>
 #include <QStringList>
+
+#include <memory>
 
 #include <csignal>
 #include <cstdio>
@@ -56,6 +60,9 @@ int main(int argc, char *argv[])
                       QStringLiteral("id")});
     parser.addOption({QStringLiteral("baud"), QStringLiteral("Pace the line at <rate> baud (0: unpaced)."),
                       QStringLiteral("rate"), QStringLiteral("0")});
+    parser.addOption({QStringLiteral("fm-image"),
+                      QStringLiteral("Serve the fiscal-memory dump <file> (default: generated records)."),
+                      QStringLiteral("file")});
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "ledvar-emulator: %s\n", qPrintable(parser.errorText()));
         return 2;
@@ -107,6 +114,18 @@ int main(int argc, char *argv[])
         identity.country = country;
         emulator.setIdentity(identity);
     }
+    const auto fiscalMemory = std::make_shared<EmulatedFiscalMemory>();
+    if (parser.isSet(QStringLiteral("fm-image"))) {
+        QString error;
+        if (!fiscalMemory->loadImage(parser.value(QStringLiteral("fm-image")), &error)) {
+            std::fprintf(stderr, "ledvar-emulator: %s: %s\n", qPrintable(parser.value(QStringLiteral("fm-image"))),
+                         qPrintable(error));
+            return 2;
+        }
+    } else {
+        fiscalMemory->setImage(fmSampleImage(model.country, 16 * 1024, model.fiveByteDates == 1));
+    }
+    installFiscalMemoryHandlers(emulator, fiscalMemory);
 
     QString error;
     if (!emulator.start(parser.value(QStringLiteral("link")), &error)) {

@@ -1,0 +1,300 @@
+#include "emulator/fiscalmemory/fmemulator.h"
+
+#include "emulator/devicestate.h"
+#include "emulator/emulator.h"
+
+#include <QDate>
+#include <QFile>
+#include <QMutexLocker>
+
+namespace {
+enum Command : int {
+    PrintByNumber = 73,      // detailed, by report numbers
+    PrintByDate = 94,        // detailed, by dates
+    SummaryByNumber = 95,
+    SummaryByDate = 79,
+    TextTransfer = 153,
+    DeviceInfo = 160,
+    Password = 192,
+};
+
+constexpr int kWrongPassword = 66;
+// A report names at most this many reports or days: the rest of a wide range is summed up.
+constexpr int kMostItems = 400;
+
+EmulatorReply refused(const Emulator &emulator, char bits, int errorCode = 0)
+{
+    EmulatorReply reply;
+    reply.status = normalizedStatus(emulator.status());
+    reply.status[0] = char(reply.status.at(0) | EmulatorStatus::commonError | bits);
+    if (errorCode)
+        reply.status[3] = char(0x80 | (errorCode & 0x7F));
+    return reply;
+}
+
+QDate reportDate(const QByteArray &text)
+{
+    if (text.size() != 6)
+        return QDate();
+    bool ok = false;
+    text.toInt(&ok);
+    if (!ok)
+        return QDate();
+    return QDate(2000 + text.mid(4, 2).toInt(), text.mid(2, 2).toInt(), text.left(2).toInt());
+}
+
+bool byNumber(int command)
+{
+    return command == PrintByNumber || command == SummaryByNumber;
+}
+
+// The range of a report command, or false when the device cannot read it.
+bool readRange(int command, const QList<QByteArray> &fields, qint64 *first, qint64 *last)
+{
+    if (fields.size() < 2)
+        return false;
+    if (byNumber(command)) {
+        bool ok1 = false, ok2 = false;
+        *first = fields.at(0).toLongLong(&ok1);
+        *last = fields.at(1).toLongLong(&ok2);
+        return ok1 && ok2 && *first >= 1 && *last >= *first;
+    }
+    const QDate from = reportDate(fields.at(0));
+    const QDate to = reportDate(fields.at(1));
+    if (!from.isValid() || !to.isValid() || to < from)
+        return false;
+    *first = from.toJulianDay();
+    *last = to.toJulianDay();
+    return true;
+}
+
+QByteArray itemName(int command, qint64 item)
+{
+    if (byNumber(command))
+        return QByteArray::number(item);
+    return QDate::fromJulianDay(item).toString(QStringLiteral("dd.MM.yyyy")).toLatin1();
+}
+
+QByteArray markedLine(int n, const QByteArray &text)
+{
+    return QByteArray::number(n).rightJustified(7, '0') + "\tN\t" + text + "\r\n";
+}
+
+// A signed file of some kilobytes whose bytes include the framing's own
+// characters, so that its transfer needs escapes.
+QByteArray signedFile(quint64 number)
+{
+    QByteArray bytes = "0\x82\x13\x37" + QByteArray::number(number) + "~|}";
+    for (int i = 0; bytes.size() < 5000 + int(number % 7) * 300; ++i)
+        bytes.append(char((i * 31 + int(number)) & 0xFF));
+    return bytes;
+}
+}
+
+void EmulatedFiscalMemory::setMemorySize(qint64 bytes)
+{
+    QMutexLocker lock(&mutex);
+    size = qBound<qint64>(blockBytes, bytes, largestMemory);
+}
+
+qint64 EmulatedFiscalMemory::memorySize() const
+{
+    QMutexLocker lock(&mutex);
+    return size;
+}
+
+void EmulatedFiscalMemory::setImage(const QByteArray &bytes)
+{
+    QMutexLocker lock(&mutex);
+    written = bytes.left(largestMemory);
+}
+
+QByteArray EmulatedFiscalMemory::image() const
+{
+    QMutexLocker lock(&mutex);
+    return written;
+}
+
+bool EmulatedFiscalMemory::loadImage(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    if (file.size() > largestMemory) {
+        if (error)
+            *error = QStringLiteral("larger than 16 MiB");
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    QMutexLocker lock(&mutex);
+    written = bytes;
+    // The smallest memory that holds the image, as the device's own would.
+    while (size < qint64(written.size()) + 160 && size < largestMemory)
+        size *= 2;
+    return true;
+}
+
+QByteArray EmulatedFiscalMemory::bytesAt(qint64 address, int count) const
+{
+    QMutexLocker lock(&mutex);
+    QByteArray out(count, '\xFF');
+    if (address < written.size()) {
+        const int have = int(qMin<qint64>(count, written.size() - address));
+        memcpy(out.data(), written.constData() + address, size_t(have));
+    }
+    return out;
+}
+
+void EmulatedFiscalMemory::setShortBlockAt(int request, int missingDigits)
+{
+    QMutexLocker lock(&mutex);
+    shortAt = request;
+    shortBy = missingDigits;
+}
+
+void EmulatedFiscalMemory::setPassword(const QByteArray &p)
+{
+    QMutexLocker lock(&mutex);
+    password = p;
+}
+
+QByteArray EmulatedFiscalMemory::lastPassword() const
+{
+    QMutexLocker lock(&mutex);
+    return lastPasswordSeen;
+}
+
+void EmulatedFiscalMemory::setSignedFiles(const QList<QPair<quint64, QByteArray>> &files)
+{
+    QMutexLocker lock(&mutex);
+    signedFiles = files;
+    customSigned = true;
+}
+
+QList<EmulatedReport> EmulatedFiscalMemory::reports() const
+{
+    QMutexLocker lock(&mutex);
+    return seen;
+}
+
+QList<QByteArray> EmulatedFiscalMemory::reportLines(int command, const QByteArray &from, const QByteArray &to)
+{
+    QList<QByteArray> fields = {from, to};
+    qint64 first = 0, last = 0;
+    if (!readRange(command, fields, &first, &last))
+        return {};
+    const bool summary = command == SummaryByNumber || command == SummaryByDate;
+    QList<QByteArray> lines;
+    int n = 0;
+    lines << markedLine(++n, summary ? "FISCAL MEMORY REPORT - SUMMARY" : "FISCAL MEMORY REPORT");
+    lines << markedLine(++n, "FROM " + itemName(command, first) + " TO " + itemName(command, last));
+    const qint64 shown = qMin<qint64>(last, first + kMostItems - 1);
+    for (qint64 item = first; item <= shown; ++item) {
+        lines << markedLine(++n, (byNumber(command) ? "DAILY REPORT " : "DAY ") + itemName(command, item));
+        if (!summary)
+            lines << markedLine(++n, "TOTAL            " + QByteArray::number(item % 1000) + ".00");
+    }
+    // A line the device does not mark: the report file leaves it out.
+    lines << QByteArray("------------------------------------------\r\n");
+    lines << markedLine(++n, "END OF REPORT");
+    return lines;
+}
+
+QByteArray EmulatedFiscalMemory::blockAnswer(const QByteArray &data, bool *ok)
+{
+    *ok = false;
+    const QByteArray hex = data.mid(1);
+    bool parsed = false;
+    const qint64 address = hex.toLongLong(&parsed, 16);
+    int missing = 0;
+    {
+        QMutexLocker lock(&mutex);
+        ++requests;
+        if (!parsed || hex.isEmpty() || hex != QByteArray::number(address, 16).toUpper())
+            return QByteArray();
+        if (address < 0 || address + blockBytes > size)
+            return QByteArray();
+        if (requests == shortAt)
+            missing = shortBy;
+    }
+    *ok = true;
+    QByteArray block = bytesAt(address, blockBytes).toHex().toUpper();
+    block.chop(qBound(0, missing, int(block.size())));
+    return hex + ',' + block;
+}
+
+void installFiscalMemoryHandlers(Emulator &emulator, const std::shared_ptr<EmulatedFiscalMemory> &memory)
+{
+    Emulator *device = &emulator;
+    emulator.setHandler(DeviceInfo, [device, memory](const QByteArray &data) {
+        if (!data.startsWith('F')) {
+            const QByteArray status = normalizedStatus(device->status());
+            return builtInReply(device->state(), DeviceInfo, data, status);
+        }
+        bool ok = false;
+        EmulatorReply reply;
+        reply.data = memory->blockAnswer(data, &ok);
+        return ok ? reply : refused(*device, EmulatorStatus::syntaxError);
+    });
+    emulator.setHandler(Password, [device, memory](const QByteArray &data) {
+        QMutexLocker lock(&memory->mutex);
+        memory->lastPasswordSeen = data;
+        if (!memory->password.isEmpty() && data != memory->password)
+            return refused(*device, 0, kWrongPassword);
+        EmulatorReply reply;
+        reply.data = "P";
+        return reply;
+    });
+    emulator.setHandler(TextTransfer, [memory](const QByteArray &) {
+        QMutexLocker lock(&memory->mutex);
+        memory->textTransfer = true;
+        EmulatorReply reply;
+        reply.data = "P";
+        return reply;
+    });
+    for (const int command : {PrintByNumber, SummaryByNumber, PrintByDate, SummaryByDate}) {
+        emulator.setHandler(command, [device, memory, command](const QByteArray &data) {
+            const QList<QByteArray> fields = data.split(',');
+            qint64 first = 0, last = 0;
+            bool toPc = false;
+            {
+                QMutexLocker lock(&memory->mutex);
+                toPc = memory->textTransfer;
+                memory->textTransfer = false;
+            }
+            if (!readRange(command, fields, &first, &last))
+                return refused(*device, EmulatorStatus::syntaxError);
+            const QList<QByteArray> options = fields.mid(2);
+            EmulatedReport report;
+            report.command = command;
+            report.data = data;
+            EmulatorReply reply;
+            reply.data = "P";
+            if (options.contains("SignRep")) {
+                report.output = EmulatedReport::Signed;
+                reply.signedTransfer = true;
+                QMutexLocker lock(&memory->mutex);
+                if (memory->customSigned) {
+                    reply.signedFiles = memory->signedFiles;
+                } else {
+                    const qint64 count = qMin<qint64>(last - first + 1, 5);
+                    for (qint64 i = 0; i < count; ++i)
+                        reply.signedFiles.append({quint64(byNumber(command) ? first + i : i + 1),
+                                                  signedFile(quint64(first + i))});
+                }
+            } else if (options.contains("SDCard")) {
+                report.output = EmulatedReport::SdCard;
+            } else if (toPc) {
+                report.output = EmulatedReport::Streamed;
+                reply.streamMode = 1;
+                reply.streamItems = EmulatedFiscalMemory::reportLines(command, fields.at(0), fields.at(1));
+            }
+            QMutexLocker lock(&memory->mutex);
+            memory->seen.append(report);
+            return reply;
+        });
+    }
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Fiscal-memory images made of well-formed records of one country, for the
+// emulated device and the benchmarks: built with the tests' record builder,
+// never stored.
+
+#include <QByteArray>
+
+// The 16-byte header, an initial record, then daily reports and event
+// records in turn with rising dates, in the record lengths of the country,
+// until the image holds at least `bytes` bytes.
+QByteArray fmSampleImage(int country, int bytes, bool fiveByteDates = false);

@@ -1,0 +1,252 @@
+#include "fiscalmemory/fmio/fmreports.h"
+
+#include "app/sdhelper.h"
+#include "catalogue/devicecodec.h"
+#include "fiscalmemory/fmio/fmfiles.h"
+#include "fiscalmemory/fmio/fmsignedtransfer.h"
+#include "link/linkfeedback.h"
+#include "link/wserial.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QThread>
+
+namespace {
+enum : int {
+    DetailedByNumber = 0x49,
+    SummaryByNumber = 0x5F,
+    DetailedByDate = 0x5E,
+    SummaryByDate = 0x4F,
+    TextTransfer = 0x99,
+    Password = 0xC0,
+};
+enum : quint16 { ResultInput = 206, ResultEmpty = 223 };
+constexpr int kRomania = 9;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("FmReportsDialog", text);
+}
+
+QByteArray ddMMyy(const QDate &d)
+{
+    return d.toString(QStringLiteral("ddMMyy")).toLatin1();
+}
+
+QString padded(const QByteArray &number)
+{
+    return QStringLiteral("%1").arg(QString::fromLatin1(number), 6, QLatin1Char('0'));
+}
+
+QString upToNul(const QByteArray &bytes)
+{
+    const int nul = int(bytes.indexOf('\0'));
+    return QString::fromLatin1(nul < 0 ? bytes : bytes.left(nul));
+}
+
+bool reencodesUtf8(const FmReportDevice &device)
+{
+    const QString checksum = upToNul(device.firmwareChecksum);
+    return (device.country == 6 && (checksum == QLatin1String("F30B") || checksum == QLatin1String("F27C")))
+           || device.country == 8 || device.country == 37;
+}
+
+quint16 defaultSave(const QByteArray &text, QString &path, const QString &folder, TextSink *title)
+{
+    CSdHelper writer;
+    return quint16(writer.saveTextToFile(text, path, folder, nullptr, [title](const QString &t) {
+        if (title)
+            title->setText(t);
+    }));
+}
+}
+
+bool fmReportNeedsPassword(int country)
+{
+    return country == 13 || country == 8 || country == 11;
+}
+
+FmReportRequest buildFmReportRequest(const FmReportChoice &c, const FmReportDevice &device, const QDate &start)
+{
+    FmReportRequest r;
+    const bool romania = device.country == kRomania;
+    const bool special = c.xml || c.sdCard;
+    const bool summary = c.summary && !special;
+    const bool printOnDevice = c.printOnDevice && !special;
+    const bool payments = c.payments && !special && device.modelType != 4 && device.modelType != 7;
+
+    QByteArray from, to;
+    switch (c.criterion) {
+    case FmReportCriterion::Number: {
+        bool ok1 = false, ok2 = false;
+        const uint first = c.fromNumber.toUInt(&ok1);
+        const uint last = c.toNumber.toUInt(&ok2);
+        if (!ok1 || !ok2) {
+            r.result = ResultInput;
+            return r;
+        }
+        from = QByteArray::number(first);
+        to = QByteArray::number(last);
+        break;
+    }
+    case FmReportCriterion::Date:
+        if (!c.fromDate.isValid() || !c.toDate.isValid()) {
+            r.result = ResultInput;
+            return r;
+        }
+        from = ddMMyy(c.fromDate);
+        to = ddMMyy(c.toDate);
+        break;
+    case FmReportCriterion::Month: {
+        const QDate first(c.year, c.month, 1);
+        if (c.month < 1 || c.year < 1 || !first.isValid()) {
+            r.result = ResultInput;
+            return r;
+        }
+        from = ddMMyy(first);
+        to = ddMMyy(QDate(c.year, c.month, first.daysInMonth()));
+        break;
+    }
+    case FmReportCriterion::Template: {
+        if (c.templateDay < 1 || !start.isValid()) {
+            r.result = ResultInput;
+            return r;
+        }
+        const QDate first(start.year(), start.month(), qMin(c.templateDay, start.daysInMonth()));
+        from = ddMMyy(first);
+        to = ddMMyy(first.addMonths(1));
+        break;
+    }
+    case FmReportCriterion::None:
+        r.result = ResultInput;
+        return r;
+    }
+    const bool byNumber = c.criterion == FmReportCriterion::Number;
+    r.data = from + ',' + to;
+    if (!c.xml) {
+        if (romania)
+            r.reportName = QStringLiteral("%1_%2_%3")
+                               .arg(byNumber ? QStringLiteral("N") : QStringLiteral("D"),
+                                    byNumber ? padded(from) : QString::fromLatin1(from),
+                                    byNumber ? padded(to) : QString::fromLatin1(to));
+        else
+            r.reportName = (byNumber ? QStringLiteral("Doc%1_to_%2") : QStringLiteral("Date%1_to_%2"))
+                               .arg(QString::fromLatin1(from), QString::fromLatin1(to));
+    }
+    if (payments)
+        r.data += ",PAY";
+    r.textToPc = !printOnDevice;
+    if (printOnDevice && device.firm == 1 && romania && device.modelType == 2)
+        r.data += ",PC";
+    if (c.sha) {
+        r.data += ",SHA";
+        if (!romania)
+            r.reportName += QStringLiteral("_SHA256");
+    } else if (c.xml) {
+        r.sendOnly = true;
+        r.data += ",SignRep";
+    } else if (c.sdCard) {
+        r.sendOnly = true;
+        r.data += ",SDCard";
+        if (!romania)
+            r.reportName += QStringLiteral("_SDcard");
+    }
+    r.command = byNumber ? (summary ? SummaryByNumber : DetailedByNumber)
+                         : (summary ? SummaryByDate : DetailedByDate);
+    if (summary && !romania)
+        r.reportName += QStringLiteral("_short");
+    r.checkPaper = printOnDevice;
+    return r;
+}
+
+FmReportOutcome runFmReport(WSerial &link, const FmReportRun &run)
+{
+    FmReportOutcome out;
+    if (run.password) {
+        out.result = link.transact(Password, *run.password, true);
+        // The frame held the password: nothing keeps it past its exchange.
+        link.lastFrame.fill('\0');
+        link.lastFrame.clear();
+        if (out.result != 0) {
+            out.passwordRefused = out.result != 200;
+            return out;
+        }
+    }
+    const FmReportRequest request = buildFmReportRequest(run.choice, run.device, QDate::currentDate());
+    if (request.result != 0) {
+        out.result = request.result;
+        return out;
+    }
+    if (run.bar) {
+        run.bar->reset();
+    }
+    if (request.textToPc && link.transact(TextTransfer, QByteArray(), false, false, run.bar, run.status) == 0)
+        link.streamMode = 1;
+    if (request.sendOnly)
+        link.streamMode = 3;
+    out.sentReport = true;
+    out.result = link.transact(request.command, request.data, false, request.checkPaper, run.bar, run.status);
+    if (run.choice.xml) {
+        FmSignedTransfer transfer;
+        transfer.link = &link;
+        transfer.commandResult = out.result;
+        transfer.baseName = run.baseName;
+        transfer.reportName = request.reportName;
+        transfer.title = run.title;
+        transfer.progress = run.bar;
+        transfer.openFailed = run.openFailed;
+        const FmTransferOutcome signedOut = runFmSignedTransfer(transfer);
+        out.result = signedOut.result;
+        out.signedFiles = signedOut.files;
+        return out;
+    }
+    link.streamMode = 0;
+    if (!request.textToPc || out.result != 0)
+        return out;
+    if (run.choice.sdCard)
+        return out;    // the card holds the report; nothing comes to the PC
+
+    out.result = ResultEmpty;
+    QByteArray text = link.answer;
+    // The text begins after the stream's start byte, which is no part of its first line.
+    const int start = int(text.indexOf('\x1A'));
+    if (start >= 0)
+        text.remove(0, start + 1);
+    if (text.isEmpty())
+        return out;
+    QString path;
+    if (run.device.country == kRomania) {
+        path = fmRomanianReportPath(run.baseName, request.reportName);
+        const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')));
+        if (!QDir(folder).exists()) {
+            QDir().mkdir(folder);
+            QThread::msleep(100);
+        }
+    } else {
+        path = run.baseName + request.reportName + QStringLiteral(".TXT");
+    }
+    if (run.title)
+        run.title->setText(QStringLiteral("Openning file: ") + path);
+    if (reencodesUtf8(run.device)) {
+        const DeviceCodec *codec = deviceCodecForSlots();
+        const QString decoded = QString::fromUtf8(text);
+        text = codec ? codec->fromUnicode(decoded) : decoded.toLatin1();
+    }
+    out.result = run.saveText ? run.saveText(text, path) : defaultSave(text, path, run.outputFolder, run.title);
+    if (out.result == 0)
+        out.filePath = path;
+    return out;
+}
+
+QString fmReportResultText(quint16 result, bool xml, int country)
+{
+    if (result == 0) {
+        const QString kind = xml ? QStringLiteral("XML ")
+                             : country == kRomania ? QStringLiteral("MF ")
+                                                   : QStringLiteral("TXT ");
+        return kind + tr("is read successfully.");
+    }
+    if (result == 201)
+        return tr("Reading FM from device stopped.");
+    return xml ? tr("Creating XML failed.") : tr("Reading FM from device failed.");
+}

@@ -1,0 +1,236 @@
+#include "fiscalmemory/fmio/fmsignedtransfer.h"
+
+#include "link/linkfeedback.h"
+#include "link/linkstate.h"
+#include "link/rpclink.h"
+#include "link/wserial.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QThread>
+
+#include <cerrno>
+#include <memory>
+
+namespace {
+enum : quint8 {
+    Write = 1,
+    FileZStart = 4,
+    FileZEnd = 5,
+    FileRStart = 6,
+    FileREnd = 7,
+    EndTransfer = 8,
+    Reply = 16,
+};
+enum : quint16 { ResultStopped = 201, ResultFile = 211, ResultSilent = 212 };
+constexpr int kReadSize = 512;
+
+FmTransferTimings &timings()
+{
+    static FmTransferTimings t;
+    return t;
+}
+
+const char *operationName(quint8 operation)
+{
+    switch (operation) {
+    case Write: return " RPC_CMD_WRITE ";
+    case FileZStart: return " RPC_CMD_FILEZ_START ";
+    case FileZEnd: return " RPC_CMD_FILEZ_END ";
+    case FileRStart: return " RPC_CMD_FILER_START ";
+    case FileREnd: return " RPC_CMD_FILER_END ";
+    case EndTransfer: return " RPC_CMD_END_TRANS ";
+    default: return nullptr;
+    }
+}
+
+QString number4(quint64 n)
+{
+    return QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
+}
+
+class Transfer
+{
+public:
+    explicit Transfer(const FmSignedTransfer &in) : in(in) {}
+
+    FmTransferOutcome run()
+    {
+        rpcBindSerial(in.link);
+        rpc = rpcInstance();
+        if (stopRequested) {
+            out.result = ResultStopped;
+        } else {
+            QThread::msleep(ulong(qMax(0, timings().startPauseMs)));
+            sinceFrame.start();
+            if (in.commandResult != 0)
+                out.result = in.commandResult;
+            else
+                loop();
+        }
+        rpcDeactivate();
+        // A file whose end frame never came is incomplete: it is not kept.
+        if (file)
+            file->cancelWriting();
+        file.reset();
+        in.link->streamMode = 0;
+        if (out.result == 0) {
+            // The device's framed answer to the report command follows the transfer.
+            in.link->transact(0, QByteArray());
+            if (out.bytesWritten == 0)
+                out.result = ResultFile;
+        }
+        return out;
+    }
+
+private:
+    void loop()
+    {
+        char buffer[kReadSize];
+        while (out.result == 0 && !finished) {
+            QCoreApplication::processEvents();
+            if (stopRequested) {
+                out.result = ResultStopped;
+                break;
+            }
+            const int got = in.link->readBytes(buffer, kReadSize);
+            if (got > 0) {
+                qDebug() << "Bytes Read: " << got;
+                rpcFeed(rpc, reinterpret_cast<const quint8 *>(buffer), got);
+                if (rpc->wait && rpc->wait(0))
+                    handle();
+            }
+            if (out.result == 0 && !finished && sinceFrame.elapsed() > timings().frameLimitMs)
+                out.result = ResultSilent;
+        }
+    }
+
+    void reply(quint8 operation)
+    {
+        const quint8 zero[8] = {};
+        rpcSendFrame(rpc, quint8(operation + Reply), zero, nullptr, 0);
+    }
+
+    void handle()
+    {
+        const quint8 operation = rpc->rxCommand[0];
+        const char *name = operationName(operation);
+        if (!name)
+            return;
+        // Every frame renews the limit, data frames too: a long file is no silence.
+        sinceFrame.restart();
+        qDebug() << name;
+        if (in.progress)
+            in.progress->setValue(frames);
+        const quint64 argument = rpcReceivedArgument(rpc);
+        switch (operation) {
+        case Write: {
+            // Never more than the frame brought, whatever its argument says.
+            const qint64 count = qMin<qint64>(qint64(argument), rpc->receive.data.position);
+            if (file && count > 0) {
+                if (file->write(reinterpret_cast<const char *>(rpc->rxData), count) != count) {
+                    fail(file->fileName(), errno);
+                    return;
+                }
+                out.bytesWritten += count;
+            }
+            reply(operation);
+            rpcResetSegments();
+            ++frames;
+            break;
+        }
+        case FileZStart:
+        case FileRStart: {
+            QString partName = in.reportName + QStringLiteral("_Z_") + number4(argument);
+            // The frame carries one number; the second of a two-number name is the file's order.
+            if (operation == FileRStart)
+                partName += QLatin1Char('_') + number4(quint64(out.files.size() + 1));
+            setTitle(QStringLiteral("Reading ") + partName + QStringLiteral("..."));
+            if (file)
+                file->cancelWriting();
+            const QString path = in.baseName + partName + QStringLiteral(".p7b");
+            file = std::make_unique<QSaveFile>(path);
+            errno = 0;
+            if (!file->open(QIODevice::WriteOnly)) {
+                fail(path, errno);
+                return;
+            }
+            reply(operation);
+            rpcResetSegments();
+            ++frames;
+            break;
+        }
+        case FileZEnd:
+        case FileREnd: {
+            reply(operation);
+            if (file) {
+                const QString path = file->fileName();
+                const qint64 size = file->size();
+                errno = 0;
+                if (!file->commit()) {
+                    file.reset();
+                    fail(path, errno);
+                    return;
+                }
+                file.reset();
+                out.files << path;
+                appendTitle(size > 0 ? QStringLiteral(" saved.") : QStringLiteral(" saved empty file."));
+            }
+            rpcResetSegments();
+            ++frames;
+            break;
+        }
+        case EndTransfer:
+            reply(operation);
+            finished = true;
+            ++frames;
+            break;
+        }
+    }
+
+    void fail(const QString &path, int error)
+    {
+        if (file)
+            file->cancelWriting();
+        file.reset();
+        if (in.openFailed)
+            in.openFailed(path, error);
+        out.result = ResultFile;
+    }
+
+    void setTitle(const QString &text)
+    {
+        titleText = text;
+        if (in.title)
+            in.title->setText(titleText);
+    }
+    void appendTitle(const QString &text) { setTitle(titleText + text); }
+
+    const FmSignedTransfer &in;
+    FmTransferOutcome out;
+    RpcLink *rpc = nullptr;
+    std::unique_ptr<QSaveFile> file;
+    QElapsedTimer sinceFrame;
+    QString titleText;
+    int frames = 1;
+    bool finished = false;
+};
+}
+
+const FmTransferTimings &fmTransferTimings()
+{
+    return timings();
+}
+
+void setFmTransferTimings(const FmTransferTimings &t)
+{
+    timings() = t;
+}
+
+FmTransferOutcome runFmSignedTransfer(const FmSignedTransfer &transfer)
+{
+    return Transfer(transfer).run();
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The emulated device with a fiscal memory on a pty under a test's own /dev
+// root, and an open link to it.
+#include "testsupport/fastlink.h"
+
+#include "emulator/emulator.h"
+#include "emulator/fiscalmemory/fmemulator.h"
+#include "fiscalmemory/fmdevice.h"
+#include "link/linkstate.h"
+#include "link/wserial.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+struct FmDeviceFixture
+{
+    QTemporaryDir root;
+    std::unique_ptr<Emulator> device;
+    std::shared_ptr<EmulatedFiscalMemory> memory;
+    std::unique_ptr<WSerial> link;
+
+    bool start(int checksumKind = 0)
+    {
+        setLinkTimings(fastLinkTimings());
+        setDeviceRoot(root.path());
+        stopRequested = false;
+        carryOverAnswer.clear();
+        device = std::make_unique<Emulator>();
+        memory = std::make_shared<EmulatedFiscalMemory>();
+        installFiscalMemoryHandlers(*device, memory);
+        device->setChecksumKind(checksumKind);
+        device->setStatus(QByteArray::fromHex("808080808080"));
+        if (!device->start(root.filePath(QStringLiteral("ttyUSB0"))))
+            return false;
+        link = std::make_unique<WSerial>(checksumKind);
+        return link->openPort(QStringLiteral("ttyUSB0"), 11, false);
+    }
+    void stop()
+    {
+        if (link)
+            link->closePort();
+        link.reset();
+        device.reset();
+        setDeviceRoot(QString());
+        setLinkTimings(LinkTimings());
+    }
+    // The data of every request of one command, in order.
+    QList<QByteArray> requests(int command) const
+    {
+        QList<QByteArray> out;
+        for (const QByteArray &frame : device->receivedFrames())
+            if (frame.size() > 4 && quint8(frame.at(3)) == command)
+                out << frame.mid(4, frame.indexOf('\x05') - 4);
+        return out;
+    }
+};
+
+inline FmDeviceFacts fmDevice(int country)
+{
+    FmDeviceFacts facts;
+    facts.selected = true;
+    facts.country = country;
+    facts.taxGroups = 4;
+    facts.model.country = country;
+    return facts;
+}

@@ -1,0 +1,283 @@
+// Reading the fiscal memory from the emulated device through the real link.
+#include "fmdevicefixture.h"
+
+#include "emulator/fiscalmemory/fmsampleimage.h"
+#include "fiscalmemory/fmhelper.h"
+#include "fiscalmemory/fmio/fmdevicereader.h"
+#include "fiscalmemory/fmparsers.h"
+
+namespace {
+constexpr qint64 MiB = 0x100000;
+const QByteArray erased(64, 'F');
+
+QByteArray hexOf(const QByteArray &bytes) { return bytes.toHex().toUpper(); }
+
+// Written blocks of distinct bytes.
+QByteArray blocks(int count, char seed = 1)
+{
+    QByteArray b;
+    for (int i = 0; i < count * 32; ++i)
+        b.append(char(seed + i % 200));
+    return b;
+}
+
+struct StopAt : FmReadProgress
+{
+    explicit StopAt(int n) : n(n) {}
+    bool blockRead(qint64 address, qint64, const QByteArray &answer) override
+    {
+        addresses << address;
+        answers << answer;
+        return addresses.size() < n;
+    }
+    int n;
+    QList<qint64> addresses;
+    QList<QByteArray> answers;
+};
+}
+
+class TestFmReader : public QObject
+{
+    Q_OBJECT
+    FmDeviceFixture fx;
+
+    FmReadResult read(int country, bool quick, FmReadProgress *progress = nullptr,
+                      std::function<FmAdditionalDataAt(const QByteArray &)> locate = {})
+    {
+        FmReadRequest request;
+        request.device = fmDevice(country);
+        request.quickRead = quick;
+        request.progress = progress;
+        request.locateAdditionalData = std::move(locate);
+        return readFiscalMemory(*fx.link, request);
+    }
+
+private slots:
+    void init() { QVERIFY(fx.start()); }
+    void cleanup() { fx.stop(); }
+
+    void requestsAddressesWithoutLeadingZeros()
+    {
+        QCOMPARE(fmBlockRequest(0), QByteArray("F0"));
+        QCOMPARE(fmBlockRequest(32), QByteArray("F20"));
+        QCOMPARE(fmBlockRequest(0x2A0), QByteArray("F2A0"));
+        QCOMPARE(fmQuickReadLimit(328), 25);
+        QCOMPARE(fmQuickReadLimit(130), 10);
+        QCOMPARE(fmQuickReadLimit(0), 9);
+    }
+
+    // The probes halve the top until the block at top - 160 answers; the walk starts at 0.
+    void probesTheMemorySize_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QList<QByteArray>>("probes");
+        QTest::newRow("16 MiB") << 16 * MiB << QList<QByteArray>{"FFFFF60"};
+        QTest::newRow("2 MiB") << 2 * MiB << QList<QByteArray>{"FFFFF60", "F7FFF60", "F3FFF60", "F1FFF60"};
+        QTest::newRow("none answers")
+            << qint64(512 * 1024) << QList<QByteArray>{"FFFFF60", "F7FFF60", "F3FFF60", "F1FFF60", "FFFF60"};
+    }
+    void probesTheMemorySize()
+    {
+        QFETCH(qint64, size);
+        QFETCH(QList<QByteArray>, probes);
+        fx.memory->setMemorySize(size);
+        fx.memory->setImage(blocks(3));
+        const FmReadResult r = read(fmCode(FmCountry::Kenya), true);
+        const QList<QByteArray> sent = fx.requests(0xA0);
+        QCOMPARE(sent.mid(0, probes.size()), probes);
+        QCOMPARE(sent.value(probes.size()), QByteArray("F0"));
+        QCOMPARE(sent.value(probes.size() + 1), QByteArray("F20"));
+        QCOMPARE(r.memoryTop, qMax(size, MiB));
+        // Kenya's quick read passes nine erased blocks, the tenth ends it.
+        QCOMPARE(r.image, hexOf(blocks(3)) + erased.repeated(10));
+        QCOMPARE(r.result, quint16(0));
+    }
+
+    void wholeReadEndsAtTopLess160()
+    {
+        fx.memory->setMemorySize(MiB);
+        fx.memory->setImage(blocks(40));
+        const FmReadResult r = read(fmCode(FmCountry::Kenya), false);
+        QCOMPARE(r.result, quint16(0));
+        QCOMPARE(r.image.size(), qsizetype(2 * (MiB - 128)));
+        QCOMPARE(fx.requests(0xA0).last(), fmBlockRequest(MiB - 160));
+        QVERIFY(r.image.startsWith(hexOf(blocks(40))));
+    }
+
+    // Nine erased blocks and then a written one do not end a quick read; ten in a row do.
+    void quickReadEndsAfterTheLimit_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("Kenya") << fmCode(FmCountry::Kenya) << 9;
+        QTest::newRow("Romania") << fmCode(FmCountry::Romania) << 25;
+    }
+    void quickReadEndsAfterTheLimit()
+    {
+        QFETCH(int, country);
+        QFETCH(int, limit);
+        QByteArray bytes = blocks(2) + QByteArray(32 * limit, '\xFF') + blocks(1, 7);
+        fx.memory->setImage(bytes);
+        const FmReadResult r = read(country, true);
+        QCOMPARE(r.result, quint16(0));
+        QCOMPARE(r.image, hexOf(bytes) + erased.repeated(limit + 1));
+    }
+
+    void georgiaReadsPastErasedBlocks()
+    {
+        fx.memory->setMemorySize(MiB);
+        fx.memory->setImage(blocks(1) + QByteArray(32 * 12, '\xFF') + blocks(1, 9));
+        const FmReadResult r = read(fmCode(FmCountry::Georgia), true);
+        QCOMPARE(r.result, quint16(0));
+        QCOMPARE(r.image.size(), qsizetype(2 * (MiB - 128)));
+    }
+
+    // A block answered short or garbled ends the read before it: no later block shifts.
+    void malformedBlockEndsTheRead_data()
+    {
+        QTest::addColumn<int>("missing");
+        QTest::newRow("two digits short") << 2;
+        QTest::newRow("one digit short") << 1;
+        QTest::newRow("no data") << 64;
+    }
+    void malformedBlockEndsTheRead()
+    {
+        QFETCH(int, missing);
+        fx.memory->setMemorySize(16 * MiB);
+        fx.memory->setImage(blocks(10));
+        fx.memory->setShortBlockAt(1 + 6, missing);    // the probe, then the sixth block
+        const FmReadResult r = read(fmCode(FmCountry::Kenya), true);
+        QCOMPARE(r.result, quint16(202));
+        QCOMPARE(r.image, hexOf(blocks(5)));
+        QCOMPARE(fx.requests(0xA0).size(), 1 + 6);
+    }
+
+    void emptyAnswerIsEmptyResponse()
+    {
+        fx.device->setHandler(0xA0, [](const QByteArray &) { return EmulatorReply(); });
+        const FmReadResult r = read(fmCode(FmCountry::Kenya), true);
+        QCOMPARE(r.result, quint16(223));
+        QVERIFY(r.image.isEmpty());
+    }
+
+    void stopKeepsWhatWasRead()
+    {
+        fx.memory->setImage(blocks(10));
+        StopAt stop(3);
+        const FmReadResult r = read(fmCode(FmCountry::Kenya), true, &stop);
+        QCOMPARE(r.result, quint16(201));
+        QCOMPARE(r.image, hexOf(blocks(3)));
+        QCOMPARE(stop.addresses, (QList<qint64>{0, 32, 64}));
+        QCOMPARE(stop.answers.first(), QByteArray("0,") + hexOf(blocks(1)));
+        QCOMPARE(r.lastAnswer, QByteArray("40,") + hexOf(blocks(3)).mid(128));
+    }
+
+    void stopRequestedDuringTheWalk()
+    {
+        fx.memory->setImage(blocks(2000));
+        // A window runs its event loop from the progress; its Stop sets the flag.
+        struct Events : FmReadProgress
+        {
+            bool blockRead(qint64, qint64, const QByteArray &) override
+            {
+                QCoreApplication::processEvents();
+                return true;
+            }
+        } events;
+        QTimer::singleShot(150, [] { stopRequested = true; });
+        const FmReadResult r = read(fmCode(FmCountry::Kenya), false, &events);
+        QCOMPARE(r.result, quint16(201));
+        QVERIFY(r.image.size() > 0);
+        QVERIFY(r.image.size() % 64 == 0);
+        QVERIFY(hexOf(fx.memory->bytesAt(0, int(r.image.size() / 2))) == r.image);
+    }
+
+    // Poland: seven blocks from top - 352, less 46 characters: 201 bytes from top - 329.
+    void polishSecondBlock()
+    {
+        fx.memory->setMemorySize(2 * MiB);
+        QByteArray bytes = blocks(4);
+        bytes.append(QByteArray(2 * MiB - 352 - bytes.size(), '\xFF'));
+        bytes.append(blocks(7, 50));
+        fx.memory->setImage(bytes);
+        const FmReadResult r = read(fmCode(FmCountry::Poland), true);
+        QCOMPARE(r.result, quint16(0));
+        QCOMPARE(r.secondBlock.size(), qsizetype(402));
+        QCOMPARE(r.secondBlock, hexOf(fx.memory->bytesAt(2 * MiB - 329, 201)));
+        QCOMPARE(fx.requests(0xA0).last(), fmBlockRequest(2 * MiB - 160));
+    }
+
+    // A failed main walk stays the result when the second block is read after it.
+    void firstFailureStays()
+    {
+        fx.memory->setMemorySize(2 * MiB);
+        fx.memory->setImage(blocks(20));
+        fx.memory->setShortBlockAt(4 + 3);
+        const FmReadResult r = read(fmCode(FmCountry::Poland), true);
+        QCOMPARE(r.result, quint16(202));
+        QCOMPARE(r.image, hexOf(blocks(2)));
+        QCOMPARE(r.secondBlock.size(), qsizetype(402));
+    }
+
+    // Bulgaria's first pass tells where the additional data lies.
+    void bulgarianAdditionalData_data()
+    {
+        QTest::addColumn<int>("currency");
+        QTest::addColumn<QByteArray>("firstRequest");
+        QTest::newRow("currency -1: aligned, cut") << -1 << QByteArray("F120");
+        QTest::newRow("currency 0: unaligned") << 0 << QByteArray("F123");
+    }
+    void bulgarianAdditionalData()
+    {
+        QFETCH(int, currency);
+        QFETCH(QByteArray, firstRequest);
+        fx.memory->setImage(blocks(3) + QByteArray(32 * 30, '\xFF') + blocks(3, 40));
+        QByteArray seen;
+        const FmReadResult r = read(fmCode(FmCountry::Bulgaria), true, nullptr, [&](const QByteArray &image) {
+            seen = image;
+            return FmAdditionalDataAt{0x123, currency};
+        });
+        QCOMPARE(r.result, quint16(0));
+        QCOMPARE(seen, hexOf(blocks(3)) + erased.repeated(26));
+        QCOMPARE(r.secondBlockAddress, qint64(0x123));
+        const QList<QByteArray> sent = fx.requests(0xA0);
+        const int at = int(sent.lastIndexOf(firstRequest));
+        QVERIFY(at > 0);
+        QCOMPARE(sent.value(at - 1), QByteArray("F380"));    // the 29th block ended the main walk
+        // Either way the second block begins at the additional data itself.
+        QVERIFY(r.secondBlock.startsWith(hexOf(fx.memory->bytesAt(0x123, 29))));
+    }
+
+    void bulgarianWholeReadHasNoSecondBlock()
+    {
+        fx.memory->setMemorySize(MiB);
+        fx.memory->setImage(blocks(3));
+        bool asked = false;
+        const FmReadResult r = read(fmCode(FmCountry::Bulgaria), false, nullptr, [&](const QByteArray &) {
+            asked = true;
+            return FmAdditionalDataAt{0x40, -1};
+        });
+        QVERIFY(!asked);
+        QCOMPARE(r.secondBlockAddress, qint64(0));
+        QVERIFY(r.secondBlock.isEmpty());
+    }
+
+    // The same lines whether the image comes over the link or from the bytes themselves.
+    void imageReadGivesTheLinesOfItsBytes()
+    {
+        const int country = fmCode(FmCountry::Kenya);
+        const QByteArray bytes = fmSampleImage(country, 6000);
+        fx.memory->setImage(bytes);
+        const FmReadResult r = read(country, true);
+        QCOMPARE(r.result, quint16(0));
+        QList<FmReportLine> viaLink, viaBytes;
+        const QByteArray none;
+        fmParserFor(fmDevice(country))->parseImage(r.image, &none, &viaLink, 0);
+        fmParserFor(fmDevice(country))->parseImage(hexOf(bytes), &none, &viaBytes, 0);
+        QVERIFY(viaLink.size() > 100);
+        QCOMPARE(viaLink, viaBytes);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFmReader)
+#include "tst_fmreader.moc"

@@ -1,0 +1,361 @@
+// The device's fiscal-memory reports and the signed report transfer, against
+// the emulated device through the real link.
+#include "fmdevicefixture.h"
+
+#include "fiscalmemory/fmio/fmreports.h"
+#include "fiscalmemory/fmio/fmsignedtransfer.h"
+#include "link/linkfeedback.h"
+
+#include <QDir>
+
+namespace {
+using C = FmReportCriterion;
+
+FmReportChoice byNumber(const QString &from, const QString &to)
+{
+    FmReportChoice c;
+    c.criterion = C::Number;
+    c.fromNumber = from;
+    c.toNumber = to;
+    return c;
+}
+
+FmReportChoice byDate(const QDate &from, const QDate &to)
+{
+    FmReportChoice c;
+    c.criterion = C::Date;
+    c.fromDate = from;
+    c.toDate = to;
+    return c;
+}
+
+FmReportDevice deviceOf(int country, int modelType = 1, int firm = 0)
+{
+    FmReportDevice d;
+    d.country = country;
+    d.modelType = modelType;
+    d.firm = firm;
+    return d;
+}
+
+struct Texts : TextSink
+{
+    void setText(const QString &t) override { texts << t; }
+    QStringList texts;
+};
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Bytes with the framing's own characters all through, over several data frames.
+QByteArray signedBytes(int size, int seed)
+{
+    QByteArray b;
+    for (int i = 0; i < size; ++i)
+        b.append(i % 5 == 0 ? "~|}"[i % 3] : char((i * 13 + seed) & 0xFF));
+    return b;
+}
+}
+
+class TestFmReports : public QObject
+{
+    Q_OBJECT
+    FmDeviceFixture fx;
+    QTemporaryDir out;
+
+    FmReportRun runOf(const FmReportChoice &choice, int country)
+    {
+        FmReportRun run;
+        run.choice = choice;
+        run.device = deviceOf(country);
+        run.baseName = out.filePath(QStringLiteral("D1_M_BG_FM_20240131_120000_"));
+        run.outputFolder = out.path();
+        return run;
+    }
+    QStringList outputFiles() const
+    {
+        return QDir(out.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(fx.start());
+        FmTransferTimings quick;
+        quick.startPauseMs = 0;
+        quick.frameLimitMs = 2000;
+        setFmTransferTimings(quick);
+        for (const QString &name : outputFiles())
+            QFile::remove(out.filePath(name));
+    }
+    void cleanup()
+    {
+        fx.stop();
+        setFmTransferTimings(FmTransferTimings());
+    }
+
+    void requests_data()
+    {
+        QTest::addColumn<FmReportChoice>("choice");
+        QTest::addColumn<FmReportDevice>("device");
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("textToPc");
+        const QDate jan1(2024, 1, 1), jan31(2024, 1, 31);
+        FmReportChoice c = byNumber("1", "10");
+        c.summary = true;
+        c.payments = true;
+        QTest::newRow("BG summary payments") << c << deviceOf(6) << jan1 << 95 << QByteArray("1,10,PAY")
+                                             << "Doc1_to_10_short" << true;
+        c.payments = false;
+        c.summary = false;
+        QTest::newRow("BG detailed") << c << deviceOf(6) << jan1 << 73 << QByteArray("1,10") << "Doc1_to_10" << true;
+        QTest::newRow("RO numbers padded") << byNumber("1", "1000000") << deviceOf(9) << jan1 << 73
+                                           << QByteArray("1,1000000") << "N_000001_1000000" << true;
+        c = byDate(jan1, jan31);
+        c.sha = true;
+        c.printOnDevice = true;
+        QTest::newRow("RO SHA printed") << c << deviceOf(9) << jan1 << 94 << QByteArray("010124,310124,SHA")
+                                        << "D_010124_310124" << false;
+        QTest::newRow("RO PC model 2 firm 1") << c << deviceOf(9, 2, 1) << jan1 << 94
+                                              << QByteArray("010124,310124,PC,SHA") << "D_010124_310124" << false;
+        QTest::newRow("RO PC needs firm 1") << c << deviceOf(9, 2, 0) << jan1 << 94
+                                            << QByteArray("010124,310124,SHA") << "D_010124_310124" << false;
+        c = byNumber("3", "4");
+        c.sha = true;
+        QTest::newRow("BG SHA") << c << deviceOf(6) << jan1 << 73 << QByteArray("3,4,SHA") << "Doc3_to_4_SHA256"
+                                << true;
+        c = byDate(jan1, jan31);
+        c.xml = true;
+        c.summary = true;
+        c.payments = true;
+        QTest::newRow("RO signed") << c << deviceOf(9) << jan1 << 94 << QByteArray("010124,310124,SignRep") << ""
+                                   << true;
+        c = byNumber("5", "7");
+        c.sdCard = true;
+        QTest::newRow("BG SD card") << c << deviceOf(6) << jan1 << 73 << QByteArray("5,7,SDCard") << "Doc5_to_7_SDcard"
+                                    << true;
+        c = byNumber("5", "7");
+        c.payments = true;
+        QTest::newRow("payments not on model 7") << c << deviceOf(6, 7) << jan1 << 73 << QByteArray("5,7")
+                                                 << "Doc5_to_7" << true;
+        c = FmReportChoice();
+        c.criterion = C::Month;
+        c.month = 2;
+        c.year = 2024;
+        c.summary = true;
+        QTest::newRow("month leap") << c << deviceOf(6) << jan1 << 79 << QByteArray("010224,290224")
+                                    << "Date010224_to_290224_short" << true;
+        c.year = 2023;
+        QTest::newRow("month") << c << deviceOf(9) << jan1 << 79 << QByteArray("010223,280223")
+                               << "D_010223_280223" << true;
+        c = FmReportChoice();
+        c.criterion = C::Template;
+        c.templateDay = 31;
+        QTest::newRow("template Feb") << c << deviceOf(9) << QDate(2024, 2, 10) << 94 << QByteArray("290224,290324")
+                                      << "D_290224_290324" << true;
+        QTest::newRow("template Apr") << c << deviceOf(9) << QDate(2024, 4, 10) << 94 << QByteArray("300424,300524")
+                                      << "D_300424_300524" << true;
+        c.templateDay = 15;
+        QTest::newRow("template Dec") << c << deviceOf(9) << QDate(2024, 12, 3) << 94 << QByteArray("151224,150125")
+                                      << "D_151224_150125" << true;
+    }
+    void requests()
+    {
+        QFETCH(FmReportChoice, choice);
+        QFETCH(FmReportDevice, device);
+        QFETCH(QDate, start);
+        QFETCH(int, command);
+        QFETCH(QByteArray, data);
+        QFETCH(QString, name);
+        QFETCH(bool, textToPc);
+        const FmReportRequest r = buildFmReportRequest(choice, device, start);
+        QCOMPARE(r.result, quint16(0));
+        QCOMPARE(r.command, command);
+        QCOMPARE(r.data, data);
+        QCOMPARE(r.reportName, name);
+        QCOMPARE(r.textToPc, textToPc);
+        QCOMPARE(r.sendOnly, choice.xml || choice.sdCard);
+        QCOMPARE(r.checkPaper, !textToPc);
+    }
+
+    void unusableCriterionIsInputError()
+    {
+        QCOMPARE(buildFmReportRequest(byNumber("", "7"), deviceOf(6), QDate(2024, 1, 1)).result, quint16(206));
+        QCOMPARE(buildFmReportRequest(FmReportChoice(), deviceOf(6), QDate(2024, 1, 1)).result, quint16(206));
+        FmReportChoice month;
+        month.criterion = C::Month;
+        QCOMPARE(buildFmReportRequest(month, deviceOf(6), QDate(2024, 1, 1)).result, quint16(206));
+        // Nothing goes to the device for it.
+        const FmReportOutcome o = runFmReport(*fx.link, runOf(byNumber("x", "7"), 6));
+        QCOMPARE(o.result, quint16(206));
+        QVERIFY(fx.device->receivedFrames().isEmpty());
+        QVERIFY(fmReportNeedsPassword(13) && fmReportNeedsPassword(8) && fmReportNeedsPassword(11));
+        QVERIFY(!fmReportNeedsPassword(6));
+    }
+
+    // 153, then the report streamed into the text file: only the lines the device marks.
+    void textReportToFile()
+    {
+        Texts title;
+        FmReportRun run = runOf(byNumber("5", "7"), 6);
+        run.title = &title;
+        const FmReportOutcome o = runFmReport(*fx.link, run);
+        QCOMPARE(o.result, quint16(0));
+        QCOMPARE(fx.requests(0x99), QList<QByteArray>{QByteArray()});
+        QCOMPARE(fx.requests(0x49), QList<QByteArray>{"5,7"});
+        QCOMPARE(o.filePath, run.baseName + QStringLiteral("Doc5_to_7.TXT"));
+        QByteArray expected = "\xEF\xBB\xBF";
+        for (const QByteArray &line : EmulatedFiscalMemory::reportLines(0x49, "5", "7"))
+            if (line.indexOf("\tN\t") == 7)
+                expected += line.mid(10);
+        QCOMPARE(fileBytes(o.filePath), expected);
+        QCOMPARE(title.texts.first(), QStringLiteral("Openning file: ") + o.filePath);
+        QCOMPARE(fx.memory->reports().first().output, EmulatedReport::Streamed);
+        QCOMPARE(fmReportResultText(0, false, 6), QStringLiteral("TXT is read successfully."));
+    }
+
+    void romanianReportInItsFolder()
+    {
+        FmReportRun run = runOf(byDate(QDate(2024, 1, 1), QDate(2024, 1, 31)), 9);
+        run.choice.summary = true;
+        run.baseName = out.filePath(QStringLiteral("4000123456"));
+        const FmReportOutcome o = runFmReport(*fx.link, run);
+        QCOMPARE(o.result, quint16(0));
+        QCOMPARE(fx.requests(0x4F), QList<QByteArray>{"010124,310124"});
+        QCOMPARE(o.filePath, out.filePath(QStringLiteral("D_010124_310124/4000123456.MF")));
+        QVERIFY(fileBytes(o.filePath).startsWith("\xEF\xBB\xBF"));
+        QDir(out.filePath(QStringLiteral("D_010124_310124"))).removeRecursively();
+    }
+
+    void printedOnTheDevice()
+    {
+        FmReportRun run = runOf(byNumber("1", "3"), 6);
+        run.choice.printOnDevice = true;
+        const FmReportOutcome o = runFmReport(*fx.link, run);
+        QCOMPARE(o.result, quint16(0));
+        QVERIFY(fx.requests(0x99).isEmpty());
+        QCOMPARE(fx.memory->reports().first().output, EmulatedReport::Printed);
+        QVERIFY(o.filePath.isEmpty());
+        QVERIFY(outputFiles().isEmpty());
+    }
+
+    void passwordFirst()
+    {
+        fx.memory->setPassword("4321");
+        FmReportRun run = runOf(byNumber("1", "2"), 11);
+        run.password = QByteArray("1234");
+        FmReportOutcome o = runFmReport(*fx.link, run);
+        QVERIFY(o.passwordRefused);
+        QVERIFY(!o.sentReport);
+        QVERIFY(fx.requests(0x49).isEmpty());
+        QVERIFY(!fx.link->lastFrame.contains("1234"));
+        run.password = QByteArray("4321");
+        o = runFmReport(*fx.link, run);
+        QCOMPARE(o.result, quint16(0));
+        QCOMPARE(fx.requests(0xC0), (QList<QByteArray>{"1234", "4321"}));
+        QCOMPARE(fx.requests(0x49).size(), 1);
+    }
+
+    // Several signed files, escapes and all, arrive byte for byte.
+    void signedFilesArriveWhole()
+    {
+        const QList<QPair<quint64, QByteArray>> files = {
+            {1, signedBytes(500, 1)}, {2, signedBytes(9000, 2)}, {12345, signedBytes(4096, 3)}};
+        fx.memory->setSignedFiles(files);
+        FmReportRun run = runOf(byDate(QDate(2024, 1, 1), QDate(2024, 1, 31)), 9);
+        run.choice.xml = true;
+        run.baseName = out.filePath(QStringLiteral("4000123456"));
+        Texts title;
+        run.title = &title;
+        const FmReportOutcome o = runFmReport(*fx.link, run);
+        QCOMPARE(o.result, quint16(0));
+        QCOMPARE(outputFiles(), (QStringList{"4000123456_Z_0001.p7b", "4000123456_Z_0002.p7b",
+                                             "4000123456_Z_12345.p7b"}));
+        for (int i = 0; i < files.size(); ++i)
+            QCOMPARE(fileBytes(o.signedFiles.at(i)), files.at(i).second);
+        QCOMPARE(title.texts.last(), QStringLiteral("Reading _Z_12345... saved."));
+        QCOMPARE(fx.requests(0x5E), QList<QByteArray>{"010124,310124,SignRep"});
+        QCOMPARE(fmReportResultText(0, true, 9), QStringLiteral("XML is read successfully."));
+    }
+
+    void transferWithoutBytesFails()
+    {
+        fx.memory->setSignedFiles({{7, QByteArray()}});
+        FmReportRun run = runOf(byNumber("7", "7"), 6);
+        run.choice.xml = true;
+        Texts title;
+        run.title = &title;
+        const FmReportOutcome o = runFmReport(*fx.link, run);
+        QCOMPARE(o.result, quint16(211));
+        QVERIFY(title.texts.last().endsWith(QStringLiteral(" saved empty file.")));
+        QCOMPARE(fmReportResultText(211, true, 6), QStringLiteral("Creating XML failed."));
+    }
+
+    void fileThatDoesNotOpen()
+    {
+        fx.memory->setSignedFiles({{1, signedBytes(100, 1)}});
+        FmReportRun run = runOf(byNumber("1", "1"), 6);
+        run.choice.xml = true;
+        run.baseName = out.filePath(QStringLiteral("missing/folder/x_"));
+        QString failedPath;
+        run.openFailed = [&](const QString &path, int) { failedPath = path; };
+        const FmReportOutcome o = runFmReport(*fx.link, run);
+        QCOMPARE(o.result, quint16(211));
+        QCOMPARE(failedPath, run.baseName + QStringLiteral("_Z_0001.p7b"));
+    }
+
+    // A stop leaves no partial file under a final name, nor any beside it.
+    void stopLeavesNoPartialFile()
+    {
+        EmulatorFaults f;
+        f.baud = 115200;
+        fx.device->setFaults(f);
+        fx.memory->setSignedFiles({{1, signedBytes(3000, 1)}, {2, signedBytes(40000, 2)}});
+        FmReportRun run = runOf(byNumber("1", "2"), 6);
+        run.choice.xml = true;
+        QTimer::singleShot(900, [] { stopRequested = true; });
+        const FmReportOutcome o = runFmReport(*fx.link, run);
+        QCOMPARE(o.result, quint16(201));
+        QCOMPARE(outputFiles(), QStringList{QFileInfo(run.baseName).fileName() + QStringLiteral("_Z_0001.p7b")});
+        QCOMPARE(fmReportResultText(201, true, 6), QStringLiteral("Reading FM from device stopped."));
+    }
+
+    // The limit runs from the latest frame: a long file is no silence; no frame at all is.
+    void frameLimit()
+    {
+        FmTransferTimings t;
+        t.startPauseMs = 0;
+        t.frameLimitMs = 500;
+        setFmTransferTimings(t);
+        EmulatorFaults f;
+        f.baud = 115200;
+        fx.device->setFaults(f);
+        const QByteArray big = signedBytes(25000, 5);    // over two seconds on the wire
+        fx.memory->setSignedFiles({{1, big}});
+        FmReportRun run = runOf(byNumber("1", "1"), 6);
+        run.choice.xml = true;
+        FmReportOutcome o = runFmReport(*fx.link, run);
+        QCOMPARE(o.result, quint16(0));
+        QCOMPARE(fileBytes(o.signedFiles.value(0)), big);
+
+        fx.device->setHandler(0x49, [](const QByteArray &) {
+            EmulatorReply silent;
+            silent.noAnswer = true;
+            return silent;
+        });
+        o = runFmReport(*fx.link, run);
+        QCOMPARE(o.result, quint16(212));
+    }
+};
+
+Q_DECLARE_METATYPE(FmReportChoice)
+Q_DECLARE_METATYPE(FmReportDevice)
+
+QTEST_GUILESS_MAIN(TestFmReports)
+#include "tst_fmreports.moc"
