@@ -8,15 +8,9 @@
 #include <QDebug>
 
 namespace {
-QString fieldText(const QByteArray &hex, qsizetype pos, qsizetype chars)
-{
-    return QString::fromLatin1(hexSlice(hex, pos, chars));
-}
-
 void appendLine(const FmRecordContext &record, const QString &label, const QString &value)
 {
-    if (record.lines)
-        record.lines->emplaceBack(QString(), label, value);
+    record.addLine(QString(), label, value);
 }
 
 QString withKind(const char *label, const char *kind)
@@ -94,8 +88,12 @@ void decodeGeorgianAdditionalData(const FmRecordContext &record, FmFieldCursor &
     // and the rest of the image as its payload.
     if (length < 3 || at + 2 * qint64(length) > image.size())
         return;
+    // The stored checksum as the record's text has it: two upper-case digits.
     const int sum = hexByteSumOf(image.constData() + at, 2 * qsizetype(length - 1));
-    if (sum < 0 || sum != hexByteAt(image, at + 2 * qint64(length - 1)))
+    const char *stored = image.constData() + at + 2 * qint64(length - 1);
+    const int high = upperHexDigit(stored[0]);
+    const int low = upperHexDigit(stored[1]);
+    if (sum < 0 || high < 0 || low < 0 || sum != high * 16 + low)
         return;
     const QByteArray payload = image.mid(at + 4, 2 * qsizetype(length - 3));
 
@@ -175,15 +173,21 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
         ++lastZNumber;
 
     const bool hasDate = payload.size() >= dateChars;
-    QString dateText;
+    QString &dateText = scratchDate;
     if (hasDate) {
-        dateText = fieldText(payload, 0, dateChars);
+        FmFieldCursor(payload, 0).take(dateChars / 2, &dateText);
         decodeFmDateTime(dateText, &lastReportDate);
     }
 
     if (record.lines) {
-        FmReportLine first(titleOf(3) + QLatin1Char(' ') + QString::number(lastZNumber),
-                           hasDate ? text(QT_TR_NOOP("Date")) : QString(), dateText);
+        // "Daily 'Z' report 7" in a buffer of its own, kept with the values.
+        QString &name = scratchField;
+        char digits[20];
+        name.truncate(0);
+        name.append(titleOf(3)).append(QLatin1Char(' '));
+        name.append(QLatin1String(digits, writeDecimal(digits, quint64(qMax(0, lastZNumber)))));
+        FmReportLine first(record.kept(name), hasDate ? text(QT_TR_NOOP("Date")) : QString(),
+                           hasDate ? record.kept(dateText) : QString());
         first.tag2 = lastZNumber;
         first.date = lastReportDate;
         record.lines->append(first);
@@ -193,7 +197,7 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
         return;
 
     FmFieldCursor cursor(payload, dateChars + 4);
-    QString field;
+    QString &field = scratchField;
     if (cursor.take(1, &field)) {
         bool ok = false;
         const int places = hexByteToDecimal(field).toInt(&ok);
@@ -203,16 +207,18 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
     }
 
     double turnoverTotal = 0;
+    QString amountText;   // one buffer for the amounts; the lines keep copies
     const auto groupAmounts = [&](const char *label, double *total) {
+        const QList<QString> &labels = groupTexts(label, record);
         for (int group = 0; group < record.taxGroups; ++group) {
             if (!cursor.take(5, &field))
                 continue;
             double amount = 0;
-            const QString text = decodeSignedAmount5(field, decimals, &amount);
+            setSignedAmount5(amountText, field, decimals, &amount);
             if (total)
                 *total += amount;
-            if (!text.isEmpty())
-                appendLine(record, groupText(label, group, record), text);
+            if (!amountText.isEmpty())
+                appendLine(record, labels.at(group), amountText);
         }
     };
     groupAmounts(QT_TR_NOOP("Turnover Tax Group"), &turnoverTotal);

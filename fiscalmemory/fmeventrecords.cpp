@@ -7,7 +7,7 @@ void CFmHelper::decodeEventRecord(const FmRecordContext &record)
 {
     const QString name = nameOf(record.type);
     FmFieldCursor cursor(record.payload, 0);
-    QString date;
+    QString &date = scratchDate;
     if (!cursor.take(record.dateWidth / 2, &date)) {
         addLine(record, name, QString(), QString());
         return;
@@ -18,7 +18,7 @@ void CFmHelper::decodeEventRecord(const FmRecordContext &record)
     const auto line = [&record](const QString &label, const QString &value) {
         addLine(record, QString(), label, value);
     };
-    QString field;
+    QString &field = scratchField;
     switch (record.type) {
     case 4:
         if (cursor.take(2, &field))
@@ -95,7 +95,7 @@ void CFmHelper::decodeLateRecord(const FmRecordContext &record)
             line(label, value);
     };
     FmFieldCursor cursor(record.payload, 0);
-    QString date;
+    QString &date = scratchDate;
     if (!cursor.take(record.dateWidth / 2, &date)) {
         addLine(record, name, QString(), QString());
         if (record.type == 17)
@@ -107,7 +107,7 @@ void CFmHelper::decodeLateRecord(const FmRecordContext &record)
         currencyChangeDateText = date;
     addLine(record, name, text(QT_TR_NOOP("Date")), date);
 
-    QString field;
+    QString &field = scratchField;
     switch (record.type) {
     case 17: {
         if (cursor.take(1, &field))

@@ -8,6 +8,7 @@
 #include "fiscalmemory/fmclock.h"
 #include "fiscalmemory/fmhex.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -15,11 +16,13 @@ namespace {
 // The whole text as one base-16 number; fails when empty, not hexadecimal or beyond 64 bits.
 bool parseHex64(const QString &text, quint64 *value)
 {
-    if (text.isEmpty())
+    const qsizetype n = text.size();
+    if (n == 0)
         return false;
+    const char16_t *p = unitsOf(text);
     quint64 v = 0;
-    for (QChar c : text) {
-        const int d = hexDigitValue(c.unicode());
+    for (qsizetype i = 0; i < n; ++i) {
+        const int d = hexDigit(p[i]);
         if (d < 0 || v > (std::numeric_limits<quint64>::max() >> 4))
             return false;
         v = (v << 4) | quint64(d);
@@ -37,123 +40,279 @@ bool parseSigned(const QString &text, quint64 maximum, qint64 *value)
     return true;
 }
 
+constexpr quint64 signed64Max = quint64(std::numeric_limits<qint64>::max());
+
+// Powers of ten up to 10^22 are exact doubles, as std::pow gives them.
+constexpr std::array<double, 23> powersOfTen = [] {
+    std::array<double, 23> p{};
+    double v = 1;
+    for (double &x : p) {
+        x = v;
+        v *= 10;
+    }
+    return p;
+}();
+
 double scaled(double value, int decimals)
 {
-    return decimals > 0 ? value / std::pow(10.0, decimals) : value;
+    if (decimals <= 0)
+        return value;
+    return value / (decimals < int(powersOfTen.size()) ? powersOfTen[size_t(decimals)] : std::pow(10.0, decimals));
 }
 
-QString signedText(qint64 value, int decimals)
+// The text of a signed value with decimals, into text's own buffer.
+void setSigned(QString &text, qint64 value, int decimals)
 {
     const quint64 magnitude = value < 0 ? quint64(0) - quint64(value) : quint64(value);
-    return fixedPointText(magnitude, value < 0, decimals);
+    char out[fixedPointChars];
+    setLatin1(text, out, writeFixedPoint(out, magnitude, value < 0, decimals));
 }
 
-int hexByteOf(const QString &text, int pos)
+void setDecimal(QString &text, quint64 value)
 {
-    const int high = hexDigitValue(text.at(pos).unicode());
-    const int low = hexDigitValue(text.at(pos + 1).unicode());
-    return high < 0 || low < 0 ? -1 : high * 16 + low;
+    char out[20];
+    setLatin1(text, out, writeDecimal(out, value));
 }
 
-// What QDateTime::toString gives for the patterns of the countries (dd MM
-// yyyy HH mm ss between separators), without parsing the pattern for every
-// date of a report; any other pattern or year goes to toString.
-QString patternText(const QDateTime &dateTime, const QString &pattern)
+int hexByteOf(const char16_t *p)
 {
-    const QDate date = dateTime.date();
+    const int high = hexDigit(p[0]);
+    const int low = hexDigit(p[1]);
+    return (high | low) < 0 ? -1 : high * 16 + low;
+}
+
+bool allZero(const QString &text, qsizetype count)
+{
+    if (text.size() != count)
+        return false;
+    const char16_t *p = unitsOf(text);
+    for (qsizetype i = 0; i < count; ++i)
+        if (p[i] != u'0')
+            return false;
+    return true;
+}
+
+// A wall-clock date and time as the patterns show it.
+struct DateParts
+{
+    int year, month, day, hour, minute, second;
+};
+
+DateParts partsOf(const QDateTime &dateTime)
+{
+    DateParts parts{};
+    dateTime.date().getDate(&parts.year, &parts.month, &parts.day);
     const QTime time = dateTime.time();
-    if (date.year() < 0 || date.year() > 9999)
-        return dateTime.toString(pattern);
-    QString out(pattern.size(), Qt::Uninitialized);
-    QChar *o = out.data();
-    const QChar *p = pattern.constData();
-    const qsizetype n = pattern.size();
-    const auto put = [&o](int value, int width) {
-        for (int i = width - 1; i >= 0; --i, value /= 10)
-            o[i] = QLatin1Char(char('0' + value % 10));
-        o += width;
+    parts.hour = time.hour();
+    parts.minute = time.minute();
+    parts.second = time.second();
+    return parts;
+}
+
+// Seconds since 1970 on the wall clock: the civil date of the day count,
+// proleptic Gregorian as QDate counts it.
+DateParts partsOfSeconds(qint64 seconds)
+{
+    const qint64 days = seconds / 86400;
+    const int rest = int(seconds % 86400);
+    const qint64 z = days + 719468;
+    const qint64 era = z / 146097;
+    const unsigned dayOfEra = unsigned(z - era * 146097);
+    const unsigned yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const unsigned dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const unsigned shifted = (5 * dayOfYear + 2) / 153;
+    DateParts parts{};
+    parts.day = int(dayOfYear - (153 * shifted + 2) / 5 + 1);
+    parts.month = int(shifted < 10 ? shifted + 3 : shifted - 9);
+    parts.year = int(qint64(yearOfEra) + era * 400 + (parts.month <= 2 ? 1 : 0));
+    parts.hour = rest / 3600;
+    parts.minute = rest / 60 % 60;
+    parts.second = rest % 60;
+    return parts;
+}
+
+// The first second of the year 10000: the dates written from their parts.
+constexpr qint64 secondsBeforeYear10000 = 253402300800LL;
+
+bool inSummerTime(bool keepsSummerTime, const DateParts &parts)
+{
+    return keepsSummerTime && isSummerTimeEU(parts.month, parts.day, parts.year);
+}
+
+// The fields of a compiled date pattern; a separator is its own character.
+enum DateField : char16_t { Year4 = 0x100, Day2, Month2, Hour2, Minute2, Second2 };
+constexpr int datePatternRoom = 64;
+
+// The date written by a compiled pattern into out (room for 64); its length.
+int writeDate(const CFmHelper::DateFormat &format, const DateParts &parts, char16_t *out)
+{
+    char16_t *o = out;
+    const auto two = [&o](int value) {   // 0 to 99
+        o[0] = char16_t('0' + value / 10);
+        o[1] = char16_t('0' + value % 10);
+        o += 2;
     };
-    for (qsizetype i = 0; i < n;) {
-        const QChar c = p[i];
-        qsizetype run = 1;
-        while (i + run < n && p[i + run] == c)
-            ++run;
-        if (!c.isLetter()) {
-            for (qsizetype k = 0; k < run; ++k)
-                *o++ = c;
-        } else if (c == QLatin1Char('y') && run == 4) {
-            put(date.year(), 4);
-        } else if (run != 2) {
-            return dateTime.toString(pattern);
-        } else if (c == QLatin1Char('d')) {
-            put(date.day(), 2);
-        } else if (c == QLatin1Char('M')) {
-            put(date.month(), 2);
-        } else if (c == QLatin1Char('H')) {
-            put(time.hour(), 2);
-        } else if (c == QLatin1Char('m')) {
-            put(time.minute(), 2);
-        } else if (c == QLatin1Char('s')) {
-            put(time.second(), 2);
-        } else {
-            return dateTime.toString(pattern);
+    for (int i = 0; i < format.count; ++i) {
+        switch (format.ops[size_t(i)]) {
+        case Year4: two(parts.year / 100); two(parts.year % 100); break;
+        case Day2: two(parts.day); break;
+        case Month2: two(parts.month); break;
+        case Hour2: two(parts.hour); break;
+        case Minute2: two(parts.minute); break;
+        case Second2: two(parts.second); break;
+        default: *o++ = format.ops[size_t(i)]; break;
         }
-        i += run;
     }
-    return out;
+    return int(o - out);
+}
+
+bool writable(const CFmHelper::DateFormat &format, const DateParts &parts)
+{
+    return format.count >= 0 && parts.year >= 1 && parts.year <= 9999;
 }
 
 // The date in a pattern, adjusted for summer time where the country keeps it.
-QString formatWith(const QString &pattern, const QDateTime &dateTime, bool summerTime, int country)
+QString formatWith(const CFmHelper::DateFormat &format, const QString &pattern, const QDateTime &dateTime,
+                   bool summerTime, int country)
 {
     if (!dateTime.isValid())
         return QString();
     QDateTime shown = adjustSummerTime(country, dateTime, summerTime);
     if (!shown.isValid())
         shown = dateTime;
-    return patternText(shown, pattern);
+    const DateParts parts = partsOf(shown);
+    if (!writable(format, parts))
+        return shown.toString(pattern);
+    char16_t out[datePatternRoom];
+    return QString(reinterpret_cast<const QChar *>(out), writeDate(format, parts, out));
 }
+
+// text becomes the date written from its parts; a pattern beyond the
+// countries' goes through QDateTime.
+void setDateText(QString &text, const DateParts &parts, const CFmHelper::DateFormat &format, const QString &pattern,
+                 const QDateTime &dateTime, bool summerTime, int country)
+{
+    if (writable(format, parts)) {
+        char16_t out[datePatternRoom];
+        setText(text, out, writeDate(format, parts, out));
+    } else {
+        text = formatWith(format, pattern, dateTime, summerTime, country);
+    }
+}
+}
+
+// What QDateTime::toString gives for the patterns of the countries: dd MM
+// yyyy HH mm ss between separators. Anything else (another field, a quote)
+// is left to QDateTime.
+CFmHelper::DateFormat CFmHelper::compileDateFormat(const QString &pattern)
+{
+    DateFormat format;
+    const char16_t *p = unitsOf(pattern);
+    const qsizetype n = pattern.size();
+    int count = 0;
+    for (qsizetype i = 0; i < n;) {
+        const char16_t c = p[i];
+        qsizetype run = 1;
+        while (i + run < n && p[i + run] == c)
+            ++run;
+        const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+        const auto add = [&format, &count](char16_t op) {
+            if (count >= int(format.ops.size()))
+                return false;
+            format.ops[size_t(count++)] = op;
+            return true;
+        };
+        bool ok = true;
+        if (!letter && c != u'\'' && c >= 0x20 && c < 0x80) {
+            for (qsizetype k = 0; k < run && ok; ++k)
+                ok = add(c);
+        } else if (c == u'y' && run == 4) {
+            ok = add(Year4);
+        } else if (run != 2) {
+            ok = false;
+        } else if (c == u'd') {
+            ok = add(Day2);
+        } else if (c == u'M') {
+            ok = add(Month2);
+        } else if (c == u'H') {
+            ok = add(Hour2);
+        } else if (c == u'm') {
+            ok = add(Minute2);
+        } else if (c == u's') {
+            ok = add(Second2);
+        } else {
+            ok = false;
+        }
+        if (!ok)
+            return DateFormat();
+        i += run;
+    }
+    format.count = count;
+    return format;
 }
 
 QString formatFmDate(const QDateTime &dateTime, bool summerTime, int country)
 {
-    return formatWith(fmCountrySpec(country).datePattern, dateTime, summerTime, country);
+    const QString &pattern = fmCountrySpec(country).datePattern;
+    return formatWith(CFmHelper::compileDateFormat(pattern), pattern, dateTime, summerTime, country);
 }
 
 QString CFmHelper::hexToText(const QString &field, bool filter) const
 {
-    QByteArray bytes;
-    bytes.reserve(field.size() / 2);
-    for (qsizetype i = 0; i + 1 < field.size(); i += 2) {
-        const int b = hexByteOf(field, int(i));
+    const char16_t *p = unitsOf(field);
+    const qsizetype n = field.size();
+    char small[256];
+    QByteArray large;
+    char *bytes = small;
+    if (n / 2 > qsizetype(sizeof small)) {
+        large.resize(n / 2);
+        bytes = large.data();
+    }
+    qsizetype count = 0;
+    for (qsizetype i = 0; i + 1 < n; i += 2) {
+        const int b = hexByteOf(p + i);
         if (b <= 0)
             continue;
         const bool plain = b == ' ' || (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
         if (filter && !plain)
             continue;
-        bytes.append(char(b));
+        bytes[count++] = char(b);
     }
-    return device.codec ? device.codec->toUnicode(bytes) : QString::fromLatin1(bytes);
+    return device.codec ? device.codec->toUnicode(QByteArray::fromRawData(bytes, count))
+                        : QString::fromLatin1(bytes, count);
 }
 
-QString CFmHelper::decodeSignedAmount5(const QString &text, int decimals, double *out)
+void setSignedAmount5(QString &text, const QString &field, int decimals, double *out)
 {
     if (out)
         *out = 0;
-    if (text.size() < 10)
-        return QString();
-    const int top = hexByteOf(text, 8);
-    if (top < 0)
-        return QString();
+    if (field.size() < 10) {
+        text.truncate(0);
+        return;
+    }
+    const char16_t *p = unitsOf(field);
+    const int top = hexByteOf(p + 8);
+    if (top < 0) {
+        text.truncate(0);
+        return;
+    }
     quint64 magnitude = quint64(top) << 32;
     for (int i = 0; i < 4; ++i)
-        magnitude |= quint64(qMax(0, hexByteOf(text, 2 * i))) << (8 * i);
+        magnitude |= quint64(qMax(0, hexByteOf(p + 2 * i))) << (8 * i);
     magnitude &= (quint64(1) << 39) - 1;
     decimals = qMax(0, decimals);
     const bool negative = (top & 0x80) && magnitude > 0;
     if (out)
         *out = (negative ? -1 : 1) * scaled(double(magnitude), decimals);
-    return fixedPointText(magnitude, negative, decimals);
+    char digits[fixedPointChars];
+    setLatin1(text, digits, writeFixedPoint(digits, magnitude, negative, decimals));
+}
+
+QString CFmHelper::decodeSignedAmount5(const QString &text, int decimals, double *out)
+{
+    QString amount;
+    setSignedAmount5(amount, text, decimals, out);
+    return amount;
 }
 
 QString CFmHelper::hexByteToDecimal(QString &text)
@@ -161,7 +320,7 @@ QString CFmHelper::hexByteToDecimal(QString &text)
     reverseHexBytes(text);
     qint64 value = 0;
     if (parseSigned(text, 0x7FFFFFFF, &value))
-        text = QString::number(value & 0xFF);
+        setDecimal(text, quint64(value & 0xFF));
     return text;
 }
 
@@ -171,8 +330,8 @@ QString CFmHelper::hexToLong(QString &text, qint32 *out)
         *out = -1;
     reverseHexBytes(text);
     qint64 value = 0;
-    if (parseSigned(text, quint64(std::numeric_limits<qint64>::max()), &value)) {
-        text = QString::number(value);
+    if (parseSigned(text, signed64Max, &value)) {
+        setDecimal(text, quint64(value));
         if (out)
             *out = qint32(quint32(quint64(value) & 0xFFFFFFFFu));
     }
@@ -186,7 +345,12 @@ QString CFmHelper::hexToAmountOrInt(QString &text, double *out, bool amount)
     reverseHexBytes(text);
     quint64 value = 0;
     if (parseHex64(text, &value)) {
-        text = amount ? fixedPointText(value, false, 2) : QString::number(value);
+        if (amount) {
+            char digits[fixedPointChars];
+            setLatin1(text, digits, writeFixedPoint(digits, value, false, 2));
+        } else {
+            setDecimal(text, value);
+        }
         if (out)
             *out = double(value) / 100;
     }
@@ -199,8 +363,8 @@ QString CFmHelper::hexToAmount(QString &text, double *out)
         *out = 0;
     reverseHexBytes(text);
     qint64 value = 0;
-    if (parseSigned(text, quint64(std::numeric_limits<qint64>::max()), &value)) {
-        text = signedText(value, 2);
+    if (parseSigned(text, signed64Max, &value)) {
+        setSigned(text, value, 2);
         if (out)
             *out = double(value) / 100;
     }
@@ -211,8 +375,16 @@ QString CFmHelper::hexToUnsigned(QString &text, bool hexadecimal)
 {
     reverseHexBytes(text);
     quint64 value = 0;
-    if (parseHex64(text, &value))
-        text = hexadecimal ? text.toLower() : QString::number(value);
+    if (parseHex64(text, &value)) {
+        if (hexadecimal) {
+            auto *d = reinterpret_cast<char16_t *>(text.data());
+            for (qsizetype i = 0; i < text.size(); ++i)
+                if (d[i] >= u'A' && d[i] <= u'F')
+                    d[i] = char16_t(d[i] + (u'a' - u'A'));
+        } else {
+            setDecimal(text, value);
+        }
+    }
     return text;
 }
 
@@ -245,7 +417,7 @@ QString CFmHelper::hexToScaledSigned(QString &text, int widthCode, int power, do
     power = qMax(0, power);
     if (out)
         *out = scaled(double(value), power);
-    text = signedText(value, power);
+    setSigned(text, value, power);
     return text;
 }
 
@@ -256,18 +428,18 @@ QString CFmHelper::decodeTaxRate(QString &text, double *out) const
     reverseHexBytes(text);
     const FmCountrySpec &rules = spec();
     if (text == QLatin1String("FFFF") || (!rules.notUsedRate.isEmpty() && text == rules.notUsedRate)) {
-        text = tr("Not Used");
+        text = this->text(QT_TR_NOOP("Not Used"));
         return text;
     }
     if (rules.freeValueRate && text == QLatin1String("FFFE")) {
-        text = tr("Free Value");
+        text = this->text(QT_TR_NOOP("Free Value"));
         if (out)
             *out = -2;
         return text;
     }
     qint64 value = 0;
-    if (parseSigned(text, quint64(std::numeric_limits<qint64>::max()), &value)) {
-        text = signedText(value, 2);
+    if (parseSigned(text, signed64Max, &value)) {
+        setSigned(text, value, 2);
         if (out)
             *out = double(value) / 100;
     }
@@ -278,49 +450,65 @@ QString CFmHelper::decodeFmDateTime(QString &text, QDateTime *out)
 {
     previousDate = lastDate;
     if (out)
-        *out = QDateTime(QDate(-1, -1, -1), QTime());
+        *out = QDateTime();
     const FmCountrySpec &rules = spec();
     const int country = device.country;
 
     if (fiveByteDates) {
-        if (text == QLatin1String("0000000000")) {
+        if (allZero(text, 10)) {
             text = rules.noDateText;
             return text;
         }
         if (text.size() < 10)
             return text;
-        int parts[5];
+        const char16_t *p = unitsOf(text);
+        int bytes[5];
         for (int i = 0; i < 5; ++i) {
-            parts[i] = hexByteOf(text, 2 * i);
-            if (parts[i] < 0)
+            bytes[i] = hexByteOf(p + 2 * i);
+            if (bytes[i] < 0)
                 return text;
         }
-        const QDate date(2000 + parts[2], parts[1], parts[0]);
-        const QTime time(parts[3], parts[4], 0);
-        const QDateTime dateTime = date.isValid() && time.isValid() ? QDateTime(date, time, Qt::UTC) : QDateTime();
+        const DateParts parts{2000 + bytes[2], bytes[1], bytes[0], bytes[3], bytes[4], 0};
+        const QDate date(parts.year, parts.month, parts.day);
+        const QTime time(parts.hour, parts.minute, 0);
+        const bool valid = date.isValid() && time.isValid();
+        const QDateTime dateTime = valid ? QDateTime(date, time, Qt::UTC) : QDateTime();
         lastDate = dateTime;
         if (out)
             *out = dateTime;
-        text = formatWith(rules.datePattern, dateTime, false, country);
+        if (valid)
+            setDateText(text, parts, dateFormat, rules.datePattern, dateTime, false, country);
+        else
+            text = QString();
         return text;
     }
 
-    if (text == QLatin1String("00000000")) {
+    if (allZero(text, 8)) {
         text = rules.noDateText;
         return text;
     }
     reverseHexBytes(text);
     qint64 seconds = 0;
-    if (!parseSigned(text, quint64(std::numeric_limits<qint64>::max()), &seconds))
+    if (!parseSigned(text, signed64Max, &seconds))
         return text;
+    if (seconds < secondsBeforeYear10000) {
+        const QDateTime dateTime = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+        lastDate = dateTime;
+        if (out)
+            *out = dateTime;
+        DateParts parts = partsOfSeconds(seconds);
+        if (inSummerTime(keepsSummerTime, parts))
+            parts = partsOfSeconds(seconds + 3600);
+        setDateText(text, parts, dateFormat, rules.datePattern, dateTime, true, country);
+        return text;
+    }
     // Days, then the rest in seconds, from 1970 on the wall clock (held as UTC).
-    const QDateTime dateTime = seconds >= 0 && seconds <= 0xFFFFFFFFLL
-        ? QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC)
-        : QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC).addDays(seconds / 86400).addSecs(seconds % 86400);
+    const QDateTime dateTime =
+        QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC).addDays(seconds / 86400).addSecs(seconds % 86400);
     lastDate = dateTime;
     if (out)
         *out = dateTime;
-    text = formatWith(rules.datePattern, dateTime, true, country);
+    text = formatWith(dateFormat, rules.datePattern, dateTime, true, country);
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "fiscalmemory/fmhelper.h"
 
+#include "catalogue/devicetime.h"
 #include "fiscalmemory/fmhex.h"
 
 #include <QtGlobal>
@@ -54,6 +55,9 @@ CFmHelper::CFmHelper(const FmCountrySpec &spec, const FmDeviceFacts &device, QOb
     // where the devices start theirs.
     if (parent && device.firm < 2)
         runningCrc = spec.chainSeed;
+    dateFormat = compileDateFormat(spec.datePattern);
+    fixedTaxGroups = fmCountrySpec(device.country).taxGroups;
+    keepsSummerTime = followsSummerTimeEU(device.country);
     recordSpecs = numberedRecordSpecs(baseRecordLengths());
     maxHexLength = 2 * longestRecord(recordSpecs, device.country);
     CFmHelper::resetState();
@@ -83,7 +87,7 @@ void CFmHelper::resetState()
 
 int CFmHelper::taxGroupCount(int country) const
 {
-    const int fixed = fmCountrySpec(country).taxGroups;
+    const int fixed = country == device.country ? fixedTaxGroups : fmCountrySpec(country).taxGroups;
     return fixed > 0 ? fixed : qBound(4, deviceTaxGroupCount, maxTaxGroups);
 }
 

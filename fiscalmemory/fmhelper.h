@@ -24,6 +24,7 @@
 #include "fiscalmemory/fmcountryspec.h"
 #include "fiscalmemory/fmdevice.h"
 #include "fiscalmemory/fmrecordtable.h"
+#include "fiscalmemory/fmreportmemory.h"
 #include "fiscalmemory/fmtypes.h"
 
 #include <QByteArray>
@@ -55,6 +56,16 @@ struct FmRecordContext
     int taxGroups;
     const FmCountrySpec &spec;
     const FmDeviceFacts &device;
+    FmTextPool *texts = nullptr;  // where the values of a long report are kept; null: as they are
+
+    // A line of the record, when it has a line list; the value is kept in
+    // the parser's pool (the caller's buffer stays its own).
+    void addLine(const QString &name, const QString &label, const QString &value) const
+    {
+        if (lines)
+            lines->emplaceBack(name, label, kept(value));
+    }
+    QString kept(const QString &value) const { return texts ? texts->keep(value) : value; }
 };
 
 // Thrown by a decoder that meets a record too short or malformed for its
@@ -142,6 +153,14 @@ public:
     bool isLaterYear(const QDateTime *dateTime) const;
     // Later than tomorrow by the clock; otherwise it becomes referenceDate.
     bool isFutureDate(const QDateTime *dateTime);
+    // A date pattern read once into its fields and separators; count -1 for a
+    // pattern that QDateTime writes instead.
+    struct DateFormat
+    {
+        std::array<char16_t, 32> ops{};
+        int count = -1;
+    };
+    static DateFormat compileDateFormat(const QString &pattern);
 
     // Where the records of the chain start when no parent asks for the seed.
     static constexpr quint32 plainChainStart = 0xFFFFFFFFu;
@@ -204,6 +223,8 @@ protected:
     QString titleOf(int type) const;
     // text(label), a space and the tax group's long label.
     QString groupText(const char *label, int group, const FmRecordContext &record) const;
+    // The same for the groups 0 to record.taxGroups - 1, looked up once for a record.
+    const QList<QString> &groupTexts(const char *label, const FmRecordContext &record) const;
 
     // Appends one line when the record has a line list.
     static void addLine(const FmRecordContext &record, const QString &name, const QString &label,
@@ -214,9 +235,18 @@ protected:
 private:
     const FmCountrySpec *countrySpec;
     mutable QHash<const char *, QString> texts;
-    mutable QHash<QPair<const char *, int>, QString> groupTexts;
     mutable std::array<QString, 23> names;
     mutable std::array<QString, 23> titles;
+    mutable QHash<const char *, QList<QString>> groupLabels;   // by label, a text a tax group
+    // The base decoders' fields, decoded in place record after record; the
+    // lines keep copies.
+    QString scratchField;
+    QString scratchDate;
+    FmTextPool lineTexts;
+
+    DateFormat dateFormat;
+    int fixedTaxGroups = 0;   // of the device's country
+    bool keepsSummerTime = false;   // the device's country
 };
 
 // A record date in the country's pattern, one hour later in summer time when

@@ -1,5 +1,8 @@
 #include "fiscalmemory/fmhex.h"
 
+#include <cstring>
+#include <utility>
+
 int hexByteAt(const QByteArray &hex, qsizetype pos)
 {
     if (pos < 0 || pos >= hex.size())
@@ -43,13 +46,22 @@ int hexByteSumOf(const char *hex, qsizetype count)
 void reverseHexBytes(QString &hex)
 {
     const qsizetype n = hex.size();
-    QString out;
-    out.reserve(n);
-    for (qsizetype pos = n - 2; pos >= 0; pos -= 2) {
-        out.append(hex.at(pos));
-        out.append(hex.at(pos + 1));
+    const qsizetype first = n & 1;   // an odd first character is dropped
+    const qsizetype count = n - first;
+    if (count < 2) {
+        hex.truncate(0);
+        return;
     }
-    hex = out;
+    // In place: the field is usually the caller's own fresh copy.
+    QChar *d = hex.data();
+    if (first)
+        std::memmove(d, d + 1, size_t(count) * sizeof(QChar));
+    for (qsizetype i = 0, j = count - 2; i < j; i += 2, j -= 2) {
+        std::swap(d[i], d[j]);
+        std::swap(d[i + 1], d[j + 1]);
+    }
+    if (first)
+        hex.truncate(count);
 }
 
 qint64 roundAmount(double x)
@@ -60,16 +72,70 @@ qint64 roundAmount(double x)
     return qint64(y);
 }
 
-QString fixedPointText(quint64 magnitude, bool negative, int decimals)
+int writeDecimal(char *out, quint64 value)
+{
+    char digits[20];
+    int n = 0;
+    do {
+        digits[n++] = char('0' + value % 10);
+        value /= 10;
+    } while (value);
+    for (int i = 0; i < n; ++i)
+        out[i] = digits[n - 1 - i];
+    return n;
+}
+
+int writeFixedPoint(char *out, quint64 magnitude, bool negative, int decimals)
 {
     decimals = qBound(0, decimals, 30);
-    QString digits = QString::number(magnitude);
-    if (decimals > 0) {
-        if (digits.size() <= decimals)
-            digits.prepend(QString(decimals + 1 - digits.size(), QLatin1Char('0')));
-        digits.insert(digits.size() - decimals, QLatin1Char('.'));
+    char buffer[fixedPointChars];
+    char *end = buffer + sizeof buffer;
+    char *p = end;
+    const bool minus = negative && magnitude != 0;
+    for (int i = 0; i < decimals; ++i) {
+        *--p = char('0' + magnitude % 10);
+        magnitude /= 10;
     }
-    if (negative && magnitude != 0)
-        digits.prepend(QLatin1Char('-'));
-    return digits;
+    if (decimals > 0)
+        *--p = '.';
+    do {
+        *--p = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (minus)
+        *--p = '-';
+    const int n = int(end - p);
+    std::memcpy(out, p, size_t(n));
+    return n;
+}
+
+QString fixedPointText(quint64 magnitude, bool negative, int decimals)
+{
+    char text[fixedPointChars];
+    return QString::fromLatin1(text, writeFixedPoint(text, magnitude, negative, decimals));
+}
+
+namespace {
+// text resized to count in its own buffer, or a new one of that size; the
+// characters to write.
+char16_t *roomFor(QString &text, qsizetype count)
+{
+    if (text.isDetached() && text.capacity() >= count)
+        text.resize(count);
+    else
+        text = QString(count, Qt::Uninitialized);
+    return reinterpret_cast<char16_t *>(text.data());
+}
+}
+
+void setLatin1(QString &text, const char *chars, qsizetype count)
+{
+    char16_t *out = roomFor(text, count);
+    for (qsizetype i = 0; i < count; ++i)
+        out[i] = uchar(chars[i]);
+}
+
+void setText(QString &text, const char16_t *chars, qsizetype count)
+{
+    std::memcpy(roomFor(text, count), chars, size_t(count) * sizeof(char16_t));
 }

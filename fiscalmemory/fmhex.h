@@ -1,21 +1,14 @@
 #pragma once
 // Hexadecimal text of fiscal-memory images: two upper-case digits per byte.
 
+#include "link/hexdigits.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
 // Value of one hexadecimal digit, -1 for any other character.
-inline int hexDigitValue(char16_t c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
+inline int hexDigitValue(char16_t c) { return hexDigit(c); }
 
 // The byte written at characters pos and pos + 1 (one digit when only pos
 // exists); -1 when neither is there or a digit is not hexadecimal.
@@ -39,3 +32,22 @@ qint64 roundAmount(double x);
 // "1234.50": an integer scaled down by 10^decimals, written exactly in the
 // C form (no grouping, "-" before a negative value).
 QString fixedPointText(quint64 magnitude, bool negative, int decimals);
+
+// The report's numbers are written into small buffers and become a string
+// once: a field's text is not built and rebuilt on its way to a line.
+constexpr int fixedPointChars = 64;   // room for any fixedPoint, 30 decimals at the most
+// The same text into out; its length.
+int writeFixedPoint(char *out, quint64 magnitude, bool negative, int decimals);
+// Decimal digits of value into out (room for 20); their count.
+int writeDecimal(char *out, quint64 value);
+
+// text becomes the characters (Latin-1), in its own buffer when it has the
+// room and no other string shares it, else in a new one of their size.
+void setLatin1(QString &text, const char *chars, qsizetype count);
+void setText(QString &text, const char16_t *chars, qsizetype count);
+
+// CFmHelper::decodeSignedAmount5 into text's own buffer.
+void setSignedAmount5(QString &text, const QString &field, int decimals, double *out);
+
+// The characters of a string as UTF-16 code units.
+inline const char16_t *unitsOf(const QString &text) { return reinterpret_cast<const char16_t *>(text.constData()); }

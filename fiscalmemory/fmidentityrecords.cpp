@@ -23,8 +23,7 @@ void takeTextField(const CFmHelper &parser, const FmRecordContext &record, FmFie
     if (!cursor.take(bytes, &field))
         return;
     const QString text = parser.hexToText(field, filter);
-    if (record.lines)
-        record.lines->append(FmReportLine(QString(), label, text));
+    record.addLine(QString(), label, text);
     // Bytes recovered from a damaged stretch are shown, never trusted as the identity.
     if (kept && record.checksumOk)
         *kept = text;
@@ -93,7 +92,7 @@ void CFmHelper::decodeIdentityRecord(const FmRecordContext &record)
         FmReportLine first(name, QString(), QString());
         if (hasDate) {
             first.label = tr("Date");
-            first.value = decodeFmDateTime(date, &lastReportDate);
+            first.value = record.kept(decodeFmDateTime(date, &lastReportDate));
         }
         first.tag2 = lastZNumber;
         first.date = lastReportDate;

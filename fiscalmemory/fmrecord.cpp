@@ -41,8 +41,18 @@ bool FmFieldCursor::take(int bytes, QString *field)
             field->clear();
         return false;
     }
-    if (field)
-        *field = QString::fromLatin1(payload.constData() + pos, 2 * bytes);
+    // Into the field's own buffer when it has one, or a new one with room
+    // for the text of a date or a number: a decoder then turns it into its
+    // value in place.
+    if (field) {
+        const qsizetype count = 2 * qsizetype(bytes);
+        if (!field->isDetached() || field->capacity() < count) {
+            QString room;
+            room.reserve(qMax<qsizetype>(count, 32));
+            *field = std::move(room);
+        }
+        setLatin1(*field, payload.constData() + pos, count);
+    }
     pos += 2 * bytes;
     return true;
 }
@@ -98,20 +108,26 @@ QString CFmHelper::titleOf(int type) const
     return cachedText(titles, type, &CFmHelper::recordTitle);
 }
 
+const QList<QString> &CFmHelper::groupTexts(const char *label, const FmRecordContext &record) const
+{
+    QList<QString> &texts = groupLabels[label];
+    for (int group = int(texts.size()); group < record.taxGroups; ++group)
+        texts.append(text(label) + QLatin1Char(' ') + taxGroupLabel(record.device.model, group, true));
+    return texts;
+}
+
 QString CFmHelper::groupText(const char *label, int group, const FmRecordContext &record) const
 {
-    const QPair<const char *, int> key(label, group);
-    auto found = groupTexts.constFind(key);
-    if (found == groupTexts.constEnd())
-        found = groupTexts.insert(key, text(label) + QLatin1Char(' ') + taxGroupLabel(record.device.model, group, true));
-    return *found;
+    const QList<QString> &texts = groupTexts(label, record);
+    if (group >= 0 && group < texts.size())
+        return texts.at(group);
+    return text(label) + QLatin1Char(' ') + taxGroupLabel(record.device.model, group, true);
 }
 
 void CFmHelper::addLine(const FmRecordContext &record, const QString &name, const QString &label,
                         const QString &value)
 {
-    if (record.lines)
-        record.lines->emplaceBack(name, label, value);
+    record.addLine(name, label, value);
 }
 
 void CFmHelper::unrecognizedRecord(const FmRecordContext &record)
@@ -144,7 +160,8 @@ void CFmHelper::parseRecord(const QByteArray &image, const QByteArray &payload, 
         return;
     const FmCountrySpec &spec = *countrySpec;
     const FmRecordContext record{image, payload, text, lines, type, checksumOk, mode, device.country,
-                                 fiveByteDates ? 10 : 8, taxGroupCount(device.country), spec, device};
+                                 fiveByteDates ? 10 : 8, taxGroupCount(device.country), spec, device,
+                                 &lineTexts};
     if (text)
         text->clear();
 

@@ -7,12 +7,14 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <utility>
+
 class FmReportLine
 {
 public:
     FmReportLine() = default;
-    FmReportLine(const QString &recordName, const QString &label, const QString &value)
-        : recordName(recordName), label(label), value(value) {}
+    FmReportLine(QString recordName, QString label, QString value)
+        : recordName(std::move(recordName)), label(std::move(label)), value(std::move(value)) {}
 
     bool operator==(const FmReportLine &o) const
     {
@@ -25,7 +27,7 @@ public:
     QString value;
     int tag1 = 0;
     int tag2 = -1;      // report number on the first line of a daily or additional-data record
-    QDateTime date{QDate(-1, -1, -1), QTime()};   // invalid unless a decoder sets it
+    QDateTime date;   // invalid unless a decoder sets it: the same as a date of year, month and day -1
 };
 
 // Its members move as bytes: long line lists grow without copying each line.

@@ -6,7 +6,9 @@
 #include "fiscalmemory/fmcountryspec.h"
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/fmhex.h"
+#include "fiscalmemory/fmreportmemory.h"
 #include "link/crcparser.h"
+#include "link/hexdigits.h"
 #include "link/prompts.h"
 
 #include <QCoreApplication>
@@ -19,33 +21,13 @@ constexpr int noPendingType = FmWalkState::noPendingType;
 // length byte that happens to check out is no record.
 constexpr int minRecordLength = 3;
 
-constexpr std::array<signed char, 256> makeDigits(bool upperOnly)
-{
-    std::array<signed char, 256> d{};
-    for (int c = 0; c < 256; ++c) {
-        int v = -1;
-        if (c >= '0' && c <= '9')
-            v = c - '0';
-        else if (c >= 'A' && c <= 'F')
-            v = c - 'A' + 10;
-        else if (!upperOnly && c >= 'a' && c <= 'f')
-            v = c - 'a' + 10;
-        d[size_t(c)] = static_cast<signed char>(v);
-    }
-    return d;
-}
-constexpr std::array<signed char, 256> anyDigit = makeDigits(false);
-constexpr std::array<signed char, 256> upperDigit = makeDigits(true);
-
-inline int digit(char c) { return anyDigit[uchar(c)]; }
-
 // Sum modulo 256 of count whole bytes of hex text; -1 when a pair is not hex.
 inline int sumOf(const char *p, qsizetype count)
 {
     unsigned sum = 0;
     for (qsizetype i = 0; i < count; ++i) {
-        const int high = digit(p[2 * i]);
-        const int low = digit(p[2 * i + 1]);
+        const int high = hexDigit(p[2 * i]);
+        const int low = hexDigit(p[2 * i + 1]);
         if ((high | low) < 0)
             return -1;
         sum += unsigned(high * 16 + low);
@@ -64,8 +46,8 @@ bool checksumHolds(const QByteArray &hex, qsizetype pos, int length)
     const int sum = sumOf(p, length - 1);
     if (sum < 0)
         return false;
-    const int high = upperDigit[uchar(p[2 * (length - 1)])];
-    const int low = upperDigit[uchar(p[2 * length - 1])];
+    const int high = upperHexDigit(p[2 * (length - 1)]);
+    const int low = upperHexDigit(p[2 * length - 1]);
     return high >= 0 && low >= 0 && high * 16 + low == sum;
 }
 
@@ -96,8 +78,8 @@ bool validRecordAt(const QByteArray &hex, qsizetype pos)
 {
     if (pos < 0 || pos + 4 > hex.size())
         return false;
-    const int high = digit(hex.at(pos + 2));
-    const int low = digit(hex.at(pos + 3));
+    const int high = hexDigit(hex.at(pos + 2));
+    const int low = hexDigit(hex.at(pos + 3));
     return (high | low) >= 0 && checksumHolds(hex, pos, high * 16 + low);
 }
 
@@ -116,24 +98,6 @@ bool allOf(const QByteArray &text, char c)
         if (x != c)
             return false;
     return true;
-}
-
-// The chain continued over chars characters of hex text from p (pairs that
-// are not hex are passed over, a lone last digit counts as a byte).
-quint32 chainOver(CCrcParser &crc, quint32 running, const char *p, qsizetype chars)
-{
-    uchar bytes[256];
-    int n = 0;
-    for (qsizetype i = 0; i + 1 < chars && n < 256; i += 2) {
-        const int high = digit(p[i]);
-        const int low = digit(p[i + 1]);
-        if ((high | low) >= 0)
-            bytes[n++] = uchar(high * 16 + low);
-    }
-    if (chars % 2 && n < 256 && digit(p[chars - 1]) >= 0)
-        bytes[n++] = uchar(digit(p[chars - 1]));
-    crc.sums.running = ~running;
-    return crc.crc32Update(bytes, quint32(n));
 }
 }
 
@@ -272,13 +236,10 @@ void FmWalker::run(const QByteArray &image, QList<FmReportLine> *lines, quint8 m
         s.pos += step;
     };
 
-    // Room for a line every eight bytes: a long report grows without moving
-    // its lines again and again, and untouched room costs no memory.
-    if (lines && size > 32) {
-        const qsizetype room = lines->size() + size / 16;
-        if (lines->capacity() < room)
-            lines->reserve(room);
-    }
+    // Room for a line every four bytes, about as dense as records come: a long
+    // report grows without moving its lines, and untouched room costs no memory.
+    if (lines && size > 32)
+        reserveReportLines(*lines, size / 8);
 
     unsigned steps = 0;
     if (report(size, true)) {
@@ -359,8 +320,9 @@ void FmWalker::run(const QByteArray &image, QList<FmReportLine> *lines, quint8 m
 
                 if (accepted) {
                     if (chained && recordLength > 5)
-                        parser.runningCrc = chainOver(crc, parser.runningCrc, image.constData() + pos,
-                                                      qMin<qsizetype>(2 * recordLength - 10, size - pos));
+                        parser.runningCrc = crc.crc32OfHexText(
+                            QLatin1String(image.constData() + pos, qMin<qsizetype>(2 * recordLength - 10, size - pos)),
+                            ~parser.runningCrc);
                     decodePending(image, lines, mode);
                     unrecognizedLine(lines);
                     s.unrecognized.clear();

@@ -1,5 +1,7 @@
 #include "link/crcparser.h"
 
+#include "link/hexdigits.h"
+
 #include <array>
 
 namespace {
@@ -16,32 +18,58 @@ constexpr std::array<quint32, 256> makeTable()
 }
 // Built by the compiler: a constant of the program.
 constexpr std::array<quint32, 256> crcTable = makeTable();
+
+inline quint32 step(quint32 running, unsigned byte)
+{
+    return (running >> 8) ^ crcTable[(byte ^ running) & 0xFF];
 }
 
-void CCrcParser::feed(quint8 byte)
+// Straight over the characters: no copy of the text, strict about the digits.
+template <class Char>
+quint32 overHex(CImageSums &sums, const Char *p, qsizetype length, quint32 start)
 {
-    if (!table)
-        table = crcTable.data();
-    sums.running = (sums.running >> 8) ^ table[(byte ^ sums.running) & 0xFF];
-    ++sums.count;
+    quint32 running = start;
+    quint64 fed = 0;
+    qsizetype i = 0;
+    for (; i + 1 < length; i += 2) {
+        const int high = hexDigit(p[i]);
+        const int low = hexDigit(p[i + 1]);
+        if ((high | low) < 0)
+            continue;
+        running = step(running, unsigned(high << 4 | low));
+        ++fed;
+    }
+    if (i < length) {
+        const int lone = hexDigit(p[i]);
+        if (lone >= 0) {
+            running = step(running, unsigned(lone));
+            ++fed;
+        }
+    }
+    sums.running = running;
+    sums.count += fed;
+    return ~running;
+}
 }
 
 quint32 CCrcParser::crc32Update(const void *bytes, quint32 length)
 {
     const auto *p = static_cast<const quint8 *>(bytes);
+    quint32 running = sums.running;
     for (quint32 i = 0; i < length; ++i)
-        feed(p[i]);
-    return ~sums.running;
+        running = step(running, p[i]);
+    sums.running = running;
+    sums.count += length;
+    return ~running;
 }
 
 quint32 CCrcParser::crc32OfHexText(const QString &text, int length, quint64 start)
 {
-    sums.running = quint32(start);
-    for (int pos = 0; pos < length; pos += 2) {
-        bool ok = false;
-        const short value = text.mid(pos, qMin(2, length - pos)).toShort(&ok, 16);
-        if (ok)
-            feed(quint8(value & 0xFF));
-    }
-    return ~sums.running;
+    const qsizetype chars = qBound(qsizetype(0), qsizetype(length), text.size());
+    return overHex(sums, reinterpret_cast<const char16_t *>(text.constData()), chars, quint32(start));
+}
+
+quint32 CCrcParser::crc32OfHexText(QLatin1String text, quint32 start)
+{
+    return overHex(sums, text.data(), text.size(), start);
 }

@@ -20,13 +20,12 @@ public:
 
     // Feeds the bytes and returns the CRC so far; a later call continues it.
     quint32 crc32Update(const void *bytes, quint32 length);
-    // CRC of the hex text's bytes (two digits each, the last one alone when the
-    // length is odd; groups that are not hex are skipped), from a start register.
+    // CRC of the bytes written in the first length characters of the hex text,
+    // two digits each (a last lone digit is one byte), from a start register;
+    // a pair that is not two hexadecimal digits is skipped.
     quint32 crc32OfHexText(const QString &text, int length, quint64 start);
+    // The same over all of a Latin-1 hex text, such as a stretch of a fiscal-memory image.
+    quint32 crc32OfHexText(QLatin1String text, quint32 start);
 
     CImageSums sums;
-
-private:
-    void feed(quint8 byte);
-    const quint32 *table = nullptr;
 };

@@ -1,18 +1,27 @@
 // Walks generated fiscal-memory images of 16 MiB (32 M hex characters; --mib N)
-// and prints the time of each walk and the memory peak: the walk alone, a clean
-// image, one with damage every 50 records, and a Kazakh one with its CRC chain,
-// whose decoders take the date and an amount of every record, as the country
-// decoders do at the least; then the base parser's own report lines.
+// and prints for each walk its rate, its rate against the walk alone, and the
+// memory it took at its peak: the walk alone, a clean image, one with damage
+// every 50 records, and a Kazakh one with its CRC chain, whose decoders take
+// the date and an amount of every record, as the country decoders do at the
+// least; then the base parser's own report lines; last the CRC-32 of the hex
+// text. --only WORD runs the walks whose name holds the word.
 #include "bench/benchfigures.h"
 #include "fiscalmemory/testing/fmimagebuilder.h"
 
 #include "fiscalmemory/fmhelper.h"
 
+#include "link/crcparser.h"
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QRandomGenerator>
 
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <limits>
+
+#include <malloc.h>
 
 #include <sys/resource.h>
 
@@ -89,29 +98,116 @@ QByteArray makeImage(qsizetype hexChars, bool kazakh, bool damaged, quint32 chai
     return bytes.toHex().toUpper();
 }
 
+// The memory the process holds now and the most it held since the last
+// reset, in bytes (Linux); the reset lets each walk show its own peak.
+qint64 statusBytes(const char *key)
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &line : lines)
+        if (line.startsWith(key))
+            return line.mid(int(std::strlen(key))).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+bool resetPeak()
+{
+    QFile file(QStringLiteral("/proc/self/clear_refs"));
+    return file.open(QIODevice::WriteOnly) && file.write("5") == 1;
+}
+
+struct Figures
+{
+    double seconds = 0;
+    double cpu = 0;
+    qsizetype lines = 0;
+    qint64 grown = -1;   // peak over what the process held before the walk
+};
+
+double walkAloneRate = 0;
+const char *only = nullptr;
+
+bool selected(const char *what) { return !only || std::strstr(what, only); }
+
+double rateOf(const QByteArray &image, double seconds) { return image.size() / 1e6 / (seconds > 0 ? seconds : 1e-9); }
+
+template <class Parser>
+Figures timedWalk(const FmDeviceFacts &device, const QByteArray &image, QList<FmReportLine> &lines)
+{
+    Figures f;
+    Parser parser(device);
+    lines.clear();
+    const bool peaks = resetPeak();
+    const qint64 before = statusBytes("VmRSS:");
+    QElapsedTimer timer;
+    const std::clock_t cpuStart = std::clock();
+    timer.start();
+    parser.parseImage(image, nullptr, &lines, 0, nullptr);
+    f.seconds = bench::secondsSince(timer);
+    // The processor's time too: on a busy machine the wall clock says more of the others.
+    f.cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    f.lines = lines.size();
+    if (peaks && before >= 0)
+        f.grown = statusBytes("VmHWM:") - before;
+    return f;
+}
+
+// Each walk twice: first on fresh memory, as a reading of the device meets
+// it (what the walks before freed goes back to the system first), then again
+// on the memory the first one used. On a shared virtual machine the system's
+// zeroing of fresh pages may cost more than the decoding; the second figure
+// is the decoding's own.
 template <class Parser>
 void walk(const char *what, int country, const QByteArray &image)
 {
+    if (!selected(what))
+        return;
     FmDeviceFacts device;
     device.selected = true;
     device.country = country;
     device.taxGroups = 8;
     device.model.country = country;
-    Parser parser(device);
-    QList<FmReportLine> lines;
+    Figures fresh;
+    Figures again;
+    {
+        QList<FmReportLine> lines;
+        malloc_trim(0);
+        fresh = timedWalk<Parser>(device, image, lines);
+        again = timedWalk<Parser>(device, image, lines);
+    }
+    const double rate = rateOf(image, fresh.cpu);
+    const double warm = rateOf(image, again.cpu);
+    if (!walkAloneRate)
+        walkAloneRate = warm;
+    std::printf("%-28s %6.3f s (%6.3f of processor): %7.1f MB of hex a second; again on its memory %7.1f (target >= 50, "
+                "%4.1f%% of the walk alone); %8lld lines",
+                what, fresh.seconds, fresh.cpu, rate, warm, 100 * warm / walkAloneRate,
+                static_cast<long long>(fresh.lines));
+    if (fresh.grown >= 0)
+        std::printf(", %4lld MB at the peak (%.0f bytes a line)", static_cast<long long>(fresh.grown >> 20),
+                    fresh.lines ? double(fresh.grown) / double(fresh.lines) : 0.0);
+    std::printf("\n");
+}
+
+// CRC-32 over the whole hex text, as the Latin-1 image and as a string.
+void crcRates(const QByteArray &image)
+{
+    if (!selected("CRC-32"))
+        return;
+    const QString text = QString::fromLatin1(image);
+    CCrcParser latin;
+    CCrcParser wide;
     QElapsedTimer timer;
-    const std::clock_t cpuStart = std::clock();
     timer.start();
-    parser.parseImage(image, nullptr, &lines, 0, nullptr);
-    const double seconds = bench::secondsSince(timer);
-    // The processor's time too: on a busy machine the wall clock says more of the others.
-    const double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("%-30s %6.2f MB of hex text in %.3f s (%.3f s of processor): %6.1f MB a second (target >= 50), "
-                "%8lld lines, memory peak %ld MB\n",
-                what, image.size() / 1e6, seconds, cpu, image.size() / 1e6 / (seconds > 0 ? seconds : 1e-9),
-                static_cast<long long>(lines.size()), long(usage.ru_maxrss / 1024));
+    const quint32 a = latin.crc32OfHexText(QLatin1String(image.constData(), image.size()), 0xFFFFFFFFu);
+    const double latinSeconds = bench::secondsSince(timer);
+    timer.restart();
+    const quint32 b = wide.crc32OfHexText(text, int(text.size()), 0xFFFFFFFFu);
+    const double wideSeconds = bench::secondsSince(timer);
+    std::printf("CRC-32 of the hex text: %7.1f MB a second over the image, %7.1f MB a second over a string%s\n",
+                image.size() / 1e6 / latinSeconds, text.size() / 1e6 / wideSeconds, a == b ? "" : " (they differ!)");
 }
 }
 
@@ -119,12 +215,28 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const qsizetype hexChars = qsizetype(bench::argument(argc, argv, "--mib", 16)) * 2 * 1024 * 1024;
-    std::printf("fiscal-memory walk (load average %s)\n", bench::loadAverage().constData());
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--only") == 0)
+            only = argv[i + 1];
+    // Blocks of the size of the report's texts stay with the process when
+    // freed, so that a walk again finds its memory; the lines' room is kept
+    // by the list itself.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    std::printf("fiscal-memory walks of %.1f MB of hex text (load average %s)\n", hexChars / 1e6,
+                bench::loadAverage().constData());
     const QByteArray clean = makeImage(hexChars, false, false, 0);
     walk<WalkOnly>("walk alone, nothing decoded", 3, clean);
     walk<BenchParser>("clean image", 3, clean);
-    walk<BenchParser>("damage every 50 records", 3, makeImage(hexChars, false, true, 0));
-    walk<BenchParser>("Kazakh CRC chain", 11, makeImage(hexChars, true, false, CFmHelper::plainChainStart));
+    if (selected("damage every 50 records"))
+        walk<BenchParser>("damage every 50 records", 3, makeImage(hexChars, false, true, 0));
+    if (selected("Kazakh CRC chain"))
+        walk<BenchParser>("Kazakh CRC chain", 11, makeImage(hexChars, true, false, CFmHelper::plainChainStart));
     walk<CFmHelper>("base parser, all its lines", 3, clean);
+    crcRates(clean);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("memory peak of the process %ld MB (load average %s)\n", long(usage.ru_maxrss / 1024),
+                bench::loadAverage().constData());
     return 0;
 }

@@ -9,7 +9,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     int failed = 0;
-    for (auto make : {newRecordFormatTest, newWalkTest, newRecordFrameTest, newFieldDecoderTest, newCountryFrameTest}) {
+    for (auto make : {newRecordFormatTest, newWalkTest, newRecordFrameTest, newFieldDecoderTest, newCountryFrameTest,
+                      newReportMemoryTest}) {
         std::unique_ptr<QObject> test(make());
         failed += QTest::qExec(test.get(), argc, argv);
     }

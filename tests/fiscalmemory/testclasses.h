@@ -7,3 +7,4 @@ QObject *newWalkTest();
 QObject *newRecordFrameTest();
 QObject *newFieldDecoderTest();
 QObject *newCountryFrameTest();
+QObject *newReportMemoryTest();

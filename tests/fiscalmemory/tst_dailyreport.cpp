@@ -411,6 +411,25 @@ private slots:
         QCOMPARE(lines.last(), QStringLiteral(" | Bon Number | 5"));
     }
 
+    // The checksum is compared as the record's text: a lower-case one is no match.
+    void georgianLowerCaseChecksumRejected()
+    {
+        FmDeviceScope device(8, false, 5);
+        FmImageBuilder image;
+        const int address = image.size();
+        image.raw(additionalRecord(42, 100, 0, QByteArray()));
+        QByteArray hex = image.hex();
+        const QByteArray good = hex;
+        hex.replace(hex.size() - 2, 2, hex.right(2).toLower());
+        QVERIFY(hex != good);   // the checksum has a letter
+        CFmHelper parser(fmFacts(false));
+        const QString debug = QStringLiteral("Additional data at address: 0x%1").arg(address, 0, 16);
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(debug));
+        QCOMPARE(shown(decode(parser, georgianDaily({0, 0, 0, 0, 0}, 5, address), good)).size(), 7 + 3);   // Clients, Total Turnover, Mask
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(debug));
+        QCOMPARE(shown(decode(parser, georgianDaily({0, 0, 0, 0, 0}, 5, address), hex)).size(), 7);
+    }
+
     void withoutLinesStateStillMoves()
     {
         FmDeviceScope device(31, true);

@@ -4,6 +4,7 @@
 
 #include "fiscalmemory/fmclock.h"
 #include "fiscalmemory/fmhelper.h"
+#include "fiscalmemory/fmhex.h"
 
 #include <QTest>
 
@@ -239,6 +240,57 @@ private slots:
         QCOMPARE(parser.previousDate, earlier);
         QCOMPARE(parser.lastDate, decoded.isValid() ? decoded : earlier);
         QCOMPARE(out.isValid(), decoded.isValid());
+    }
+
+    // Four-byte dates are written from the day count: they read as Qt
+    // writes the same instant, across leap days, year ends and the summer
+    // changes, in a country with summer time and one without.
+    void fourByteDatesAsQtWritesThem_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<qint64>("seconds");
+        const QList<QDateTime> instants = {
+            at(1970, 1, 1, 0, 0, 1), at(1999, 12, 31, 23, 59, 59), at(2000, 2, 29, 12), at(2000, 3, 1),
+            at(2023, 3, 25, 23, 30), at(2023, 3, 26, 0, 0), at(2023, 10, 28, 23, 0), at(2023, 10, 29, 0, 30),
+            at(2024, 2, 29, 23, 59, 59), at(2024, 12, 31, 23, 30), at(2100, 3, 1, 5), at(2106, 2, 7, 6, 28, 15),
+        };
+        for (int country : {6, 8, 25}) {
+            for (const QDateTime &instant : instants)
+                QTest::addRow("%d, %s", country, qPrintable(instant.toString(Qt::ISODate)))
+                    << country << instant.toSecsSinceEpoch();
+        }
+    }
+    void fourByteDatesAsQtWritesThem()
+    {
+        QFETCH(int, country);
+        QFETCH(qint64, seconds);
+        FmDeviceScope device(country);
+        CFmHelper parser(fmFacts(false));
+        QString field;
+        for (int i = 0; i < 4; ++i)
+            field += QStringLiteral("%1").arg((seconds >> (8 * i)) & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+        const QDateTime instant = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+        QCOMPARE(parser.decodeFmDateTime(field), formatFmDate(instant, true, country));
+        QCOMPARE(parser.lastDate, instant);
+    }
+
+    // The decoders write into the field they are given; a copy of it that
+    // the caller keeps elsewhere stays as it was.
+    void otherCopiesOfTheFieldStay()
+    {
+        FmDeviceScope device(6);
+        CFmHelper parser(fmFacts(false));
+        const QString stored = QStringLiteral("00F15365");
+        QString field = stored;
+        QCOMPARE(CFmHelper::hexToLong(field), QStringLiteral("1700000000"));
+        field = stored;
+        QCOMPARE(parser.decodeFmDateTime(field), QStringLiteral("14-11-2023 22:13:20"));
+        field = stored;
+        QCOMPARE(CFmHelper::hexToUnsigned(field, true), QStringLiteral("6553f100"));
+        field = stored;
+        reverseHexBytes(field);
+        QCOMPARE(field, QStringLiteral("6553F100"));
+        QCOMPARE(stored, QStringLiteral("00F15365"));
     }
 
     void impossibleDateIsKeptInvalid()

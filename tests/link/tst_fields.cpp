@@ -138,6 +138,13 @@ private slots:
         QTest::newRow("length cuts the text") << "31323334" << 4 << QByteArray("12");
         QTest::newRow("nothing") << "3132" << 0 << QByteArray();
         QTest::newRow("negative") << "3132" << -3 << QByteArray();
+        QTest::newRow("lower case") << "abcdef" << 6 << QByteArray::fromHex("ABCDEF");
+        // Only two hexadecimal digits make a byte: signs and blanks are no digits.
+        QTest::newRow("signed pairs skipped") << "31-1+F32" << 8 << QByteArray("12");
+        QTest::newRow("blank pairs skipped") << "31 1F 32" << 8 << QByteArray("12");
+        QTest::newRow("lone bad digit skipped") << "31G" << 3 << QByteArray("1");
+        QTest::newRow("length past the text") << "313" << 10 << QByteArray::fromHex("3103");
+        QTest::newRow("beyond Latin-1") << QString::fromUtf8("31\u0663\u06633") << 6 << QByteArray::fromHex("3103");
     }
     void crc32Hex()
     {
@@ -148,6 +155,13 @@ private slots:
         const quint32 want = expected.crc32Update(bytes.constData(), quint32(bytes.size()));
         CCrcParser parser;
         QCOMPARE(parser.crc32OfHexText(text, length, 0xFFFFFFFFu), want);
+        QCOMPARE(parser.sums.count, quint64(bytes.size()));
+        // The Latin-1 text of an image gives the same.
+        const QByteArray latin = text.toLatin1();
+        if (QString::fromLatin1(latin) == text && length <= latin.size()) {
+            CCrcParser image;
+            QCOMPARE(image.crc32OfHexText(QLatin1String(latin.constData(), qMax(0, length)), 0xFFFFFFFFu), want);
+        }
     }
 
     void crc32HexContinues()

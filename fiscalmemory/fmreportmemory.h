@@ -1,0 +1,35 @@
+#pragma once
+// Memory of long reports. A 16 MiB image gives millions of lines; what costs
+// then is fresh memory (a page fault for every 4 KiB), not the decoding. So
+// the room for the lines is made once, in large pages where the system
+// offers them, and the lines' values share a few large blocks instead of one
+// allocation each.
+
+#include "fiscalmemory/fmtypes.h"
+
+#include <QList>
+#include <QString>
+
+// Room for count more lines; large room asks for large pages.
+void reserveReportLines(QList<FmReportLine> &lines, qsizetype count);
+
+// Copies of short texts, packed one after the other in shared blocks. A copy
+// is an ordinary string: it holds its block, so it outlives the pool, and a
+// change to it is made in a buffer of its own. A block lives while any of its
+// texts does.
+class FmTextPool
+{
+public:
+    // A copy of the text in the pool; an empty text as a null one, a long
+    // text as it is. The
+    // caller's buffer stays free for its next field, and a value that a
+    // scratch string shares no longer pins that string's own allocation.
+    QString keep(const QString &text);
+
+private:
+    void newBlock(qsizetype atLeast);
+
+    QString block;          // size 0; its capacity is the room of the block
+    qsizetype used = 0;     // characters of the block given out
+    qsizetype nextChars = 4096;
+};
