@@ -7,6 +7,8 @@
 #include <QMap>
 #include <QPair>
 
+#include <functional>
+
 // The fields of the identification answer (90 "1") and of the device-information
 // answer (160 "S").
 struct EmulatorIdentity
@@ -82,6 +84,9 @@ struct EmulatorReply
     QList<QByteArray> streamItems;
     bool signedTransfer = false;
     QList<QPair<quint64, QByteArray>> signedFiles;
+    // Mode 1 lines made while they are sent, after the streamed items: each
+    // call gives the next line and true, or false when there are no more.
+    std::function<bool(QByteArray &line)> nextStreamLine;
 };
 
 // The built-in answer of one command on this state; `status` is the status the

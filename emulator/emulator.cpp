@@ -78,6 +78,7 @@ struct Stream
     int mode = 1;
     QList<QByteArray> items;
     QList<quint8> replies;      // file transfer: the reply operation to each item
+    std::function<bool(QByteArray &)> next;   // mode 1: lines made as they go, after the items
     EmulatorReply finalReply;
 };
 
@@ -127,11 +128,16 @@ bool streamOfReply(const EmulatorReply &reply, Stream &stream)
     after.streamItems.clear();
     after.signedTransfer = false;
     after.signedFiles.clear();
+    after.nextStreamLine = nullptr;
     if (reply.signedTransfer) {
         stream = transferStream(reply.signedFiles, after);
         return true;
     }
-    return reply.streamMode != 0 && linesStream(reply.streamMode, reply.streamItems, after, stream);
+    if (reply.streamMode == 0 || !linesStream(reply.streamMode, reply.streamItems, after, stream))
+        return false;
+    if (reply.streamMode == 1)
+        stream.next = reply.nextStreamLine;
+    return true;
 }
 
 struct Request
@@ -553,16 +559,25 @@ bool EmulatorPrivate::sendAnswer(const Request &request, const EmulatorReply &re
 bool EmulatorPrivate::runStream(const Stream &stream)
 {
     if (stream.mode == 1) {
-        QList<QByteArray> lines = stream.items;
-        lines.append(kStreamEndLine);
-        lines[0].prepend(char(0x1A));
-        for (int i = 0; i < lines.size(); ++i) {
-            if (i > 0 && !waitXon())
+        bool first = true;
+        auto sendLine = [this, &first](QByteArray line) {
+            if (first)
+                line.prepend(char(0x1A));
+            else if (!waitXon())
                 return false;
-            if (!send(lines.at(i)))
+            first = false;
+            return send(line);
+        };
+        for (const QByteArray &line : stream.items) {
+            if (!sendLine(line))
                 return false;
         }
-        return true;
+        QByteArray line;
+        while (stream.next && stream.next(line)) {
+            if (!sendLine(line))
+                return false;
+        }
+        return sendLine(kStreamEndLine);
     }
     if (stream.mode == kFileTransfer) {
         for (int i = 0; i < stream.items.size(); ++i) {

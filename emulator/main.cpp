@@ -5,6 +5,7 @@
 #include "emulator/emulator.h"
 #include "emulator/fiscalmemory/fmemulator.h"
 #include "emulator/fiscalmemory/fmsampleimage.h"
+#include "emulator/reports/reportemulator.h"
 #include "emulator/settings/settingsdevice.h"
 #include "emulator/tables/deviceinfo.h"
 #include "emulator/tables/itemtables.h"
@@ -107,6 +108,9 @@ int main(int argc, char *argv[])
     const auto items = installItemTables(
         emulator, {layout, model.firm, state.identity.firmwareName.toUpper(), false});
     installDeviceInfoHandlers(emulator, QByteArrayLiteral("000000000"));
+    // Its reports; they find 153 in the frame log, so a later 153 handler may replace theirs.
+    const auto reports = std::make_shared<EmulatedReports>();
+    installReportHandlers(emulator, reports);
     const auto settings = installSettingsHandlers(emulator, params, items);
     // The model's tables stay; only what the identification reports changes.
     if (country >= 0) {

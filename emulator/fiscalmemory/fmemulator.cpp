@@ -174,7 +174,7 @@ void EmulatedFiscalMemory::setSignedFiles(const QList<QPair<quint64, QByteArray>
     customSigned = true;
 }
 
-QList<EmulatedReport> EmulatedFiscalMemory::reports() const
+QList<EmulatedFmReport> EmulatedFiscalMemory::reports() const
 {
     QMutexLocker lock(&mutex);
     return seen;
@@ -268,13 +268,13 @@ void installFiscalMemoryHandlers(Emulator &emulator, const std::shared_ptr<Emula
             if (!readRange(command, fields, &first, &last))
                 return refused(*device, EmulatorStatus::syntaxError);
             const QList<QByteArray> options = fields.mid(2);
-            EmulatedReport report;
+            EmulatedFmReport report;
             report.command = command;
             report.data = data;
             EmulatorReply reply;
             reply.data = "P";
             if (options.contains("SignRep")) {
-                report.output = EmulatedReport::Signed;
+                report.output = EmulatedFmReport::Signed;
                 reply.signedTransfer = true;
                 QMutexLocker lock(&memory->mutex);
                 if (memory->customSigned) {
@@ -286,9 +286,9 @@ void installFiscalMemoryHandlers(Emulator &emulator, const std::shared_ptr<Emula
                                                   signedFile(quint64(first + i))});
                 }
             } else if (options.contains("SDCard")) {
-                report.output = EmulatedReport::SdCard;
+                report.output = EmulatedFmReport::SdCard;
             } else if (toPc) {
-                report.output = EmulatedReport::Streamed;
+                report.output = EmulatedFmReport::Streamed;
                 reply.streamMode = 1;
                 reply.streamItems = EmulatedFiscalMemory::reportLines(command, fields.at(0), fields.at(1));
             }

@@ -22,7 +22,7 @@
 
 class Emulator;
 
-struct EmulatedReport
+struct EmulatedFmReport
 {
     int command = 0;
     QByteArray data;
@@ -57,7 +57,7 @@ public:
     static QList<QByteArray> reportLines(int command, const QByteArray &from, const QByteArray &to);
     // The files a signed report sends; by default one a report number or day.
     void setSignedFiles(const QList<QPair<quint64, QByteArray>> &files);
-    QList<EmulatedReport> reports() const;
+    QList<EmulatedFmReport> reports() const;
 
 private:
     friend void installFiscalMemoryHandlers(Emulator &, const std::shared_ptr<EmulatedFiscalMemory> &);
@@ -74,7 +74,7 @@ private:
     bool textTransfer = false;
     bool customSigned = false;
     QList<QPair<quint64, QByteArray>> signedFiles;
-    QList<EmulatedReport> seen;
+    QList<EmulatedFmReport> seen;
 };
 
 // Installs 160, 192, 153, 73, 95, 94 and 79 on the emulator, served from memory.

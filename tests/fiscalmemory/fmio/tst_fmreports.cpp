@@ -216,7 +216,7 @@ private slots:
                 expected += line.mid(10);
         QCOMPARE(fileBytes(o.filePath), expected);
         QCOMPARE(title.texts.first(), QStringLiteral("Openning file: ") + o.filePath);
-        QCOMPARE(fx.memory->reports().first().output, EmulatedReport::Streamed);
+        QCOMPARE(fx.memory->reports().first().output, EmulatedFmReport::Streamed);
         QCOMPARE(fmReportResultText(0, false, 6), QStringLiteral("TXT is read successfully."));
     }
 
@@ -240,7 +240,7 @@ private slots:
         const FmReportOutcome o = runFmReport(*fx.link, run);
         QCOMPARE(o.result, quint16(0));
         QVERIFY(fx.requests(0x99).isEmpty());
-        QCOMPARE(fx.memory->reports().first().output, EmulatedReport::Printed);
+        QCOMPARE(fx.memory->reports().first().output, EmulatedFmReport::Printed);
         QVERIFY(o.filePath.isEmpty());
         QVERIFY(outputFiles().isEmpty());
     }

@@ -1,0 +1,265 @@
+#include "reports/reportrequests.h"
+
+#include "catalogue/ecrfirmpars.h"
+#include "tables/rowcodec.h"
+
+#include <QCoreApplication>
+
+namespace rep {
+
+namespace {
+
+constexpr int macedonia = 7;
+constexpr int romania = 9;
+constexpr int bulgaria = 6;
+constexpr int panama = 32;
+
+bool isEthiopia(int country) { return country == 20 || country == 46; }
+
+// The radio's text as the dialog shows it.
+QString shownKind(const QString &kind, const char *context, const char *source)
+{
+    return kind.isEmpty() ? QCoreApplication::translate(context, source) : kind;
+}
+
+ReportRequest printed(int command, const QByteArray &data, bool needP)
+{
+    ReportRequest r;
+    r.command = command;
+    r.data = data;
+    r.needP = needP;
+    r.checkPaper = true;
+    return r;
+}
+
+// A report read into a file is not printed, so the paper does not count.
+ReportRequest reportOf(int command, const QByteArray &data, bool needP, bool toFile, const QString &kind)
+{
+    ReportRequest r = printed(command, data, needP);
+    r.toFile = toFile;
+    r.checkPaper = !toFile;
+    r.kind = kind;
+    return r;
+}
+
+} // namespace
+
+QString ReportRequest::logText() const
+{
+    QString text = QStringLiteral("%1 (0x%2)").arg(command).arg(QString::number(command, 16).toUpper().rightJustified(2, QLatin1Char('0')));
+    if (secret)
+        return text + QStringLiteral(" ****");
+    if (!data.isEmpty())
+        text += QLatin1Char(' ') + QString::fromLatin1(data);
+    return text;
+}
+
+QList<ArticleReport> articleReportChoices(int country)
+{
+    QList<ArticleReport> out = {ArticleReport::Z, ArticleReport::X, ArticleReport::All};
+    if (isEthiopia(country))
+        out << ArticleReport::NonTaxable << ArticleReport::SoldNonTaxable << ArticleReport::Unsold;
+    return out;
+}
+
+const char *articleReportText(ArticleReport r)
+{
+    switch (r) {
+    case ArticleReport::Z: return QT_TRANSLATE_NOOP("ArticlesRepDialog", "Z Report");
+    case ArticleReport::X: return QT_TRANSLATE_NOOP("ArticlesRepDialog", "X Report");
+    case ArticleReport::All: return QT_TRANSLATE_NOOP("ArticlesRepDialog", "Print all programmed PLU codes");
+    case ArticleReport::NonTaxable:
+        return QT_TRANSLATE_NOOP("ArticlesRepDialog", "Print all programmed non-taxable PLU codes");
+    case ArticleReport::SoldNonTaxable:
+        return QT_TRANSLATE_NOOP("ArticlesRepDialog", "Print all sold non-taxable PLU codes");
+    case ArticleReport::Unsold: return QT_TRANSLATE_NOOP("ArticlesRepDialog", "Print all unsold PLU codes");
+    }
+    return "";
+}
+
+QByteArray articleReportData(ArticleReport r)
+{
+    switch (r) {
+    case ArticleReport::Z: return "Z";
+    case ArticleReport::X: return "0";
+    case ArticleReport::All: return "1";
+    case ArticleReport::NonTaxable: return "P";
+    case ArticleReport::SoldNonTaxable: return "S";
+    case ArticleReport::Unsold: return "U";
+    }
+    return QByteArray();
+}
+
+QList<OperatorsReport> operatorsReportChoices(int country)
+{
+    if (country == 11 || country == 24)
+        return {OperatorsReport::X};
+    return {OperatorsReport::Z, OperatorsReport::X};
+}
+
+const char *operatorsReportText(OperatorsReport r)
+{
+    return r == OperatorsReport::Z ? QT_TRANSLATE_NOOP("OpersRepDialog", "Z Report")
+                                   : QT_TRANSLATE_NOOP("OpersRepDialog", "X Report");
+}
+
+QList<DepartmentsReport> departmentsReportChoices(int country)
+{
+    switch (country) {
+    case 7: case 9: case 11: case 14: case 24: case 25: case 36: case 38: case 39: case 40:
+        return {DepartmentsReport::X, DepartmentsReport::All};
+    default:
+        return {DepartmentsReport::PeriodicZ, DepartmentsReport::PeriodicX, DepartmentsReport::X,
+                DepartmentsReport::All};
+    }
+}
+
+const char *departmentsReportText(DepartmentsReport r)
+{
+    switch (r) {
+    case DepartmentsReport::PeriodicZ: return QT_TRANSLATE_NOOP("DeptsRepDialog", "Periodic Z Report");
+    case DepartmentsReport::PeriodicX: return QT_TRANSLATE_NOOP("DeptsRepDialog", "Periodic X Report");
+    case DepartmentsReport::X: return QT_TRANSLATE_NOOP("DeptsRepDialog", "X Report");
+    case DepartmentsReport::All: return QT_TRANSLATE_NOOP("DeptsRepDialog", "Print all departments");
+    }
+    return "";
+}
+
+QByteArray departmentsReportData(DepartmentsReport r)
+{
+    switch (r) {
+    case DepartmentsReport::PeriodicZ: return "Z";
+    case DepartmentsReport::PeriodicX: return "X";
+    case DepartmentsReport::X: return "0";
+    case DepartmentsReport::All: return "1";
+    }
+    return QByteArray();
+}
+
+bool articleReportReadable(ArticleReport r, int country)
+{
+    return r != ArticleReport::Z && country != macedonia;
+}
+
+bool operatorsReportReadable(OperatorsReport r, int country)
+{
+    return r == OperatorsReport::X && country != macedonia;
+}
+
+bool departmentsReportReadable(DepartmentsReport r, int country)
+{
+    switch (r) {
+    case DepartmentsReport::PeriodicZ: return false;
+    case DepartmentsReport::PeriodicX: return country != macedonia;
+    case DepartmentsReport::X:
+    case DepartmentsReport::All: return true;
+    }
+    return false;
+}
+
+ReportRequest articleReportRequest(ArticleReport r, bool readToFile, int country, const QString &kind)
+{
+    return reportOf(cmdArticleReport, articleReportData(r), true,
+                    readToFile && articleReportReadable(r, country),
+                    shownKind(kind, "ArticlesRepDialog", articleReportText(r)));
+}
+
+ReportRequest operatorsXRequest(bool readToFile, int country, const QString &kind)
+{
+    return reportOf(cmdOperatorsX, QByteArray(), false,
+                    readToFile && operatorsReportReadable(OperatorsReport::X, country),
+                    shownKind(kind, "OpersRepDialog", operatorsReportText(OperatorsReport::X)));
+}
+
+ReportRequest operatorsZRequest(const QByteArray &password)
+{
+    ReportRequest r = printed(cmdOperatorsZ, "0," + password, false);
+    r.secret = true;
+    return r;
+}
+
+ReportRequest departmentsReportRequest(DepartmentsReport r, bool readToFile, int country, const QString &kind)
+{
+    return reportOf(cmdDepartmentReport, departmentsReportData(r), true,
+                    readToFile && departmentsReportReadable(r, country),
+                    shownKind(kind, "DeptsRepDialog", departmentsReportText(r)));
+}
+
+DailyOptions dailyReportOptions(const ReportDevice &device)
+{
+    DailyOptions o;
+    if (device.country == panama) {
+        o.options = false;
+        o.printArticles = false;
+    }
+    if (device.country == romania && device.model && device.model->modelType == 2
+        && device.model->modelName() == QLatin1String("WQ40-HV"))
+        o.printArticles = false;
+    o.format = device.country == bulgaria && device.model && device.model->variant == 1;
+    return o;
+}
+
+ReportRequest dailyReportRequest(const DailyChoice &choice, const ReportDevice &device)
+{
+    const DailyOptions shown = dailyReportOptions(device);
+    QByteArray data;
+    bool articles = false;
+    if (!choice.z) {
+        data = "2";
+    } else {
+        data = shown.format && choice.summary ? "6" : "0";
+        if (shown.options && choice.saveOperators)
+            data += 'N';
+        articles = shown.options && shown.printArticles && choice.printArticles;
+    }
+    return printed(articles ? cmdDailyWithArticles : cmdDailyReport, data, false);
+}
+
+ReportRequest periodicReportRequest(bool z)
+{
+    return printed(cmdDailyReport, z ? "8" : "9", false);
+}
+
+PrintoutEntry printoutEntry(Printout p)
+{
+    switch (p) {
+    case Printout::DiagnosticInfo:
+        return {cmdDiagnosticInfo, "", QT_TRANSLATE_NOOP("MainWindow", "Print Diagnostic Info"), ""};
+    case Printout::CurrentTaxRates:
+        return {cmdCurrentTaxRates, "", QT_TRANSLATE_NOOP("MainWindow", "Print Current Tax Rates"), ""};
+    case Printout::ManualTransfer:
+        return {cmdServiceCommand, "1853", QT_TRANSLATE_NOOP("MainWindow", "Send Manual Transfer"), ""};
+    case Printout::VerifyParameters:
+        return {cmdServiceCommand, "110",
+                QT_TRANSLATE_NOOP("MainWindow", "Verify Device's Parameters/Blue Tooth"), "OK"};
+    case Printout::ResetPasswords:
+        return {cmdResetPasswords, "", QT_TRANSLATE_NOOP("MainWindow", "Reset Passwords"), "OK"};
+    }
+    return {0, "", "", ""};
+}
+
+ReportRequest printoutRequest(int command, const QByteArray &data)
+{
+    ReportRequest r = printed(command, data, false);
+    r.longWait = command == cmdServiceCommand;
+    return r;
+}
+
+ReportRequest dayInfoRequest()
+{
+    ReportRequest r;
+    r.command = cmdDayInfo;
+    r.data = "A";
+    return r;
+}
+
+ReportRequest receiptJournalRequest(const QDate &from, const QDate &to)
+{
+    ReportRequest r;
+    r.command = cmdJournal;
+    r.data = "R3," + from.toString(QStringLiteral("ddMMyy")).toLatin1() + ','
+             + to.toString(QStringLiteral("ddMMyy")).toLatin1() + ",1";
+    return r;
+}
+
+} // namespace rep

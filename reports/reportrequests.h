@@ -1,0 +1,144 @@
+#pragma once
+// What each device report sends: the report dialogs' choices, by country and
+// model, turned into one command with its data. Pure functions, no link.
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+
+namespace tbl {
+struct CodecContext;
+}
+
+namespace rep {
+
+// The device facts a report depends on: the first slot's country, the
+// edition, the selected slot's catalogue row (null: no device selected) and
+// the code page.
+using ReportDevice = tbl::CodecContext;
+
+// Command codes.
+enum : int {
+    cmdDailyReport = 69,            // 0x45
+    cmdDiagnosticInfo = 71,         // 0x47
+    cmdOperatorsZ = 104,            // 0x68
+    cmdOperatorsX = 105,            // 0x69
+    cmdDailyWithArticles = 108,     // 0x6C
+    cmdDayInfo = 110,               // 0x6E
+    cmdArticleReport = 111,         // 0x6F
+    cmdTableSizes = 128,            // 0x80
+    cmdPaymentName = 151,           // 0x97
+    cmdTextToPc = 153,              // 0x99
+    cmdDepartmentReport = 165,      // 0xA5
+    cmdServiceCommand = 173,        // 0xAD
+    cmdCurrentTaxRates = 176,       // 0xB0
+    cmdJournal = 195,               // 0xC3
+    cmdResetPasswords = 229,        // 0xE5
+};
+
+// Result codes of the link these reports use.
+enum : quint16 {
+    resultOk = 0,
+    resultCommError = 200,
+    resultUserBreak = 201,
+    resultParse = 202,
+    resultDeviceError = 204,
+    resultFileIo = 211,
+    resultEmpty = 223,
+    resultApplication = 249,
+};
+
+struct ReportRequest
+{
+    int command = 0;
+    QByteArray data;
+    bool needP = false;          // the answer must begin with "P"
+    bool checkPaper = false;     // the paper bits count (printed reports)
+    bool toFile = false;         // 153 first: the text comes to the PC
+    bool longWait = false;       // 60 s of busy bytes instead of 20 s
+    bool secret = false;         // the data holds a password
+    QString kind;                // the report kind of the file name
+
+    // The request as a log line: the command and its data, a password masked.
+    QString logText() const;
+};
+
+// Article (PLU) reports, command 111.
+enum class ArticleReport { Z, X, All, NonTaxable, SoldNonTaxable, Unsold };
+// The choices the dialog shows, top to bottom (Ethiopia has three more lists).
+QList<ArticleReport> articleReportChoices(int country);
+// The radio's text, untranslated (context "ArticlesRepDialog").
+const char *articleReportText(ArticleReport r);
+QByteArray articleReportData(ArticleReport r);
+
+// Operators reports: Z with command 104 and a password, X with 105.
+enum class OperatorsReport { Z, X };
+QList<OperatorsReport> operatorsReportChoices(int country);
+const char *operatorsReportText(OperatorsReport r);   // context "OpersRepDialog"
+
+// Departments reports, command 165.
+enum class DepartmentsReport { PeriodicZ, PeriodicX, X, All };
+QList<DepartmentsReport> departmentsReportChoices(int country);
+const char *departmentsReportText(DepartmentsReport r);   // context "DeptsRepDialog"
+QByteArray departmentsReportData(DepartmentsReport r);
+
+// Whether "Read to a file" is offered for a report: a Z report is always
+// printed, and in Macedonia the article and operator reports and the
+// periodic departments X report are too.
+bool articleReportReadable(ArticleReport r, int country);
+bool operatorsReportReadable(OperatorsReport r, int country);
+bool departmentsReportReadable(DepartmentsReport r, int country);
+
+// A report the dialog offers, read into a file only where that is offered.
+// `kind` is the radio's text as shown; empty: its untranslated text.
+ReportRequest articleReportRequest(ArticleReport r, bool readToFile, int country,
+                                   const QString &kind = QString());
+ReportRequest operatorsXRequest(bool readToFile, int country, const QString &kind = QString());
+// The Z report with the typed password in the device's code page.
+ReportRequest operatorsZRequest(const QByteArray &password);
+ReportRequest departmentsReportRequest(DepartmentsReport r, bool readToFile, int country,
+                                       const QString &kind = QString());
+
+// Daily report: 69, or 108 with the articles; always printed.
+struct DailyChoice
+{
+    bool z = true;
+    bool summary = false;            // "Summary Print" (Bulgarian models of variant 1)
+    bool printArticles = false;      // "Print PLU Codes"
+    bool saveOperators = false;      // "Save Operators Info"
+};
+// The options the dialog shows for this device.
+struct DailyOptions
+{
+    bool options = true;             // the "Options" box (not in Panama)
+    bool printArticles = true;       // "Print PLU Codes" (not on the Romanian WQ40-HV)
+    bool format = false;             // "Summary Print" / "Detailed Print"
+};
+DailyOptions dailyReportOptions(const ReportDevice &device);
+// Options the device does not show count as unchecked; an X report has none.
+ReportRequest dailyReportRequest(const DailyChoice &choice, const ReportDevice &device);
+
+// Periodic report: 69 "8" (Z) or "9" (X), printed.
+ReportRequest periodicReportRequest(bool z);
+
+// The one-command printouts of the main window.
+enum class Printout { DiagnosticInfo, CurrentTaxRates, ManualTransfer, VerifyParameters, ResetPasswords };
+struct PrintoutEntry
+{
+    int command;
+    const char *data;
+    const char *title;       // context "MainWindow"
+    const char *button;      // empty: the form's "Print"
+};
+PrintoutEntry printoutEntry(Printout p);
+// 173 rides out 60 s of busy bytes.
+ReportRequest printoutRequest(int command, const QByteArray &data);
+
+// The information about the current day: 110 "A".
+ReportRequest dayInfoRequest();
+
+// The journal of the days from..to (both included) as text lines: 195 "R3".
+ReportRequest receiptJournalRequest(const QDate &from, const QDate &to);
+
+} // namespace rep

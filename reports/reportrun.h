@@ -1,0 +1,55 @@
+#pragma once
+// One device report over an open link (the caller opens and closes it):
+// printed on the device, or read into its named text file and opened.
+
+#include "reports/reportrequests.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class WSerial;
+class ProgressSink;
+class TextSink;
+
+namespace rep {
+
+// Sends one request: the link's long busy wait for 173; a password in the
+// data is wiped from the link once the exchange is over. 0 or the result.
+quint16 sendReportRequest(WSerial &link, const ReportRequest &request, ProgressSink *bar = nullptr,
+                          TextSink *status = nullptr);
+
+struct ReportRun
+{
+    ProgressSink *bar = nullptr;     // a step per streamed line
+    TextSink *status = nullptr;      // the streamed lines
+    QString outputFolder;            // where the file goes and the chooser starts
+    QDateTime now;                   // of the file name; invalid: the clock's
+    // The text to the file, which the writer may rename after asking the user.
+    // Default: CSdHelper::saveTextToFile at the device's line width.
+    std::function<quint16(const QByteArray &text, QString &path)> saveText;
+    // The written file to the desktop. Default: the choosers' opener.
+    std::function<bool(const QUrl &url)> open;
+};
+
+struct ReportOutcome
+{
+    quint16 result = 0;
+    QString filePath;                // the file written, empty when none
+};
+
+// A request not read into a file is sent as it is. One read into a file asks
+// for the text with 153 and saves it only when the report command ended with
+// 0 or 204 and the text came: a stop, a failure, a refused 153 or a report
+// without text writes nothing and the result says why (223 for no text).
+ReportOutcome runReport(WSerial &link, const ReportRequest &request, const ReportDevice &device,
+                        const ReportRun &run = ReportRun());
+
+// Devices that send their texts in UTF-8, not in the country's code page.
+bool sendsUtf8(const ReportDevice &device);
+// The device's bytes as text: UTF-8 or the code page.
+QString deviceText(const ReportDevice &device, const QByteArray &bytes);
+
+} // namespace rep

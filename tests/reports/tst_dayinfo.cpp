@@ -1,0 +1,149 @@
+// The information about the current day: the answer's fields, the payment
+// rows from the device's own count and names, the read through the link.
+
+#include "reportfixture.h"
+
+#include "reports/dayinfo.h"
+
+#include <QtTest>
+
+using namespace rep;
+using fixture::Request;
+
+Q_DECLARE_METATYPE(QList<fixture::Request>)
+
+class TestDayInfo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parse_data();
+    void parse();
+    void paymentLabels();
+    void paymentCountFromDevice();
+    void auxiliaryDisplayKeepsCatalogueCount();
+    void failedReadChangesNothing();
+};
+
+void TestDayInfo::parse_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<int>("payments");
+    QTest::addColumn<QStringList>("sums");
+    QTest::addColumn<QString>("lastZ");
+    QTest::addColumn<QString>("nextDocument");
+    QTest::addColumn<QString>("nextInvoice");
+    QTest::addColumn<QDate>("date");
+    const QStringList two = {"12.50", "3.00"};
+    QTest::newRow("every field") << QByteArray("12.50,3.00,15,16,17,150324,") << 2 << two << "15" << "16" << "17"
+                                 << QDate(2024, 3, 15);
+    QTest::newRow("no last comma") << QByteArray("12.50,3.00,15,16,17,150324") << 2 << two << "15" << "16" << "17"
+                                   << QDate(2024, 3, 15);
+    QTest::newRow("ends with the invoice") << QByteArray("12.50,3.00,15,16,17") << 2 << two << "15" << "16" << "17"
+                                           << QDate();
+    QTest::newRow("date of eight digits") << QByteArray("12.50,3.00,15,16,17,15032024,") << 2 << two << "15" << "16"
+                                          << "17" << QDate(2020, 3, 15);
+    QTest::newRow("impossible date") << QByteArray("12.50,3.00,15,16,17,310224,") << 2 << two << "15" << "16" << "17"
+                                     << QDate();
+    QTest::newRow("ends within the sums") << QByteArray("12.50,3.00") << 2 << QStringList{"12.50"} << "" << ""
+                                          << "" << QDate();
+    QTest::newRow("empty fields count") << QByteArray(",,,16,,010124,") << 2 << QStringList{"", ""} << "" << "16"
+                                        << "" << QDate(2024, 1, 1);
+    QTest::newRow("up to NUL, Latin-1") << QByteArray("1\xE9\0x,2,3,4,010124,", 18) << 1
+                                        << QStringList{QString::fromLatin1("1\xE9")} << "2" << "3" << "4"
+                                        << QDate(2024, 1, 1);
+    QTest::newRow("invoice before control bytes") << QByteArray("1,2,3,77\x04rest") << 1 << QStringList{"1"}
+                                                  << "2" << "3" << "77" << QDate();
+}
+
+void TestDayInfo::parse()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(int, payments);
+    const DayInfo info = parseDayInfoAnswer(answer, payments);
+    QTEST(info.payments, "sums");
+    QTEST(info.lastZRecord, "lastZ");
+    QTEST(info.nextDocument, "nextDocument");
+    QTEST(info.nextInvoice, "nextInvoice");
+    QTEST(info.serviceDate, "date");
+}
+
+void TestDayInfo::paymentLabels()
+{
+    QCOMPARE(dayInfoPaymentLabel(0, QStringLiteral("Cash")), QStringLiteral("Sum Cash"));
+    QCOMPARE(dayInfoPaymentLabel(1, QString()), QStringLiteral("Sum Payment 2"));
+}
+
+// The catalogue row says 5 payments, the device has 3: the rows and the
+// split follow the device, so the fixed fields land where they belong.
+void TestDayInfo::paymentCountFromDevice()
+{
+    fixture::ReportDevice device(6);
+    device.model.limits.paymscnt = 5;
+    QVERIFY(device.connect());
+    EmulatorDeviceState state = device.port.device.state();
+    state.tableSizes.payments = 3;
+    device.port.device.setState(state);
+    device.installPayments({"Cash", "", "Card"});
+    device.reports->setDayInfo({"100.00", "0.00", "25.50"}, "42", "1001", "77", "010224");
+
+    const DayInfoSetup setup = readDayInfoSetup(*device.link, device.context());
+    QCOMPARE(setup.result, quint16(0));
+    QCOMPARE(setup.paymentCount, 3);
+    QCOMPARE(device.model.limits.paymscnt, 3);
+    QCOMPARE(setup.paymentNames.size(), 3);
+    QCOMPARE(setup.paymentNames.at(1), QString());
+    QCOMPARE(setup.paymentNames.at(2), QStringLiteral("Card"));
+    QCOMPARE(device.requests(), (QList<Request>{{128, ""}, {151, "R0"}, {151, "R1"}, {151, "R2"}}));
+
+    const DayInfoRead read = readDayInfo(*device.link, setup.paymentCount);
+    QCOMPARE(read.result, quint16(0));
+    QVERIFY(read.parsed);
+    QCOMPARE(read.info.payments, (QStringList{"100.00", "0.00", "25.50"}));
+    QCOMPARE(read.info.lastZRecord, QStringLiteral("42"));
+    QCOMPARE(read.info.nextDocument, QStringLiteral("1001"));
+    QCOMPARE(read.info.nextInvoice, QStringLiteral("77"));
+    QCOMPARE(read.info.serviceDate, QDate(2024, 2, 1));
+    QCOMPARE(device.requests(), (QList<Request>{{110, "A"}}));
+}
+
+// Variant 12 (the auxiliary display) is not asked for its table sizes.
+void TestDayInfo::auxiliaryDisplayKeepsCatalogueCount()
+{
+    fixture::ReportDevice device(6, 0, 12);
+    device.model.limits.paymscnt = 2;
+    QVERIFY(device.connect());
+    device.installPayments({"Cash", "Card"});
+    const DayInfoSetup setup = readDayInfoSetup(*device.link, device.context());
+    QCOMPARE(setup.paymentCount, 2);
+    QCOMPARE(device.requests(), (QList<Request>{{151, "R0"}, {151, "R1"}}));
+}
+
+// A refused 110: nothing parsed; a 204 answer is still read.
+void TestDayInfo::failedReadChangesNothing()
+{
+    fixture::ReportDevice device(6);
+    QVERIFY(device.connect());
+    device.port.device.setHandler(110, [](const QByteArray &) {
+        EmulatorReply r;
+        r.noAnswer = true;
+        return r;
+    });
+    DayInfoRead read = readDayInfo(*device.link, 1);
+    QVERIFY(read.result != 0 && read.result != 204);
+    QVERIFY(!read.parsed);
+
+    device.port.device.setHandler(110, [](const QByteArray &) {
+        EmulatorReply r;
+        r.data = "5.00,9,10,11,010124,";
+        r.status = QByteArray::fromHex("A08080D28080");
+        return r;
+    });
+    read = readDayInfo(*device.link, 1);
+    QCOMPARE(read.result, quint16(204));
+    QVERIFY(read.parsed);
+    QCOMPARE(read.info.lastZRecord, QStringLiteral("9"));
+}
+
+QTEST_GUILESS_MAIN(TestDayInfo)
+#include "tst_dayinfo.moc"
