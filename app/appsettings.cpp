@@ -101,17 +101,23 @@ void loadNctParams(QSettings &s, SecretStore &store, NctParams &nct, ProxySettin
     proxy.ProxyPassword = loadSecret(s, store, nctKey("ProxyPassword"));
 }
 
-void saveNctParams(QSettings &s, SecretStore &store, const NctParams &nct, const ProxySettings &proxy)
+QStringList saveNctParams(QSettings &s, SecretStore &store, const NctParams &nct, const ProxySettings &proxy)
 {
+    QStringList sessionOnly;
+    const auto secret = [&](const char *field, const QString &value) {
+        if (saveSecret(s, store, nctKey(field), value) == SecretSaved::SessionOnly)
+            sessionOnly << nctKey(field);
+    };
     s.setValue(nctKey("NctServerIsInUse"), nct.NctServerIsInUse);
     s.setValue(nctKey("NctServer"), nct.NctServer);
     s.setValue(nctKey("ApiKeyUse"), nct.ApiKeyUse);
-    saveSecret(s, store, nctKey("ApiKey"), nct.ApiKey);
+    secret("ApiKey", nct.ApiKey);
     s.setValue(nctKey("Lang"), nct.Lang);
     s.setValue(nctKey("UseProxy"), proxy.UseProxy);
     s.setValue(nctKey("ProxyWithAuth"), proxy.ProxyWithAuth);
     s.setValue(nctKey("ProxyAddress"), proxy.ProxyAddress);
     s.setValue(nctKey("ProxyPort"), proxy.ProxyPort);
     s.setValue(nctKey("ProxyUsername"), proxy.ProxyUsername);
-    saveSecret(s, store, nctKey("ProxyPassword"), proxy.ProxyPassword);
+    secret("ProxyPassword", proxy.ProxyPassword);
+    return sessionOnly;
 }

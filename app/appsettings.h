@@ -4,6 +4,7 @@
 // service. Every function works on the QSettings it is given, so tests use
 // a temporary file; the program passes a default-constructed QSettings.
 #include <QString>
+#include <QStringList>
 
 class QSettings;
 class CDeviceSlot;
@@ -33,4 +34,6 @@ void saveDeviceParams(QSettings &s, const QString &prefix, int slotNumber, const
 // The product-catalogue service and its proxy ("NCT_" keys, no country
 // prefix); the API key and the proxy password go through the secret store.
 void loadNctParams(QSettings &s, SecretStore &store, NctParams &nct, ProxySettings &proxy);
-void saveNctParams(QSettings &s, SecretStore &store, const NctParams &nct, const ProxySettings &proxy);
+// The keys of the secrets that no store took and that this session keeps
+// only (never in the settings file): the caller warns of them.
+QStringList saveNctParams(QSettings &s, SecretStore &store, const NctParams &nct, const ProxySettings &proxy);

@@ -11,6 +11,7 @@
 #include "app/shellrules.h"
 #include "app/shellstate.h"
 #include "app/windowtransfer.h"
+#include "settings/pludatakz.h"
 #include "catalogue/countries.h"
 #include "catalogue/countrydialog.h"
 #include "app/shellstate.h"
@@ -26,6 +27,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QLibrary>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -130,10 +132,15 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     // 11. Document.
     documentHooks().initDocumentDatabase();
 
-    // 12. Kazakhstan: the product-catalogue settings. The catalogue
-    // plug-in library is not loaded: nothing is ever looked up in it.
-    if (firstSlotCountry() == 11)
+    // 12. Kazakhstan: the product-catalogue settings and the wrapper that
+    // article programming asks. The plug-in is only ever named by its path
+    // in the program's folder, and not loaded: none of its functions is bound.
+    if (firstSlotCountry() == 11) {
         LoadAppNctParams();
+        pluginLibrary = std::make_unique<QLibrary>(CPluDataKZ::pluginPath(QCoreApplication::applicationDirPath()));
+        pluData = std::make_unique<CPluDataKZ>();
+        pluCatalogue = std::make_unique<PluCatalogue>(pluData.get(), pluginLibrary.get(), &nctParams);
+    }
 
     // 13. Connections the form does not make.
     const auto unique = Qt::UniqueConnection;
@@ -311,7 +318,11 @@ void MainWindow::SaveAppNctParams()
 {
     WriteToLogFile(QStringLiteral("SaveAppNctParams"));
     QSettings s;
-    saveNctParams(s, secretStore(), nctParams, proxySettings);
+    const QStringList sessionOnly = saveNctParams(s, secretStore(), nctParams, proxySettings);
+    if (!sessionOnly.isEmpty())
+        prompts()->information(applicationName,
+                               tr("The system's secret store cannot be reached: the API key and the proxy "
+                                  "password are kept for this session only and are not saved."));
 }
 
 void MainWindow::SetProgramTitle()

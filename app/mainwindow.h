@@ -19,6 +19,8 @@
 
 class QComboBox;
 class QLibrary;
+class CPluDataKZ;
+class PluCatalogue;
 class QProgressDialog;
 class QTranslator;
 class SecretPrompts;
@@ -227,6 +229,11 @@ private:
 
     Ui_MainWindow *ui = nullptr;
     std::unique_ptr<WindowTransfer> transfer;
+    // Kazakhstan: the product-catalogue plug-in's place, its wrapper, and the
+    // hook through which article programming asks it.
+    std::unique_ptr<QLibrary> pluginLibrary;
+    std::unique_ptr<CPluDataKZ> pluData;
+    std::unique_ptr<PluCatalogue> pluCatalogue;
     // Installed as the process's password prompts while this window lives.
     std::shared_ptr<SecretPrompts> dialogPrompts;
 };

@@ -10,6 +10,7 @@
 #include "document/slotrecords.h"
 #include "forms/mainwindowform.h"
 #include "link/devstatusdialog.h"
+#include "settings/pludatakz.h"
 #include "link/prompts.h"
 #include "link/wserial.h"
 #include "tables/barcodecheck.h"
@@ -75,8 +76,10 @@ void WindowTransfer::bind()
 
 WindowTransfer &MainWindow::tableTransfer()
 {
-    if (!transfer)
+    if (!transfer) {
         transfer = std::make_unique<WindowTransfer>(*this);
+        transfer->drivers.setProductCatalogue(pluCatalogue.get());
+    }
     return *transfer;
 }
 

@@ -1,5 +1,6 @@
 #include "app/secretstore.h"
 
+#include <QHash>
 #include <QSettings>
 
 #ifdef LEDVAR_HAVE_QTKEYCHAIN
@@ -84,8 +85,25 @@ SecretStore &secretStore()
     return installedStore ? *installedStore : systemSecretStore();
 }
 
+namespace {
+// Secrets the store could not take, for as long as the program runs.
+QHash<QString, QString> &sessionSecrets()
+{
+    static QHash<QString, QString> secrets;
+    return secrets;
+}
+}
+
+void clearSessionSecrets()
+{
+    sessionSecrets().clear();
+}
+
 QString loadSecret(QSettings &s, SecretStore &store, const QString &key, const QString &defaultValue)
 {
+    const auto kept = sessionSecrets().constFind(key);
+    if (kept != sessionSecrets().constEnd())
+        return *kept;
     QString value;
     if (store.read(key, value))
         return value;
@@ -97,12 +115,18 @@ QString loadSecret(QSettings &s, SecretStore &store, const QString &key, const Q
     return value;
 }
 
-bool saveSecret(QSettings &s, SecretStore &store, const QString &key, const QString &value)
+SecretSaved saveSecret(QSettings &s, SecretStore &store, const QString &key, const QString &value)
 {
     if (store.write(key, value)) {
+        sessionSecrets().remove(key);
         s.remove(key);
-        return true;
+        return SecretSaved::Stored;
     }
-    s.setValue(key, value);
-    return false;
+    const bool inFile = s.contains(key);
+    if ((inFile && s.value(key).toString() == value) || (!inFile && value.isEmpty())) {
+        sessionSecrets().remove(key);
+        return SecretSaved::Unchanged;
+    }
+    sessionSecrets().insert(key, value);
+    return SecretSaved::SessionOnly;
 }

@@ -24,12 +24,21 @@ SecretStore &systemSecretStore();
 void setSecretStore(SecretStore *store);
 SecretStore &secretStore();
 
-// A secret under a settings key: from the store; a value still found in
-// the plain settings is used, moved into the store and removed from the
-// settings only after the store confirmed it.
+// A secret under a settings key: what this session was given when the
+// store could not take it, else the store's; a value still found in the
+// plain settings is used, moved into the store and removed from the settings
+// only after the store confirmed it.
 QString loadSecret(QSettings &s, SecretStore &store, const QString &key,
                    const QString &defaultValue = QString());
-// Into the store, dropping any plain copy. Without a reachable store the
-// value stays in the settings, as before, so that nothing is lost; returns
-// whether the store took it.
-bool saveSecret(QSettings &s, SecretStore &store, const QString &key, const QString &value);
+
+enum class SecretSaved {
+    Stored,        // the store has it; no plain copy is left
+    Unchanged,     // no store, and the value is the one the settings already hold
+    SessionOnly,   // no store: kept for this session only, never written in the clear
+};
+// Into the store, dropping any plain copy. Without a reachable store a new
+// value is kept for the session only; a plain value the settings already
+// hold stays where it is until a store takes it.
+SecretSaved saveSecret(QSettings &s, SecretStore &store, const QString &key, const QString &value);
+// Forgets what the session kept (tests).
+void clearSessionSecrets();

@@ -6,6 +6,7 @@
 #include "emulator/fiscalmemory/fmemulator.h"
 #include "emulator/fiscalmemory/fmsampleimage.h"
 #include "emulator/reports/reportemulator.h"
+#include "emulator/settings/settingsdevice.h"
 #include "emulator/tables/deviceinfo.h"
 #include "emulator/tables/itemtables.h"
 #include "emulator/tables/paramtables.h"
@@ -110,6 +111,7 @@ int main(int argc, char *argv[])
     // Its reports; they find 153 in the frame log, so a later 153 handler may replace theirs.
     const auto reports = std::make_shared<EmulatedReports>();
     installReportHandlers(emulator, reports);
+    const auto settings = installSettingsHandlers(emulator, params, items);
     // The model's tables stay; only what the identification reports changes.
     if (country >= 0) {
         EmulatorIdentity identity = emulator.identity();

@@ -33,6 +33,9 @@ public:
                         QString *error) = 0;
     // The catalogue's language flag, set from the status of every article answer.
     virtual void setLanguageFlag(bool) {}
+    // A session around the lookups of several rows; false when none opened.
+    virtual bool openSession() { return false; }
+    virtual void closeSession() {}
 };
 
 // Stands in until the catalogue service exists: every lookup fails.

@@ -558,7 +558,7 @@ quint16 TableDrivers::readArticles(bool byRange, const QString *barcode, bool ex
         int nextRow = 0;
         for (int i = 0; i < count; ++i) {
             const int n = b + i;
-            result = readArticlesRow(m_codecs, l, data, n, true, nextRow, &nextRow);
+            result = readArticlesRow(m_codecs, l, data, n, true, nextRow, &nextRow, m_catalogue);
             if (stops(StopSet::E, result)) {
                 run.stoppedOn(result);
                 break;
@@ -927,11 +927,14 @@ quint16 TableDrivers::progArticles(bool byRange)
         return link.get() ? quint16(ResultOk) : quint16(ResultLinkFailure);
     }
     const QDateTime start = QDateTime::currentDateTime();
-    return programRows(DocTable::Articles, label, first, end, false, [&](WSerial &l, int row) {
-        const quint16 r = progArticlesRow(m_codecs, l, row, true);
-        if (!stops(StopSet::A, r))
-            m_host.setProgress(row + 1, counterLabel(label, row - first + 1, end - first) + RowCodecs::elapsedText(start));
-        return r;
+    return programArticleRows(end - first, [&](const std::function<quint16(WSerial &, int)> &program) {
+        return programRows(DocTable::Articles, label, first, end, false, [&](WSerial &l, int row) {
+            const quint16 r = program(l, row);
+            if (!stops(StopSet::A, r))
+                m_host.setProgress(row + 1,
+                                   counterLabel(label, row - first + 1, end - first) + RowCodecs::elapsedText(start));
+            return r;
+        });
     });
 }
 
@@ -947,6 +950,18 @@ quint16 TableDrivers::progCurrencies(bool byRange)
     }
     return programRows(DocTable::Currencies, tr("Programming Currencies"), first, end, true,
                        [this](WSerial &l, int row) { return progCurrenciesRow(m_codecs, l, row, true); });
+}
+
+quint16 TableDrivers::programArticleRows(
+    int rows, const std::function<quint16(const std::function<quint16(WSerial &, int)> &)> &walk)
+{
+    const bool session = m_catalogue && m_catalogue->inUse() && rows >= 2 && m_catalogue->openSession();
+    const quint16 r = walk([this, session](WSerial &l, int row) {
+        return progArticlesRow(m_codecs, l, row, true, m_catalogue, session);
+    });
+    if (session)
+        m_catalogue->closeSession();
+    return r;
 }
 
 // Session results are counted and shown in row 0 like a failed row.

@@ -121,6 +121,8 @@ using RowCounts = std::array<int, doc::DocTableCount>;
 RowCounts rowCounts(const RowCodecs &codecs);
 void markAddedRows(RowCodecs &codecs, const RowCounts &before);
 
+class ProductCatalogue;
+
 class TableDrivers
 {
 public:
@@ -161,6 +163,10 @@ public:
     // devices that have them.
     bool commParamsApply() const;
 
+    // The product catalogue that Kazakh article programming asks per article;
+    // none: articles are programmed as they stand.
+    void setProductCatalogue(ProductCatalogue *catalogue) { m_catalogue = catalogue; }
+
     // Pause after each of the first seven tables of "Program All".
     int programAllPauseMs = 500;
     // The routes read or programmed, by route number; kept between commands.
@@ -191,8 +197,13 @@ private:
     quint16 openSession(WSerial &link, const QByteArray &data, bool abandonOpen);
     void markSessionRows(DocTable t, int first, int end, WSerial &link, quint16 result);
 
+    // Programs article rows with the catalogue, in one catalogue session when
+    // there are several.
+    quint16 programArticleRows(int rows, const std::function<quint16(const std::function<quint16(WSerial &, int)> &)> &walk);
+
     RowCodecs &m_codecs;
     DriverHost &m_host;
+    ProductCatalogue *m_catalogue = nullptr;
     bool m_canceled = false;
 };
 

@@ -165,10 +165,15 @@ quint16 TableDrivers::progSelected(DocTable t)
     case DocTable::ParkingInfo: codec = shown(progParkingInfoRow); break;
     case DocTable::GprsParameters: codec = shown(progGprsParametersRow); break;
     case DocTable::Taxes: break;
-    case DocTable::Articles:
-        // No product catalogue is held, so no catalogue session is opened.
-        codec = [&k](WSerial &l, int row) { return progArticlesRow(k, l, row, true); };
-        break;
+    case DocTable::Articles: {
+        int selected = 0;
+        if (RowTable *table = k.table(t))
+            for (int row = 0; row < table->rowCount(); ++row)
+                selected += m_host.rowSelected(t, row, -1) ? 1 : 0;
+        return programArticleRows(selected, [this, t](const RowCodec &program) {
+            return walkSelected(t, true, program);
+        });
+    }
     case DocTable::Lines:
         // One line in its own transfer session.
         codec = [&k](WSerial &l, int row) { return progLinesRow(k, l, row, true); };

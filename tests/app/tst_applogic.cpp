@@ -112,6 +112,7 @@ private slots:
 
     void secretMovesFromPlainSettingsOnlyWhenStored();
     void secretStaysPlainWithoutStore();
+    void nctSecretsWithoutStoreAreNotSaved();
     void nctSettingsDefaultsAndRoundTrip();
 
     void dpiScaling_data();
@@ -160,6 +161,7 @@ void TestAppLogic::init()
 
 void TestAppLogic::cleanup()
 {
+    clearSessionSecrets();
     setPrompts(nullptr);
     setChoosers(nullptr);
     deviceSlots.clear();
@@ -381,7 +383,7 @@ void TestAppLogic::secretMovesFromPlainSettingsOnlyWhenStored()
     // Next start reads it from the store.
     QCOMPARE(loadSecret(s, store, "NCT_ApiKey"), QStringLiteral("0123abcd"));
 
-    QVERIFY(saveSecret(s, store, "NCT_ProxyPassword", "pw"));
+    QCOMPARE(saveSecret(s, store, "NCT_ProxyPassword", "pw"), SecretSaved::Stored);
     QVERIFY(!s.contains("NCT_ProxyPassword"));
     QCOMPARE(loadSecret(s, store, "NCT_ProxyPassword"), QStringLiteral("pw"));
 }
@@ -394,9 +396,51 @@ void TestAppLogic::secretStaysPlainWithoutStore()
     store.reachable = false;
     QCOMPARE(loadSecret(s, store, "NCT_ApiKey"), QStringLiteral("0123abcd"));
     QCOMPARE(s.value("NCT_ApiKey").toString(), QStringLiteral("0123abcd"));
-    QVERIFY(!saveSecret(s, store, "NCT_ApiKey", "ffff"));
-    QCOMPARE(s.value("NCT_ApiKey").toString(), QStringLiteral("ffff"));
+    // The plain value already in the file stays until a store takes it.
+    QCOMPARE(saveSecret(s, store, "NCT_ApiKey", "0123abcd"), SecretSaved::Unchanged);
+    QCOMPARE(s.value("NCT_ApiKey").toString(), QStringLiteral("0123abcd"));
+    // A new secret is never written in the clear: this session keeps it.
+    QCOMPARE(saveSecret(s, store, "NCT_ApiKey", "ffff"), SecretSaved::SessionOnly);
+    QCOMPARE(s.value("NCT_ApiKey").toString(), QStringLiteral("0123abcd"));
+    QCOMPARE(saveSecret(s, store, "NCT_ProxyPassword", "pw"), SecretSaved::SessionOnly);
+    QVERIFY(!s.contains("NCT_ProxyPassword"));
+    QCOMPARE(loadSecret(s, store, "NCT_ApiKey"), QStringLiteral("ffff"));
+    QCOMPARE(loadSecret(s, store, "NCT_ProxyPassword"), QStringLiteral("pw"));
+    // Once the store is back it takes the session's value.
+    store.reachable = true;
+    QCOMPARE(saveSecret(s, store, "NCT_ApiKey", "ffff"), SecretSaved::Stored);
+    QVERIFY(!s.contains("NCT_ApiKey"));
+    clearSessionSecrets();
+    QCOMPARE(loadSecret(s, store, "NCT_ApiKey"), QStringLiteral("ffff"));
     QCOMPARE(loadSecret(s, store, "NCT_Missing", "dflt"), QStringLiteral("dflt"));
+}
+
+void TestAppLogic::nctSecretsWithoutStoreAreNotSaved()
+{
+    const QString file = m_dir.filePath("nct-nostore.ini");
+    MemoryStore store;
+    store.reachable = false;
+    NctParams nct;
+    ProxySettings proxy;
+    nct.ApiKey = "00112233445566778899aabbccddeeff";
+    proxy.ProxyPassword = "secret";
+    {
+        QSettings s(file, QSettings::IniFormat);
+        QCOMPARE(saveNctParams(s, store, nct, proxy), QStringList({"NCT_ApiKey", "NCT_ProxyPassword"}));
+    }
+    QVERIFY(!readAll(file).contains("secret"));
+    QVERIFY(!readAll(file).contains("00112233"));
+    QSettings s(file, QSettings::IniFormat);
+    NctParams back;
+    ProxySettings backProxy;
+    loadNctParams(s, store, back, backProxy);
+    QCOMPARE(back.ApiKey, nct.ApiKey);
+    QCOMPARE(backProxy.ProxyPassword, QStringLiteral("secret"));
+    clearSessionSecrets();
+    // Nothing to warn of when nothing new is kept.
+    nct.ApiKey.clear();
+    proxy.ProxyPassword.clear();
+    QCOMPARE(saveNctParams(s, store, nct, proxy), QStringList());
 }
 
 void TestAppLogic::nctSettingsDefaultsAndRoundTrip()

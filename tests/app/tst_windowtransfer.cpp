@@ -463,6 +463,43 @@ private slots:
         QVERIFY(m_items->keys(ItemTables::Articles).isEmpty());
     }
 
+    // Kazakh article programming with the catalogue service on asks the
+    // catalogue for each article; without its plug-in every article fails
+    // with the reason in its row, and nothing is sent.
+    void kazakhArticlesAskTheCatalogue_data()
+    {
+        QTest::addColumn<bool>("inUse");
+        QTest::newRow("catalogue in use") << true;
+        QTest::newRow("catalogue not in use") << false;
+    }
+    void kazakhArticlesAskTheCatalogue()
+    {
+        QFETCH(bool, inUse);
+        QSettings().setValue(QStringLiteral("NCT_NctServerIsInUse"), inUse);
+        reopenAs(92);   // Orbix SX QR, Kazakhstan
+        m_emulator.setHandler(107, [](const QByteArray &) {
+            EmulatorReply r;
+            r.data = "P";
+            return r;
+        });
+        Ui_MainWindow *ui = m_window->form();
+        ui->tabMain->setCurrentIndex(m_window->tabIndex[2]);
+        WTableWidget *articles = ui->tableArticles;
+        m_window->tableTransfer().view.addRow(doc::DocTable::Articles, 0);
+        articles->item(0, 0)->setText(QStringLiteral("12"));
+        articles->item(0, 1)->setText(QStringLiteral("Nan"));
+        articles->item(0, 3)->setText(QStringLiteral("5"));
+        articles->item(0, 6)->setText(QStringLiteral("4600000000001"));
+        articles->item(0, 8)->setText(QStringLiteral("1"));
+        m_emulator.clearLog();
+        m_window->progTbl();
+        QCOMPARE(m_emulator.requestCount(107), inUse ? 0 : 1);
+        if (inUse)
+            QCOMPARE(articles->item(0, 24)->text(), QStringLiteral("Failed to load NctPlugin.dll"));
+        else
+            QCOMPARE(articles->item(0, 24)->text(), QStringLiteral(" OK"));
+    }
+
 private:
     // A window of the catalogue row's country and edition, on that row's slot.
     void reopenAs(int catalogueRow)

@@ -1,0 +1,238 @@
+#include "emulator/settings/settingsdevice.h"
+
+#include "emulator/emulator.h"
+#include "emulator/tables/itemtables.h"
+#include "emulator/tables/paramtables.h"
+
+namespace {
+
+enum Command {
+    UnsentReceipt = 117,
+    TextParameters = 149,
+    SystemParameters = 150,
+    Payments = 151,
+    Terminal = 173,
+    CommParameters = 188,
+    Gsm = 194,
+};
+
+constexpr int kazakhstan = 11;
+constexpr int bulgaria = 6;
+
+QByteArray requestKey(const QByteArray &data)
+{
+    const int comma = data.indexOf(',');
+    return comma < 0 ? data : data.left(comma);
+}
+
+EmulatorReply withStatus(const Emulator &emu, const QByteArray &data = QByteArray())
+{
+    EmulatorReply r;
+    r.data = data;
+    r.status = normalizedStatus(emu.status());
+    return r;
+}
+
+// What a device of the country keeps when it leaves the factory.
+void presetFactorySettings(ParamTables &params, ItemTables &items, int country)
+{
+    const QMap<int, QByteArray> common = {
+        {3, "10.0.0.5"},
+        {4, "8443"},
+        {8, "internet.operator"},
+        {10, "gprs user"},
+        {11, "pass,word 1"},
+        {12, "8.8.8.8"},
+        {13, "8.8.4.4"},
+        {46, "0"},
+        {53, "Shop WiFi"},
+        {54, "wifi, secret"},
+        {55, "1"},
+        {64, "12"},
+        {65, "1"},
+        {66, "T0K3N"},
+        {67, "42"},
+        {68, "D0001"},
+    };
+    for (auto it = common.cbegin(); it != common.cend(); ++it)
+        params.setCommParam(it.key(), it.value());
+    if (country == kazakhstan) {
+        // Here 48 switches DHCP; the LAN settings follow it.
+        params.setCommParam(48, "1");
+        params.setCommParam(49, "192.168.1.50");
+        params.setCommParam(50, "255.255.255.0");
+        params.setCommParam(51, "192.168.1.1");
+        params.setCommParam(52, "00:1A:2B:3C:4D:5E");
+        params.setCommParam(70, "714357");
+        params.setCommParam(71, "511471");
+        params.setText(200, "https://ofd.operator.kz/api/v1/receipts?device=QT000001,format=json");
+    } else {
+        params.setCommParam(48, "A1B2C3D4E5F6");
+    }
+    params.setSysParam(14, {"0", QByteArray(), QByteArray()});
+    params.setSysParam(15, {"0", QByteArray(), QByteArray()});
+    // Payments 1..4: name, then rate and NAP tag where the country keeps them.
+    const QList<ItemTables::Record> payments = {
+        {"Cash", "0.000", "0"},
+        {"Card", "0.000", "7"},
+        {"Cheque", "0.000", "1"},
+        {"EUR", "1.955", "0"},
+    };
+    for (int n = 0; n < payments.size(); ++n) {
+        ItemTables::Record p = payments.at(n);
+        if (country != bulgaria)
+            p = p.mid(0, 2);
+        items.set(ItemTables::Payments, QByteArray::number(n + 1), p);
+    }
+}
+
+} // namespace
+
+QList<QByteArray> SettingsDevice::terminalOperations()
+{
+    return {"7001", "7002", "7003", "7014", "7015", "7111"};
+}
+
+SettingsDevice::SettingsDevice(std::shared_ptr<ParamTables> params, std::shared_ptr<ItemTables> items)
+    : m_params(std::move(params)), m_items(std::move(items))
+{
+    m_terminalReplies = {
+        {"7001", "Terminal ready, last payment: none"},
+        {"7002", "Terminal activated"},
+        {"7003", "Terminal software is up to date"},
+        {"7014", "Last transaction completed"},
+        {"7015", "Last transaction reversed"},
+        {"7111", "Log file sent"},
+    };
+    m_gsmT = "0,23,255,284011234567890,8935901234567890123,356938035643809";
+    m_gsmS = "284011234567890\t359881234567\t1";
+    m_firstUnsent = "0000123";
+}
+
+void SettingsDevice::refuse(int command, const QByteArray &key, Refusal how, int times, int errorCode)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_rules[qMakePair(command, key)] = Rule{how, times, errorCode};
+}
+
+void SettingsDevice::clearRefusals()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_rules.clear();
+}
+
+void SettingsDevice::setTerminalReply(const QByteArray &operation, const QByteArray &reply)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_terminalReplies[operation] = reply;
+}
+
+QList<QByteArray> SettingsDevice::terminalRequests() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_terminalRequests;
+}
+
+void SettingsDevice::setGsm(const QByteArray &t, const QByteArray &s)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_gsmT = t;
+    m_gsmS = s;
+}
+
+void SettingsDevice::setFirstUnsentReceipt(const QByteArray &number)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_firstUnsent = number;
+}
+
+bool SettingsDevice::refused(const Emulator &emu, int command, const QByteArray &data, EmulatorReply *reply)
+{
+    Rule rule;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_rules.find(qMakePair(command, requestKey(data)));
+        if (it == m_rules.end())
+            return false;
+        rule = *it;
+        if (it->times > 0 && --it->times == 0)
+            m_rules.erase(it);
+    }
+    *reply = withStatus(emu);
+    switch (rule.how) {
+    case Refusal::InvalidCommand:
+        reply->status[0] = char(reply->status.at(0) | EmulatorStatus::commonError | EmulatorStatus::invalidCommand);
+        break;
+    case Refusal::NotAllowed:
+        reply->status[1] = char(reply->status.at(1) | 0x02);
+        break;
+    case Refusal::DeviceError:
+        reply->status[0] = char(reply->status.at(0) | EmulatorStatus::commonError);
+        reply->status[3] = char(0x80 | (rule.errorCode & 0x7F));
+        break;
+    }
+    return true;
+}
+
+EmulatorReply SettingsDevice::request(const Emulator &emu, int command, const QByteArray &data)
+{
+    EmulatorReply reply;
+    if (refused(emu, command, data, &reply))
+        return reply;
+    switch (command) {
+    case CommParameters:
+        return m_params->commParamRequest(emu, data);
+    case TextParameters:
+        return m_params->textRequest(emu, data);
+    case SystemParameters:
+        return m_params->sysParamRequest(emu, data);
+    case Payments:
+        return m_items->answer(emu, Payments, data);
+    case Terminal: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_terminalReplies.constFind(data);
+        if (it == m_terminalReplies.constEnd())
+            break;
+        m_terminalRequests.append(data);
+        reply.data = *it;
+        return reply;
+    }
+    case Gsm: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (data == "T")
+            reply.data = m_gsmT;
+        else if (data == "S")
+            reply.data = m_gsmS;
+        else
+            break;
+        return reply;
+    }
+    case UnsentReceipt:
+        if (!data.isEmpty())
+            break;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            reply.data = m_firstUnsent;
+        }
+        return reply;
+    default:
+        break;
+    }
+    // Whatever else the command carries is the device's built-in answer (173
+    // also starts manual transfers and firmware checks).
+    const QByteArray status = normalizedStatus(emu.status());
+    return builtInReply(emu.state(), command, data, status);
+}
+
+std::shared_ptr<SettingsDevice> installSettingsHandlers(Emulator &emu, std::shared_ptr<ParamTables> params,
+                                                        std::shared_ptr<ItemTables> items)
+{
+    presetFactorySettings(*params, *items, params->layout().country);
+    auto device = std::make_shared<SettingsDevice>(std::move(params), std::move(items));
+    Emulator *e = &emu;
+    for (int command : {CommParameters, TextParameters, SystemParameters, Payments, Terminal, Gsm, UnsentReceipt})
+        emu.setHandler(command, [device, e, command](const QByteArray &data) {
+            return device->request(*e, command, data);
+        });
+    return device;
+}

@@ -1,0 +1,240 @@
+#include "settings/commsettings.h"
+
+#include "catalogue/ecrfirmpars.h"
+#include "link/wserial.h"
+#include "tables/rowcodec.h"
+
+#include <QCoreApplication>
+
+namespace settings {
+
+namespace {
+
+constexpr const char *context = "GprsSettingsDialog";
+
+constexpr int kenya = 3;
+constexpr int bulgaria = 6;
+constexpr int georgia = 8;
+constexpr int kazakhstan = 11;
+constexpr int czechia = 14;
+constexpr int tanzania = 24;
+
+const CommField fields[] = {
+    {3, QT_TRANSLATE_NOOP("GprsSettingsDialog", "Server IP"), 32, false, false},
+    {4, QT_TRANSLATE_NOOP("GprsSettingsDialog", "Server Port"), 32, false, false},
+    {8, QT_TRANSLATE_NOOP("GprsSettingsDialog", "GPRS APN"), 64, false, false},
+    {10, QT_TRANSLATE_NOOP("GprsSettingsDialog", "GPRS Username"), 64, false, false},
+    {11, QT_TRANSLATE_NOOP("GprsSettingsDialog", "GPRS Password"), 64, true, false},
+    {12, QT_TRANSLATE_NOOP("GprsSettingsDialog", "DNS1"), 32, false, false},
+    {13, QT_TRANSLATE_NOOP("GprsSettingsDialog", "DNS2"), 32, false, false},
+    {48, QT_TRANSLATE_NOOP("GprsSettingsDialog", "DHCP"), 1, false, false},
+    {49, QT_TRANSLATE_NOOP("GprsSettingsDialog", "Device IP"), 32, false, false},
+    {50, QT_TRANSLATE_NOOP("GprsSettingsDialog", "Device Mask"), 32, false, false},
+    {51, QT_TRANSLATE_NOOP("GprsSettingsDialog", "Device Gateway"), 32, false, false},
+    {52, QT_TRANSLATE_NOOP("GprsSettingsDialog", "MAC"), 128, false, true},
+    {53, QT_TRANSLATE_NOOP("GprsSettingsDialog", "WiFi SSID"), 32, false, false},
+    {54, QT_TRANSLATE_NOOP("GprsSettingsDialog", "WiFi Password"), 256, true, false},
+    {55, "Comm.channel (0-GPRS, 1-WiFi)", 5, false, false},
+    {64, QT_TRANSLATE_NOOP("GprsSettingsDialog", "Volume of data to the revenue server"), 2, false, false},
+    {65, QT_TRANSLATE_NOOP("GprsSettingsDialog", "Interface Type"), 5, false, false},
+    {66, QT_TRANSLATE_NOOP("GprsSettingsDialog", "Token"), 10, true, false},
+    {67, QT_TRANSLATE_NOOP("GprsSettingsDialog", "ReqID"), 10, false, true},
+    {68, QT_TRANSLATE_NOOP("GprsSettingsDialog", "Device ID"), 10, false, false},
+    {unsentReceiptCommand, QT_TRANSLATE_NOOP("GprsSettingsDialog", "First Not Send Receipt No"), 512, false, true},
+};
+
+bool isOneOf(int v, std::initializer_list<int> list)
+{
+    for (int x : list)
+        if (x == v)
+            return true;
+    return false;
+}
+
+bool eurFirmware(const tbl::CodecContext &c)
+{
+    return c.country == bulgaria && c.hasDevice() && c.variant() == 1
+        && c.model->ident.firmver.contains("_EUR") && !isOneOf(c.modelType(), {7, 4, 11});
+}
+
+QString captionOf(const CommField &f)
+{
+    // The Kenyan channel switch keeps its caption in every language.
+    if (f.number == 55)
+        return QString::fromLatin1(f.caption);
+    return QCoreApplication::translate(context, f.caption);
+}
+
+} // namespace
+
+const CommField *commField(int number)
+{
+    for (const CommField &f : fields)
+        if (f.number == number)
+            return &f;
+    return nullptr;
+}
+
+QString commFieldCaption(int number)
+{
+    const CommField *f = commField(number);
+    return f ? captionOf(*f) : QString::number(number);
+}
+
+CommLayout commLayout(const tbl::CodecContext &c)
+{
+    using R = CommRow;
+    CommLayout l;
+    const int type = c.modelType();
+    if (c.country == czechia && c.hasDevice() && type == 12)
+        l.kind = CommLayoutKind::Czech;
+    else if (c.country == georgia)
+        l.kind = CommLayoutKind::Georgia;
+    else if (c.country == kazakhstan)
+        l.kind = isOneOf(type, {12, 0, 1}) && c.hasDevice() ? CommLayoutKind::KazakhWifi : CommLayoutKind::KazakhLan;
+    else if (c.country == kenya)
+        l.kind = CommLayoutKind::Kenya;
+    else if (c.country == tanzania)
+        l.kind = CommLayoutKind::Tanzania;
+
+    switch (l.kind) {
+    case CommLayoutKind::Basic:
+        l.reads = {8};
+        l.rows = {R::Apn};
+        break;
+    case CommLayoutKind::Georgia:
+        l.reads = {8, 10, 11, 12, 13};
+        l.rows = {R::Apn, R::Gprs, R::Dns};
+        break;
+    case CommLayoutKind::Czech:
+        l.reads = {8, 10, 11, 3, 4, 65, 53, 54};
+        l.rows = {R::Apn, R::Gprs, R::Wifi, R::Server, R::InterfaceType};
+        break;
+    case CommLayoutKind::KazakhWifi:
+        l.reads = {8, 10, 11, 3, 4, 68, 66, 67, 65, 53, 54};
+        l.rows = {R::Apn, R::Gprs, R::Wifi, R::Server, R::Server2, R::InterfaceType};
+        l.interfaceToolTip = QStringLiteral("0 - GPRS, 1 - WiFi");
+        break;
+    case CommLayoutKind::KazakhLan:
+        l.reads = {8, 10, 11, 3, 4, 68, 66, 67, 48, 65, 49, 50, 51, 52};
+        l.rows = {R::Dhcp, R::Device, R::Mac, R::Apn, R::Gprs, R::Server, R::Server2, R::InterfaceType};
+        l.interfaceToolTip = QStringLiteral("0 - GPRS, 1 - LAN");
+        break;
+    case CommLayoutKind::Kenya:
+        l.reads = {8, 55, 53, 54};
+        l.rows = {R::Apn, R::Wifi, R::InterfaceType};
+        break;
+    case CommLayoutKind::Tanzania:
+        l.reads = {8, 10, 11, 3, 4};
+        l.rows = {R::Apn, R::Gprs, R::Server};
+        break;
+    }
+    if (eurFirmware(c)) {
+        l.eurMode = true;
+        l.reads = {8, volumeParameter, unsentReceiptCommand};
+        l.rows << R::Volume << R::FirstUnsent;
+    }
+    for (int n : l.reads) {
+        const CommField *f = commField(n);
+        if (f && !f->readOnly)
+            l.writes << n;
+    }
+    l.apnRequired = !isOneOf(c.country, {czechia, kazakhstan, kenya});
+    l.serviceModeHint = c.country == bulgaria && c.hasDevice() && c.model->ident.fiscalized
+        && isOneOf(type, {4, 7});
+    return l;
+}
+
+Outcome readCommSettings(WSerial &link, const tbl::CodecContext &c, const CommLayout &layout, CommValues *values)
+{
+    // A cleared form: empty fields, the DHCP box unchecked.
+    values->clear();
+    for (int n : layout.reads)
+        (*values)[n].setNotRead(n == dhcpParameter ? QStringLiteral("0") : QString());
+    Outcome o;
+    QString failed;
+    for (int n : layout.reads) {
+        const QString caption = commFieldCaption(n);
+        quint16 r;
+        if (n == unsentReceiptCommand) {
+            r = send(link, o, unsentReceiptCommand, QByteArray());
+            if (usable(r))
+                (*values)[n].setRead(c.decode(link.answer));
+        } else {
+            r = send(link, o, commParamCommand, readRequest(n));
+            QByteArray value;
+            if (usable(r) && parameterValue(link.answer, &value)) {
+                const QString text = c.decode(value);
+                if (n == dhcpParameter) {
+                    (*values)[n].setRead(text == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0"));
+                } else if (n == volumeParameter) {
+                    bool ok = false;
+                    const int v = text.toInt(&ok);
+                    // Outside the slider's range the slider stays where it is.
+                    if (ok && v >= volumeMinimum && v <= volumeMaximum)
+                        (*values)[n].setRead(QString::number(v));
+                } else {
+                    (*values)[n].setRead(text);
+                }
+            }
+        }
+        // A parameter the device did not give shows "---"; the APN, the
+        // DHCP box, the volume and the receipt number keep their cleared state.
+        FieldValue &field = (*values)[n];
+        if (!field.known && !isOneOf(n, {apnParameter, dhcpParameter, volumeParameter, unsentReceiptCommand}))
+            field.setNotRead();
+        if (!usable(r)) {
+            failed = caption;
+            break;
+        }
+    }
+    finish(link, o, failed);
+    return o;
+}
+
+QString commWriteRefusal(const CommLayout &layout, const CommValues &values, const QString &getCaption,
+                         bool *messageBox)
+{
+    *messageBox = false;
+    bool anyKnown = false;
+    for (int n : layout.writes)
+        anyKnown = anyKnown || values.value(n).known;
+    if (!anyKnown)
+        return readFirstText(context, getCaption);
+    const FieldValue apn = values.value(apnParameter);
+    if (layout.apnRequired && apn.known && apn.text.isEmpty()) {
+        *messageBox = true;
+        return QCoreApplication::translate(context, "Please, enter data in required fields.");
+    }
+    return QString();
+}
+
+Outcome writeCommSettings(WSerial &link, const tbl::CodecContext &c, const CommLayout &layout,
+                          const CommValues &values)
+{
+    Outcome o;
+    QString failed;
+    for (int n : layout.writes) {
+        const FieldValue v = values.value(n);
+        if (!v.known)
+            continue;
+        const QString caption = commFieldCaption(n);
+        // The value exactly as it stands: commas, blanks and all.
+        const QByteArray data = writeRequest(n, c.encode(v.text));
+        if (data.size() > maxCommandData) {
+            refuse(o, resultInput, caption, tooLongText(context, caption));
+            return o;
+        }
+        if (send(link, o, commParamCommand, data) != 0) {
+            failed = caption;
+            break;
+        }
+    }
+    finish(link, o, failed);
+    if (o.result == resultNotAllowed && layout.serviceModeHint)
+        o.text += QLatin1Char(' ')
+            + QCoreApplication::translate(context, "Check if service jumper is put and device is in 'Service' mode.");
+    return o;
+}
+
+} // namespace settings

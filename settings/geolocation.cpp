@@ -1,0 +1,142 @@
+#include "settings/geolocation.h"
+
+#include "link/wserial.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <array>
+
+namespace settings {
+
+namespace {
+
+constexpr const char *context = "GeoLocationDialog";
+
+QString caption(int parameter)
+{
+    return parameter == longitudeParameter ? QCoreApplication::translate(context, "Longitude")
+                                           : QCoreApplication::translate(context, "Latitude");
+}
+
+const QRegularExpression &geoExpression()
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*(-?)(\\d{1,3})(?:[.,](\\d{0,4}))?\\s*$"));
+    return re;
+}
+
+void readOne(WSerial &link, Outcome &o, int parameter, FieldValue *field)
+{
+    field->setNotRead();
+    const quint16 r = send(link, o, commParamCommand, readRequest(parameter));
+    QByteArray value;
+    QString text;
+    if (usable(r) && parameterValue(link.answer, &value) && geoDegreesText(value, &text))
+        field->setRead(text);
+}
+
+struct GeoBox
+{
+    int parameter;
+    const FieldValue &value;
+};
+
+// Longitude first: the order of the reads and the writes.
+std::array<GeoBox, 2> geoBoxes(const GeoValues &values)
+{
+    return {{{longitudeParameter, values.longitude}, {latitudeParameter, values.latitude}}};
+}
+
+} // namespace
+
+bool geoDegreesText(const QByteArray &deviceValue, QString *text)
+{
+    bool ok = false;
+    const qint64 v = deviceValue.trimmed().toLongLong(&ok);
+    if (!ok)
+        return false;
+    // Whole numbers all the way: no rounding can move the fourth decimal.
+    const quint64 magnitude = v < 0 ? quint64(-(v + 1)) + 1 : quint64(v);
+    *text = (v < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / 10000) + QLatin1Char('.')
+        + QString::number(magnitude % 10000).rightJustified(4, QLatin1Char('0'));
+    return true;
+}
+
+QString geoPattern()
+{
+    return geoExpression().pattern();
+}
+
+bool geoDeviceValue(const QString &text, qint64 *value)
+{
+    const QRegularExpressionMatch m = geoExpression().match(text);
+    if (!m.hasMatch())
+        return false;
+    const qint64 whole = m.captured(2).toLongLong();
+    const qint64 fraction = m.captured(3).leftJustified(4, QLatin1Char('0')).toLongLong();
+    const qint64 v = whole * 10000 + fraction;
+    *value = m.captured(1).isEmpty() ? v : -v;
+    return true;
+}
+
+Outcome readGeolocation(WSerial &link, GeoValues *values)
+{
+    Outcome o;
+    readOne(link, o, longitudeParameter, &values->longitude);
+    finish(link, o, caption(longitudeParameter));
+    if (o.result == resultUserBreak)
+        return o;
+    const Outcome first = o;
+    readOne(link, o, latitudeParameter, &values->latitude);
+    finish(link, o, caption(latitudeParameter));
+    // A failed longitude is not hidden behind a good latitude.
+    if (usable(o.result) && !usable(first.result)) {
+        const int sent = o.sent;
+        o = first;
+        o.sent = sent;
+    }
+    return o;
+}
+
+QString geoWriteRefusal(const GeoValues &values, const QString &getCaption, QString *field)
+{
+    field->clear();
+    if (!values.longitude.known && !values.latitude.known)
+        return readFirstText(context, getCaption);
+    for (const auto &b : geoBoxes(values)) {
+        qint64 v = 0;
+        if (b.value.known && !geoDeviceValue(b.value.text, &v)) {
+            *field = caption(b.parameter);
+            return QCoreApplication::translate(context, "%1: enter degrees with up to four decimals, for example %2.")
+                .arg(*field, b.parameter == longitudeParameter ? QStringLiteral("71.4357")
+                                                              : QStringLiteral("51.1471"));
+        }
+    }
+    return QString();
+}
+
+Outcome writeGeolocation(WSerial &link, const GeoValues &values)
+{
+    Outcome o;
+    QString field;
+    const QString refusal = geoWriteRefusal(values, QString(), &field);
+    if (!refusal.isEmpty()) {
+        refuse(o, resultInput, field, refusal);
+        return o;
+    }
+    QString failed;
+    for (const auto &b : geoBoxes(values)) {
+        if (!b.value.known)
+            continue;
+        qint64 v = 0;
+        geoDeviceValue(b.value.text, &v);
+        if (send(link, o, commParamCommand, writeRequest(b.parameter, QByteArray::number(v))) != 0) {
+            failed = caption(b.parameter);
+            break;
+        }
+    }
+    finish(link, o, failed);
+    return o;
+}
+
+} // namespace settings

@@ -1,0 +1,127 @@
+#include "settings/gsmdata.h"
+
+#include "catalogue/ecrfirmpars.h"
+#include "link/answerfields.h"
+#include "link/wserial.h"
+#include "tables/rowcodec.h"
+
+#include <QCoreApplication>
+
+namespace settings {
+
+namespace {
+
+constexpr const char *context = "GsmDialog";
+
+int decimal(const QByteArray &text)
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    return ok ? v : 0;
+}
+
+// Fills the fields from the "T" answer; the error code it reports.
+int takeTAnswer(const tbl::CodecContext &c, const QByteArray &answer, GsmData *d)
+{
+    QByteArray rest = tbl::beforeNul(answer);
+    QByteArray field;
+    if (!takeField(rest, ',', field, true))
+        return decimal(printablePrefix(rest));
+    const int code = decimal(field);
+    if (!takeField(rest, ',', field, true))
+        return code;
+    d->level = c.decode(field);
+    if (!takeField(rest, ',', field, true))
+        return code;
+    d->gprs = c.decode(field);
+    if (field == "255")
+        d->gprs += QStringLiteral(" - ") + QCoreApplication::translate(context, "Yes");
+    else if (field == "0")
+        d->gprs += QStringLiteral(" - ") + QCoreApplication::translate(context, "No");
+    if (!takeField(rest, ',', field, true))
+        return code;
+    d->imsi = c.decode(field);
+    if (!takeField(rest, ',', field, true))
+        return code;
+    d->iccid = c.decode(field);
+    d->imei = c.decode(printablePrefix(rest));
+    return code;
+}
+
+void takeSAnswer(const tbl::CodecContext &c, const QByteArray &answer, GsmData *d)
+{
+    QByteArray rest = tbl::beforeNul(answer);
+    QByteArray field;
+    if (!takeField(rest, '\t', field, true))
+        return;
+    if (d->imsi.isEmpty())
+        d->imsi = c.decode(field);
+    if (!takeField(rest, '\t', field, true))
+        return;
+    d->msisdn = c.decode(field);
+    const QByteArray id = printablePrefix(rest);
+    QString text = c.decode(id);
+    // The Bulgarian mobile networks by their number.
+    bool ok = false;
+    const int number = id.trimmed().toInt(&ok);
+    if (ok && number == 0)
+        text += QStringLiteral(" - Mtel / A1");
+    else if (ok && number == 1)
+        text += QStringLiteral(" - Globul / Telenor / Yettel");
+    else if (ok && number == 2)
+        text += QStringLiteral(" - Vivacom");
+    d->operatorId = text;
+}
+
+} // namespace
+
+bool gsmKeypadHint(const tbl::CodecContext &c)
+{
+    const int type = c.modelType();
+    return !(c.hasDevice() && (type == 2 || type == 3 || type == 11 || type == 15));
+}
+
+Outcome readGsmData(WSerial &link, const tbl::CodecContext &c, GsmData *data)
+{
+    *data = GsmData();
+    Outcome o;
+    const quint16 t = send(link, o, gsmCommand, "T");
+    finish(link, o);
+    if (!usable(t))
+        return o;
+    const Outcome tOutcome = o;
+    const int code = takeTAnswer(c, link.answer, data);
+    QString override;
+    if (code > 0) {
+        const quint16 r = send(link, o, errorTextCommand, QByteArray::number(code), true, true);
+        if (r == resultUserBreak) {
+            finish(link, o);
+            return o;
+        }
+        // A device that does not know 174 says so with the invalid-command bit.
+        if (r == resultStatus && o.status.size() == 6 && (quint8(o.status.at(0)) & 0x02) && c.model)
+            c.model->ownErrorTexts = false;
+        const QByteArray key = QByteArray::number(code) + ',';
+        const int at = link.answer.indexOf(key);
+        if (c.model && c.model->ownErrorTexts && usable(r) && at >= 0)
+            override = c.decode(tbl::beforeNul(link.answer.mid(at + key.size())));
+        else
+            override = QString::number(code);
+    }
+    const quint16 s = send(link, o, gsmCommand, "S");
+    if (s == resultUserBreak) {
+        finish(link, o);
+        return o;
+    }
+    if (usable(s))
+        takeSAnswer(c, link.answer, data);
+    // The status tells of "T", or of the error the device reported.
+    const int sent = o.sent;
+    o = tOutcome;
+    o.sent = sent;
+    if (!override.isEmpty())
+        o.text = override;
+    return o;
+}
+
+} // namespace settings

@@ -1,0 +1,267 @@
+#include "settings/peripherals.h"
+
+#include "catalogue/ecrfirmpars.h"
+#include "document/editors/cellrules.h"
+#include "link/wserial.h"
+#include "tables/commparams.h"
+#include "tables/paymentcodecs.h"
+#include "tables/rowcodec.h"
+
+#include <QCoreApplication>
+
+namespace settings {
+
+const QString myPosName = QStringLiteral("myPOS");
+
+namespace {
+
+constexpr const char *context = "BarcodeScannerSettingsDialog";
+constexpr int bulgaria = 6;
+constexpr int deviceTypeParameter = 46;
+constexpr int macParameter = 48;
+
+// The fixed titles of the dialog's groups, which the messages quote.
+const QString deviceTypeTitle = QStringLiteral("Bluetooth Device Type");
+const QString rs232Title = QStringLiteral("RS232 Interface");
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
+QString macCaption()
+{
+    return QStringLiteral("MAC");
+}
+
+// The models that have the device type, the payment link and the RS232 port here.
+struct SupportedModel
+{
+    int modelType;
+    QList<QByteArray> ids;
+    bool bulgarianOnly;
+    bool noRs232;
+};
+
+const QList<SupportedModel> &supportedModels()
+{
+    static const QList<SupportedModel> models = {
+        {0, {"Orbix ONL01AZ_EUR", "Orbix ONL03AZ_EUR"}, true, false},
+        {14, {"DravoM ONL02AZ-1.0BG", "DravoM ONL02AZ_EUR", "DravoM ONL03AZ_EUR"}, false, false},
+        {13, {"DravoS ONL03AZ_EUR"}, false, true},
+        {16, {"R96 ONL01AZ_EUR"}, false, false},
+    };
+    return models;
+}
+
+} // namespace
+
+PeripheralModel peripheralModel(const tbl::CodecContext &c)
+{
+    PeripheralModel m;
+    // Parameter 48 is the Bluetooth MAC wherever its name says so.
+    m.macOffered = tbl::commParamName(macParameter, c.country).startsWith(QLatin1String("Bluetooth MAC"));
+    if (!c.hasDevice())
+        return m;
+    const QByteArray id = c.model->ident.firmver;
+    for (const SupportedModel &s : supportedModels()) {
+        if (s.modelType != c.modelType() || (s.bulgarianOnly && c.country != bulgaria))
+            continue;
+        bool named = false;
+        for (const QByteArray &text : s.ids)
+            named = named || id.contains(text);
+        if (!named)
+            continue;
+        m.deviceTypeSupported = true;
+        m.rs232Hidden = s.noRs232;
+        break;
+    }
+    if (m.deviceTypeSupported && !m.rs232Hidden && c.country == bulgaria)
+        m.rs232Parameter = c.modelType() == 14 ? 14 : 15;
+    return m;
+}
+
+PaymentChoices paymentChoices(const QList<PaymentEntry> &entries)
+{
+    PaymentChoices p;
+    p.entries = entries;
+    const PaymentEntry *local = nullptr;
+    const PaymentEntry *myPos = nullptr;
+    for (const PaymentEntry &e : entries) {
+        if (e.rate == QLatin1String("0.000"))
+            local = &e;
+        if (e.name.startsWith(myPosName)) {
+            myPos = &e;
+            ++p.myPosCount;
+        }
+    }
+    p.label = myPos ? tr("linked to payment") : tr("payment to be changed to '%1'").arg(myPosName);
+    const PaymentEntry *wanted = myPos ? myPos : local;
+    if (wanted) {
+        for (int i = 0; i < entries.size(); ++i)
+            if (entries.at(i).text == wanted->text) {
+                p.current = i;
+                break;
+            }
+        p.linked = myPos != nullptr;
+    } else {
+        p.current = int(entries.size()) - 1;
+    }
+    if (!p.linked)
+        p.info = tr("One %1 payment will be programmed at the chosen by you position.").arg(myPosName);
+    else if (p.myPosCount <= 1)
+        p.info = tr("One %1 payment was programmed at the chosen by you position.").arg(myPosName);
+    else
+        p.info = tr("%1 %2 payments were programmed.").arg(p.myPosCount).arg(myPosName);
+    return p;
+}
+
+bool readPaymentChoices(WSerial &link, Outcome &outcome, const tbl::CodecContext &c, PaymentChoices *choices)
+{
+    QList<PaymentEntry> entries;
+    bool complete = true;
+    for (int n = 1; n <= 4; ++n) {
+        if (!usable(send(link, outcome, paymentCommand, readRequest(n)))) {
+            finish(link, outcome, tr("Payment %1").arg(n));
+            complete = false;
+            break;
+        }
+        AnswerFields fields;
+        if (!tbl::parsePaymentsAnswer(c, link.answer, fields))
+            continue;
+        PaymentEntry e;
+        e.number = tbl::beforeNul(fields[0]).trimmed().toInt();
+        e.name = c.decode(tbl::beforeNul(fields[1]));
+        e.rate = c.decode(tbl::beforeNul(fields[2]));
+        const QString tag = c.decode(tbl::beforeNul(fields[3]));
+        e.text = c.decode(tbl::beforeNul(fields[0])) + QLatin1Char(' ') + e.name + QLatin1Char(' ')
+            + tr("Tag Num to NAP") + QStringLiteral(": ") + doc::paymentTagText(tag);
+        entries.append(e);
+    }
+    // The lists show what was read before a failure.
+    *choices = paymentChoices(entries);
+    return complete;
+}
+
+Outcome readPeripherals(WSerial &link, const tbl::CodecContext &c, const PeripheralModel &model,
+                        PeripheralValues *values)
+{
+    Outcome o;
+    QByteArray value;
+    if (model.deviceTypeSupported) {
+        values->device = BluetoothDevice::None;
+        values->rs232 = -1;
+        values->payments = PaymentChoices();
+        const quint16 r = send(link, o, commParamCommand, readRequest(deviceTypeParameter));
+        if (!usable(r)) {
+            finish(link, o, deviceTypeTitle);
+            return o;
+        }
+        if (parameterValue(link.answer, &value))
+            values->device = value.trimmed().toInt() == 1 ? BluetoothDevice::MyPos : BluetoothDevice::Scanner;
+        if (model.rs232Parameter) {
+            if (!usable(send(link, o, sysParamCommand, readRequest(model.rs232Parameter)))) {
+                finish(link, o, rs232Title);
+                return o;
+            }
+            if (parameterValue(link.answer, &value)) {
+                const int v = value.trimmed().toInt();
+                values->rs232 = v >= 1 && v <= 4 ? v : 0;
+            }
+        }
+        if (!readPaymentChoices(link, o, c, &values->payments))
+            return o;
+    }
+    if (model.macOffered) {
+        values->mac = notReadText;
+        values->macRead = false;
+        if (usable(send(link, o, commParamCommand, readRequest(macParameter))) && parameterValue(link.answer, &value)) {
+            values->mac = c.decode(value);
+            values->macRead = true;
+        }
+        finish(link, o, macCaption());
+        return o;
+    }
+    finish(link, o);
+    return o;
+}
+
+QString peripheralWriteRefusal(const PeripheralModel &model, const PeripheralValues &values,
+                               const QString &getCaption)
+{
+    if ((model.macOffered && !values.macRead) || (model.deviceTypeSupported && values.payments.entries.isEmpty()))
+        return readFirstText(context, getCaption);
+    return QString();
+}
+
+Outcome writePeripherals(WSerial &link, const tbl::CodecContext &c, const PeripheralModel &model,
+                         PeripheralValues *values, int paymentNumber)
+{
+    Outcome o;
+    const QString refusal = peripheralWriteRefusal(model, *values, QString());
+    if (!refusal.isEmpty()) {
+        refuse(o, resultInput, QString(), refusal);
+        return o;
+    }
+    if (model.deviceTypeSupported) {
+        if (!model.rs232Hidden) {
+            const int v = values->rs232;
+            if (v == 3 && values->device == BluetoothDevice::MyPos) {
+                refuse(o, resultInput, rs232Title,
+                       tr("Select either '%1' or '%2' for '%3'.").arg(deviceTypeTitle, rs232Title, myPosName));
+                return o;
+            }
+            if (v < 0 || v > 4) {
+                refuse(o, resultInput, rs232Title, tr("Please select some '%1'.").arg(rs232Title));
+                return o;
+            }
+            if (model.rs232Parameter
+                && send(link, o, sysParamCommand, writeRequest(model.rs232Parameter, QByteArray::number(v))) != 0) {
+                finish(link, o, rs232Title);
+                return o;
+            }
+        }
+        if (values->device != BluetoothDevice::None) {
+            const bool myPos = values->device == BluetoothDevice::MyPos;
+            if (send(link, o, commParamCommand, writeRequest(deviceTypeParameter, myPos ? "1" : "0")) != 0) {
+                finish(link, o, deviceTypeTitle);
+                return o;
+            }
+            if (myPos) {
+                if (paymentNumber < 1) {
+                    refuse(o, resultInput, tr("Payment"),
+                           tr("Please, select a payment to be overwritten to") + QStringLiteral(" '") + myPosName
+                               + QStringLiteral("'."));
+                    return o;
+                }
+                const QByteArray data = "P" + QByteArray::number(paymentNumber) + ',' + c.encode(myPosName)
+                    + "\t1.000\t7";
+                const QString field = tr("Payment %1").arg(paymentNumber);
+                // Only 0 links the payment; a status error leaves it unsure.
+                if (send(link, o, paymentCommand, data) != 0) {
+                    finish(link, o, field);
+                    return o;
+                }
+                if (!readPaymentChoices(link, o, c, &values->payments))
+                    return o;
+            }
+        }
+    }
+    if (model.macOffered)
+        send(link, o, commParamCommand, writeRequest(macParameter, c.encode(values->mac)));
+    finish(link, o, macCaption());
+    return o;
+}
+
+Outcome terminalOperation(WSerial &link, const QByteArray &operation)
+{
+    Outcome o;
+    if (send(link, o, terminalCommand, operation) == 0) {
+        o.text = QString::fromLatin1(tbl::beforeNul(link.answer));
+        return o;
+    }
+    finish(link, o, tr("Terminal"));
+    return o;
+}
+
+} // namespace settings

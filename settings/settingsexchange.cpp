@@ -1,0 +1,70 @@
+#include "settings/settingsexchange.h"
+
+#include "link/answerfields.h"
+#include "link/wserial.h"
+
+#include <QCoreApplication>
+
+namespace settings {
+
+const QString notReadText = QStringLiteral("---");
+
+QByteArray readRequest(int number)
+{
+    return 'R' + QByteArray::number(number);
+}
+
+QByteArray writeRequest(int number, const QByteArray &value)
+{
+    return 'P' + QByteArray::number(number) + ',' + value;
+}
+
+bool parameterValue(const QByteArray &answer, QByteArray *value)
+{
+    QByteArray rest = answer;
+    QByteArray number;
+    if (!takeField(rest, ',', number, true))
+        return false;
+    *value = printablePrefix(rest);
+    return true;
+}
+
+quint16 send(WSerial &link, Outcome &outcome, int command, const QByteArray &data, bool checkPaper,
+             bool checkExtended)
+{
+    const quint16 r = link.transact(command, data, false, checkPaper, nullptr, nullptr, nullptr, checkExtended);
+    ++outcome.sent;
+    outcome.result = r;
+    outcome.status = link.statusBytes.size() >= 6 ? link.statusBytes.left(6) : QByteArray();
+    return r;
+}
+
+void finish(WSerial &link, Outcome &outcome, const QString &field)
+{
+    outcome.field = outcome.result == 0 ? QString() : field;
+    const QString text = link.resultText(outcome.result, false);
+    outcome.text = outcome.field.isEmpty() ? text : outcome.field + QStringLiteral(": ") + text.trimmed();
+}
+
+void refuse(Outcome &outcome, quint16 result, const QString &field, const QString &text)
+{
+    outcome.result = result;
+    outcome.field = field;
+    outcome.text = text;
+}
+
+QString readFirstText(const char *context, const QString &getCaption)
+{
+    const QString button = getCaption.isEmpty() ? QCoreApplication::translate(context, "Get") : getCaption;
+    return QCoreApplication::translate(context, "Please, read first") + QStringLiteral(": ")
+        + QCoreApplication::translate(context, "button") + QStringLiteral(" '") + button + QStringLiteral("'.");
+}
+
+QString tooLongText(const char *context, const QString &field)
+{
+    return QCoreApplication::translate(context, "%1: the value is too long for one command (at most %2 bytes)")
+        .arg(field)
+        .arg(maxCommandData);
+}
+
+} // namespace settings

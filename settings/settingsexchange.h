@@ -1,0 +1,87 @@
+#pragma once
+// What the communication and peripheral settings share: the parameter
+// requests by number, the value in a parameter's answer, one command on the
+// open link and the outcome an action shows.
+
+#include <QByteArray>
+#include <QString>
+
+class WSerial;
+
+namespace settings {
+
+enum Command : int {
+    unsentReceiptCommand = 117,
+    textParamCommand = 149,
+    sysParamCommand = 150,
+    paymentCommand = 151,
+    terminalCommand = 173,
+    errorTextCommand = 174,
+    commParamCommand = 188,
+    gsmCommand = 194,
+};
+
+// Results of our own beside the link's.
+constexpr quint16 resultInput = 206;       // a value the device cannot take; nothing sent
+constexpr quint16 resultUserBreak = 201;
+constexpr quint16 resultStatus = 204;
+constexpr quint16 resultNotAllowed = 207;
+
+// The longest data one frame carries.
+constexpr int maxCommandData = 219;
+
+// What a field shows for a parameter that was not read.
+extern const QString notReadText;
+
+// A value of the form, and whether it came from the device or the user: only
+// such values are ever written, so a failed or missing read wipes nothing.
+struct FieldValue
+{
+    QString text;
+    bool known = false;   // read from the device, or typed by the user
+
+    void setRead(const QString &t) { text = t; known = true; }
+    void setTyped(const QString &t) { text = t; known = true; }
+    void setNotRead(const QString &shown = notReadText) { text = shown; known = false; }
+};
+
+// The end of an action as the dialog shows it.
+struct Outcome
+{
+    quint16 result = 0;
+    QString text;          // for the status label; a status tail when the answer had one
+    QByteArray status;     // six status bytes of the last answer, if any
+    QString field;         // the field whose command failed, or that was refused
+    int sent = 0;          // commands sent
+
+    bool ok() const { return result == 0; }
+};
+
+QByteArray readRequest(int number);                              // "R48"
+QByteArray writeRequest(int number, const QByteArray &value);    // "P48,value"
+
+// A read's answer is used after 0 and after 204 (a status error with a whole answer).
+inline bool usable(quint16 result) { return result == 0 || result == resultStatus; }
+
+// The value after the first comma of a parameter's answer, up to its first
+// control byte; false when the answer has no comma.
+bool parameterValue(const QByteArray &answer, QByteArray *value);
+
+// One command on the open link, counted in the outcome, whose result and
+// status it takes.
+quint16 send(WSerial &link, Outcome &outcome, int command, const QByteArray &data, bool checkPaper = false,
+             bool checkExtended = false);
+
+// The outcome's text for the result of the last command: the link's text,
+// with the field named in front when one failed.
+void finish(WSerial &link, Outcome &outcome, const QString &field = QString());
+// A failure before anything was sent for a field, with the text to show.
+void refuse(Outcome &outcome, quint16 result, const QString &field, const QString &text);
+
+// "Please, read first: button 'Get'." in the dialog's context; without a
+// caption the button's own, "Get".
+QString readFirstText(const char *context, const QString &getCaption);
+// A value that no frame can carry.
+QString tooLongText(const char *context, const QString &field);
+
+} // namespace settings
