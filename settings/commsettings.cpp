@@ -51,7 +51,7 @@ bool isOneOf(int v, std::initializer_list<int> list)
     return false;
 }
 
-bool eurFirmware(const tbl::CodecContext &c)
+bool eurFirmware(const DeviceContext &c)
 {
     return c.country == bulgaria && c.hasDevice() && c.variant() == 1
         && c.model->ident.firmver.contains("_EUR") && !isOneOf(c.modelType(), {7, 4, 11});
@@ -81,7 +81,7 @@ QString commFieldCaption(int number)
     return f ? captionOf(*f) : QString::number(number);
 }
 
-CommLayout commLayout(const tbl::CodecContext &c)
+CommLayout commLayout(const DeviceContext &c)
 {
     using R = CommRow;
     CommLayout l;
@@ -145,7 +145,7 @@ CommLayout commLayout(const tbl::CodecContext &c)
     return l;
 }
 
-Outcome readCommSettings(WSerial &link, const tbl::CodecContext &c, const CommLayout &layout, CommValues *values)
+Outcome readCommSettings(WSerial &link, const DeviceContext &c, const CommLayout &layout, CommValues *values)
 {
     // A cleared form: empty fields, the DHCP box unchecked.
     values->clear();
@@ -209,7 +209,7 @@ QString commWriteRefusal(const CommLayout &layout, const CommValues &values, con
     return QString();
 }
 
-Outcome writeCommSettings(WSerial &link, const tbl::CodecContext &c, const CommLayout &layout,
+Outcome writeCommSettings(WSerial &link, const DeviceContext &c, const CommLayout &layout,
                           const CommValues &values)
 {
     Outcome o;

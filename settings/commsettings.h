@@ -10,7 +10,7 @@
 #include <QMap>
 #include <QString>
 
-namespace tbl { struct CodecContext; }
+struct DeviceContext;
 
 namespace settings {
 
@@ -54,7 +54,7 @@ struct CommLayout
 };
 
 // The layout of the device: the country of the slots and the current model.
-CommLayout commLayout(const tbl::CodecContext &c);
+CommLayout commLayout(const DeviceContext &c);
 
 // The form's values by parameter number; the DHCP switch is "1" or "0", the
 // volume its number, 117 the first receipt not yet sent (read only).
@@ -62,7 +62,7 @@ using CommValues = QMap<int, FieldValue>;
 
 // Reads the layout's parameters into values, from a cleared form (every
 // parameter unread); stops at the first failure.
-Outcome readCommSettings(WSerial &link, const tbl::CodecContext &c, const CommLayout &layout, CommValues *values);
+Outcome readCommSettings(WSerial &link, const DeviceContext &c, const CommLayout &layout, CommValues *values);
 
 // What Set refuses before the port is opened: "" when it may go on; else the
 // text to show (with *messageBox set when it is the required-fields box).
@@ -71,7 +71,7 @@ QString commWriteRefusal(const CommLayout &layout, const CommValues &values, con
 
 // Writes the known values of the layout's write list; stops at the first
 // result other than 0.
-Outcome writeCommSettings(WSerial &link, const tbl::CodecContext &c, const CommLayout &layout,
+Outcome writeCommSettings(WSerial &link, const DeviceContext &c, const CommLayout &layout,
                           const CommValues &values);
 
 } // namespace settings

@@ -21,7 +21,7 @@ int decimal(const QByteArray &text)
 }
 
 // Fills the fields from the "T" answer; the error code it reports.
-int takeTAnswer(const tbl::CodecContext &c, const QByteArray &answer, GsmData *d)
+int takeTAnswer(const DeviceContext &c, const QByteArray &answer, GsmData *d)
 {
     QByteArray rest = tbl::beforeNul(answer);
     QByteArray field;
@@ -48,7 +48,7 @@ int takeTAnswer(const tbl::CodecContext &c, const QByteArray &answer, GsmData *d
     return code;
 }
 
-void takeSAnswer(const tbl::CodecContext &c, const QByteArray &answer, GsmData *d)
+void takeSAnswer(const DeviceContext &c, const QByteArray &answer, GsmData *d)
 {
     QByteArray rest = tbl::beforeNul(answer);
     QByteArray field;
@@ -75,13 +75,13 @@ void takeSAnswer(const tbl::CodecContext &c, const QByteArray &answer, GsmData *
 
 } // namespace
 
-bool gsmKeypadHint(const tbl::CodecContext &c)
+bool gsmKeypadHint(const DeviceContext &c)
 {
     const int type = c.modelType();
     return !(c.hasDevice() && (type == 2 || type == 3 || type == 11 || type == 15));
 }
 
-Outcome readGsmData(WSerial &link, const tbl::CodecContext &c, GsmData *data)
+Outcome readGsmData(WSerial &link, const DeviceContext &c, GsmData *data)
 {
     *data = GsmData();
     Outcome o;

@@ -5,7 +5,7 @@
 
 #include "settings/settingsexchange.h"
 
-namespace tbl { struct CodecContext; }
+struct DeviceContext;
 
 namespace settings {
 
@@ -16,10 +16,10 @@ struct GsmData
 
 // Whether the dialog asks the user to press ST on the keypad (every model but
 // the printers and the Kipa module, and when no device is selected).
-bool gsmKeypadHint(const tbl::CodecContext &c);
+bool gsmKeypadHint(const DeviceContext &c);
 
 // The whole Get. A device that does not know 174 (204 with the invalid-command
 // bit) has its own-error-texts flag cleared in the current model.
-Outcome readGsmData(WSerial &link, const tbl::CodecContext &c, GsmData *data);
+Outcome readGsmData(WSerial &link, const DeviceContext &c, GsmData *data);
 
 } // namespace settings

@@ -56,7 +56,7 @@ const QList<SupportedModel> &supportedModels()
 
 } // namespace
 
-PeripheralModel peripheralModel(const tbl::CodecContext &c)
+PeripheralModel peripheralModel(const DeviceContext &c)
 {
     PeripheralModel m;
     // Parameter 48 is the Bluetooth MAC wherever its name says so.
@@ -116,7 +116,7 @@ PaymentChoices paymentChoices(const QList<PaymentEntry> &entries)
     return p;
 }
 
-bool readPaymentChoices(WSerial &link, Outcome &outcome, const tbl::CodecContext &c, PaymentChoices *choices)
+bool readPaymentChoices(WSerial &link, Outcome &outcome, const DeviceContext &c, PaymentChoices *choices)
 {
     QList<PaymentEntry> entries;
     bool complete = true;
@@ -143,7 +143,7 @@ bool readPaymentChoices(WSerial &link, Outcome &outcome, const tbl::CodecContext
     return complete;
 }
 
-Outcome readPeripherals(WSerial &link, const tbl::CodecContext &c, const PeripheralModel &model,
+Outcome readPeripherals(WSerial &link, const DeviceContext &c, const PeripheralModel &model,
                         PeripheralValues *values)
 {
     Outcome o;
@@ -194,7 +194,7 @@ QString peripheralWriteRefusal(const PeripheralModel &model, const PeripheralVal
     return QString();
 }
 
-Outcome writePeripherals(WSerial &link, const tbl::CodecContext &c, const PeripheralModel &model,
+Outcome writePeripherals(WSerial &link, const DeviceContext &c, const PeripheralModel &model,
                          PeripheralValues *values, int paymentNumber)
 {
     Outcome o;

@@ -10,7 +10,7 @@
 #include <QList>
 #include <QString>
 
-namespace tbl { struct CodecContext; }
+struct DeviceContext;
 
 namespace settings {
 
@@ -23,7 +23,7 @@ struct PeripheralModel
     bool macOffered = false;            // 48 is the Bluetooth MAC here (on Kazakh devices it is DHCP)
 };
 
-PeripheralModel peripheralModel(const tbl::CodecContext &c);
+PeripheralModel peripheralModel(const DeviceContext &c);
 
 // The name, the prefix that marks a terminal payment, and the word of the messages.
 extern const QString myPosName;
@@ -73,16 +73,16 @@ struct PeripheralValues
 
 // Payments 1..4 into the lists; false after a failed read, with its text in
 // the outcome and the lists holding what came before.
-bool readPaymentChoices(WSerial &link, Outcome &outcome, const tbl::CodecContext &c, PaymentChoices *choices);
+bool readPaymentChoices(WSerial &link, Outcome &outcome, const DeviceContext &c, PaymentChoices *choices);
 
-Outcome readPeripherals(WSerial &link, const tbl::CodecContext &c, const PeripheralModel &model,
+Outcome readPeripherals(WSerial &link, const DeviceContext &c, const PeripheralModel &model,
                         PeripheralValues *values);
 // What Set refuses before the port is opened ("" to go on).
 QString peripheralWriteRefusal(const PeripheralModel &model, const PeripheralValues &values,
                                const QString &getCaption);
 // The write of the choices; paymentNumber is the payment chosen to link to
 // the terminal. A successful link reads the payments again into values.
-Outcome writePeripherals(WSerial &link, const tbl::CodecContext &c, const PeripheralModel &model,
+Outcome writePeripherals(WSerial &link, const DeviceContext &c, const PeripheralModel &model,
                          PeripheralValues *values, int paymentNumber);
 
 // One operation of the terminal: its reply on success, else the result's text.

@@ -11,7 +11,7 @@ constexpr const char *context = "DialogTextFields";
 const QString field = QStringLiteral("URL");
 }
 
-Outcome readTelecomUrl(WSerial &link, const tbl::CodecContext &c, FieldValue *url)
+Outcome readTelecomUrl(WSerial &link, const DeviceContext &c, FieldValue *url)
 {
     Outcome o;
     if (usable(send(link, o, textParamCommand, readRequest(telecomUrlParameter), true)))
@@ -25,7 +25,7 @@ QString telecomUrlWriteRefusal(const FieldValue &url, const QString &getCaption)
     return url.known ? QString() : readFirstText(context, getCaption);
 }
 
-Outcome writeTelecomUrl(WSerial &link, const tbl::CodecContext &c, const FieldValue &url)
+Outcome writeTelecomUrl(WSerial &link, const DeviceContext &c, const FieldValue &url)
 {
     Outcome o;
     if (!url.known) {

@@ -57,11 +57,11 @@ struct SettingsRig
         return link->openPort(QStringLiteral("ttyUSB0"), 11, false);
     }
 
-    tbl::CodecContext context()
+    DeviceContext context()
     {
-        tbl::CodecContext c;
+        DeviceContext c;
         c.country = model.country;
-        c.model = &model;
+        c.setModel(&model);
         return c;
     }
 
