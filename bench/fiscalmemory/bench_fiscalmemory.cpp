@@ -6,6 +6,7 @@
 // least; then the base parser's own report lines; last the CRC-32 of the hex
 // text. --only WORD runs the walks whose name holds the word.
 #include "bench/benchfigures.h"
+#include "bench/fiscalmemory/fmbench.h"
 #include "fiscalmemory/testing/fmimagebuilder.h"
 
 #include "fiscalmemory/fmhelper.h"
@@ -13,7 +14,6 @@
 #include "link/crcparser.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QRandomGenerator>
 
 #include <cstdio>
@@ -98,38 +98,19 @@ QByteArray makeImage(qsizetype hexChars, bool kazakh, bool damaged, quint32 chai
     return bytes.toHex().toUpper();
 }
 
-// The memory the process holds now and the most it held since the last
-// reset, in bytes (Linux); the reset lets each walk show its own peak.
-qint64 statusBytes(const char *key)
-{
-    QFile file(QStringLiteral("/proc/self/status"));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    for (const QByteArray &line : lines)
-        if (line.startsWith(key))
-            return line.mid(int(std::strlen(key))).trimmed().split(' ').value(0).toLongLong() * 1024;
-    return -1;
-}
-
-bool resetPeak()
-{
-    QFile file(QStringLiteral("/proc/self/clear_refs"));
-    return file.open(QIODevice::WriteOnly) && file.write("5") == 1;
-}
-
 struct Figures
 {
     double seconds = 0;
     double cpu = 0;
     qsizetype lines = 0;
     qint64 grown = -1;   // peak over what the process held before the walk
+    QByteArray digest;
 };
 
 double walkAloneRate = 0;
 const char *only = nullptr;
 
-bool selected(const char *what) { return !only || std::strstr(what, only); }
+bool selected(const char *what) { return fmbench::selected(only, what); }
 
 double rateOf(const QByteArray &image, double seconds) { return image.size() / 1e6 / (seconds > 0 ? seconds : 1e-9); }
 
@@ -139,8 +120,7 @@ Figures timedWalk(const FmDeviceFacts &device, const QByteArray &image, QList<Fm
     Figures f;
     Parser parser(device);
     lines.clear();
-    const bool peaks = resetPeak();
-    const qint64 before = statusBytes("VmRSS:");
+    const fmbench::PeakMeter peak;
     QElapsedTimer timer;
     const std::clock_t cpuStart = std::clock();
     timer.start();
@@ -149,8 +129,8 @@ Figures timedWalk(const FmDeviceFacts &device, const QByteArray &image, QList<Fm
     // The processor's time too: on a busy machine the wall clock says more of the others.
     f.cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     f.lines = lines.size();
-    if (peaks && before >= 0)
-        f.grown = statusBytes("VmHWM:") - before;
+    f.grown = peak.grown();
+    f.digest = fmbench::linesDigest(lines);
     return f;
 }
 
@@ -188,7 +168,7 @@ void walk(const char *what, int country, const QByteArray &image)
     if (fresh.grown >= 0)
         std::printf(", %4lld MB at the peak (%.0f bytes a line)", static_cast<long long>(fresh.grown >> 20),
                     fresh.lines ? double(fresh.grown) / double(fresh.lines) : 0.0);
-    std::printf("\n");
+    std::printf(", lines %s%s\n", fresh.digest.constData(), fresh.digest == again.digest ? "" : " (again differs!)");
 }
 
 // CRC-32 over the whole hex text, as the Latin-1 image and as a string.
@@ -215,9 +195,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const qsizetype hexChars = qsizetype(bench::argument(argc, argv, "--mib", 16)) * 2 * 1024 * 1024;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--only") == 0)
-            only = argv[i + 1];
+    only = fmbench::onlyArgument(argc, argv);
     // Blocks of the size of the report's texts stay with the process when
     // freed, so that a walk again finds its memory; the lines' room is kept
     // by the list itself.

@@ -3,6 +3,7 @@
 // report lines, the sums kept, the changeover and the total report. Prints the
 // rate in MB of hex text of the image a second and the memory peak.
 #include "../benchfigures.h"
+#include "fmbench.h"
 #include "fiscalmemory/testing/fmbgimage.h"
 
 #include "fiscalmemory/bg/fmhelperbg.h"
@@ -11,8 +12,6 @@
 
 #include <cstdio>
 #include <ctime>
-
-#include <sys/resource.h>
 
 namespace {
 void walk(const char *what, const QByteArray &image, const fmbg::ImageTotals &totals, bool withLines)
@@ -27,18 +26,19 @@ void walk(const char *what, const QByteArray &image, const fmbg::ImageTotals &to
     CFmHelperBG parser(device);
     parser.secondBlockStart = totals.blockStart;
     QList<FmReportLine> lines;
+    const fmbench::PeakMeter peak;
     QElapsedTimer timer;
     const std::clock_t cpuStart = std::clock();
     timer.start();
     parser.parseImage(image, &totals.block, withLines ? &lines : nullptr, 0, nullptr);
     const double seconds = bench::secondsSince(timer);
     const double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    const qint64 grown = peak.grown();
     std::printf("%-28s %6.2f MB of hex text in %.3f s (%.3f s of processor): %6.1f MB a second (target >= 50), "
-                "%8lld lines, %d Z reports, memory peak %ld MB\n",
-                what, image.size() / 1e6, seconds, cpu, image.size() / 1e6 / (seconds > 0 ? seconds : 1e-9),
-                static_cast<long long>(lines.size()), parser.lastZNumber, long(usage.ru_maxrss / 1024));
+                "%8lld lines, %d Z reports, %4lld MB at the peak, lines %s\n",
+                what, image.size() / 1e6, seconds, cpu, image.size() / 1e6 / (cpu > 0 ? cpu : 1e-9),
+                static_cast<long long>(lines.size()), parser.lastZNumber, static_cast<long long>(grown >> 20),
+                fmbench::linesDigest(lines).constData());
 }
 }
 
@@ -50,7 +50,10 @@ int main(int argc, char **argv)
     fmbg::ImageTotals totals;
     const QByteArray image = fmbg::bulgarianImage(bytes, &totals);
     std::printf("image %.2f MB of hex text, additional data %.2f MB\n", image.size() / 1e6, totals.block.size() / 1e6);
-    walk("report lines", image, totals, true);
-    walk("sums only, no lines", image, totals, false);
+    const char *only = fmbench::onlyArgument(argc, argv);
+    if (fmbench::selected(only, "report lines"))
+        walk("report lines", image, totals, true);
+    if (fmbench::selected(only, "sums only, no lines"))
+        walk("sums only, no lines", image, totals, false);
     return 0;
 }

@@ -4,8 +4,10 @@
 // hex text for a monthly report, for a report of the whole memory (full and
 // short), for a damaged image and for a walk that keeps every record line.
 #include "../benchfigures.h"
+#include "fmbench.h"
 #include "fiscalmemory/testing/fmimagebuilder_pl.h"
 
+#include "fiscalmemory/fmclock.h"
 #include "fiscalmemory/pl/fmhelper_pl.h"
 
 #include <QCoreApplication>
@@ -13,8 +15,6 @@
 
 #include <cstdio>
 #include <ctime>
-
-#include <sys/resource.h>
 
 namespace {
 const QDateTime start(QDate(2005, 1, 3), QTime(21, 0), Qt::UTC);
@@ -81,26 +81,31 @@ QByteArray makeImage(qsizetype hexChars, bool damaged, int *reports)
     return fmpl::stored(image);
 }
 
+const char *only = nullptr;
+
 void walk(const char *what, const QByteArray &stored, bool shortReport, int fromZ, int toZ, const QDateTime *month,
           bool withRecords)
 {
+    if (!fmbench::selected(only, what))
+        return;
     CFmHelperPL parser(fmpl::polishDevice());
     parser.setReportCriteria(shortReport, fromZ, toZ, month, nullptr);
     QByteArray image = stored;   // the walk restores it in place: the window's own copy
     image.detach();
     QList<FmReportLine> lines;
+    const fmbench::PeakMeter peak;
     QElapsedTimer timer;
     const std::clock_t cpuStart = std::clock();
     timer.start();
     parser.parseImageEx(&image, nullptr, &lines, withRecords);
     const double seconds = bench::secondsSince(timer);
     const double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    const qint64 grown = peak.grown();
     std::printf("%-34s %6.2f MB of hex text in %.3f s (%.3f s of processor): %6.1f MB a second (target >= 50), "
-                "%8lld lines, memory peak %ld MB\n",
-                what, stored.size() / 1e6, seconds, cpu, stored.size() / 1e6 / (seconds > 0 ? seconds : 1e-9),
-                static_cast<long long>(lines.size()), long(usage.ru_maxrss / 1024));
+                "%8lld lines, %4lld MB at the peak, lines %s\n",
+                what, stored.size() / 1e6, seconds, cpu, stored.size() / 1e6 / (cpu > 0 ? cpu : 1e-9),
+                static_cast<long long>(lines.size()), static_cast<long long>(grown >> 20),
+                fmbench::linesDigest(lines).constData());
 }
 }
 
@@ -108,6 +113,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const qsizetype hexChars = qsizetype(bench::argument(argc, argv, "--mib", 16)) * 2 * 1024 * 1024;
+    only = fmbench::onlyArgument(argc, argv);
+    // The report's own date is the same in every run: builds compare by the lines' digest.
+    setFmClock([] { return QDateTime(QDate(2024, 6, 1), QTime(12, 0), Qt::UTC); });
     std::printf("Polish fiscal-memory walk (load average %s)\n", bench::loadAverage().constData());
     int reports = 0;
     const QByteArray clean = makeImage(hexChars, false, &reports);
@@ -120,8 +128,9 @@ int main(int argc, char **argv)
     // period early; an early month keeps the period's work in the figure.
     int damagedReports = 0;
     const QDateTime earlyMonth = start.addSecs(7200LL * 1000);
-    walk("monthly report, damage every 50", makeImage(hexChars, true, &damagedReports), false, 0, 0, &earlyMonth,
-         false);
+    if (fmbench::selected(only, "monthly report, damage every 50"))
+        walk("monthly report, damage every 50", makeImage(hexChars, true, &damagedReports), false, 0, 0,
+             &earlyMonth, false);
     walk("monthly report with record lines", clean, false, 0, 0, &month, true);
     return 0;
 }

@@ -1,0 +1,80 @@
+#pragma once
+// What the fiscal-memory benchmarks share besides their rates: the memory
+// peak of each walk, a digest of every line (so that two builds run side by
+// side show that they made the same report) and the choice of walks by
+// --only WORD.
+
+#include "fiscalmemory/fmtypes.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QList>
+
+#include <cstring>
+
+namespace fmbench {
+
+// SHA-1 of every field of every line, its first 12 hex digits. A null text
+// counts as an empty one: they show the same.
+inline QByteArray linesDigest(const QList<FmReportLine> &lines)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    const auto text = [&hash](const QString &s) {
+        const qint32 n = qint32(s.size());
+        hash.addData(QByteArrayView(reinterpret_cast<const char *>(&n), sizeof n));
+        hash.addData(QByteArrayView(reinterpret_cast<const char *>(s.constData()), s.size() * 2));
+    };
+    for (const FmReportLine &line : lines) {
+        text(line.recordName);
+        text(line.label);
+        text(line.value);
+        const qint64 numbers[] = {line.tag1, line.tag2, line.date.isValid() ? line.date.toMSecsSinceEpoch() : -1};
+        hash.addData(QByteArrayView(reinterpret_cast<const char *>(numbers), sizeof numbers));
+    }
+    return hash.result().toHex().left(12);
+}
+
+// The word after --only, or null for all walks.
+inline const char *onlyArgument(int argc, char **argv)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--only") == 0)
+            return argv[i + 1];
+    return nullptr;
+}
+
+inline bool selected(const char *only, const char *what) { return !only || std::strstr(what, only); }
+
+// A line of /proc/self/status in bytes ("VmRSS:", "VmHWM:"); -1 when not there (Linux only).
+inline qint64 statusBytes(const char *key)
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &line : lines)
+        if (line.startsWith(key))
+            return line.mid(int(std::strlen(key))).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+// The memory a walk took at its most over what the process held before it:
+// the peak is reset at the start, so each walk shows its own.
+class PeakMeter
+{
+public:
+    PeakMeter()
+    {
+        QFile file(QStringLiteral("/proc/self/clear_refs"));
+        resets = file.open(QIODevice::WriteOnly) && file.write("5") == 1;
+        before = statusBytes("VmRSS:");
+    }
+    // Bytes; -1 when the system cannot tell.
+    qint64 grown() const { return resets && before >= 0 ? statusBytes("VmHWM:") - before : -1; }
+
+private:
+    bool resets = false;
+    qint64 before = -1;
+};
+
+} // namespace fmbench
