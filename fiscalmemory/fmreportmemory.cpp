@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstring>
 
 #ifdef Q_OS_LINUX
@@ -11,15 +12,19 @@
 namespace {
 constexpr quintptr largePage = quintptr(2) << 20;
 constexpr qsizetype longestPooled = 512;        // longer texts keep their own buffer
-constexpr qsizetype largestBlock = qsizetype(2) << 20;   // characters: 4 MiB
+constexpr qsizetype largestBlock = qsizetype(4) << 20;   // characters: 8 MiB, whole large pages
+constexpr qsizetype largePageChars = qsizetype(largePage / sizeof(char16_t));
+
+quintptr largePageAbove(quintptr at) { return (at + largePage - 1) & ~(largePage - 1); }
+quintptr largePageBelow(quintptr at) { return at & ~(largePage - 1); }
 
 // The whole large pages inside [start, start + bytes) are asked to be large
 // pages; the rest stays as it is. Advice only: nothing fails without it.
 void adviseLargePages(const void *start, qsizetype bytes)
 {
 #ifdef Q_OS_LINUX
-    const quintptr from = (quintptr(start) + largePage - 1) & ~(largePage - 1);
-    const quintptr to = (quintptr(start) + quintptr(bytes)) & ~(largePage - 1);
+    const quintptr from = largePageAbove(quintptr(start));
+    const quintptr to = largePageBelow(quintptr(start) + quintptr(bytes));
     if (to > from)
         madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
 #else
@@ -38,14 +43,46 @@ void reserveReportLines(QList<FmReportLine> &lines, qsizetype count)
     adviseLargePages(lines.constData() + lines.size(), (lines.capacity() - lines.size()) * qsizetype(sizeof(FmReportLine)));
 }
 
+void appendReportLines(QList<FmReportLine> &to, QList<FmReportLine> &from)
+{
+    if (from.isEmpty())
+        return;
+    const qsizetype head = to.size();
+    const qsizetype tail = from.size();
+    if (head < tail && from.isDetached()) {
+        from.resize(tail + head);
+        std::move_backward(from.begin(), from.begin() + tail, from.end());
+        std::move(to.begin(), to.end(), from.begin());
+        to.swap(from);
+    } else {
+        reserveReportLines(to, tail);
+        to.append(std::move(from));
+    }
+    from.clear();
+}
+
 void FmTextPool::newBlock(qsizetype atLeast)
 {
     block = QString();
-    block.reserve(qMax(atLeast, nextChars));
-    used = 0;
-    if (block.capacity() >= largestBlock)
-        adviseLargePages(block.constData(), block.capacity() * qsizetype(sizeof(QChar)));
+    const qsizetype chars = qMax(atLeast, nextChars);
     nextChars = qMin(2 * nextChars, largestBlock);
+    used = 0;
+    if (chars < largestBlock) {
+        block.reserve(chars);
+        end = block.capacity();
+        return;
+    }
+    // A large block is made a large page longer and used from its first
+    // large page boundary to its last: all of it in large pages, where a
+    // page of ordinary size costs a fault of its own. What lies outside is
+    // never touched and takes no memory.
+    block.reserve(chars + largePageChars);
+    const quintptr data = quintptr(block.constData());
+    const quintptr from = largePageAbove(data);
+    const quintptr to = largePageBelow(data + quintptr(block.capacity()) * sizeof(char16_t));
+    used = qsizetype((from - data) / sizeof(char16_t));
+    end = qsizetype((to - data) / sizeof(char16_t));
+    adviseLargePages(reinterpret_cast<const void *>(from), qsizetype(to - from));
 }
 
 QString FmTextPool::keep(const QString &text)
@@ -55,9 +92,12 @@ QString FmTextPool::keep(const QString &text)
         return QString();   // not a share of the caller's buffer
     if (n > longestPooled)
         return text;
-    if (block.capacity() - used < n + 1)
-        newBlock(n + 1);
     QString::DataPointer &room = block.data_ptr();
+    const char16_t *units = reinterpret_cast<const char16_t *>(text.constData());
+    if (room.d_ptr() && units >= room.data() && units < room.data() + used)
+        return text;   // kept already: one copy serves every line that shows it
+    if (end - used < n + 1)
+        newBlock(n + 1);
     char16_t *at = room.data() + used;
     std::memcpy(at, text.constData(), size_t(n) * sizeof(char16_t));
     at[n] = u'\0';   // as every string's characters are

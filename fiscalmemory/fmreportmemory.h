@@ -13,6 +13,12 @@
 // Room for count more lines; large room asks for large pages.
 void reserveReportLines(QList<FmReportLine> &lines, qsizetype count);
 
+// Moves the lines of from to the end of to and empties from. When from is
+// the longer list, to's lines go in front of from's in from's room and the
+// lists swap: a long report's lines stay where they are instead of moving,
+// line by line, into fresh memory.
+void appendReportLines(QList<FmReportLine> &to, QList<FmReportLine> &from);
+
 // Copies of short texts, packed one after the other in shared blocks. A copy
 // is an ordinary string: it holds its block, so it outlives the pool, and a
 // change to it is made in a buffer of its own. A block lives while any of its
@@ -21,15 +27,16 @@ class FmTextPool
 {
 public:
     // A copy of the text in the pool; an empty text as a null one, a long
-    // text as it is. The
-    // caller's buffer stays free for its next field, and a value that a
-    // scratch string shares no longer pins that string's own allocation.
+    // text or one the pool holds already as it is. The caller's buffer stays
+    // free for its next field, and a value that a scratch string shares no
+    // longer pins that string's own allocation.
     QString keep(const QString &text);
 
 private:
     void newBlock(qsizetype atLeast);
 
     QString block;          // size 0; its capacity is the room of the block
-    qsizetype used = 0;     // characters of the block given out
+    qsizetype used = 0;     // characters from the block's start given out or passed over
+    qsizetype end = 0;      // where the room of the block ends
     qsizetype nextChars = 4096;
 };
