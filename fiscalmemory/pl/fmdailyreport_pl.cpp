@@ -80,7 +80,9 @@ void CFmHelperPL::decodeDaily(const FmRecordContext &record)
     if (hasDate)
         decodeFmDateTime(dateText, &lastReportDate);
     if (record.lines) {
-        FmReportLine first(plText(QT_TR_NOOP("Daily 'Z' report")) + QLatin1Char(' ') + QString::number(lastZNumber),
+        dateText = record.kept(dateText);   // its lines share one copy
+        FmReportLine first(record.kept(plText(QT_TR_NOOP("Daily 'Z' report")) + QLatin1Char(' ')
+                                       + QString::number(lastZNumber)),
                            hasDate ? plText(QT_TR_NOOP("Date")) : QString(), dateText);
         first.tag2 = lastZNumber;
         first.date = lastReportDate;
@@ -281,7 +283,9 @@ void CFmHelperPL::decodeDaily(const FmRecordContext &record)
         }
 
         // The listing, and what the period collects of it; a report
-        // accounted in a short report is shown nowhere.
+        // accounted in a short report is shown nowhere. The texts made for
+        // this report are kept in the parser's pool, once for both lists.
+        const auto kept = [&record](const QString &text) { return record.kept(text); };
         const auto show = [shown](const QString &label, const QString &value) {
             if (shown)
                 shown->emplaceBack(QString(), label, value);
@@ -310,18 +314,19 @@ void CFmHelperPL::decodeDaily(const FmRecordContext &record)
         };
 
         if (texts) {
-            show(QString(), plText(QT_TR_NOOP("Vat Number")) + QStringLiteral(": ") + vatNumber);
+            dateText = kept(dateText);
+            show(QString(), vatNumberLine());
             show(QString(), plText(QT_TR_NOOP("RAPORT FISKALNY DOBOWY")));
             if (collected)
                 period->emplaceBack();
-            both(plText(QT_TR_NOOP("Date Begin Sale")), firstSale, true);
-            both(plText(QT_TR_NOOP("Date End Sale")), lastSale, true);
-            both(dateText, fmZNumberText(z), true);
+            both(plText(QT_TR_NOOP("Date Begin Sale")), kept(firstSale), true);
+            both(plText(QT_TR_NOOP("Date End Sale")), kept(lastSale), true);
+            both(dateText, kept(fmZNumberText(z)), true);
             listingCount = 5;
             if (haveGroups) {
                 for (int i = 0; i < groups; ++i) {
                     if (rate(i) >= 0) {
-                        show(groupLabel(ptuPrefix, i, false), QString::number(rate(i), 'f', 2) + QLatin1Char('%'));
+                        show(groupLabel(ptuPrefix, i, false), rateText(i, rate(i)));
                         ++listingCount;
                     }
                 }
@@ -333,50 +338,51 @@ void CFmHelperPL::decodeDaily(const FmRecordContext &record)
                 }
                 for (int i = 0; i < groups; ++i) {
                     if (rate(i) >= 0) {
-                        both(groupLabel(QT_TR_NOOP("Turnover Tax Group1"), i), fmAmountText(net[size_t(i)]), true);
+                        both(groupLabel(QT_TR_NOOP("Turnover Tax Group1"), i), kept(fmAmountText(net[size_t(i)])), true);
                         ++listingCount;
                     }
                 }
                 for (int i = 0; i < groups; ++i) {
                     if (rate(i) == -2) {
-                        both(groupLabel(QT_TR_NOOP("Turnover Tax Group Free"), i), fmAmountText(net[size_t(i)]), true);
+                        both(groupLabel(QT_TR_NOOP("Turnover Tax Group Free"), i), kept(fmAmountText(net[size_t(i)])),
+                             true);
                         ++listingCount;
                     }
                 }
                 for (int i = 0; i < groups; ++i) {
                     if (rate(i) > 0) {
-                        both(groupLabel(ptuPrefix, i, false), fmAmountText(tax[size_t(i)]), true);
+                        both(groupLabel(ptuPrefix, i, false), kept(fmAmountText(tax[size_t(i)])), true);
                         ++listingCount;
                     }
                 }
-                both(plText(QT_TR_NOOP("Total Tax Groups (PTU)")), fmAmountText(dayTax), true);
-                both(plText(QT_TR_NOOP("Total Turnover Tax Groups (NAL)")), fmAmountText(grossTotal), true);
+                both(plText(QT_TR_NOOP("Total Tax Groups (PTU)")), kept(fmAmountText(dayTax)), true);
+                both(plText(QT_TR_NOOP("Total Turnover Tax Groups (NAL)")), kept(fmAmountText(grossTotal)), true);
                 listingCount += 2;
             }
-            both(plText(QT_TR_NOOP("CMOS Counter")), cmosText, true);
+            both(plText(QT_TR_NOOP("CMOS Counter")), kept(cmosText), true);
             ++listingCount;
         }
         if (st.cmosErrorLines)
             moveParked(*st.cmosErrorLines, false);
         if (texts) {
-            both(plText(QT_TR_NOOP("Prog Changes")), progText, true);
-            both(plText(QT_TR_NOOP("Void Count")), voidsText, true);
-            both(plText(QT_TR_NOOP("Void Total")), voidTotalText, true);
-            both(plText(QT_TR_NOOP("Sale Receipts")), receiptsText, true);
+            both(plText(QT_TR_NOOP("Prog Changes")), kept(progText), true);
+            both(plText(QT_TR_NOOP("Void Count")), kept(voidsText), true);
+            both(plText(QT_TR_NOOP("Void Total")), kept(voidTotalText), true);
+            both(plText(QT_TR_NOOP("Sale Receipts")), kept(receiptsText), true);
             listingCount += 4;
         }
         if (st.inRange && period && st.cardCloseLines)
             moveParked(*st.cardCloseLines, true);
 
         if (texts) {
-            show(QStringLiteral("IL.POZYCJI"), QString::number(listingCount));
+            show(QStringLiteral("IL.POZYCJI"), kept(QString::number(listingCount)));
             if (collected) {
                 if (firstOfPeriod)
                     periodCount += (st.reportMode == 3 ? 6 : 5) + (st.memoryClosed ? 1 : 0);
-                period->emplaceBack(QString(), QStringLiteral("IL.POZYCJI"), QString::number(periodCount));
+                period->emplaceBack(QString(), QStringLiteral("IL.POZYCJI"), kept(QString::number(periodCount)));
             }
             both(plText(QT_TR_NOOP("Currency Name")), currencyName, false);
-            both(QString(), QStringLiteral("* ") + plText(QT_TR_NOOP("CUMULATIVELY")) + QStringLiteral(" *"), false);
+            both(QString(), cumulativelyLine(), false);
         }
         for (int i = 0; i < groups; ++i) {
             FmTaxGroupStatsPL &g = st.taxGroups[size_t(i)];
@@ -384,11 +390,11 @@ void CFmHelperPL::decodeDaily(const FmRecordContext &record)
                 continue;
             g.previousCumulativeTax = cumulativeTax[size_t(i)];
             if (texts && cumulativeTax[size_t(i)] != 0)
-                both(groupLabel(QT_TR_NOOP("Total Tax Group"), i, true, true), cumulativeText[size_t(i)], false);
+                both(groupLabel(QT_TR_NOOP("Total Tax Group"), i, true, true), kept(cumulativeText[size_t(i)]), false);
         }
         if (texts) {
-            both(plText(QT_TR_NOOP("Total Tax Groups (PTU)")), totalTaxText, false);
-            both(plText(QT_TR_NOOP("Total Turnover Tax Groups (NAL)")), totalGrossText, false);
+            both(plText(QT_TR_NOOP("Total Tax Groups (PTU)")), kept(totalTaxText), false);
+            both(plText(QT_TR_NOOP("Total Turnover Tax Groups (NAL)")), kept(totalGrossText), false);
         }
     }
 

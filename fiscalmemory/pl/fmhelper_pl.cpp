@@ -204,6 +204,9 @@ bool CFmHelperPL::parseImageEx(QByteArray *image, const QByteArray *secondBlockI
     if (polish) {
         stats.createLists();
         stats.createTaxGroups(groups);
+        // A full report of a long period lists about as densely as the records.
+        if (!stats.shortReport)
+            reserveReportLines(*stats.periodLines, image->size() / 8);
     }
     stopWalk = false;
 
@@ -252,6 +255,36 @@ QString CFmHelperPL::groupLabel(const char *prefix, int group, bool translated, 
     return *found;
 }
 
+QString CFmHelperPL::rateText(int group, double rate) const
+{
+    if (group < 0 || group >= maxTaxGroups)
+        return QString::number(rate, 'f', 2) + QLatin1Char('%');
+    if (rateTexts.size() <= size_t(group))
+        rateTexts.resize(size_t(group) + 1);
+    auto &[shown, text] = rateTexts[size_t(group)];
+    if (text.isNull() || shown != rate) {
+        shown = rate;
+        text = QString::number(rate, 'f', 2) + QLatin1Char('%');
+    }
+    return text;
+}
+
+QString CFmHelperPL::vatNumberLine() const
+{
+    if (vatLine.isNull() || vatLineNumber != vatNumber) {
+        vatLineNumber = vatNumber;
+        vatLine = plText(QT_TR_NOOP("Vat Number")) + QStringLiteral(": ") + vatNumber;
+    }
+    return vatLine;
+}
+
+QString CFmHelperPL::cumulativelyLine() const
+{
+    if (cumulatively.isNull())
+        cumulatively = QStringLiteral("* ") + plText(QT_TR_NOOP("CUMULATIVELY")) + QStringLiteral(" *");
+    return cumulatively;
+}
+
 QString CFmHelperPL::letter(int group) const
 {
     if (group < 0 || group >= maxTaxGroups)
@@ -266,8 +299,15 @@ QString CFmHelperPL::letter(int group) const
 
 void CFmHelperPL::line(const FmRecordContext &record, const QString &label, const QString &value)
 {
-    if (record.lines)
-        record.lines->emplaceBack(QString(), label, value);
+    record.addLine(QString(), label, value);
+}
+
+QString CFmHelperPL::plName(const char *title) const
+{
+    auto found = plNames.constFind(title);
+    if (found == plNames.constEnd())
+        found = plNames.insert(title, plText("record") + QStringLiteral(" '") + plText(title) + QLatin1Char('\''));
+    return *found;
 }
 
 QString CFmHelperPL::hexBlockText(const QString &field)
@@ -277,7 +317,7 @@ QString CFmHelperPL::hexBlockText(const QString &field)
 
 QString CFmHelperPL::nameLine(const FmRecordContext &record, FmFieldCursor &cursor, const char *title)
 {
-    const QString name = plText("record") + QStringLiteral(" '") + plText(title) + QLatin1Char('\'');
+    const QString name = plName(title);
     QString date;
     if (!cursor.take(record.dateWidth / 2, &date)) {
         addLine(record, name, QString(), QString());
@@ -426,7 +466,7 @@ void CFmHelperPL::decodeRateChange(const FmRecordContext &record)
     };
     for (int i = 0; i < groups; ++i) {
         if (taxRates[i] >= 0)
-            both(groupLabel(ptuPrefix, i, false), QString::number(taxRates[i], 'f', 2) + QLatin1Char('%'));
+            both(groupLabel(ptuPrefix, i, false), rateText(i, taxRates[i]));
         else if (taxRates[i] == -1)
             both(groupLabel(ptuPrefix, i, false), QStringLiteral("-----"));
     }
@@ -442,7 +482,7 @@ void CFmHelperPL::decodeAfterDaily(const FmRecordContext &record)
         return;
     const bool collected = stats.inRange && stats.periodLines && !stats.shortReport && !stats.pastEnd;
     const auto blockLine = [&](const QString &field) {
-        const QString text = hexBlockText(field);
+        const QString text = record.kept(hexBlockText(field));
         line(record, QString(), text);
         if (collected)
             stats.periodLines->emplaceBack(QString(), QString(), text);
@@ -454,7 +494,8 @@ void CFmHelperPL::decodeAfterDaily(const FmRecordContext &record)
     cursor.take(4, nullptr);   // the number of its daily report
     if (cursor.take(20, &field))
         blockLine(field);
-    line(record, QStringLiteral("   "), fdNumber);
+    if (record.lines)   // the number itself, not a copy for every report
+        record.lines->emplaceBack(QString(), QStringLiteral("   "), fdNumber);
     if (cursor.take(20, &field))
         blockLine(field);
     if (stats.lastZInRange > 0 && stats.lastZInRange <= lastZNumber)

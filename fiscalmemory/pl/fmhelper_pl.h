@@ -69,6 +69,11 @@ private:
     // The prefix (a text of this context when translated), a space when
     // spaced, and the group's letter; made once.
     QString groupLabel(const char *prefix, int group, bool translated = true, bool spaced = false) const;
+    // A group's rate as "23.00%", made again only when the rate changes.
+    QString rateText(int group, double rate) const;
+    // "Vat Number: " and the number, and "* CUMULATIVELY *": made once, not for every report.
+    QString vatNumberLine() const;
+    QString cumulativelyLine() const;
     static constexpr char ptuPrefix[] = "PTU ";
     static constexpr char exemptPrefix[] = "    ";
     // Empties what a report outside the period leaves behind.
@@ -78,8 +83,10 @@ private:
     QString nameLine(const FmRecordContext &record, FmFieldCursor &cursor, const char *title);
     // The counter byte at the cursor: its line and its value (0 when it is missing).
     int counterLine(const FmRecordContext &record, FmFieldCursor &cursor, bool *present = nullptr);
-    // A line of a report when there is a listing.
+    // A line of a report when there is a listing; its value kept in the parser's pool.
     static void line(const FmRecordContext &record, const QString &label, const QString &value);
+    // "record 'Title'", made once.
+    QString plName(const char *title) const;
     // "#" and the 20-byte block's 40 characters as stored, "#".
     static QString hexBlockText(const QString &field);
 
@@ -87,6 +94,11 @@ private:
     // list, but its daily reports are listed for the period as if it had one.
     bool listingForReport = false;
     mutable QHash<const char *, QString> plTexts;
+    mutable QHash<const char *, QString> plNames;
     mutable std::vector<QString> letters;
     mutable QHash<QPair<const char *, int>, QString> groupLabels;
+    mutable std::vector<std::pair<double, QString>> rateTexts;
+    mutable QString vatLine;
+    mutable QString vatLineNumber;
+    mutable QString cumulatively;
 };

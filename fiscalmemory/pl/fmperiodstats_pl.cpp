@@ -7,6 +7,7 @@
 #include "fiscalmemory/fmclock.h"
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/fmhex.h"
+#include "fiscalmemory/fmreportmemory.h"
 
 #include <QCoreApplication>
 
@@ -29,11 +30,8 @@ void add(FmLineList *lines, const QString &label, const QString &value)
 // Moves the list's lines to the end of lines and empties it.
 void moveInto(FmLineList *lines, const std::unique_ptr<FmLineList> &list)
 {
-    if (!list)
-        return;
-    lines->reserve(lines->size() + list->size());
-    lines->append(std::move(*list));
-    list->clear();
+    if (list)
+        appendReportLines(*lines, *list);
 }
 
 QString dateText(const QDateTime &date, const char *pattern)
