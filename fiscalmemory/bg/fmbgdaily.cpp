@@ -187,7 +187,7 @@ FmFieldCursor CFmHelperBG::reportHead(const FmRecordContext &record, ZReport &z,
     if (dated)
         lastReportDate = date;
     if (record.lines) {
-        FmReportLine heading(tx->names[size_t(record.type)] + QLatin1Char(' ') + z.numberText,
+        FmReportLine heading(record.kept(tx->names[size_t(record.type)] + QLatin1Char(' ') + z.numberText),
                              dated ? tx->date : QString(), dateText);
         heading.tag2 = lastZNumber;
         heading.date = lastReportDate;
@@ -330,7 +330,7 @@ void CFmHelperBG::decodeClosing(const FmRecordContext &record, const QByteArray 
             const Amount amount = countAndAmount(entry);
             refundTotal += amount.value;
             if (amount.value > 0)
-                line(record, tx->refundReason[size_t(r)] + count + tx->pcsForAmount, amount.text());
+                line(record, record.kept(tx->refundReason[size_t(r)] + count + tx->pcsForAmount), amount.text());
         }
         if (cursor.take(8, shown ? &field : nullptr))
             line(record, tx->turnoverRefund, hexToAmountOrInt(field, nullptr, true));
@@ -349,7 +349,7 @@ void CFmHelperBG::decodeClosing(const FmRecordContext &record, const QByteArray 
             if (!entry || !shown)
                 continue;
             const Amount amount = countAndAmount(entry);
-            line(record, tx->operation[size_t(bit)] + count + tx->pcsSum, amount.text());
+            line(record, record.kept(tx->operation[size_t(bit)] + count + tx->pcsSum), amount.text());
         }
         for (int t = 0; t < paymentTypes; ++t) {
             if (!(mask & (1 << (5 + t))))

@@ -246,22 +246,20 @@ bool CFmHelperBG::buildTotalReport(QList<FmReportLine> *lines) const
 
 void CFmHelperBG::line(const FmRecordContext &record, const QString &label, const QString &value) const
 {
-    if (record.lines)
-        record.lines->emplaceBack(QString(), label, value);
+    record.addLine(QString(), label, value);
 }
 
 void CFmHelperBG::nameLine(const FmRecordContext &record, const QString &name, const QString &label,
                            const QString &value) const
 {
-    if (record.lines)
-        record.lines->emplaceBack(name, label, value);
+    record.addLine(name, label, value);
 }
 
 bool CFmHelperBG::dateCheck(const FmRecordContext &record, const QDateTime &date, const QString &dateText) const
 {
     if (!record.lines || !isBeforePreviousDate(&date))
         return false;
-    record.lines->emplaceBack(QString(), tx->dateCheck, dateText);
+    record.addLine(QString(), tx->dateCheck, dateText);
     return true;
 }
 
@@ -274,6 +272,8 @@ bool CFmHelperBG::recordDate(const FmRecordContext &record, QString *text, QDate
     }
     *text = QString::fromLatin1(record.payload.constData(), record.dateWidth);
     decodeFmDateTime(*text, date);
+    // One copy for the record's lines that show it.
+    *text = record.kept(*text);
     return true;
 }
 
