@@ -18,7 +18,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <limits>
 
 #include <malloc.h>
@@ -102,6 +101,7 @@ struct Figures
 {
     double seconds = 0;
     double cpu = 0;
+    double system = 0;
     qsizetype lines = 0;
     qint64 grown = -1;   // peak over what the process held before the walk
     QByteArray digest;
@@ -122,12 +122,14 @@ Figures timedWalk(const FmDeviceFacts &device, const QByteArray &image, QList<Fm
     lines.clear();
     const fmbench::PeakMeter peak;
     QElapsedTimer timer;
-    const std::clock_t cpuStart = std::clock();
+    const fmbench::ProcessorTime cpuStart = fmbench::ProcessorTime::now();
     timer.start();
     parser.parseImage(image, nullptr, &lines, 0, nullptr);
     f.seconds = bench::secondsSince(timer);
     // The processor's time too: on a busy machine the wall clock says more of the others.
-    f.cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    const fmbench::ProcessorTime used = fmbench::ProcessorTime::now().since(cpuStart);
+    f.cpu = used.total();
+    f.system = used.system;
     f.lines = lines.size();
     f.grown = peak.grown();
     f.digest = fmbench::linesDigest(lines);
@@ -161,9 +163,9 @@ void walk(const char *what, int country, const QByteArray &image)
     const double warm = rateOf(image, again.cpu);
     if (!walkAloneRate)
         walkAloneRate = warm;
-    std::printf("%-28s %6.3f s (%6.3f of processor): %7.1f MB of hex a second; again on its memory %7.1f (target >= 50, "
-                "%4.1f%% of the walk alone); %8lld lines",
-                what, fresh.seconds, fresh.cpu, rate, warm, 100 * warm / walkAloneRate,
+    std::printf("%-28s %6.3f s (%6.3f of processor, %5.3f of it the system's): %7.1f MB of hex a second; again on "
+                "its memory %7.1f (target >= 50, %4.1f%% of the walk alone); %8lld lines",
+                what, fresh.seconds, fresh.cpu, fresh.system, rate, warm, 100 * warm / walkAloneRate,
                 static_cast<long long>(fresh.lines));
     if (fresh.grown >= 0)
         std::printf(", %4lld MB at the peak (%.0f bytes a line)", static_cast<long long>(fresh.grown >> 20),

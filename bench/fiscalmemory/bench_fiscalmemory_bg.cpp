@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 
 #include <cstdio>
-#include <ctime>
 
 namespace {
 void walk(const char *what, const QByteArray &image, const fmbg::ImageTotals &totals, bool withLines)
@@ -28,15 +27,16 @@ void walk(const char *what, const QByteArray &image, const fmbg::ImageTotals &to
     QList<FmReportLine> lines;
     const fmbench::PeakMeter peak;
     QElapsedTimer timer;
-    const std::clock_t cpuStart = std::clock();
+    const fmbench::ProcessorTime cpuStart = fmbench::ProcessorTime::now();
     timer.start();
     parser.parseImage(image, &totals.block, withLines ? &lines : nullptr, 0, nullptr);
     const double seconds = bench::secondsSince(timer);
-    const double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    const fmbench::ProcessorTime used = fmbench::ProcessorTime::now().since(cpuStart);
+    const double cpu = used.total();
     const qint64 grown = peak.grown();
-    std::printf("%-28s %6.2f MB of hex text in %.3f s (%.3f s of processor): %6.1f MB a second (target >= 50), "
+    std::printf("%-28s %6.2f MB of hex text in %.3f s (%.3f s of processor, %.3f of it the system's): %6.1f MB a second (target >= 50), "
                 "%8lld lines, %d Z reports, %4lld MB at the peak, lines %s\n",
-                what, image.size() / 1e6, seconds, cpu, image.size() / 1e6 / (cpu > 0 ? cpu : 1e-9),
+                what, image.size() / 1e6, seconds, cpu, used.system, image.size() / 1e6 / (cpu > 0 ? cpu : 1e-9),
                 static_cast<long long>(lines.size()), parser.lastZNumber, static_cast<long long>(grown >> 20),
                 fmbench::linesDigest(lines).constData());
 }

@@ -14,7 +14,6 @@
 #include <QRandomGenerator>
 
 #include <cstdio>
-#include <ctime>
 
 namespace {
 const QDateTime start(QDate(2005, 1, 3), QTime(21, 0), Qt::UTC);
@@ -95,15 +94,16 @@ void walk(const char *what, const QByteArray &stored, bool shortReport, int from
     QList<FmReportLine> lines;
     const fmbench::PeakMeter peak;
     QElapsedTimer timer;
-    const std::clock_t cpuStart = std::clock();
+    const fmbench::ProcessorTime cpuStart = fmbench::ProcessorTime::now();
     timer.start();
     parser.parseImageEx(&image, nullptr, &lines, withRecords);
     const double seconds = bench::secondsSince(timer);
-    const double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    const fmbench::ProcessorTime used = fmbench::ProcessorTime::now().since(cpuStart);
+    const double cpu = used.total();
     const qint64 grown = peak.grown();
-    std::printf("%-34s %6.2f MB of hex text in %.3f s (%.3f s of processor): %6.1f MB a second (target >= 50), "
+    std::printf("%-34s %6.2f MB of hex text in %.3f s (%.3f s of processor, %.3f of it the system's): %6.1f MB a second (target >= 50), "
                 "%8lld lines, %4lld MB at the peak, lines %s\n",
-                what, stored.size() / 1e6, seconds, cpu, stored.size() / 1e6 / (cpu > 0 ? cpu : 1e-9),
+                what, stored.size() / 1e6, seconds, cpu, used.system, stored.size() / 1e6 / (cpu > 0 ? cpu : 1e-9),
                 static_cast<long long>(lines.size()), static_cast<long long>(grown >> 20),
                 fmbench::linesDigest(lines).constData());
 }

@@ -12,6 +12,8 @@
 
 #include <cstring>
 
+#include <sys/resource.h>
+
 namespace fmbench {
 
 // SHA-1 of every field of every line, its first 12 hex digits. A null text
@@ -44,6 +46,25 @@ inline const char *onlyArgument(int argc, char **argv)
 }
 
 inline bool selected(const char *only, const char *what) { return !only || std::strstr(what, only); }
+
+// The processor's time of the process so far, in user and in system mode;
+// on this kind of machine the system's share of a walk is mostly the zeroing
+// of fresh pages, the user's the decoding.
+struct ProcessorTime
+{
+    double user = 0;
+    double system = 0;
+
+    static ProcessorTime now()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+        return {seconds(usage.ru_utime), seconds(usage.ru_stime)};
+    }
+    double total() const { return user + system; }
+    ProcessorTime since(const ProcessorTime &start) const { return {user - start.user, system - start.system}; }
+};
 
 // A line of /proc/self/status in bytes ("VmRSS:", "VmHWM:"); -1 when not there (Linux only).
 inline qint64 statusBytes(const char *key)
