@@ -207,18 +207,19 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
     }
 
     double turnoverTotal = 0;
-    QString amountText;   // one buffer for the amounts; the lines keep copies
+    // The amounts written from the payload straight into the lines' pool.
     const auto groupAmounts = [&](const char *label, double *total) {
         const QList<QString> &labels = groupTexts(label, record);
         for (int group = 0; group < record.taxGroups; ++group) {
-            if (!cursor.take(5, &field))
+            if (!cursor.take(5, nullptr))
                 continue;
+            char text[fixedPointChars];
             double amount = 0;
-            setSignedAmount5(amountText, field, decimals, &amount);
+            const int n = writeSignedAmount5(text, payload.constData() + cursor.position() - 10, decimals, &amount);
             if (total)
                 *total += amount;
-            if (!amountText.isEmpty())
-                appendLine(record, labels.at(group), amountText);
+            if (n > 0)
+                record.addLine(QString(), labels.at(group), QLatin1String(text, n));
         }
     };
     groupAmounts(QT_TR_NOOP("Turnover Tax Group"), &turnoverTotal);

@@ -74,7 +74,8 @@ void setDecimal(QString &text, quint64 value)
     setLatin1(text, out, writeDecimal(out, value));
 }
 
-int hexByteOf(const char16_t *p)
+template <class Char>
+int hexByteOf(const Char *p)
 {
     const int high = hexDigit(p[0]);
     const int low = hexDigit(p[1]);
@@ -282,30 +283,45 @@ QString CFmHelper::hexToText(const QString &field, bool filter) const
                         : QString::fromLatin1(bytes, count);
 }
 
-void setSignedAmount5(QString &text, const QString &field, int decimals, double *out)
+namespace {
+// The amount of the ten hex characters at p into out; its length, -1 when
+// the sign byte is not hexadecimal (other bytes that are not count as 0).
+template <class Char>
+int signedAmount5(char *out, const Char *p, int decimals, double *value)
 {
-    if (out)
-        *out = 0;
-    if (field.size() < 10) {
-        text.truncate(0);
-        return;
-    }
-    const char16_t *p = unitsOf(field);
+    if (value)
+        *value = 0;
     const int top = hexByteOf(p + 8);
-    if (top < 0) {
-        text.truncate(0);
-        return;
-    }
+    if (top < 0)
+        return -1;
     quint64 magnitude = quint64(top) << 32;
     for (int i = 0; i < 4; ++i)
         magnitude |= quint64(qMax(0, hexByteOf(p + 2 * i))) << (8 * i);
     magnitude &= (quint64(1) << 39) - 1;
     decimals = qMax(0, decimals);
     const bool negative = (top & 0x80) && magnitude > 0;
-    if (out)
-        *out = (negative ? -1 : 1) * scaled(double(magnitude), decimals);
+    if (value)
+        *value = (negative ? -1 : 1) * scaled(double(magnitude), decimals);
+    return writeFixedPoint(out, magnitude, negative, decimals);
+}
+}
+
+int writeSignedAmount5(char *out, const char *hex, int decimals, double *value)
+{
+    return signedAmount5(out, hex, decimals, value);
+}
+
+void setSignedAmount5(QString &text, const QString &field, int decimals, double *out)
+{
     char digits[fixedPointChars];
-    setLatin1(text, digits, writeFixedPoint(digits, magnitude, negative, decimals));
+    const int n = field.size() < 10 ? -1 : signedAmount5(digits, unitsOf(field), decimals, out);
+    if (n < 0) {
+        if (out)
+            *out = 0;
+        text.truncate(0);
+        return;
+    }
+    setLatin1(text, digits, n);
 }
 
 QString CFmHelper::decodeSignedAmount5(const QString &text, int decimals, double *out)

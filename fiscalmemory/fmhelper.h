@@ -35,6 +35,8 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
+#include <deque>
 #include <memory>
 #include <stdexcept>
 
@@ -64,6 +66,12 @@ struct FmRecordContext
     {
         if (lines)
             lines->emplaceBack(name, label, kept(value));
+    }
+    // The same for a value a decoder wrote into a buffer of its own.
+    void addLine(const QString &name, const QString &label, QLatin1String value) const
+    {
+        if (lines)
+            lines->emplaceBack(name, label, texts ? texts->keep(value) : QString(value));
     }
     QString kept(const QString &value) const { return texts ? texts->keep(value) : value; }
 };
@@ -216,11 +224,13 @@ protected:
     virtual void decodeLateRecord(const FmRecordContext &record);         // types 17 to 21
 
     // A text of this context, translated once a parser: the report's lines
-    // then share one copy of each label instead of one per line.
-    QString text(const char *source) const;
+    // then share one copy of each label instead of one per line. The
+    // reference stays valid while the parser lives (a type's name outside
+    // the record types only until the next such name).
+    const QString &text(const char *source) const;
     // recordName and recordTitle, the same way.
-    QString nameOf(int type) const;
-    QString titleOf(int type) const;
+    const QString &nameOf(int type) const;
+    const QString &titleOf(int type) const;
     // text(label), a space and the tax group's long label.
     QString groupText(const char *label, int group, const FmRecordContext &record) const;
     // The same for the groups 0 to record.taxGroups - 1, looked up once for a record.
@@ -234,9 +244,17 @@ protected:
 
 private:
     const FmCountrySpec *countrySpec;
-    mutable QHash<const char *, QString> texts;
+    struct TextSlot
+    {
+        const char *source = nullptr;
+        const QString *text = nullptr;
+    };
+    mutable std::array<TextSlot, 16> textSlots;
+    mutable QHash<const char *, const QString *> texts;
+    mutable std::deque<QString> textStore;   // where the texts stay put
     mutable std::array<QString, 23> names;
     mutable std::array<QString, 23> titles;
+    mutable QString otherType;
     mutable QHash<const char *, QList<QString>> groupLabels;   // by label, a text a tax group
     // The base decoders' fields, decoded in place record after record; the
     // lines keep copies.

@@ -48,6 +48,10 @@ void setText(QString &text, const char16_t *chars, qsizetype count);
 
 // CFmHelper::decodeSignedAmount5 into text's own buffer.
 void setSignedAmount5(QString &text, const QString &field, int decimals, double *out);
+// The same from the ten hex characters at hex into out (room for
+// fixedPointChars): its length, or -1 (value 0) when the sign byte is not
+// hexadecimal.
+int writeSignedAmount5(char *out, const char *hex, int decimals, double *value);
 
 // The characters of a string as UTF-16 code units.
 inline const char16_t *unitsOf(const QString &text) { return reinterpret_cast<const char16_t *>(text.constData()); }

@@ -77,20 +77,28 @@ QString CFmHelper::recordName(int type)
     return tr("record") + QStringLiteral(" '") + recordTitle(type) + QLatin1Char('\'');
 }
 
-QString CFmHelper::text(const char *source) const
+const QString &CFmHelper::text(const char *source) const
 {
-    auto found = texts.constFind(source);
-    if (found == texts.constEnd())
-        found = texts.insert(source, tr(source));
+    // The labels of a record come again with every record: a few slots by
+    // the text's address before the table.
+    TextSlot &slot = textSlots[(quintptr(source) >> 3) % textSlots.size()];
+    if (slot.source == source)
+        return *slot.text;
+    const QString *&found = texts[source];
+    if (!found)
+        found = &textStore.emplace_back(tr(source));
+    slot = {source, found};
     return *found;
 }
 
 namespace {
-// The text of a type from a parser's cache, made once.
-QString cachedText(std::array<QString, 23> &cache, int type, QString (*make)(int))
+// The text of a type from a parser's cache, made once; other types in spare.
+const QString &cachedText(std::array<QString, 23> &cache, QString &spare, int type, QString (*make)(int))
 {
-    if (type < 0 || type >= int(cache.size()))
-        return make(type);
+    if (type < 0 || type >= int(cache.size())) {
+        spare = make(type);
+        return spare;
+    }
     QString &text = cache[size_t(type)];
     if (text.isNull())
         text = make(type);
@@ -98,14 +106,14 @@ QString cachedText(std::array<QString, 23> &cache, int type, QString (*make)(int
 }
 }
 
-QString CFmHelper::nameOf(int type) const
+const QString &CFmHelper::nameOf(int type) const
 {
-    return cachedText(names, type, &CFmHelper::recordName);
+    return cachedText(names, otherType, type, &CFmHelper::recordName);
 }
 
-QString CFmHelper::titleOf(int type) const
+const QString &CFmHelper::titleOf(int type) const
 {
-    return cachedText(titles, type, &CFmHelper::recordTitle);
+    return cachedText(titles, otherType, type, &CFmHelper::recordTitle);
 }
 
 const QList<QString> &CFmHelper::groupTexts(const char *label, const FmRecordContext &record) const

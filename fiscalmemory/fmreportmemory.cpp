@@ -92,17 +92,43 @@ QString FmTextPool::keep(const QString &text)
         return QString();   // not a share of the caller's buffer
     if (n > longestPooled)
         return text;
-    QString::DataPointer &room = block.data_ptr();
+    QString::DataPointer &d = block.data_ptr();
     const char16_t *units = reinterpret_cast<const char16_t *>(text.constData());
-    if (room.d_ptr() && units >= room.data() && units < room.data() + used)
+    if (d.d_ptr() && units >= d.data() && units < d.data() + used)
         return text;   // kept already: one copy serves every line that shows it
+    char16_t *at = room(n);
+    std::memcpy(at, units, size_t(n) * sizeof(char16_t));
+    return given(at, n);
+}
+
+QString FmTextPool::keep(QLatin1String text)
+{
+    const qsizetype n = text.size();
+    if (n == 0)
+        return QString();
+    if (n > longestPooled)
+        return QString(text);
+    char16_t *at = room(n);
+    const char *from = text.data();
+    for (qsizetype i = 0; i < n; ++i)
+        at[i] = uchar(from[i]);
+    return given(at, n);
+}
+
+char16_t *FmTextPool::room(qsizetype n)
+{
     if (end - used < n + 1)
         newBlock(n + 1);
-    char16_t *at = room.data() + used;
-    std::memcpy(at, text.constData(), size_t(n) * sizeof(char16_t));
+    char16_t *at = block.data_ptr().data() + used;
     at[n] = u'\0';   // as every string's characters are
     used += n + 1;
+    return at;
+}
+
+QString FmTextPool::given(const char16_t *at, qsizetype n)
+{
     // The copy holds the block as a string holds its buffer.
-    room.d_ptr()->ref();
-    return QString(QString::DataPointer(room.d_ptr(), at, n));
+    QString::DataPointer &d = block.data_ptr();
+    d.d_ptr()->ref();
+    return QString(QString::DataPointer(d.d_ptr(), const_cast<char16_t *>(at), n));
 }

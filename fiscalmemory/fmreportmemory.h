@@ -31,9 +31,14 @@ public:
     // free for its next field, and a value that a scratch string shares no
     // longer pins that string's own allocation.
     QString keep(const QString &text);
+    // The same for characters a decoder wrote into a buffer of its own.
+    QString keep(QLatin1String text);
 
 private:
     void newBlock(qsizetype atLeast);
+    // Room for n characters and their end in the block: where they go.
+    char16_t *room(qsizetype n);
+    QString given(const char16_t *at, qsizetype n);
 
     QString block;          // size 0; its capacity is the room of the block
     qsizetype used = 0;     // characters from the block's start given out or passed over
