@@ -172,12 +172,9 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
     if (payload.size() >= dateChars + 4)
         ++lastZNumber;
 
-    const bool hasDate = payload.size() >= dateChars;
-    QString &dateText = scratchDate;
-    if (hasDate) {
-        FmFieldCursor(payload, 0).take(dateChars / 2, &dateText);
-        decodeFmDateTime(dateText, &lastReportDate);
-    }
+    bool hasDate = false;
+    FmFieldCursor dateCursor(payload, 0);
+    const QString dateText = takeRecordDate(record, dateCursor, &hasDate, &lastReportDate);
 
     if (record.lines) {
         // "Daily 'Z' report 7" in a buffer of its own, kept with the values.
@@ -187,7 +184,7 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
         name.append(titleOf(3)).append(QLatin1Char(' '));
         name.append(QLatin1String(digits, writeDecimal(digits, quint64(qMax(0, lastZNumber)))));
         FmReportLine first(record.kept(name), hasDate ? text(QT_TR_NOOP("Date")) : QString(),
-                           hasDate ? record.kept(dateText) : QString());
+                           hasDate ? dateText : QString());
         first.tag2 = lastZNumber;
         first.date = lastReportDate;
         record.lines->append(first);

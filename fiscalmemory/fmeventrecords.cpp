@@ -5,14 +5,14 @@
 
 void CFmHelper::decodeEventRecord(const FmRecordContext &record)
 {
-    const QString name = nameOf(record.type);
+    const QString &name = nameOf(record.type);
     FmFieldCursor cursor(record.payload, 0);
-    QString &date = scratchDate;
-    if (!cursor.take(record.dateWidth / 2, &date)) {
+    bool dated = false;
+    const QString date = takeRecordDate(record, cursor, &dated);
+    if (!dated) {
         addLine(record, name, QString(), QString());
         return;
     }
-    date = decodeFmDateTime(date);
     addLine(record, name, text(QT_TR_NOOP("Date")), date);
 
     const auto line = [&record](const QString &label, const QString &value) {
@@ -21,8 +21,8 @@ void CFmHelper::decodeEventRecord(const FmRecordContext &record)
     QString &field = scratchField;
     switch (record.type) {
     case 4:
-        if (cursor.take(2, &field))
-            line(text(QT_TR_NOOP("Counter")), hexToLong(field));
+        if (const char *counter = cursor.takeChars(2))
+            longLine(record, text(QT_TR_NOOP("Counter")), counter, 2);
         break;
     case 5: {
         if (cursor.take(1, &field))
@@ -86,7 +86,7 @@ void CFmHelper::decodeEventRecord(const FmRecordContext &record)
 
 void CFmHelper::decodeLateRecord(const FmRecordContext &record)
 {
-    const QString name = nameOf(record.type);
+    const QString &name = nameOf(record.type);
     const auto line = [&record](const QString &label, const QString &value) {
         addLine(record, QString(), label, value);
     };
@@ -95,14 +95,14 @@ void CFmHelper::decodeLateRecord(const FmRecordContext &record)
             line(label, value);
     };
     FmFieldCursor cursor(record.payload, 0);
-    QString &date = scratchDate;
-    if (!cursor.take(record.dateWidth / 2, &date)) {
+    bool dated = false;
+    const QString date = takeRecordDate(record, cursor, &dated);
+    if (!dated) {
         addLine(record, name, QString(), QString());
         if (record.type == 17)
             line(QStringLiteral("CID"), QString());
         return;
     }
-    date = decodeFmDateTime(date);
     if (record.type == 21)
         currencyChangeDateText = date;
     addLine(record, name, text(QT_TR_NOOP("Date")), date);

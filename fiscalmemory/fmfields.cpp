@@ -354,6 +354,24 @@ QString CFmHelper::hexToLong(QString &text, qint32 *out)
     return text;
 }
 
+void CFmHelper::longLine(const FmRecordContext &record, const QString &label, const char *hex, int bytes)
+{
+    if (!record.lines)
+        return;
+    quint64 value = 0;
+    for (int i = bytes - 1; i >= 0; --i) {
+        const int b = hexByteOf(hex + 2 * i);
+        if (b < 0 || bytes > 4) {
+            QString field = QString::fromLatin1(hex, 2 * bytes);
+            record.addLine(QString(), label, hexToLong(field));
+            return;
+        }
+        value = value << 8 | quint64(b);
+    }
+    char digits[20];
+    record.addLine(QString(), label, QLatin1String(digits, writeDecimal(digits, value)));
+}
+
 QString CFmHelper::hexToAmountOrInt(QString &text, double *out, bool amount)
 {
     if (out)
@@ -460,6 +478,53 @@ QString CFmHelper::decodeTaxRate(QString &text, double *out) const
             *out = double(value) / 100;
     }
     return text;
+}
+
+int CFmHelper::writeFmDateTime(const char *hex, qsizetype chars, char16_t *out, QDateTime *dateOut)
+{
+    // Four-byte dates of the countries' patterns only; an empty date, a
+    // field that is not hexadecimal and five-byte dates take the long way.
+    if (fiveByteDates || chars != 8 || dateFormat.count < 0)
+        return -1;
+    quint32 seconds = 0;
+    bool zero = true;
+    for (int i = 3; i >= 0; --i) {
+        const int b = hexByteOf(hex + 2 * i);
+        if (b < 0)
+            return -1;
+        zero = zero && hex[2 * i] == '0' && hex[2 * i + 1] == '0';
+        seconds = seconds << 8 | quint32(b);
+    }
+    if (zero)
+        return -1;
+    previousDate = lastDate;
+    lastDate = QDateTime::fromSecsSinceEpoch(qint64(seconds), Qt::UTC);
+    if (dateOut)
+        *dateOut = lastDate;
+    DateParts parts = partsOfSeconds(qint64(seconds));
+    if (inSummerTime(keepsSummerTime, parts))
+        parts = partsOfSeconds(qint64(seconds) + 3600);
+    return writeDate(dateFormat, parts, out);
+}
+
+QString CFmHelper::takeRecordDate(const FmRecordContext &record, FmFieldCursor &cursor, bool *present,
+                                  QDateTime *dateOut)
+{
+    const int bytes = record.dateWidth / 2;
+    const char *hex = cursor.takeChars(bytes);
+    *present = hex;
+    if (!hex)
+        return QString();
+    char16_t written[datePatternRoom];
+    const int n = writeFmDateTime(hex, 2 * bytes, written, dateOut);
+    if (n >= 0) {
+        const QStringView text(written, n);
+        return record.lines && record.texts ? record.texts->keep(text) : text.toString();
+    }
+    QString &text = scratchDate;
+    setLatin1(text, hex, 2 * bytes);
+    decodeFmDateTime(text, dateOut);
+    return record.lines ? record.kept(text) : QString(text.constData(), text.size());
 }
 
 QString CFmHelper::decodeFmDateTime(QString &text, QDateTime *out)

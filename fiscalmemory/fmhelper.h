@@ -95,6 +95,12 @@ public:
     bool take(int bytes, QString *field);
     // The field's hex text; a field that does not fit throws FmRecordError.
     QString require(int bytes);
+    // The field's characters in the payload when it fits (the position
+    // moves past it); null when not.
+    const char *takeChars(int bytes)
+    {
+        return take(bytes, nullptr) ? payload.constData() + pos - 2 * qsizetype(bytes) : nullptr;
+    }
     int position() const { return pos; }
 
 private:
@@ -241,6 +247,13 @@ protected:
                         const QString &value);
     // The line of a record type without a decoder.
     static void unrecognizedRecord(const FmRecordContext &record);
+    // The record date at the cursor as decodeFmDateTime gives it, kept with
+    // the record's lines when it has them; *present false (an empty text,
+    // nothing decoded) when the payload does not hold it.
+    QString takeRecordDate(const FmRecordContext &record, FmFieldCursor &cursor, bool *present,
+                           QDateTime *out = nullptr);
+    // A line with hexToLong of the field of bytes (at most 4) at hex, read in place.
+    static void longLine(const FmRecordContext &record, const QString &label, const char *hex, int bytes);
 
 private:
     const FmCountrySpec *countrySpec;
@@ -261,6 +274,11 @@ private:
     QString scratchField;
     QString scratchDate;
     FmTextPool lineTexts;
+
+    // decodeFmDateTime of the chars hex characters at hex into out (room for
+    // 64) when they are a four-byte date of the country's pattern: the text's
+    // length; -1 (nothing decoded) when they take the long way.
+    int writeFmDateTime(const char *hex, qsizetype chars, char16_t *out, QDateTime *dateOut);
 
     DateFormat dateFormat;
     int fixedTaxGroups = 0;   // of the device's country

@@ -1,5 +1,6 @@
 #include "fiscalmemory/fmhex.h"
 
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -72,40 +73,66 @@ qint64 roundAmount(double x)
     return qint64(y);
 }
 
+namespace {
+// "00" to "99": numbers are written two digits at a time.
+constexpr std::array<char, 200> digitPairs = [] {
+    std::array<char, 200> d{};
+    for (int i = 0; i < 100; ++i) {
+        d[size_t(2 * i)] = char('0' + i / 10);
+        d[size_t(2 * i + 1)] = char('0' + i % 10);
+    }
+    return d;
+}();
+
+int digitCount(quint64 value)
+{
+    int n = 1;
+    for (quint64 limit = 10; n < 20 && value >= limit; limit *= 10)
+        ++n;
+    return n;
+}
+
+// The count lowest digits of value ending at end, written backwards, leading
+// zeros included; what is left of value.
+quint64 writeDigits(char *end, quint64 value, int count)
+{
+    for (; count >= 2; count -= 2) {
+        const size_t pair = size_t(value % 100) * 2;
+        value /= 100;
+        *--end = digitPairs[pair + 1];
+        *--end = digitPairs[pair];
+    }
+    if (count) {
+        *--end = char('0' + value % 10);
+        value /= 10;
+    }
+    return value;
+}
+}
+
 int writeDecimal(char *out, quint64 value)
 {
-    char digits[20];
-    int n = 0;
-    do {
-        digits[n++] = char('0' + value % 10);
-        value /= 10;
-    } while (value);
-    for (int i = 0; i < n; ++i)
-        out[i] = digits[n - 1 - i];
+    const int n = digitCount(value);
+    writeDigits(out + n, value, n);
     return n;
 }
 
 int writeFixedPoint(char *out, quint64 magnitude, bool negative, int decimals)
 {
     decimals = qBound(0, decimals, 30);
-    char buffer[fixedPointChars];
-    char *end = buffer + sizeof buffer;
-    char *p = end;
     const bool minus = negative && magnitude != 0;
-    for (int i = 0; i < decimals; ++i) {
-        *--p = char('0' + magnitude % 10);
-        magnitude /= 10;
+    // The whole part has a digit at least; the decimals are all written.
+    const int digits = qMax(digitCount(magnitude), decimals + 1);
+    const int n = int(minus) + digits + (decimals > 0 ? 1 : 0);
+    char *end = out + n;
+    if (decimals > 0) {
+        magnitude = writeDigits(end, magnitude, decimals);
+        end -= decimals;
+        *--end = '.';
     }
-    if (decimals > 0)
-        *--p = '.';
-    do {
-        *--p = char('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude);
+    writeDigits(end, magnitude, digits - decimals);
     if (minus)
-        *--p = '-';
-    const int n = int(end - p);
-    std::memcpy(out, p, size_t(n));
+        out[0] = '-';
     return n;
 }
 

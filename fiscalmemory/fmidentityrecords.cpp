@@ -4,7 +4,7 @@
 
 namespace {
 // The record date that opens the payload; false when the payload is shorter.
-bool takeRecordDate(const FmRecordContext &record, QString *field)
+bool recordDateField(const FmRecordContext &record, QString *field)
 {
     if (record.payload.size() < record.dateWidth) {
         field->clear();
@@ -34,7 +34,7 @@ void CFmHelper::decodeInitialRecord(const FmRecordContext &record)
 {
     const QString name = recordTitle(1);
     QString field;
-    if (takeRecordDate(record, &field))
+    if (recordDateField(record, &field))
         addLine(record, name, tr("Date"), decodeFmDateTime(field, &initialRecordDate));
     else
         addLine(record, name, QString(), QString());
@@ -54,7 +54,7 @@ void CFmHelper::decodeTaxIdentification(const FmRecordContext &record)
 {
     const QString name = recordName(2);
     QString field;
-    if (takeRecordDate(record, &field)) {
+    if (recordDateField(record, &field)) {
         tinDateText = decodeFmDateTime(field);
         addLine(record, name, tr("Date"), tinDateText);
     } else {
@@ -80,7 +80,7 @@ void CFmHelper::decodeTaxIdentification(const FmRecordContext &record)
 void CFmHelper::decodeIdentityRecord(const FmRecordContext &record)
 {
     QString date;
-    const bool hasDate = takeRecordDate(record, &date);
+    const bool hasDate = recordDateField(record, &date);
     FmFieldCursor cursor(record.payload, record.dateWidth);
     QString counter;
     const bool hasCounter = cursor.take(1, &counter);

@@ -13,6 +13,7 @@ namespace {
 constexpr quintptr largePage = quintptr(2) << 20;
 constexpr qsizetype longestPooled = 512;        // longer texts keep their own buffer
 constexpr qsizetype largestBlock = qsizetype(4) << 20;   // characters: 8 MiB, whole large pages
+constexpr int referencesAtOnce = 1 << 16;
 constexpr qsizetype largePageChars = qsizetype(largePage / sizeof(char16_t));
 
 quintptr largePageAbove(quintptr at) { return (at + largePage - 1) & ~(largePage - 1); }
@@ -61,9 +62,23 @@ void appendReportLines(QList<FmReportLine> &to, QList<FmReportLine> &from)
     from.clear();
 }
 
+FmTextPool::~FmTextPool()
+{
+    releaseBlock();
+}
+
+void FmTextPool::releaseBlock()
+{
+    // The pool's own reference keeps the block while the spare ones go.
+    if (spareReferences > 0)
+        block.data_ptr().d_ptr()->ref_.fetchAndSubRelaxed(spareReferences);
+    spareReferences = 0;
+    block = QString();
+}
+
 void FmTextPool::newBlock(qsizetype atLeast)
 {
-    block = QString();
+    releaseBlock();
     const qsizetype chars = qMax(atLeast, nextChars);
     nextChars = qMin(2 * nextChars, largestBlock);
     used = 0;
@@ -101,6 +116,18 @@ QString FmTextPool::keep(const QString &text)
     return given(at, n);
 }
 
+QString FmTextPool::keep(QStringView text)
+{
+    const qsizetype n = text.size();
+    if (n == 0)
+        return QString();
+    if (n > longestPooled)
+        return text.toString();
+    char16_t *at = room(n);
+    std::memcpy(at, text.utf16(), size_t(n) * sizeof(char16_t));
+    return given(at, n);
+}
+
 QString FmTextPool::keep(QLatin1String text)
 {
     const qsizetype n = text.size();
@@ -127,8 +154,13 @@ char16_t *FmTextPool::room(qsizetype n)
 
 QString FmTextPool::given(const char16_t *at, qsizetype n)
 {
-    // The copy holds the block as a string holds its buffer.
+    // The copy holds the block as a string holds its buffer. The references
+    // are taken many at a time: one atomic step for thousands of texts.
     QString::DataPointer &d = block.data_ptr();
-    d.d_ptr()->ref();
+    if (spareReferences == 0) {
+        spareReferences = referencesAtOnce;
+        d.d_ptr()->ref_.fetchAndAddRelaxed(referencesAtOnce);
+    }
+    --spareReferences;
     return QString(QString::DataPointer(d.d_ptr(), const_cast<char16_t *>(at), n));
 }

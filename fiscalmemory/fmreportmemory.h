@@ -26,12 +26,18 @@ void appendReportLines(QList<FmReportLine> &to, QList<FmReportLine> &from);
 class FmTextPool
 {
 public:
+    FmTextPool() = default;
+    FmTextPool(const FmTextPool &) = delete;
+    FmTextPool &operator=(const FmTextPool &) = delete;
+    ~FmTextPool();
+
     // A copy of the text in the pool; an empty text as a null one, a long
     // text or one the pool holds already as it is. The caller's buffer stays
     // free for its next field, and a value that a scratch string shares no
     // longer pins that string's own allocation.
     QString keep(const QString &text);
     // The same for characters a decoder wrote into a buffer of its own.
+    QString keep(QStringView text);
     QString keep(QLatin1String text);
 
 private:
@@ -39,9 +45,12 @@ private:
     // Room for n characters and their end in the block: where they go.
     char16_t *room(qsizetype n);
     QString given(const char16_t *at, qsizetype n);
+    // Gives the references to the block taken ahead and not handed out back.
+    void releaseBlock();
 
     QString block;          // size 0; its capacity is the room of the block
     qsizetype used = 0;     // characters from the block's start given out or passed over
     qsizetype end = 0;      // where the room of the block ends
+    int spareReferences = 0;   // taken on the block at once, one for each text to come
     qsizetype nextChars = 4096;
 };

@@ -242,6 +242,67 @@ private slots:
         QCOMPARE(out.isValid(), decoded.isValid());
     }
 
+    // A record's own date reads as the field decoder reads the same field,
+    // and moves the parser's dates the same way.
+    void recordDates_data() { dates_data(); }
+    void recordDates()
+    {
+        QFETCH(int, country);
+        QFETCH(bool, fiveBytes);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QDateTime, decoded);
+        if (field.size() != (fiveBytes ? 10 : 8))
+            QSKIP("not a whole record date");
+        FmDeviceScope device(country, fiveBytes);
+        CFmHelper parser(fmFacts(fiveBytes));
+        const QDateTime earlier = at(2020, 1, 1);
+        parser.lastDate = earlier;
+        QList<FmReportLine> lines;
+        parser.parseRecord(QByteArray(), field.toLatin1() + "0100", nullptr, &lines, 4, true, 0);
+        QCOMPARE(lines.value(0).value, text);
+        QCOMPARE(parser.previousDate, earlier);
+        QCOMPARE(parser.lastDate, decoded.isValid() ? decoded : earlier);
+    }
+
+    // Amounts and counts as the report lines show them: exact digits, a
+    // minus only before a value that is not zero.
+    void fixedPoint_data()
+    {
+        QTest::addColumn<quint64>("magnitude");
+        QTest::addColumn<bool>("negative");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        const quint64 top = ~quint64(0);
+        QTest::newRow("zero") << quint64(0) << false << 2 << "0.00";
+        QTest::newRow("cents") << quint64(5) << false << 2 << "0.05";
+        QTest::newRow("negative") << quint64(123456) << true << 2 << "-1234.56";
+        QTest::newRow("negative zero") << quint64(0) << true << 2 << "0.00";
+        QTest::newRow("whole") << quint64(7) << false << 0 << "7";
+        QTest::newRow("one decimal") << quint64(99) << false << 1 << "9.9";
+        QTest::newRow("three decimals") << quint64(12345) << false << 3 << "12.345";
+        QTest::newRow("round hundred") << quint64(100) << false << 2 << "1.00";
+        QTest::newRow("64 bits") << top << false << 0 << "18446744073709551615";
+        QTest::newRow("64 bits, cents") << top << false << 2 << "184467440737095516.15";
+        QTest::newRow("more decimals than digits") << top << true << 25 << "-0.0000018446744073709551615";
+        QTest::newRow("ten to the 19th") << quint64(10000000000000000000ULL) << false << 19
+                                         << "1.0000000000000000000";
+        QTest::newRow("30 decimals") << quint64(1) << false << 30 << "0.000000000000000000000000000001";
+        QTest::newRow("decimals bounded") << quint64(1) << false << 40 << "0.000000000000000000000000000001";
+    }
+    void fixedPoint()
+    {
+        QFETCH(quint64, magnitude);
+        QFETCH(bool, negative);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        QCOMPARE(fixedPointText(magnitude, negative, decimals), text);
+        if (decimals == 0 && !negative) {
+            char digits[20];
+            QCOMPARE(QString::fromLatin1(digits, writeDecimal(digits, magnitude)), text);
+        }
+    }
+
     // Four-byte dates are written from the day count: they read as Qt
     // writes the same instant, across leap days, year ends and the summer
     // changes, in a country with summer time and one without.
