@@ -36,7 +36,6 @@
 #include <QString>
 
 #include <array>
-#include <deque>
 #include <memory>
 #include <stdexcept>
 
@@ -257,14 +256,7 @@ protected:
 
 private:
     const FmCountrySpec *countrySpec;
-    struct TextSlot
-    {
-        const char *source = nullptr;
-        const QString *text = nullptr;
-    };
-    mutable std::array<TextSlot, 16> textSlots;
-    mutable QHash<const char *, const QString *> texts;
-    mutable std::deque<QString> textStore;   // where the texts stay put
+    FmTextCache texts;
     mutable std::array<QString, 23> names;
     mutable std::array<QString, 23> titles;
     mutable QString otherType;

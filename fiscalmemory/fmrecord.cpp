@@ -79,16 +79,7 @@ QString CFmHelper::recordName(int type)
 
 const QString &CFmHelper::text(const char *source) const
 {
-    // The labels of a record come again with every record: a few slots by
-    // the text's address before the table.
-    TextSlot &slot = textSlots[(quintptr(source) >> 3) % textSlots.size()];
-    if (slot.source == source)
-        return *slot.text;
-    const QString *&found = texts[source];
-    if (!found)
-        found = &textStore.emplace_back(tr(source));
-    slot = {source, found};
-    return *found;
+    return texts.get(source, 0, [source] { return tr(source); });
 }
 
 namespace {

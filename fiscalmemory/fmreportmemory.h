@@ -7,8 +7,12 @@
 
 #include "fiscalmemory/fmtypes.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
+
+#include <array>
+#include <deque>
 
 // Room for count more lines; large room asks for large pages.
 void reserveReportLines(QList<FmReportLine> &lines, qsizetype count);
@@ -18,6 +22,44 @@ void reserveReportLines(QList<FmReportLine> &lines, qsizetype count);
 // lists swap: a long report's lines stay where they are instead of moving,
 // line by line, into fresh memory.
 void appendReportLines(QList<FmReportLine> &to, QList<FmReportLine> &from);
+
+// Texts a parser makes once and shows on many lines (translated labels,
+// labels of a tax group), by a key of an address and a number. The texts met
+// at every record are found in a few slots before the table; a reference
+// stays valid while the cache lives.
+class FmTextCache
+{
+public:
+    // The text of the key, made by make() the first time (make may ask the
+    // cache for other texts).
+    template <class Make>
+    const QString &get(const void *key, int index, Make make) const
+    {
+        Slot &slot = recent[(quintptr(key) >> 3 ^ quintptr(index) * 7) % recent.size()];
+        if (slot.key == key && slot.index == index && slot.text)
+            return *slot.text;
+        const QPair<const void *, int> at(key, index);
+        const QString *found = table.value(at);
+        if (!found) {
+            QString made = make();
+            found = &store.emplace_back(std::move(made));
+            table.insert(at, found);
+        }
+        slot = {key, index, found};
+        return *found;
+    }
+
+private:
+    struct Slot
+    {
+        const void *key = nullptr;
+        int index = 0;
+        const QString *text = nullptr;
+    };
+    mutable std::array<Slot, 32> recent;
+    mutable QHash<QPair<const void *, int>, const QString *> table;
+    mutable std::deque<QString> store;   // where the texts stay put
+};
 
 // Copies of short texts, packed one after the other in shared blocks. A copy
 // is an ordinary string: it holds its block, so it outlives the pool, and a

@@ -234,25 +234,21 @@ bool CFmHelperPL::parseImageEx(QByteArray *image, const QByteArray *secondBlockI
     return identityFound;
 }
 
-QString CFmHelperPL::plText(const char *source) const
+const QString &CFmHelperPL::plText(const char *source) const
 {
-    auto found = plTexts.constFind(source);
-    if (found == plTexts.constEnd())
-        found = plTexts.insert(source, tr(source));
-    return *found;
+    return plTexts.get(source, -1, [source] { return tr(source); });
 }
 
-QString CFmHelperPL::groupLabel(const char *prefix, int group, bool translated, bool spaced) const
+const QString &CFmHelperPL::groupLabel(const char *prefix, int group, bool translated, bool spaced) const
 {
-    const QPair<const char *, int> key(prefix, group);
-    auto found = groupLabels.constFind(key);
-    if (found == groupLabels.constEnd()) {
+    // Group, translation and space in the key: the same prefix serves all.
+    const int index = group * 4 + (translated ? 2 : 0) + (spaced ? 1 : 0);
+    return plTexts.get(prefix, index, [&] {
         QString label = translated ? plText(prefix) : QString::fromLatin1(prefix);
         if (spaced)
             label += QLatin1Char(' ');
-        found = groupLabels.insert(key, label + letter(group));
-    }
-    return *found;
+        return label + letter(group);
+    });
 }
 
 QString CFmHelperPL::rateText(int group, double rate) const
@@ -302,12 +298,9 @@ void CFmHelperPL::line(const FmRecordContext &record, const QString &label, cons
     record.addLine(QString(), label, value);
 }
 
-QString CFmHelperPL::plName(const char *title) const
+const QString &CFmHelperPL::plName(const char *title) const
 {
-    auto found = plNames.constFind(title);
-    if (found == plNames.constEnd())
-        found = plNames.insert(title, plText("record") + QStringLiteral(" '") + plText(title) + QLatin1Char('\''));
-    return *found;
+    return plTexts.get(title, -2, [&] { return plText("record") + QStringLiteral(" '") + plText(title) + QLatin1Char('\''); });
 }
 
 QString CFmHelperPL::hexBlockText(const QString &field)

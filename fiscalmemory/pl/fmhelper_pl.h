@@ -64,11 +64,11 @@ private:
     static FmRecordDecoder decoderOf(Decoder decoder);
 
     // A text of the context "CFmHelperPL", translated once a parser.
-    QString plText(const char *source) const;
+    const QString &plText(const char *source) const;
     QString letter(int group) const;
     // The prefix (a text of this context when translated), a space when
     // spaced, and the group's letter; made once.
-    QString groupLabel(const char *prefix, int group, bool translated = true, bool spaced = false) const;
+    const QString &groupLabel(const char *prefix, int group, bool translated = true, bool spaced = false) const;
     // A group's rate as "23.00%", made again only when the rate changes.
     QString rateText(int group, double rate) const;
     // "Vat Number: " and the number, and "* CUMULATIVELY *": made once, not for every report.
@@ -86,17 +86,15 @@ private:
     // A line of a report when there is a listing; its value kept in the parser's pool.
     static void line(const FmRecordContext &record, const QString &label, const QString &value);
     // "record 'Title'", made once.
-    QString plName(const char *title) const;
+    const QString &plName(const char *title) const;
     // "#" and the 20-byte block's 40 characters as stored, "#".
     static QString hexBlockText(const QString &field);
 
     // The main walk of a report without its record lines runs without a line
     // list, but its daily reports are listed for the period as if it had one.
     bool listingForReport = false;
-    mutable QHash<const char *, QString> plTexts;
-    mutable QHash<const char *, QString> plNames;
+    FmTextCache plTexts;
     mutable std::vector<QString> letters;
-    mutable QHash<QPair<const char *, int>, QString> groupLabels;
     mutable std::vector<std::pair<double, QString>> rateTexts;
     mutable QString vatLine;
     mutable QString vatLineNumber;
