@@ -359,14 +359,10 @@ void CFmHelper::longLine(const FmRecordContext &record, const QString &label, co
     if (!record.lines)
         return;
     quint64 value = 0;
-    for (int i = bytes - 1; i >= 0; --i) {
-        const int b = hexByteOf(hex + 2 * i);
-        if (b < 0 || bytes > 4) {
-            QString field = QString::fromLatin1(hex, 2 * bytes);
-            record.addLine(QString(), label, hexToLong(field));
-            return;
-        }
-        value = value << 8 | quint64(b);
+    if (bytes > 4 || !littleEndianAt(hex, bytes, &value)) {
+        QString field = QString::fromLatin1(hex, 2 * bytes);
+        record.addLine(QString(), label, hexToLong(field));
+        return;
     }
     char digits[20];
     record.addLine(QString(), label, QLatin1String(digits, writeDecimal(digits, value)));

@@ -73,6 +73,7 @@ struct FmRecordContext
             lines->emplaceBack(name, label, texts ? texts->keep(value) : QString(value));
     }
     QString kept(const QString &value) const { return texts ? texts->keep(value) : value; }
+    QString kept(QLatin1String value) const { return texts ? texts->keep(value) : QString(value); }
 };
 
 // Thrown by a decoder that meets a record too short or malformed for its

@@ -18,6 +18,22 @@ int hexByteAt(const QByteArray &hex, qsizetype pos);
 // or a position outside it.
 QByteArray hexSlice(const QByteArray &hex, qsizetype pos, qsizetype count);
 
+// The little-endian number of bytes (1 to 8) at hex, read in place; false
+// when a digit is not hexadecimal.
+inline bool littleEndianAt(const char *hex, int bytes, quint64 *value)
+{
+    quint64 v = 0;
+    for (int i = bytes - 1; i >= 0; --i) {
+        const int high = hexDigit(hex[2 * i]);
+        const int low = hexDigit(hex[2 * i + 1]);
+        if ((high | low) < 0)
+            return false;
+        v = v << 8 | quint64(high * 16 + low);
+    }
+    *value = v;
+    return true;
+}
+
 // Sum modulo 256 of the bytes of count characters from pos (pairs, a last
 // lone digit as one byte); -1 when a pair is not hexadecimal.
 int hexByteSumOf(const char *hex, qsizetype count);

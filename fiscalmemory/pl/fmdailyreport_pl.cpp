@@ -4,6 +4,8 @@
 // into the periodic report.
 #include "fiscalmemory/pl/fmhelper_pl.h"
 
+#include "fiscalmemory/fmhex.h"
+
 #include <array>
 
 namespace {
@@ -158,36 +160,66 @@ void CFmHelperPL::decodeDaily(const FmRecordContext &record)
     const bool accounted = st.inRange && !st.pastEnd;
     // Texts only for a report that is shown or collected.
     const bool texts = shown || collected;
+    // The fields are read in place; their texts, where the report makes
+    // texts, go straight into the lines' pool. A field that is not
+    // hexadecimal takes the field decoder's way and shows as it gives it.
+    const auto amountField = [&](const char *hex, double *value, bool wanted) {
+        quint64 v = 0;
+        if (!littleEndianAt(hex, 8, &v)) {
+            QString f = QString::fromLatin1(hex, 16);
+            return hexToAmountOrInt(f, value, true);
+        }
+        if (value)
+            *value = double(v) / 100;
+        // A cumulative tax of 0 is not shown.
+        char text[fixedPointChars];
+        return wanted && (!value || v != 0) ? record.kept(QLatin1String(text, writeFixedPoint(text, v, false, 2)))
+                                            : QString();
+    };
+    const auto countField = [&](int bytes, QString *text) -> qint64 {
+        const char *hex = cursor.takeChars(bytes);
+        quint64 v = 0;
+        if (!hex)
+            return 0;
+        if (!littleEndianAt(hex, bytes, &v)) {
+            QString f = QString::fromLatin1(hex, 2 * bytes);
+            return countOf(f, text);
+        }
+        char digits[20];
+        if (texts)
+            *text = record.kept(QLatin1String(digits, writeDecimal(digits, v)));
+        return qint64(v);
+    };
     std::array<double, maxTaxGroups> gross{};
     std::array<QString, maxTaxGroups> cumulativeText;
     double grossTotal = 0;
     for (int i = 0; i < fieldGroups; ++i) {
-        if (!cursor.take(5, &field))
-            continue;
-        if (!decodeSignedAmount5(field, decimals, &gross[size_t(i)]).isEmpty())
+        const char *hex = cursor.takeChars(5);
+        char text[fixedPointChars];
+        if (hex && writeSignedAmount5(text, hex, decimals, &gross[size_t(i)]) >= 0)
             FmPeriodStatsPL::addAmount(grossTotal, gross[size_t(i)]);
     }
     for (int i = 0; i < fieldGroups; ++i)
-        if (cursor.take(8, &field))
-            cumulativeText[size_t(i)] = hexToAmountOrInt(field, &cumulativeTax[size_t(i)], true);
+        if (const char *hex = cursor.takeChars(8))
+            cumulativeText[size_t(i)] = amountField(hex, &cumulativeTax[size_t(i)], texts);
     QString totalTaxText;
     QString totalGrossText;
-    if (cursor.take(8, &field) && texts)
-        totalTaxText = hexToAmountOrInt(field, nullptr, true);
-    if (cursor.take(8, &field) && texts)
-        totalGrossText = hexToAmountOrInt(field, nullptr, true);
+    if (const char *hex = cursor.takeChars(8); hex && texts)
+        totalTaxText = amountField(hex, nullptr, true);
+    if (const char *hex = cursor.takeChars(8); hex && texts)
+        totalGrossText = amountField(hex, nullptr, true);
     QString receiptsText;
     QString voidsText;
-    qint64 receipts = 0;
-    qint64 voids = 0;
-    if (cursor.take(4, &field))
-        receipts = countOf(field, &receiptsText);
-    if (cursor.take(4, &field))
-        voids = countOf(field, &voidsText);
+    const qint64 receipts = countField(4, &receiptsText);
+    const qint64 voids = countField(4, &voidsText);
     double voidTotal = 0;
     QString voidTotalText;
-    if (cursor.take(5, &field))
-        voidTotalText = decodeSignedAmount5(field, decimals, &voidTotal);
+    if (const char *hex = cursor.takeChars(5)) {
+        char text[fixedPointChars];
+        const int n = writeSignedAmount5(text, hex, decimals, &voidTotal);
+        if (n >= 0 && texts)
+            voidTotalText = record.kept(QLatin1String(text, n));
+    }
     QString firstSale;
     QString lastSale;
     if (cursor.take(4, &field) && texts)
@@ -195,9 +227,7 @@ void CFmHelperPL::decodeDaily(const FmRecordContext &record)
     if (cursor.take(4, &field) && texts)
         lastSale = decodeFmDateTime(field);
     QString progText;
-    qint64 progChanges = 0;
-    if (cursor.take(2, &field))
-        progChanges = countOf(field, &progText);
+    const qint64 progChanges = countField(2, &progText);
     QString cmosText;
     qint64 cmos = 0;
     if (cursor.take(1, &field)) {
@@ -286,6 +316,10 @@ void CFmHelperPL::decodeDaily(const FmRecordContext &record)
         // accounted in a short report is shown nowhere. The texts made for
         // this report are kept in the parser's pool, once for both lists.
         const auto kept = [&record](const QString &text) { return record.kept(text); };
+        const auto amount = [&record](double value) {
+            char text[fixedPointChars];
+            return record.kept(QLatin1String(text, writeFmAmount(text, value)));
+        };
         const auto show = [shown](const QString &label, const QString &value) {
             if (shown)
                 shown->emplaceBack(QString(), label, value);
@@ -338,25 +372,25 @@ void CFmHelperPL::decodeDaily(const FmRecordContext &record)
                 }
                 for (int i = 0; i < groups; ++i) {
                     if (rate(i) >= 0) {
-                        both(groupLabel(QT_TR_NOOP("Turnover Tax Group1"), i), kept(fmAmountText(net[size_t(i)])), true);
+                        both(groupLabel(QT_TR_NOOP("Turnover Tax Group1"), i), amount(net[size_t(i)]), true);
                         ++listingCount;
                     }
                 }
                 for (int i = 0; i < groups; ++i) {
                     if (rate(i) == -2) {
-                        both(groupLabel(QT_TR_NOOP("Turnover Tax Group Free"), i), kept(fmAmountText(net[size_t(i)])),
+                        both(groupLabel(QT_TR_NOOP("Turnover Tax Group Free"), i), amount(net[size_t(i)]),
                              true);
                         ++listingCount;
                     }
                 }
                 for (int i = 0; i < groups; ++i) {
                     if (rate(i) > 0) {
-                        both(groupLabel(ptuPrefix, i, false), kept(fmAmountText(tax[size_t(i)])), true);
+                        both(groupLabel(ptuPrefix, i, false), amount(tax[size_t(i)]), true);
                         ++listingCount;
                     }
                 }
-                both(plText(QT_TR_NOOP("Total Tax Groups (PTU)")), kept(fmAmountText(dayTax)), true);
-                both(plText(QT_TR_NOOP("Total Turnover Tax Groups (NAL)")), kept(fmAmountText(grossTotal)), true);
+                both(plText(QT_TR_NOOP("Total Tax Groups (PTU)")), amount(dayTax), true);
+                both(plText(QT_TR_NOOP("Total Turnover Tax Groups (NAL)")), amount(grossTotal), true);
                 listingCount += 2;
             }
             both(plText(QT_TR_NOOP("CMOS Counter")), kept(cmosText), true);

@@ -60,10 +60,16 @@ QString zOrNone(int z)
 }
 }
 
-QString fmAmountText(double value)
+int writeFmAmount(char *out, double value)
 {
     const qint64 cents = roundAmount(value * 100);
-    return fixedPointText(quint64(cents < 0 ? -cents : cents), cents < 0, 2);
+    return writeFixedPoint(out, quint64(cents < 0 ? -cents : cents), cents < 0, 2);
+}
+
+QString fmAmountText(double value)
+{
+    char text[fixedPointChars];
+    return QString::fromLatin1(text, writeFmAmount(text, value));
 }
 
 QString fmZNumberText(int z)

@@ -139,5 +139,7 @@ struct FmPeriodStatsPL
 
 // An amount with two decimals, rounded half away from zero, never "-0.00".
 QString fmAmountText(double value);
+// The same into out (room for fixedPointChars); its length.
+int writeFmAmount(char *out, double value);
 // A daily-report number of at least four digits: 7 gives 0007.
 QString fmZNumberText(int z);

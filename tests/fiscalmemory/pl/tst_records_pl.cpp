@@ -188,6 +188,33 @@ private slots:
         QCOMPARE(w.parser.lastReportDate, QDateTime(QDate(2021, 3, 1), QTime(21, 5), Qt::UTC));
     }
 
+    // A daily report whose fields are not hexadecimal (as a record taken on
+    // its successor's word may be) shows them as the field decoders give
+    // them back and counts them as nothing; its sound fields count.
+    void dailyFieldsThatAreNotHex()
+    {
+        Walking w;
+        w.parser.setReportCriteria(false, 1, 10, nullptr, nullptr);
+        Daily day;
+        day.receipts = 5;
+        day.voids = 2;
+        day.totalTax = 1234;
+        QByteArray hex = hexOf(day.payload());
+        // Bytes 98 (total tax, 8 bytes) and 114 (receipts, 4 bytes); the CMOS count last.
+        hex.replace(2 * 98, 16, "00000000000000XY");
+        hex.replace(2 * 114, 8, "ZZ000000");
+        hex.replace(hex.size() - 2, 2, "Q1");
+        QList<FmReportLine> lines;
+        w.parser.parseRecordEx(hex, nullptr, &lines, 3, true);
+        QCOMPARE(valueOf(lines, "Sale Receipts"), QStringLiteral("000000ZZ"));
+        QCOMPARE(lastValueOf(lines, "Total Tax Groups (PTU)"), QStringLiteral("XY00000000000000"));
+        QCOMPARE(valueOf(lines, "CMOS Counter"), QStringLiteral("Q1"));
+        QCOMPARE(valueOf(lines, "Void Count"), QStringLiteral("2"));
+        QCOMPARE(w.parser.stats.saleReceipts, 0);
+        QCOMPARE(w.parser.stats.voidCount, 2);
+        QCOMPARE(w.parser.stats.cmosCounter, 0);
+    }
+
     void endOfUse()
     {
         Walking w;
