@@ -56,7 +56,7 @@ void appendReportLines(QList<FmReportLine> &to, QList<FmReportLine> &from)
         std::move(to.begin(), to.end(), from.begin());
         to.swap(from);
     } else {
-        reserveReportLines(to, tail);
+        // Grown where it lies (a reserve would copy the whole list).
         to.append(std::move(from));
     }
     from.clear();

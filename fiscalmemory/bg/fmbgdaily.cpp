@@ -64,11 +64,12 @@ struct Amount
     int decimals = 0;
     double value = 0;
 
-    // As fixedPointText writes it, in one allocation.
-    QString text() const
+    // As fixedPointText writes it, into out (room for 32); its length, 0
+    // when there is no amount.
+    int write(char *out) const
     {
         if (!ok)
-            return QString();
+            return 0;
         char digits[24];
         int count = 0;
         quint64 m = magnitude;
@@ -78,7 +79,6 @@ struct Amount
         } while (m);
         while (decimals > 0 && count <= decimals)
             digits[count++] = '0';
-        char out[32];
         int n = 0;
         if (negative)
             out[n++] = '-';
@@ -87,7 +87,13 @@ struct Amount
             if (i == decimals && decimals > 0)
                 out[n++] = '.';
         }
-        return QString::fromLatin1(out, n);
+        return n;
+    }
+    // Its line, the text written straight into the lines' pool.
+    void line(const FmRecordContext &record, const QString &label) const
+    {
+        char out[32];
+        record.addLine(QString(), label, QLatin1String(out, write(out)));
     }
 };
 
@@ -167,7 +173,7 @@ void CFmHelperBG::addTurnover(const FmRecordContext &record, FmFieldCursor &curs
         if (!amount.ok)
             continue;
         if (amount.value > 0)
-            line(record, tx->turnoverGroup[size_t(i)], amount.text());
+            amount.line(record, tx->turnoverGroup[size_t(i)]);
         if (checksumOk && z.inOrder && !amount.negative) {
             turnoverSums[size_t(i)] += amount.value;
             // Refunds count against the day's total.
@@ -330,7 +336,7 @@ void CFmHelperBG::decodeClosing(const FmRecordContext &record, const QByteArray 
             const Amount amount = countAndAmount(entry);
             refundTotal += amount.value;
             if (amount.value > 0)
-                line(record, record.kept(tx->refundReason[size_t(r)] + count + tx->pcsForAmount), amount.text());
+                amount.line(record, record.kept(tx->refundReason[size_t(r)] + count + tx->pcsForAmount));
         }
         if (cursor.take(8, shown ? &field : nullptr))
             line(record, tx->turnoverRefund, hexToAmountOrInt(field, nullptr, true));
@@ -349,7 +355,7 @@ void CFmHelperBG::decodeClosing(const FmRecordContext &record, const QByteArray 
             if (!entry || !shown)
                 continue;
             const Amount amount = countAndAmount(entry);
-            line(record, record.kept(tx->operation[size_t(bit)] + count + tx->pcsSum), amount.text());
+            amount.line(record, record.kept(tx->operation[size_t(bit)] + count + tx->pcsSum));
         }
         for (int t = 0; t < paymentTypes; ++t) {
             if (!(mask & (1 << (5 + t))))
@@ -358,7 +364,7 @@ void CFmHelperBG::decodeClosing(const FmRecordContext &record, const QByteArray 
             if (!entry)
                 continue;
             const Amount amount = amountAt(entry, decimals);
-            line(record, tx->payment[size_t(t)], amount.text());
+            amount.line(record, tx->payment[size_t(t)]);
             if (erased(entry)) {
                 damagedPaymentSums[size_t(t)] += amount.value;
             } else {
