@@ -1,6 +1,6 @@
 #include "forms/columncaptions.h"
 
-#include "catalogue/country.h"
+#include "catalogue/countryprofile.h"
 #include "document/doctable.h"
 
 #include <QCoreApplication>
@@ -185,7 +185,8 @@ QStringList Captions::buyers() const
 
 QStringList Captions::measures() const
 {
-    return {tr("Num"), tr("Name"), country(Country::Kazakhstan) ? tr("Code") : tr("Decimal Point"), tr("Status")};
+    const bool codes = countryProfile(c.country).has(MeasureCodes);
+    return {tr("Num"), tr("Name"), codes ? tr("Code") : tr("Decimal Point"), tr("Status")};
 }
 
 QStringList Captions::currencies() const

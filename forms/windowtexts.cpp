@@ -1,6 +1,6 @@
 #include "forms/windowtexts.h"
 
-#include "catalogue/country.h"
+#include "catalogue/countryprofile.h"
 
 #include <QCoreApplication>
 
@@ -218,7 +218,8 @@ QList<TableMenuStep> Texts::tableMenus(const CaptionContext &c, const std::funct
         custom(2, 5, tr("Change Image for Selected PLU"));
     if (shown(8))
         custom(8, 1, tr("Delete Selected Buyer's Data"));
-    if (shown(6) && (c.country == countryCode(Country::Kazakhstan) || c.country == countryCode(Country::Montenegro)))
+    // Payments that "Program All" leaves alone are not programmed from the tab either.
+    if (shown(6) && countryProfile(c.country).has(NoPaymentsProgramAll))
         hide(6, S::HideProgramActions);
     if (c.country == countryCode(Country::Poland) && shown(2))
         custom(2, 2, tr("Change Price of the Selected PLU Codes"));
