@@ -24,6 +24,7 @@ ReportTextOutcome readReportText(WSerial &link, const ReportTextRead &read)
 {
     ReportTextOutcome out;
     out.textToPc = link.transact(TextToPc, QByteArray(), false, false, read.bar, read.status);
+    const QByteArray textToPcStatus = link.statusBytes;
     if (out.textToPc == ResultOk)
         link.streamMode = 1;
     out.result = read.report(link);
@@ -33,8 +34,13 @@ ReportTextOutcome readReportText(WSerial &link, const ReportTextRead &read)
     QByteArray text;
     if (out.textToPc != ResultOk || !streamedText(link.answer, &text)) {
         // The device printed the report or sent no text: there is no file to write.
-        if (out.result == ResultOk)
-            out.result = out.textToPc != ResultOk ? out.textToPc : quint16(ResultEmpty);
+        if (out.result == ResultOk && out.textToPc != ResultOk) {
+            // The refusal of 153 says why, with its own status bytes.
+            out.result = out.textToPc;
+            link.statusBytes = textToPcStatus;
+        } else if (out.result == ResultOk) {
+            out.result = ResultEmpty;
+        }
         return out;
     }
     const quint16 saved = read.save(text);

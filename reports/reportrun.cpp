@@ -87,4 +87,28 @@ ReportOutcome runReport(WSerial &link, const ReportRequest &request, const Repor
     return out;
 }
 
+DeviceRequest deviceRequest(const ReportRequest &request)
+{
+    DeviceRequest r(request.command, request.data);
+    r.needP = request.needP;
+    r.checkPaper = request.checkPaper;
+    r.longWait = request.longWait;
+    r.secret = request.secret;
+    return r;
+}
+
+DeviceRequest reportDeviceRequest(const ReportRequest &request, const ReportDevice &device, const ReportRun &run,
+                                  ReportOutcome *outcome)
+{
+    if (!request.toFile)
+        return deviceRequest(request);
+    return DeviceRequest::steps(request.logText() + QStringLiteral(" to a file"),
+                                [request, device, run, outcome](WSerial &link) {
+                                    const ReportOutcome out = runReport(link, request, device, run);
+                                    if (outcome)
+                                        *outcome = out;
+                                    return out.result;
+                                });
+}
+
 } // namespace rep
