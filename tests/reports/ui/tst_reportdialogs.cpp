@@ -11,6 +11,7 @@
 #include "reports/ui/printdiaginfodialog.h"
 #include "reports/ui/reportactions.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -65,6 +66,8 @@ private slots:
     void printouts_data();
     void printouts();
     void manualTransferRidesOutTheLongWait();
+    void windowOpensEachDialog_data();
+    void windowOpensEachDialog();
 };
 
 void TestReportDialogs::choices_data()
@@ -474,6 +477,50 @@ void TestReportDialogs::manualTransferRidesOutTheLongWait()
     // "Do you want to wait extra time?", not answered yes.
     QCOMPARE(device.prompts.shown.size(), 1);
     QCOMPARE(diagnostic.labelStatus->text(), QStringLiteral(" The previous operation is still running"));
+}
+
+void TestReportDialogs::windowOpensEachDialog_data()
+{
+    QTest::addColumn<int>("kind");      // a ReportDialogKind, or -1 - a Printout
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("title");
+    using K = rep::ReportDialogKind;
+    QTest::newRow("daily") << int(K::Daily) << "DailyRepDialog" << "Daily Report";
+    QTest::newRow("periodic") << int(K::Periodic) << "PeriodicRepDialog" << "Periodical Departments Report";
+    QTest::newRow("articles") << int(K::Articles) << "ArticlesRepDialog" << "PLU Report";
+    QTest::newRow("operators") << int(K::Operators) << "OpersRepDialog" << "Operators Report";
+    QTest::newRow("departments") << int(K::Departments) << "DeptsRepDialog" << "Departments Report";
+    QTest::newRow("day information") << int(K::DayInfo) << "DayInfoDialog" << "Information about current day";
+    QTest::newRow("receipts") << int(K::ReceiptsByCustomer) << "ClenDialog" << "Receipt Report (By Customer)";
+    QTest::newRow("tax rates") << -1 - int(rep::Printout::CurrentTaxRates) << "PrintDiagInfoDialog"
+                               << "Print Current Tax Rates";
+}
+
+// What the main window's report actions call: the dialog, modal over the window.
+void TestReportDialogs::windowOpensEachDialog()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, dialog);
+    QFETCH(QString, title);
+    fixture::DialogDevice device;
+    QString shown, shownTitle;
+    QWidget *parent = nullptr;
+    QTimer::singleShot(0, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        shown = QLatin1String(modal->metaObject()->className());
+        shownTitle = modal->windowTitle();
+        parent = modal->parentWidget();
+        qobject_cast<QDialog *>(modal)->reject();
+    });
+    const DialogHost host = device.host(24, 0, 0, false);
+    if (kind >= 0)
+        rep::runReportDialog(rep::ReportDialogKind(kind), host);
+    else
+        rep::runPrintoutDialog(rep::Printout(-1 - kind), host);
+    QCOMPARE(shown, dialog);
+    QCOMPARE(shownTitle, title);
+    QCOMPARE(parent, &device.window);
 }
 
 QTEST_MAIN(TestReportDialogs)
