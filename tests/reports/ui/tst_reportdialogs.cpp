@@ -460,7 +460,10 @@ void TestReportDialogs::manualTransferRidesOutTheLongWait()
 {
     fixture::DialogDevice device;
     QVERIFY(device.start());
-    const LinkTimings t = linkTimings();
+    // A long wait well past twice the normal one, so a loaded machine still tells them apart.
+    LinkTimings t = linkTimings();
+    t.busyLongMs = 10 * t.busyMs;
+    setLinkTimings(t);
     EmulatorFaults busy;
     busy.synIntervalMs = 10;
     busy.synBefore = (t.busyMs * 2) / busy.synIntervalMs;
