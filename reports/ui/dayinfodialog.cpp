@@ -58,7 +58,9 @@ DayInfoDialog::DayInfoDialog(const DialogHost &host) : DeviceDialog(host)
 void DayInfoDialog::addPaymentRow(const QString &label)
 {
     auto *box = new QGroupBox(this);
+    // A row, not a frame: no border, no margins.
     box->setFlat(true);
+    box->setStyleSheet(QStringLiteral("QGroupBox { border: none; margin: 0px; padding: 0px; }"));
     box->setContentsMargins(0, 0, 0, 0);
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
