@@ -1,5 +1,6 @@
 #include "link/statusbits.h"
 
+#include "catalogue/country.h"
 #include "catalogue/ecrfirmpars.h"
 
 #include <QCoreApplication>
@@ -53,7 +54,7 @@ const char *const captions[6][7] = {
 
 bool isRomanianWq40(int country, const CEcrFirmPars *selected)
 {
-    return selected && country == 9 && selected->modelType == 2
+    return selected && country == countryCode(Country::Romania) && selected->modelType == 2
         && selected->modelName() == QLatin1String("WQ40-HV");
 }
 
@@ -151,6 +152,21 @@ QString notFiscalizedNote()
     return QStringLiteral("The command is applicable only for fiscalized devices.");
 }
 
+namespace {
+// Six bytes from 12 characters, pair by pair; a pair that is no hexadecimal
+// number gives 0.
+QByteArray statusPairs(QStringView digits)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 12; i += 2) {
+        const int high = hexDigit(digits.at(i));
+        const int low = hexDigit(digits.at(i + 1));
+        bytes.append(char(high < 0 || low < 0 ? 0 : high * 16 + low));
+    }
+    return bytes;
+}
+} // namespace
+
 bool parseStatusText(const QString &text, QByteArray *status)
 {
     QString digits;
@@ -164,13 +180,16 @@ bool parseStatusText(const QString &text, QByteArray *status)
     }
     if (digits.size() != 12)
         return false;
+    *status = statusPairs(digits);
+    return true;
+}
 
-    QByteArray bytes;
-    for (int i = 0; i < 12; i += 2) {
-        const int high = hexDigit(digits.at(i));
-        const int low = hexDigit(digits.at(i + 1));
-        bytes.append(char(high < 0 || low < 0 ? 0 : high * 16 + low));
-    }
-    *status = bytes;
+bool statusOfResultText(const QString &text, QByteArray *status)
+{
+    const int open = text.indexOf(QLatin1Char('['));
+    const int close = text.indexOf(QLatin1Char(']'));
+    if (open < 0 || open >= close || close - open - 1 != 12)
+        return false;
+    *status = statusPairs(QStringView(text).mid(open + 1, 12));
     return true;
 }

@@ -78,7 +78,7 @@ WSerial::WSerial(const DeviceContext &device, QObject *parent, TextSink *view)
 void WSerial::setDevice(const DeviceContext &device)
 {
     codec = device.codec;
-    separatorlessDevice = device.country == 6 && device.deviceName.contains(QLatin1String("Quorin Ruvo"));
+    separatorlessDevice = device.isCountry(Country::Bulgaria) && device.deviceName.contains(QLatin1String("Quorin Ruvo"));
 }
 
 QString WSerial::deviceText(const QByteArray &bytes) const
@@ -149,7 +149,7 @@ bool WSerial::answeredBySeparatorlessDevice() const
 
 quint16 WSerial::transact(int command, const QByteArray &data, bool needP, bool checkPaper,
                           ProgressSink *progressBar, TextSink *label, LinkFeedback *progressDialog,
-                          bool checkExtended, DataCallback callback, bool repeat)
+                          bool checkExtended, const DataCallback &callback, bool repeat)
 {
     if (command != 0 && !repeat) {
         lastCommand = command;
