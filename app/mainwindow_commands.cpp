@@ -9,6 +9,10 @@
 #include "app/windowtransfer.h"
 #include "forms/mainwindowform.h"
 #include "app/shellstate.h"
+#include "app/device/secretprompts.h"
+#include "catalogue/countries.h"
+#include "fiscalmemory/ui/fmdialogs.h"
+#include "link/devicedialog.h"
 #include "link/prompts.h"
 
 #include <QTabWidget>
@@ -107,9 +111,24 @@ void MainWindow::deptsReport()
     pendingCommand("deptsReport");
 }
 
+DialogHost MainWindow::dialogHost()
+{
+    DialogHost host;
+    host.window = this;
+    host.device = deviceContext();
+    host.dpi = &dpiScale;
+    host.log = [this](const QString &line) { WriteToLogFile(line); };
+    host.settingsPrefix = currentCountry >= 0 ? countryName(currentCountry) : QString();
+    host.folders = QStringList{datFileDir, xlsFileDir, lastUsedDir};
+    return host;
+}
+
 void MainWindow::fmReports()
 {
-    pendingCommand("fmReports");
+    runFmReportsDialog(dialogHost(), [](QString *password) {
+        SecretPrompts *p = secretPrompts();
+        return p && p->askPassword(*password);
+    });
 }
 
 void MainWindow::ejtReport()
@@ -194,7 +213,7 @@ void MainWindow::on_actionChange_Sd_Card_triggered()
 
 void MainWindow::on_actionFmRead_triggered()
 {
-    pendingCommand("on_actionFmRead_triggered");
+    runFmReadDialog(dialogHost());
 }
 
 
