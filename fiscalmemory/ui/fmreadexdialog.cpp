@@ -356,22 +356,24 @@ void FmReadExDialog::on_btnOK_clicked()
         labelTitle->clear();
         return;
     }
+    // A window closed during the read goes at once, without parsing what came.
+    if (m_closing)
+        return;
     quint16 result = read.result;
-    // A window closed during the read goes without parsing what came.
-    if (!m_closing) {
-        labelTitle->setText(tr("Parsing..."));
-        FmParseJob job;
-        job.device = request.device;
-        job.image = std::move(read.image);
-        job.secondBlock = std::move(read.secondBlock);
-        job.secondBlockStart = read.secondBlockAddress;
-        job.polish = criteria;
-        const bool macedonia = device().country == fmCode(FmCountry::Macedonia);
-        if (!parseAndShow(std::move(job), macedonia) && result == 0) {
-            result = kStopped;
-            labelStatus->setText(WSerial(device()).resultText(result));
-        }
+    labelTitle->setText(tr("Parsing..."));
+    FmParseJob job;
+    job.device = request.device;
+    job.image = std::move(read.image);
+    job.secondBlock = std::move(read.secondBlock);
+    job.secondBlockStart = read.secondBlockAddress;
+    job.polish = criteria;
+    const bool macedonia = device().country == fmCode(FmCountry::Macedonia);
+    if (!parseAndShow(std::move(job), macedonia) && result == 0) {
+        result = kStopped;
+        labelStatus->setText(WSerial(device()).resultText(result));
     }
+    if (m_closing)
+        return;
     if (result == 0) {
         labelTitle->setText(tr("FM is read successfully."));
     } else {
@@ -548,7 +550,11 @@ void FmReadExDialog::on_btnParseFmFromFile_clicked()
     job.image = dump.image;
     job.secondBlock = dump.secondBlock;
     job.polish = criteria;
-    parseAndShow(std::move(job), false);
+    if (!parseAndShow(std::move(job), false)) {
+        if (!m_closing)
+            critical(tr("Parsing of the file stopped."));
+        return;
+    }
     if (m_results->rowCount() > 0)
         information(tr("FM data was parsed successfully."));
     else

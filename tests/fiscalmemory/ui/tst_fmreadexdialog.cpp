@@ -222,6 +222,57 @@ private slots:
         QVERIFY(!dialog.btnStop->isEnabled());
     }
 
+    // Closing the window during a read stops it, keeps the settings and closes without more questions.
+    void closingDuringTheRead()
+    {
+        rig->memory->setMemorySize(0x100000);
+        EmulatorFaults paced;
+        paced.baud = 115200;
+        rig->port.device.setFaults(paced);
+        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya, modelWith("D1")), out.path()));
+        dialog.show();
+        dialog.radioAll->setChecked(true);
+        int atClose = 0;
+        whenever(&dialog, [&] { return rig->requests(0xA0).size() >= 20; },
+                 [&] {
+                     atClose = int(rig->requests(0xA0).size());
+                     dialog.close();
+                 });
+        dialog.btnOK->click();
+        QVERIFY(atClose >= 20);
+        QTest::qWait(200);
+        QVERIFY(rig->requests(0xA0).size() <= atClose + 1);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(rig->answers.shown.isEmpty());
+        QCOMPARE(dialog.results()->rowCount(), 0);
+        QCOMPARE(QSettings().value(QStringLiteral("Testland/FMx/LastUsedFullReading")).toBool(), true);
+    }
+
+    // The walk of a long dump yields to the window on its timer, and Stop ends it.
+    void stopDuringALongParse()
+    {
+        const QString dump = out.filePath(QStringLiteral("long.bin"));
+        {
+            QFile f(dump);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(fmSampleImage(kenya, 4 * 1024 * 1024));
+        }
+        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya, modelWith("D1")), out.path()));
+        rig->answers.chosen << dump;
+        bool busy = false;
+        whenever(&dialog, [&] { return dialog.progressBar->maximum() == 1000; },
+                 [&] {
+                     busy = dialog.btnStop->isEnabled() && !dialog.btnSave->isEnabled();
+                     dialog.btnStop->click();
+                 });
+        dialog.on_btnParseFmFromFile_clicked();
+        QVERIFY(busy);
+        QCOMPARE(rig->answers.shown, QStringList{QStringLiteral("Parsing of the file stopped.")});
+        QVERIFY(dialog.btnOK->isEnabled());
+        QVERIFY(!dialog.btnStop->isEnabled());
+    }
+
     void polishMonthMustHavePassed()
     {
         FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(4, modelWith("D1")), out.path()));
