@@ -113,8 +113,10 @@ FmReadExDialog::FmReadExDialog(const DialogHost &host) : DeviceDialog(host, QStr
     m_results = new FmResultModel(this);
     tableFM->setModel(m_results);
     tableFM->setColumnWidth(FmResultModel::RecordColumn, 300);
-    tableFM->setColumnWidth(FmResultModel::TypeColumn, 0);
-    tableFM->setColumnWidth(FmResultModel::DataColumn, 190);
+    // The Data column holds whole report lines: cut, a line would lose its
+    // value at the right, so it is as wide as a line and the table scrolls.
+    tableFM->horizontalHeader()->setStretchLastSection(false);
+    tableFM->setTextElideMode(Qt::ElideNone);
     tableFM->setColumnHidden(FmResultModel::TypeColumn, true);
     tableFM->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     DpiScale rows;
@@ -141,6 +143,8 @@ FmReadExDialog::FmReadExDialog(const DialogHost &host) : DeviceDialog(host, QStr
     editEjtDir->setText(m_outputFolder);
     (setting(QStringLiteral("LastUsedFullReading"), false).toBool() ? radioAll : radioOnlyID)->setChecked(true);
     m_lineWidth = reportLineWidth(device());
+    tableFM->setColumnWidth(FmResultModel::DataColumn,
+                            qMax(190, tableFM->fontMetrics().horizontalAdvance(QString(m_lineWidth + 2, QLatin1Char('x')))));
     const QString columns =
         setting(QStringLiteral("LastUsedColumnsPerPage"), polish() ? QStringLiteral("3") : QStringLiteral("2"))
             .toString();
