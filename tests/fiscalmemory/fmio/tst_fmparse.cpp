@@ -9,6 +9,7 @@
 #include "fiscalmemory/fmio/fmresultmodel.h"
 #include "fiscalmemory/fmparsers.h"
 #include "fiscalmemory/fmwalker.h"
+#include "fiscalmemory/pl/fmhelper_pl.h"
 
 #include <QtTest>
 
@@ -112,6 +113,39 @@ private slots:
         QVERIFY(parsed.lines.size() > 50);
         QCOMPARE(parsed.lines, direct);
         QVERIFY(!parsed.stopped);
+    }
+
+    // Poland: the criteria reach the parser, whose report is the whole result.
+    void polishCriteriaReachTheParser()
+    {
+        const int poland = fmCode(FmCountry::Poland);
+        const QByteArray image = fmSampleImage(poland, 6000).toHex().toUpper();
+        auto viaWindow = [&](int from, int to) {
+            FmParseJob job;
+            job.device = fmDevice(poland);
+            job.image = image;
+            FmPolishCriteria c;
+            c.shortReport = false;
+            c.fromZ = from;
+            c.toZ = to;
+            job.polish = c;
+            return parseFmImage(job).lines;
+        };
+        auto direct = [&](int from, int to) {
+            auto parser = fmParserFor(fmDevice(poland));
+            auto *polish = qobject_cast<CFmHelperPL *>(parser.get());
+            QList<FmReportLine> lines;
+            QByteArray copy = image;
+            const QByteArray none;
+            polish->setReportCriteria(false, from, to, nullptr, nullptr);
+            polish->parseImageEx(&copy, &none, &lines, false);
+            return lines;
+        };
+        const QList<FmReportLine> first = viaWindow(1, 2), later = viaWindow(3, 9);
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(first, direct(1, 2));
+        QCOMPARE(later, direct(3, 9));
+        QVERIFY(first != later);
     }
 
     void stopEndsTheWalk()
