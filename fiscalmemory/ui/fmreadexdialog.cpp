@@ -383,6 +383,9 @@ void FmReadExDialog::on_btnOK_clicked()
     } else {
         const QString text = result == kStopped ? tr("Reading FM from device stopped.")
                                                 : tr("Reading FM from device failed.");
+        // The lines end with what became of the read, so that a saved or
+        // printed report never looks like a whole memory.
+        m_results->addReportLine(text, QString(), labelStatus->text().trimmed(), m_lineWidth);
         labelTitle->setText(text);
         critical(text);
     }
@@ -477,7 +480,7 @@ void FmReadExDialog::on_btnPrint_clicked()
     FmPrintJob job;
     job.layout = layout;
     job.columns = fmPrintColumns(m_results->printRows(), polishRows, layout.linesPerColumn);
-    job.header = QFileInfo(name).fileName().replace(QLatin1Char('_'), QLatin1Char(' '));
+    job.header = QString(name).replace(QLatin1Char('_'), QLatin1Char(' '));
     job.boxes = boxes;
     if (printer.printRange() == QPrinter::PageRange) {
         job.firstPage = printer.fromPage();
@@ -555,8 +558,10 @@ void FmReadExDialog::on_btnParseFmFromFile_clicked()
     job.secondBlock = dump.secondBlock;
     job.polish = criteria;
     if (!parseAndShow(std::move(job), false)) {
+        const QString text = tr("Parsing of the file stopped.");
+        m_results->addReportLine(text, QString(), QString(), m_lineWidth);
         if (!m_closing)
-            critical(tr("Parsing of the file stopped."));
+            critical(text);
         return;
     }
     if (m_results->rowCount() > 0)

@@ -313,8 +313,9 @@ void FmReportsDialog::on_btnOK_clicked()
     }
     if (run.passwordRefused)
         critical(tr("Wrong Password."));
-    if (shaRefused && run.result == 0) {
-        labelStatus->clear();
+    if (shaRefused) {
+        if (run.result == 0)
+            labelStatus->clear();
         critical(tr("The ") + QLatin1Char('\'') + radioSHA->text() + QStringLiteral("' ") + tr("option works only if")
                  + QStringLiteral(" '") + radioNumber->text() + QStringLiteral("'' ") + tr("criteria is selected")
                  + QLatin1Char('.'));

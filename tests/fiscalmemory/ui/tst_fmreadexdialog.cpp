@@ -217,7 +217,10 @@ private slots:
         QCOMPARE(dialog.labelTitle->text(), QStringLiteral("Reading FM from device stopped."));
         QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" User break"));
         QCOMPARE(rig->answers.shown, QStringList{QStringLiteral("Reading FM from device stopped.")});
-        QVERIFY(dialog.results()->rowCount() > 0);
+        // The lines read so far, closed by what became of the read.
+        QVERIFY(dialog.results()->rowCount() > 2);
+        QCOMPARE(dialog.results()->rows().last().record, QStringLiteral("Reading FM from device stopped."));
+        QCOMPARE(dialog.results()->rows().last().data.trimmed(), QStringLiteral("User break"));
         QVERIFY(dialog.btnOK->isEnabled());
         QVERIFY(!dialog.btnStop->isEnabled());
     }
@@ -269,6 +272,7 @@ private slots:
         dialog.on_btnParseFmFromFile_clicked();
         QVERIFY(busy);
         QCOMPARE(rig->answers.shown, QStringList{QStringLiteral("Parsing of the file stopped.")});
+        QCOMPARE(dialog.results()->rows().last().record, QStringLiteral("Parsing of the file stopped."));
         QVERIFY(dialog.btnOK->isEnabled());
         QVERIFY(!dialog.btnStop->isEnabled());
     }
