@@ -26,7 +26,6 @@ class QTranslator;
 class SecretPrompts;
 class SettingsDialog;
 class Ui_MainWindow;
-struct DialogHost;
 struct WindowTransfer;
 namespace doc {
 enum class DocTable : int;
@@ -45,8 +44,6 @@ public:
     Ui_MainWindow *form() const { return ui; }
 
     void WriteToLogFile(const QString &text);
-    // What a device dialog opened from this window takes of it.
-    DialogHost dialogHost();
     void rotateLogs();
     static bool dirHasEntries(const QString &folder, const QString &name);
 
