@@ -132,6 +132,26 @@ private slots:
         QVERIFY(dialog.btnOK->isEnabled());
     }
 
+    // Romania by template: the day of this month to the same day a month on.
+    void romanianTemplate()
+    {
+        FmReportsDialog dialog(hostOf(9));
+        QVERIFY(dialog.radioTemplate->isEnabled());
+        dialog.radioTemplate->click();
+        QVERIFY(dialog.comboTemplate->isEnabled());
+        dialog.comboTemplate->setCurrentIndex(dialog.comboTemplate->findText(QStringLiteral("15")));
+        dialog.radioSimple->click();
+        dialog.radioFull->setChecked(true);
+        dialog.radioPrintOnDevice->setChecked(true);
+        dialog.btnOK->click();
+        const QDate today = QDate::currentDate();
+        const QDate from(today.year(), today.month(), 15);
+        const QByteArray data = from.toString(QStringLiteral("ddMMyy")).toLatin1() + ','
+                                + from.addMonths(1).toString(QStringLiteral("ddMMyy")).toLatin1();
+        QCOMPARE(rig->requests(0x5E), QList<QByteArray>{data});
+        QCOMPARE(rig->commands(), QList<int>{0x5E});
+    }
+
     // A text report: its file under the default name, the device's marked lines, the file opened.
     void textReportFile()
     {
