@@ -9,7 +9,9 @@
 #include "app/windowtransfer.h"
 #include "forms/mainwindowform.h"
 #include "app/shellstate.h"
+#include "app/device/secretprompts.h"
 #include "catalogue/countries.h"
+#include "fiscalmemory/ui/fmdialogs.h"
 #include "link/devicedialog.h"
 #include "link/prompts.h"
 #include "reports/ui/reportactions.h"
@@ -127,7 +129,10 @@ void MainWindow::deptsReport()
 
 void MainWindow::fmReports()
 {
-    pendingCommand("fmReports");
+    runFmReportsDialog(dialogHost(*this), [](QString *password) {
+        SecretPrompts *p = secretPrompts();
+        return p && p->askPassword(*password);
+    });
 }
 
 void MainWindow::ejtReport()
@@ -212,7 +217,7 @@ void MainWindow::on_actionChange_Sd_Card_triggered()
 
 void MainWindow::on_actionFmRead_triggered()
 {
-    pendingCommand("on_actionFmRead_triggered");
+    runFmReadDialog(dialogHost(*this));
 }
 
 

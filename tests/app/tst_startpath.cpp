@@ -10,6 +10,10 @@
 #include "app/shellstate.h"
 #include "app/windowloop.h"
 #include "catalogue/countrydialog.h"
+#include "emulator/fiscalmemory/fmemulator.h"
+#include "emulator/fiscalmemory/fmsampleimage.h"
+#include "fiscalmemory/fmio/fmresultmodel.h"
+#include "fiscalmemory/ui/fmreadexdialog.h"
 #include "forms/mainwindowform.h"
 
 #include <QComboBox>
@@ -415,6 +419,51 @@ private slots:
 
     // No serial port at all: the dialog asks for one and still lets the user
     // work on a document without a device.
+    // Options > Read FM: the window over the main window reads the device's
+    // fiscal memory and shows its lines; Close brings the main window back.
+    void fiscalMemoryFromTheMenu()
+    {
+        DeviceFixture f;
+        const int row = defaultCatalogueRow();
+        QVERIFY(f.startDevice(row));
+        auto memory = std::make_shared<EmulatedFiscalMemory>();
+        memory->setImage(fmSampleImage(modelCatalogue().at(row).country, 3000));
+        installFiscalMemoryHandlers(*f.device, memory);
+        User user;
+        user.then(QStringLiteral("the start dialog, connected"),
+                  [] { return startDialog() && startDialog()->session.identified; },
+                  [] { click(startDialog()->btnOK); });
+        user.then(QStringLiteral("the main window"), [] { return shownWindow() && !QApplication::activeModalWidget(); },
+                  [] {
+                      QAction *read = shownWindow()->form()->actionFmRead;
+                      QVERIFY(read->isEnabled());
+                      read->trigger();
+                  });
+        auto readWindow = [] {
+            auto *dialog = modal<FmReadExDialog>();
+            return dialog && dialog->isVisible() ? dialog : nullptr;
+        };
+        user.then(QStringLiteral("the Read FM window"), [readWindow] { return readWindow() != nullptr; },
+                  [readWindow] {
+                      QCOMPARE(readWindow()->windowTitle(), QStringLiteral("Read FM"));
+                      click(readWindow()->btnOK);
+                  });
+        user.then(QStringLiteral("the memory read and shown"),
+                  [readWindow] {
+                      return readWindow()
+                             && readWindow()->labelTitle->text() == QStringLiteral("FM is read successfully.");
+                  },
+                  [readWindow] {
+                      QVERIFY(readWindow()->results()->rowCount() > 20);
+                      click(readWindow()->btnCancel);
+                  });
+        workThenQuit(user);
+        const QString wrong = user.runThrough();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QVERIFY(f.device->requestCount(0xA0) > 4);
+        QVERIFY(logText().contains(QStringLiteral("160 fiscal memory")));
+    }
+
     void startWithoutAnyPort()
     {
         DeviceFixture f;   // an empty device root

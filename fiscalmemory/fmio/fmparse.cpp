@@ -1,0 +1,81 @@
+#include "fiscalmemory/fmio/fmparse.h"
+
+#include "fiscalmemory/fmcountry.h"
+#include "fiscalmemory/fmhelper.h"
+#include "fiscalmemory/fmparsers.h"
+#include "fiscalmemory/pl/fmhelper_pl.h"
+
+#include <QCoreApplication>
+
+#include <limits>
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("FmReadExDialog", text);
+}
+
+bool unsignedNumber(const QString &text, int *out)
+{
+    bool ok = false;
+    const uint n = text.trimmed().toUInt(&ok);
+    // The report numbers of a memory fit an int; larger ones are no report.
+    if (!ok || n > uint(std::numeric_limits<int>::max()))
+        return false;
+    *out = int(n);
+    return true;
+}
+}
+
+FmPolishCheck fmPolishCriteria(const FmPolishChoice &choice, FmCriteriaRoad road, const QDateTime &now)
+{
+    FmPolishCheck check;
+    const QString required = tr("Please, enter data in required fields.");
+    FmPolishCriteria &c = check.criteria;
+    c.shortReport = choice.shortReport;
+    switch (choice.kind) {
+    case FmPolishKind::Date:
+        if (!choice.begin.isValid() || !choice.end.isValid())
+            check.refusal = required;
+        c.from = choice.begin;
+        c.to = choice.end;
+        break;
+    case FmPolishKind::Number:
+        if (!unsignedNumber(choice.fromText, &c.fromZ) || !unsignedNumber(choice.toText, &c.toZ))
+            check.refusal = required;
+        break;
+    case FmPolishKind::Month:
+        if (!choice.month.isValid() || (road == FmCriteriaRoad::Device && !now.isValid())) {
+            check.refusal = required;
+        } else if (road == FmCriteriaRoad::Device) {
+            const QDate m = choice.month.date(), today = now.date();
+            if (!(m.year() < today.year() || (m.year() == today.year() && m.month() < today.month())))
+                check.refusal = tr("You can make a report only for a previous month!");
+        }
+        c.from = choice.month;
+        break;
+    case FmPolishKind::None:
+        check.refusal = required;
+        break;
+    }
+    return check;
+}
+
+FmParseResult parseFmImage(FmParseJob job)
+{
+    FmParseResult out;
+    std::unique_ptr<CFmHelper> parser = fmParserFor(job.device);
+    if (auto *polish = qobject_cast<CFmHelperPL *>(parser.get())) {
+        const FmPolishCriteria c = job.polish.value_or(FmPolishCriteria());
+        polish->setReportCriteria(c.shortReport, c.fromZ, c.toZ, c.from.isValid() ? &c.from : nullptr,
+                                  c.to.isValid() ? &c.to : nullptr);
+        polish->parseImageEx(&job.image, &job.secondBlock, &out.lines, false, job.progress);
+    } else {
+        if (job.device.country == fmCode(FmCountry::Bulgaria))
+            parser->secondBlockStart = job.secondBlockStart;
+        parser->parseImage(job.image, &job.secondBlock, &out.lines, 0, job.progress);
+    }
+    out.stopped = parser->walkStopped;
+    out.failure = parser->walkFailure;
+    return out;
+}

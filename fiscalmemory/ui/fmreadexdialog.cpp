@@ -1,0 +1,639 @@
+#include "fiscalmemory/ui/fmreadexdialog.h"
+
+#include "catalogue/ecrfirmpars.h"
+#include "fiscalmemory/fmcountry.h"
+#include "fiscalmemory/fmio/fmdevicereader.h"
+#include "fiscalmemory/fmio/fmfiles.h"
+#include "fiscalmemory/fmio/fmprint.h"
+#include "fiscalmemory/fmio/fmresultmodel.h"
+#include "fiscalmemory/fmwalker.h"
+#include "fiscalmemory/ui/fmoutputfolder.h"
+#include "fiscalmemory/ui/fmprinter.h"
+#include "link/wserial.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QPainter>
+#include <QPrinter>
+#include <QUrl>
+
+#include <cerrno>
+
+namespace {
+constexpr quint16 kStopped = 201;
+constexpr int kEventsEveryMs = 100;
+
+// The window's event loop on a timer while it works, not at every row:
+// painted, and Stop heard, at no cost to the work.
+class TimedEvents
+{
+public:
+    explicit TimedEvents(const bool &stop) : stop(stop) { timer.start(); }
+    bool operator()()
+    {
+        if (timer.elapsed() >= kEventsEveryMs) {
+            QCoreApplication::processEvents();
+            timer.restart();
+        }
+        return stop;
+    }
+
+private:
+    const bool &stop;
+    QElapsedTimer timer;
+};
+
+// The walk's progress on the bar; Stop ends the walk.
+class WalkProgress : public FmWalkProgress
+{
+public:
+    WalkProgress(QProgressBar *bar, const bool &stop) : bar(bar), stop(stop) {}
+    bool walked(qint64 position, qint64 size) override
+    {
+        if (bar) {
+            bar->setMaximum(1000);
+            bar->setValue(size > 0 ? int(position * 1000 / size) : 0);
+        }
+        QCoreApplication::processEvents();
+        return !stop;
+    }
+
+private:
+    QProgressBar *bar;
+    const bool &stop;
+};
+
+// Each block's answer in the status line, a few times a second; the link
+// runs the event loop while it waits, so Stop is heard there.
+class BlockProgress : public FmReadProgress
+{
+public:
+    explicit BlockProgress(QLabel *status) : status(status) { timer.start(); }
+    bool blockRead(qint64, qint64, const QByteArray &answer) override
+    {
+        if (timer.elapsed() >= kEventsEveryMs) {
+            status->setText(QString::fromLatin1(answer));
+            timer.restart();
+        }
+        return true;
+    }
+
+private:
+    QLabel *status;
+    QElapsedTimer timer;
+};
+
+QString windowText(const char *text)
+{
+    return QCoreApplication::translate("QMainWindow", text);
+}
+} // namespace
+
+FmReadExDialog::FmReadExDialog(const DialogHost &host) : DeviceDialog(host, QStringLiteral("FMx"))
+{
+    setupUi(this);
+    setUpFrame(FrameWidgets::named(this), Sizing::Designed);
+    if (host.window) {
+        DpiScale screen;
+        DpiScale &dpi = host.dpi ? *host.dpi : screen;
+        resize(dpi.scaleX(720), dpi.scaleY(host.window->height() - 10));
+    }
+    statusNeedsFiscalized = device().country == fmCode(FmCountry::Tanzania);
+    connect(btnStop, &QPushButton::clicked, this, &FmReadExDialog::stopWork);
+    btnParseFmFromFile->hide();
+
+    m_results = new FmResultModel(this);
+    tableFM->setModel(m_results);
+    tableFM->setColumnWidth(FmResultModel::RecordColumn, 300);
+    // The Data column holds whole report lines: cut, a line would lose its
+    // value at the right, so it is as wide as a line and the table scrolls.
+    tableFM->horizontalHeader()->setStretchLastSection(false);
+    tableFM->setTextElideMode(Qt::ElideNone);
+    tableFM->setColumnHidden(FmResultModel::TypeColumn, true);
+    tableFM->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    DpiScale rows;
+    tableFM->verticalHeader()->setDefaultSectionSize(host.dpi ? host.dpi->scaleY(22) : rows.scaleY(22));
+    m_printAction = new QAction(tr("Print"), tableFM);
+    m_saveAction = new QAction(tr("Save"), tableFM);
+    tableFM->addAction(m_printAction);
+    tableFM->addAction(m_saveAction);
+    connect(m_printAction, &QAction::triggered, this, &FmReadExDialog::on_btnPrint_clicked);
+    connect(m_saveAction, &QAction::triggered, this, &FmReadExDialog::on_btnSave_clicked);
+
+    radioShort->setToolTip(tr("Short format of the periodical report"));
+    radioFull->setToolTip(tr("Full format of the periodical report"));
+    radioNumber->setToolTip(tr("by number of daily report"));
+    radioDate->setToolTip(tr("by date of daily report"));
+    radioMonth->setToolTip(tr("by month of daily report"));
+    btnOK->setToolTip(tr("Get report from FM"));
+    btnClear->setToolTip(tr("Clear Window"));
+    btnSave->setToolTip(tr("Save Report(s) in txt file on disk"));
+    btnPrint->setToolTip(tr("Print report on PC printer"));
+
+    m_outputFolder = setting(QStringLiteral("LastUsedFolder"),
+                             host.window ? host.folders.value(0) : QString()).toString();
+    editEjtDir->setText(m_outputFolder);
+    (setting(QStringLiteral("LastUsedFullReading"), false).toBool() ? radioAll : radioOnlyID)->setChecked(true);
+    m_lineWidth = reportLineWidth(device());
+    tableFM->setColumnWidth(FmResultModel::DataColumn,
+                            qMax(190, tableFM->fontMetrics().horizontalAdvance(QString(m_lineWidth + 2, QLatin1Char('x')))));
+    const QString columns =
+        setting(QStringLiteral("LastUsedColumnsPerPage"), polish() ? QStringLiteral("3") : QStringLiteral("2"))
+            .toString();
+    const int found = comboColCount->findText(columns, Qt::MatchFixedString);
+    if (found >= 0)
+        comboColCount->setCurrentIndex(found);
+    checkBoxPrintTable->setChecked(setting(QStringLiteral("LastUsedWithTable"), true).toBool());
+
+    if (polish()) {
+        for (QLineEdit *edit : {editFrom, editTo}) {
+            const QString key = edit == editFrom ? QStringLiteral("LastUsedNo1") : QStringLiteral("LastUsedNo2");
+            const QString text = setting(key).toString();
+            edit->setText(text.isEmpty() ? QStringLiteral("0") : text);
+            edit->setValidator(new QIntValidator(1, 1000000, edit));
+        }
+        (setting(QStringLiteral("LastUsedShortReport"), true).toBool() ? radioShort : radioFull)->setChecked(true);
+        const std::pair<QDateEdit *, const char *> dates[] = {
+            {dateBeg, "LastUsedDateReading1"}, {dateEnd, "LastUsedDateReading2"}, {dateMonth, "LastUsedDateReading3"}};
+        for (const auto &[edit, key] : dates) {
+            const QVariant stored = setting(QLatin1String(key));
+            if (stored.toString().isEmpty())
+                edit->setDate(QDate::currentDate());
+            else if (stored.toDateTime().isValid())
+                edit->setDateTime(stored.toDateTime());
+        }
+        dateBeg->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
+        dateEnd->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
+        if (setting(QStringLiteral("LastUsedNumberChecked"), false).toBool())
+            radioNumber->setChecked(true);
+        else if (setting(QStringLiteral("LastUsedMonthChecked"), false).toBool())
+            radioMonth->setChecked(true);
+        else if (setting(QStringLiteral("LastUsedDateChecked"), true).toBool())
+            radioDate->setChecked(true);
+    } else {
+        // Outside Poland the window offers only the quick or the whole reading.
+        for (QWidget *w : {static_cast<QWidget *>(frame_Numbers), static_cast<QWidget *>(frame_DateTime),
+                           static_cast<QWidget *>(frame_DateTime_2), static_cast<QWidget *>(radioShort),
+                           static_cast<QWidget *>(radioFull)})
+            w->hide();
+    }
+    enableControls(true);
+}
+
+FmReadExDialog::~FmReadExDialog() = default;
+
+int FmReadExDialog::reportLineWidth(const DeviceContext &device)
+{
+    int minimum = 48;
+    switch (device.country) {
+    case 4: minimum = 42; break;
+    case 6: minimum = 52; break;
+    case 7: minimum = 64; break;
+    case 9: minimum = 32; break;
+    }
+    return device.model ? qMax(minimum, device.model->limits.prnline) : minimum;
+}
+
+bool FmReadExDialog::polish() const
+{
+    return device().country == fmCode(FmCountry::Poland);
+}
+
+void FmReadExDialog::enableControls(bool on)
+{
+    DeviceDialog::enableControls(on);
+    // The checked states as they were before the buttons are switched.
+    const bool byDate = radioDate->isChecked(), byNumber = radioNumber->isChecked(),
+               byMonth = radioMonth->isChecked();
+    radioDate->setEnabled(on);
+    dateBeg->setEnabled(on && byDate);
+    dateEnd->setEnabled(on && byDate);
+    radioNumber->setEnabled(on);
+    editFrom->setEnabled(on && byNumber);
+    editTo->setEnabled(on && byNumber);
+    radioMonth->setEnabled(on);
+    dateMonth->setEnabled(on && byMonth);
+    for (QWidget *w : std::initializer_list<QWidget *>{radioShort, radioFull, radioOnlyID, radioAll, tableFM,
+                                                       getLastError, btnEjtDir, btnCancel, btnOK, btnParseFmFromFile,
+                                                       btnClear, btnSave, btnPrint, comboColCount, checkBoxPrintTable})
+        w->setEnabled(on);
+    const bool rows = m_results && m_results->rowCount() > 0;
+    if (m_printAction) {
+        m_printAction->setEnabled(on && rows);
+        m_saveAction->setEnabled(on && rows);
+    }
+    btnStop->setEnabled(!on);
+}
+
+void FmReadExDialog::on_radioNumber_clicked()
+{
+    editFrom->setEnabled(true);
+    editTo->setEnabled(true);
+    dateBeg->setEnabled(false);
+    dateEnd->setEnabled(false);
+    dateMonth->setEnabled(false);
+}
+
+void FmReadExDialog::on_radioDate_clicked()
+{
+    editFrom->setEnabled(false);
+    editTo->setEnabled(false);
+    dateBeg->setEnabled(true);
+    dateEnd->setEnabled(true);
+    dateMonth->setEnabled(false);
+}
+
+void FmReadExDialog::on_radioMonth_clicked()
+{
+    editFrom->setEnabled(false);
+    editTo->setEnabled(false);
+    dateBeg->setEnabled(false);
+    dateEnd->setEnabled(false);
+    dateMonth->setEnabled(true);
+}
+
+void FmReadExDialog::on_btnClear_clicked()
+{
+    m_results->clear();
+    enableControls(!exchanging() && !m_working);
+}
+
+FmPolishChoice FmReadExDialog::polishChoice() const
+{
+    FmPolishChoice c;
+    if (radioDate->isChecked()) {
+        c.kind = FmPolishKind::Date;
+        c.begin = dateBeg->dateTime();
+        c.end = dateEnd->dateTime();
+    } else if (radioNumber->isChecked()) {
+        c.kind = FmPolishKind::Number;
+        c.fromText = editFrom->text();
+        c.toText = editTo->text();
+    } else if (radioMonth->isChecked()) {
+        c.kind = FmPolishKind::Month;
+        c.month = dateMonth->dateTime();
+    }
+    c.shortReport = radioShort->isChecked();
+    return c;
+}
+
+QString FmReadExDialog::defaultFileName()
+{
+    // An empty folder is the working folder, which exists.
+    if (!m_outputFolder.isEmpty() && !QDir(m_outputFolder).exists()) {
+        fmReportMissingFolder(editEjtDir, m_outputFolder);
+        return QString();
+    }
+    return fmReadDefaultName(m_outputFolder, device().model, QDateTime::currentDateTime());
+}
+
+void FmReadExDialog::stopWork()
+{
+    if (m_working)
+        m_stopWork = true;
+}
+
+bool FmReadExDialog::parseAndShow(FmParseJob job, bool resizeColumns)
+{
+    m_working = true;
+    m_stopWork = false;
+    enableControls(false);
+    WalkProgress progress(progressBar, m_stopWork);
+    job.progress = &progress;
+    const FmParseResult parsed = parseFmImage(std::move(job));
+    m_results->addLines(parsed.lines, m_lineWidth);
+    if (resizeColumns && !parsed.lines.isEmpty()) {
+        tableFM->resizeColumnToContents(FmResultModel::RecordColumn);
+        tableFM->resizeColumnToContents(FmResultModel::DataColumn);
+    }
+    progressBar->setMaximum(100);
+    progressBar->reset();
+    m_working = false;
+    const bool stopped = parsed.stopped || m_stopWork;
+    m_stopWork = false;
+    enableControls(true);
+    return !stopped;
+}
+
+void FmReadExDialog::on_btnOK_clicked()
+{
+    if (!device().hasDevice() || exchanging() || m_working)
+        return;
+    labelTitle->clear();
+    std::optional<FmPolishCriteria> criteria;
+    if (polish()) {
+        const FmPolishCheck check = fmPolishCriteria(polishChoice(), FmCriteriaRoad::Device,
+                                                     QDateTime::currentDateTime());
+        if (!check.ok()) {
+            information(check.refusal);
+            return;
+        }
+        criteria = check.criteria;
+    }
+    if (defaultFileName().isEmpty())
+        return;
+
+    labelStatus->clear();
+    m_reportSuffix = polish() ? (radioShort->isChecked() ? QStringLiteral("_Short") : QStringLiteral("_Full"))
+                              : QString();
+    labelTitle->setText(tr("Please, wait..."));
+    BlockProgress blocks(labelStatus);
+    FmReadRequest request;
+    request.device = fmDeviceFacts(device());
+    request.quickRead = radioOnlyID->isChecked();
+    request.progress = &blocks;
+    FmReadResult read;
+    const DeviceOutcome outcome = exchange(DeviceRequest::steps(QStringLiteral("160 fiscal memory"),
+                                                                [&](WSerial &link) {
+                                                                    read = readFiscalMemory(link, request);
+                                                                    return read.result;
+                                                                }));
+    if (!outcome.opened) {
+        labelTitle->clear();
+        return;
+    }
+    // A window closed during the read goes at once, without parsing what came.
+    if (m_closing)
+        return;
+    quint16 result = read.result;
+    labelTitle->setText(tr("Parsing..."));
+    FmParseJob job;
+    job.device = request.device;
+    job.image = std::move(read.image);
+    job.secondBlock = std::move(read.secondBlock);
+    job.secondBlockStart = read.secondBlockAddress;
+    job.polish = criteria;
+    const bool macedonia = device().country == fmCode(FmCountry::Macedonia);
+    if (!parseAndShow(std::move(job), macedonia) && result == 0) {
+        result = kStopped;
+        labelStatus->setText(WSerial(device()).resultText(result));
+    }
+    if (m_closing)
+        return;
+    if (result == 0) {
+        labelTitle->setText(tr("FM is read successfully."));
+    } else {
+        const QString text = result == kStopped ? tr("Reading FM from device stopped.")
+                                                : tr("Reading FM from device failed.");
+        // The lines end with what became of the read, so that a saved or
+        // printed report never looks like a whole memory.
+        m_results->addReportLine(text, QString(), labelStatus->text().trimmed(), m_lineWidth);
+        labelTitle->setText(text);
+        critical(text);
+    }
+}
+
+void FmReadExDialog::on_btnSave_clicked()
+{
+    if (!device().hasDevice() || exchanging() || m_working)
+        return;
+    if (m_results->rowCount() == 0) {
+        information(tr("Please, read FM before saving."));
+        return;
+    }
+    const QString folder = chooseFolder(m_outputFolder);
+    if (folder.isEmpty())
+        return;
+    m_outputFolder = folder;
+    const QString name = defaultFileName();
+    if (name.isEmpty())
+        return;
+
+    WSerial texts(device());
+    labelTitle->clear();
+    labelStatus->clear();
+    m_working = true;
+    m_stopWork = false;
+    enableControls(false);
+    labelTitle->setText(tr("Please, wait..."));
+    QString path = name + m_reportSuffix + QStringLiteral(".TXT");
+    FmSaveResult saved;
+    if (QFileInfo::exists(path)
+        && question(tr("File %1 already exists.\nDo you want to overwrite it?").arg(path),
+                    Prompts::Buttons(Prompts::Yes) | Prompts::No, Prompts::Yes)
+               == Prompts::No) {
+        // Another name, in a chooser that itself asks before it overwrites.
+        path = chooseSaveFile(m_outputFolder, QFileInfo(path).fileName());
+        if (path.isEmpty())
+            saved.result = kStopped;
+    }
+    if (!path.isEmpty()) {
+        labelTitle->setText(QStringLiteral("Saving file: ") + path);
+        TimedEvents events(m_stopWork);
+        saved = saveFmReport(path, m_results->textRows(), m_lineWidth, std::ref(events));
+        if (saved.result == 211)
+            critical(saved.errorText);
+    }
+    labelStatus->setText(texts.resultText(saved.result));
+    m_working = false;
+    m_stopWork = false;
+    if (saved.result == 0) {
+        labelTitle->setText(tr("FM is saved successfully."));
+        prompts()->openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    } else {
+        const QString text = saved.result == kStopped ? tr("Saving FM from device stopped.")
+                                                      : tr("Saving FM data from device failed.");
+        critical(text);
+        labelTitle->setText(text);
+    }
+    enableControls(true);
+}
+
+void FmReadExDialog::on_btnPrint_clicked()
+{
+    if (m_results->rowCount() == 0 || exchanging() || m_working)
+        return;
+    const bool polishRows = polish();
+    const int columns = qBound(1, comboColCount->currentText().toInt(), 4);
+    const bool boxes = checkBoxPrintTable->isChecked();
+    QPrinter printer(QPrinter::ScreenResolution);
+    const QString name = defaultFileName();
+    if (name.isEmpty())
+        return;
+    printer.setDocName(name + m_reportSuffix);
+    printer.setCreator(messageTitle());
+    if (!fmPrintTarget().prepare(printer, this, QStringLiteral("Print FM Data")))
+        return;
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    QFont font = tableFM->font();
+    const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
+    const FmPrintLayout layout =
+        fmPrintLayout(FmPageRect{page.left(), page.top(), page.width(), page.height()}, columns, m_lineWidth,
+                      [&](int pointSize) {
+                          font.setPointSize(pointSize);
+                          const QFontMetrics metrics(font, &printer);
+                          return FmFontSize{metrics.height(), metrics.horizontalAdvance(QLatin1Char('x'))};
+                      });
+    font.setPointSize(layout.pointSize > 0 ? layout.pointSize : 1);
+    painter.setFont(font);
+    FmPrintJob job;
+    job.layout = layout;
+    job.columns = fmPrintColumns(m_results->printRows(), polishRows, layout.linesPerColumn);
+    job.header = QString(name).replace(QLatin1Char('_'), QLatin1Char(' '));
+    job.boxes = boxes;
+    if (printer.printRange() == QPrinter::PageRange) {
+        job.firstPage = printer.fromPage();
+        job.lastPage = printer.toPage();
+    }
+    m_working = true;
+    m_stopWork = false;
+    TimedEvents events(m_stopWork);
+    paintFmReport(painter, printer, job, std::ref(events));
+    painter.end();
+    m_working = false;
+    m_stopWork = false;
+}
+
+void FmReadExDialog::on_btnEjtDir_clicked()
+{
+    const QString folder = chooseFolder(m_outputFolder);
+    if (folder.isEmpty())
+        return;
+    m_outputFolder = folder;
+    editEjtDir->setText(folder);
+}
+
+void FmReadExDialog::on_pushButtonOpenEjtDir_clicked()
+{
+    fmOpenFolder(editEjtDir);
+}
+
+void FmReadExDialog::fileParseFailed(const QString &path, int error)
+{
+    prompts()->critical(QStringLiteral("Error"),
+                        tr("Could not parse source file: %1 - Error %2.").arg(path).arg(error));
+}
+
+void FmReadExDialog::on_btnParseFmFromFile_clicked()
+{
+    if (exchanging() || m_working)
+        return;
+    if (!device().hasDevice()) {
+        information(tr("To perform this action, device must be connected to the PC."));
+        return;
+    }
+    std::optional<FmPolishCriteria> criteria;
+    if (polish()) {
+        const FmPolishCheck check = fmPolishCriteria(polishChoice(), FmCriteriaRoad::File, QDateTime());
+        if (!check.ok()) {
+            information(check.refusal);
+            return;
+        }
+        criteria = check.criteria;
+    }
+    const QString path = chooseFile(m_outputFolder, true);
+    if (path.isEmpty())
+        return;
+    m_results->clear();
+    errno = 0;
+    const FmDumpFile dump = readFmDump(path);
+    const int error = errno;
+    if (!dump.opened) {
+        information(tr("Unable to open") + QStringLiteral(" :") + path);
+        fileParseFailed(path, error);
+        enableControls(true);
+        return;
+    }
+    if (dump.companionFailed)
+        information(tr("Unable to open") + QStringLiteral(" :") + fmAdditionalDataPath(path));
+    if (dump.image.isEmpty()) {
+        fileParseFailed(path, error);
+        enableControls(true);
+        return;
+    }
+    FmParseJob job;
+    job.device = fmDeviceFacts(device());
+    job.image = dump.image;
+    job.secondBlock = dump.secondBlock;
+    job.polish = criteria;
+    if (!parseAndShow(std::move(job), false)) {
+        const QString text = tr("Parsing of the file stopped.");
+        m_results->addReportLine(text, QString(), QString(), m_lineWidth);
+        if (!m_closing)
+            critical(text);
+        return;
+    }
+    if (m_results->rowCount() > 0)
+        information(tr("FM data was parsed successfully."));
+    else
+        fileParseFailed(path, errno);
+}
+
+QString FmReadExDialog::chooseFolder(const QString &start)
+{
+    return fmChooseFolder(this, start, host().folders);
+}
+
+QString FmReadExDialog::chooseFile(const QString &start, bool binKind)
+{
+    ChooserRequest r;
+    r.kind = ChooserRequest::OpenFile;
+    r.parent = this;
+    r.title = binKind ? windowText(QT_TRANSLATE_NOOP("QMainWindow", "Import"))
+                      : QCoreApplication::translate("QDialog", "Select File");
+    r.start = start;
+    r.filter = windowText(binKind ? QT_TRANSLATE_NOOP("QMainWindow", "BIN files (*.bin)")
+                                  : QT_TRANSLATE_NOOP("QMainWindow", "Text files (*.txt)"))
+               + QStringLiteral(";;") + windowText(QT_TRANSLATE_NOOP("QMainWindow", "All files (*.*)"));
+    r.defaultSuffix = binKind ? QStringLiteral("bin") : QStringLiteral("txt");
+    r.places = fmSidePlaces(host().folders);
+    r.acceptText = windowText(QT_TRANSLATE_NOOP("QMainWindow", "Open"));
+    return prompts()->choose(r);
+}
+
+QString FmReadExDialog::chooseSaveFile(const QString &start, const QString &fileName)
+{
+    ChooserRequest r;
+    r.kind = ChooserRequest::SaveFile;
+    r.parent = this;
+    r.title = QCoreApplication::translate("QDialog", "Select File");
+    r.start = start;
+    r.fileName = fileName;
+    r.filter = windowText(QT_TRANSLATE_NOOP("QMainWindow", "Text files (*.txt)")) + QStringLiteral(";;")
+               + windowText(QT_TRANSLATE_NOOP("QMainWindow", "All files (*.*)"));
+    r.defaultSuffix = QStringLiteral("txt");
+    r.places = fmSidePlaces(host().folders);
+    return prompts()->choose(r);
+}
+
+void FmReadExDialog::saveSettings()
+{
+    if (!host().window)
+        return;
+    if (polish()) {
+        setSetting(QStringLiteral("LastUsedNo1"), editFrom->text());
+        setSetting(QStringLiteral("LastUsedNo2"), editTo->text());
+        setSetting(QStringLiteral("LastUsedDateChecked"), radioDate->isChecked());
+        setSetting(QStringLiteral("LastUsedNumberChecked"), radioNumber->isChecked());
+        setSetting(QStringLiteral("LastUsedMonthChecked"), radioMonth->isChecked());
+        setSetting(QStringLiteral("LastUsedShortReport"), radioShort->isChecked());
+        const std::pair<QDateEdit *, const char *> dates[] = {
+            {dateBeg, "LastUsedDateReading1"}, {dateEnd, "LastUsedDateReading2"}, {dateMonth, "LastUsedDateReading3"}};
+        for (const auto &[edit, key] : dates)
+            if (edit->dateTime().isValid())
+                setSetting(QLatin1String(key), edit->dateTime());
+    }
+    setSetting(QStringLiteral("LastUsedFullReading"), radioAll->isChecked());
+    setSetting(QStringLiteral("LastUsedColumnsPerPage"), comboColCount->currentText());
+    setSetting(QStringLiteral("LastUsedWithTable"), checkBoxPrintTable->isChecked());
+    setSetting(QStringLiteral("LastUsedFolder"), m_outputFolder);
+}
+
+void FmReadExDialog::closeEvent(QCloseEvent *event)
+{
+    // Closing ends what runs: the exchange (the frame stops it) or the window's own work.
+    m_closing = true;
+    m_stopWork = true;
+    DeviceDialog::closeEvent(event);
+}

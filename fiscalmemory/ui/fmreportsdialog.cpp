@@ -1,0 +1,353 @@
+#include "fiscalmemory/ui/fmreportsdialog.h"
+
+#include "catalogue/ecrfirmpars.h"
+#include "fiscalmemory/fmio/fmfiles.h"
+#include "fiscalmemory/ui/fmoutputfolder.h"
+#include "link/linkfeedback.h"
+#include "link/linkwidgets.h"
+#include "link/wserial.h"
+
+#include <QCalendarWidget>
+#include <QDir>
+#include <QFileInfo>
+#include <QIntValidator>
+#include <QUrl>
+
+namespace {
+constexpr quint16 kStopped = 201;
+constexpr quint16 kCommError = 200;
+constexpr quint16 kInputError = 206;
+constexpr int kRomania = 9;
+
+// The title line is a line edit: the run's progress texts go there.
+class LineEditText : public TextSink
+{
+public:
+    explicit LineEditText(QLineEdit *edit) : edit(edit) {}
+    void setText(const QString &text) override { edit->setText(text); }
+
+private:
+    QLineEdit *edit;
+};
+} // namespace
+
+FmReportsDialog::FmReportsDialog(const DialogHost &host) : DeviceDialog(host, QStringLiteral("FM"))
+{
+    setupUi(this);
+    setUpFrame(FrameWidgets::named(this), Sizing::CappedHeight);
+    statusNeedsFiscalized = country() == 24;
+
+    for (QLineEdit *edit : {editFrom, editTo}) {
+        const QString text =
+            setting(edit == editFrom ? QStringLiteral("LastUsedNo1") : QStringLiteral("LastUsedNo2"),
+                    QStringLiteral("0"))
+                .toString();
+        if (!text.isEmpty())
+            edit->setText(text);
+        edit->setValidator(new QIntValidator(1, 1000000, edit));
+    }
+    const std::pair<const char *, QRadioButton *> ranges[] = {{"LastUsedNoChecked", radioNumber},
+                                                               {"LastUsedDateChecked", radioDate},
+                                                               {"LastUsedMonthChecked", radioMonth},
+                                                               {"LastUsedTemplateChecked", radioTemplate}};
+    for (const auto &[key, button] : ranges) {
+        if (setting(QLatin1String(key), false).toBool()) {
+            button->setChecked(true);
+            break;
+        }
+    }
+    for (const auto &[edit, key] : {std::pair<QDateEdit *, const char *>{dateBeg, "LastUsedDateReading1"},
+                                    std::pair<QDateEdit *, const char *>{dateEnd, "LastUsedDateReading2"}}) {
+        const QVariant stored = setting(QLatin1String(key));
+        if (stored.toString().isEmpty())
+            edit->setDate(QDate::currentDate());
+        else if (stored.toDateTime().isValid())
+            edit->setDateTime(stored.toDateTime());
+        edit->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
+    }
+    const QDate today = QDate::currentDate();
+    comboMonth->setCurrentIndex(comboMonth->findText(QString::number(today.month()), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    const QString year = QString::number(today.year());
+    int yearIndex = comboYear->findText(year, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (yearIndex < 0) {
+        comboYear->addItem(year);
+        yearIndex = comboYear->count() - 1;
+    }
+    comboYear->setCurrentIndex(yearIndex);
+
+    if (setting(QStringLiteral("LastUsedSHA1Reading"), false).toBool()) {
+        radioSHA->setChecked(true);
+    } else if (setting(QStringLiteral("LastUsedXMLReading"), false).toBool()) {
+        radioXML->setChecked(true);
+        radioReadToFile->setChecked(true);
+        on_radioPrintOnDevice_clicked();
+    } else if (setting(QStringLiteral("LastUsedSdcardReading"), false).toBool()) {
+        radioSDcard->setChecked(true);
+    } else if (setting(QStringLiteral("LastUsedSimpleReading"), false).toBool()) {
+        radioSimple->setChecked(true);
+    }
+    radioSDcard->hide();
+    (setting(QStringLiteral("LastUsedShortReading"), true).toBool() ? radioShort : radioFull)->setChecked(true);
+
+    m_outputFolder = setting(QStringLiteral("/FMx/LastUsedFolder"), host.folders.value(0)).toString();
+    editDir->setText(m_outputFolder);
+
+    if (country() != kRomania) {
+        groupBox_Romania->hide();
+        radioTemplate->setEnabled(false);
+    }
+    if (device().countryIn({4, 6, kRomania})) {
+        (setting(QStringLiteral("LastUsedPrintOnDevice"), true).toBool() ? radioPrintOnDevice : radioReadToFile)
+            ->setChecked(true);
+    } else {
+        for (QWidget *w : std::initializer_list<QWidget *>{lineOutput, Label_FilePath, editDir, btnDir,
+                                                           pushButtonOpenDir, labelTitle})
+            w->hide();
+        radioPrintOnDevice->setChecked(true);
+        if (readingTypeSpacer)
+            readingTypeSpacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+    }
+    checkPrintPaymentsData->setVisible(country() == 6 && device().hasDevice() && device().isVariant(1)
+                                       && device().modelType() != 4 && device().modelType() != 7);
+    on_radioPrintOnDevice_clicked();
+    enableControls(true);
+}
+
+FmReportsDialog::~FmReportsDialog() = default;
+
+void FmReportsDialog::enableControls(bool on)
+{
+    DeviceDialog::enableControls(on);
+    const bool romania = country() == kRomania;
+    for (QWidget *w : std::initializer_list<QWidget *>{radioNumber, radioDate, radioMonth, radioSimple, radioSHA,
+                                                       radioXML, radioSDcard, radioShort, radioFull, btnDir,
+                                                       getLastError, btnCancel, btnOK})
+        w->setEnabled(on);
+    editFrom->setEnabled(on && radioNumber->isChecked());
+    editTo->setEnabled(on && radioNumber->isChecked());
+    dateBeg->setEnabled(on && radioDate->isChecked());
+    dateEnd->setEnabled(on && radioDate->isChecked());
+    comboMonth->setEnabled(on && radioMonth->isChecked());
+    comboYear->setEnabled(on && radioMonth->isChecked());
+    radioTemplate->setEnabled(on && romania);
+    comboTemplate->setEnabled(on && romania && radioTemplate->isChecked());
+    if (device().countryIn({4, 6}))
+        radioPrintOnDevice->setEnabled(on);
+    else if (romania)
+        radioPrintOnDevice->setEnabled(on && !radioXML->isChecked() && !radioSDcard->isChecked());
+    else
+        radioPrintOnDevice->setEnabled(false);
+    radioReadToFile->setEnabled(on && device().countryIn({4, 6, kRomania}));
+    btnStop->setEnabled(!on);
+}
+
+void FmReportsDialog::rangeFields(bool numbers, bool dates, bool month, bool templ)
+{
+    editFrom->setEnabled(numbers);
+    editTo->setEnabled(numbers);
+    dateBeg->setEnabled(dates);
+    dateEnd->setEnabled(dates);
+    comboMonth->setEnabled(month);
+    comboYear->setEnabled(month);
+    comboTemplate->setEnabled(templ);
+}
+
+void FmReportsDialog::on_radioNumber_clicked() { rangeFields(true, false, false, false); }
+void FmReportsDialog::on_radioDate_clicked() { rangeFields(false, true, false, false); }
+void FmReportsDialog::on_radioMonth_clicked() { rangeFields(false, false, true, false); }
+void FmReportsDialog::on_radioTemplate_clicked() { rangeFields(false, false, false, true); }
+void FmReportsDialog::on_radioSimple_clicked() { radioPrintOnDevice->setEnabled(true); }
+void FmReportsDialog::on_radioSHA_clicked() { radioPrintOnDevice->setEnabled(true); }
+
+void FmReportsDialog::on_radioXML_clicked()
+{
+    radioPrintOnDevice->setEnabled(false);
+    radioReadToFile->setChecked(true);
+    on_radioPrintOnDevice_clicked();
+}
+
+void FmReportsDialog::on_radioSDcard_clicked()
+{
+    radioPrintOnDevice->setEnabled(false);
+}
+
+void FmReportsDialog::on_radioPrintOnDevice_clicked()
+{
+    const bool hidden = radioPrintOnDevice->isChecked();
+    for (QWidget *w : std::initializer_list<QWidget *>{lineOutput, Label_FilePath, editDir, btnDir, pushButtonOpenDir})
+        w->setVisible(!hidden);
+}
+
+void FmReportsDialog::on_radioReadToFile_clicked()
+{
+    on_radioPrintOnDevice_clicked();
+}
+
+void FmReportsDialog::on_btnDir_clicked()
+{
+    const QString folder = fmChooseFolder(this, editDir->text(), host().folders);
+    if (folder.isEmpty())
+        return;
+    m_outputFolder = folder;
+    editDir->setText(folder);
+}
+
+void FmReportsDialog::on_pushButtonOpenDir_clicked()
+{
+    fmOpenFolder(editDir);
+}
+
+QString FmReportsDialog::outputBaseName()
+{
+    if (!QDir(m_outputFolder).exists()) {
+        fmReportMissingFolder(editDir, m_outputFolder);
+        return QString();
+    }
+    return fmReportsBaseName(m_outputFolder, country(), device().model, host().window != nullptr,
+                             QDateTime::currentDateTime());
+}
+
+FmReportChoice FmReportsDialog::choice() const
+{
+    FmReportChoice c;
+    if (radioNumber->isChecked()) {
+        c.criterion = FmReportCriterion::Number;
+        c.fromNumber = editFrom->text();
+        c.toNumber = editTo->text();
+    } else if (radioDate->isChecked()) {
+        c.criterion = FmReportCriterion::Date;
+        c.fromDate = dateBeg->date();
+        c.toDate = dateEnd->date();
+    } else if (radioMonth->isChecked()) {
+        c.criterion = FmReportCriterion::Month;
+        c.month = comboMonth->currentIndex() >= 0 ? comboMonth->currentText().toInt() : 0;
+        c.year = comboYear->currentIndex() >= 0 || !comboYear->currentText().isEmpty()
+                     ? comboYear->currentText().toInt()
+                     : 0;
+    } else if (radioTemplate->isChecked()) {
+        c.criterion = FmReportCriterion::Template;
+        c.templateDay = comboTemplate->currentIndex() >= 0 ? comboTemplate->currentText().toInt() : 0;
+    }
+    c.summary = radioShort->isChecked();
+    c.printOnDevice = radioPrintOnDevice->isChecked();
+    c.payments = checkPrintPaymentsData->isChecked() && !checkPrintPaymentsData->isHidden();
+    c.sha = radioSHA->isChecked();
+    c.xml = radioXML->isChecked();
+    c.sdCard = radioSDcard->isChecked();
+    return c;
+}
+
+FmReportDevice FmReportsDialog::reportDevice() const
+{
+    FmReportDevice d;
+    d.country = country();
+    d.firm = device().firm;
+    d.modelType = device().modelType();
+    if (device().model)
+        d.firmwareChecksum = device().model->ident.checksum;
+    d.codec = device().codec;
+    return d;
+}
+
+void FmReportsDialog::on_btnOK_clicked()
+{
+    if (!device().hasDevice() || exchanging())
+        return;
+    labelTitle->clear();
+    labelStatus->clear();
+    lineEditResult->clear();
+    const QString baseName = outputBaseName();
+    if (baseName.isEmpty())
+        return;
+
+    const FmReportChoice chosen = choice();
+    const bool shaRefused = chosen.sha && chosen.criterion != FmReportCriterion::Number;
+    bool cancelled = false;
+    LineEditText title(labelTitle);
+    FmReportOutcome run;
+    const DeviceOutcome outcome = exchange(DeviceRequest::steps(QStringLiteral("fiscal-memory report"), [&](WSerial &link) {
+        labelTitle->setText(tr("Please, wait..."));
+        FmReportRun r;
+        r.choice = chosen;
+        // A refused SHA report sends the password alone.
+        if (shaRefused)
+            r.choice.criterion = FmReportCriterion::None;
+        r.device = reportDevice();
+        r.baseName = baseName;
+        r.outputFolder = m_outputFolder;
+        r.bar = linkProgress(progressBar);
+        r.status = linkText(labelStatus);
+        r.title = &title;
+        r.openFailed = [this](const QString &path, int error) {
+            QString text = tr("Failed to open file %1 for writing").arg(path) + QStringLiteral(":\n")
+                           + WSerial::errorNumberText(quint64(error));
+            if (error == 5)
+                text += QStringLiteral("\n\n") + tr("Currently selected: ") + QLatin1Char(' ') + editDir->text()
+                        + QLatin1Char('\n') + tr("Try to select a different folder") + QLatin1Char('.');
+            critical(text);
+        };
+        if (fmReportNeedsPassword(country())) {
+            QString typed;
+            if (!prompts()->password(&typed)) {
+                cancelled = true;
+                return kStopped;
+            }
+            r.password = device().encode(typed);
+            typed.fill(QLatin1Char('\0'));
+        }
+        run = runFmReport(link, r);
+        if (r.password) {
+            r.password->fill('\0');
+            r.password.reset();
+        }
+        if (shaRefused && !run.sentReport && run.result == kInputError)
+            run.result = 0;
+        return run.result;
+    }));
+    m_lastRun = run;
+    if (!outcome.opened)
+        return;
+    if (cancelled) {
+        labelStatus->setText(QStringLiteral("Canceled"));
+        return;
+    }
+    if (run.passwordRefused)
+        critical(tr("Wrong Password."));
+    if (shaRefused) {
+        if (run.result == 0)
+            labelStatus->clear();
+        critical(tr("The ") + QLatin1Char('\'') + radioSHA->text() + QStringLiteral("' ") + tr("option works only if")
+                 + QStringLiteral(" '") + radioNumber->text() + QStringLiteral("'' ") + tr("criteria is selected")
+                 + QLatin1Char('.'));
+        return;
+    }
+    if (run.result == kInputError && !run.sentReport && !run.passwordRefused)
+        return;
+    const bool special = chosen.xml || chosen.sdCard;
+    if (chosen.printOnDevice && !special)
+        return;
+    lineEditResult->setPlainText(fmReportResultText(run.result, chosen.xml, country()));
+    if (run.result == 0 && !chosen.xml && country() != kRomania && !run.filePath.isEmpty())
+        prompts()->openUrl(QUrl::fromLocalFile(QFileInfo(run.filePath).absoluteFilePath()));
+}
+
+void FmReportsDialog::saveSettings()
+{
+    setSetting(QStringLiteral("LastUsedNo1"), editFrom->text());
+    setSetting(QStringLiteral("LastUsedNo2"), editTo->text());
+    setSetting(QStringLiteral("LastUsedNoChecked"), radioNumber->isChecked());
+    setSetting(QStringLiteral("LastUsedDateChecked"), radioDate->isChecked());
+    setSetting(QStringLiteral("LastUsedMonthChecked"), radioMonth->isChecked());
+    setSetting(QStringLiteral("LastUsedTemplateChecked"), radioTemplate->isChecked());
+    setSetting(QStringLiteral("LastUsedSHA1Reading"), radioSHA->isChecked());
+    setSetting(QStringLiteral("LastUsedXMLReading"), radioXML->isChecked());
+    setSetting(QStringLiteral("LastUsedSdcardReading"), radioSDcard->isChecked());
+    setSetting(QStringLiteral("LastUsedSimpleReading"), radioSimple->isChecked());
+    setSetting(QStringLiteral("LastUsedShortReading"), radioShort->isChecked());
+    setSetting(QStringLiteral("LastUsedPrintOnDevice"), radioPrintOnDevice->isChecked());
+    if (dateBeg->dateTime().isValid())
+        setSetting(QStringLiteral("LastUsedDateReading1"), dateBeg->dateTime());
+    if (dateEnd->dateTime().isValid())
+        setSetting(QStringLiteral("LastUsedDateReading2"), dateEnd->dateTime());
+    setSetting(QStringLiteral("/FMx/LastUsedFolder"), m_outputFolder);
+}

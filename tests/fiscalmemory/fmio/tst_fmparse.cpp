@@ -1,0 +1,165 @@
+// What the read window does with an image: the Polish criteria it accepts,
+// the country's parser over the image, and the result table's rows.
+#include "fmdevicefixture.h"
+
+#include "emulator/fiscalmemory/fmsampleimage.h"
+#include "fiscalmemory/fmcountry.h"
+#include "fiscalmemory/fmhelper.h"
+#include "fiscalmemory/fmio/fmparse.h"
+#include "fiscalmemory/fmio/fmresultmodel.h"
+#include "fiscalmemory/fmparsers.h"
+#include "fiscalmemory/fmwalker.h"
+#include "fiscalmemory/pl/fmhelper_pl.h"
+
+#include <QtTest>
+
+namespace {
+QDateTime on(int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(12, 0)); }
+
+struct StopAfter : FmWalkProgress
+{
+    int intervalMs() const override { return 0; }
+    bool walked(qint64, qint64) override { return ++calls < 2; }
+    int calls = 0;
+};
+}
+
+class TestFmParse : public QObject
+{
+    Q_OBJECT
+private slots:
+    void polishCriteria_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QDateTime>("month");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("fileRoad");
+        QTest::addColumn<QString>("refusal");
+        const QString required = QStringLiteral("Please, enter data in required fields.");
+        const QString previous = QStringLiteral("You can make a report only for a previous month!");
+        const int month = int(FmPolishKind::Month), number = int(FmPolishKind::Number);
+        // The clock stands in March 2024.
+        QTest::newRow("February, same year") << month << on(2024, 2, 10) << "" << "" << false << "";
+        QTest::newRow("March refused") << month << on(2024, 3, 1) << "" << "" << false << previous;
+        QTest::newRow("earlier year") << month << on(2023, 12, 31) << "" << "" << false << "";
+        QTest::newRow("later year") << month << on(2025, 1, 1) << "" << "" << false << previous;
+        QTest::newRow("file road: this month") << month << on(2024, 3, 5) << "" << "" << true << "";
+        QTest::newRow("numbers, 0 accepted") << number << QDateTime() << "0" << "7" << false << "";
+        QTest::newRow("number not typed") << number << QDateTime() << "" << "7" << false << required;
+        QTest::newRow("number with a sign") << number << QDateTime() << "-1" << "7" << false << required;
+        QTest::newRow("no criterion") << int(FmPolishKind::None) << QDateTime() << "" << "" << false << required;
+    }
+    void polishCriteria()
+    {
+        QFETCH(int, kind);
+        QFETCH(QDateTime, month);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(bool, fileRoad);
+        QFETCH(QString, refusal);
+        FmPolishChoice choice;
+        choice.kind = FmPolishKind(kind);
+        choice.month = month;
+        choice.fromText = from;
+        choice.toText = to;
+        const FmPolishCheck check = fmPolishCriteria(
+            choice, fileRoad ? FmCriteriaRoad::File : FmCriteriaRoad::Device, on(2024, 3, 15));
+        QCOMPARE(check.refusal, refusal);
+        if (check.ok() && choice.kind == FmPolishKind::Number) {
+            QCOMPARE(check.criteria.fromZ, from.toInt());
+            QCOMPARE(check.criteria.toZ, to.toInt());
+        }
+    }
+
+    // The rows: the Data text to the line width, an empty row before each record but the first.
+    void resultRows()
+    {
+        FmResultModel model;
+        model.addReportLine(QStringLiteral("Initial Record"), QStringLiteral("Label"), QStringLiteral("12345"), 48);
+        model.addReportLine(QString(), QString(), QStringLiteral("twelve chars"), 48);
+        model.addReportLine(QStringLiteral("Daily Report"), QStringLiteral("L"), QString(50, QLatin1Char('v')), 48);
+        QCOMPARE(model.rowCount(), 4);
+        QCOMPARE(model.rows().at(0).record, QStringLiteral("Initial Record"));
+        QCOMPARE(model.rows().at(0).data, QStringLiteral("Label") + QString(38, QLatin1Char(' ')) + "12345");
+        QCOMPARE(model.rows().at(1).data, QString(18, QLatin1Char(' ')) + "twelve chars");
+        QCOMPARE(model.rows().at(2).record, QString());
+        QCOMPARE(model.rows().at(2).data, QString());
+        QCOMPARE(model.rows().at(3).data, QStringLiteral("  L ") + QString(50, QLatin1Char('v')));
+        QCOMPARE(model.data(model.index(3, FmResultModel::RecordColumn)).toString(), QStringLiteral("Daily Report"));
+        QVERIFY(!(model.flags(model.index(0, 2)) & Qt::ItemIsEditable));
+        model.clear();
+        QCOMPARE(model.rowCount(), 0);
+    }
+
+    // The window's parse gives the country parser's own lines.
+    void parsesWithTheCountryParser_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::newRow("Kenya (base parser)") << fmCode(FmCountry::Kenya);
+        QTest::newRow("Bulgaria") << fmCode(FmCountry::Bulgaria);
+    }
+    void parsesWithTheCountryParser()
+    {
+        QFETCH(int, country);
+        const QByteArray image = fmSampleImage(country, 4000).toHex().toUpper();
+        FmParseJob job;
+        job.device = fmDevice(country);
+        job.image = image;
+        const FmParseResult parsed = parseFmImage(job);
+        QList<FmReportLine> direct;
+        const QByteArray none;
+        fmParserFor(fmDevice(country))->parseImage(image, &none, &direct, 0);
+        QVERIFY(parsed.lines.size() > 50);
+        QCOMPARE(parsed.lines, direct);
+        QVERIFY(!parsed.stopped);
+    }
+
+    // Poland: the criteria reach the parser, whose report is the whole result.
+    void polishCriteriaReachTheParser()
+    {
+        const int poland = fmCode(FmCountry::Poland);
+        const QByteArray image = fmSampleImage(poland, 6000).toHex().toUpper();
+        auto viaWindow = [&](int from, int to) {
+            FmParseJob job;
+            job.device = fmDevice(poland);
+            job.image = image;
+            FmPolishCriteria c;
+            c.shortReport = false;
+            c.fromZ = from;
+            c.toZ = to;
+            job.polish = c;
+            return parseFmImage(job).lines;
+        };
+        auto direct = [&](int from, int to) {
+            auto parser = fmParserFor(fmDevice(poland));
+            auto *polish = qobject_cast<CFmHelperPL *>(parser.get());
+            QList<FmReportLine> lines;
+            QByteArray copy = image;
+            const QByteArray none;
+            polish->setReportCriteria(false, from, to, nullptr, nullptr);
+            polish->parseImageEx(&copy, &none, &lines, false);
+            return lines;
+        };
+        const QList<FmReportLine> first = viaWindow(1, 2), later = viaWindow(3, 9);
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(first, direct(1, 2));
+        QCOMPARE(later, direct(3, 9));
+        QVERIFY(first != later);
+    }
+
+    void stopEndsTheWalk()
+    {
+        const int country = fmCode(FmCountry::Kenya);
+        FmParseJob job;
+        job.device = fmDevice(country);
+        job.image = fmSampleImage(country, 200000).toHex().toUpper();
+        StopAfter stop;
+        job.progress = &stop;
+        const FmParseResult parsed = parseFmImage(job);
+        QVERIFY(parsed.stopped);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFmParse)
+#include "tst_fmparse.moc"

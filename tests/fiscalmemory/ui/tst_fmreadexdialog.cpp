@@ -1,0 +1,443 @@
+// The "Read FM" window against the emulated device through the real link:
+// what it sends for its choices, Stop, the lines it shows, the files it
+// saves, the pages it prints and its settings.
+#include "fmdialogrig.h"
+
+#include "emulator/fiscalmemory/fmsampleimage.h"
+#include "fiscalmemory/fmcountry.h"
+#include "fiscalmemory/fmio/fmparse.h"
+#include "fiscalmemory/fmio/fmprint.h"
+#include "fiscalmemory/fmio/fmresultmodel.h"
+#include "fiscalmemory/ui/fmreadexdialog.h"
+
+#include <QDir>
+#include <QFontMetrics>
+#include <QTemporaryDir>
+
+namespace {
+const int kenya = fmCode(FmCountry::Kenya);
+
+CEcrFirmPars modelWith(const char *devnum, int prnline = 0)
+{
+    CEcrFirmPars m;
+    m.ident.devnum = devnum;
+    m.limits.prnline = prnline;
+    return m;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The rows the window shows for the image's lines.
+QVector<FmTextRow> rowsOf(const DeviceContext &device, const QByteArray &bytes, int width)
+{
+    FmParseJob job;
+    job.device = fmDeviceFacts(device);
+    job.image = bytes.toHex().toUpper();
+    FmResultModel model;
+    model.addLines(parseFmImage(job).lines, width);
+    return model.rows();
+}
+
+bool sameRows(const QVector<FmTextRow> &a, const QVector<FmTextRow> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i)
+        if (a[i].record != b[i].record || a[i].data != b[i].data)
+            return false;
+    return true;
+}
+}
+
+class TestFmReadExDialog : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<FmDialogRig> rig;
+    QTemporaryDir out;
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("LedvarTests"));
+        QCoreApplication::setApplicationName(QStringLiteral("fmreadexdialog"));
+    }
+    void init()
+    {
+        rig = std::make_unique<FmDialogRig>();
+        QVERIFY(rig->start());
+        for (const QString &name : QDir(out.path()).entryList(QDir::Files))
+            QFile::remove(out.filePath(name));
+    }
+    void cleanup()
+    {
+        rig->stop();
+        rig.reset();
+    }
+
+    // Outside Poland only the quick or whole reading; Poland adds its criteria.
+    void optionsPerCountry_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<bool>("criteria");
+        QTest::addColumn<QString>("columns");
+        QTest::newRow("Poland") << 4 << true << "3";
+        QTest::newRow("Kenya") << kenya << false << "2";
+    }
+    void optionsPerCountry()
+    {
+        QFETCH(int, country);
+        QFETCH(bool, criteria);
+        QFETCH(QString, columns);
+        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(country), out.path()));
+        QCOMPARE(!dialog.frame_Numbers->isHidden(), criteria);
+        QCOMPARE(!dialog.frame_DateTime_2->isHidden(), criteria);
+        QCOMPARE(!dialog.radioShort->isHidden(), criteria);
+        QVERIFY(dialog.radioOnlyID->isChecked());
+        QVERIFY(dialog.checkBoxPrintTable->isChecked());
+        QCOMPARE(dialog.comboColCount->currentText(), columns);
+        QVERIFY(dialog.btnParseFmFromFile->isHidden());
+        QVERIFY(!dialog.btnStop->isEnabled());
+        QCOMPARE(dialog.outputFolder(), out.path());
+        if (criteria) {
+            QCOMPARE(dialog.editFrom->text(), QStringLiteral("0"));
+            QCOMPARE(dialog.dateBeg->date(), QDate::currentDate());
+            QVERIFY(dialog.radioDate->isChecked());
+            QVERIFY(dialog.radioShort->isChecked());
+        }
+    }
+
+    void settingsComeBack()
+    {
+        {
+            QSettings().setValue(QStringLiteral("Testland/FMx/LastUsedColumnsPerPage"), QStringLiteral("7"));
+            FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya), out.path()));
+            QCOMPARE(dialog.comboColCount->currentText(), QStringLiteral("3"));
+            dialog.radioAll->setChecked(true);
+            dialog.comboColCount->setCurrentIndex(3);
+            dialog.checkBoxPrintTable->setChecked(false);
+            dialog.btnCancel->click();
+        }
+        QSettings settings;
+        QCOMPARE(settings.value(QStringLiteral("Testland/FMx/LastUsedFullReading")).toBool(), true);
+        QCOMPARE(settings.value(QStringLiteral("Testland/FMx/LastUsedColumnsPerPage")).toString(), QStringLiteral("4"));
+        QCOMPARE(settings.value(QStringLiteral("Testland/FMx/LastUsedWithTable")).toBool(), false);
+        QCOMPARE(settings.value(QStringLiteral("Testland/FMx/LastUsedFolder")).toString(), out.path());
+        FmReadExDialog again(rig->host(FmDialogRig::deviceOf(kenya), QString()));
+        QVERIFY(again.radioAll->isChecked());
+        QCOMPARE(again.comboColCount->currentText(), QStringLiteral("4"));
+        QCOMPARE(again.outputFolder(), out.path());
+    }
+
+    void lineWidth_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<int>("printerLine");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<int>("width");
+        QTest::newRow("Bulgaria, 40") << 6 << 40 << true << 52;
+        QTest::newRow("Bulgaria, 57") << 6 << 57 << true << 57;
+        QTest::newRow("Bulgaria, no device") << 6 << 57 << false << 52;
+        QTest::newRow("Romania") << 9 << 0 << true << 32;
+        QTest::newRow("Macedonia") << 7 << 0 << true << 64;
+        QTest::newRow("Poland") << 4 << 0 << true << 42;
+        QTest::newRow("other") << kenya << 0 << true << 48;
+    }
+    void lineWidth()
+    {
+        QFETCH(int, country);
+        QFETCH(int, printerLine);
+        QFETCH(bool, selected);
+        QFETCH(int, width);
+        DeviceContext device = FmDialogRig::deviceOf(country, modelWith("D1", printerLine));
+        if (!selected)
+            device.setModel(nullptr);
+        QCOMPARE(FmReadExDialog::reportLineWidth(device), width);
+    }
+
+    // A quick read: the probes, the blocks from 0 up to the erased run, and
+    // the lines of the image's records; a second read appends its lines.
+    void quickReadShowsTheImage()
+    {
+        const QByteArray bytes = fmSampleImage(kenya, 3000);
+        rig->memory->setMemorySize(0x200000);
+        rig->memory->setImage(bytes);
+        const DeviceContext device = FmDialogRig::deviceOf(kenya, modelWith("D1"));
+        FmReadExDialog dialog(rig->host(device, out.path()));
+        dialog.btnOK->click();
+
+        const QList<QByteArray> blocks = rig->requests(0xA0);
+        QCOMPARE(blocks.mid(0, 4), (QList<QByteArray>{"FFFFF60", "F7FFF60", "F3FFF60", "F1FFF60"}));
+        QCOMPARE(blocks.at(4), QByteArray("F0"));
+        QCOMPARE(blocks.at(5), QByteArray("F20"));
+        const int written = (int(bytes.size()) + 31) / 32;
+        const int limit = 9;    // Kenya's longest record is short
+        QCOMPARE(blocks.size(), 4 + written + limit + 1);
+        QCOMPARE(dialog.labelTitle->text(), QStringLiteral("FM is read successfully."));
+        QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" OK"));
+        QVERIFY(rig->answers.shown.isEmpty());
+
+        QByteArray read = bytes;
+        read.append(QByteArray(written * 32 - bytes.size() + (limit + 1) * 32, '\xFF'));
+        const QVector<FmTextRow> expected = rowsOf(device, read, 48);
+        QVERIFY(expected.size() > 20);
+        QVERIFY(sameRows(dialog.results()->rows(), expected));
+        QVERIFY(dialog.saveAction()->isEnabled());
+
+        dialog.btnOK->click();
+        QCOMPARE(dialog.results()->rowCount(), 2 * expected.size() + 1);
+        QVERIFY(rig->logged.join('\n').contains(QStringLiteral("160 fiscal memory")));
+    }
+
+    // Stop during a long read: nothing more goes out, what came is shown, and the window says so.
+    void stopDuringTheRead()
+    {
+        rig->memory->setMemorySize(0x100000);
+        rig->memory->setImage(fmSampleImage(kenya, 2000));
+        EmulatorFaults paced;
+        paced.baud = 115200;
+        rig->port.device.setFaults(paced);
+        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya, modelWith("D1")), out.path()));
+        dialog.radioAll->setChecked(true);
+        int atStop = 0;
+        whenever(&dialog, [&] { return rig->requests(0xA0).size() >= 30; },
+                 [&] {
+                     QVERIFY(dialog.btnStop->isEnabled());
+                     QVERIFY(!dialog.btnOK->isEnabled());
+                     atStop = int(rig->requests(0xA0).size());
+                     dialog.btnStop->click();
+                 });
+        dialog.btnOK->click();
+        QVERIFY(atStop >= 30);
+        QTest::qWait(200);
+        QVERIFY(rig->requests(0xA0).size() <= atStop + 1);
+        QCOMPARE(dialog.labelTitle->text(), QStringLiteral("Reading FM from device stopped."));
+        QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" User break"));
+        QCOMPARE(rig->answers.shown, QStringList{QStringLiteral("Reading FM from device stopped.")});
+        // The lines read so far, closed by what became of the read.
+        QVERIFY(dialog.results()->rowCount() > 2);
+        QCOMPARE(dialog.results()->rows().last().record, QStringLiteral("Reading FM from device stopped."));
+        QCOMPARE(dialog.results()->rows().last().data.trimmed(), QStringLiteral("User break"));
+        QVERIFY(dialog.btnOK->isEnabled());
+        QVERIFY(!dialog.btnStop->isEnabled());
+    }
+
+    // Closing the window during a read stops it, keeps the settings and closes without more questions.
+    void closingDuringTheRead()
+    {
+        rig->memory->setMemorySize(0x100000);
+        EmulatorFaults paced;
+        paced.baud = 115200;
+        rig->port.device.setFaults(paced);
+        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya, modelWith("D1")), out.path()));
+        dialog.show();
+        dialog.radioAll->setChecked(true);
+        int atClose = 0;
+        whenever(&dialog, [&] { return rig->requests(0xA0).size() >= 20; },
+                 [&] {
+                     atClose = int(rig->requests(0xA0).size());
+                     dialog.close();
+                 });
+        dialog.btnOK->click();
+        QVERIFY(atClose >= 20);
+        QTest::qWait(200);
+        QVERIFY(rig->requests(0xA0).size() <= atClose + 1);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(rig->answers.shown.isEmpty());
+        QCOMPARE(dialog.results()->rowCount(), 0);
+        QCOMPARE(QSettings().value(QStringLiteral("Testland/FMx/LastUsedFullReading")).toBool(), true);
+    }
+
+    // The walk of a long dump yields to the window on its timer, and Stop ends it.
+    void stopDuringALongParse()
+    {
+        const QString dump = out.filePath(QStringLiteral("long.bin"));
+        {
+            QFile f(dump);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(fmSampleImage(kenya, 4 * 1024 * 1024));
+        }
+        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya, modelWith("D1")), out.path()));
+        rig->answers.chosen << dump;
+        bool busy = false;
+        whenever(&dialog, [&] { return dialog.progressBar->maximum() == 1000; },
+                 [&] {
+                     busy = dialog.btnStop->isEnabled() && !dialog.btnSave->isEnabled();
+                     dialog.btnStop->click();
+                 });
+        dialog.on_btnParseFmFromFile_clicked();
+        QVERIFY(busy);
+        QCOMPARE(rig->answers.shown, QStringList{QStringLiteral("Parsing of the file stopped.")});
+        QCOMPARE(dialog.results()->rows().last().record, QStringLiteral("Parsing of the file stopped."));
+        QVERIFY(dialog.btnOK->isEnabled());
+        QVERIFY(!dialog.btnStop->isEnabled());
+    }
+
+    void polishMonthMustHavePassed()
+    {
+        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(4, modelWith("D1")), out.path()));
+        dialog.radioMonth->setChecked(true);
+        dialog.dateMonth->setDate(QDate::currentDate());
+        dialog.btnOK->click();
+        QCOMPARE(rig->answers.shown, QStringList{QStringLiteral("You can make a report only for a previous month!")});
+        QVERIFY(rig->port.device.receivedFrames().isEmpty());
+    }
+
+    void missingFolderSendsNothing()
+    {
+        FmReadExDialog dialog(
+            rig->host(FmDialogRig::deviceOf(kenya, modelWith("D1")), out.filePath(QStringLiteral("gone"))));
+        dialog.btnOK->click();
+        QCOMPARE(rig->answers.shown, QStringList{out.filePath(QStringLiteral("gone")) + QStringLiteral(" not exist.")});
+        QVERIFY(rig->port.device.receivedFrames().isEmpty());
+    }
+
+    // Save: the folder asked, the default name of safe device texts, the text
+    // file framed as the rows are, and the file opened.
+    void saveWritesTheRows()
+    {
+        rig->memory->setImage(fmSampleImage(kenya, 1000));
+        CEcrFirmPars model = modelWith("AB/../12");
+        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya, model), QString()));
+        dialog.btnOK->click();
+        QVERIFY(dialog.results()->rowCount() > 0);
+        rig->answers.chosen << out.path();
+        dialog.btnSave->click();
+        QCOMPARE(rig->answers.choosers.last().kind, ChooserRequest::Folder);
+        const QStringList files = QDir(out.path()).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(QRegularExpression(QStringLiteral("^AB\\w*12_\\w*_FM_\\d{8}_\\d{6}\\.TXT$")).match(files.first()).hasMatch(),
+                 qPrintable(files.first()));
+        const QString path = out.filePath(files.first());
+        QCOMPARE(fileBytes(path), fmReportText(dialog.results()->textRows(), 48));
+        QCOMPARE(rig->answers.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+        QCOMPARE(dialog.labelTitle->text(), QStringLiteral("FM is saved successfully."));
+        QCOMPARE(dialog.outputFolder(), out.path());
+    }
+
+    // "No" to overwriting: a save chooser; cancelling it stops the save and the old file stays.
+    void declinedOverwriteKeepsTheFile()
+    {
+        rig->memory->setImage(fmSampleImage(kenya, 1000));
+        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya, modelWith("D1")), out.path()));
+        dialog.btnOK->click();
+        // The names of this second and the next are taken.
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int s = 0; s < 3; ++s) {
+            QFile f(fmReadDefaultName(out.path(), dialog.device().model, now.addSecs(s)) + QStringLiteral(".TXT"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("old");
+        }
+        rig->answers.answer = Prompts::No;
+        rig->answers.chosen << out.path() << QString();
+        dialog.btnSave->click();
+        QCOMPARE(rig->answers.asked.size(), 1);
+        QVERIFY(rig->answers.asked.first().contains(QStringLiteral("already exists.\nDo you want to overwrite it?")));
+        QCOMPARE(rig->answers.defaults.first(), Prompts::Yes);
+        QCOMPARE(rig->answers.choosers.last().kind, ChooserRequest::SaveFile);
+        QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" User break"));
+        QCOMPARE(dialog.labelTitle->text(), QStringLiteral("Saving FM from device stopped."));
+        for (const QString &name : QDir(out.path()).entryList(QDir::Files))
+            QCOMPARE(fileBytes(out.filePath(name)), QByteArray("old"));
+        QVERIFY(rig->answers.opened.isEmpty());
+    }
+
+    void saveWithoutRows()
+    {
+        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya, modelWith("D1")), out.path()));
+        dialog.btnSave->click();
+        QCOMPARE(rig->answers.shown, QStringList{QStringLiteral("Please, read FM before saving.")});
+        QVERIFY(rig->answers.choosers.isEmpty());
+    }
+
+    // Print: the pages the layout gives for the rows, a chosen range alone, the job's name.
+    void printsThePages_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("fromPage");
+        QTest::newRow("one column") << 1 << 0;
+        QTest::newRow("three columns") << 3 << 0;
+        QTest::newRow("page 2 alone") << 1 << 2;
+    }
+    void printsThePages()
+    {
+        QFETCH(int, columns);
+        QFETCH(int, fromPage);
+        rig->memory->setImage(fmSampleImage(kenya, 6000));
+        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya, modelWith("D1")), out.path()));
+        dialog.btnOK->click();
+        dialog.comboColCount->setCurrentIndex(columns - 1);
+        rig->pdf.path = out.filePath(QStringLiteral("fm.pdf"));
+        rig->pdf.fromPage = rig->pdf.toPage = fromPage;
+        dialog.btnPrint->click();
+        QCOMPARE(rig->pdf.title, QStringLiteral("Print FM Data"));
+        QVERIFY(rig->pdf.docName.contains(QStringLiteral("_FM_")));
+
+        // The same layout worked out here on the same printer.
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(out.filePath(QStringLiteral("probe.pdf")));
+        QFont font = dialog.tableFM->font();
+        const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
+        const FmPrintLayout layout = fmPrintLayout({page.left(), page.top(), page.width(), page.height()}, columns,
+                                                   dialog.lineWidth(), [&](int points) {
+                                                       font.setPointSize(points);
+                                                       const QFontMetrics m(font, &printer);
+                                                       return FmFontSize{m.height(), m.horizontalAdvance(QLatin1Char('x'))};
+                                                   });
+        QVERIFY(layout.fits);
+        const int pages = fmPrintPageCount(
+            int(fmPrintColumns(dialog.results()->printRows(), false, layout.linesPerColumn).size()), columns);
+        QVERIFY(pages >= 2);
+        QCOMPARE(pdfPageCount(rig->pdf.path), fromPage > 0 ? 1 : pages);
+    }
+
+    void printCancelledPrintsNothing()
+    {
+        rig->memory->setImage(fmSampleImage(kenya, 1000));
+        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya, modelWith("D1")), out.path()));
+        dialog.btnOK->click();
+        rig->pdf.path = out.filePath(QStringLiteral("none.pdf"));
+        rig->pdf.accept = false;
+        dialog.btnPrint->click();
+        QVERIFY(!QFile::exists(rig->pdf.path));
+    }
+
+    // A dump file (with its companion) gives the lines the device read gives.
+    void dumpFileGivesTheDeviceLines()
+    {
+        const QByteArray bytes = fmSampleImage(kenya, 3000);
+        const QString dump = out.filePath(QStringLiteral("fm.bin"));
+        {
+            QFile f(dump);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        const DeviceContext device = FmDialogRig::deviceOf(kenya, modelWith("D1"));
+        FmReadExDialog dialog(rig->host(device, out.path()));
+        rig->answers.chosen << dump;
+        dialog.on_btnParseFmFromFile_clicked();
+        QCOMPARE(rig->answers.choosers.last().kind, ChooserRequest::OpenFile);
+        QCOMPARE(rig->answers.shown, QStringList{QStringLiteral("FM data was parsed successfully.")});
+        QVERIFY(sameRows(dialog.results()->rows(), rowsOf(device, bytes, 48)));
+        QVERIFY(rig->port.device.receivedFrames().isEmpty());
+    }
+
+    void dumpFileWithoutDevice()
+    {
+        DeviceContext device = FmDialogRig::deviceOf(kenya);
+        device.setModel(nullptr);
+        FmReadExDialog dialog(rig->host(device, out.path()));
+        dialog.on_btnParseFmFromFile_clicked();
+        QCOMPARE(rig->answers.shown,
+                 QStringList{QStringLiteral("To perform this action, device must be connected to the PC.")});
+        QVERIFY(rig->answers.choosers.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestFmReadExDialog)
+#include "tst_fmreadexdialog.moc"

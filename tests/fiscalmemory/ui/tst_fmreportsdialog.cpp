@@ -1,0 +1,339 @@
+// The "FM Report" window against the emulated device through the real link:
+// the requests of its choices, the files it writes, the password, the signed
+// transfer, Stop, and its country rules and settings.
+#include "fmdialogrig.h"
+
+#include "fiscalmemory/fmio/fmsignedtransfer.h"
+#include "fiscalmemory/ui/fmreportsdialog.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace {
+CEcrFirmPars modelOf(int modelType, int variant = 0, const char *fiscnum = "4000123456")
+{
+    CEcrFirmPars m;
+    m.modelType = modelType;
+    m.variant = variant;
+    m.ident.devnum = "D1";
+    m.ident.fiscnum = fiscnum;
+    return m;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList filesUnder(const QString &root)
+{
+    QStringList out;
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << QDir(root).relativeFilePath(it.next());
+    out.sort();
+    return out;
+}
+}
+
+class TestFmReportsDialog : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<FmDialogRig> rig;
+    QTemporaryDir out;
+
+    DialogHost hostOf(int country, const CEcrFirmPars &model = modelOf(1))
+    {
+        return rig->host(FmDialogRig::deviceOf(country, model), out.path());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("LedvarTests"));
+        QCoreApplication::setApplicationName(QStringLiteral("fmreportsdialog"));
+    }
+    void init()
+    {
+        rig = std::make_unique<FmDialogRig>();
+        QVERIFY(rig->start());
+        FmTransferTimings quick;
+        quick.startPauseMs = 0;
+        quick.frameLimitMs = 3000;
+        setFmTransferTimings(quick);
+        QDir(out.path()).removeRecursively();
+        QDir().mkpath(out.path());
+    }
+    void cleanup()
+    {
+        setFmTransferTimings(FmTransferTimings());
+        rig->stop();
+        rig.reset();
+    }
+
+    // The commands each choice sends, in order, with their data.
+    void requestsOfTheChoices_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QString>("range");
+        QTest::addColumn<bool>("summary");
+        QTest::addColumn<bool>("toFile");
+        QTest::addColumn<bool>("payments");
+        QTest::addColumn<QList<int>>("commands");
+        QTest::addColumn<QByteArray>("data");
+        QTest::newRow("numbers, detailed, to a file") << 6 << 0 << "5-7" << false << true << false
+                                                      << QList<int>{0x99, 0x49} << QByteArray("5,7");
+        QTest::newRow("numbers, summary, to a file") << 6 << 0 << "5-7" << true << true << false
+                                                     << QList<int>{0x99, 0x5F} << QByteArray("5,7");
+        QTest::newRow("numbers, printed") << 6 << 0 << "5-7" << false << false << false << QList<int>{0x49}
+                                          << QByteArray("5,7");
+        QTest::newRow("payments") << 6 << 1 << "1-10" << true << true << true << QList<int>{0x99, 0x5F}
+                                  << QByteArray("1,10,PAY");
+        QTest::newRow("dates, summary, Romania") << 9 << 0 << "dates" << true << true << false
+                                                 << QList<int>{0x99, 0x4F} << QByteArray("010124,310124");
+        QTest::newRow("February by month") << 6 << 0 << "2/2024" << false << false << false << QList<int>{0x5E}
+                                           << QByteArray("010224,290224");
+    }
+    void requestsOfTheChoices()
+    {
+        QFETCH(int, country);
+        QFETCH(int, variant);
+        QFETCH(QString, range);
+        QFETCH(bool, summary);
+        QFETCH(bool, toFile);
+        QFETCH(bool, payments);
+        QFETCH(QList<int>, commands);
+        QFETCH(QByteArray, data);
+        FmReportsDialog dialog(hostOf(country, modelOf(3, variant)));
+        if (range == QLatin1String("dates")) {
+            dialog.radioDate->setChecked(true);
+            dialog.dateBeg->setDate(QDate(2024, 1, 1));
+            dialog.dateEnd->setDate(QDate(2024, 1, 31));
+        } else if (range.contains(QLatin1Char('/'))) {
+            dialog.radioMonth->setChecked(true);
+            dialog.comboMonth->setCurrentIndex(dialog.comboMonth->findText(range.section('/', 0, 0)));
+            dialog.comboYear->setCurrentIndex(dialog.comboYear->findText(range.section('/', 1)));
+        } else {
+            dialog.radioNumber->setChecked(true);
+            dialog.editFrom->setText(range.section('-', 0, 0));
+            dialog.editTo->setText(range.section('-', 1));
+        }
+        (summary ? dialog.radioShort : dialog.radioFull)->setChecked(true);
+        (toFile ? dialog.radioReadToFile : dialog.radioPrintOnDevice)->setChecked(true);
+        QCOMPARE(!dialog.checkPrintPaymentsData->isHidden(), payments);
+        dialog.checkPrintPaymentsData->setChecked(payments);
+        dialog.btnOK->click();
+        QCOMPARE(rig->commands(), commands);
+        QCOMPARE(rig->requests(commands.last()), QList<QByteArray>{data});
+        QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" OK"));
+        QCOMPARE(dialog.lineEditResult->toPlainText().isEmpty(), !toFile);
+        QVERIFY(dialog.btnOK->isEnabled());
+    }
+
+    // Romania by template: the day of this month to the same day a month on.
+    void romanianTemplate()
+    {
+        FmReportsDialog dialog(hostOf(9));
+        QVERIFY(dialog.radioTemplate->isEnabled());
+        dialog.radioTemplate->click();
+        QVERIFY(dialog.comboTemplate->isEnabled());
+        dialog.comboTemplate->setCurrentIndex(dialog.comboTemplate->findText(QStringLiteral("15")));
+        dialog.radioSimple->click();
+        dialog.radioFull->setChecked(true);
+        dialog.radioPrintOnDevice->setChecked(true);
+        dialog.btnOK->click();
+        const QDate today = QDate::currentDate();
+        const QDate from(today.year(), today.month(), 15);
+        const QByteArray data = from.toString(QStringLiteral("ddMMyy")).toLatin1() + ','
+                                + from.addMonths(1).toString(QStringLiteral("ddMMyy")).toLatin1();
+        QCOMPARE(rig->requests(0x5E), QList<QByteArray>{data});
+        QCOMPARE(rig->commands(), QList<int>{0x5E});
+    }
+
+    // A text report: its file under the default name, the device's marked lines, the file opened.
+    void textReportFile()
+    {
+        FmReportsDialog dialog(hostOf(6));
+        dialog.radioNumber->setChecked(true);
+        dialog.editFrom->setText(QStringLiteral("5"));
+        dialog.editTo->setText(QStringLiteral("7"));
+        dialog.radioFull->setChecked(true);
+        dialog.radioReadToFile->setChecked(true);
+        dialog.btnOK->click();
+        const QStringList files = filesUnder(out.path());
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(QRegularExpression(QStringLiteral("^D1_\\w*_FM_\\d{8}_\\d{6}_Doc5_to_7\\.TXT$")).match(files.first()).hasMatch(),
+                 qPrintable(files.first()));
+        const QByteArray text = fileBytes(out.filePath(files.first()));
+        QVERIFY(text.startsWith("\xEF\xBB\xBF"));
+        QVERIFY(text.contains("DAILY REPORT 6"));
+        QVERIFY(!text.contains("-----"));
+        QCOMPARE(dialog.lineEditResult->toPlainText(), QStringLiteral("TXT is read successfully."));
+        QCOMPARE(rig->answers.opened, QList<QUrl>{QUrl::fromLocalFile(out.filePath(files.first()))});
+    }
+
+    void romanianReportInItsFolder()
+    {
+        FmReportsDialog dialog(hostOf(9));
+        dialog.radioNumber->setChecked(true);
+        dialog.editFrom->setText(QStringLiteral("1"));
+        dialog.editTo->setText(QStringLiteral("3"));
+        dialog.radioSimple->setChecked(true);
+        dialog.radioReadToFile->setChecked(true);
+        dialog.btnOK->click();
+        QCOMPARE(filesUnder(out.path()), QStringList{QStringLiteral("N_000001_000003/4000123456.MF")});
+        QCOMPARE(dialog.lineEditResult->toPlainText(), QStringLiteral("MF is read successfully."));
+        QVERIFY(rig->answers.opened.isEmpty());
+    }
+
+    // Armenia, Georgia and Kazakhstan: the password first, never in the log; cancelled, nothing goes out.
+    void passwordFirst()
+    {
+        rig->memory->setPassword("4711");
+        rig->answers.typedPassword = QStringLiteral("4711");
+        FmReportsDialog dialog(hostOf(8));
+        dialog.radioNumber->setChecked(true);
+        dialog.editFrom->setText(QStringLiteral("1"));
+        dialog.editTo->setText(QStringLiteral("2"));
+        dialog.radioFull->setChecked(true);
+        dialog.btnOK->click();
+        QCOMPARE(rig->commands(), (QList<int>{0xC0, 0x49}));
+        QCOMPARE(rig->memory->lastPassword(), QByteArray("4711"));
+        QVERIFY(!rig->logged.isEmpty());
+        QVERIFY(!rig->logged.join('\n').contains(QStringLiteral("4711")));
+    }
+
+    void wrongPassword()
+    {
+        rig->memory->setPassword("4711");
+        rig->answers.typedPassword = QStringLiteral("1234");
+        FmReportsDialog dialog(hostOf(11));
+        dialog.radioNumber->setChecked(true);
+        dialog.radioReadToFile->setChecked(true);
+        dialog.btnOK->click();
+        QCOMPARE(rig->commands(), QList<int>{0xC0});
+        QCOMPARE(rig->answers.shown, QStringList{QStringLiteral("Wrong Password.")});
+    }
+
+    void cancelledPasswordSendsNothing()
+    {
+        FmReportsDialog dialog(hostOf(13));
+        dialog.radioNumber->setChecked(true);
+        dialog.btnOK->click();
+        QCOMPARE(rig->answers.passwordAsked, 1);
+        QVERIFY(rig->commands().isEmpty());
+        QCOMPARE(dialog.labelStatus->text(), QStringLiteral("Canceled"));
+        QVERIFY(dialog.btnOK->isEnabled());
+    }
+
+    void shaOnlyByNumber()
+    {
+        FmReportsDialog dialog(hostOf(9));
+        dialog.radioDate->setChecked(true);
+        dialog.radioSHA->setChecked(true);
+        dialog.btnOK->click();
+        QCOMPARE(rig->answers.shown,
+                 QStringList{QStringLiteral("The 'SHA' option works only if 'By number'' criteria is selected.")});
+        QVERIFY(rig->commands().isEmpty());
+    }
+
+    void unusableNumberIsInputError()
+    {
+        FmReportsDialog dialog(hostOf(6));
+        dialog.radioNumber->setChecked(true);
+        dialog.editFrom->clear();
+        dialog.radioReadToFile->setChecked(true);
+        dialog.btnOK->click();
+        QVERIFY(rig->commands().isEmpty());
+        QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" Input error"));
+        QVERIFY(dialog.lineEditResult->toPlainText().isEmpty());
+    }
+
+    // Signed files by XML (Romania): each arrives whole under its name.
+    void signedFiles()
+    {
+        const QByteArray first(700, 'a'), second = QByteArray(5000, '~') + QByteArray(100, '|');
+        rig->memory->setSignedFiles({{1, first}, {2, second}});
+        FmReportsDialog dialog(hostOf(9));
+        dialog.radioNumber->setChecked(true);
+        dialog.editFrom->setText(QStringLiteral("1"));
+        dialog.editTo->setText(QStringLiteral("2"));
+        dialog.radioXML->click();
+        QVERIFY(dialog.radioReadToFile->isChecked());
+        QVERIFY(!dialog.radioPrintOnDevice->isEnabled());
+        dialog.btnOK->click();
+        QCOMPARE(rig->requests(0x49), QList<QByteArray>{"1,2,SignRep"});
+        QCOMPARE(filesUnder(out.path()), (QStringList{"4000123456_Z_0001.p7b", "4000123456_Z_0002.p7b"}));
+        QCOMPARE(fileBytes(out.filePath(QStringLiteral("4000123456_Z_0002.p7b"))), second);
+        QCOMPARE(dialog.lineEditResult->toPlainText(), QStringLiteral("XML is read successfully."));
+    }
+
+    // Stop while the device streams the report: 201, and no file.
+    void stopWhileStreaming()
+    {
+        EmulatorFaults paced;
+        paced.baud = 9600;
+        rig->port.device.setFaults(paced);
+        FmReportsDialog dialog(hostOf(6));
+        dialog.radioNumber->setChecked(true);
+        dialog.editFrom->setText(QStringLiteral("1"));
+        dialog.editTo->setText(QStringLiteral("200"));
+        dialog.radioFull->setChecked(true);
+        dialog.radioReadToFile->setChecked(true);
+        whenever(&dialog, [&] { return rig->requests(0x49).size() == 1 && rig->port.device.xonCount() > 3; },
+                 [&] { dialog.btnStop->click(); });
+        dialog.btnOK->click();
+        QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" User break"));
+        QCOMPARE(dialog.lineEditResult->toPlainText(), QStringLiteral("Reading FM from device stopped."));
+        QVERIFY(filesUnder(out.path()).isEmpty());
+    }
+
+    // Countries other than Bulgaria, Poland and Romania: printed on the device only.
+    void countryRules()
+    {
+        QSettings().setValue(QStringLiteral("Testland/FM/LastUsedPrintOnDevice"), false);
+        FmReportsDialog tanzania(hostOf(24));
+        QVERIFY(tanzania.groupBox_Romania->isHidden());
+        QVERIFY(tanzania.labelTitle->isHidden());
+        QVERIFY(tanzania.editDir->isHidden());
+        QVERIFY(tanzania.radioPrintOnDevice->isChecked());
+        QVERIFY(!tanzania.radioPrintOnDevice->isEnabled());
+        QVERIFY(!tanzania.radioReadToFile->isEnabled());
+        QVERIFY(!tanzania.radioTemplate->isEnabled());
+
+        FmReportsDialog bulgaria(hostOf(6));
+        QVERIFY(bulgaria.radioReadToFile->isChecked());
+        QVERIFY(!bulgaria.editDir->isHidden());
+        QCOMPARE(bulgaria.editFrom->text(), QStringLiteral("0"));
+        QVERIFY(!bulgaria.radioNumber->isChecked() && !bulgaria.radioDate->isChecked());
+        QVERIFY(!bulgaria.editFrom->isEnabled() && !bulgaria.dateBeg->isEnabled());
+        QCOMPARE(bulgaria.dateBeg->date(), QDate::currentDate());
+        QCOMPARE(bulgaria.comboYear->currentText(), QString::number(QDate::currentDate().year()));
+        QVERIFY(bulgaria.radioShort->isChecked());
+        QVERIFY(bulgaria.radioSDcard->isHidden());
+        QCOMPARE(bulgaria.outputFolder(), out.path());
+    }
+
+    void settingsComeBack()
+    {
+        {
+            FmReportsDialog dialog(hostOf(9));
+            dialog.radioTemplate->setChecked(true);
+            dialog.radioXML->click();
+            dialog.radioFull->setChecked(true);
+            dialog.btnCancel->click();
+        }
+        FmReportsDialog again(hostOf(9));
+        QVERIFY(again.radioTemplate->isChecked());
+        QVERIFY(again.radioXML->isChecked());
+        QVERIFY(again.radioReadToFile->isChecked());
+        QVERIFY(!again.radioPrintOnDevice->isEnabled());
+        QVERIFY(again.radioFull->isChecked());
+        QVERIFY(again.comboTemplate->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestFmReportsDialog)
+#include "tst_fmreportsdialog.moc"
