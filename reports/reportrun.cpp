@@ -1,6 +1,6 @@
 #include "reports/reportrun.h"
 
-#include "app/choosers.h"
+#include "link/prompts.h"
 #include "app/sdhelper.h"
 #include "catalogue/ecrfirmpars.h"
 #include "link/wserial.h"
@@ -104,7 +104,7 @@ ReportOutcome runReport(WSerial &link, const ReportRequest &request, const Repor
     if (run.open)
         run.open(url);
     else
-        choosers().openUrl(url);
+        prompts()->openUrl(url);
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "catalogue/countryrules.h"
 #include "catalogue/ecrfirmpars.h"
+#include "link/prompts.h"
 #include "link/wserial.h"
 
 #include <QCoreApplication>
@@ -111,7 +112,7 @@ quint16 openLineSession(RowCodecs &codecs, WSerial &link, const DeviceContext &c
     QByteArray data = "S";
     if (c.country == 16) {
         QString action, control, service;
-        if (!codecs.prompts().codes(&action, &control, &service))
+        if (!prompts()->codes(&action, &control, &service))
             return ResultUserBreak;
         data += c.encode(action) + ',' + c.encode(control) + '\t' + c.encode(service);
     }
@@ -134,7 +135,7 @@ quint16 linePassword(RowCodecs &codecs, const DeviceContext &c, int row, QByteAr
         return ResultOk;
     QString typed;
     if (!c.model->operationPassword().isEmpty()) {
-        if (!codecs.prompts().password(&typed))
+        if (!prompts()->password(&typed))
             return ResultUserBreak;
         return typed == c.model->operationPassword() ? quint16(ResultOk)
                                                      : quint16(ResultWrongPassword);
@@ -142,7 +143,7 @@ quint16 linePassword(RowCodecs &codecs, const DeviceContext &c, int row, QByteAr
     if (c.country != 9 || c.firm != 0)
         return ResultOk;
     if (remembered->isEmpty()) {
-        if (!codecs.prompts().password(&typed))
+        if (!prompts()->password(&typed))
             return ResultUserBreak;
         *remembered = typed;
     }
