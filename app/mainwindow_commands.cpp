@@ -9,9 +9,27 @@
 #include "app/windowtransfer.h"
 #include "forms/mainwindowform.h"
 #include "app/shellstate.h"
+#include "catalogue/countries.h"
+#include "link/devicedialog.h"
 #include "link/prompts.h"
+#include "reports/ui/reportactions.h"
 
 #include <QTabWidget>
+
+namespace {
+// What a device dialog takes from this window.
+DialogHost dialogHost(MainWindow &window)
+{
+    DialogHost host;
+    host.window = &window;
+    host.device = deviceContext();
+    host.dpi = &window.dpiScale;
+    host.log = [&window](const QString &line) { window.WriteToLogFile(line); };
+    host.settingsPrefix = currentCountry < 0 ? QString() : countryName(currentCountry);
+    host.folders = {window.datFileDir, window.xlsFileDir, window.lastUsedDir};
+    return host;
+}
+} // namespace
 
 void MainWindow::pendingCommand(const char *name)
 {
@@ -84,27 +102,27 @@ void MainWindow::newRow()
 
 void MainWindow::dailyReport()
 {
-    pendingCommand("dailyReport");
+    rep::runReportDialog(rep::ReportDialogKind::Daily, dialogHost(*this));
 }
 
 void MainWindow::periodicReport()
 {
-    pendingCommand("periodicReport");
+    rep::runReportDialog(rep::ReportDialogKind::Periodic, dialogHost(*this));
 }
 
 void MainWindow::articlesReport()
 {
-    pendingCommand("articlesReport");
+    rep::runReportDialog(rep::ReportDialogKind::Articles, dialogHost(*this));
 }
 
 void MainWindow::opersReport()
 {
-    pendingCommand("opersReport");
+    rep::runReportDialog(rep::ReportDialogKind::Operators, dialogHost(*this));
 }
 
 void MainWindow::deptsReport()
 {
-    pendingCommand("deptsReport");
+    rep::runReportDialog(rep::ReportDialogKind::Departments, dialogHost(*this));
 }
 
 void MainWindow::fmReports()
@@ -129,7 +147,7 @@ void MainWindow::testCommand()
 
 void MainWindow::printDiagInfo()
 {
-    pendingCommand("printDiagInfo");
+    rep::runPrintoutDialog(rep::Printout::DiagnosticInfo, dialogHost(*this));
 }
 
 void MainWindow::getDateTime()
@@ -179,12 +197,12 @@ void MainWindow::exportToFile_GPRS_Parameters()
 
 void MainWindow::actionPrintCurrentTaxRates()
 {
-    pendingCommand("actionPrintCurrentTaxRates");
+    rep::runPrintoutDialog(rep::Printout::CurrentTaxRates, dialogHost(*this));
 }
 
 void MainWindow::on_actionReceiptReportByCustomer_triggered()
 {
-    pendingCommand("on_actionReceiptReportByCustomer_triggered");
+    rep::runReportDialog(rep::ReportDialogKind::ReceiptsByCustomer, dialogHost(*this));
 }
 
 void MainWindow::on_actionChange_Sd_Card_triggered()
@@ -220,12 +238,12 @@ void MainWindow::on_actionAnnual_Service_triggered()
 
 void MainWindow::on_actionSend_Manual_Transfer_triggered()
 {
-    pendingCommand("on_actionSend_Manual_Transfer_triggered");
+    rep::runPrintoutDialog(rep::Printout::ManualTransfer, dialogHost(*this));
 }
 
 void MainWindow::on_actionGet_Day_Info_triggered()
 {
-    pendingCommand("on_actionGet_Day_Info_triggered");
+    rep::runReportDialog(rep::ReportDialogKind::DayInfo, dialogHost(*this));
 }
 
 void MainWindow::on_actionGSM_Data_triggered()
@@ -240,7 +258,7 @@ void MainWindow::on_actionServiceDate_triggered()
 
 void MainWindow::on_actionVerify_Device_s_Firmware_triggered()
 {
-    pendingCommand("on_actionVerify_Device_s_Firmware_triggered");
+    rep::runPrintoutDialog(rep::Printout::VerifyParameters, dialogHost(*this));
 }
 
 void MainWindow::on_actionBarcode_Scanner_Settings_triggered()
@@ -275,6 +293,8 @@ void MainWindow::on_actionGeolocation_triggered()
 
 void MainWindow::on_buttonResetPasswords_clicked()
 {
-    pendingCommand("on_buttonResetPasswords_clicked");
+    updateActions(false, false);
+    rep::runPrintoutDialog(rep::Printout::ResetPasswords, dialogHost(*this));
+    updateActions(true, false);
 }
 

@@ -33,13 +33,12 @@ QString CSdHelper::selectFile(const QString &folder, QWidget *parent)
     r.kind = ChooserRequest::SaveFile;
     r.parent = parent;
     r.title = QCoreApplication::translate("MainWindow", "Select File");
-    r.start = ChooserRequest::startFolder(folder);
-    r.filters = QStringList{QCoreApplication::translate("MainWindow", "Text files (*.txt)"),
-                            QCoreApplication::translate("MainWindow", "All files (*.*)")};
+    r.start = folder;
+    r.filter = QCoreApplication::translate("MainWindow", "Text files (*.txt)") + QStringLiteral(";;")
+               + QCoreApplication::translate("MainWindow", "All files (*.*)");
     r.defaultSuffix = QStringLiteral("txt");
-    r.sidebar = ChooserRequest::systemPlaces();
     if (!folder.isEmpty())
-        r.sidebar << QUrl::fromLocalFile(folder);
+        r.places << folder;
     r.rejectText = QCoreApplication::translate("MainWindow", "Cancel");
     r.fileLabel = QCoreApplication::translate("MainWindow", "File") + QLatin1Char(':');
     r.typeLabel = QCoreApplication::translate("MainWindow", "Files of type") + QLatin1Char(':');

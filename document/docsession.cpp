@@ -21,12 +21,11 @@ bool usableFolder(const QString& folder)
     return !folder.isEmpty() && !folder.startsWith(QLatin1String("\\\\")) && QFileInfo(folder).isDir();
 }
 
-QList<QUrl> sidebar(const DocFolders& f)
+QStringList sidePlaces(const DocFolders& f)
 {
-    QList<QUrl> l = ChooserRequest::systemPlaces();
-    l << QUrl::fromLocalFile(f.xlsFileDir) << QUrl::fromLocalFile(f.datFileDir);
+    QStringList l{f.xlsFileDir, f.datFileDir};
     if (!f.lastUsedDir.isEmpty())
-        l << QUrl::fromLocalFile(f.lastUsedDir);
+        l << f.lastUsedDir;
     return l;
 }
 
@@ -38,12 +37,12 @@ ChooserRequest dialogSpec(QWidget* parent, const DocFolders& f, bool document, b
     s.kind = save ? ChooserRequest::SaveFile : ChooserRequest::OpenFile;
     if (document) {
         s.title = save ? tr("Save Database") : tr("Open Existing Database");
-        s.filters = QStringList{tr("Database files (*.db)"), tr("All files (*.*)")};
+        s.filter = tr("Database files (*.db)") + QStringLiteral(";;") + tr("All files (*.*)");
         s.defaultSuffix = QStringLiteral("db");
         s.start = dialogStartFolder(f.datFileDir, f);
     } else {
         s.title = save ? tr("Export") : tr("Import");
-        s.filters = QStringList{tr("XML files (*.xml)"), tr("CSV files (*.csv)")};
+        s.filter = tr("XML files (*.xml)") + QStringLiteral(";;") + tr("CSV files (*.csv)");
         s.defaultSuffix = QStringLiteral("xml");
         s.start = dialogStartFolder(f.xlsFileDir, f);
     }
@@ -52,7 +51,7 @@ ChooserRequest dialogSpec(QWidget* parent, const DocFolders& f, bool document, b
     s.fileLabel = tr("File") + QLatin1Char(':');
     s.typeLabel = tr("Files of type") + QLatin1Char(':');
     s.suffixFollowsFilter = save;
-    s.sidebar = sidebar(f);
+    s.places = sidePlaces(f);
     return s;
 }
 

@@ -137,8 +137,8 @@ void MessageBoxPrompts::setUpChooser(QFileDialog &dialog, const ChooserRequest &
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         break;
     }
-    if (!request.filters.isEmpty())
-        dialog.setNameFilters(request.filters);
+    if (!request.filter.isEmpty())
+        dialog.setNameFilter(request.filter);
     dialog.setDefaultSuffix(request.defaultSuffix);
     if (request.suffixFollowsFilter) {
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
@@ -147,10 +147,10 @@ void MessageBoxPrompts::setUpChooser(QFileDialog &dialog, const ChooserRequest &
                 dialog.setDefaultSuffix(suffix);
         });
     }
-    dialog.setDirectory(request.start);
+    dialog.setDirectory(ChooserRequest::startFolder(request.start));
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
-    dialog.setSidebarUrls(request.sidebar);
+    dialog.setSidebarUrls(request.sidebar());
     const std::pair<QFileDialog::DialogLabel, const QString *> labels[] = {
         {QFileDialog::Accept, &request.acceptText},
         {QFileDialog::Reject, &request.rejectText},

@@ -14,6 +14,14 @@ QList<QUrl> ChooserRequest::systemPlaces()
     return places;
 }
 
+QList<QUrl> ChooserRequest::sidebar() const
+{
+    QList<QUrl> urls = systemPlaces();
+    for (const QString &place : places)
+        urls << QUrl::fromLocalFile(place);
+    return urls;
+}
+
 QString ChooserRequest::suffixOfFilter(const QString &filter)
 {
     const int dot = filter.indexOf(QLatin1String("*."));

@@ -17,7 +17,8 @@ class QWidget;
 struct DeviceContext;
 
 // What a file or folder chooser asks for. The chooser is the program's own,
-// not the desktop's native one.
+// not the desktop's native one; its side bar starts with the desktop,
+// documents, home and temporary folders (systemPlaces).
 struct ChooserRequest
 {
     enum Kind {
@@ -28,29 +29,29 @@ struct ChooserRequest
     Kind kind = OpenFile;
     QWidget *parent = nullptr;
     QString title;
-    QString start;          // the folder it opens in; see startFolder
+    QString start;          // where it opens; a network path (\\host\...) opens on the desktop
     QString fileName;       // offered in the name field
-    QStringList filters;    // name filters, the first one chosen
+    QString filter;         // name filters, ";;" between them
     QString defaultSuffix;
-    // The default suffix follows the filter the user chooses ("*.csv": csv).
-    bool suffixFollowsFilter = false;
-    QList<QUrl> sidebar;    // the side bar's places, in this order
-    // Button and label texts as the caller translates them; an empty one
-    // keeps the chooser's own.
-    QString acceptText;
+    QStringList places;     // the side bar's further places, in this order
+    QString acceptText;     // the accept button; empty keeps the chooser's own
+    // The other button and the labels as the caller translates them; an
+    // empty one keeps the chooser's own.
     QString rejectText;
     QString fileLabel;
     QString typeLabel;
+    // The default suffix follows the filter the user chooses ("*.csv": csv).
+    bool suffixFollowsFilter = false;
 
-    // The desktop, documents, home and temporary folders, where every side
-    // bar of the program begins.
+    // The desktop, documents, home and temporary folders.
     static QList<QUrl> systemPlaces();
+    // The side bar: systemPlaces, then places.
+    QList<QUrl> sidebar() const;
+    // The folder a start opens in: a network path opens on the desktop.
+    static QString startFolder(const QString &start);
     // The extension of a filter's first pattern: "XML files (*.xml)" gives
     // "xml"; "All files (*.*)" and a filter without a pattern give "".
     static QString suffixOfFilter(const QString &filter);
-    // Where a chooser opens for a start folder: a network path (\\host\...)
-    // opens on the desktop.
-    static QString startFolder(const QString &start);
 };
 
 class Prompts

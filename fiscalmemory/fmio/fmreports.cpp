@@ -1,10 +1,12 @@
 #include "fiscalmemory/fmio/fmreports.h"
 
 #include "app/sdhelper.h"
+#include "catalogue/countryprofile.h"
 #include "catalogue/devicecodec.h"
 #include "fiscalmemory/fmio/fmfiles.h"
 #include "fiscalmemory/fmio/fmsignedtransfer.h"
 #include "link/linkfeedback.h"
+#include "link/reporttext.h"
 #include "link/wserial.h"
 
 #include <QCoreApplication>
@@ -20,7 +22,7 @@ enum : int {
     TextTransfer = 0x99,
     Password = 0xC0,
 };
-enum : quint16 { ResultInput = 206, ResultEmpty = 223 };
+enum : quint16 { ResultInput = 206 };
 constexpr int kRomania = 9;
 
 QString tr(const char *text)
@@ -47,8 +49,8 @@ QString upToNul(const QByteArray &bytes)
 bool reencodesUtf8(const FmReportDevice &device)
 {
     const QString checksum = upToNul(device.firmwareChecksum);
-    return (device.country == 6 && (checksum == QLatin1String("F30B") || checksum == QLatin1String("F27C")))
-           || device.country == 8 || device.country == 37;
+    return (device.country == countryCode(Country::Bulgaria) && (checksum == QLatin1String("F30B") || checksum == QLatin1String("F27C")))
+           || countryProfile(device.country).has(Utf8Texts);
 }
 
 quint16 defaultSave(const QByteArray &text, QString &path, const QString &folder, TextSink *title)
@@ -59,11 +61,51 @@ quint16 defaultSave(const QByteArray &text, QString &path, const QString &folder
             title->setText(t);
     }));
 }
+
+// The report streamed as text after 153, into its file; only a report that
+// ended with 0 and brought its text is saved.
+quint16 readFmReportText(WSerial &link, const FmReportRun &run, const FmReportRequest &request, QString *written)
+{
+    ReportTextRead read;
+    read.bar = run.bar;
+    read.status = run.status;
+    read.saveOnStatusError = false;
+    read.report = [&](WSerial &l) {
+        return l.transact(request.command, request.data, false, request.checkPaper, run.bar, run.status);
+    };
+    read.save = [&](const QByteArray &streamed) -> quint16 {
+        QByteArray text = streamed;
+        QString path;
+        if (run.device.country == kRomania) {
+            path = fmRomanianReportPath(run.baseName, request.reportName);
+            const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')));
+            if (!QDir(folder).exists()) {
+                QDir().mkdir(folder);
+                QThread::msleep(100);
+            }
+        } else {
+            path = run.baseName + request.reportName + QStringLiteral(".TXT");
+        }
+        if (run.title)
+            run.title->setText(QStringLiteral("Openning file: ") + path);
+        if (reencodesUtf8(run.device)) {
+            const DeviceCodec *codec = run.device.codec;
+            const QString decoded = QString::fromUtf8(text);
+            text = codec ? codec->fromUnicode(decoded) : decoded.toLatin1();
+        }
+        const quint16 saved = run.saveText ? run.saveText(text, path)
+                                           : defaultSave(text, path, run.outputFolder, run.title);
+        if (saved == 0)
+            *written = path;
+        return saved;
+    };
+    return readReportText(link, read).result;
+}
 }
 
 bool fmReportNeedsPassword(int country)
 {
-    return country == 13 || country == 8 || country == 11;
+    return countryProfile(country).has(FmReportPassword);
 }
 
 FmReportRequest buildFmReportRequest(const FmReportChoice &c, const FmReportDevice &device, const QDate &start)
@@ -180,8 +222,13 @@ FmReportOutcome runFmReport(WSerial &link, const FmReportRun &run)
     if (run.bar) {
         run.bar->reset();
     }
-    if (request.textToPc && link.transact(TextTransfer, QByteArray(), false, false, run.bar, run.status) == 0)
-        link.streamMode = 1;
+    if (request.textToPc && !request.sendOnly) {
+        out.sentReport = true;
+        out.result = readFmReportText(link, run, request, &out.filePath);
+        return out;
+    }
+    if (request.textToPc)
+        link.transact(TextTransfer, QByteArray(), false, false, run.bar, run.status);
     if (request.sendOnly)
         link.streamMode = 3;
     out.sentReport = true;
@@ -201,40 +248,7 @@ FmReportOutcome runFmReport(WSerial &link, const FmReportRun &run)
         return out;
     }
     link.streamMode = 0;
-    if (!request.textToPc || out.result != 0)
-        return out;
-    if (run.choice.sdCard)
-        return out;    // the card holds the report; nothing comes to the PC
-
-    out.result = ResultEmpty;
-    QByteArray text = link.answer;
-    // The text begins after the stream's start byte, which is no part of its first line.
-    const int start = int(text.indexOf('\x1A'));
-    if (start >= 0)
-        text.remove(0, start + 1);
-    if (text.isEmpty())
-        return out;
-    QString path;
-    if (run.device.country == kRomania) {
-        path = fmRomanianReportPath(run.baseName, request.reportName);
-        const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')));
-        if (!QDir(folder).exists()) {
-            QDir().mkdir(folder);
-            QThread::msleep(100);
-        }
-    } else {
-        path = run.baseName + request.reportName + QStringLiteral(".TXT");
-    }
-    if (run.title)
-        run.title->setText(QStringLiteral("Openning file: ") + path);
-    if (reencodesUtf8(run.device)) {
-        const DeviceCodec *codec = run.device.codec;
-        const QString decoded = QString::fromUtf8(text);
-        text = codec ? codec->fromUnicode(decoded) : decoded.toLatin1();
-    }
-    out.result = run.saveText ? run.saveText(text, path) : defaultSave(text, path, run.outputFolder, run.title);
-    if (out.result == 0)
-        out.filePath = path;
+    // Printed, or on the card: nothing comes to the PC.
     return out;
 }
 

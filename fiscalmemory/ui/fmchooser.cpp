@@ -12,23 +12,31 @@ QString windowText(const char *text)
 }
 
 // The kind's own filter, then every file.
-QStringList withAllFiles(const char *first)
+QString withAllFiles(const char *first)
 {
-    return {windowText(first), windowText(QT_TRANSLATE_NOOP("QMainWindow", "All files (*.*)"))};
+    return windowText(first) + QLatin1String(";;") + windowText(QT_TRANSLATE_NOOP("QMainWindow", "All files (*.*)"));
+}
+
+// The side bar's places after the system ones: start as it is, then the main
+// window's folders when there is one.
+QStringList sidePlaces(const QString &start, const std::optional<FmSideFolders> &folders)
+{
+    QStringList places{start};
+    if (folders) {
+        places << folders->datFileDir << folders->xlsFileDir;
+        if (!folders->lastUsedDir.isEmpty())
+            places << folders->lastUsedDir;
+    }
+    return places;
 }
 
 } // namespace
 
 QList<QUrl> fmSidebarPlaces(const QString &start, const std::optional<FmSideFolders> &folders)
 {
-    QList<QUrl> places = ChooserRequest::systemPlaces();
-    places << QUrl::fromLocalFile(start);
-    if (folders) {
-        places << QUrl::fromLocalFile(folders->datFileDir) << QUrl::fromLocalFile(folders->xlsFileDir);
-        if (!folders->lastUsedDir.isEmpty())
-            places << QUrl::fromLocalFile(folders->lastUsedDir);
-    }
-    return places;
+    ChooserRequest r;
+    r.places = sidePlaces(start, folders);
+    return r.sidebar();
 }
 
 QString fmStartDirectory(const QString &start)
@@ -68,14 +76,14 @@ ChooserRequest FmChooser::request(FmChooserKind kind, const QString &start, cons
     switch (kind) {
     case FmChooserKind::BinFile:
         r.kind = ChooserRequest::OpenFile;
-        r.filters = withAllFiles(QT_TRANSLATE_NOOP("QMainWindow", "BIN files (*.bin)"));
+        r.filter = withAllFiles(QT_TRANSLATE_NOOP("QMainWindow", "BIN files (*.bin)"));
         r.defaultSuffix = QStringLiteral("bin");
         r.title = windowText(QT_TRANSLATE_NOOP("QMainWindow", "Import"));
         break;
     case FmChooserKind::TextFile:
     case FmChooserKind::SaveTextFile:
         r.kind = kind == FmChooserKind::TextFile ? ChooserRequest::OpenFile : ChooserRequest::SaveFile;
-        r.filters = withAllFiles(QT_TRANSLATE_NOOP("QMainWindow", "Text files (*.txt)"));
+        r.filter = withAllFiles(QT_TRANSLATE_NOOP("QMainWindow", "Text files (*.txt)"));
         r.defaultSuffix = QStringLiteral("txt");
         r.title = QCoreApplication::translate("QDialog", "Select File");
         break;
@@ -84,9 +92,9 @@ ChooserRequest FmChooser::request(FmChooserKind kind, const QString &start, cons
         r.title = windowText(QT_TRANSLATE_NOOP("QMainWindow", "Select Folder"));
         break;
     }
-    r.start = fmStartDirectory(start);
+    r.start = start;
     r.fileName = fileName;
-    r.sidebar = fmSidebarPlaces(start, folders_);
+    r.places = sidePlaces(start, folders_);
     r.acceptText = windowText(kind == FmChooserKind::SaveTextFile ? QT_TRANSLATE_NOOP("QMainWindow", "Save")
                                                                   : QT_TRANSLATE_NOOP("QMainWindow", "Open"));
     r.rejectText = windowText(QT_TRANSLATE_NOOP("QMainWindow", "Cancel"));

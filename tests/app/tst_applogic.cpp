@@ -595,7 +595,7 @@ void TestAppLogic::saveExistingFileAskedNoThenCancelled()
     // A save chooser, which confirms overwriting, in the report's folder.
     QCOMPARE(int(m_prompts.chooser.kind), int(ChooserRequest::SaveFile));
     QCOMPARE(m_prompts.chooser.start, m_dir.path());
-    QCOMPARE(m_prompts.chooser.filters, (QStringList{"Text files (*.txt)", "All files (*.*)"}));
+    QCOMPARE(m_prompts.chooser.filter, QStringLiteral("Text files (*.txt);;All files (*.*)"));
     QCOMPARE(m_prompts.chooser.defaultSuffix, QStringLiteral("txt"));
     QCOMPARE(readAll(f.fileName()), QByteArray("old"));
     QVERIFY(m_prompts.asked.first().startsWith("File " + f.fileName() + " already exists.\n"));

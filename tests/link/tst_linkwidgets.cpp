@@ -80,10 +80,10 @@ private slots:
         r.title = QStringLiteral("Export");
         r.start = folder.path();
         r.fileName = QStringLiteral("DT1_PLU Codes");
-        r.filters = QStringList{QStringLiteral("XML files (*.xml)"), QStringLiteral("CSV files (*.csv)")};
+        r.filter = QStringLiteral("XML files (*.xml);;CSV files (*.csv)");
         r.defaultSuffix = QStringLiteral("xml");
         r.suffixFollowsFilter = true;
-        r.sidebar = ChooserRequest::systemPlaces();
+        r.places = QStringList{folder.path()};
         r.acceptText = QStringLiteral("Save");
         r.rejectText = QStringLiteral("Cancel");
 
@@ -95,7 +95,8 @@ private slots:
         QCOMPARE(dialog.fileMode(), QFileDialog::AnyFile);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Export"));
         QCOMPARE(dialog.labelText(QFileDialog::Accept), QStringLiteral("Save"));
-        QCOMPARE(dialog.nameFilters(), r.filters);
+        QCOMPARE(dialog.nameFilters(), (QStringList{"XML files (*.xml)", "CSV files (*.csv)"}));
+        QCOMPARE(dialog.sidebarUrls(), ChooserRequest::systemPlaces() << QUrl::fromLocalFile(folder.path()));
         QCOMPARE(dialog.directory().absolutePath(), QDir(folder.path()).absolutePath());
         QCOMPARE(dialog.selectedFiles().value(0), folder.filePath(QStringLiteral("DT1_PLU Codes.xml")));
         auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
