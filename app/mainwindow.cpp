@@ -3,7 +3,6 @@
 
 #include "app/appsettings.h"
 #include "app/device/viewrules.h"
-#include "app/choosers.h"
 #include "app/dailylog.h"
 #include "app/documenthooks.h"
 #include "app/firmstyle.h"
@@ -543,7 +542,7 @@ void MainWindow::actionShow_Log_File_triggered()
         prompts()->critical(applicationName, dir.absolutePath() + QStringLiteral(" not exist."));
         return;
     }
-    choosers().openUrl(QUrl::fromLocalFile(dir.absolutePath()));
+    prompts()->openUrl(QUrl::fromLocalFile(dir.absolutePath()));
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent *event)

@@ -23,7 +23,6 @@ class CPluDataKZ;
 class PluCatalogue;
 class QProgressDialog;
 class QTranslator;
-class SecretPrompts;
 class SettingsDialog;
 class Ui_MainWindow;
 struct WindowTransfer;
@@ -71,9 +70,6 @@ public:
     // Runs the connection settings dialog; true when accepted. Tests install
     // one that answers without showing it; null restores exec().
     static void setConnectionSettingsRunner(std::function<bool(SettingsDialog &)> run);
-    // Shows the status dialog for six status bytes (none: the empty dialog).
-    // Tests install one that records the bytes; null restores exec().
-    static void setStatusDialogRunner(std::function<void(const QByteArray &)> run);
     PortScanner portScanner;
 
     static constexpr int tableCount = 19;
@@ -235,5 +231,4 @@ private:
     std::unique_ptr<CPluDataKZ> pluData;
     std::unique_ptr<PluCatalogue> pluCatalogue;
     // Installed as the process's password prompts while this window lives.
-    std::shared_ptr<SecretPrompts> dialogPrompts;
 };

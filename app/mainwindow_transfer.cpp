@@ -2,14 +2,12 @@
 // "Read All", "Program All" and the buttons of the tabs, over the drivers.
 #include "app/mainwindow.h"
 
-#include "app/device/secretprompts.h"
 #include "app/shellstate.h"
 #include "app/windowtransfer.h"
 #include "app/shellstate.h"
 #include "document/cells.h"
 #include "document/slotrecords.h"
 #include "forms/mainwindowform.h"
-#include "link/devstatusdialog.h"
 #include "link/statusbits.h"
 #include "settings/pludatakz.h"
 #include "link/prompts.h"
@@ -24,28 +22,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-bool WindowCodecPrompts::password(QString *text)
-{
-    SecretPrompts *p = secretPrompts();
-    return p && p->askPassword(*text);
-}
-
-bool WindowCodecPrompts::codes(QString *action, QString *control, QString *service)
-{
-    SecretPrompts *p = secretPrompts();
-    QByteArray a, c, s;
-    if (!p || !p->askCodes(a, c, s))
-        return false;
-    *action = QString::fromLatin1(a);
-    *control = QString::fromLatin1(c);
-    *service = QString::fromLatin1(s);
-    return true;
-}
-
 WindowTransfer::WindowTransfer(MainWindow &w)
     : window(w), codecs(&view.labels), host(view, w.progressDialog, &w), drivers(codecs, host)
 {
-    codecs.setPrompts(&codecPrompts);
     codecs.setContextSource([] { return deviceContext(); });
     host.device = [] { return deviceContext(); };
     Ui_MainWindow *ui = w.form();
@@ -287,29 +266,9 @@ void MainWindow::on_buttonReadSelBuyer_clicked()
 }
 
 
-namespace {
-
-std::function<void(const QByteArray &)> &statusRunner()
-{
-    static std::function<void(const QByteArray &)> run;
-    return run;
-}
-
-} // namespace
-
-void MainWindow::setStatusDialogRunner(std::function<void(const QByteArray &)> run)
-{
-    statusRunner() = std::move(run);
-}
-
 void MainWindow::showStatusDialog(const QByteArray &status)
 {
-    if (statusRunner()) {
-        statusRunner()(status);
-        return;
-    }
-    DevStatusDialog dialog(deviceContext(), status, false, this);
-    dialog.exec();
+    prompts()->showStatus(deviceContext(), status, false, this);
 }
 
 void MainWindow::deviceStatus()

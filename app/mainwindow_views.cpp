@@ -267,16 +267,6 @@ void MainWindow::setUpDocument(bool emptyDocument, bool enabled)
 void MainWindow::startDoc()
 {
     WriteToLogFile(QStringLiteral("startDoc"));
-    if (!dialogPrompts) {
-        auto *prompts = new DialogSecretPrompts(this, &dpiScale);
-        // A window that goes takes its prompts with it.
-        dialogPrompts.reset(prompts, [](SecretPrompts *p) {
-            if (secretPrompts() == p)
-                setSecretPrompts(nullptr);
-            delete p;
-        });
-        setSecretPrompts(prompts);
-    }
     retranslate(true);
     if (!runConnectionSettings(QString(), true)) {
         expressExit = true;

@@ -3,7 +3,6 @@
 
 #include "app/currentslot.h"
 #include "catalogue/devicecodec.h"
-#include "app/choosers.h"
 #include "link/prompts.h"
 
 #include <QCoreApplication>
@@ -30,10 +29,20 @@ CSdHelper::~CSdHelper() = default;
 
 QString CSdHelper::selectFile(const QString &folder, QWidget *parent)
 {
-    const QString filter = QCoreApplication::translate("MainWindow", "Text files (*.txt)") + QStringLiteral(";;")
-                           + QCoreApplication::translate("MainWindow", "All files (*.*)");
-    return choosers().saveFileName(parent, QCoreApplication::translate("MainWindow", "Select File"), folder,
-                                     filter, QStringLiteral("txt"));
+    ChooserRequest r;
+    r.kind = ChooserRequest::SaveFile;
+    r.parent = parent;
+    r.title = QCoreApplication::translate("MainWindow", "Select File");
+    r.start = folder;
+    r.filter = QCoreApplication::translate("MainWindow", "Text files (*.txt)") + QStringLiteral(";;")
+               + QCoreApplication::translate("MainWindow", "All files (*.*)");
+    r.defaultSuffix = QStringLiteral("txt");
+    if (!folder.isEmpty())
+        r.places << folder;
+    r.rejectText = QCoreApplication::translate("MainWindow", "Cancel");
+    r.fileLabel = QCoreApplication::translate("MainWindow", "File") + QLatin1Char(':');
+    r.typeLabel = QCoreApplication::translate("MainWindow", "Files of type") + QLatin1Char(':');
+    return prompts()->choose(r);
 }
 
 void CSdHelper::formatOutputLine(QString &line) const

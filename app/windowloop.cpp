@@ -3,7 +3,7 @@
 #include "app/dailylog.h"
 #include "app/mainwindow.h"
 #include "app/shellstate.h"
-#include "app/widgetchoosers.h"
+#include "app/device/passdialog.h"
 #include "app/windowdocument.h"
 #include "catalogue/countries.h"
 #include "catalogue/deviceslot.h"
@@ -37,14 +37,12 @@ void resetStartState()
 
 int runProgram()
 {
-    MessageBoxPrompts messageBoxes;
-    WidgetChoosers fileChoosers;
+    DialogPrompts shellPrompts;
     try {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         QCoreApplication::setOrganizationName(QLatin1String(settingsOrganization));
         QCoreApplication::setApplicationName(QLatin1String(settingsApplication));
-        setPrompts(&messageBoxes);
-        setChoosers(&fileChoosers);
+        setPrompts(&shellPrompts);
         installWindowDocument();
         resetStartState();
         runWindowLoop();
@@ -55,7 +53,6 @@ int runProgram()
         QMessageBox::about(nullptr, QStringLiteral("Unhanded Exception"), QStringLiteral("Error <unknown>"));
     }
     setPrompts(nullptr);
-    setChoosers(nullptr);
     return 0;
 }
 

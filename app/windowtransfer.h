@@ -10,13 +10,6 @@
 
 class MainWindow;
 
-// The codecs' password and code questions, asked by the window's prompts.
-struct WindowCodecPrompts : tbl::CodecPrompts
-{
-    bool password(QString *text) override;
-    bool codes(QString *action, QString *control, QString *service) override;
-};
-
 struct WindowTransfer
 {
     explicit WindowTransfer(MainWindow &window);
@@ -27,7 +20,6 @@ struct WindowTransfer
 
     MainWindow &window;
     doc::DocumentView view;
-    WindowCodecPrompts codecPrompts;
     tbl::RowCodecs codecs;
     std::unique_ptr<tbl::WidgetRowTables> tables;
     tbl::WindowDriverHost host;

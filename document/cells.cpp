@@ -126,7 +126,7 @@ void setResultCell(WTableWidget* table, int row, int column, const QString& resu
 
 void showCommError(QWidget*, bool userBreak)
 {
-    prompts()->critical(QCoreApplication::applicationName(),
+    prompts()->critical(messageTitle(),
                         userBreak ? QCoreApplication::translate("MainWindow", " User break")
                                   : QCoreApplication::translate("MainWindow", "Communication error"));
 }

@@ -100,17 +100,6 @@ ChosenFile acceptImport(const QString& name)
     return c;
 }
 
-QString suffixForFilter(const QString& filter)
-{
-    if (filter == tr("XML files (*.xml)"))
-        return QStringLiteral("xml");
-    if (filter == tr("CSV files (*.csv)"))
-        return QStringLiteral("csv");
-    if (filter == tr("Database files (*.db)"))
-        return QStringLiteral("db");
-    return QString();
-}
-
 NewDocumentRead newDocumentRead(int country, bool identified, const QString& modelName, int variant)
 {
     if (!identified)

@@ -28,8 +28,6 @@ ChosenFile acceptOpenDocument(const QString& name);
 ChosenFile acceptSaveDocument(const QString& name); // ".db" when the name has no "."
 ChosenFile acceptExport(const QString& name);       // ".xls" and format 0 for other names
 ChosenFile acceptImport(const QString& name);
-// The default suffix that follows the file type chosen in a save or export dialog; "" keeps it.
-QString suffixForFilter(const QString& filter);
 
 // The table a new document reads at once from an identified device.
 enum class NewDocumentRead { None, Payments, Measures, AdditionalTaxes };

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QFileDialog>
 #include <QProgressDialog>
 #include <QStandardPaths>
 
@@ -15,44 +14,6 @@ namespace doc {
 namespace {
 
 QString tr(const char* s) { return QCoreApplication::translate("MainWindow", s); }
-QString appName() { return QCoreApplication::applicationName(); }
-
-class QtFileChooser : public DocFileChooser {
-public:
-    QString chooseFile(QWidget* parent, const FileDialogSpec& s) override
-    {
-        QFileDialog d(parent);
-        d.setOption(QFileDialog::DontUseNativeDialog, true);
-        d.setDefaultSuffix(s.defaultSuffix);
-        d.setNameFilters(s.filters);
-        d.setFileMode(s.existingOnly ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-        d.setAcceptMode(s.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        d.setDirectory(s.startFolder);
-        if (!s.selectedFile.isEmpty())
-            d.selectFile(s.selectedFile);
-        d.setSidebarUrls(s.sidebar);
-        d.setLabelText(QFileDialog::Accept, s.acceptLabel);
-        d.setLabelText(QFileDialog::Reject, tr("Cancel"));
-        d.setLabelText(QFileDialog::FileName, tr("File") + QLatin1Char(':'));
-        d.setLabelText(QFileDialog::FileType, tr("Files of type") + QLatin1Char(':'));
-        d.setWindowTitle(s.title);
-        if (s.followFilter)
-            QObject::connect(&d, &QFileDialog::filterSelected, &d, [&d](const QString& f) {
-                const QString suffix = suffixForFilter(f);
-                if (!suffix.isEmpty())
-                    d.setDefaultSuffix(suffix);
-            });
-        if (d.exec() != QDialog::Accepted)
-            return QString();
-        return d.selectedFiles().value(0);
-    }
-};
-
-DocFileChooser*& installed()
-{
-    static DocFileChooser* c = nullptr;
-    return c;
-}
 
 bool usableFolder(const QString& folder)
 {
@@ -60,38 +21,37 @@ bool usableFolder(const QString& folder)
     return !folder.isEmpty() && !folder.startsWith(QLatin1String("\\\\")) && QFileInfo(folder).isDir();
 }
 
-QList<QUrl> sidebar(const DocFolders& f)
+QStringList sidePlaces(const DocFolders& f)
 {
-    QList<QUrl> l;
-    for (auto loc : {QStandardPaths::DesktopLocation, QStandardPaths::DocumentsLocation, QStandardPaths::HomeLocation,
-                     QStandardPaths::TempLocation})
-        l << QUrl::fromLocalFile(QStandardPaths::writableLocation(loc));
-    l << QUrl::fromLocalFile(f.xlsFileDir) << QUrl::fromLocalFile(f.datFileDir);
+    QStringList l{f.xlsFileDir, f.datFileDir};
     if (!f.lastUsedDir.isEmpty())
-        l << QUrl::fromLocalFile(f.lastUsedDir);
+        l << f.lastUsedDir;
     return l;
 }
 
-// The four dialogs differ in their texts, filters, folder and mode.
-FileDialogSpec dialogSpec(const DocFolders& f, bool document, bool save)
+// The four choosers differ in their texts, filters, folder and mode.
+ChooserRequest dialogSpec(QWidget* parent, const DocFolders& f, bool document, bool save)
 {
-    FileDialogSpec s;
+    ChooserRequest s;
+    s.parent = parent;
+    s.kind = save ? ChooserRequest::SaveFile : ChooserRequest::OpenFile;
     if (document) {
         s.title = save ? tr("Save Database") : tr("Open Existing Database");
-        s.filters = QStringList{tr("Database files (*.db)"), tr("All files (*.*)")};
+        s.filter = tr("Database files (*.db)") + QStringLiteral(";;") + tr("All files (*.*)");
         s.defaultSuffix = QStringLiteral("db");
-        s.startFolder = dialogStartFolder(f.datFileDir, f);
-        s.existingOnly = !save;
+        s.start = dialogStartFolder(f.datFileDir, f);
     } else {
         s.title = save ? tr("Export") : tr("Import");
-        s.filters = QStringList{tr("XML files (*.xml)"), tr("CSV files (*.csv)")};
+        s.filter = tr("XML files (*.xml)") + QStringLiteral(";;") + tr("CSV files (*.csv)");
         s.defaultSuffix = QStringLiteral("xml");
-        s.startFolder = dialogStartFolder(f.xlsFileDir, f);
+        s.start = dialogStartFolder(f.xlsFileDir, f);
     }
-    s.acceptLabel = save ? tr("Save") : tr("Open");
-    s.save = save;
-    s.followFilter = save;
-    s.sidebar = sidebar(f);
+    s.acceptText = save ? tr("Save") : tr("Open");
+    s.rejectText = tr("Cancel");
+    s.fileLabel = tr("File") + QLatin1Char(':');
+    s.typeLabel = tr("Files of type") + QLatin1Char(':');
+    s.suffixFollowsFilter = save;
+    s.places = sidePlaces(f);
     return s;
 }
 
@@ -138,35 +98,28 @@ QString dialogStartFolder(const QString& folder, const DocFolders& f)
     return usableFolder(documents) ? documents : QDir::homePath();
 }
 
-DocFileChooser& docFileChooser()
-{
-    static QtFileChooser qt;
-    return installed() ? *installed() : qt;
-}
-void setDocFileChooser(DocFileChooser* chooser) { installed() = chooser; }
-
 ChosenFile openDocFileDialog(QWidget* parent, DocFolders& f)
 {
-    return remember(acceptOpenDocument(docFileChooser().chooseFile(parent, dialogSpec(f, true, false))), f.datFileDir, f);
+    return remember(acceptOpenDocument(prompts()->choose(dialogSpec(parent, f, true, false))), f.datFileDir, f);
 }
 
 ChosenFile saveDocFileDialog(QWidget* parent, DocFolders& f, const QString& defaultName)
 {
-    FileDialogSpec s = dialogSpec(f, true, true);
-    s.selectedFile = defaultName;
-    return remember(acceptSaveDocument(docFileChooser().chooseFile(parent, s)), f.datFileDir, f);
+    ChooserRequest s = dialogSpec(parent, f, true, true);
+    s.fileName = defaultName;
+    return remember(acceptSaveDocument(prompts()->choose(s)), f.datFileDir, f);
 }
 
 ChosenFile exportFileDialog(QWidget* parent, DocFolders& f, const QString& defaultName)
 {
-    FileDialogSpec s = dialogSpec(f, false, true);
-    s.selectedFile = defaultName;
-    return remember(acceptExport(docFileChooser().chooseFile(parent, s)), f.xlsFileDir, f);
+    ChooserRequest s = dialogSpec(parent, f, false, true);
+    s.fileName = defaultName;
+    return remember(acceptExport(prompts()->choose(s)), f.xlsFileDir, f);
 }
 
 ChosenFile importFileDialog(QWidget* parent, DocFolders& f)
 {
-    const QString name = docFileChooser().chooseFile(parent, dialogSpec(f, false, false));
+    const QString name = prompts()->choose(dialogSpec(parent, f, false, false));
     if (name.isEmpty())
         return {};
     return remember(acceptImport(name), f.xlsFileDir, f);
@@ -183,7 +136,7 @@ QString saveDocumentFile(DocumentView& view, const QString& fileName, const std:
     // Tables of the file that were never shown here are not replaced unasked.
     const QStringList unread = unreadTablesOf(fileName, written, data.device.has_value());
     if (!unread.isEmpty()
-        && prompts()->question(appName(),
+        && prompts()->question(messageTitle(),
                                tr("Saving into %1 replaces these tables, which were not read from it; "
                                   "what they hold is lost:\n%2\n\nSave anyway?")
                                    .arg(fileName, unread.join(QLatin1Char('\n'))),
@@ -206,11 +159,11 @@ QString saveDocumentFile(DocumentView& view, const QString& fileName, const std:
     if (progress)
         progress->close();
     if (!r.ok) {
-        prompts()->critical(appName(), r.error);
+        prompts()->critical(messageTitle(), r.error);
         return QString();
     }
     if (!r.warnings.isEmpty())
-        prompts()->information(appName(), r.warnings.join(QLatin1Char('\n')));
+        prompts()->information(messageTitle(), r.warnings.join(QLatin1Char('\n')));
     return tr("Document saved") + QStringLiteral(": ") + fileName;
 }
 
@@ -220,11 +173,11 @@ LoadResult openDocumentFile(DocumentView& view, const QString& fileName, const L
     packed.packedOnly = true;
     LoadResult r = openDocument(fileName, packed);
     if (!r.ok) {
-        prompts()->information(appName(), r.error);
+        prompts()->information(messageTitle(), r.error);
         return r;
     }
     if (!r.unreadTables.isEmpty())
-        prompts()->information(appName(), tr("These tables of %1 were not read; their tabs stay empty:\n%2")
+        prompts()->information(messageTitle(), tr("These tables of %1 were not read; their tabs stay empty:\n%2")
                                              .arg(fileName, r.unreadTables.join(QLatin1Char('\n'))));
     // The rows go into the tabs (a copy kept here would hold them twice);
     // the caller gets the rest: the device row and the labels.
@@ -261,7 +214,7 @@ bool exportTable(DocumentView& view, Interchange kind, int format, const QString
     const InterchangeShape& s = interchangeShape(kind);
     const TextRows rows = view.texts(s.table);
     if (rows.isEmpty()) {
-        prompts()->information(appName(), tr(s.emptyMessage));
+        prompts()->information(messageTitle(), tr(s.emptyMessage));
         return false;
     }
     const QStringList captions = view.captions(s.table, s.fields);
@@ -271,7 +224,7 @@ bool exportTable(DocumentView& view, Interchange kind, int format, const QString
     if (progress)
         progress->close();
     if (!r.error.isEmpty())
-        prompts()->critical(appName(), r.error);
+        prompts()->critical(messageTitle(), r.error);
     return r.ok;
 }
 
@@ -290,7 +243,7 @@ bool importTable(DocumentView& view, Interchange kind, int format, const QString
         progress->close();
     if (!r.ok) {
         if (!r.cancelled)
-            prompts()->information(appName(), r.error);
+            prompts()->information(messageTitle(), r.error);
         return false;
     }
     view.delRows(s.table, true);
@@ -298,7 +251,7 @@ bool importTable(DocumentView& view, Interchange kind, int format, const QString
     if (kind == Interchange::Articles && view.table(s.table))
         view.table(s.table)->resizeColumnToContents(1);
     if (!r.warning.isEmpty())
-        prompts()->information(appName(), r.warning);
+        prompts()->information(messageTitle(), r.warning);
     return true;
 }
 

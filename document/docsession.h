@@ -1,13 +1,14 @@
 #pragma once
 // The document's life cycle on the tabs: file dialogs, save, open, new
 // document, import and export, with the real outcome shown to the user.
-// Message boxes go through link/prompts.h; file choosers through
-// DocFileChooser, which tests answer.
+// Message boxes and file choosers go through the program's prompts
+// (link/prompts.h), which tests answer.
 
 #include "document/docfiles.h"
 #include "document/documentview.h"
 #include "document/interchange/interchange.h"
 #include "document/store/docstore.h"
+#include "link/prompts.h"
 
 #include <QList>
 #include <QUrl>
@@ -16,29 +17,6 @@ class QWidget;
 class QProgressDialog;
 
 namespace doc {
-
-struct FileDialogSpec {
-    QString title;
-    QString acceptLabel;
-    QStringList filters;
-    QString defaultSuffix;
-    QString startFolder;
-    QString selectedFile;
-    bool save = false;          // save mode, overwriting confirmed
-    bool existingOnly = false;  // the file must exist
-    bool followFilter = false;  // the default suffix follows the chosen filter
-    QList<QUrl> sidebar;
-};
-
-class DocFileChooser {
-public:
-    virtual ~DocFileChooser() = default;
-    // The chosen file; "" when cancelled.
-    virtual QString chooseFile(QWidget* parent, const FileDialogSpec& request) = 0;
-};
-// The QFileDialog chooser by default; setDocFileChooser(nullptr) restores it.
-DocFileChooser& docFileChooser();
-void setDocFileChooser(DocFileChooser* chooser);
 
 struct DocFolders {
     QString datFileDir;   // "Dir/DatFile"

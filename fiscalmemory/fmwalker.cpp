@@ -391,7 +391,7 @@ bool CFmHelper::parseImage(const QByteArray &image, const QByteArray *secondBloc
         return false;
     if (!device.selected) {
         if (rules.tellsMissingDevice)
-            prompts()->information(QCoreApplication::applicationName(),
+            prompts()->information(messageTitle(),
                                    tr("To perform this action, device must be connected to the PC."));
         return false;
     }

@@ -3,44 +3,22 @@
 #include "catalogue/ecrfirmpars.h"
 #include "link/deviceerror.h"
 #include "link/devstatus.h"
-#include "link/linkstate.h"
 #include "link/prompts.h"
 #include "link/statusbits.h"
 #include "link/wserial.h"
 #include "ui_devstatusdialog.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextEdit>
-
-#include <algorithm>
 
 namespace {
 
 const int commandStatus = 74;
-
-// The designed size on this screen: logical DPI over 96, the height first
-// capped to the screen height in 96-dpi units.
-QSize scaledDialogSize(const QSize &designed)
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return designed;
-    qreal dpiX = screen->logicalDotsPerInchX();
-    qreal dpiY = screen->logicalDotsPerInchY();
-    if (dpiX < 1)
-        dpiX = dpiY = 96;
-    const int height96 = int(screen->geometry().height() * 96 / dpiY);
-    return QSize(int(designed.width() * dpiX / 96),
-                 int(std::min(designed.height(), height96) * dpiY / 96));
-}
 
 QPixmap loadIndicator(bool on)
 {
@@ -67,15 +45,27 @@ QLabel *flagLabel(const QWidget *dialog, const char *prefix, int byte, int bit)
 
 } // namespace
 
+namespace {
+DialogHost statusHost(const DeviceContext &device, QWidget *parent)
+{
+    DialogHost host;
+    host.window = parent;
+    host.device = device;
+    return host;
+}
+} // namespace
+
 DevStatusDialog::DevStatusDialog(const DeviceContext &device, const QByteArray &bytes, bool needsFiscalized,
                                  QWidget *parent)
-    : QDialog(parent), ui(new Ui_DevStatusDialog), device(device), mainWindow(parent), statusBytes(bytes),
+    : DeviceDialog(statusHost(device, parent)), ui(new Ui_DevStatusDialog), statusBytes(bytes),
       needsFiscalized(needsFiscalized)
 {
     ui->setupUi(this);
-    if (mainWindow)
-        resize(scaledDialogSize(QSize(700, 650)));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    FrameWidgets widgets;
+    widgets.synCount = ui->lineSynCount;
+    widgets.close = ui->btnCancel;
+    widgets.controls = {ui->btnCancel, ui->btnOK};
+    setUpFrame(widgets);
 
     if (!statusBytes.isEmpty()) {
         ui->lineTextToBeParsed->hide();
@@ -101,7 +91,7 @@ QPixmap DevStatusDialog::indicatorPixmap(bool on)
 
 QString DevStatusDialog::deviceErrorText(int code) const
 {
-    return ::deviceErrorText(code, device.model);
+    return ::deviceErrorText(code, device().model);
 }
 
 void DevStatusDialog::clearStatus()
@@ -140,64 +130,44 @@ void DevStatusDialog::showStatus(bool offline)
     const int code = showFlags();
 
     QString deviceText;
-    if (code != 0 && device.model && device.model->ownErrorTexts && !offline) {
-        WSerial link(device);
-        if (link.openSelected()) {
-            startExchange(link);
-            deviceText = deviceOwnErrorText(link, device.model, code);
-            link.closePort();
-            exchanging = false;
-        }
+    if (code != 0 && device().model && device().model->ownErrorTexts && !offline) {
+        exchange(DeviceRequest::steps(QStringLiteral("174"), [&](WSerial &link) {
+            deviceText = deviceOwnErrorText(link, device().model, code);
+            return quint16(0);
+        }));
     }
     ui->editErrorCode->setPlainText(errorBoxText(code, deviceText));
 }
 
-void DevStatusDialog::startExchange(WSerial &link)
-{
-    synTotal = 0;
-    connect(&link, &WSerial::synCount, this, &DevStatusDialog::synCount);
-    exchanging = true;
-}
-
-void DevStatusDialog::synCount(int count)
-{
-    synTotal += count;
-    ui->lineSynCount->setText(tr("SYN Count") + QStringLiteral(": %1").arg(synTotal));
-}
-
 void DevStatusDialog::on_btnOK_clicked()
 {
-    if (!device.model)
+    if (!device().hasDevice())
         return;
-    WSerial link(device);
     clearStatus();
     setWindowTitle(tr("Get Device Status"));
-    ui->btnCancel->setEnabled(false);
-    ui->btnOK->setEnabled(false);
+    ui->labelStatus->clear();
 
-    if (link.openSelected()) {
-        startExchange(link);
-        ui->labelStatus->clear();
-        const quint16 result = link.transact(commandStatus, QByteArray(), false, true, nullptr,
-                                             nullptr, nullptr, true);
+    QString shown;
+    exchange(DeviceRequest::steps(QStringLiteral("74"), [&](WSerial &link) {
+        const quint16 result = link.transact(commandStatus, QByteArray(), false, true, nullptr, nullptr, nullptr, true);
         if (result != 0 && result != 204) {
-            ui->editErrorCode->setPlainText(link.resultText(result));
-        } else {
-            const qsizetype zero = link.answer.indexOf('\0');
-            statusBytes = zero < 0 ? link.answer : link.answer.left(zero);
-            // A device that answers 74 without data still sent its status
-            // bytes in the answer frame.
-            if (statusBytes.isEmpty())
-                statusBytes = link.statusBytes;
-            const int code = showFlags();
-            const QString deviceText = code != 0 ? deviceOwnErrorText(link, device.model, code) : QString();
-            ui->editErrorCode->setPlainText(errorBoxText(code, deviceText));
+            shown = link.resultText(result);
+            return result;
         }
-        link.closePort();
-        exchanging = false;
-    }
-    ui->btnCancel->setEnabled(true);
-    ui->btnOK->setEnabled(true);
+        const qsizetype zero = link.answer.indexOf('\0');
+        statusBytes = zero < 0 ? link.answer : link.answer.left(zero);
+        // A device that answers 74 without data still sent its status
+        // bytes in the answer frame.
+        if (statusBytes.isEmpty())
+            statusBytes = link.statusBytes;
+        const int code = showFlags();
+        const QString deviceText = code != 0 ? deviceOwnErrorText(link, device().model, code) : QString();
+        shown = errorBoxText(code, deviceText);
+        return result;
+    }));
+    // Nothing when the port did not open: the link said why.
+    if (!shown.isNull())
+        ui->editErrorCode->setPlainText(shown);
 }
 
 void DevStatusDialog::on_btnParseText_clicked()
@@ -210,34 +180,6 @@ void DevStatusDialog::on_btnParseText_clicked()
         setWindowTitle(tr("Parse Status From Text"));
         return;
     }
-    prompts()->information(QCoreApplication::applicationName(),
-                           tr("Invalid status bytes text format.") + QStringLiteral("\n\n")
-                               + tr("Must be the type of") + QStringLiteral(":\n[8880C08080B0]\n")
-                               + tr("or") + QStringLiteral("\n8880C08080B0"),
-                           Prompts::Ok);
-}
-
-void DevStatusDialog::on_btnCancel_clicked()
-{
-    reject();
-}
-
-void DevStatusDialog::stopExchange()
-{
-    // Only a running exchange is stopped; a stop left behind by an idle
-    // dialog would make the next port opening fail without a word.
-    if (exchanging)
-        stopRequested = true;
-}
-
-void DevStatusDialog::reject()
-{
-    stopExchange();
-    QDialog::reject();
-}
-
-void DevStatusDialog::closeEvent(QCloseEvent *event)
-{
-    stopExchange();
-    QDialog::closeEvent(event);
+    information(tr("Invalid status bytes text format.") + QStringLiteral("\n\n") + tr("Must be the type of")
+                + QStringLiteral(":\n[8880C08080B0]\n") + tr("or") + QStringLiteral("\n8880C08080B0"));
 }

@@ -2,19 +2,18 @@
 // Explains the six status bytes of a device answer and the device's error
 // code; asks the selected device for fresh ones, or decodes typed ones.
 
-#include "catalogue/devicecontext.h"
+#include "link/devicedialog.h"
 
 #include <QByteArray>
-#include <QDialog>
 
 #include <memory>
 
-class QCloseEvent;
 class QPixmap;
 class Ui_DevStatusDialog;
-class WSerial;
 
-class DevStatusDialog : public QDialog
+// On the device-dialog frame: Get Status is its one action; Close and the
+// busy count are the frame's.
+class DevStatusDialog : public DeviceDialog
 {
     Q_OBJECT
 public:
@@ -34,17 +33,9 @@ public:
     // The image of a lit or unlit indicator.
     static QPixmap indicatorPixmap(bool on);
 
-public slots:
-    void synCount(int count);
-    void reject() override;
-
 private slots:
     void on_btnParseText_clicked();
     void on_btnOK_clicked();
-    void on_btnCancel_clicked();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void clearStatus();
@@ -52,15 +43,8 @@ private:
     int showFlags();
     // The error box text: the code, the device's or the program's text, the note.
     QString errorBoxText(int code, const QString &deviceText) const;
-    void startExchange(WSerial &link);
-    void stopExchange();
 
     std::unique_ptr<Ui_DevStatusDialog> ui;
-    DeviceContext device;
-    QWidget *mainWindow;
     QByteArray statusBytes;
     bool needsFiscalized;
-    int synTotal = 0;
-    // An exchange with the device runs; only then does closing stop the link.
-    bool exchanging = false;
 };

@@ -2,7 +2,10 @@
 #include "link/devstatusdialog.h"
 #include "link/linkfeedback.h"
 
+#include <QDesktopServices>
+#include <QFileDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -114,4 +117,67 @@ void MessageBoxPrompts::showStatus(const DeviceContext &device, const QByteArray
 {
     DevStatusDialog dialog(device, status, needsFiscalized, parent);
     dialog.exec();
+}
+
+void MessageBoxPrompts::setUpChooser(QFileDialog &dialog, const ChooserRequest &request)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    switch (request.kind) {
+    case ChooserRequest::OpenFile:
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        break;
+    case ChooserRequest::SaveFile:
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        break;
+    case ChooserRequest::Folder:
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly, true);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        break;
+    }
+    if (!request.filter.isEmpty())
+        dialog.setNameFilter(request.filter);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (request.suffixFollowsFilter) {
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
+            const QString suffix = ChooserRequest::suffixOfFilter(filter);
+            if (!suffix.isEmpty())
+                dialog.setDefaultSuffix(suffix);
+        });
+    }
+    dialog.setDirectory(ChooserRequest::startFolder(request.start));
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    dialog.setSidebarUrls(request.sidebar());
+    const std::pair<QFileDialog::DialogLabel, const QString *> labels[] = {
+        {QFileDialog::Accept, &request.acceptText},
+        {QFileDialog::Reject, &request.rejectText},
+        {QFileDialog::FileName, &request.fileLabel},
+        {QFileDialog::FileType, &request.typeLabel},
+    };
+    for (const auto &[label, text] : labels) {
+        if (!text->isEmpty())
+            dialog.setLabelText(label, *text);
+    }
+    dialog.setWindowTitle(request.title);
+}
+
+QString MessageBoxPrompts::choose(const ChooserRequest &request)
+{
+    // The parent may go while the dialog runs, and take the dialog with it.
+    QPointer<QFileDialog> dialog = new QFileDialog(request.parent);
+    setUpChooser(*dialog, request);
+    const int result = dialog->exec();
+    if (!dialog)
+        return QString();
+    const QString chosen = result == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
+    delete dialog;
+    return chosen;
+}
+
+bool MessageBoxPrompts::openUrl(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
 }

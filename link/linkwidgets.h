@@ -5,6 +5,7 @@
 
 #include "link/prompts.h"
 
+class QFileDialog;
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
@@ -18,10 +19,17 @@ TextSink *linkText(QPlainTextEdit *view);
 ProgressSink *linkProgress(QProgressBar *bar);
 LinkFeedback *linkFeedback(QProgressDialog *dialog);
 
-// Prompts as QMessageBox, without a parent; the app installs it at start.
+// Prompts as widgets: QMessageBox without a parent, the program's own file
+// dialog, the desktop's opener and the status dialog. The password and code
+// prompts are the shell's (it derives from this); here they stay cancelled.
 class MessageBoxPrompts : public Prompts
 {
 public:
+    QString choose(const ChooserRequest &request) override;
+    bool openUrl(const QUrl &url) override;
+    // The file dialog a request describes, before it is shown.
+    static void setUpChooser(QFileDialog &dialog, const ChooserRequest &request);
+
     Button information(const QString &title, const QString &text, Buttons buttons = Ok,
                        Button defaultButton = NoButton) override;
     Button critical(const QString &title, const QString &text, Buttons buttons = Ok,

@@ -2,7 +2,42 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QStandardPaths>
 #include <QUrl>
+
+QList<QUrl> ChooserRequest::systemPlaces()
+{
+    QList<QUrl> places;
+    for (auto location : {QStandardPaths::DesktopLocation, QStandardPaths::DocumentsLocation,
+                          QStandardPaths::HomeLocation, QStandardPaths::TempLocation})
+        places << QUrl::fromLocalFile(QStandardPaths::writableLocation(location));
+    return places;
+}
+
+QList<QUrl> ChooserRequest::sidebar() const
+{
+    QList<QUrl> urls = systemPlaces();
+    for (const QString &place : places)
+        urls << QUrl::fromLocalFile(place);
+    return urls;
+}
+
+QString ChooserRequest::suffixOfFilter(const QString &filter)
+{
+    const int dot = filter.indexOf(QLatin1String("*."));
+    if (dot < 0)
+        return QString();
+    QString suffix;
+    for (int i = dot + 2; i < filter.size() && filter.at(i).isLetterOrNumber(); ++i)
+        suffix += filter.at(i);
+    return suffix;
+}
+
+QString ChooserRequest::startFolder(const QString &start)
+{
+    return start.startsWith(QLatin1String("\\\\")) ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)
+                                                    : start;
+}
 
 Prompts::Button Prompts::defaultAnswer(const char *kind, const QString &title, const QString &text,
                                        Buttons buttons, Button defaultButton)

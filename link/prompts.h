@@ -7,17 +7,18 @@
 // and prompt counts as cancelled, and nothing is opened or shown, as a
 // headless run would have it.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 class QByteArray;
-class QUrl;
 class QWidget;
 struct DeviceContext;
 
 // What a file or folder chooser asks for. The chooser is the program's own,
 // not the desktop's native one; its side bar starts with the desktop,
-// documents, home and temporary folders.
+// documents, home and temporary folders (systemPlaces).
 struct ChooserRequest
 {
     enum Kind {
@@ -34,6 +35,23 @@ struct ChooserRequest
     QString defaultSuffix;
     QStringList places;     // the side bar's further places, in this order
     QString acceptText;     // the accept button; empty keeps the chooser's own
+    // The other button and the labels as the caller translates them; an
+    // empty one keeps the chooser's own.
+    QString rejectText;
+    QString fileLabel;
+    QString typeLabel;
+    // The default suffix follows the filter the user chooses ("*.csv": csv).
+    bool suffixFollowsFilter = false;
+
+    // The desktop, documents, home and temporary folders.
+    static QList<QUrl> systemPlaces();
+    // The side bar: systemPlaces, then places.
+    QList<QUrl> sidebar() const;
+    // The folder a start opens in: a network path opens on the desktop.
+    static QString startFolder(const QString &start);
+    // The extension of a filter's first pattern: "XML files (*.xml)" gives
+    // "xml"; "All files (*.*)" and a filter without a pattern give "".
+    static QString suffixOfFilter(const QString &filter);
 };
 
 class Prompts

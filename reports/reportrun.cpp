@@ -1,6 +1,6 @@
 #include "reports/reportrun.h"
 
-#include "app/choosers.h"
+#include "link/prompts.h"
 #include "app/sdhelper.h"
 #include "catalogue/countryprofile.h"
 #include "catalogue/devicecontext.h"
@@ -84,7 +84,7 @@ ReportOutcome runReport(WSerial &link, const ReportRequest &request, const Repor
     if (run.open)
         run.open(url);
     else
-        choosers().openUrl(url);
+        prompts()->openUrl(url);
     return out;
 }
 

@@ -31,7 +31,7 @@ struct ReportRun
     // The text to the file, which the writer may rename after asking the user.
     // Default: CSdHelper::saveTextToFile at the device's line width.
     std::function<quint16(const QByteArray &text, QString &path)> saveText;
-    // The written file to the desktop. Default: the choosers' opener.
+    // The written file to the desktop. Default: the prompts' opener.
     std::function<bool(const QUrl &url)> open;
 };
 

@@ -3,6 +3,7 @@
 #include "catalogue/countryrules.h"
 #include "catalogue/ecrfirmpars.h"
 #include "document/slotrecords.h"
+#include "link/prompts.h"
 #include "link/wserial.h"
 #include "tables/articlecodecs.h"
 #include "tables/buyercodecs.h"
@@ -1011,7 +1012,7 @@ quint16 TableDrivers::progLines()
         // Albanian devices want the action, control and service codes with the session.
         if (c.isCountry(Country::Albania)) {
             QString action, control, service;
-            if (m_codecs.prompts().codes(&action, &control, &service))
+            if (prompts()->codes(&action, &control, &service))
                 data += c.encode(action) + ',' + c.encode(control) + '\t' + c.encode(service);
             else
                 result = ResultUserBreak;

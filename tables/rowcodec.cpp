@@ -85,17 +85,6 @@ void DocRowTable::setRowEditor(int row, const RowEditor &editor)
         editors[row] = editor;
 }
 
-CodecPrompts::~CodecPrompts() = default;
-
-bool CodecPrompts::password(QString *text)
-{
-    if (text)
-        text->clear();
-    return false;
-}
-
-bool CodecPrompts::codes(QString *, QString *, QString *) { return false; }
-
 RowCodecs::RowCodecs(doc::LabelLists *lists)
     : labels(lists ? *lists : m_ownLabels),
       paymentLabels(labels.paymentLabels),
@@ -120,14 +109,6 @@ void RowCodecs::setContextSource(std::function<DeviceContext()> source)
 DeviceContext RowCodecs::context() const
 {
     return m_context ? m_context() : DeviceContext();
-}
-
-void RowCodecs::setPrompts(CodecPrompts *p) { m_prompts = p; }
-
-CodecPrompts &RowCodecs::prompts() const
-{
-    static CodecPrompts headless;
-    return m_prompts ? *m_prompts : headless;
 }
 
 void RowCodecs::countError(int result)

@@ -12,7 +12,7 @@
 //   - the table of a tab: RowCodecs::table(t), null while the tab is not shown;
 //   - country, firm, current model, code page: RowCodecs::context(), the
 //     shell's DeviceContext;
-//   - password and code questions: RowCodecs::prompts().
+//   - password and code questions: the program's prompts (link/prompts.h).
 
 #include "catalogue/devicecontext.h"
 #include "document/doctable.h"
@@ -121,18 +121,6 @@ protected:
     QString rowMark(int row) const override;
 };
 
-// Questions a codec asks the user. The default answers as a headless run
-// would: every question is cancelled.
-class CodecPrompts
-{
-public:
-    virtual ~CodecPrompts();
-    // The password dialog; false when it was closed without OK.
-    virtual bool password(QString *text);
-    // The Albanian codes dialog (action, control and service code); false when not accepted.
-    virtual bool codes(QString *action, QString *control, QString *service);
-};
-
 // The most data one command frame carries; the link refuses more with 1208.
 constexpr int maxCommandData = 219;
 constexpr quint16 ResultWrite = 1208;
@@ -184,10 +172,6 @@ public:
     // codecs see no slots and no device.
     void setContextSource(std::function<DeviceContext()> source);
     DeviceContext context() const;
-
-    // Not owned; null restores the headless default.
-    void setPrompts(CodecPrompts *p);
-    CodecPrompts &prompts() const;
 
     // Adds 1 to errorCount unless the result is 200, 201 or 215 (0 is counted too).
     void countError(int result);
@@ -248,7 +232,6 @@ public:
 private:
     std::array<RowTable *, doc::DocTableCount> m_tables{};
     std::function<DeviceContext()> m_context;
-    CodecPrompts *m_prompts = nullptr;
 };
 
 } // namespace tbl

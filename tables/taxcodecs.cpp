@@ -2,6 +2,7 @@
 
 #include "catalogue/countryrules.h"
 #include "catalogue/ecrfirmpars.h"
+#include "link/prompts.h"
 #include "link/wserial.h"
 
 #include <QCoreApplication>
@@ -219,12 +220,12 @@ quint16 progTaxRates(RowCodecs &codecs, WSerial &link, int row, bool show)
     const QString operation = c.model->operationPassword();
     if (!operation.isEmpty()) {
         QString typed;
-        if (!codecs.prompts().password(&typed))
+        if (!prompts()->password(&typed))
             r = ResultUserBreak;
         else if (typed != operation)
             r = ResultWrongPassword;
     } else if (c.isCountry(Country::Romania) && c.firm == 0) {
-        if (remembered.isEmpty() && !codecs.prompts().password(&remembered))
+        if (remembered.isEmpty() && !prompts()->password(&remembered))
             r = ResultUserBreak;
         data = c.encode(remembered) + ',';
     }

@@ -2,6 +2,7 @@
 
 #include "catalogue/countryrules.h"
 #include "catalogue/ecrfirmpars.h"
+#include "link/prompts.h"
 #include "link/wserial.h"
 
 #include <QCoreApplication>
@@ -107,7 +108,7 @@ quint16 openLineSession(RowCodecs &codecs, WSerial &link, const DeviceContext &c
     QByteArray data = "S";
     if (c.isCountry(Country::Albania)) {
         QString action, control, service;
-        if (!codecs.prompts().codes(&action, &control, &service))
+        if (!prompts()->codes(&action, &control, &service))
             return ResultUserBreak;
         data += c.encode(action) + ',' + c.encode(control) + '\t' + c.encode(service);
     }
@@ -130,7 +131,7 @@ quint16 linePassword(RowCodecs &codecs, const DeviceContext &c, int row, QByteAr
         return ResultOk;
     QString typed;
     if (!c.model->operationPassword().isEmpty()) {
-        if (!codecs.prompts().password(&typed))
+        if (!prompts()->password(&typed))
             return ResultUserBreak;
         return typed == c.model->operationPassword() ? quint16(ResultOk)
                                                      : quint16(ResultWrongPassword);
@@ -138,7 +139,7 @@ quint16 linePassword(RowCodecs &codecs, const DeviceContext &c, int row, QByteAr
     if (!c.isCountry(Country::Romania) || c.firm != 0)
         return ResultOk;
     if (remembered->isEmpty()) {
-        if (!codecs.prompts().password(&typed))
+        if (!prompts()->password(&typed))
             return ResultUserBreak;
         *remembered = typed;
     }

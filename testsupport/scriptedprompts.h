@@ -1,8 +1,9 @@
 #pragma once
-// The message boxes of a window under test: what was shown and asked, and the
-// answer every question gets.
+// The message boxes, choosers and prompts of a window under test: what was
+// shown and asked, and the answers the user gives.
 #include "link/prompts.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QStringList>
 
@@ -28,9 +29,31 @@ struct ScriptedPrompts : Prompts
         defaults.append(defaultButton);
         return answer;
     }
+    QString choose(const ChooserRequest &request) override
+    {
+        choosers.append(request);
+        return chosenPaths.isEmpty() ? QString() : chosenPaths.takeFirst();
+    }
+    bool password(QString *text) override
+    {
+        ++passwordsAsked;
+        if (typedPassword.isNull())
+            return false;
+        *text = typedPassword;
+        return true;
+    }
+    void showStatus(const DeviceContext &, const QByteArray &status, bool, QWidget *) override
+    {
+        statusShown.append(status);
+    }
     QStringList shown;
     QStringList asked;
     QList<Button> defaults;
+    QList<QByteArray> statusShown;   // the status dialogs opened, by their bytes
+    QStringList chosenPaths;         // what the choosers answer, in turn; used up: cancelled
+    QList<ChooserRequest> choosers;  // what every chooser asked
+    QString typedPassword;           // what the user types at every password prompt; null: cancelled
+    int passwordsAsked = 0;
     Button answer = No;
     // Runs while an information box is up (what the user could do meanwhile).
     std::function<void()> whileShown;

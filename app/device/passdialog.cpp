@@ -1,9 +1,8 @@
 #include "app/device/passdialog.h"
-#include "app/shellstate.h"
 
 #include "link/dpiscale.h"
-#include "catalogue/devicecodec.h"
 
+#include <QApplication>
 #include <QLineEdit>
 
 namespace {
@@ -19,13 +18,6 @@ void scaleToScreen(QDialog *dialog, DpiScale *scale, int width, int height)
 void dropHelpButton(QDialog *dialog)
 {
     dialog->setWindowFlags(dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
-}
-
-// Texts typed for the device, in the device's code page.
-QByteArray deviceBytes(const QString &text)
-{
-    const DeviceCodec *codec = deviceContext().codec;
-    return (codec ? codec : latin1DeviceCodec())->fromUnicode(text);
 }
 
 } // namespace
@@ -58,28 +50,30 @@ CodesDialog::~CodesDialog() = default;
 
 void CodesDialog::on_btnOK_clicked()
 {
-    actionCode = deviceBytes(editActionCode->text());
-    controlCode = deviceBytes(editControlCode->text());
-    serviceCode = deviceBytes(editServiceCode->text());
+    actionCode = editActionCode->text();
+    controlCode = editControlCode->text();
+    serviceCode = editServiceCode->text();
     accept();
 }
 
-bool DialogSecretPrompts::askPassword(QString &password)
+bool DialogPrompts::password(QString *text)
 {
-    PassDialog dialog(parent, scale);
+    DpiScale screen;
+    PassDialog dialog(QApplication::activeWindow(), &screen);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    password = dialog.password;
+    *text = dialog.password;
     return true;
 }
 
-bool DialogSecretPrompts::askCodes(QByteArray &actionCode, QByteArray &controlCode, QByteArray &serviceCode)
+bool DialogPrompts::codes(QString *action, QString *control, QString *service)
 {
-    CodesDialog dialog(parent, scale);
+    DpiScale screen;
+    CodesDialog dialog(QApplication::activeWindow(), &screen);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    actionCode = dialog.actionCode;
-    controlCode = dialog.controlCode;
-    serviceCode = dialog.serviceCode;
+    *action = dialog.actionCode;
+    *control = dialog.controlCode;
+    *service = dialog.serviceCode;
     return true;
 }

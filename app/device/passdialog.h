@@ -1,7 +1,7 @@
 #pragma once
 // The password and additional-codes prompts.
 
-#include "app/device/secretprompts.h"
+#include "link/linkwidgets.h"
 #include "ui_codesdialog.h"
 #include "ui_passdialog.h"
 
@@ -32,9 +32,10 @@ public:
     explicit CodesDialog(QWidget *parent = nullptr, DpiScale *scale = nullptr);
     ~CodesDialog() override;
 
-    QByteArray actionCode;
-    QByteArray controlCode;
-    QByteArray serviceCode;
+    // As typed; the caller puts them in the device's code page.
+    QString actionCode;
+    QString controlCode;
+    QString serviceCode;
 
 public slots:
     void on_btnOK_clicked();
@@ -43,15 +44,11 @@ private:
     QWidget *parentWindow;
 };
 
-// The prompts as these dialogs, modal to the given window.
-class DialogSecretPrompts : public SecretPrompts
+// The program's prompts: the widget ones, with the password and codes asked
+// by these dialogs, modal to the window that is active when they are asked.
+class DialogPrompts : public MessageBoxPrompts
 {
 public:
-    DialogSecretPrompts(QWidget *parent, DpiScale *scale) : parent(parent), scale(scale) {}
-    bool askPassword(QString &password) override;
-    bool askCodes(QByteArray &actionCode, QByteArray &controlCode, QByteArray &serviceCode) override;
-
-private:
-    QWidget *parent;
-    DpiScale *scale;
+    bool password(QString *text) override;
+    bool codes(QString *action, QString *control, QString *service) override;
 };

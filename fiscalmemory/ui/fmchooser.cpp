@@ -1,8 +1,6 @@
 #include "fiscalmemory/ui/fmchooser.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
-#include <QStandardPaths>
 
 namespace {
 
@@ -19,68 +17,36 @@ QString withAllFiles(const char *first)
     return windowText(first) + QLatin1String(";;") + windowText(QT_TRANSLATE_NOOP("QMainWindow", "All files (*.*)"));
 }
 
-class ModalRunner : public FmChooserRunner
+// The side bar's places after the system ones: start as it is, then the main
+// window's folders when there is one.
+QStringList sidePlaces(const QString &start, const std::optional<FmSideFolders> &folders)
 {
-public:
-    QString run(QFileDialog &dialog) override
-    {
-        QPointer<QFileDialog> alive(&dialog);
-        const int result = dialog.exec();
-        // The owner may have gone while the dialog ran.
-        if (!alive || result != QDialog::Accepted)
-            return QString();
-        return dialog.selectedFiles().value(0);
+    QStringList places{start};
+    if (folders) {
+        places << folders->datFileDir << folders->xlsFileDir;
+        if (!folders->lastUsedDir.isEmpty())
+            places << folders->lastUsedDir;
     }
-};
-
-ModalRunner modalRunner;
-FmChooserRunner *installedRunner = nullptr;
-
-bool isNetworkPath(const QString &path)
-{
-    return path.startsWith(QLatin1String("\\\\"));
+    return places;
 }
 
 } // namespace
 
 QList<QUrl> fmSidebarPlaces(const QString &start, const std::optional<FmSideFolders> &folders)
 {
-    QList<QUrl> places;
-    for (auto location : {QStandardPaths::DesktopLocation, QStandardPaths::DocumentsLocation,
-                          QStandardPaths::HomeLocation, QStandardPaths::TempLocation})
-        places << QUrl::fromLocalFile(QStandardPaths::writableLocation(location));
-    places << QUrl::fromLocalFile(start);
-    if (folders) {
-        places << QUrl::fromLocalFile(folders->datFileDir) << QUrl::fromLocalFile(folders->xlsFileDir);
-        if (!folders->lastUsedDir.isEmpty())
-            places << QUrl::fromLocalFile(folders->lastUsedDir);
-    }
-    return places;
+    ChooserRequest r;
+    r.places = sidePlaces(start, folders);
+    return r.sidebar();
 }
 
 QString fmStartDirectory(const QString &start)
 {
-    return isNetworkPath(start) ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) : start;
-}
-
-FmChooserRunner &fmChooserRunner()
-{
-    return installedRunner ? *installedRunner : modalRunner;
-}
-
-void setFmChooserRunner(FmChooserRunner *runner)
-{
-    installedRunner = runner;
+    return ChooserRequest::startFolder(start);
 }
 
 FmChooser::FmChooser(QWidget *owner, std::optional<FmSideFolders> folders)
     : owner_(owner), folders_(std::move(folders))
 {
-}
-
-FmChooser::~FmChooser()
-{
-    delete fileDialog_;
 }
 
 QString FmChooser::chooseFile(const QString &start, bool binKind)
@@ -100,57 +66,40 @@ QString FmChooser::chooseSaveFile(const QString &start, const QString &fileName)
 
 QString FmChooser::choose(FmChooserKind kind, const QString &start, const QString &fileName)
 {
-    delete fileDialog_;
-    auto *dialog = new QFileDialog(owner_, QString(), QString(), QString());
-    fileDialog_ = dialog;
-    // The dialog goes when the chooser ends, whatever happens in it.
-    struct Drop {
-        QPointer<QFileDialog> &held;
-        ~Drop() { delete held; }
-    } drop{fileDialog_};
+    return prompts()->choose(request(kind, start, fileName));
+}
 
-    dialog->setOption(QFileDialog::DontUseNativeDialog, true);
-    QString title;
+ChooserRequest FmChooser::request(FmChooserKind kind, const QString &start, const QString &fileName) const
+{
+    ChooserRequest r;
+    r.parent = owner_;
     switch (kind) {
     case FmChooserKind::BinFile:
-        dialog->setNameFilter(withAllFiles(QT_TRANSLATE_NOOP("QMainWindow", "BIN files (*.bin)")));
-        dialog->setDefaultSuffix(QStringLiteral("bin"));
-        dialog->setFileMode(QFileDialog::ExistingFile);
-        dialog->setAcceptMode(QFileDialog::AcceptOpen);
-        title = windowText(QT_TRANSLATE_NOOP("QMainWindow", "Import"));
+        r.kind = ChooserRequest::OpenFile;
+        r.filter = withAllFiles(QT_TRANSLATE_NOOP("QMainWindow", "BIN files (*.bin)"));
+        r.defaultSuffix = QStringLiteral("bin");
+        r.title = windowText(QT_TRANSLATE_NOOP("QMainWindow", "Import"));
         break;
     case FmChooserKind::TextFile:
     case FmChooserKind::SaveTextFile:
-        dialog->setNameFilter(withAllFiles(QT_TRANSLATE_NOOP("QMainWindow", "Text files (*.txt)")));
-        dialog->setDefaultSuffix(QStringLiteral("txt"));
-        title = QCoreApplication::translate("QDialog", "Select File");
-        if (kind == FmChooserKind::TextFile) {
-            dialog->setFileMode(QFileDialog::ExistingFile);
-            dialog->setAcceptMode(QFileDialog::AcceptOpen);
-        } else {
-            dialog->setFileMode(QFileDialog::AnyFile);
-            dialog->setAcceptMode(QFileDialog::AcceptSave);
-        }
+        r.kind = kind == FmChooserKind::TextFile ? ChooserRequest::OpenFile : ChooserRequest::SaveFile;
+        r.filter = withAllFiles(QT_TRANSLATE_NOOP("QMainWindow", "Text files (*.txt)"));
+        r.defaultSuffix = QStringLiteral("txt");
+        r.title = QCoreApplication::translate("QDialog", "Select File");
         break;
     case FmChooserKind::Folder:
-        dialog->setFileMode(QFileDialog::Directory);
-        dialog->setOption(QFileDialog::ShowDirsOnly, true);
-        dialog->setAcceptMode(QFileDialog::AcceptOpen);
-        title = windowText(QT_TRANSLATE_NOOP("QMainWindow", "Select Folder"));
+        r.kind = ChooserRequest::Folder;
+        r.title = windowText(QT_TRANSLATE_NOOP("QMainWindow", "Select Folder"));
         break;
     }
-    dialog->setDirectory(fmStartDirectory(start));
-    if (!fileName.isEmpty())
-        dialog->selectFile(fileName);
-    dialog->setSidebarUrls(fmSidebarPlaces(start, folders_));
-    const char *accept = kind == FmChooserKind::SaveTextFile ? QT_TRANSLATE_NOOP("QMainWindow", "Save")
-                                                             : QT_TRANSLATE_NOOP("QMainWindow", "Open");
-    dialog->setLabelText(QFileDialog::Accept, windowText(accept));
-    dialog->setLabelText(QFileDialog::Reject, windowText(QT_TRANSLATE_NOOP("QMainWindow", "Cancel")));
+    r.start = start;
+    r.fileName = fileName;
+    r.places = sidePlaces(start, folders_);
+    r.acceptText = windowText(kind == FmChooserKind::SaveTextFile ? QT_TRANSLATE_NOOP("QMainWindow", "Save")
+                                                                  : QT_TRANSLATE_NOOP("QMainWindow", "Open"));
+    r.rejectText = windowText(QT_TRANSLATE_NOOP("QMainWindow", "Cancel"));
     const QString colon(QLatin1Char(':'));
-    dialog->setLabelText(QFileDialog::FileName, windowText(QT_TRANSLATE_NOOP("QMainWindow", "File")) + colon);
-    dialog->setLabelText(QFileDialog::FileType, windowText(QT_TRANSLATE_NOOP("QMainWindow", "Files of type")) + colon);
-    dialog->setWindowTitle(title);
-
-    return fmChooserRunner().run(*dialog);
+    r.fileLabel = windowText(QT_TRANSLATE_NOOP("QMainWindow", "File")) + colon;
+    r.typeLabel = windowText(QT_TRANSLATE_NOOP("QMainWindow", "Files of type")) + colon;
+    return r;
 }

@@ -1,17 +1,16 @@
 #pragma once
 // The file and folder choosers of the fiscal-memory windows: the program's
-// own non-native file dialog with fixed side-bar places and its own texts.
-// Each window keeps one FmChooser, which holds at most one dialog at a time
-// and none between uses.
+// own non-native file dialog with fixed side-bar places and its own texts,
+// asked of the program's prompts.
+
+#include "link/prompts.h"
 
 #include <QList>
-#include <QPointer>
 #include <QString>
 #include <QUrl>
 
 #include <optional>
 
-class QFileDialog;
 class QWidget;
 
 // The main window's folders offered in the side bar.
@@ -35,25 +34,11 @@ QList<QUrl> fmSidebarPlaces(const QString &start, const std::optional<FmSideFold
 // Where a chooser opens: a network path (\\host\...) opens on the desktop.
 QString fmStartDirectory(const QString &start);
 
-// Shows a built chooser dialog and answers with the chosen path, "" for none.
-class FmChooserRunner
-{
-public:
-    virtual ~FmChooserRunner() = default;
-    virtual QString run(QFileDialog &dialog) = 0;
-};
-// The modal dialog by default; setFmChooserRunner(nullptr) restores it.
-FmChooserRunner &fmChooserRunner();
-void setFmChooserRunner(FmChooserRunner *runner);
-
 class FmChooser
 {
 public:
     // owner: the window the dialogs belong to; folders: none without a main window.
     explicit FmChooser(QWidget *owner, std::optional<FmSideFolders> folders = std::nullopt);
-    ~FmChooser();
-    FmChooser(const FmChooser &) = delete;
-    FmChooser &operator=(const FmChooser &) = delete;
 
     // The chosen path, or "" when the user cancels or picks nothing.
     QString chooseFile(const QString &start, bool binKind);
@@ -61,13 +46,12 @@ public:
     // fileName, when given, is offered in the name field.
     QString chooseSaveFile(const QString &start, const QString &fileName = QString());
     QString choose(FmChooserKind kind, const QString &start, const QString &fileName = QString());
+    // What choose asks of the prompts.
+    ChooserRequest request(FmChooserKind kind, const QString &start, const QString &fileName = QString()) const;
 
     void setFolders(std::optional<FmSideFolders> folders) { folders_ = std::move(folders); }
-    // The dialog of the chooser that runs now; null between uses.
-    QFileDialog *fileDialog() const { return fileDialog_; }
 
 private:
     QWidget *owner_;
     std::optional<FmSideFolders> folders_;
-    QPointer<QFileDialog> fileDialog_;
 };

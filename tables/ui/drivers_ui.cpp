@@ -5,7 +5,7 @@
 #include "document/cells.h"
 #include "document/documentview.h"
 #include "document/wtablewidget.h"
-#include "link/wserial.h"
+#include "link/devicesession.h"
 
 #include <QCoreApplication>
 #include <QProgressDialog>
@@ -25,22 +25,17 @@ WindowDriverHost::~WindowDriverHost()
 
 WSerial *WindowDriverHost::openLink()
 {
-    const DeviceContext d = device ? device() : DeviceContext();
-    if (!d.hasDevice())
-        return nullptr;
-    m_link = std::make_unique<WSerial>(d);
-    if (!m_link->openSelected()) {
-        m_link.reset();
+    m_session = std::make_unique<DeviceSession>(device ? device() : DeviceContext());
+    if (!m_session->open()) {
+        m_session.reset();
         return nullptr;
     }
-    return m_link.get();
+    return m_session->link();
 }
 
 void WindowDriverHost::closeLink()
 {
-    if (m_link)
-        m_link->closePort();
-    m_link.reset();
+    m_session.reset();
 }
 
 void WindowDriverHost::emptyTable(DocTable t, bool clearLabels)

@@ -1,7 +1,7 @@
 #pragma once
 // The window's side of the table drivers: the main window's progress dialog,
-// its tables through the document view, the range fields and one link on the
-// current device slot per driver run.
+// its tables through the document view, the range fields and one device
+// session on the current device slot per driver run.
 
 #include "tables/drivers.h"
 
@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class DeviceSession;
 class QProgressDialog;
 class QWidget;
 
@@ -52,7 +53,7 @@ private:
     doc::DocumentView &m_view;
     QPointer<QProgressDialog> m_progress;
     QPointer<QWidget> m_parent;
-    std::unique_ptr<WSerial> m_link;
+    std::unique_ptr<DeviceSession> m_session;
     QElapsedTimer m_sinceUpdate;
 };
 

@@ -2,7 +2,6 @@
 // file writer and the program title.
 #include "app/appsettings.h"
 #include "app/dailylog.h"
-#include "app/choosers.h"
 #include "app/sdhelper.h"
 #include "app/secretstore.h"
 #include "app/shellrules.h"
@@ -50,7 +49,7 @@ public:
 
 // Answers the questions and choosers as a test script says and records
 // what was asked.
-class ScriptedPrompts : public Prompts, public Choosers
+class ScriptedPrompts : public Prompts
 {
 public:
     QList<Button> answers;
@@ -58,6 +57,7 @@ public:
     QStringList told;
     QString chosenFile;
     int chooserCalls = 0;
+    ChooserRequest chooser;   // the last one asked
     Button question(const QString &, const QString &text, Buttons, Button def) override
     {
         asked << text;
@@ -68,9 +68,10 @@ public:
         told << text;
         return Ok;
     }
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &, const QString &) override
+    QString choose(const ChooserRequest &request) override
     {
         ++chooserCalls;
+        chooser = request;
         return chosenFile;
     }
     bool openUrl(const QUrl &) override { return true; }
@@ -146,7 +147,6 @@ void TestAppLogic::init()
     m_prompts.chosenFile.clear();
     m_prompts.chooserCalls = 0;
     setPrompts(&m_prompts);
-    setChoosers(&m_prompts);
     CDailyLog::instance().setFolder(QString());
     CDailyLog::instance().setClock({});
     deviceSlots.clear();
@@ -157,7 +157,6 @@ void TestAppLogic::cleanup()
 {
     clearSessionSecrets();
     setPrompts(nullptr);
-    setChoosers(nullptr);
     deviceSlots.clear();
     currentDeviceSlot = 0;
     for (const QString &name : QDir(m_dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -593,6 +592,11 @@ void TestAppLogic::saveExistingFileAskedNoThenCancelled()
     QCOMPARE(helper.saveTextToFile("1234567\tN\tnew\r\n", name, m_dir.path(), nullptr), 201);
     QCOMPARE(name, QString());
     QCOMPARE(m_prompts.chooserCalls, 1);
+    // A save chooser, which confirms overwriting, in the report's folder.
+    QCOMPARE(int(m_prompts.chooser.kind), int(ChooserRequest::SaveFile));
+    QCOMPARE(m_prompts.chooser.start, m_dir.path());
+    QCOMPARE(m_prompts.chooser.filter, QStringLiteral("Text files (*.txt);;All files (*.*)"));
+    QCOMPARE(m_prompts.chooser.defaultSuffix, QStringLiteral("txt"));
     QCOMPARE(readAll(f.fileName()), QByteArray("old"));
     QVERIFY(m_prompts.asked.first().startsWith("File " + f.fileName() + " already exists.\n"));
 }

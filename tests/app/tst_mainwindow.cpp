@@ -2,7 +2,6 @@
 // change of language, closing, change of country, style and the
 // application object's guard.
 #include "app/dailylog.h"
-#include "app/choosers.h"
 #include "app/documenthooks.h"
 #include "app/firmstyle.h"
 #include "app/secretstore.h"
@@ -47,7 +46,7 @@
 
 namespace {
 
-class Answers : public Prompts, public Choosers
+class Answers : public Prompts
 {
 public:
     QList<Button> answers;
@@ -65,10 +64,6 @@ public:
         return Ok;
     }
     Button information(const QString &, const QString &, Buttons, Button) override { return Ok; }
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &, const QString &) override
-    {
-        return QString();
-    }
     bool openUrl(const QUrl &url) override
     {
         opened << url;
@@ -202,7 +197,6 @@ void TestMainWindow::init()
     m_answers = Answers();
     m_document = CountingDocument();
     setPrompts(&m_answers);
-    setChoosers(&m_answers);
     setDocumentHooks(&m_document);
     currentFirm = 0;
     currentCountry = 6;
@@ -236,7 +230,6 @@ void TestMainWindow::cleanup()
     expressExit = false;
     deviceSlots.clear();
     setPrompts(nullptr);
-    setChoosers(nullptr);
     setDocumentHooks(nullptr);
     MainWindow::setConnectionSettingsRunner(nullptr);
     setDeviceRoot(QString());

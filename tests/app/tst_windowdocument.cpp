@@ -32,18 +32,6 @@ namespace {
 
 using Answers = ScriptedPrompts;
 
-// Answers the file dialogs in order; "" (cancel) once the list is used up.
-struct Files : doc::DocFileChooser
-{
-    QString chooseFile(QWidget *, const doc::FileDialogSpec &request) override
-    {
-        asked.append(request);
-        return answers.isEmpty() ? QString() : answers.takeFirst();
-    }
-    QStringList answers;
-    QList<doc::FileDialogSpec> asked;
-};
-
 } // namespace
 
 class TestWindowDocument : public QObject
@@ -64,9 +52,7 @@ private slots:
         s.setValue("LogFolder", m_dir.filePath("logs"));
         s.sync();
         m_answers = Answers();
-        m_files = Files();
         setPrompts(&m_answers);
-        doc::setDocFileChooser(&m_files);
         currentFirm = 0;
         currentCountry = 6;
         currentDeviceSlot = 0;
@@ -81,7 +67,6 @@ private slots:
         delete m_window;
         m_window = nullptr;
         deviceSlots.clear();
-        doc::setDocFileChooser(nullptr);
         setPrompts(nullptr);
         MainWindow::setConnectionSettingsRunner(nullptr);
     }
@@ -97,10 +82,10 @@ private slots:
         typeArticles({{"7", "Bread"}, {"12", "Milk"}});
         QVERIFY(m_window->documentChanged);
 
-        m_files.answers = {docFile()};
+        m_answers.chosenPaths = {docFile()};
         m_window->saveDoc();
-        QCOMPARE(m_files.asked.size(), 1);
-        QVERIFY(m_files.asked[0].save);
+        QCOMPARE(m_answers.choosers.size(), 1);
+        QCOMPARE(int(m_answers.choosers[0].kind), int(ChooserRequest::SaveFile));
         QVERIFY(QFile::exists(docFile()));
         QCOMPARE(ui->statusbar->currentMessage(), "Document saved: " + docFile());
         QVERIFY(!m_window->documentChanged);
@@ -108,18 +93,18 @@ private slots:
 
         // The name is kept: a second Save asks nothing, Save As asks again.
         m_window->saveDoc();
-        QCOMPARE(m_files.asked.size(), 1);
+        QCOMPARE(m_answers.choosers.size(), 1);
         m_window->saveDocAs();
-        QCOMPARE(m_files.asked.size(), 2);
+        QCOMPARE(m_answers.choosers.size(), 2);
 
         restartWindow();
         ui = m_window->form();
         QCOMPARE(ui->tableArticles->rowCount(), 0);
-        m_files = Files();
-        m_files.answers = {docFile()};
+        m_answers.choosers.clear();
+        m_answers.chosenPaths = {docFile()};
         m_window->openDoc();
-        QCOMPARE(m_files.asked.size(), 1);
-        QVERIFY(m_files.asked[0].existingOnly);
+        QCOMPARE(m_answers.choosers.size(), 1);
+        QCOMPARE(int(m_answers.choosers[0].kind), int(ChooserRequest::OpenFile));
         QCOMPARE(ui->tableArticles->rowCount(), 2);
         QCOMPARE(ui->tableArticles->item(0, 0)->text(), QStringLiteral("7"));
         QCOMPARE(ui->tableArticles->item(0, 1)->text(), QStringLiteral("Bread"));
@@ -147,12 +132,12 @@ private slots:
         const QString quit = QStringLiteral("Do you want to quit current document?");
         QCOMPARE(m_answers.asked, (QStringList{quit, quit}));
         QCOMPARE(m_answers.defaults, (QList<Prompts::Button>{Prompts::No, Prompts::No}));
-        QVERIFY(m_files.asked.isEmpty());
+        QVERIFY(m_answers.choosers.isEmpty());
         QCOMPARE(ui->tableArticles->rowCount(), 1);
 
         // A cancelled save writes nothing and the work stays unsaved.
         m_window->saveDoc();
-        QCOMPARE(m_files.asked.size(), 1);
+        QCOMPARE(m_answers.choosers.size(), 1);
         QVERIFY(!QFile::exists(docFile()));
         QVERIFY(m_window->documentChanged);
         QVERIFY(ui->statusbar->currentMessage().isEmpty());
@@ -163,7 +148,7 @@ private slots:
         junk.write("not a document");
         junk.close();
         m_answers.answer = Prompts::Yes;
-        m_files.answers = {junk.fileName()};
+        m_answers.chosenPaths = {junk.fileName()};
         m_window->openDoc();
         QCOMPARE(m_answers.shown.size(), 1);
         QCOMPARE(ui->tableArticles->rowCount(), 1);
@@ -171,14 +156,14 @@ private slots:
 
         // Closing with changes: "Yes" saves before closing, under a new name
         // (the file that failed to open is not the document's).
-        m_files.asked.clear();
-        m_files.answers = {docFile()};
+        m_answers.choosers.clear();
+        m_answers.chosenPaths = {docFile()};
         m_answers.asked.clear();
         QCloseEvent close;
         QCoreApplication::sendEvent(m_window, &close);
         QCOMPARE(m_answers.asked, QStringList{"The document has been changed.\nDo you want to save it?"});
         QVERIFY(close.isAccepted());
-        QCOMPARE(m_files.asked.size(), 1);
+        QCOMPARE(m_answers.choosers.size(), 1);
         QVERIFY(QFile::exists(docFile()));
     }
 
@@ -191,12 +176,12 @@ private slots:
         startWindow();
         Ui_MainWindow *ui = m_window->form();
         typeArticles({{"1", "Old"}});
-        m_files.answers = {docFile()};
+        m_answers.chosenPaths = {docFile()};
         m_window->saveDoc();
-        QCOMPARE(m_files.asked.size(), 1);
-        const doc::FileDialogSpec first = m_files.asked[0];
-        QVERIFY2(first.startFolder != "/" && QFileInfo(first.startFolder).isDir(), qPrintable(first.startFolder));
-        QCOMPARE(QFileInfo(first.selectedFile).absolutePath(), QFileInfo(first.startFolder).absoluteFilePath());
+        QCOMPARE(m_answers.choosers.size(), 1);
+        const ChooserRequest first = m_answers.choosers[0];
+        QVERIFY2(first.start != "/" && QFileInfo(first.start).isDir(), qPrintable(first.start));
+        QCOMPARE(QFileInfo(first.fileName).absolutePath(), QFileInfo(first.start).absoluteFilePath());
         const QByteArray saved = fileBytes(docFile());
         QVERIFY(!saved.isEmpty());
 
@@ -204,17 +189,18 @@ private slots:
         QCOMPARE(ui->tableArticles->rowCount(), 0);
         typeArticles({{"2", "New"}});
         m_window->saveDoc(); // the dialog is cancelled
-        QCOMPARE(m_files.asked.size(), 2);
-        QCOMPARE(m_files.asked[1].startFolder, m_dir.path()); // the folder of the last document
+        QCOMPARE(m_answers.choosers.size(), 2);
+        QCOMPARE(m_answers.choosers[1].start, m_dir.path()); // the folder of the last document
         QCOMPARE(fileBytes(docFile()), saved);
         QVERIFY(m_window->documentChanged);
 
         restartWindow();
         QCOMPARE(deviceSlots[0].deviceFileName, docFile()); // remembered, but not this document's
-        m_files = Files();
+        m_answers.choosers.clear();
+        m_answers.chosenPaths.clear();
         typeArticles({{"3", "Fresh"}});
         m_window->saveDoc();
-        QCOMPARE(m_files.asked.size(), 1);
+        QCOMPARE(m_answers.choosers.size(), 1);
         QCOMPARE(fileBytes(docFile()), saved);
     }
 
@@ -224,7 +210,7 @@ private slots:
         startWindow();
         m_window->exportToExcel();
         QCOMPARE(m_answers.shown, QStringList{"PLU codes Table is empty."});
-        QVERIFY(m_files.asked.isEmpty());
+        QVERIFY(m_answers.choosers.isEmpty());
     }
 
     // A file whose articles are a view (one that never ends) and whose
@@ -257,7 +243,7 @@ private slots:
         QSqlDatabase::removeDatabase("fixture");
         const QByteArray before = fileBytes(file);
 
-        m_files.answers = {file};
+        m_answers.chosenPaths = {file};
         m_window->openDoc();
         QCOMPARE(m_answers.shown.size(), 1);
         QVERIFY2(m_answers.shown[0].contains("articles: not a table"), qPrintable(m_answers.shown[0]));
@@ -338,7 +324,7 @@ private slots:
             during = enabledActions();
             tabsDuring = ui->tabMain->isEnabled();
         };
-        m_files.answers = {junk.fileName()};
+        m_answers.chosenPaths = {junk.fileName()};
         m_window->importFromExcel();
         QCOMPARE(m_answers.shown.size(), 1);
         QCOMPARE(during, QStringList());
@@ -365,13 +351,13 @@ private slots:
             lines->item(r, 0)->setText(r == 2 ? QString() : QStringLiteral("typed %1").arg(r));
             lines->item(r, 1)->setText(QStringLiteral("line %1").arg(r));
         }
-        m_files.answers = {docFile()};
+        m_answers.chosenPaths = {docFile()};
         m_window->saveDoc();
         QVERIFY(QFile::exists(docFile()));
 
         view.delRows(doc::DocTable::Lines);
         m_answers.answer = Prompts::Yes;
-        m_files.answers = {docFile()};
+        m_answers.chosenPaths = {docFile()};
         m_window->openDoc();
         QCOMPARE(lines->rowCount(), 10);
         QStringList captions, texts;
@@ -444,7 +430,6 @@ private:
 
     QTemporaryDir m_dir;
     Answers m_answers;
-    Files m_files;
     MainWindow *m_window = nullptr;
 };
 

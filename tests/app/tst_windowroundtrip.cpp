@@ -7,7 +7,6 @@
 #include "testsupport/fastlink.h"
 #include "testsupport/scriptedprompts.h"
 #include "app/mainwindow.h"
-#include "app/device/secretprompts.h"
 #include "app/device/settingsdialog.h"
 #include "app/shellstate.h"
 #include "app/windowdocument.h"
@@ -38,34 +37,10 @@ namespace {
 
 using Answers = ScriptedPrompts;
 
-struct Files : doc::DocFileChooser
-{
-    QString chooseFile(QWidget *, const doc::FileDialogSpec &) override
-    {
-        ++asked;
-        return answer;
-    }
-    QString answer;
-    int asked = 0;
-};
-
 using Record = ItemTables::Record;
 
 QByteArray operatorPassword(int n) { return QByteArray::number(1000 + n); }
 const QByteArray taxPassword = "4711";
-
-// The technician's answers to the window's password questions.
-struct Technician : SecretPrompts
-{
-    bool askPassword(QString &text) override
-    {
-        ++asked;
-        text = QString::fromLatin1(taxPassword);
-        return true;
-    }
-    bool askCodes(QByteArray &, QByteArray &, QByteArray &) override { return false; }
-    int asked = 0;
-};
 
 // The emulated device of one catalogue row: its tables and what the firmware
 // itself fixes (parameter names, the cash payment), which no program sends.
@@ -302,7 +277,6 @@ private slots:
     {
         closeWindow();
         setDeviceRoot(QString());
-        doc::setDocFileChooser(nullptr);
         setPrompts(nullptr);
         MainWindow::setConnectionSettingsRunner(nullptr);
     }
@@ -328,9 +302,7 @@ private slots:
         s.sync();
         m_answers = Answers();
         m_answers.answer = Prompts::Yes;
-        m_files = Files();
         setPrompts(&m_answers);
-        doc::setDocFileChooser(&m_files);
         setLinkTimings(fastLinkTimings());
         stopRequested = false;
         currentFirm = model.firm;
@@ -352,7 +324,7 @@ private slots:
         m_window->readAll();
         QVERIFY2(m_answers.shown.isEmpty(), qPrintable(m_answers.shown.join(" | ") + '\n' + failedRows(*m_window)));
         QVERIFY(m_window->form()->tableArticles->rowCount() > 0);
-        m_files.answer = file;
+        m_answers.chosenPaths = {file, file};   // saved, then opened again
         m_window->saveDoc();
         QVERIFY(QFile::exists(file));
         QVERIFY2(m_answers.shown.isEmpty(), qPrintable(m_answers.shown.join(" | ")));
@@ -366,15 +338,12 @@ private slots:
         QVERIFY(m_window->form()->tableArticles->rowCount() > 0);
         m_window->tableTransfer().drivers.programAllPauseMs = 0;   // the pauses only wait
         // The technician answers the window's password questions.
-        Technician technician;
-        SecretPrompts *windowPrompts = secretPrompts();
-        setSecretPrompts(&technician);
+        m_answers.typedPassword = QString::fromLatin1(taxPassword);
         // The operators' current passwords, as the technician types them.
         WTableWidget *opers = m_window->form()->tableOpers;
         for (int r = 0; r < opers->rowCount(); ++r)
             setCellText(opers, r, 2, QString::fromLatin1(operatorPassword(r + 1)));
         m_window->progAll();
-        setSecretPrompts(windowPrompts);
         QCOMPARE(m_answers.asked.size(), 1);
         QVERIFY2(m_answers.shown.isEmpty(), qPrintable(m_answers.shown.join(" | ") + '\n' + failedRows(*m_window)));
         const QStringList programmed = contents(second, paramCount);
@@ -408,7 +377,6 @@ private:
 
     QTemporaryDir m_dir;
     Answers m_answers;
-    Files m_files;
     MainWindow *m_window = nullptr;
 };
 

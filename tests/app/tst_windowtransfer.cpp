@@ -67,8 +67,6 @@ private slots:
         setDeviceRoot(m_root.path());
         m_items = installItemTables(m_emulator, {EmulatedTableLayout{}, 0, {}, false});
         MainWindow::setConnectionSettingsRunner([](SettingsDialog &) { return true; });
-        m_statusShown.clear();
-        MainWindow::setStatusDialogRunner([this](const QByteArray &status) { m_statusShown.append(status); });
         m_window = new MainWindow;
         QCoreApplication::processEvents();
         QVERIFY(!deviceSlots.isEmpty());
@@ -85,7 +83,6 @@ private slots:
         deviceSlots.clear();
         setPrompts(nullptr);
         MainWindow::setConnectionSettingsRunner(nullptr);
-        MainWindow::setStatusDialogRunner(nullptr);
     }
 
     // "Read Table" on the articles tab fills it from the device's list; two
@@ -236,9 +233,9 @@ private slots:
         articles->selectRow(0);
         articles->selectRow(1);
         m_window->parseStatus();
-        QCOMPARE(m_statusShown, QList<QByteArray>{QByteArray::fromHex("A080808A8080")});
+        QCOMPARE(m_answers.statusShown, QList<QByteArray>{QByteArray::fromHex("A080808A8080")});
         m_window->deviceStatus();
-        QCOMPARE(m_statusShown.last(), QByteArray());
+        QCOMPARE(m_answers.statusShown.last(), QByteArray());
     }
 
     // Currencies are reinitialised on a Romanian device only.
@@ -301,8 +298,8 @@ private slots:
             return r;
         });
         m_window->delRoutes();
-        QCOMPARE(m_statusShown.size(), 1);
-        QCOMPARE(m_statusShown[0].toHex(), QByteArray("a08080878080"));
+        QCOMPARE(m_answers.statusShown.size(), 1);
+        QCOMPARE(m_answers.statusShown[0].toHex(), QByteArray("a08080878080"));
         QCOMPARE(routes->rowCount(), 1);
     }
 
@@ -533,7 +530,6 @@ private:
                          {"A", "1.50", "", "Art " + QByteArray::number(n), "", "", "", "1", "", "", "", "", "", ""});
     }
 
-    QList<QByteArray> m_statusShown;
     Answers m_answers;
     QTemporaryDir m_root;
     Emulator m_emulator;

@@ -26,17 +26,13 @@ public:
         shown << QStringLiteral("critical: ") + text;
         return Ok;
     }
-};
-
-class ScriptedChooser : public DocFileChooser {
-public:
-    QString answer;
-    FileDialogSpec last;
-    QString chooseFile(QWidget*, const FileDialogSpec& request) override
+    QString choose(const ChooserRequest& request) override
     {
         last = request;
         return answer;
     }
+    QString answer;       // of every chooser
+    ChooserRequest last;  // the last chooser asked
 };
 
 class CountingReaders : public NewDocumentReaders {
@@ -52,19 +48,16 @@ public:
 class TestSession : public QObject {
     Q_OBJECT
     RecordingPrompts prompts_;
-    ScriptedChooser chooser_;
     QTemporaryDir dir;
 
 private slots:
     void initTestCase()
     {
         setPrompts(&prompts_);
-        setDocFileChooser(&chooser_);
     }
     void cleanupTestCase()
     {
         setPrompts(nullptr);
-        setDocFileChooser(nullptr);
     }
     void init() { prompts_.shown.clear(); }
 
@@ -155,23 +148,23 @@ void TestSession::newDocumentReads()
 void TestSession::dialogsRememberFolders()
 {
     DocFolders f{"/docs", "/xls", ""};
-    chooser_.answer.clear();
+    prompts_.answer.clear();
     QVERIFY(!saveDocFileDialog(nullptr, f, "/docs/a.db").accepted);
     QCOMPARE(f.datFileDir, QStringLiteral("/docs"));
-    QCOMPARE(chooser_.last.selectedFile, QStringLiteral("/docs/a.db"));
-    QVERIFY(chooser_.last.save);
-    chooser_.answer = "/other/shop";
+    QCOMPARE(prompts_.last.fileName, QStringLiteral("/docs/a.db"));
+    QCOMPARE(int(prompts_.last.kind), int(ChooserRequest::SaveFile));
+    prompts_.answer = "/other/shop";
     const ChosenFile c = saveDocFileDialog(nullptr, f, QString());
     QCOMPARE(c.fileName, QStringLiteral("/other/shop.db"));
     QCOMPARE(f.datFileDir, QStringLiteral("/other"));
     QCOMPARE(f.lastUsedDir, QStringLiteral("/other"));
     f.xlsFileDir = "\\\\server\\share";
-    chooser_.answer = "/x/plu.csv";
+    prompts_.answer = "/x/plu.csv";
     QCOMPARE(exportFileDialog(nullptr, f, "DT1_PLU Codes").format, 2);
-    QVERIFY(!chooser_.last.startFolder.startsWith("\\\\"));
+    QVERIFY(!prompts_.last.start.startsWith("\\\\"));
     QCOMPARE(f.xlsFileDir, QStringLiteral("/x"));
-    QCOMPARE(suffixForFilter("CSV files (*.csv)"), QStringLiteral("csv"));
-    QCOMPARE(suffixForFilter("All files (*.*)"), QString());
+    QCOMPARE(ChooserRequest::suffixOfFilter("CSV files (*.csv)"), QStringLiteral("csv"));
+    QCOMPARE(ChooserRequest::suffixOfFilter("All files (*.*)"), QString());
 }
 
 void TestSession::saveReportsTheRealOutcome()

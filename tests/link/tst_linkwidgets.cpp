@@ -2,7 +2,10 @@
 #include "link/linkfeedback.h"
 #include "link/linkwidgets.h"
 
+#include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPlainTextEdit>
@@ -63,6 +66,75 @@ private slots:
         QCOMPARE(boxes.information(QStringLiteral("t"), QStringLiteral("x"),
                                    Prompts::Yes | Prompts::YesToAll | Prompts::No, Prompts::Yes),
                  Prompts::YesToAll);
+    }
+
+    // A save chooser as the program shows it: its own dialog, overwriting
+    // confirmed, the caller's texts, the default suffix following the type.
+    void saveChooserAsAsked()
+    {
+        QTemporaryDir folder;
+        QWidget owner;
+        ChooserRequest r;
+        r.kind = ChooserRequest::SaveFile;
+        r.parent = &owner;
+        r.title = QStringLiteral("Export");
+        r.start = folder.path();
+        r.fileName = QStringLiteral("DT1_PLU Codes");
+        r.filter = QStringLiteral("XML files (*.xml);;CSV files (*.csv)");
+        r.defaultSuffix = QStringLiteral("xml");
+        r.suffixFollowsFilter = true;
+        r.places = QStringList{folder.path()};
+        r.acceptText = QStringLiteral("Save");
+        r.rejectText = QStringLiteral("Cancel");
+
+        QFileDialog dialog;
+        MessageBoxPrompts::setUpChooser(dialog, r);
+        QVERIFY(dialog.testOption(QFileDialog::DontUseNativeDialog));
+        QVERIFY(!dialog.testOption(QFileDialog::DontConfirmOverwrite));
+        QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
+        QCOMPARE(dialog.fileMode(), QFileDialog::AnyFile);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Export"));
+        QCOMPARE(dialog.labelText(QFileDialog::Accept), QStringLiteral("Save"));
+        QCOMPARE(dialog.nameFilters(), (QStringList{"XML files (*.xml)", "CSV files (*.csv)"}));
+        QCOMPARE(dialog.sidebarUrls(), ChooserRequest::systemPlaces() << QUrl::fromLocalFile(folder.path()));
+        QCOMPARE(dialog.directory().absolutePath(), QDir(folder.path()).absolutePath());
+        QCOMPARE(dialog.selectedFiles().value(0), folder.filePath(QStringLiteral("DT1_PLU Codes.xml")));
+        auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        QVERIFY(types);
+        types->setCurrentIndex(1);
+        emit types->activated(1);   // as the user chooses it
+        emit types->textActivated(types->itemText(1));
+        QCOMPARE(dialog.defaultSuffix(), QStringLiteral("csv"));
+
+        // Shown and accepted, it answers the file; cancelled, nothing.
+        MessageBoxPrompts boxes;
+        QTimer::singleShot(0, [] {
+            if (auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()))
+                static_cast<QDialog *>(d)->accept();   // the dialog's own checks run
+        });
+        QCOMPARE(boxes.choose(r), folder.filePath(QStringLiteral("DT1_PLU Codes.xml")));
+        QTimer::singleShot(0, [] {
+            if (auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()))
+                d->reject();
+        });
+        QCOMPARE(boxes.choose(r), QString());
+        QVERIFY(owner.findChildren<QFileDialog *>().isEmpty());
+    }
+
+    void filterSuffix_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("xml") << "XML files (*.xml)" << "xml";
+        QTest::newRow("translated") << "Fichiers CSV (*.csv)" << "csv";
+        QTest::newRow("all files") << "All files (*.*)" << "";
+        QTest::newRow("no pattern") << "Everything" << "";
+    }
+    void filterSuffix()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, suffix);
+        QCOMPARE(ChooserRequest::suffixOfFilter(filter), suffix);
     }
 };
 

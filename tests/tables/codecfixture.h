@@ -10,6 +10,7 @@
 #include "emulator/emulator.h"
 #include "link/linkstate.h"
 #include "link/wserial.h"
+#include "link/prompts.h"
 #include "tables/rowcodec.h"
 
 #include <QTemporaryDir>
@@ -23,7 +24,7 @@ namespace fixture {
 inline LinkTimings fastTimings() { return fastLinkTimings(); }
 
 // Answers the password and codes questions from a script and counts them.
-struct ScriptedPrompts : tbl::CodecPrompts
+struct ScriptedPrompts : Prompts
 {
     bool password(QString *text) override
     {
@@ -73,7 +74,7 @@ public:
             c.codec = codec;
             return c;
         });
-        codecs.setPrompts(&prompts);
+        setPrompts(&prompts);
     }
 
     tbl::DocRowTable &show(doc::DocTable t, const doc::DocRows &rows = doc::DocRows())
@@ -110,6 +111,8 @@ public:
         link.reset();
         emulator.reset();
         setDeviceRoot(QString());
+        if (::prompts() == &prompts)
+            setPrompts(nullptr);
     }
 
     // The requests the device got since the last call.

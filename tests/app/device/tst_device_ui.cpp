@@ -9,7 +9,6 @@
 #include "app/device/viewapply.h"
 #include "document/cells.h"
 #include "document/documentview.h"
-#include "link/wserial.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,31 +20,24 @@
 #include "document/wtablewidget.h"
 
 #include <QTableWidget>
+#include <QApplication>
 #include <QTimer>
+
+#include <functional>
 
 using doc::DocTable;
 
 namespace {
 
-struct FixedPrompts : SecretPrompts
+// Acts on the modal dialog of type D once it is up.
+template <typename D>
+void whenShown(std::function<void(D *)> act)
 {
-    bool ok = true;
-    int asked = 0;
-    bool askPassword(QString &password) override
-    {
-        ++asked;
-        if (ok)
-            password = QStringLiteral(" 1234 ");
-        return ok;
-    }
-    bool askCodes(QByteArray &a, QByteArray &c, QByteArray &s) override
-    {
-        ++asked;
-        if (ok)
-            a = c = s = "S";
-        return ok;
-    }
-};
+    QTimer::singleShot(0, [act] {
+        if (auto *d = qobject_cast<D *>(QApplication::activeModalWidget()))
+            act(d);
+    });
+}
 
 } // namespace
 
@@ -72,37 +64,38 @@ private slots:
         QCOMPARE(codes.windowTitle(), QStringLiteral("Enter Additional Data"));
         QTimer::singleShot(0, codes.btnOK, &QPushButton::click);
         QCOMPARE(codes.exec(), int(QDialog::Accepted));
-        QCOMPARE(codes.actionCode + codes.controlCode + codes.serviceCode, QByteArray("SSS"));
+        QCOMPARE(codes.actionCode + codes.controlCode + codes.serviceCode, QStringLiteral("SSS"));
     }
 
-    void cancelledPromptSendsNothing()
+    // The program's password and codes prompts are these dialogs: closed
+    // without OK they are cancelled; accepted, they answer what was typed.
+    void dialogPromptsAnswerTheDialogs()
     {
-        DeviceFixture f;
-        DeviceFixture::makeSlots(6, 0);
-        QVERIFY(f.startDevice(12));
-        WSerial link;
-        QVERIFY(link.openPort(QStringLiteral("ttyUSB0"), 11, false));
-        const auto data = [](const QString &p) { return "0," + p.toLatin1(); };
-        // Nobody installed: nothing answers the prompt.
-        QCOMPARE(transactWithPassword(link, 104, data), quint16(201));
-        FixedPrompts prompts;
-        prompts.ok = false;
-        setSecretPrompts(&prompts);
-        QCOMPARE(transactWithPassword(link, 104, data), quint16(201));
-        QByteArray start;
-        QCOMPARE(linesStartData(start), quint16(201));
-        QVERIFY(start.isEmpty());
-        QCOMPARE(f.device->receivedFrames().size(), 0);
+        DialogPrompts prompts;
+        QString typed = QStringLiteral("left");
+        whenShown<PassDialog>([](PassDialog *d) {
+            d->editPass->setText(QStringLiteral("secret"));
+            d->reject();
+        });
+        QVERIFY(!prompts.password(&typed));
+        QCOMPARE(typed, QStringLiteral("left"));
+        whenShown<PassDialog>([](PassDialog *d) {
+            d->editPass->setText(QStringLiteral(" 1234 "));
+            d->btnOK->click();
+        });
+        QVERIFY(prompts.password(&typed));
+        QCOMPARE(typed, QStringLiteral(" 1234 "));
 
-        prompts.ok = true;
-        f.device->setHandler(104, [](const QByteArray &) { return EmulatorReply(); });
-        QCOMPARE(transactWithPassword(link, 104, data), quint16(0));
-        QCOMPARE(f.device->requestCount(104), 1);
-        QVERIFY(f.device->receivedFrames().last().contains("0, 1234 "));
-        QCOMPARE(linesStartData(start), quint16(0));
-        QCOMPARE(start, QByteArray("SS,S\tS"));
-        setSecretPrompts(nullptr);
-        link.closePort();
+        QString action, control, service;
+        whenShown<CodesDialog>([](CodesDialog *d) { d->reject(); });
+        QVERIFY(!prompts.codes(&action, &control, &service));
+        whenShown<CodesDialog>([](CodesDialog *d) {
+            d->editActionCode->setText(QStringLiteral("S\u00cb1"));
+            d->btnOK->click();
+        });
+        QVERIFY(prompts.codes(&action, &control, &service));
+        QCOMPARE(action, QStringLiteral("S\u00cb1"));
+        QCOMPARE(control + service, QStringLiteral("SS"));
     }
 
     void settingsDialogIdentifiesAndApplies()

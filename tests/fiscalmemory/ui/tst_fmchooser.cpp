@@ -1,6 +1,7 @@
 // The fiscal-memory windows' file and folder choosers: the dialog the user
 // sees, and the path that comes back.
 #include "fiscalmemory/ui/fmchooser.h"
+#include "link/linkwidgets.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -38,21 +39,20 @@ struct Seen
     bool native = true, dirsOnly = false, confirmsOverwrite = false;
     QList<QUrl> sidebar;
     QWidget *parent = nullptr;
-    QFileDialog *held = nullptr;
 };
 
-// Answers every chooser with a fixed path and records the dialog.
-class AnsweringRunner : public FmChooserRunner
+// Answers every chooser with a fixed path and records the dialog the
+// program's prompts would show for it.
+class AnsweringPrompts : public Prompts
 {
 public:
-    explicit AnsweringRunner(const FmChooser *chooser, QString answer) : chooser(chooser), answer(std::move(answer))
-    {
-        setFmChooserRunner(this);
-    }
-    ~AnsweringRunner() override { setFmChooserRunner(nullptr); }
+    explicit AnsweringPrompts(QString answer) : answer(std::move(answer)) { setPrompts(this); }
+    ~AnsweringPrompts() override { setPrompts(nullptr); }
 
-    QString run(QFileDialog &d) override
+    QString choose(const ChooserRequest &request) override
     {
+        QFileDialog d(request.parent);
+        MessageBoxPrompts::setUpChooser(d, request);
         Seen s;
         s.title = d.windowTitle();
         s.accept = d.labelText(QFileDialog::Accept);
@@ -69,13 +69,13 @@ public:
         s.confirmsOverwrite = !d.testOption(QFileDialog::DontConfirmOverwrite);
         s.sidebar = d.sidebarUrls();
         s.parent = d.parentWidget();
-        s.held = chooser ? chooser->fileDialog() : nullptr;
         seen << s;
+        offered = d.selectedFiles().value(0);
         return answer;
     }
 
-    const FmChooser *chooser;
     QString answer;
+    QString offered;   // in the name field of the last chooser
     QList<Seen> seen;
 };
 
@@ -178,7 +178,7 @@ void TestFmChooser::networkStart()
 {
     QWidget owner;
     FmChooser chooser(&owner);
-    AnsweringRunner runner(&chooser, QString());
+    AnsweringPrompts runner{QString()};
     chooser.chooseFolder(QStringLiteral("\\\\host\\share"));
     QCOMPARE(runner.seen.size(), 1);
     QCOMPARE(runner.seen[0].directory, home.filePath(QStringLiteral("Desktop")));
@@ -223,7 +223,7 @@ void TestFmChooser::dialogSeen()
     QTemporaryDir out, docs;
     QWidget owner;
     FmChooser chooser(&owner, FmSideFolders{docs.path(), QString(), QString()});
-    AnsweringRunner runner(&chooser, out.filePath(QStringLiteral("picked")));
+    AnsweringPrompts runner(out.filePath(QStringLiteral("picked")));
     QCOMPARE(chooser.choose(kind, out.path()), out.filePath(QStringLiteral("picked")));
 
     QCOMPARE(runner.seen.size(), 1);
@@ -250,9 +250,7 @@ void TestFmChooser::dialogSeen()
     const QList<QUrl> shown = {QUrl::fromLocalFile(out.path()), QUrl::fromLocalFile(docs.path())};
     QCOMPARE(s.sidebar, systemPlaces() + shown);
     QCOMPARE(s.parent, &owner);
-    QVERIFY(s.held);
-    // Between uses the chooser holds no dialog.
-    QCOMPARE(chooser.fileDialog(), nullptr);
+    // Between uses the owner holds no dialog.
     QVERIFY(owner.findChildren<QFileDialog *>().isEmpty());
 }
 
@@ -262,7 +260,7 @@ void TestFmChooser::textContexts()
     QCoreApplication::installTranslator(&translator);
     QWidget owner;
     FmChooser chooser(&owner);
-    AnsweringRunner runner(&chooser, QString());
+    AnsweringPrompts runner{QString()};
     chooser.chooseFile(QDir::tempPath(), false);
     chooser.chooseFile(QDir::tempPath(), true);
     chooser.chooseFolder(QDir::tempPath());
@@ -289,21 +287,9 @@ void TestFmChooser::saveOffersName()
     QTemporaryDir out;
     QWidget owner;
     FmChooser chooser(&owner);
-    QString offered;
-    struct NameRunner : FmChooserRunner
-    {
-        QString *offered;
-        QString run(QFileDialog &d) override
-        {
-            *offered = d.selectedFiles().value(0);
-            return QString();
-        }
-    } runner;
-    runner.offered = &offered;
-    setFmChooserRunner(&runner);
+    AnsweringPrompts runner{QString()};
     QCOMPARE(chooser.chooseSaveFile(out.path(), QStringLiteral("FM_0001.TXT")), QString());
-    setFmChooserRunner(nullptr);
-    QCOMPARE(offered, out.filePath(QStringLiteral("FM_0001.TXT")));
+    QCOMPARE(runner.offered, out.filePath(QStringLiteral("FM_0001.TXT")));
 }
 
 void TestFmChooser::modalAnswers_data()
@@ -325,6 +311,8 @@ void TestFmChooser::modalAnswers()
     dump.close();
     const QString pick = folder ? out.filePath(QStringLiteral("reports")) : dump.fileName();
 
+    MessageBoxPrompts boxes;
+    setPrompts(&boxes);
     QDialog owner;
     FmChooser chooser(&owner);
     QFileDialog *shown = nullptr;
@@ -334,26 +322,28 @@ void TestFmChooser::modalAnswers()
         static_cast<QDialog *>(d)->accept(); // the dialog's own checks run
     });
     const QString chosen = folder ? chooser.chooseFolder(out.path()) : chooser.chooseFile(out.path(), true);
+    setPrompts(nullptr);
     QCOMPARE(chosen, pick);
     QVERIFY(shown);
-    QCOMPARE(chooser.fileDialog(), nullptr);
     QVERIFY(owner.findChildren<QFileDialog *>().isEmpty());
 }
 
 void TestFmChooser::cancelLeavesNothing()
 {
     QTemporaryDir out;
+    MessageBoxPrompts boxes;
+    setPrompts(&boxes);
     QDialog owner;
     FmChooser chooser(&owner, FmSideFolders{out.path(), out.path(), out.path()});
     bool held = false;
     whenShown([&](QFileDialog *d) {
-        held = chooser.fileDialog() == d && d->parentWidget() == &owner;
+        held = d->parentWidget() == &owner;
         d->selectFile(out.path());
         d->reject();
     });
     QCOMPARE(chooser.chooseFolder(out.path()), QString());
+    setPrompts(nullptr);
     QVERIFY(held);
-    QCOMPARE(chooser.fileDialog(), nullptr);
     QVERIFY(owner.findChildren<QFileDialog *>().isEmpty());
 }
 
@@ -361,11 +351,13 @@ void TestFmChooser::cancelLeavesNothing()
 // chooser must not touch it afterwards.
 void TestFmChooser::ownerGoesFirst()
 {
+    MessageBoxPrompts boxes;
+    setPrompts(&boxes);
     auto *owner = new QDialog;
     FmChooser chooser(owner);
     whenShown([&](QFileDialog *) { delete owner; });
     QCOMPARE(chooser.chooseFolder(QDir::tempPath()), QString());
-    QCOMPARE(chooser.fileDialog(), nullptr);
+    setPrompts(nullptr);
 }
 
 QTEST_MAIN(TestFmChooser)
