@@ -9,7 +9,6 @@
 #include "app/windowtransfer.h"
 #include "forms/mainwindowform.h"
 #include "app/shellstate.h"
-#include "app/device/secretprompts.h"
 #include "catalogue/countries.h"
 #include "fiscalmemory/ui/fmdialogs.h"
 #include "link/devicedialog.h"
@@ -129,10 +128,7 @@ void MainWindow::deptsReport()
 
 void MainWindow::fmReports()
 {
-    runFmReportsDialog(dialogHost(*this), [](QString *password) {
-        SecretPrompts *p = secretPrompts();
-        return p && p->askPassword(*password);
-    });
+    runFmReportsDialog(dialogHost(*this));
 }
 
 void MainWindow::ejtReport()
