@@ -97,6 +97,7 @@ void BarcodeScannerSettingsDialog::showPayments()
     ui.labelPayment->setText(p.label);
     ui.labelPayments_RS232->setText(p.label);
     ui.labelMyPosInfo2->setText(p.info);
+    applyEnabling();
 }
 
 void BarcodeScannerSettingsDialog::showValues()

@@ -22,9 +22,9 @@ public slots:
     void TestMyPos(const QString &operation);
 
 public:
-    // The terminal's activation and update have no button.
-    Q_INVOKABLE void on_pushButtonActivateTerminal_clicked();
-    Q_INVOKABLE void on_pushButtonUpdateTerminal_clicked();
+    // The terminal's activation and update, which have no button.
+    void on_pushButtonActivateTerminal_clicked();
+    void on_pushButtonUpdateTerminal_clicked();
 
 private slots:
     void on_btnOK_clicked();

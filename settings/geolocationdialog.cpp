@@ -20,7 +20,7 @@ GeoLocationDialog::GeoLocationDialog(const DialogHost &host) : SettingsDeviceDia
 
 GeoLocationDialog::~GeoLocationDialog() = default;
 
-void GeoLocationDialog::show(QLineEdit *box, const FieldValue &value)
+void GeoLocationDialog::showBox(QLineEdit *box, const FieldValue &value)
 {
     box->setText(value.known ? value.text : QString());
 }
@@ -32,8 +32,8 @@ void GeoLocationDialog::on_btnOK_clicked()
     });
     if (!ran)
         return;
-    show(ui.editGeo_X, m_values.longitude);
-    show(ui.editGeo_Y, m_values.latitude);
+    showBox(ui.editGeo_X, m_values.longitude);
+    showBox(ui.editGeo_Y, m_values.latitude);
 }
 
 void GeoLocationDialog::on_btnWrite_clicked()

@@ -19,7 +19,7 @@ private slots:
     void on_btnWrite_clicked();
 
 private:
-    void show(QLineEdit *box, const settings::FieldValue &value);
+    void showBox(QLineEdit *box, const settings::FieldValue &value);
 
     Ui::GeoLocationDialog ui;
     settings::GeoValues m_values;

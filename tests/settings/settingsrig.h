@@ -34,7 +34,9 @@ struct SettingsRig
             link->closePort();
     }
 
-    bool start()
+    // openLink: the rig's own link opened on the device; a dialog's tests
+    // leave the port to the dialog.
+    bool start(bool openLink = true)
     {
         setLinkTimings(fastLinkTimings());
         stopRequested = false;
@@ -53,6 +55,8 @@ struct SettingsRig
             return false;
         }
         port.device.setStatus(QByteArray::fromHex("808080808080"));
+        if (!openLink)
+            return true;
         link = std::make_unique<WSerial>(0);
         return link->openPort(QStringLiteral("ttyUSB0"), 11, false);
     }
@@ -62,6 +66,17 @@ struct SettingsRig
         DeviceContext c;
         c.country = model.country;
         c.setModel(&model);
+        return c;
+    }
+
+    // The same as the shell hands it to a dialog: the first slot and the
+    // port the rig serves.
+    DeviceContext dialogContext()
+    {
+        DeviceContext c = context();
+        c.firstModel = &model;
+        c.port.portName = QStringLiteral("ttyUSB0");
+        c.port.baudIndex = 11;
         return c;
     }
 
