@@ -8,6 +8,7 @@
 #include "emulator/reports/reportemulator.h"
 #include "emulator/settings/settingsdevice.h"
 #include "emulator/tables/deviceinfo.h"
+#include "emulator/tables/factorytables.h"
 #include "emulator/tables/itemtables.h"
 #include "emulator/tables/paramtables.h"
 #include "emulator/tables/tablelayout.h"
@@ -100,13 +101,14 @@ int main(int argc, char *argv[])
     EmulatorFaults faults;
     faults.baud = baud;
     emulator.setFaults(faults);
-    // The device's tables, empty, in the layout of the row it plays.
+    // The device's tables in the layout of the row it plays, as from the factory.
     const CEcrFirmPars &model = modelCatalogue().at(row);
     const EmulatedTableLayout layout = EmulatedTableLayout::fromModel(model);
     applyTableLayout(emulator, layout);
     const auto params = installParamTables(emulator, layout);
     const auto items = installItemTables(
         emulator, {layout, model.firm, state.identity.firmwareName.toUpper(), false});
+    presetFactoryTables(emulator, *params, *items);
     installDeviceInfoHandlers(emulator, QByteArrayLiteral("000000000"));
     // Its reports; they find 153 in the frame log, so a later 153 handler may replace theirs.
     const auto reports = std::make_shared<EmulatedReports>();

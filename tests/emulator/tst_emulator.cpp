@@ -617,6 +617,8 @@ private slots:
         CEcrIdent ident;
         QVERIFY(modelCatalogue().at(57).parseIdentification(name, ident, QByteArray::fromHex("8080808080B0")));
         QCOMPARE(ident.devcountry, country);
+        // As from the factory: the departments are programmed.
+        QVERIFY(parse(client.transact(request(2, 0x22, 131, "R1")), 2).data.startsWith("P,1,DEPT 1"));
         program.terminate();
         QVERIFY(program.waitForFinished(2000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
