@@ -7,6 +7,7 @@
 
 #include "app/appsettings.h"
 #include "app/secretstore.h"
+#include "testsupport/memorysecretstore.h"
 #include "catalogue/servicesettings.h"
 #include "link/devicedialog.h"
 #include "settings/barcodescannersettingsdialog.h"
@@ -91,26 +92,7 @@ const QStringList gprsRows = {"frameDHTP", "frameDevice", "frameMAC", "frameAPN"
                               "frameWiFI_Password", "frameServer", "frameServer_2", "frame_HTTP", "frameVolume",
                               "frame_AES"};
 
-class MemoryStore : public SecretStore
-{
-public:
-    bool reachable = true;
-    QHash<QString, QString> values;
-    bool read(const QString &key, QString &value) override
-    {
-        if (!reachable || !values.contains(key))
-            return false;
-        value = values.value(key);
-        return true;
-    }
-    bool write(const QString &key, const QString &value) override
-    {
-        if (!reachable)
-            return false;
-        values.insert(key, value);
-        return true;
-    }
-};
+using MemoryStore = MemorySecretStore;
 
 } // namespace
 
