@@ -4,14 +4,34 @@
 // placeholder body here; until then the command only leaves a log line.
 #include "app/mainwindow.h"
 
+#include "app/appsettings.h"
+#include "catalogue/countries.h"
+
 #include "app/shellstate.h"
 #include "app/windowdocument.h"
 #include "app/windowtransfer.h"
 #include "forms/mainwindowform.h"
 #include "app/shellstate.h"
+#include "link/devicedialog.h"
 #include "link/prompts.h"
+#include "settings/settingsdialogs.h"
 
 #include <QTabWidget>
+
+namespace {
+// What a device dialog takes from the window that opens it.
+DialogHost deviceDialogHost(MainWindow &w)
+{
+    DialogHost h;
+    h.window = &w;
+    h.device = deviceContext();
+    h.dpi = &w.dpiScale;
+    h.log = [&w](const QString &line) { w.WriteToLogFile(line); };
+    h.settingsPrefix = countryPrefix(countryName(currentCountry), currentCountry);
+    h.folders = {w.datFileDir, w.xlsFileDir, w.lastUsedDir};
+    return h;
+}
+} // namespace
 
 void MainWindow::pendingCommand(const char *name)
 {
@@ -54,9 +74,8 @@ void MainWindow::on_actionSpecialQrCode_triggered()
 
 void MainWindow::on_actionServerProxySettings_triggered()
 {
-    // The server and proxy dialog stores its fields and accepts; then:
-    // SaveAppNctParams().
-    pendingCommand("on_actionServerProxySettings_triggered");
+    if (settings::runCatalogueSettings(deviceDialogHost(*this), &nctParams, &proxySettings))
+        SaveAppNctParams();
 }
 
 void MainWindow::openDoc()
@@ -200,7 +219,7 @@ void MainWindow::on_actionFmRead_triggered()
 
 void MainWindow::on_actionGprs_Settings_triggered()
 {
-    pendingCommand("on_actionGprs_Settings_triggered");
+    settings::runGprsSettings(deviceDialogHost(*this));
 }
 
 void MainWindow::on_actionKTest_Commands_triggered()
@@ -230,7 +249,7 @@ void MainWindow::on_actionGet_Day_Info_triggered()
 
 void MainWindow::on_actionGSM_Data_triggered()
 {
-    pendingCommand("on_actionGSM_Data_triggered");
+    settings::runGsmData(deviceDialogHost(*this));
 }
 
 void MainWindow::on_actionServiceDate_triggered()
@@ -245,7 +264,7 @@ void MainWindow::on_actionVerify_Device_s_Firmware_triggered()
 
 void MainWindow::on_actionBarcode_Scanner_Settings_triggered()
 {
-    pendingCommand("on_actionBarcode_Scanner_Settings_triggered");
+    settings::runPeripheralSettings(deviceDialogHost(*this));
 }
 
 void MainWindow::on_actionGet_Firmware_Info_triggered()
@@ -255,7 +274,7 @@ void MainWindow::on_actionGet_Firmware_Info_triggered()
 
 void MainWindow::on_actionURL_address_triggered()
 {
-    pendingCommand("on_actionURL_address_triggered");
+    settings::runTelecomUrl(deviceDialogHost(*this));
 }
 
 void MainWindow::on_actionSales_Demo_triggered()
@@ -270,7 +289,7 @@ void MainWindow::on_actionEuroAdoption_triggered()
 
 void MainWindow::on_actionGeolocation_triggered()
 {
-    pendingCommand("on_actionGeolocation_triggered");
+    settings::runGeolocation(deviceDialogHost(*this));
 }
 
 void MainWindow::on_buttonResetPasswords_clicked()
