@@ -82,6 +82,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 
     // 2. Names of the edition.
     applicationName = firmEntry(currentFirm).appName;
+    setMessageTitle(applicationName);
     organizationName = firmEntry(currentFirm).orgName;
     versionText = countryVersionText(currentCountry);
 

@@ -2,7 +2,7 @@
 // The application's main window: device slots, model list, settings, log,
 // texts and the commands of its menus.
 #include "app/device/portscan.h"
-#include "app/dpiscale.h"
+#include "link/dpiscale.h"
 #include "catalogue/servicesettings.h"
 #include "link/answerfields.h"
 

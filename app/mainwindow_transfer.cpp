@@ -10,6 +10,7 @@
 #include "document/slotrecords.h"
 #include "forms/mainwindowform.h"
 #include "link/devstatusdialog.h"
+#include "link/statusbits.h"
 #include "settings/pludatakz.h"
 #include "link/prompts.h"
 #include "link/wserial.h"
@@ -292,19 +293,6 @@ std::function<void(const QByteArray &)> &statusRunner()
 {
     static std::function<void(const QByteArray &)> run;
     return run;
-}
-
-// The six status bytes of a result cell: " [" + 12 hexadecimal digits + "]".
-bool statusOfResultText(const QString &text, QByteArray *status)
-{
-    const int open = text.indexOf(QLatin1Char('['));
-    const int close = text.indexOf(QLatin1Char(']'));
-    if (open < 0 || open >= close || close - open - 1 != 12)
-        return false;
-    status->clear();
-    for (int i = 0; i < 6; ++i)
-        status->append(char(text.mid(open + 1 + 2 * i, 2).toUInt(nullptr, 16)));
-    return true;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "link/linkwidgets.h"
+#include "link/devstatusdialog.h"
 #include "link/linkfeedback.h"
 
 #include <QLabel>
@@ -106,4 +107,11 @@ Prompts::Button MessageBoxPrompts::question(const QString &title, const QString 
                                             Buttons buttons, Button defaultButton)
 {
     return ask(QMessageBox::Question, title, text, buttons, defaultButton);
+}
+
+void MessageBoxPrompts::showStatus(const DeviceContext &device, const QByteArray &status, bool needsFiscalized,
+                                   QWidget *parent)
+{
+    DevStatusDialog dialog(device, status, needsFiscalized, parent);
+    dialog.exec();
 }

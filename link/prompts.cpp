@@ -1,6 +1,8 @@
 #include "link/prompts.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QUrl>
 
 Prompts::Button Prompts::defaultAnswer(const char *kind, const QString &title, const QString &text,
                                        Buttons buttons, Button defaultButton)
@@ -30,8 +32,42 @@ Prompts::Button Prompts::question(const QString &title, const QString &text, But
     return defaultAnswer("question:", title, text, buttons, defaultButton);
 }
 
+QString Prompts::choose(const ChooserRequest &request)
+{
+    qDebug().noquote() << "chooser:" << request.title << "- cancelled";
+    return QString();
+}
+
+bool Prompts::openUrl(const QUrl &url)
+{
+    qDebug().noquote() << "open:" << url.toString() << "- not opened";
+    return false;
+}
+
+bool Prompts::password(QString *text)
+{
+    if (text)
+        text->clear();
+    return false;
+}
+
+bool Prompts::codes(QString *, QString *, QString *)
+{
+    return false;
+}
+
+void Prompts::showStatus(const DeviceContext &, const QByteArray &, bool, QWidget *)
+{
+}
+
 namespace {
 Prompts *installed = nullptr;
+
+QString &titleStore()
+{
+    static QString title;
+    return title;
+}
 }
 
 Prompts *prompts()
@@ -43,4 +79,15 @@ Prompts *prompts()
 void setPrompts(Prompts *p)
 {
     installed = p;
+}
+
+QString messageTitle()
+{
+    const QString &title = titleStore();
+    return title.isEmpty() ? QCoreApplication::applicationName() : title;
+}
+
+void setMessageTitle(const QString &title)
+{
+    titleStore() = title;
 }

@@ -1,9 +1,40 @@
 #pragma once
-// The questions and messages the program asks. The app installs the message-box
-// implementation of link_ui at start; without one, every question gets its
-// default answer and a debug line, as a headless run would.
+// Everything the program asks or shows the user outside its own windows:
+// message boxes, file and folder choosers, the desktop opener, the password
+// and code prompts and the status dialog. The program installs the widget
+// implementation at start; tests install their own answers. Without one,
+// every question gets its default answer and a debug line, every chooser
+// and prompt counts as cancelled, and nothing is opened or shown, as a
+// headless run would have it.
 
 #include <QString>
+#include <QStringList>
+
+class QByteArray;
+class QUrl;
+class QWidget;
+struct DeviceContext;
+
+// What a file or folder chooser asks for. The chooser is the program's own,
+// not the desktop's native one; its side bar starts with the desktop,
+// documents, home and temporary folders.
+struct ChooserRequest
+{
+    enum Kind {
+        OpenFile,   // an existing file
+        SaveFile,   // a file to write; overwriting an existing one is confirmed
+        Folder,     // an existing folder
+    };
+    Kind kind = OpenFile;
+    QWidget *parent = nullptr;
+    QString title;
+    QString start;          // where it opens; a network path (\\host\...) opens on the desktop
+    QString fileName;       // offered in the name field
+    QString filter;         // name filters, ";;" between them
+    QString defaultSuffix;
+    QStringList places;     // the side bar's further places, in this order
+    QString acceptText;     // the accept button; empty keeps the chooser's own
+};
 
 class Prompts
 {
@@ -33,12 +64,31 @@ public:
     using Buttons = int;
 
     virtual ~Prompts() = default;
+
+    // Message boxes; the program titles its own with messageTitle().
     virtual Button information(const QString &title, const QString &text,
                                Buttons buttons = Ok, Button defaultButton = NoButton);
     virtual Button critical(const QString &title, const QString &text,
                             Buttons buttons = Ok, Button defaultButton = NoButton);
     virtual Button question(const QString &title, const QString &text,
                             Buttons buttons = Buttons(Yes) | No, Button defaultButton = NoButton);
+
+    // The chosen path, "" when cancelled.
+    virtual QString choose(const ChooserRequest &request);
+    // A file or folder in the desktop's default application.
+    virtual bool openUrl(const QUrl &url);
+
+    // The password the user types for the device; false when the prompt was
+    // closed without OK (the caller then sends nothing).
+    virtual bool password(QString *text);
+    // The action, control and service codes of an Albanian transfer session,
+    // as typed; false when not accepted.
+    virtual bool codes(QString *action, QString *control, QString *service);
+
+    // The status dialog on six status bytes of an answer (none: it offers
+    // Get Status), modal to parent.
+    virtual void showStatus(const DeviceContext &device, const QByteArray &status, bool needsFiscalized,
+                            QWidget *parent);
 
 protected:
     // The answer of a run nobody watches: the default button, else the first one.
@@ -49,3 +99,9 @@ protected:
 // The process-wide prompts; never null. setPrompts(nullptr) restores the default.
 Prompts *prompts();
 void setPrompts(Prompts *p);
+
+// The title of the program's message boxes: the edition's application name,
+// which the shell sets when it builds its window; the application's own name
+// until then.
+QString messageTitle();
+void setMessageTitle(const QString &title);

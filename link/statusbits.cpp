@@ -151,6 +151,21 @@ QString notFiscalizedNote()
     return QStringLiteral("The command is applicable only for fiscalized devices.");
 }
 
+namespace {
+// Six bytes from 12 characters, pair by pair; a pair that is no hexadecimal
+// number gives 0.
+QByteArray statusPairs(QStringView digits)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 12; i += 2) {
+        const int high = hexDigit(digits.at(i));
+        const int low = hexDigit(digits.at(i + 1));
+        bytes.append(char(high < 0 || low < 0 ? 0 : high * 16 + low));
+    }
+    return bytes;
+}
+} // namespace
+
 bool parseStatusText(const QString &text, QByteArray *status)
 {
     QString digits;
@@ -164,13 +179,16 @@ bool parseStatusText(const QString &text, QByteArray *status)
     }
     if (digits.size() != 12)
         return false;
+    *status = statusPairs(digits);
+    return true;
+}
 
-    QByteArray bytes;
-    for (int i = 0; i < 12; i += 2) {
-        const int high = hexDigit(digits.at(i));
-        const int low = hexDigit(digits.at(i + 1));
-        bytes.append(char(high < 0 || low < 0 ? 0 : high * 16 + low));
-    }
-    *status = bytes;
+bool statusOfResultText(const QString &text, QByteArray *status)
+{
+    const int open = text.indexOf(QLatin1Char('['));
+    const int close = text.indexOf(QLatin1Char(']'));
+    if (open < 0 || open >= close || close - open - 1 != 12)
+        return false;
+    *status = statusPairs(QStringView(text).mid(open + 1, 12));
     return true;
 }

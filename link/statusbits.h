@@ -42,3 +42,9 @@ QString notFiscalizedNote();
 // before the ']'). A pair that is no hexadecimal number gives 0. False, and
 // `status` untouched, when the text has neither form.
 bool parseStatusText(const QString &text, QByteArray *status);
+
+// The status tail of a result text (" [" + 12 hexadecimal digits + "]"): the
+// 12 characters between its first "[" and its first "]", which must come in
+// that order. A pair that is no hexadecimal number gives 0. False, and
+// `status` untouched, for any other text (" OK", " User break").
+bool statusOfResultText(const QString &text, QByteArray *status);

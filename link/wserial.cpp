@@ -149,7 +149,7 @@ bool WSerial::answeredBySeparatorlessDevice() const
 
 quint16 WSerial::transact(int command, const QByteArray &data, bool needP, bool checkPaper,
                           ProgressSink *progressBar, TextSink *label, LinkFeedback *progressDialog,
-                          bool checkExtended, DataCallback callback, bool repeat)
+                          bool checkExtended, const DataCallback &callback, bool repeat)
 {
     if (command != 0 && !repeat) {
         lastCommand = command;

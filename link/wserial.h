@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class TextSink;
 class ProgressSink;
 class LinkFeedback;
@@ -20,7 +22,7 @@ class WSerial : public QObject, public Serial
     Q_OBJECT
 public:
     // Gets the streamed bytes (the link's answer); true when it consumed them.
-    using DataCallback = bool (*)(QByteArray *answer);
+    using DataCallback = std::function<bool(QByteArray *answer)>;
 
     explicit WSerial(int checksumKind = 0, QObject *parent = nullptr, TextSink *logView = nullptr);
     // A link to the device: the selected slot's port settings and checksum
@@ -46,7 +48,7 @@ public:
     quint16 transact(int command, const QByteArray &data, bool needP = false,
                      bool checkPaper = false, ProgressSink *progressBar = nullptr,
                      TextSink *label = nullptr, LinkFeedback *progressDialog = nullptr,
-                     bool checkExtended = false, DataCallback callback = nullptr,
+                     bool checkExtended = false, const DataCallback &callback = nullptr,
                      bool repeat = false);
     // The answer check of a received answer held in `answer`.
     quint16 parseAnswer(bool needP, bool checkPaper, bool checkExtended, int command, quint8 seq);

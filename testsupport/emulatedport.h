@@ -6,6 +6,7 @@
 #include "emulator/emulator.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 class EmulatedPort
@@ -20,6 +21,8 @@ public:
     // Serves the device as the port `name`; false, with the reason, when the
     // pseudo-terminal cannot be made.
     bool start(QString *error, const QString &name = QStringLiteral("ttyUSB0"));
+    // "command:data" of each well-formed request since the last call, in order.
+    QStringList takeRequests(int checksumKind = 0);
 
     QTemporaryDir root;
     Emulator device;

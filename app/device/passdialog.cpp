@@ -1,7 +1,7 @@
 #include "app/device/passdialog.h"
 #include "app/shellstate.h"
 
-#include "app/dpiscale.h"
+#include "link/dpiscale.h"
 #include "catalogue/devicecodec.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "app/device/settingsdialog.h"
 
-#include "app/dpiscale.h"
+#include "link/dpiscale.h"
 #include "app/shellstate.h"
 #include "app/shellstate.h"
 #include "document/cells.h"

@@ -1,8 +1,7 @@
-// The shell's widget-free logic: daily log, settings, secrets, screen
-// scaling, the report file writer and the program title.
+// The shell's widget-free logic: daily log, settings, secrets, the report
+// file writer and the program title.
 #include "app/appsettings.h"
 #include "app/dailylog.h"
-#include "app/dpiscale.h"
 #include "app/choosers.h"
 #include "app/sdhelper.h"
 #include "app/secretstore.h"
@@ -96,11 +95,6 @@ private slots:
     void secretStaysPlainWithoutStore();
     void nctSecretsWithoutStoreAreNotSaved();
     void nctSettingsDefaultsAndRoundTrip();
-
-    void dpiScaling_data();
-    void dpiScaling();
-    void dpiFallsBackTo96();
-    void dialogHeightCappedToScreen();
 
     void outputLinePadding_data();
     void outputLinePadding();
@@ -467,61 +461,6 @@ void TestAppLogic::nctSettingsDefaultsAndRoundTrip()
     QCOMPARE(backProxy.ProxyAddress, QStringLiteral("proxy.lan"));
     QCOMPARE(backProxy.ProxyPort, 3128);
     QCOMPARE(backProxy.ProxyPassword, QStringLiteral("secret"));
-}
-
-void TestAppLogic::dpiScaling_data()
-{
-    QTest::addColumn<int>("dpi");
-    QTest::addColumn<QString>("op");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<int>("result");
-    QTest::newRow("96 scaleX") << 96 << "scaleX" << 333 << 333;
-    QTest::newRow("96 unscaleY") << 96 << "unscaleY" << 333 << 333;
-    QTest::newRow("144 scaleY") << 144 << "scaleY" << 22 << 33;
-    QTest::newRow("144 scaleX") << 144 << "scaleX" << 100 << 150;
-    QTest::newRow("120 scaleX truncates") << 120 << "scaleX" << 333 << 416;
-    QTest::newRow("120 negative toward zero") << 120 << "scaleX" << -10 << -12;
-    QTest::newRow("120 unscaleX") << 120 << "unscaleX" << 416 << 332;
-    QTest::newRow("64-bit product") << 120 << "scaleX" << 1500000000 << 1875000000;
-    QTest::newRow("96 points") << 96 << "points" << 9 << 12;
-}
-
-void TestAppLogic::dpiScaling()
-{
-    QFETCH(int, dpi);
-    QFETCH(QString, op);
-    QFETCH(int, value);
-    QFETCH(int, result);
-    DpiScale scale([dpi] { return DpiScale::Screen{dpi, dpi, QSize(1920, 1080)}; });
-    int got = 0;
-    if (op == "scaleX") got = scale.scaleX(value);
-    else if (op == "scaleY") got = scale.scaleY(value);
-    else if (op == "unscaleX") got = scale.unscaleX(value);
-    else if (op == "unscaleY") got = scale.unscaleY(value);
-    else if (op == "points") got = scale.pointsToPixels(value);
-    QCOMPARE(got, result);
-}
-
-void TestAppLogic::dpiFallsBackTo96()
-{
-    DpiScale zero([] { return DpiScale::Screen{0, 200, QSize(100, 100)}; });
-    QCOMPARE(zero.dpiX(), 96);
-    QCOMPARE(zero.dpiY(), 96);
-    DpiScale badY([] { return DpiScale::Screen{120, 0, QSize(100, 100)}; });
-    QCOMPARE(badY.unscaleY(96), 96);
-    DpiScale screen([] { return DpiScale::Screen{120, 120, QSize(1920, 1080)}; });
-    QCOMPARE(screen.screenWidth96(), 1536);
-    QCOMPARE(screen.screenHeight96(), 864);
-    QVERIFY(screen.fitsScreen(1536, 864));
-    QVERIFY(!screen.fitsScreen(1537, 1));
-}
-
-void TestAppLogic::dialogHeightCappedToScreen()
-{
-    DpiScale scale([] { return DpiScale::Screen{120, 120, QSize(1000, 500)}; });
-    QCOMPARE(scale.screenHeight96(), 400);
-    QCOMPARE(scale.dialogSize(QSize(300, 500)), QSize(375, scale.scaleY(400)));
-    QCOMPARE(scale.dialogSize(QSize(300, 200)), QSize(375, 250));
 }
 
 void TestAppLogic::outputLinePadding_data()

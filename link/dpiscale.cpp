@@ -1,4 +1,4 @@
-#include "app/dpiscale.h"
+#include "link/dpiscale.h"
 
 #include <QGuiApplication>
 #include <QScreen>

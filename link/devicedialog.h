@@ -1,0 +1,141 @@
+#pragma once
+// The frame of every device dialog: sized for the screen from its designed
+// size, its controls switched off while an exchange with the device runs,
+// the progress bar busy meanwhile, the busy-byte count, the result text in
+// the status label and the status dialog on its status bytes, Stop and
+// closing, the dialog's settings and a log line per request. A device
+// dialog is its form, its requests and its file-naming rule on this frame.
+
+#include "catalogue/devicecontext.h"
+#include "link/devicesession.h"
+#include "link/dpiscale.h"
+#include "link/prompts.h"
+
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+// What a device dialog takes from the window that opens it.
+struct DialogHost
+{
+    QWidget *window = nullptr;      // the parent, and the status dialog's; none keeps the designed size
+    DeviceContext device;           // the device the dialog works with
+    DpiScale *dpi = nullptr;        // the window's scaling; none: the primary screen's
+    std::function<void(const QString &line)> log;   // a line into the day's log
+    QString settingsPrefix;         // the name of the country chosen at start; "" for none
+    QStringList folders;            // documents, spreadsheets, last used: the choosers' side bar
+};
+
+// The frame's widgets in a dialog's form. A role left null is not there.
+struct FrameWidgets
+{
+    QLabel *status = nullptr;              // the result of the last exchange
+    QLabel *synCount = nullptr;            // "SYN Count: n"
+    QPushButton *statusButton = nullptr;   // "Parse Status"
+    QProgressBar *progress = nullptr;      // busy while an exchange runs
+    QPushButton *close = nullptr;          // rejects the dialog
+    QPushButton *stop = nullptr;           // usable only while an exchange runs
+    QList<QWidget *> controls;             // switched off while an exchange runs
+
+    // The roles by the object names most forms use: labelStatus,
+    // lineSynCount, getLastError, progressBar, btnCancel, btnStop.
+    static FrameWidgets named(QWidget *form, const QList<QWidget *> &controls = {});
+};
+
+class DeviceDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    // How the designed size meets the screen (when there is a window).
+    enum class Sizing {
+        CappedHeight,   // the height first capped to the screen's, in 96-dpi units
+        FullHeight,     // the designed height, scaled
+        Designed,       // left as the form has it
+    };
+
+    // settingsGroup: the dialog's group under the country's name ("FMx").
+    explicit DeviceDialog(const DialogHost &host, const QString &settingsGroup = QString());
+    ~DeviceDialog() override;
+
+    const DialogHost &host() const { return m_host; }
+    const DeviceContext &device() const { return m_host.device; }
+    // An exchange with the device runs now.
+    bool exchanging() const { return m_session != nullptr; }
+    // The outcome of the last exchange that opened the port.
+    const DeviceOutcome &lastOutcome() const { return m_last; }
+    int synTotal() const { return m_synTotal; }
+
+public slots:
+    // Ends a running exchange with 201; nothing when idle, so no stop is
+    // left behind for the next port opening.
+    void stop();
+    // The status bytes between "[" and "]" of the status label in the status
+    // dialog; nothing unless exactly 12 characters stand between them.
+    void showLastStatus();
+    void synCount(int n);
+
+protected:
+    // Called by the dialog once its form is set up: the size for the screen,
+    // no context-help button, the frame's widgets and their buttons.
+    void setUpFrame(const FrameWidgets &widgets, Sizing sizing = Sizing::CappedHeight);
+
+    // One action's exchange: nothing at all without a device; otherwise the
+    // controls off, the link opened (a port that does not open was reported
+    // by the link, and the dialog is idle again at once), the progress bar
+    // busy, the requests sent, the last result's text in the status label,
+    // the port closed and the controls on again.
+    DeviceOutcome exchange(const QVector<DeviceRequest> &requests,
+                           DeviceSession::Until until = DeviceSession::Until::FirstFailure);
+    DeviceOutcome exchange(const DeviceRequest &request);
+
+    // The status bytes the status button shows: those of the status label's
+    // tail. A dialog that reads them another way overrides it.
+    virtual bool lastStatusBytes(QByteArray *status) const;
+
+    // The frame's controls on or off, the stop button the other way round.
+    // Dialogs whose controls follow rules of their own override it.
+    virtual void enableControls(bool on);
+
+    // The dialog's settings: read by its constructor through setting(),
+    // written by saveSettings() when it closes. A key is taken in the
+    // dialog's group; one that begins with "/" names another group under
+    // the country ("/Ejt/LastUsedFolder").
+    virtual void saveSettings() {}
+    QString settingsKey(const QString &key) const;
+    QVariant setting(const QString &key, const QVariant &defaultValue = QVariant()) const;
+    void setSetting(const QString &key, const QVariant &value);
+
+    // Message boxes, titled with the edition's name.
+    Prompts::Button information(const QString &text, Prompts::Buttons buttons = Prompts::Ok,
+                                Prompts::Button defaultButton = Prompts::NoButton);
+    Prompts::Button critical(const QString &text, Prompts::Buttons buttons = Prompts::Ok,
+                             Prompts::Button defaultButton = Prompts::NoButton);
+    Prompts::Button question(const QString &text,
+                             Prompts::Buttons buttons = Prompts::Buttons(Prompts::Yes) | Prompts::No,
+                             Prompts::Button defaultButton = Prompts::No);
+
+    // However the dialog closes (its close box, Escape, a Close button), a
+    // running exchange is stopped and the settings are written.
+    void done(int result) override;
+
+    FrameWidgets frame;
+    // The status label is emptied as an exchange starts (the report dialogs).
+    bool clearsStatusOnStart = false;
+    // The status dialog adds its note for devices that are not fiscalized.
+    bool statusNeedsFiscalized = false;
+
+private:
+    DialogHost m_host;
+    QString m_settingsGroup;
+    DpiScale m_screen;
+    DeviceSession *m_session = nullptr;
+    DeviceOutcome m_last;
+    int m_synTotal = 0;
+};

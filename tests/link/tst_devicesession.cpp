@@ -1,0 +1,238 @@
+// One exchange with the device through the real link against our emulated
+// device: what goes on the wire, the outcome, where a request list ends, the
+// stop, streamed lines and the log without secrets.
+#include "catalogue/ecrfirmpars.h"
+#include "link/checksum.h"
+#include "link/devicesession.h"
+#include "link/linkstate.h"
+#include "link/prompts.h"
+#include "link/wserial.h"
+#include "testsupport/devicecontexts.h"
+#include "testsupport/emulatedport.h"
+#include "testsupport/fastlink.h"
+#include "tests/link/exampleparameters.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QByteArray plainStatus = QByteArray::fromHex("808080808080");
+
+// The password prompt the user answers; cancelled when `typed` is null.
+struct PasswordPrompts : Prompts
+{
+    bool password(QString *text) override
+    {
+        ++asked;
+        if (typed.isNull())
+            return false;
+        *text = typed;
+        return true;
+    }
+    QString typed;
+    int asked = 0;
+};
+
+} // namespace
+
+class TestDeviceSession : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<EmulatedPort> port;
+    PasswordPrompts answers;
+
+    DeviceContext device()
+    {
+        DeviceContext c = deviceContext(6);
+        c.port.portName = QStringLiteral("ttyUSB0");
+        c.port.baudIndex = 11;
+        return c;
+    }
+
+    QStringList requests() { return port->takeRequests(); }
+
+private slots:
+    void init()
+    {
+        LinkTimings t = fastLinkTimings();
+        t.busyMs = 5000;
+        setLinkTimings(t);
+        stopRequested = false;
+        portRemoved = false;
+        carryOverAnswer.clear();
+        port = std::make_unique<EmulatedPort>();
+        QString error;
+        QVERIFY2(port->start(&error), qPrintable(error));
+        port->device.setStatus(plainStatus);
+        installExampleParameters(port->device);
+        answers = PasswordPrompts();
+        setPrompts(&answers);
+    }
+    void cleanup()
+    {
+        setPrompts(nullptr);
+        port.reset();
+        setLinkTimings(LinkTimings());
+    }
+
+    void requestGoesOnTheWireAndAnswerComesBack()
+    {
+        DeviceSession session(device());
+        const DeviceOutcome out = session.exchange({DeviceRequest(188, "R48")});
+        QVERIFY(out.opened);
+        QCOMPARE(out.sent, 1);
+        QCOMPARE(int(out.result), 0);
+        QCOMPARE(out.text, QStringLiteral(" OK"));
+        QCOMPARE(out.answer, QByteArray("0,TEST.APN"));
+        QCOMPARE(out.statusBytes, plainStatus);
+        QVERIFY(out.answered());
+        // The frame as the device got it, byte for byte, and the port closed.
+        const QList<QByteArray> frames = port->device.receivedFrames();
+        QCOMPARE(frames.size(), 1);
+        QCOMPARE(frames.first(), requestFrame(0, 188, "R48", frameSequence));
+        QVERIFY(!session.isOpen());
+    }
+
+    void outcomeTextCarriesTheStatusBytes()
+    {
+        DeviceSession session(device());
+        const DeviceOutcome out = session.exchange({DeviceRequest(188, "P50,1")});
+        QCOMPARE(int(out.result), 204);
+        QCOMPARE(out.text, QStringLiteral(" Operation failed: Status [A18080808080]"));
+        QCOMPARE(out.statusBytes, QByteArray::fromHex("A18080808080"));
+        QVERIFY(out.answered());
+    }
+
+    void requestListEnds_data()
+    {
+        QTest::addColumn<bool>("toTheEnd");
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<int>("result");
+        const QStringList all{"188:P48,A", "188:P50,B", "188:P48,C"};
+        QTest::newRow("at the first failure") << false << all.mid(0, 2) << 204;
+        QTest::newRow("at the end") << true << all << 0;
+    }
+    void requestListEnds()
+    {
+        QFETCH(bool, toTheEnd);
+        QFETCH(QStringList, sent);
+        QFETCH(int, result);
+        DeviceSession session(device());
+        const DeviceOutcome out =
+            session.exchange({DeviceRequest(188, "P48,A"), DeviceRequest(188, "P50,B"), DeviceRequest(188, "P48,C")},
+                             toTheEnd ? DeviceSession::Until::End : DeviceSession::Until::FirstFailure);
+        QCOMPARE(requests(), sent);
+        QCOMPARE(out.sent, sent.size());
+        QCOMPARE(int(out.result), result);
+    }
+
+    void noDeviceSendsNothing()
+    {
+        DeviceContext none = countryContext(6);
+        none.port = device().port;
+        DeviceSession session(none);
+        const DeviceOutcome out = session.exchange({DeviceRequest(188, "R48")});
+        QVERIFY(!out.opened);
+        QCOMPARE(out.sent, 0);
+        QVERIFY(out.text.isEmpty());
+        QVERIFY(port->device.receivedFrames().isEmpty());
+    }
+
+    // A stop ends the list whatever the caller asked: the link closed the
+    // port, nothing more goes out, no stop is left behind.
+    void stopEndsTheList()
+    {
+        EmulatorFaults f;
+        f.synBefore = 200;
+        f.synIntervalMs = 5;
+        port->device.setFaults(f);
+        DeviceSession session(device());
+        connect(&session, &DeviceSession::synCount, this, [] { stopRequested = true; });
+        const DeviceOutcome out =
+            session.exchange({DeviceRequest(188, "P48,A"), DeviceRequest(188, "P48,B")}, DeviceSession::Until::End);
+        QCOMPARE(int(out.result), 201);
+        QCOMPARE(out.text, QStringLiteral(" User break"));
+        QVERIFY(out.stopped());
+        QCOMPARE(out.sent, 1);
+        QCOMPARE(requests(), QStringList{"188:P48,A"});
+        QVERIFY(!stopRequested);
+
+        port->device.setFaults(EmulatorFaults());
+        QCOMPARE(int(session.exchange({DeviceRequest(188, "R48")}).result), 0);
+    }
+
+    void streamedLinesReachTheSink()
+    {
+        QVERIFY(port->device.setStream(153, 1, {"LINE ONE\n", "LINE TWO\n"}));
+        QList<QByteArray> got;
+        DeviceRequest read(153);
+        read.streamMode = 1;
+        read.sink = [&got](QByteArray *received) {
+            got << *received;
+            return true;
+        };
+        DeviceSession session(device());
+        QVERIFY(session.open());
+        const DeviceOutcome out = session.run({read, DeviceRequest(188, "R48")});
+        QCOMPARE(int(out.result), 0);
+        QCOMPARE(out.sent, 2);
+        QVERIFY(got.size() >= 2);
+        QVERIFY(got.join().contains("LINE ONE\n"));
+        QVERIFY(got.join().contains("LINE TWO\n"));
+        // The stream mode was the request's own: the next one was framed.
+        QCOMPARE(out.answer, QByteArray("0,TEST.APN"));
+        QCOMPARE(session.link()->streamMode, 0);
+        session.close();
+        QVERIFY(!session.isOpen());
+    }
+
+    void stepRunsOnTheOpenLink()
+    {
+        DeviceSession session(device());
+        int calls = 0;
+        const DeviceOutcome out = session.exchange({DeviceRequest::steps("Two reads", [&calls](WSerial &link) {
+            ++calls;
+            const quint16 r = link.transact(188, "R48");
+            return r ? r : link.transact(188, "R48");
+        })});
+        QCOMPARE(calls, 1);
+        QCOMPARE(int(out.result), 0);
+        QCOMPARE(requests(), (QStringList{"188:R48", "188:R48"}));
+    }
+
+    void logKeepsSecretsOut()
+    {
+        QStringList lines;
+        DeviceSession session(device());
+        session.log = [&lines](const QString &line) { lines << line; };
+        session.logName = QStringLiteral("GprsSettingsDialog");
+        DeviceRequest secret(188, "P48,4321");
+        secret.secret = true;
+        answers.typed = QStringLiteral("7777");
+        DeviceRequest prompted(188);
+        prompted.withPassword = [](const QString &password) { return "P48," + password.toLatin1(); };
+        session.exchange({DeviceRequest(188, "R48"), secret, prompted});
+        QCOMPARE(requests(), (QStringList{"188:R48", "188:P48,4321", "188:P48,7777"}));
+        QCOMPARE(lines, (QStringList{"GprsSettingsDialog: 188 \"R48\" -> 0",
+                                     "GprsSettingsDialog: 188 (data not logged) -> 0",
+                                     "GprsSettingsDialog: 188 (data not logged) -> 0"}));
+    }
+
+    void cancelledPasswordSendsNothing()
+    {
+        DeviceRequest prompted(188);
+        prompted.withPassword = [](const QString &password) { return "P48," + password.toLatin1(); };
+        DeviceSession session(device());
+        const DeviceOutcome out = session.exchange({prompted, DeviceRequest(188, "R48")}, DeviceSession::Until::End);
+        QCOMPARE(answers.asked, 1);
+        QCOMPARE(int(out.result), 201);
+        QCOMPARE(out.sent, 1);
+        QVERIFY(port->device.receivedFrames().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDeviceSession)
+#include "tst_devicesession.moc"
