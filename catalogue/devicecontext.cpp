@@ -15,6 +15,9 @@ ModelTraits ModelTraits::of(const CEcrFirmPars *model)
     const QString id = model->idFieldUpper();
     t.reFirmware = id.contains(QLatin1String("-RE"));
     t.marvesh = id.contains(QLatin1String("SELVANM")) && id.contains(QLatin1String("BE"));
+    const QString &info = model->infoText;
+    t.commModem = model->fiveByteDates == 1 || info.contains(QLatin1String("GPRS")) || info.contains(QLatin1String("WiFi"))
+                  || info.contains(QLatin1String(" modem SIM800C")) || model->variant == 10 || model->variant == 11;
     return t;
 }
 

@@ -24,6 +24,9 @@ struct ModelTraits
     bool wq40 = false;           // the "WQ40-HV": commission taxes, no articles
     bool reFirmware = false;     // "-RE" in its identification field
     bool marvesh = false;        // a Kazakh "SELVANM" "BE": the extended article and department fields
+    // A modem on board (five-byte dates, "GPRS", "WiFi" or " modem SIM800C" in
+    // its information, variants 10 and 11): it has communication parameters.
+    bool commModem = false;
 
     static ModelTraits of(const CEcrFirmPars *model);   // all false without a model
 };
@@ -68,6 +71,8 @@ struct DeviceContext
     void setModel(CEcrFirmPars *selected);
     const CountryProfile &profile() const { return countryProfile(country); }
     bool isCountry(Country c) const { return country == countryCode(c); }
+    // A fact of the country's profile row.
+    bool has(CountryFact fact) const { return profile().has(fact); }
 
     // A Turkmen device with "-RE" firmware: payments in a transfer session,
     // the registration fields in articles and departments.

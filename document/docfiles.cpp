@@ -1,5 +1,7 @@
 #include "document/docfiles.h"
 
+#include "catalogue/country.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
@@ -113,15 +115,15 @@ NewDocumentRead newDocumentRead(int country, bool identified, const QString& mod
 {
     if (!identified)
         return NewDocumentRead::None;
-    if (country == 6 && modelName.contains(QLatin1String("Selvan SA")))
+    if (country == countryCode(Country::Bulgaria) && modelName.contains(QLatin1String("Selvan SA")))
         return NewDocumentRead::Payments;
-    if (country == 11 && (variant == 2 || variant == 6 || variant == 3 || variant == 4))
+    if (country == countryCode(Country::Kazakhstan) && (variant == 2 || variant == 6 || variant == 3 || variant == 4))
         return NewDocumentRead::Measures;
-    if (country == 10 && variant == 7)
+    if (country == countryCode(Country::Latvia) && variant == 7)
         return NewDocumentRead::Measures;
-    if (country == 9 && modelName != QLatin1String("WQ40-HV"))
+    if (country == countryCode(Country::Romania) && modelName != QLatin1String("WQ40-HV"))
         return NewDocumentRead::Measures;
-    if (country == 9 && variant == 8)
+    if (country == countryCode(Country::Romania) && variant == 8)
         return NewDocumentRead::AdditionalTaxes;
     return NewDocumentRead::None;
 }

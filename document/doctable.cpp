@@ -4,34 +4,108 @@
 #include "catalogue/countryrules.h"
 #include "catalogue/ecrfirmpars.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 
 namespace doc {
 
 namespace {
-const TableShape shapes[DocTableCount] = {
-    {DocTable::Params, 6, 5, "System Params", "sysparams"},
-    {DocTable::Depts, 18, 17, "Departments", "depts"},
-    {DocTable::Articles, 25, 24, "PLU Codes", "articles"},
-    {DocTable::Opers, 14, 13, "Operators", "opers"},
-    {DocTable::Lines, 3, 2, "Logo Lines", "logoLines"},
-    {DocTable::Taxes, 3, 2, "Tax Groups", "taxes"},
-    {DocTable::Payments, 5, 4, "Payments", "payments"},
-    {DocTable::Packings, 7, 6, "Packings", "packings"},
-    {DocTable::BuyersTins, 9, 8, "Clients", "buyerstin"},
-    {DocTable::Texts, 3, 2, "Comment Lines", "comment_lines"},
-    {DocTable::Measures, 4, 3, "Measuring Units", "measuring_units"},
-    {DocTable::AdditionalTaxes, 3, 2, "Additional Taxes", "additional_taxes"},
-    {DocTable::Currencies, 9, 8, "Currencies", "currencies"},
-    {DocTable::Routes, 24, 23, "Routes", "ticket_routes"},
-    {DocTable::Stations, 4, 3, "Stations", "ticket_stations"},
-    {DocTable::Discounts, 4, 3, "Discounts", "ticket_discounts"},
-    {DocTable::RoutePrices, 5, 4, "Route Prices", "ticket_route_prices"},
-    {DocTable::ParkingInfo, 6, 5, "Parking Info", "parking_info"},
-    {DocTable::GprsParameters, 4, 3, "Communication Parameters", "gprsparameters"},
+bool packingsOnDevice(const DeviceContext& c) { return c.profile().packings; }
+// Communication parameters travel in the all-table commands only for devices that have them.
+bool commParams(const DeviceContext& c) { return c.hasDevice() && c.traits.commModem; }
+bool deptsProgrammedAll(const DeviceContext& c) { return !c.has(NoDeptsTab); }
+bool paymentsProgrammedAll(const DeviceContext& c) { return !c.has(NoPaymentsProgramAll); }
+bool always(const DeviceContext&) { return true; }
+bool currenciesDeleted(const DeviceContext& c) { return c.variant() != 9; }
+
+// Read All runs the routes before the stations, Program All the stations first;
+// Program All pauses after each of its first seven tables.
+const TableSpec specs[DocTableCount] = {
+    // table, columns, result column, title, document table, device key,
+    // summary word, program label, Read All, Program All, pause,
+    // on the device, in Read All, in Program All, deletes rows, delete key,
+    // captions
+    {DocTable::Params, 6, 5, "System Params", "sysparams", -1,
+     QT_TRANSLATE_NOOP("MainWindow", "parameters"), QT_TRANSLATE_NOOP("MainWindow", "Programming System Parameters"),
+     0, 0, true, nullptr, nullptr, nullptr, nullptr, -1},
+    {DocTable::Depts, 18, 17, "Departments", "depts", -1,
+     QT_TRANSLATE_NOOP("MainWindow", "departments"), QT_TRANSLATE_NOOP("MainWindow", "Programming Departments"),
+     1, 1, true, nullptr, nullptr, deptsProgrammedAll, nullptr, -1},
+    {DocTable::Articles, 25, 24, "PLU Codes", "articles", 23,
+     QT_TRANSLATE_NOOP("MainWindow", "PLU codes"), QT_TRANSLATE_NOOP("MainWindow", "Programming PLU Codes"),
+     2, 2, true, nullptr, nullptr, nullptr, always, 23},
+    {DocTable::Opers, 14, 13, "Operators", "opers", -1,
+     QT_TRANSLATE_NOOP("MainWindow", "operators"), QT_TRANSLATE_NOOP("MainWindow", "Programming Operators"),
+     3, 3, true, nullptr, nullptr, nullptr, nullptr, -1},
+    {DocTable::Lines, 3, 2, "Logo Lines", "logoLines", -1,
+     QT_TRANSLATE_NOOP("MainWindow", "logo lines"), QT_TRANSLATE_NOOP("MainWindow", "Programming Lines"),
+     4, 4, true, nullptr, nullptr, nullptr, nullptr, -1,
+     {QT_TRANSLATE_NOOP("MainWindow", "Num"), QT_TRANSLATE_NOOP("MainWindow", "Text"),
+      QT_TRANSLATE_NOOP("MainWindow", "Status")}},
+    {DocTable::Taxes, 3, 2, "Tax Groups", "taxes", -1,
+     QT_TRANSLATE_NOOP("MainWindow", "taxes"), QT_TRANSLATE_NOOP("MainWindow", "Programming Tax Groups"),
+     5, 5, true, nullptr, nullptr, nullptr, nullptr, -1,
+     {QT_TRANSLATE_NOOP("MainWindow", "Name"), QT_TRANSLATE_NOOP("MainWindow", "Value"),
+      QT_TRANSLATE_NOOP("MainWindow", "Status")}},
+    {DocTable::Payments, 5, 4, "Payments", "payments", -1,
+     QT_TRANSLATE_NOOP("MainWindow", "payments"), QT_TRANSLATE_NOOP("MainWindow", "Programming Payments"),
+     6, 6, true, nullptr, nullptr, paymentsProgrammedAll, nullptr, -1},
+    {DocTable::Packings, 7, 6, "Packings", "packings", -1,
+     QT_TRANSLATE_NOOP("MainWindow", "packings"), QT_TRANSLATE_NOOP("MainWindow", "Programming Packings"),
+     7, 7, false, packingsOnDevice, nullptr, nullptr, nullptr, -1,
+     {QT_TRANSLATE_NOOP("MainWindow", "Num"), QT_TRANSLATE_NOOP("MainWindow", "Price"),
+      QT_TRANSLATE_NOOP("MainWindow", "Sell Qty"), QT_TRANSLATE_NOOP("MainWindow", "Sell Sum"),
+      QT_TRANSLATE_NOOP("MainWindow", "Ref. Qty"), QT_TRANSLATE_NOOP("MainWindow", "Ref. Sum"),
+      QT_TRANSLATE_NOOP("MainWindow", "Status")}},
+    {DocTable::BuyersTins, 9, 8, "Clients", "buyerstin", 7,
+     QT_TRANSLATE_NOOP("MainWindow", "buyer's data"), QT_TRANSLATE_NOOP("MainWindow", "Programming Buyer's Data"),
+     8, 8, false, nullptr, nullptr, nullptr, always, 7},
+    {DocTable::Texts, 3, 2, "Comment Lines", "comment_lines", -1,
+     QT_TRANSLATE_NOOP("MainWindow", "Comment Lines"), nullptr, 9, 9, false, nullptr, nullptr, nullptr, nullptr, -1,
+     {QT_TRANSLATE_NOOP("MainWindow", "Num"), QT_TRANSLATE_NOOP("MainWindow", "Text"),
+      QT_TRANSLATE_NOOP("MainWindow", "Status")}},
+    {DocTable::Measures, 4, 3, "Measuring Units", "measuring_units", -1,
+     QT_TRANSLATE_NOOP("MainWindow", "Measuring Units"), nullptr, 10, 10, false, nullptr, nullptr, nullptr, nullptr, -1},
+    {DocTable::AdditionalTaxes, 3, 2, "Additional Taxes", "additional_taxes", -1,
+     QT_TRANSLATE_NOOP("MainWindow", "Additional Taxes"), nullptr, 11, 11, false, nullptr, nullptr, nullptr, nullptr,
+     -1,
+     {QT_TRANSLATE_NOOP("MainWindow", "Num"), QT_TRANSLATE_NOOP("MainWindow", "Name"),
+      QT_TRANSLATE_NOOP("MainWindow", "Status")}},
+    {DocTable::Currencies, 9, 8, "Currencies", "currencies", 7,
+     QT_TRANSLATE_NOOP("MainWindow", "Currencies"), QT_TRANSLATE_NOOP("MainWindow", "Programming Currencies"),
+     12, 12, false, nullptr, nullptr, nullptr, currenciesDeleted, 7},
+    {DocTable::Routes, 24, 23, "Routes", "ticket_routes", -1,
+     QT_TRANSLATE_NOOP("MainWindow", "Routes"), nullptr, 13, 14, false, nullptr, nullptr, nullptr, always, 22},
+    {DocTable::Stations, 4, 3, "Stations", "ticket_stations", 2,
+     QT_TRANSLATE_NOOP("MainWindow", "Stations"), nullptr, 14, 13, false, nullptr, nullptr, nullptr, always, 2,
+     {QT_TRANSLATE_NOOP("MainWindow", "Code"), QT_TRANSLATE_NOOP("MainWindow", "Name"), nullptr,
+      QT_TRANSLATE_NOOP("MainWindow", "Status")}},
+    {DocTable::Discounts, 4, 3, "Discounts", "ticket_discounts", -1,
+     QT_TRANSLATE_NOOP("MainWindow", "Discounts"), nullptr, 15, 15, false, nullptr, nullptr, nullptr, nullptr, -1,
+     {QT_TRANSLATE_NOOP("MainWindow", "Num"), QT_TRANSLATE_NOOP("MainWindow", "Text"),
+      QT_TRANSLATE_NOOP("MainWindow", "Value"), QT_TRANSLATE_NOOP("MainWindow", "Status")}},
+    {DocTable::RoutePrices, 5, 4, "Route Prices", "ticket_route_prices", -1,
+     QT_TRANSLATE_NOOP("MainWindow", "Route Prices"), nullptr, 16, 16, false, nullptr, nullptr, nullptr, nullptr, -1},
+    {DocTable::ParkingInfo, 6, 5, "Parking Info", "parking_info", -1,
+     QT_TRANSLATE_NOOP("MainWindow", "Parking Info"), nullptr, 17, 17, false, nullptr, nullptr, nullptr, nullptr, -1,
+     {QT_TRANSLATE_NOOP("MainWindow", "Num"), QT_TRANSLATE_NOOP("MainWindow", "Name"),
+      QT_TRANSLATE_NOOP("MainWindow", "Price"), QT_TRANSLATE_NOOP("MainWindow", "Dept"),
+      QT_TRANSLATE_NOOP("MainWindow", "Minutes"), QT_TRANSLATE_NOOP("MainWindow", "Status")}},
+    {DocTable::GprsParameters, 4, 3, "Communication Parameters", "gprsparameters", -1,
+     QT_TRANSLATE_NOOP("MainWindow", "Communication Parameters"), nullptr, 18, 18, false, nullptr,
+     commParams, commParams, nullptr, -1,
+     {QT_TRANSLATE_NOOP("MainWindow", "Num"), QT_TRANSLATE_NOOP("MainWindow", "Name"),
+      QT_TRANSLATE_NOOP("MainWindow", "Value"), QT_TRANSLATE_NOOP("MainWindow", "Status")}},
 };
 
-bool inList(int v, std::initializer_list<int> l) { return std::find(l.begin(), l.end(), v) != l.end(); }
+TableOrder orderBy(int TableSpec::*place)
+{
+    TableOrder order{};
+    for (const TableSpec& s : specs)
+        order[size_t(s.*place)] = s.table;
+    return order;
+}
 
 struct StateList {
     QVector<CellState> v;
@@ -43,17 +117,18 @@ struct StateList {
 };
 } // namespace
 
-const TableShape& tableShape(DocTable t) { return shapes[tableIndex(t)]; }
+const TableSpec& tableSpec(DocTable t) { return specs[tableIndex(t)]; }
 
-int deviceKeyColumn(DocTable t)
+const TableOrder& readAllOrder()
 {
-    switch (t) {
-    case DocTable::Articles: return 23;
-    case DocTable::BuyersTins: return 7;
-    case DocTable::Currencies: return 7;
-    case DocTable::Stations: return 2;
-    default: return -1;
-    }
+    static const TableOrder order = orderBy(&TableSpec::readAllPlace);
+    return order;
+}
+
+const TableOrder& programAllOrder()
+{
+    static const TableOrder order = orderBy(&TableSpec::programAllPlace);
+    return order;
 }
 
 DocRow emptyRow(DocTable t)
@@ -67,34 +142,37 @@ DocRow emptyRow(DocTable t)
 
 QVector<CellState> newRowCellStates(DocTable t, int r, const DeviceContext& c)
 {
-    const int C = c.country;
+    const CountryProfile &p = c.profile();
     const bool D = c.hasDevice();
+    const bool kenya = c.isCountry(Country::Kenya);
+    const bool bulgaria = c.isCountry(Country::Bulgaria);
     StateList s;
     switch (t) {
     case DocTable::Params:
         s.ro(0).ro(1, 1).ro(2, 1).ro(4, 1).ro(5);
         break;
     case DocTable::Depts: {
-        const bool beyondDepts = (C == 45 || C == 10) && D && r >= c.model->limits.deptscnt;
-        const bool fixedPrice = inList(C, {4, 14, 33, 41}) || (C == 20 && c.firm == 1);
-        s.set(1, !(C == 4 || beyondDepts));
+        const bool beyondDepts = p.has(DeptsBeyondCount) && D && r >= c.model->limits.deptscnt;
+        const bool fixedPrice = p.has(FixedDeptPrice) || (c.isCountry(Country::Ethiopia) && c.firm == 1);
+        s.set(1, !(c.isCountry(Country::Poland) || beyondDepts));
         s.set(2, !fixedPrice).set(4, !fixedPrice);
         s.ro(0);
-        s.set(3, !(inList(C, {4, 38, 39}) || beyondDepts));
+        s.set(3, !(p.has(FixedDeptTax) || beyondDepts));
         s.roRange(5, 10);
         s.set(11, c.isVariant(9));
         s.ro(12);
-        s.set(13, C == 3).set(14, C == 3);
+        s.set(13, kenya).set(14, kenya);
         s.ed(15).ed(16).ro(17);
         break;
     }
     case DocTable::Articles:
-        s.set(5, pluHasTaxColumn(C)).ed(10);
-        s.set(11, C == 11 || (C == 9 && (c.isVariant(8) || c.isVariant(9))));
-        s.ro(13).ro(14).set(15, C == 3).roRange(16, 20).ro(23).ro(24);
+        s.set(5, p.articlesHaveTax).ed(10);
+        s.set(11, c.isCountry(Country::Kazakhstan)
+                      || (c.isCountry(Country::Romania) && (c.isVariant(8) || c.isVariant(9))));
+        s.ro(13).ro(14).set(15, kenya).roRange(16, 20).ro(23).ro(24);
         break;
     case DocTable::Opers:
-        s.ro(0).roRange(5, 9).set(10, C == 6).ro(13);
+        s.ro(0).roRange(5, 9).set(10, bulgaria).ro(13);
         break;
     case DocTable::Lines:
         s.ro(0).ro(2);
@@ -106,10 +184,10 @@ QVector<CellState> newRowCellStates(DocTable t, int r, const DeviceContext& c)
         break;
     case DocTable::Payments: {
         s.ro(0).ro(4);
-        if (!paymentsHaveRate(C))
+        if (!p.paymentsHaveRate)
             s.ro(2);
-        const int firstEditable = firstEditablePaymentRow(C);
-        const bool euroLast = r >= firstEditable && D && C == 6 && r + 1 == c.model->limits.paymscnt
+        const int firstEditable = p.firstEditablePaymentRow;
+        const bool euroLast = r >= firstEditable && D && bulgaria && r + 1 == c.model->limits.paymscnt
                               && c.traits.euroFirmware;
         if (r < firstEditable || euroLast)
             s.ro(1).ro(3).ro(2);
@@ -123,7 +201,7 @@ QVector<CellState> newRowCellStates(DocTable t, int r, const DeviceContext& c)
         break;
     case DocTable::Texts:
         s.ro(0);
-        if (r == 0 && C == 6)
+        if (r == 0 && bulgaria)
             s.ro(1, 1);
         else
             s.ed(1);

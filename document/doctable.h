@@ -15,6 +15,7 @@
 #include <QByteArray>
 #include "catalogue/devicecontext.h"
 #include <array>
+#include <initializer_list>
 #include <optional>
 
 namespace doc {
@@ -26,21 +27,54 @@ enum class DocTable : int {
 };
 constexpr int DocTableCount = 19;
 
-struct TableShape {
+// One row of facts per document table, which the store, the drivers, the
+// summaries and the captions read instead of switching on the table.
+struct TableSpec {
     DocTable table;
     int columns;
     int resultColumn;
     const char* title;     // default tab title (English source text)
     const char* sqlTable;  // table name in the document file
+    int deviceKeyColumn;   // the key under which the device knows the row; -1 none
+    // The table's word in the all-table summaries, and in the labels of its
+    // progress where those are formed from it ("MainWindow" context).
+    const char* summaryWord;
+    // Label of "Program Table"; null: "Programming" and the summary word.
+    const char* programLabel;
+    int readAllPlace;      // its place in "Read All"
+    int programAllPlace;   // its place in "Program All" and in the error summary
+    bool programAllPause;  // "Program All" pauses after it
+    // Whether the device has the table: without it reading and programming
+    // send nothing and succeed. Null: every device whose tab is shown.
+    bool (*onDevice)(const DeviceContext& c);
+    // Whether "Read All" and "Program All" take it (with its tab shown);
+    // null: always.
+    bool (*inReadAll)(const DeviceContext& c);
+    bool (*inProgramAll)(const DeviceContext& c);
+    // The device deletes single rows of it ("Delete Selected").
+    bool (*deletesRows)(const DeviceContext& c);
+    // The key column of its rows on the device for "Delete Selected": a row
+    // with neither it nor column 0 never reached the device.
+    int deleteKeyColumn;
+    // Its column captions where they are the same for every country and
+    // model ("MainWindow" context; null: no caption); empty where they vary.
+    std::initializer_list<const char*> captions = {};
 };
+using TableShape = TableSpec;
 
-const TableShape& tableShape(DocTable t);
+const TableSpec& tableSpec(DocTable t);
+inline const TableShape& tableShape(DocTable t) { return tableSpec(t); }
 inline int tableIndex(DocTable t) { return static_cast<int>(t); }
 inline DocTable tableAt(int i) { return static_cast<DocTable>(i); }
 
+// The tables in the order "Read All" / "Program All" run them.
+using TableOrder = std::array<DocTable, DocTableCount>;
+const TableOrder& readAllOrder();
+const TableOrder& programAllOrder();
+
 // Columns that hold the key under which the device knows the row
 // (articles 23, buyers 7, currencies 7, stations 2); -1 for other tables.
-int deviceKeyColumn(DocTable t);
+inline int deviceKeyColumn(DocTable t) { return tableSpec(t).deviceKeyColumn; }
 
 using DocRow = QStringList;
 using DocRows = QVector<DocRow>;

@@ -4,6 +4,8 @@
 
 #include "fiscalmemory/fmhelper.h"
 
+#include "catalogue/countryprofile.h"
+
 #include <QMutex>
 
 #include <map>
@@ -60,6 +62,7 @@ FmCountrySpec baseRow(FmCountry country)
     FmCountrySpec spec;
     spec.country = country;
     spec.decoders = CFmHelper::baseDecoders();
+    spec.datePattern = QString::fromUtf16(countryProfile(fmCode(country)).datePattern);
     for (const LengthRows &c : baseLengthRows())
         if (c.country == country)
             spec.recordLengths = lengthsOf(c);
@@ -69,43 +72,25 @@ FmCountrySpec baseRow(FmCountry country)
         spec.taxGroups = 7;
         spec.noDateText = QStringLiteral("---");
         spec.freeValueRate = true;
-        spec.datePattern = QStringLiteral("dd-MM-yyyy HH:mm");
         break;
     case C::Romania:
         spec.taxGroups = 5;
-        spec.datePattern = QStringLiteral("dd-MM-yyyy HH:mm");
         break;
     case C::Bulgaria:
         spec.taxGroups = 8;
         spec.cellBytes = [](const CFmHelper &) { return 107; };
         spec.notUsedRate = QStringLiteral("FF9C");
-        spec.datePattern = QStringLiteral("dd-MM-yyyy HH:mm:ss");
         break;
     case C::Georgia:
         spec.cellBytes = [](const CFmHelper &) { return 72; };
         spec.dailyLayout = FmDailyLayout::BonNumber;
         spec.terminalFdrId = true;
-        spec.datePattern = QStringLiteral("dd-MM-yyyy HH:mm:ss");
         break;
     case C::Kazakhstan:
         spec.chain = FmChain::Crc32;
-        spec.datePattern = QStringLiteral("dd-MM-yyyy HH:mm:ss");
         break;
     case C::Moldova:
         spec.taxGroups = 11;
-        break;
-    case C::CzechRepublic:
-    case C::Slovenia:
-        spec.datePattern = QStringLiteral("dd-MM-yyyy HH:mm:ss");
-        break;
-    case C::Latvia:
-    case C::Estonia:
-        spec.datePattern = QStringLiteral("dd.MM.yyyy HH:mm:ss");
-        break;
-    case C::Ethiopia:
-    case C::CostaRica:
-    case C::EthiopiaPartner:
-        spec.datePattern = QStringLiteral("dd/MM/yyyy HH:mm:ss");
         break;
     case C::Bosnia:
     case C::BosniaSarajevo:
@@ -123,11 +108,8 @@ FmCountrySpec baseRow(FmCountry country)
         break;
     case C::Montenegro:
         spec.dailyLayout = FmDailyLayout::EjtNumber;
-        spec.datePattern = QStringLiteral("dd.MM.yyyy-HH:mm:ss");
         break;
     case C::Turkmenistan:
-        spec.datePattern = QStringLiteral("dd-MM-yyyy HH:mm:ss");
-        Q_FALLTHROUGH();
     case C::Sudan:
     case C::Kyrgyzstan:
     case C::Uzbekistan:

@@ -1,5 +1,8 @@
 #include "forms/columncaptions.h"
 
+#include "catalogue/countryprofile.h"
+#include "document/doctable.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -19,7 +22,7 @@ public:
                 return true;
         return false;
     }
-    bool country(int code) const { return c.country == code; }
+    bool country(Country code) const { return c.country == countryCode(code); }
 
     QStringList params() const;
     QStringList depts() const;
@@ -31,8 +34,6 @@ public:
     QStringList currencies() const;
     QStringList routes() const;
     QStringList routePrices() const;
-    QStringList numTextStatus() const;
-    QStringList fixed(int table) const;
 
     const CaptionContext &c;
 };
@@ -47,7 +48,7 @@ QStringList Captions::depts() const
 {
     QStringList l{tr("Num"),      tr("Name"),     tr("Price"),    tr("Tax"),      tr("Digits"),  tr("Sell Qty"),
                   tr("Sell Sum"), tr("Per. Qty"), tr("Per. Sum"), tr("Ref. Qty"), tr("Ref. Sum")};
-    if (country(3))
+    if (country(Country::Kenya))
         l << QStringLiteral("N/A") << QStringLiteral("N/A") << QStringLiteral("Catering Levy")
           << QStringLiteral("Service Charge");
     else if (variantIs({9}))
@@ -55,11 +56,11 @@ QStringList Captions::depts() const
     else
         l << tr("Sell Receipts") << tr("Ref. Sell Receipts") << tr("Buy Receipts") << tr("Ref. Buy Receipts");
 
-    if (country(6) && c.slotSelected && c.modelName.contains(QStringLiteral("Selvan SA")))
+    if (country(Country::Bulgaria) && c.slotSelected && c.modelName.contains(QStringLiteral("Selvan SA")))
         l << tr("Not Used") << tr("Payment");
-    else if ((country(11) && variantIs({2, 3, 4, 6})) || (country(10) && variantIs({7})))
+    else if ((country(Country::Kazakhstan) && variantIs({2, 3, 4, 6})) || (country(Country::Latvia) && variantIs({7})))
         l << tr("Measure") << tr("Not Used");
-    else if (country(9))
+    else if (country(Country::Romania))
         l << tr("Measure") << tr("Price Type");
     else
         l << tr("Not Used") << tr("Not Used");
@@ -75,8 +76,8 @@ QStringList Captions::articles(QList<QRegularExpression> *patterns) const
         if (patterns)
             patterns->append(QRegularExpression(QString::fromLatin1(pattern)));
     };
-    const bool kz34 = country(11) && variantIs({3, 4});
-    const bool kz456 = country(11) && variantIs({4, 5, 6});
+    const bool kz34 = country(Country::Kazakhstan) && variantIs({3, 4});
+    const bool kz456 = country(Country::Kazakhstan) && variantIs({4, 5, 6});
 
     add(tr("Num"), "^(Num|Number)$");
     add(tr("Name"), "^Name$");
@@ -97,29 +98,29 @@ QStringList Captions::articles(QList<QRegularExpression> *patterns) const
         add(tr("NTIN"), "^NTIN$");
     else
         add(tr("N/A"), "^N/A$");
-    if (country(4))
+    if (country(Country::Poland))
         add(tr("Pack No"), "^Pack No$");
     else
         add(tr("Dept"), "^Dept$");
-    if (country(4))
+    if (country(Country::Poland))
         add(tr("Single Trans."), "^Single Trans.$");
-    else if (country(9))
+    else if (country(Country::Romania))
         add(QStringLiteral("Alte Taxe"), "^Alte Taxe$");
     else
         add(tr("Categ."), "^Categ.$");
     add(tr("Excise"), "^Excise$");
-    if (country(11) && variantIs({2, 3, 4, 6}))
+    if (country(Country::Kazakhstan) && variantIs({2, 3, 4, 6}))
         add(tr("Measure"), "^Measure$");
-    else if (country(9) && variantIs({8}))
+    else if (country(Country::Romania) && variantIs({8}))
         add(tr("Additional Tax Link"), "^Additional Tax Link$");
-    else if (country(9) && variantIs({9}))
+    else if (country(Country::Romania) && variantIs({9}))
         add(tr("Single Trans."), "^Single Trans.$");
     else
         add(tr("Flag"), "^Flag$");
     add(tr("St. Qty"), "^(St. Qty|Quantity)$");
     add(tr("Sell Qty"), "^(Sell Qty|Sell Quantity)$");
     add(tr("Sell Sum"), "^Sell Sum$");
-    if (country(3))
+    if (country(Country::Kenya))
         add(tr("HS Code"), "^HS Code$");
     else
         add(tr("Ref. Qty"), "^Ref. Qty$");
@@ -140,7 +141,7 @@ QStringList Captions::opers() const
     const QString total = QStringLiteral(" ; ") + tr("Total");
     QStringList l{tr("Num"), tr("Name"), tr("Password"), tr("New Password"), tr("VAT Number"), tr("Fiscal Receipts"),
                   tr("Sales") + total, tr("Discounts") + total, tr("Surcharges") + total, tr("Voids") + total};
-    if (country(4))
+    if (country(Country::Poland))
         l << tr("Advanced Payment") + total << QString() << QString() << tr("Status");
     else
         l << tr("Refund on Claim") << tr("Refund on Error") << tr("Refund Other") << tr("Status");
@@ -149,7 +150,7 @@ QStringList Captions::opers() const
 
 QStringList Captions::payments() const
 {
-    if (country(6))
+    if (country(Country::Bulgaria))
         return {tr("Num"), tr("Name"), tr("Exchange Rate to BGN"), tr("Tag Num to NAP"), tr("Status")};
     return {tr("Num"), tr("Name"), tr("Value"), tr("Use Rounding"), tr("Status")};
 }
@@ -157,25 +158,25 @@ QStringList Captions::payments() const
 QStringList Captions::buyers() const
 {
     const QString unused = tr("Not Used");
-    if (country(6))
+    if (country(Country::Bulgaria))
         return {tr("BULSTAT"),          tr("Vat Number"),       tr("Recipient"),        tr("Buyer"),
                 tr("Address - Line 1"), tr("Address - Line 2"), tr("Address - Line 3"), tr("TIN Backup"),
                 tr("Status")};
-    if (country(41))
+    if (country(Country::CostaRica))
         return {QStringLiteral("CED"), tr("Line 1"), tr("Line 2"), tr("Phone"), unused, unused, unused,
                 QStringLiteral("CED Backup"), tr("Status")};
-    if (country(45) || country(10))
+    if (country(Country::Estonia) || country(Country::Latvia))
         return {tr("TIN"), tr("Name"), tr("Address"), unused, unused, unused, unused, tr("TIN Backup"), tr("Status")};
-    if (country(3))
+    if (country(Country::Kenya))
         return {QStringLiteral("PIN"), tr("Name"), unused, unused, unused, unused, unused, tr("TIN Backup"),
                 tr("Status")};
-    if (country(9))
+    if (country(Country::Romania))
         return {QStringLiteral("C.I.F."), tr("Name"), tr("Address"), unused, unused, unused, unused,
                 tr("TIN Backup"), tr("Status")};
-    if (country(31))
+    if (country(Country::Slovenia))
         return {tr("D.S."), tr("Str"), tr("Nas 1"), tr("Nas 2"), tr("Ost 1"), tr("Ost 2"), unused, tr("TIN Backup"),
                 tr("Status")};
-    if (country(24))
+    if (country(Country::Tanzania))
         return {tr("CUST ID"), tr("CUST Name"), tr("CUST ID Type (VRN in old devices)"),
                 tr("CUST Mobile (Address in old devices)"), unused, unused, unused, tr("TIN Backup"), tr("Status")};
     return {tr("TIN"), tr("Line 1"), tr("Line 2"), tr("Phone"), unused, unused, unused, tr("TIN Backup"),
@@ -184,7 +185,8 @@ QStringList Captions::buyers() const
 
 QStringList Captions::measures() const
 {
-    return {tr("Num"), tr("Name"), country(11) ? tr("Code") : tr("Decimal Point"), tr("Status")};
+    const bool codes = countryProfile(c.country).has(MeasureCodes);
+    return {tr("Num"), tr("Name"), codes ? tr("Code") : tr("Decimal Point"), tr("Status")};
 }
 
 QStringList Captions::currencies() const
@@ -216,43 +218,34 @@ QStringList Captions::routePrices() const
             tr("Station") + QStringLiteral(" 2"), tr("Price"), tr("Status")};
 }
 
-QStringList Captions::numTextStatus() const
-{
-    return {tr("Num"), tr("Text"), tr("Status")};
-}
-
-QStringList Captions::fixed(int table) const
-{
-    switch (table) {
-    case 5: return {tr("Name"), tr("Value"), tr("Status")};
-    case 7: return {tr("Num"), tr("Price"), tr("Sell Qty"), tr("Sell Sum"), tr("Ref. Qty"), tr("Ref. Sum"), tr("Status")};
-    case 11: return {tr("Num"), tr("Name"), tr("Status")};
-    case 14: return {tr("Code"), tr("Name"), QString(), tr("Status")};
-    case 15: return {tr("Num"), tr("Text"), tr("Value"), tr("Status")};
-    case 17: return {tr("Num"), tr("Name"), tr("Price"), tr("Dept"), tr("Minutes"), tr("Status")};
-    case 18: return {tr("Num"), tr("Name"), tr("Value"), tr("Status")};
-    default: return {};
-    }
-}
-
 } // namespace
 
 QStringList columnCaptions(int table, const CaptionContext &context)
 {
+    if (table < 0 || table >= captionTableCount)
+        return {};
+    using doc::DocTable;
+    const DocTable t = doc::tableAt(table);
+    const doc::TableSpec &spec = doc::tableSpec(t);
+    if (spec.captions.size() > 0) {
+        QStringList fixed;
+        for (const char *text : spec.captions)
+            fixed << (text ? Captions::tr(text) : QString());
+        return fixed;
+    }
     const Captions c(context);
-    switch (table) {
-    case 0: return c.params();
-    case 1: return c.depts();
-    case 2: return c.articles(nullptr);
-    case 3: return c.opers();
-    case 4: case 9: return c.numTextStatus();
-    case 6: return c.payments();
-    case 8: return c.buyers();
-    case 10: return c.measures();
-    case 12: return c.currencies();
-    case 13: return c.routes();
-    case 16: return c.routePrices();
-    default: return c.fixed(table);
+    switch (t) {
+    case DocTable::Params: return c.params();
+    case DocTable::Depts: return c.depts();
+    case DocTable::Articles: return c.articles(nullptr);
+    case DocTable::Opers: return c.opers();
+    case DocTable::Payments: return c.payments();
+    case DocTable::BuyersTins: return c.buyers();
+    case DocTable::Measures: return c.measures();
+    case DocTable::Currencies: return c.currencies();
+    case DocTable::Routes: return c.routes();
+    case DocTable::RoutePrices: return c.routePrices();
+    default: return {};
     }
 }
 

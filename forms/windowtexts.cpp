@@ -1,5 +1,7 @@
 #include "forms/windowtexts.h"
 
+#include "catalogue/countryprofile.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -137,7 +139,7 @@ QString Texts::tab(int table, const CaptionContext &c)
     case 2: return tr("PLU Codes");
     case 3: return tr("Operators");
     case 4: return tr("Logo Lines");
-    case 5: return (c.country == 9 && exactModel(c, "WQ40-HV")) ? tr("Commission Taxes") : tr("Tax Groups");
+    case 5: return (c.country == countryCode(Country::Romania) && exactModel(c, "WQ40-HV")) ? tr("Commission Taxes") : tr("Tax Groups");
     case 6: return tr("Payments");
     case 7: return tr("Packings");
     case 8: return tr("Clients");
@@ -216,13 +218,14 @@ QList<TableMenuStep> Texts::tableMenus(const CaptionContext &c, const std::funct
         custom(2, 5, tr("Change Image for Selected PLU"));
     if (shown(8))
         custom(8, 1, tr("Delete Selected Buyer's Data"));
-    if (shown(6) && (c.country == 11 || c.country == 25))
+    // Payments that "Program All" leaves alone are not programmed from the tab either.
+    if (shown(6) && countryProfile(c.country).has(NoPaymentsProgramAll))
         hide(6, S::HideProgramActions);
-    if (c.country == 4 && shown(2))
+    if (c.country == countryCode(Country::Poland) && shown(2))
         custom(2, 2, tr("Change Price of the Selected PLU Codes"));
-    if (c.country == 4 && shown(1))
+    if (c.country == countryCode(Country::Poland) && shown(1))
         hide(1, S::HideProgramActions);
-    if (c.country == 9 && shown(12) && exactModel(c, "WQ40-HV")) {
+    if (c.country == countryCode(Country::Romania) && shown(12) && exactModel(c, "WQ40-HV")) {
         custom(12, 1, tr("Delete Selected Currency"));
         custom(12, 6, tr("Reinitialise Currencies"));
     }

@@ -1,5 +1,6 @@
 #include "link/deviceerror.h"
 
+#include "catalogue/countryprofile.h"
 #include "catalogue/ecrfirmpars.h"
 
 #include <QCoreApplication>
@@ -136,7 +137,7 @@ const CountryRow annualServiceRows[] = {
 
 bool usesAnnualServiceTexts(int country)
 {
-    return country == 41 || country == 20 || country == 46;
+    return countryProfile(country).has(AnnualService);
 }
 
 const ErrorRow *findRow(int code)
@@ -153,7 +154,7 @@ const ErrorRow *findRow(int code)
 bool reportsRotatedCodes(const CEcrFirmPars &model)
 {
     return model.modelType == 9 && model.checksumKind == 1
-        && (model.country == 20 || model.country == 11 || model.country == 9);
+        && countryProfile(model.country).has(RotatedErrorCodes);
 }
 
 int unrotated(int code)
@@ -166,7 +167,7 @@ int unrotated(int code)
 QString deviceErrorText(int code, const CEcrFirmPars *selected)
 {
     QString result;
-    if (selected && selected->modelType == 0 && selected->country == 9 && code <= 200) {
+    if (selected && selected->modelType == 0 && selected->country == countryCode(Country::Romania) && code <= 200) {
         if (const ErrorRow *row = findRow(code); row && row->romanian)
             result = QString::fromLatin1(row->romanian);
     }

@@ -1,5 +1,6 @@
 #include "link/statusbits.h"
 
+#include "catalogue/country.h"
 #include "catalogue/ecrfirmpars.h"
 
 #include <QCoreApplication>
@@ -53,7 +54,7 @@ const char *const captions[6][7] = {
 
 bool isRomanianWq40(int country, const CEcrFirmPars *selected)
 {
-    return selected && country == 9 && selected->modelType == 2
+    return selected && country == countryCode(Country::Romania) && selected->modelType == 2
         && selected->modelName() == QLatin1String("WQ40-HV");
 }
 

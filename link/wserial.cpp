@@ -78,7 +78,7 @@ WSerial::WSerial(const DeviceContext &device, QObject *parent, TextSink *view)
 void WSerial::setDevice(const DeviceContext &device)
 {
     codec = device.codec;
-    separatorlessDevice = device.country == 6 && device.deviceName.contains(QLatin1String("Quorin Ruvo"));
+    separatorlessDevice = device.isCountry(Country::Bulgaria) && device.deviceName.contains(QLatin1String("Quorin Ruvo"));
 }
 
 QString WSerial::deviceText(const QByteArray &bytes) const

@@ -1,7 +1,8 @@
 #include "reports/reportrequests.h"
 
-#include "catalogue/ecrfirmpars.h"
+#include "catalogue/countryprofile.h"
 #include "catalogue/devicecontext.h"
+#include "catalogue/ecrfirmpars.h"
 
 #include <QCoreApplication>
 
@@ -14,7 +15,7 @@ constexpr int romania = 9;
 constexpr int bulgaria = 6;
 constexpr int panama = 32;
 
-bool isEthiopia(int country) { return country == 20 || country == 46; }
+bool isEthiopia(int country) { return country == countryCode(Country::Ethiopia) || country == countryCode(Country::EthiopiaOndrik); }
 
 // The radio's text as the dialog shows it.
 QString shownKind(const QString &kind, const char *context, const char *source)
@@ -92,7 +93,7 @@ QByteArray articleReportData(ArticleReport r)
 
 QList<OperatorsReport> operatorsReportChoices(int country)
 {
-    if (country == 11 || country == 24)
+    if (countryProfile(country).has(OperatorsXReportOnly))
         return {OperatorsReport::X};
     return {OperatorsReport::Z, OperatorsReport::X};
 }

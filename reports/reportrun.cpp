@@ -2,10 +2,11 @@
 
 #include "app/choosers.h"
 #include "app/sdhelper.h"
+#include "catalogue/countryprofile.h"
+#include "catalogue/devicecontext.h"
 #include "catalogue/ecrfirmpars.h"
 #include "link/wserial.h"
 #include "reports/reportfile.h"
-#include "catalogue/devicecontext.h"
 
 #include <QFileInfo>
 
@@ -34,9 +35,9 @@ bool streamedText(const QByteArray &received, QByteArray *text)
 
 bool sendsUtf8(const ReportDevice &device)
 {
-    if (device.country == 8 || device.country == 37)
+    if (countryProfile(device.country).has(Utf8Texts))
         return true;
-    if (device.country != 6 || !device.model)
+    if (device.country != countryCode(Country::Bulgaria) || !device.model)
         return false;
     const QString checksum = upToNul(device.model->ident.checksum);
     return checksum == QLatin1String("F30B") || checksum == QLatin1String("F27C");

@@ -24,7 +24,7 @@ namespace {
 bool isKazakhP(const DeviceContext &c)
 {
     const int v = c.variant();
-    return c.country == 11 && c.hasDevice() && (v == 4 || v == 5 || v == 6);
+    return c.isCountry(Country::Kazakhstan) && c.hasDevice() && (v == 4 || v == 5 || v == 6);
 }
 
 // Layout KZ: the name, an optional second text, the fixed fields and a tail
@@ -79,7 +79,7 @@ bool splitDefault(const DeviceContext &c, FieldCutter &cut)
 {
     if (!cut.run(5, ",,"))
         return false;
-    if (c.country == 7 || c.country == 2) {
+    if (c.isCountry(Country::Macedonia) || c.isCountry(Country::Ukraine)) {
         if (!cut.run(7, ",,"))
             return false;
     } else if (c.turkmenRe()) {
@@ -122,7 +122,7 @@ QVector<Put> articleMapping(const DeviceContext &c, QVector<int> *cleared)
             m.append({16, 11, Meas});
         return m;
     }
-    if (c.country == 11) {
+    if (c.isCountry(Country::Kazakhstan)) {
         if (c.traits.marvesh) {
             QVector<Put> m{{5, 17}, {6, 18}, {7, 19}, {8, 20}, {9, 1}, {10, 6}, {11, 8, Dept},
                            {13, 12}, {14, 9}, {15, 10}};
@@ -139,22 +139,22 @@ QVector<Put> articleMapping(const DeviceContext &c, QVector<int> *cleared)
             m.append({15, 11, Meas});
         return m;
     }
-    if (c.country == 3)
+    if (c.isCountry(Country::Kenya))
         return {{5, 13}, {6, 14}, {7, 1}, {8, 6}, {9, 8}, {10, 11}, {11, 12}, {12, 15}};
-    if (c.country == 4)
+    if (c.isCountry(Country::Poland))
         return {{5, 13}, {6, 14}, {7, 1}, {8, 6}, {10, 12}, {11, 9}, {12, 8}};
     const QString id = c.hasDevice() ? c.model->idFieldUpper() : QString();
     const int re = id.indexOf(QLatin1String("-RE"));
-    if (c.country == 36 && re >= 0 && re == id.size() - 3) {
+    if (c.isCountry(Country::Turkmenistan) && re >= 0 && re == id.size() - 3) {
         *cleared = {9};
         return {{9, 1}, {10, 6}, {11, 8, Dept}, {13, 12}};
     }
-    if (c.country == 7 || c.country == 2) {
+    if (c.isCountry(Country::Macedonia) || c.isCountry(Country::Ukraine)) {
         *cleared = {9};
         return {{5, 13}, {6, 14}, {7, 15}, {8, 16}, {9, 1}, {10, 6}, {11, 8, Dept}, {13, 12}};
     }
     QVector<Put> m{{5, 13}, {6, 14}, {9, 1}, {10, 6}, {11, 8, Dept}, {13, 12}};
-    if (c.country != 9) {
+    if (!c.isCountry(Country::Romania)) {
         *cleared = {9, 15, 16};
         return m;
     }
@@ -195,7 +195,7 @@ bool completeFromCatalogue(const DeviceContext &c, RowTable &t, int row, Article
                            ProductCatalogue *catalogue, bool inSession, const QStringList &units,
                            quint16 *result, QString *failure)
 {
-    if (c.country != 11 || !catalogue || !catalogue->inUse()
+    if (!c.isCountry(Country::Kazakhstan) || !catalogue || !catalogue->inUse()
         || t.cell(row, 22) == readFromServerText()
         || !(usableKey(v.barcode) || usableKey(v.ntin)))
         return true;
@@ -309,7 +309,7 @@ void fillArticleRow(const DeviceContext &c, const AnswerFields &f, const QString
 {
     t.setCell(row, 0, c.decode(f[1]));
     QString tax = c.decode(f[3]);
-    if (c.country == 9 && c.model && tax == taxGroupLabel(c, 0, false))
+    if (c.isCountry(Country::Romania) && c.model && tax == taxGroupLabel(c, 0, false))
         tax = taxGroupLabel(c, 0, true);
     t.setCell(row, 5, tax);
     t.setCell(row, 3, c.decode(f[4]));
@@ -342,15 +342,15 @@ bool articleValues(const DeviceContext &c, const RowTable &t, int row, ArticleVa
 
     v->department = c.encode(inactiveText(t.cell(row, 8), true));
     QString tax = t.cell(row, 5);
-    if (c.country == 11)
+    if (c.isCountry(Country::Kazakhstan))
         tax = QStringLiteral(" ");
-    else if (c.country == 9 && c.model && tax == taxGroupLabel(c, 0, true))
+    else if (c.isCountry(Country::Romania) && c.model && tax == taxGroupLabel(c, 0, true))
         tax = taxGroupLabel(c, 0, false);
     v->tax = c.encode(tax);
-    if (c.country != 44)
+    if (!c.has(LowerCaseTaxLetters))
         v->tax = latin1Upper(v->tax);
     if (v->tax.isEmpty() && c.model) {
-        const bool second = countryIn(c.country, {13, 41, 8, 11, 20, 46, 9, 39, 36, 38, 23});
+        const bool second = c.has(SecondTaxDefault);
         v->tax = c.encode(taxGroupLabel(c, second ? 1 : 0, false));
     }
     v->price = number(3);
@@ -372,7 +372,7 @@ bool articleValues(const DeviceContext &c, const RowTable &t, int row, ArticleVa
     else
         v->flag = trimmed(11);
     v->stock = number(12);
-    if (c.country == 3)
+    if (c.isCountry(Country::Kenya))
         v->hsCode = trimmed(15);
     return true;
 }
@@ -381,7 +381,7 @@ quint16 articleProgramData(const DeviceContext &c, const ArticleValues &v, const
                            QByteArray *data)
 {
     const int variant = c.variant();
-    const bool kz = c.country == 11;
+    const bool kz = c.isCountry(Country::Kazakhstan);
     const bool secondTexts = kz && (variant == 3 || variant == 4);
     QByteArray d = 'P' + v.tax + QByteArray::number(v.number) + ',' + v.price + ',';
     if (isKazakhP(c))
@@ -394,7 +394,7 @@ quint16 articleProgramData(const DeviceContext &c, const ArticleValues &v, const
     const QByteArray barcode = commaToPoint(lineFeedsToBlanks(v.barcode));
     const QByteArray stock = commaToPoint(v.stock);
     const QByteArray department = commaToPoint(v.department);
-    if (c.country == 4) {
+    if (c.isCountry(Country::Poland)) {
         d += '\n' + barcode;
         const QByteArray column9 = c.encode(t.cell(row, 9)).trimmed();
         if (!column9.isEmpty() || !v.department.isEmpty() || !v.stock.isEmpty())
@@ -403,7 +403,7 @@ quint16 articleProgramData(const DeviceContext &c, const ArticleValues &v, const
         return 0;
     }
     // Romania: column 9 follows the stock in edition 1 and in edition 0 with variant 8.
-    const bool romanianColumn9 = c.country == 9 && (c.firm == 1 || (c.firm == 0 && variant == 8));
+    const bool romanianColumn9 = c.isCountry(Country::Romania) && (c.firm == 1 || (c.firm == 0 && variant == 8));
     const QByteArray column9 =
         romanianColumn9 ? commaToPoint(c.encode(t.cell(row, 9)).trimmed()) : QByteArray();
     const bool optional = !v.barcode.isEmpty() || !v.department.isEmpty() || !v.stock.isEmpty()
@@ -417,9 +417,9 @@ quint16 articleProgramData(const DeviceContext &c, const ArticleValues &v, const
             d += commaToPoint(lineFeedsToBlanks(v.ntin)) + ',';
         QByteArray stockOut = stock;
         if (stockOut.isEmpty())
-            stockOut = c.country == 3 ? "999999.99" : kz ? "999999.999" : "";
+            stockOut = c.isCountry(Country::Kenya) ? "999999.99" : kz ? "999999.999" : "";
         d += department + ",1," + stockOut;
-        if (c.country == 3 && !v.hsCode.isEmpty())
+        if (c.isCountry(Country::Kenya) && !v.hsCode.isEmpty())
             d += ',' + v.hsCode;
         if (kz) {
             d += ',' + (v.excise.isEmpty() ? QByteArray("0") : v.excise);
@@ -429,7 +429,7 @@ quint16 articleProgramData(const DeviceContext &c, const ArticleValues &v, const
     }
     // The Romanian fields come after the stock; without the part that holds
     // the stock they would run into the name.
-    if (c.country == 9 && optional) {
+    if (c.isCountry(Country::Romania) && optional) {
         if (romanianColumn9)
             d += ',' + column9;
         if ((variant == 8 || variant == 9) && !t.cell(row, 11).isEmpty())
@@ -467,7 +467,7 @@ quint16 readArticlesRow(RowCodecs &codecs, WSerial &link, QByteArray &data, int 
     const bool answered = r == 0 || r == ResultDeviceError;
     bool split = false;
     if (answered) {
-        if (c.country == 11 && catalogue && !link.statusBytes.isEmpty())
+        if (c.isCountry(Country::Kazakhstan) && catalogue && !link.statusBytes.isEmpty())
             catalogue->setLanguageFlag(!(quint8(link.statusBytes.at(0)) & 0x40));
         split = parseArticlesAnswer(c, link.answer, codecs.answerFields);
         if (!split)

@@ -32,7 +32,7 @@ bool parseBuyersTinsAnswer(const DeviceContext &c, const QByteArray &answer, Ans
     }
     if (ok)
         cut.rest(7);
-    if (c.country == 6 && fields[1].startsWith('P'))
+    if (c.isCountry(Country::Bulgaria) && fields[1].startsWith('P'))
         fields[1].remove(0, 1);
     return true;
 }

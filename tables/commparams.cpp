@@ -209,7 +209,7 @@ quint16 progGprsParametersRow(RowCodecs &codecs, WSerial &link, int row, bool sh
             return quint16(ResultOk);
         const quint16 r = RowCodecs::send(link, commParamCommand, data);
         // A fiscalized Bulgarian device takes these only in service mode.
-        if (show && r == ResultNotAllowed && c.country == 6 && c.model->ident.fiscalized
+        if (show && r == ResultNotAllowed && c.isCountry(Country::Bulgaria) && c.model->ident.fiscalized
             && (c.modelType() == 4 || c.modelType() == 7))
             t.setToolTip(row, t.resultColumn(),
                          QCoreApplication::translate(

@@ -12,9 +12,9 @@ namespace {
 
 bool hasFields9And10(const DeviceContext &c)
 {
-    if (countryIn(c.country, {2, 7, 9, 11}))
+    if (c.has(DeptFields9And10))
         return true;
-    if (c.country == 10)
+    if (c.isCountry(Country::Latvia))
         return c.variant() == 7;
     return c.turkmenRe();
 }
@@ -51,24 +51,24 @@ void fillDeptRow(const DeviceContext &c, const RowCodecs &codecs, RowTable &t, i
         putCells(c, f, t, row, {{1, 2}, {3, 3}, {2, 4}, {11, 5}, {12, 6}, {13, 7}, {14, 8}, {4, 9}});
         if (unitVariant)
             putCells(c, f, t, row, {{15, 10}});
-    } else if (c.country == 11) {
+    } else if (c.isCountry(Country::Kazakhstan)) {
         putCells(c, f, t, row, {{1, 2}, {3, 3}, {2, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}, {4, 11}});
         if (unitVariant)
             putCells(c, f, t, row, {{15, 12}});
-    } else if (c.country == 3) {
+    } else if (c.isCountry(Country::Kenya)) {
         putCells(c, f, t, row, {{1, 2}, {3, 3}, {2, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {4, 11}, {13, 12}, {14, 13}});
-    } else if (c.country == 10 && v == 7) {
+    } else if (c.isCountry(Country::Latvia) && v == 7) {
         putCells(c, f, t, row, {{1, 2}, {3, 3}, {2, 4}, {5, 6}, {6, 7}, {7, 8}, {8, 9}});
         t.setCell(row, 16, priceType(5));
         t.setCell(row, 15, unit(10));
-    } else if (c.country == 4) {
+    } else if (c.isCountry(Country::Poland)) {
         putCells(c, f, t, row, {{0, 1}, {3, 2}, {2, 3}, {5, 4}, {6, 5}, {7, 6}, {8, 7}});
     } else if (v == 9) {
         putCells(c, f, t, row, {{1, 2}, {2, 4}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {11, 11}});
         t.setCell(row, 3, taxText(c, text(3)));
         t.setCell(row, 16, priceType(5));
         t.setCell(row, 15, unit(10));
-    } else if (c.country == 9) {
+    } else if (c.isCountry(Country::Romania)) {
         putCells(c, f, t, row, {{1, 2}, {2, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {4, 9}});
         t.setCell(row, 3, taxText(c, text(3)));
         t.setCell(row, 15, unit(10));
@@ -85,17 +85,17 @@ void fillDeptRow(const DeviceContext &c, const RowCodecs &codecs, RowTable &t, i
 bool deptTaxValue(const DeviceContext &c, const QString &cell, QByteArray *value)
 {
     QString text = cell;
-    if (c.model && c.country == 3) {
+    if (c.model && c.isCountry(Country::Kenya)) {
         for (int group : {3, 4})
             if (text == taxGroupLabel(c, group, true))
                 text = taxGroupLabel(c, group, false);
-    } else if (c.model && c.country == 9 && text == taxGroupLabel(c, 0, true)) {
+    } else if (c.model && c.isCountry(Country::Romania) && text == taxGroupLabel(c, 0, true)) {
         text = taxGroupLabel(c, 0, false);
     }
     QByteArray bytes = c.encode(text);
-    if (c.country != 44)
+    if (!c.has(LowerCaseTaxLetters))
         bytes = latin1Upper(bytes);
-    if (c.country == 14 || c.country == 24) {
+    if (c.has(NumberedDeptTax)) {
         if (bytes.isEmpty())
             return false;
         const char top = char('0' + (c.model ? c.model->limits.taxescnt : 0));
@@ -124,22 +124,22 @@ QByteArray deptTail(const DeviceContext &c, const RowTable &t, int row)
     const int v = c.variant();
     const QByteArray pt = labelNumberText(t.cell(row, 16));
     const QByteArray mu = labelNumberText(t.cell(row, 15));
-    if (c.country == 11 && (v == 2 || v == 3 || v == 4 || v == 6)) {
+    if (c.isCountry(Country::Kazakhstan) && (v == 2 || v == 3 || v == 4 || v == 6)) {
         QByteArray tail = ',' + cell(4);
         if (!t.cell(row, 15).isEmpty())
             tail += ',' + numberOfLabel(cell(15)).trimmed();
         return tail;
     }
-    if (c.country == 3)
+    if (c.isCountry(Country::Kenya))
         return ',' + cell(4) + ',' + cell(13) + ',' + cell(14);
-    if (c.country == 10 && v == 7)
+    if (c.isCountry(Country::Latvia) && v == 7)
         return ',' + pt + ',' + mu;
-    if (c.country == 9 && v == 9)
+    if (c.isCountry(Country::Romania) && v == 9)
         return ',' + pt + ',' + mu + ',' + cell(11);
     QByteArray tail;
     if (!t.cell(row, 4).isEmpty())
         tail += ',' + cell(4);
-    if (c.country == 9) {
+    if (c.isCountry(Country::Romania)) {
         if (t.cell(row, 15).size() >= 2)
             tail += ',' + mu;
         return tail;
@@ -168,7 +168,7 @@ bool parseDeptsAnswer(const DeviceContext &c, const QByteArray &answer, AnswerFi
     for (int i = 0; i <= last; ++i) {
         if ((i == 9 || i == 10) && !with9And10)
             continue;
-        const char separator = (i == 2 || (i == 1 && c.country == 4)) ? Lf : ',';
+        const char separator = (i == 2 || (i == 1 && c.isCountry(Country::Poland))) ? Lf : ',';
         if (!cut.take(i, separator)) {
             cut.rawRest(i);
             break;
@@ -187,7 +187,7 @@ quint16 deptProgramData(const DeviceContext &c, const RowTable &t, int row, QByt
         return ResultParse;
     QByteArray d = "P" + QByteArray::number(number) + ',' + lineFeedsToBlanks(c.encode(t.cell(row, 1)))
                    + '\n' + tax + ',';
-    const bool noPrice = (c.country == 14 || c.country == 24) && c.modelType() == 0;
+    const bool noPrice = c.has(NoDeptPriceOnRegisters) && c.modelType() == 0;
     if (!noPrice)
         d += commaToPoint(c.encode(doc::normaliseDecimalComma(t.cell(row, 2), c.country)));
     *data = d + deptTail(c, t, row);

@@ -13,6 +13,7 @@
 #include "tables/paramcodecs.h"
 #include "tables/paymentcodecs.h"
 #include "tables/runlink.h"
+#include "tables/tablecodecs.h"
 #include "tables/taxcodecs.h"
 #include "tables/textcodecs.h"
 #include "tables/transportcodecs.h"
@@ -110,41 +111,14 @@ bool stops(StopSet set, quint16 r)
 
 QString summaryWord(DocTable t)
 {
-    switch (t) {
-    case DocTable::Params: return tr("parameters");
-    case DocTable::Depts: return tr("departments");
-    case DocTable::Articles: return tr("PLU codes");
-    case DocTable::Opers: return tr("operators");
-    case DocTable::Lines: return tr("logo lines");
-    case DocTable::Taxes: return tr("taxes");
-    case DocTable::Payments: return tr("payments");
-    case DocTable::Packings: return tr("packings");
-    case DocTable::BuyersTins: return tr("buyer's data");
-    case DocTable::Texts: return tr("Comment Lines");
-    case DocTable::Measures: return tr("Measuring Units");
-    case DocTable::AdditionalTaxes: return tr("Additional Taxes");
-    case DocTable::Currencies: return tr("Currencies");
-    case DocTable::Routes: return tr("Routes");
-    case DocTable::Stations: return tr("Stations");
-    case DocTable::Discounts: return tr("Discounts");
-    case DocTable::RoutePrices: return tr("Route Prices");
-    case DocTable::ParkingInfo: return tr("Parking Info");
-    case DocTable::GprsParameters: return tr("Communication Parameters");
-    }
-    return QString();
+    return tr(doc::tableSpec(t).summaryWord);
 }
 
 QString errorSummary(bool programming, const QVector<TableErrors> &counts)
 {
-    // The summary lists stations before discounts and routes.
-    static const DocTable order[] = {
-        DocTable::Params,   DocTable::Depts,        DocTable::Articles,       DocTable::Opers,
-        DocTable::Lines,    DocTable::Taxes,        DocTable::Payments,       DocTable::Packings,
-        DocTable::BuyersTins, DocTable::Texts,      DocTable::Measures,       DocTable::AdditionalTaxes,
-        DocTable::Currencies, DocTable::Stations,   DocTable::Discounts,      DocTable::Routes,
-        DocTable::RoutePrices, DocTable::ParkingInfo, DocTable::GprsParameters};
+    // In the order of "Program All": stations before routes.
     QString text;
-    for (DocTable t : order)
+    for (DocTable t : doc::programAllOrder())
         for (const TableErrors &e : counts)
             if (e.table == t && e.count > 0)
                 text += QLatin1Char('\n') + summaryWord(t) + QStringLiteral(" - ")
@@ -366,9 +340,9 @@ quint16 TableDrivers::readNumbered(const Walk &w)
 namespace {
 
 // Label lists of some models end with a "0" entry.
-void appendZeroLabel(const DeviceContext &c, QStringList &labels, int country, int variant)
+void appendZeroLabel(const DeviceContext &c, QStringList &labels, Country country, int variant)
 {
-    if (c.country == country && c.variant() == variant && !labels.isEmpty() && !labels.contains(QStringLiteral("0")))
+    if (c.isCountry(country) && c.variant() == variant && !labels.isEmpty() && !labels.contains(QStringLiteral("0")))
         labels.append(QStringLiteral("0"));
 }
 
@@ -447,7 +421,7 @@ quint16 TableDrivers::readTable(DocTable t)
         w.codec = [&k](WSerial &l, int n, int row) { return readPaymentsRow(k, l, n, true, row); };
         break;
     case DocTable::Packings:
-        if (c.country != 4)
+        if (!doc::tableSpec(t).onDevice(c))
             return c.hasDevice() && k.table(t) ? quint16(ResultOk) : quint16(ResultApplication);
         w.label = tr("Reading Packings");
         w.count = fixed(50);
@@ -478,16 +452,16 @@ quint16 TableDrivers::readTable(DocTable t)
     case DocTable::Texts:
         w.label = reading("Comment Lines");
         w.variant12Returns = true;
-        w.count = fixed(c.country == 11 ? 5 : c.country == 3 ? 1 : 10);
+        w.count = fixed(c.profile().commentLines);
         w.codec = [&k](WSerial &l, int n, int row) { return readTextsRow(k, l, n - 1, true, row); };
         break;
     case DocTable::Measures:
         w.label = reading("Measuring Units");
         w.needsTab = false;
-        w.count = fixed(c.country == 11 ? 50 : 10);
+        w.count = fixed(c.has(MeasureCodes) ? 50 : 10);
         w.ends = [](quint16 r) { return stops(StopSet::B, r); };
         w.codec = [&k](WSerial &l, int n, int row) { return readMeasuresRow(k, l, n - 1, true, row); };
-        w.after = [&k, c] { appendZeroLabel(c, k.unitLabels, 10, 7); };
+        w.after = [&k, c] { appendZeroLabel(c, k.unitLabels, Country::Latvia, 7); };
         break;
     case DocTable::AdditionalTaxes:
         w.label = reading("Additional Tax");
@@ -495,7 +469,7 @@ quint16 TableDrivers::readTable(DocTable t)
         w.count = fixed(100);
         w.ends = [](quint16 r) { return stops(StopSet::B, r); };
         w.codec = [&k](WSerial &l, int n, int row) { return readAdditionalTaxesRow(k, l, n - 1, true, row); };
-        w.after = [&k, c] { appendZeroLabel(c, k.additionalTaxLabels, 9, 8); };
+        w.after = [&k, c] { appendZeroLabel(c, k.additionalTaxLabels, Country::Romania, 8); };
         break;
     case DocTable::Currencies:
         return readCurrencies(false);
@@ -852,20 +826,13 @@ quint16 TableDrivers::programTable(DocTable t)
 quint16 TableDrivers::programTableRows(DocTable t)
 {
     RowCodecs &k = m_codecs;
-    const auto plain = [this, t](const QString &label, quint16 (*codec)(RowCodecs &, WSerial &, int, bool)) {
-        return programRows(t, label, 0, -1, false,
-                           [this, codec](WSerial &l, int row) { return codec(m_codecs, l, row, true); });
-    };
+    const doc::TableSpec &spec = doc::tableSpec(t);
+    const QString label = spec.programLabel ? tr(spec.programLabel) : programming(spec.summaryWord);
     switch (t) {
     case DocTable::Params:
-        return programRows(t, tr("Programming System Parameters"), 0, -1, false,
-                           [&k](WSerial &l, int row) { return progParamsRow(k, l, row); });
-    case DocTable::Depts:
-        return plain(tr("Programming Departments"), progDeptsRow);
+        return programRows(t, label, 0, -1, false, [&k](WSerial &l, int row) { return progParamsRow(k, l, row); });
     case DocTable::Articles:
         return progArticles(false);
-    case DocTable::Opers:
-        return plain(tr("Programming Operators"), progOpersRow);
     case DocTable::Lines:
         return progLines();
     case DocTable::Taxes: {
@@ -874,7 +841,7 @@ quint16 TableDrivers::programTableRows(DocTable t)
         RunLink link(m_host);
         if (!link.get())
             return ResultLinkFailure;
-        m_host.startProgress(tr("Programming Tax Groups"), 0);
+        m_host.startProgress(label, 0);
         const quint16 r = progTaxRates(k, *link.get(), 0, true);
         m_host.setProgress(0);
         m_host.endProgress();
@@ -882,36 +849,22 @@ quint16 TableDrivers::programTableRows(DocTable t)
     }
     case DocTable::Payments:
         return progPayments();
-    case DocTable::Packings:
-        if (k.context().hasDevice() && k.table(t) && k.context().country != 4)
-            return ResultOk;
-        return plain(tr("Programming Packings"), progPackingsRow);
     case DocTable::BuyersTins:
-        return programRows(t, tr("Programming Buyer's Data"), 0, -1, true,
+        return programRows(t, label, 0, -1, true,
                            [&k](WSerial &l, int row) { return progBuyersTinsRow(k, l, row, true); });
-    case DocTable::Texts:
-        return plain(programming("Comment Lines"), progTextsRow);
-    case DocTable::Measures:
-        return plain(programming("Measuring Units"), progMeasuresRow);
-    case DocTable::AdditionalTaxes:
-        return plain(programming("Additional Taxes"), progAdditionalTaxesRow);
     case DocTable::Currencies:
         return progCurrencies(false);
     case DocTable::Routes:
-        return programRows(t, programming("Routes"), 0, -1, false,
+        return programRows(t, label, 0, -1, false,
                            [this, &k](WSerial &l, int row) { return progRoutesRow(k, l, routes, row, true); });
-    case DocTable::Stations:
-        return plain(programming("Stations"), progStationsRow);
-    case DocTable::Discounts:
-        return plain(programming("Discounts"), progDiscountsRow);
-    case DocTable::RoutePrices:
-        return plain(programming("Route Prices"), progRoutePricesRow);
-    case DocTable::ParkingInfo:
-        return plain(programming("Parking Info"), progParkingInfoRow);
-    case DocTable::GprsParameters:
-        return plain(programming("Communication Parameters"), progGprsParametersRow);
+    default:
+        break;
     }
-    return ResultApplication;
+    const DeviceContext c = k.context();
+    if (spec.onDevice && c.hasDevice() && k.table(t) && !spec.onDevice(c))
+        return ResultOk;
+    const auto prog = tableCodec(t).programRow;
+    return programRows(t, label, 0, -1, false, [&k, prog](WSerial &l, int row) { return prog(k, l, row, true); });
 }
 
 quint16 TableDrivers::progArticles(bool byRange)
@@ -1050,12 +1003,13 @@ quint16 TableDrivers::progLines()
     WSerial &l = *link.get();
     RowTable *table = m_codecs.table(DocTable::Lines);
     const int count = table->rowCount();
-    const bool session = isOneOf(c.country, {16, 3, 4, 9, 24});
-    const bool abandons = isOneOf(c.country, {4, 9, 24});
+    const bool session = c.has(LinesSession);
+    const bool abandons = c.has(LinesSessionRestart);
     quint16 result = ResultOk;
     if (session) {
         QByteArray data = "S";
-        if (c.country == 16) {
+        // Albanian devices want the action, control and service codes with the session.
+        if (c.isCountry(Country::Albania)) {
             QString action, control, service;
             if (m_codecs.prompts().codes(&action, &control, &service))
                 data += c.encode(action) + ',' + c.encode(control) + '\t' + c.encode(service);
@@ -1099,33 +1053,11 @@ quint16 TableDrivers::progLines()
 
 bool TableDrivers::commParamsApply() const
 {
-    const DeviceContext c = m_codecs.context();
-    if (!c.hasDevice() || !m_codecs.table(DocTable::GprsParameters))
-        return false;
-    // The catalogue's eighth row value: the flag the fiscal-memory reader
-    // calls five-byte dates marks these models too.
-    const QString &info = c.model->infoText;
-    return c.model->fiveByteDates == 1 || info.contains(QLatin1String("GPRS")) || info.contains(QLatin1String("WiFi"))
-           || info.contains(QLatin1String(" modem SIM800C")) || c.variant() == 10 || c.variant() == 11;
+    const auto applies = doc::tableSpec(DocTable::GprsParameters).inReadAll;
+    return m_codecs.table(DocTable::GprsParameters) && applies(m_codecs.context());
 }
 
 namespace {
-
-// The tables of "Read All" and "Program All", in the order they run.
-const DocTable readAllOrder[] = {
-    DocTable::Params,     DocTable::Depts,      DocTable::Articles,   DocTable::Opers,
-    DocTable::Lines,      DocTable::Taxes,      DocTable::Payments,   DocTable::Packings,
-    DocTable::BuyersTins, DocTable::Texts,      DocTable::Measures,   DocTable::AdditionalTaxes,
-    DocTable::Currencies, DocTable::Routes,     DocTable::Stations,   DocTable::Discounts,
-    DocTable::RoutePrices, DocTable::ParkingInfo, DocTable::GprsParameters};
-const DocTable programAllOrder[] = {
-    DocTable::Params,     DocTable::Depts,      DocTable::Articles,   DocTable::Opers,
-    DocTable::Lines,      DocTable::Taxes,      DocTable::Payments,   DocTable::Packings,
-    DocTable::BuyersTins, DocTable::Texts,      DocTable::Measures,   DocTable::AdditionalTaxes,
-    DocTable::Currencies, DocTable::Stations,   DocTable::Routes,     DocTable::Discounts,
-    DocTable::RoutePrices, DocTable::ParkingInfo, DocTable::GprsParameters};
-// "Program All" pauses after each of these (the first seven of its order).
-constexpr size_t pausedTables = 7;
 
 void sumUp(AllOutcome &out, int &errorCount)
 {
@@ -1139,9 +1071,12 @@ void sumUp(AllOutcome &out, int &errorCount)
 AllOutcome TableDrivers::readAll()
 {
     AllOutcome out;
-    for (DocTable t : readAllOrder)
-        if (m_codecs.table(t) && (t != DocTable::GprsParameters || commParamsApply()))
+    const DeviceContext c = m_codecs.context();
+    for (DocTable t : doc::readAllOrder()) {
+        const auto applies = doc::tableSpec(t).inReadAll;
+        if (m_codecs.table(t) && (!applies || applies(c)))
             out.progress.append({t, TableDone::NotAtAll});
+    }
     for (TableProgress &p : out.progress) {
         const DocTable t = p.table;
         m_codecs.errorCount = 0;
@@ -1170,21 +1105,14 @@ AllOutcome TableDrivers::readAll()
 
 AllOutcome TableDrivers::progAll()
 {
-    const int country = m_codecs.context().country;
+    const DeviceContext c = m_codecs.context();
     AllOutcome out;
     QVector<bool> paused;
-    for (size_t i = 0; i < std::size(programAllOrder); ++i) {
-        const DocTable t = programAllOrder[i];
-        bool run = m_codecs.table(t) != nullptr;
-        if (t == DocTable::Depts)
-            run = run && country != 4;
-        if (t == DocTable::Payments)
-            run = run && country != 11 && country != 25;
-        if (t == DocTable::GprsParameters)
-            run = run && commParamsApply();
-        if (run) {
+    for (DocTable t : doc::programAllOrder()) {
+        const doc::TableSpec &spec = doc::tableSpec(t);
+        if (m_codecs.table(t) && (!spec.inProgramAll || spec.inProgramAll(c))) {
             out.progress.append({t, TableDone::NotAtAll});
-            paused.append(i < pausedTables);
+            paused.append(spec.programAllPause);
         }
     }
     for (int k = 0; k < out.progress.size(); ++k) {

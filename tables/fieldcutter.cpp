@@ -65,13 +65,6 @@ QByteArray latin1Upper(QByteArray bytes)
     return bytes;
 }
 
-bool countryIn(int country, std::initializer_list<int> ids)
-{
-    for (int id : ids)
-        if (id == country)
-            return true;
-    return false;
-}
 
 QByteArray numberOfLabel(const QByteArray &text)
 {

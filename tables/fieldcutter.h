@@ -42,7 +42,6 @@ inline QByteArray commaToPoint(QByteArray bytes) { return bytes.replace(',', '.'
 inline QByteArray lineFeedsToBlanks(QByteArray bytes) { return bytes.replace('\n', ' '); }
 // Upper case by the Latin-1 rules, byte by byte.
 QByteArray latin1Upper(QByteArray bytes);
-bool countryIn(int country, std::initializer_list<int> ids);
 // A station, unit or other number at the front of a label "n - name": the
 // number before " - " in decimal (0 when it is none), else the text itself.
 QByteArray numberOfLabel(const QByteArray &text);

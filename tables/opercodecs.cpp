@@ -9,24 +9,23 @@ namespace {
 
 bool bulgarianExtended(const DeviceContext &c)
 {
-    return c.country == 6 && c.variant() == 1 && c.modelType() != 11;
+    return c.isCountry(Country::Bulgaria) && c.variant() == 1 && c.modelType() != 11;
 }
 
 void fillOperRow(const DeviceContext &c, const AnswerFields &f, RowTable &t, int row)
 {
     const int v = c.variant();
-    const bool counters = c.country == 16 || c.country == 6 || (c.country == 10 && v == 7)
-                          || c.country == 4 || c.country == 9;
+    const bool counters = c.has(OperatorCounters) || (c.isCountry(Country::Latvia) && v == 7);
     if (counters)
         putCells(c, f, t, row, {{5, 0}, {6, 1}, {7, 2}, {8, 3}, {9, 4}});
-    if (c.country == 4) {
+    if (c.isCountry(Country::Poland)) {
         putCells(c, f, t, row, {{10, 5}, {1, 6}});
         return;
     }
     putCells(c, f, t, row, {{1, 5}});
-    if (c.country == 6 && v == 1)
+    if (c.isCountry(Country::Bulgaria) && v == 1)
         putCells(c, f, t, row, {{10, 6}, {11, 7}, {12, 8}});
-    else if (c.country == 31)
+    else if (c.isCountry(Country::Slovenia))
         putCells(c, f, t, row, {{4, 6}});
 }
 
@@ -38,9 +37,9 @@ bool parseOpersAnswer(const DeviceContext &c, const QByteArray &answer, AnswerFi
         return false;
     if (bulgarianExtended(c))
         return FieldCutter(answer, fields).run(0, ",,,,,\t,,,,,*");
-    if (c.country == 4)
+    if (c.isCountry(Country::Poland))
         return FieldCutter(answer, fields).run(0, ",,,,,,*");
-    if (c.country == 31)
+    if (c.isCountry(Country::Slovenia))
         return FieldCutter(answer, fields).run(0, ",,,,,\t\t*");
     return FieldCutter(printablePart(answer), fields).run(0, ",,,,,*");
 }
@@ -64,7 +63,7 @@ quint16 operNameData(const DeviceContext &c, const RowTable &t, int row, QByteAr
             flags << QByteArray::number(flag);
         }
         d += '\t' + flags.join(',');
-    } else if (c.country == 31) {
+    } else if (c.isCountry(Country::Slovenia)) {
         const QString vat = t.cell(row, 4);
         if (!vat.isEmpty() && vat != QLatin1String("-"))
             d += '\t' + c.encode(vat);

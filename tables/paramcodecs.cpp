@@ -342,9 +342,9 @@ void loadFieldCaptions(std::array<QString, 90> &captions, int languageIndex, int
         }
         bool second = false;
         if (d.number == 14)
-            second = isOneOf(country, {4, 16, 17, 18, 22, 27});
+            second = countryProfile(country).has(SecondParam14Caption);
         else if (d.number == 15)
-            second = country == 17 && modelType == 3;
+            second = country == countryCode(Country::Bosnia) && modelType == 3;
         captions[size_t(d.number)] = second ? d.text.mid(split + 3) : d.text.left(split);
     }
 }
@@ -355,7 +355,7 @@ int fieldCaptionIndex(int modelType, int country, int number)
     if (modelType == 9) {
         k = tableAt(captionTableA, number);
     } else if (modelType == 1 || modelType == 10) {
-        if (country == 6 && number <= 26)
+        if (country == countryCode(Country::Bulgaria) && number <= 26)
             k = tableAt(captionTableB, number);
         else {
             const int a = tableAt(captionTableA, number - 1);
@@ -367,7 +367,7 @@ int fieldCaptionIndex(int modelType, int country, int number)
 
 bool paramSkipped(const DeviceContext &c, int number)
 {
-    if (c.country != 6)
+    if (!c.isCountry(Country::Bulgaria))
         return false;
     if (c.modelType() == 11)
         return number == 8 || number == 9 || (number >= 14 && number <= 27);
@@ -378,7 +378,7 @@ RowEditor paramRowEditor(int country, int variant, int number)
 {
     const RowEditor longLong{RowEditor::LongLong, 0, 0, 9999999999.0};
     const RowEditor percent{RowEditor::Double, 2, 0, 99.99};
-    if (country == 12) {
+    if (country == countryCode(Country::Moldova)) {
         if (variant == 1) {
             if (number == 24 || number == 25)
                 return percent;
@@ -388,16 +388,16 @@ RowEditor paramRowEditor(int country, int variant, int number)
         }
         return number == 27 || number == 28 ? percent : longLong;
     }
-    if (country == 4)
+    if (country == countryCode(Country::Poland))
         return number == 10 ? RowEditor{RowEditor::Double, 6, 0, 999.999999} : longLong;
     return RowEditor();
 }
 
 QString paramInfoText(const DeviceContext &c, const QString &name)
 {
-    if (c.country == 6)
+    if (c.isCountry(Country::Bulgaria))
         return lookUp(c, bulgarianInfo, name);
-    if (c.country == 11)
+    if (c.isCountry(Country::Kazakhstan))
         return lookUp(c, kazakhInfo, name);
     return QString();
 }
@@ -506,7 +506,7 @@ quint16 readParamsRow(RowCodecs &codecs, WSerial &link, int number, bool show, i
     if (row < 0)
         row = t->addRow();
 
-    if (c.country == 44 && number == 13)
+    if (c.isCountry(Country::Malta) && number == 13)
         name = QStringLiteral("Reserved");
     const RowEditor editor = paramRowEditor(c.country, c.variant(), number);
     if (editor.kind != RowEditor::None)

@@ -65,10 +65,10 @@ bool parsePaymentsAnswer(const DeviceContext &c, const QByteArray &answer, Answe
         cut.rawRest(3);
         return true;
     }
-    if (c.country == 32 || c.country == 4)
+    if (c.has(PaymentsNameOnly))
         return cut.run(0, ",#");
     if (paymentsHaveRate(c.country))
-        return cut.run(0, c.country == 6 ? ",\t\t#" : ",\t#");
+        return cut.run(0, c.isCountry(Country::Bulgaria) ? ",\t\t#" : ",\t#");
     return cut.run(0, ",#");
 }
 
@@ -80,8 +80,8 @@ quint16 paymentProgramData(const DeviceContext &c, const RowTable &t, int row, u
     rate.replace(',', '.').replace('\t', ' ');
     if (c.firm == 3) {
         d += '\t' + beforeNul(c.encode(t.cell(row, 3)));
-    } else if (c.country == 32) {
-    } else if (c.country == 6 && !t.cell(row, 3).isEmpty()) {
+    } else if (c.isCountry(Country::Panama)) {
+    } else if (c.isCountry(Country::Bulgaria) && !t.cell(row, 3).isEmpty()) {
         const int tag = doc::parsePaymentTagNumber(t.cell(row, 3));
         if (tag < 0)
             return ResultParse;
@@ -114,7 +114,7 @@ quint16 readPaymentsRow(RowCodecs &codecs, WSerial &link, int number, bool show,
     const AnswerFields &f = codecs.answerFields;
     if (t)
         putCells(c, f, *t, row, {{0, 0}, {1, 1}, {2, 2}});
-    if (c.country == 6) {
+    if (c.isCountry(Country::Bulgaria)) {
         if (selvanSa(c))
             storePaymentLabel(codecs.paymentLabels, number, c.decode(f[1]));
         if (t) {
@@ -165,7 +165,7 @@ quint16 progPaymentsRow(RowCodecs &codecs, WSerial &link, int row, bool show, bo
     }
     QByteArray nameBytes = c.encode(t->cell(row, 1));
     const QByteArray name = nameBytes.replace('\t', ' ').trimmed();
-    if (c.country == 36 && name.isEmpty()) {
+    if (c.isCountry(Country::Turkmenistan) && name.isEmpty()) {
         t->setResult(row, ResultSkipped, link.resultText(ResultSkipped));
         return r;
     }

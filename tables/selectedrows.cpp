@@ -14,6 +14,7 @@
 #include "tables/paramcodecs.h"
 #include "tables/paymentcodecs.h"
 #include "tables/runlink.h"
+#include "tables/tablecodecs.h"
 #include "tables/textcodecs.h"
 #include "tables/transportcodecs.h"
 #include "tables/unitcodecs.h"
@@ -87,23 +88,16 @@ quint16 TableDrivers::readSelected(DocTable t)
 {
     RowCodecs &k = m_codecs;
     RowTable *table = k.table(t);
-    const auto numbered = [&k, table](quint16 (*read)(RowCodecs &, WSerial &, int, bool, int), int offset) {
-        return [&k, table, read, offset](WSerial &l, int row) { return read(k, l, rowNumber(*table, row) + offset, true, row); };
-    };
+    const TableCodec &row = tableCodec(t);
+    if (row.readRow) {
+        const auto read = row.readRow;
+        const int offset = row.selectedNumberOffset;
+        return walkSelected(t, false, [&k, table, read, offset](WSerial &l, int r) {
+            return read(k, l, rowNumber(*table, r) + offset, true, r);
+        });
+    }
     RowCodec codec;
     switch (t) {
-    case DocTable::Params: codec = numbered(readParamsRow, 0); break;
-    case DocTable::Depts: codec = numbered(readDeptsRow, 0); break;
-    case DocTable::Opers: codec = numbered(readOpersRow, 0); break;
-    case DocTable::Payments: codec = numbered(readPaymentsRow, 0); break;
-    case DocTable::Packings: codec = numbered(readPackingsRow, 0); break;
-    case DocTable::Texts: codec = numbered(readTextsRow, -1); break;
-    case DocTable::Measures: codec = numbered(readMeasuresRow, -1); break;
-    case DocTable::AdditionalTaxes: codec = numbered(readAdditionalTaxesRow, -1); break;
-    case DocTable::Discounts: codec = numbered(readDiscountsRow, 0); break;
-    case DocTable::ParkingInfo: codec = numbered(readParkingInfoRow, 0); break;
-    case DocTable::GprsParameters: codec = numbered(readGprsParametersRow, 0); break;
-    case DocTable::Taxes: break;   // the rates travel as one command only
     case DocTable::Articles:
         codec = [&k, table](WSerial &l, int row) {
             QByteArray scratch;
@@ -137,6 +131,8 @@ quint16 TableDrivers::readSelected(DocTable t)
                                       stationNumber(*table, row, 2), true, row, false);
         };
         break;
+    default:   // the tax rates travel as one command only
+        break;
     }
     return walkSelected(t, false, codec);
 }
@@ -144,27 +140,13 @@ quint16 TableDrivers::readSelected(DocTable t)
 quint16 TableDrivers::progSelected(DocTable t)
 {
     RowCodecs &k = m_codecs;
-    const auto shown = [&k](quint16 (*prog)(RowCodecs &, WSerial &, int, bool)) {
-        return [&k, prog](WSerial &l, int row) { return prog(k, l, row, true); };
-    };
+    if (const auto prog = tableCodec(t).programRow)
+        return walkSelected(t, true, [&k, prog](WSerial &l, int row) { return prog(k, l, row, true); });
     RowCodec codec;
     switch (t) {
     case DocTable::Params:
         codec = [&k](WSerial &l, int row) { return progParamsRow(k, l, row); };
         break;
-    case DocTable::Depts: codec = shown(progDeptsRow); break;
-    case DocTable::Opers: codec = shown(progOpersRow); break;
-    case DocTable::Packings: codec = shown(progPackingsRow); break;
-    case DocTable::Texts: codec = shown(progTextsRow); break;
-    case DocTable::Measures: codec = shown(progMeasuresRow); break;
-    case DocTable::AdditionalTaxes: codec = shown(progAdditionalTaxesRow); break;
-    case DocTable::Currencies: codec = shown(progCurrenciesRow); break;
-    case DocTable::Stations: codec = shown(progStationsRow); break;
-    case DocTable::Discounts: codec = shown(progDiscountsRow); break;
-    case DocTable::RoutePrices: codec = shown(progRoutePricesRow); break;
-    case DocTable::ParkingInfo: codec = shown(progParkingInfoRow); break;
-    case DocTable::GprsParameters: codec = shown(progGprsParametersRow); break;
-    case DocTable::Taxes: break;
     case DocTable::Articles: {
         int selected = 0;
         if (RowTable *table = k.table(t))
@@ -191,23 +173,16 @@ quint16 TableDrivers::progSelected(DocTable t)
     case DocTable::Routes:
         codec = [this, &k](WSerial &l, int row) { return progRoutesRow(k, l, routes, row, true); };
         break;
+    default:   // the tax rates travel as one command only
+        break;
     }
     return walkSelected(t, true, codec);
 }
 
 bool TableDrivers::deletesRows(DocTable t) const
 {
-    switch (t) {
-    case DocTable::Articles:
-    case DocTable::BuyersTins:
-    case DocTable::Routes:
-    case DocTable::Stations:
-        return true;
-    case DocTable::Currencies:
-        return m_codecs.context().variant() != 9;
-    default:
-        return false;
-    }
+    const auto deletes = doc::tableSpec(t).deletesRows;
+    return deletes && deletes(m_codecs.context());
 }
 
 quint16 TableDrivers::walkBackwards(DocTable t, int key2, bool removeKeyless, bool removeDone,
@@ -243,20 +218,13 @@ quint16 TableDrivers::delSelected(DocTable t)
     if (!deletesRows(t))
         return ResultApplication;
     RowCodecs &k = m_codecs;
-    switch (t) {
-    case DocTable::Articles:
-        return walkBackwards(t, 23, true, true, [&k](WSerial &l, int row) { return delDevArticle(k, l, row, true); });
-    case DocTable::BuyersTins:
-        return walkBackwards(t, buyerKeyColumn, true, true,
-                             [&k](WSerial &l, int row) { return delDevBuyer(k, l, row, true); });
-    case DocTable::Currencies:
-        return walkBackwards(t, 7, true, true, [&k](WSerial &l, int row) { return delDevCurrency(k, l, row, true); });
-    case DocTable::Routes:
-        return walkBackwards(t, 22, true, true,
+    const int key = doc::tableSpec(t).deleteKeyColumn;
+    // A route's record goes with the stations the routes list keeps.
+    if (t == DocTable::Routes)
+        return walkBackwards(t, key, true, true,
                              [this, &k](WSerial &l, int row) { return delDevRoute(k, l, routes, row, true); });
-    default:
-        return walkBackwards(t, 2, true, true, [&k](WSerial &l, int row) { return delDevStation(k, l, row, true); });
-    }
+    const auto del = tableCodec(t).deleteRow;
+    return walkBackwards(t, key, true, true, [&k, del](WSerial &l, int row) { return del(k, l, row, true); });
 }
 
 // A row without keys has nothing on the device to change; it stays in the tab.

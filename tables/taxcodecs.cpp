@@ -51,7 +51,7 @@ int taxRowCount(const DeviceContext &c)
 {
     if (!c.hasDevice())
         return 0;
-    const int n = c.model->limits.taxescnt - (c.country == 33 ? 2 : 0);
+    const int n = c.model->limits.taxescnt - (c.isCountry(Country::Sudan) ? 2 : 0);
     return qBound(0, n, firstTaxFixed(c) + answerFieldCount);
 }
 
@@ -83,7 +83,8 @@ bool parseTaxesAnswer(QByteArray &answer, const DeviceContext &c, AnswerFields &
 
 bool taxRatesHaveSpecialValues(int country)
 {
-    return isOneOf(country, {35, 6, 11, 44, 25, 4, 36});
+    const CountryProfile &p = countryProfile(country);
+    return p.has(TaxValueEditor) || p.has(TaxFreeValue);
 }
 
 QByteArray taxRateData(const DeviceContext &c, const QString &cell)
@@ -111,7 +112,7 @@ QByteArray taxRatesData(const DeviceContext &c, const QStringList &rateCells, in
 
 QString taxGroupRowLabel(const DeviceContext &c, int row)
 {
-    if (c.country == 3 && row > 2)
+    if (c.isCountry(Country::Kenya) && row > 2)
         return taxGroupLabel(c, row, true);
     const char *prefix = c.isCountry(Country::Romania) && c.traits.wq40
         ? QT_TRANSLATE_NOOP("MainWindow", "Commission Tax")
@@ -222,7 +223,7 @@ quint16 progTaxRates(RowCodecs &codecs, WSerial &link, int row, bool show)
             r = ResultUserBreak;
         else if (typed != operation)
             r = ResultWrongPassword;
-    } else if (c.country == 9 && c.firm == 0) {
+    } else if (c.isCountry(Country::Romania) && c.firm == 0) {
         if (remembered.isEmpty() && !codecs.prompts().password(&remembered))
             r = ResultUserBreak;
         data = c.encode(remembered) + ',';

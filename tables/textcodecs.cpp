@@ -23,11 +23,7 @@ bool cutLinePrefix(QByteArray &text, const QByteArray &prefix)
 // The device line of a comment line index, with the offset of the country.
 int commentOffset(int country)
 {
-    if (isOneOf(country, {3, 6, 9, 16}))
-        return 600;
-    if (country == 11)
-        return 400;
-    return 0;
+    return countryProfile(country).commentBase;
 }
 
 } // namespace
@@ -66,8 +62,8 @@ bool parseAdditionalTaxesAnswer(const QByteArray &answer, AnswerFields &fields)
     return true;
 }
 
-bool lineSessionCountry(int country) { return isOneOf(country, {3, 4, 9, 16, 24}); }
-bool lineSessionAbandons(int country) { return isOneOf(country, {4, 9, 24}); }
+bool lineSessionCountry(int country) { return countryProfile(country).has(LinesSession); }
+bool lineSessionAbandons(int country) { return countryProfile(country).has(LinesSessionRestart); }
 
 QString numberedLabel(int number, const QString &name)
 {
@@ -109,7 +105,7 @@ namespace {
 quint16 openLineSession(RowCodecs &codecs, WSerial &link, const DeviceContext &c)
 {
     QByteArray data = "S";
-    if (c.country == 16) {
+    if (c.isCountry(Country::Albania)) {
         QString action, control, service;
         if (!codecs.prompts().codes(&action, &control, &service))
             return ResultUserBreak;
@@ -139,7 +135,7 @@ quint16 linePassword(RowCodecs &codecs, const DeviceContext &c, int row, QByteAr
         return typed == c.model->operationPassword() ? quint16(ResultOk)
                                                      : quint16(ResultWrongPassword);
     }
-    if (c.country != 9 || c.firm != 0)
+    if (!c.isCountry(Country::Romania) || c.firm != 0)
         return ResultOk;
     if (remembered->isEmpty()) {
         if (!codecs.prompts().password(&typed))
@@ -167,7 +163,7 @@ quint16 progLinesRow(RowCodecs &codecs, WSerial &link, int row, bool session)
         QString remembered;
         r = linePassword(codecs, c, row, &password, &remembered);
         const QString text = t->cell(row, 1);
-        if (r == 0 && c.country == 6
+        if (r == 0 && c.isCountry(Country::Bulgaria)
             && text.contains(QCoreApplication::translate("MainWindow", "FISCAL"), Qt::CaseInsensitive))
             r = ResultNotPermitted;
         if (r == 0) {
@@ -258,7 +254,7 @@ quint16 progAdditionalTaxesRow(RowCodecs &codecs, WSerial &link, int row, bool s
         const quint16 r = RowCodecs::send(
             link, textParamCommand,
             "P" + QByteArray::number(additionalTaxParameter(number)) + ',' + c.encode(name));
-        if (r == 0 && c.country == 9 && row >= 0 && row < codecs.additionalTaxLabels.size())
+        if (r == 0 && c.isCountry(Country::Romania) && row >= 0 && row < codecs.additionalTaxLabels.size())
             codecs.additionalTaxLabels[row] = numberedLabel(row + 1, name);
         return r;
     });

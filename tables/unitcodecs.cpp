@@ -91,7 +91,7 @@ quint16 progMeasuresRow(RowCodecs &codecs, WSerial &link, int row, bool show)
         const QString name = t.cell(row, 1);
         const quint16 r = RowCodecs::send(link, measureCommand,
                                           measureProgramData(c, number, name, t.cell(row, 2)));
-        if (r == 0 && (c.country == 9 || c.country == kazakhstan) && row >= 0
+        if (r == 0 && (c.isCountry(Country::Romania) || c.country == kazakhstan) && row >= 0
             && row < codecs.unitLabels.size())
             codecs.unitLabels[row] = numberedLabel(row + 1, name);
         return r;

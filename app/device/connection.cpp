@@ -125,9 +125,9 @@ QString infoRowName(int row, int country)
     };
     if (row < 0 || row >= InfoRow::Count)
         return QString();
-    if (row == InfoRow::TaxNumber && country == 8)
+    if (row == InfoRow::TaxNumber && country == countryCode(Country::Georgia))
         return tr("Reg Number");
-    if (row == InfoRow::TaxNumber && country == 3)
+    if (row == InfoRow::TaxNumber && country == countryCode(Country::Kenya))
         return tr("PIN of Supplier");
     return tr(names[row]);
 }
@@ -554,14 +554,14 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
     taxNumberRead = false;
     limitsRead = false;
     info[InfoRow::DeviceNumber].value = deviceText(ident.devnum);
-    if (country == 6) {
+    if (country == countryCode(Country::Bulgaria)) {
         info[InfoRow::FirstNonEditableTax].hidden = true;
         info[InfoRow::Fuels].hidden = true;
         const bool ruvo = selectedDeviceName.contains(QLatin1String("Quorin Ruvo"));
         for (int r : {0, 1, 2, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 19, 20})
             info[r].hidden = ruvo;
     }
-    if (ident.devnum.isEmpty() && country == 9)
+    if (ident.devnum.isEmpty() && country == countryCode(Country::Romania))
         info[InfoRow::DeviceNumber].hidden = true;
     info[InfoRow::FmNumber].value = deviceText(ident.fiscnum);
     static const int noFmNumberCountries[] = {3, 10, 11, 12, 20, 24, 25, 36, 41, 44, 45, 46};

@@ -10,11 +10,6 @@ using doc::DocTable;
 
 namespace {
 
-bool among(int value, std::initializer_list<int> list)
-{
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 QString trMain(const char *text) { return QCoreApplication::translate("MainWindow", text); }
 
 } // namespace
@@ -44,10 +39,11 @@ QList<ActionDecision> actionDecisions(const DeviceContext &in)
     };
     const auto followsUnless = [](bool removed) { return removed ? S::Removed : S::Follows; };
     const auto followsIf = [](bool follows) { return follows ? S::Follows : S::Removed; };
-    const int c = in.country;
     const bool tolvi = in.isVariant(13);
-    const bool latviaFiscal = c == 10 && in.isVariant(7);
+    const bool latviaFiscal = in.isCountry(Country::Latvia) && in.isVariant(7);
     const bool wq40 = in.isCountry(Country::Romania) && in.traits.wq40;
+    const auto removedIf = [&in](CountryFact fact) { return in.has(fact) ? S::Removed : S::Follows; };
+    const auto followsWith = [&in](CountryFact fact) { return in.has(fact) ? S::Follows : S::Removed; };
 
     const S newOpen = in.chosenCountry < 0 ? S::Enabled : S::Follows;
     add("actionNew", "menuFile", newOpen);
@@ -56,75 +52,67 @@ QList<ActionDecision> actionDecisions(const DeviceContext &in)
     add("actionSaveAs", "menuFile", S::Follows);
     add("actionImport_GPRS_Parameters", "menuFile", S::Removed);
     add("actionExport_GPRS_Parameters", "menuFile", S::Removed);
-    const S articles = c == 32 && in.firm != 8 ? S::Disabled : S::Follows;
+    const int allTablesEdition = in.profile().allTablesEdition;
+    const S articles = allTablesEdition >= 0 && in.firm != allTablesEdition ? S::Disabled : S::Follows;
     add("actionImport", "menuFile", articles);
     add("actionExport", "menuFile", articles);
-    const S buyers = followsIf(in.countryIn({6, 10, 20, 24, 31, 41, 45, 46}));
+    const S buyers = followsWith(BuyerFiles);
     add("actionImport_Buyers", "menuFile", buyers);
     add("actionExport_Buyers", "menuFile", buyers);
     for (const char *a : {"actionNewRow", "actionReadSel", "actionProgSel", "actionReadTbl", "actionProgTbl",
                           "actionReadAll", "actionProgAll", "actionDelSel"})
         add(a, "menuDocument", S::Follows);
-    add("actionDailyReport", "menuReports", followsUnless(in.countryIn({4, 14, 31, 32}) || latviaFiscal));
-    add("actionPeriodicReport", "menuReports",
-        followsUnless(in.countryIn({4, 6, 7, 9, 11, 14, 24, 25, 31, 32, 33, 34, 36, 38, 39, 40}) || latviaFiscal));
-    add("actionArticlesReport", "menuReports", followsUnless(in.countryIn({4, 31, 32}) || wq40));
-    add("actionReceiptReportByCustomer", "menuReports", followsIf(c == 24));
-    add("actionDeptsReport", "menuReports", followsUnless(in.countryIn({4, 31, 32}) || wq40 || latviaFiscal));
-    add("actionOpersReport", "menuReports", followsUnless(in.countryIn({4, 31, 32}) || latviaFiscal));
-    add("actionFmReports", "menuReports", followsUnless(in.countryIn({25, 31, 32}) || latviaFiscal));
-    add("actionEjtFreeLines", "menuReports", followsIf(in.countryIn({6, 8, 20, 24, 41, 46})));
+    const bool noItemReports = in.has(NoItemReports);
+    add("actionDailyReport", "menuReports", followsUnless(in.has(NoDailyReport) || latviaFiscal));
+    add("actionPeriodicReport", "menuReports", followsUnless(in.has(NoPeriodicReport) || latviaFiscal));
+    add("actionArticlesReport", "menuReports", followsUnless(noItemReports || wq40));
+    add("actionReceiptReportByCustomer", "menuReports", followsWith(ReceiptReportByCustomer));
+    add("actionDeptsReport", "menuReports", followsUnless(noItemReports || wq40 || latviaFiscal));
+    add("actionOpersReport", "menuReports", followsUnless(noItemReports || latviaFiscal));
+    add("actionFmReports", "menuReports", followsUnless(in.has(NoFmReports) || latviaFiscal));
+    add("actionEjtFreeLines", "menuReports", followsWith(JournalFreeLines));
     add("actionDeviceStatus", "menuOther", S::Follows);
     add("actionRestartWithAdminRigths", "menuSettings", S::Removed);
-    add("actionPrintDiagInfo", "menuOther",
-        in.countryIn({4, 10, 14, 31, 32, 45}) ? S::Removed : tolvi ? S::Disabled : S::Follows);
-    add("actionPrintCurrentTaxRates", "menuOther",
-        in.countryIn({0, 4, 10, 14, 31, 32, 45}) ? S::Removed : tolvi ? S::Disabled : S::Follows);
-    add("actionGet_Day_Info", "menuOther", c == 32 ? S::Removed : tolvi ? S::Disabled : S::Follows);
-    add("actionGet_Firmware_Info", "menuOther", c != 6 ? S::Removed : in.isVariant(1) ? S::Follows : S::Disabled);
+    const auto unlessTolvi = [tolvi](S state) { return state == S::Follows && tolvi ? S::Disabled : state; };
+    add("actionPrintDiagInfo", "menuOther", unlessTolvi(removedIf(NoDiagnosticPrint)));
+    add("actionPrintCurrentTaxRates", "menuOther", unlessTolvi(removedIf(NoTaxRatesPrint)));
+    add("actionGet_Day_Info", "menuOther", unlessTolvi(removedIf(NoDayInfo)));
+    const bool firmwareTools = in.has(FirmwareTools);
+    add("actionGet_Firmware_Info", "menuOther", !firmwareTools ? S::Removed : in.isVariant(1) ? S::Follows : S::Disabled);
     const bool eur = in.traits.euroFirmware;
     add("actionEuroAdoption", "menuOther",
-        c != 6 ? S::Removed : (tolvi || (in.isVariant(1) && eur)) ? S::Follows : S::Disabled);
+        !firmwareTools ? S::Removed : (tolvi || (in.isVariant(1) && eur)) ? S::Follows : S::Disabled);
     add("actionGetDateTime", "menuOther", S::Follows);
-    add("actionServiceDate", "menuOther", followsIf(c == 11 || (c == 9 && !in.traits.wq40)));
-    add("actionURL_address", "menuOther", followsIf(c == 11));
-    add("actionLoadImage", "menuOther",
-        in.countryIn({7, 33, 34, 36, 38, 39, 44}) ? S::Removed : tolvi ? S::Disabled : S::Follows);
+    add("actionServiceDate", "menuOther", followsIf(in.has(ServiceDate) && !wq40));
+    add("actionURL_address", "menuOther", followsWith(CatalogueServer));
+    add("actionLoadImage", "menuOther", unlessTolvi(removedIf(NoPrinterLogo)));
     add("actionLoadImageDisplay", "menuOther",
-        in.countryIn({3, 10, 11, 12, 14, 16, 24, 25, 31, 34, 35, 38, 41, 42, 44}) ? S::Removed
-        : in.printer()                                                             ? S::Follows
-                                                                                   : S::Disabled);
+        in.has(NoDisplayLogo) ? S::Removed : in.printer() ? S::Follows : S::Disabled);
     if (tolvi) {
         add("actionEjtRead2", "menuOther", S::Disabled);
         add("actionFmRead", "menuOther", S::Disabled);
     } else {
-        add("actionEjtRead2", "menuOther", followsUnless(in.countryIn({32, 34})));
-        add("actionFmRead", "menuOther", followsIf(in.countryIn({3, 4, 6, 7, 9, 11, 12, 20, 24, 33, 41, 46})));
+        add("actionEjtRead2", "menuOther", removedIf(NoJournalRead));
+        add("actionFmRead", "menuOther", followsWith(FiscalMemoryRead));
     }
-    S gprs = S::Disabled;
-    if (in.model && !tolvi) {
-        const QString &info = in.model->infoText;
-        if (in.model->fiveByteDates == 1 || in.isFamily(11) || info.contains(QLatin1String("GPRS"))
-            || info.contains(QLatin1String("WiFi")) || info.contains(QLatin1String(" modem SIM800C"))
-            || in.isVariant(10) || in.isVariant(11))
-            gprs = S::Follows;
-    }
-    add("actionGprs_Settings", "menuOther", gprs);
-    add("actionGeolocation", "menuOther", followsIf(c == 11));
-    add("actionServerProxySettings", "menuSettings", followsIf(c == 11));
+    const bool gprs = in.model && !tolvi && (in.traits.commModem || in.isFamily(11));
+    add("actionGprs_Settings", "menuOther", gprs ? S::Follows : S::Disabled);
+    add("actionGeolocation", "menuOther", followsWith(CatalogueServer));
+    add("actionServerProxySettings", "menuSettings", followsWith(CatalogueServer));
     add("actionBarcode_Scanner_Settings", "menuOther",
-        (!in.model || in.model->fiveByteDates == 1 || in.isFamily(11) || tolvi || c == 7) ? S::Disabled
-                                                                                              : S::Follows);
+        (!in.model || in.model->fiveByteDates == 1 || in.isFamily(11) || tolvi || in.has(NoBarcodeScanner))
+            ? S::Disabled
+            : S::Follows);
     add("actionGSM_Data", "menuOther", tolvi ? S::Disabled : S::Removed);
-    add("actionFuels", "menuOther", c != 7 ? S::Removed : in.printer() ? S::Follows : S::Disabled);
+    add("actionFuels", "menuOther", !in.has(Fuels) ? S::Removed : in.printer() ? S::Follows : S::Disabled);
     const bool sdFamily = in.isFamily(2) || in.isFamily(3) || in.isFamily(11) || in.isFamily(15);
     add("actionChange_Sd_Card", "menuOther", in.noSdCardModels ? S::Removed : sdFamily ? S::Follows : S::Disabled);
     add("actionChange_Outer_Display", "menuOther",
-        (in.noSdCardModels || !in.countryIn({6, 8, 9})) ? S::Removed : in.printer() ? S::Follows : S::Disabled);
-    add("actionAnnual_Service", "menuOther", followsIf(in.countryIn({20, 41, 46})));
-    add("actionFill_EJT", "menuOther", followsIf(in.countryIn({20, 25, 41, 46})));
+        (in.noSdCardModels || !in.has(OuterDisplay)) ? S::Removed : in.printer() ? S::Follows : S::Disabled);
+    add("actionAnnual_Service", "menuOther", followsWith(AnnualService));
+    add("actionFill_EJT", "menuOther", followsWith(JournalFill));
     add("actionSpecialQrCode", "menuOther",
-        c != 6 ? S::Removed
+        !firmwareTools ? S::Removed
         : (in.isVariant(1) && !in.isFamily(4) && !in.isFamily(6) && !in.isFamily(9) && !in.isFamily(11)) ? S::Follows
                                                                                                  : S::Disabled);
     // The way to the devices of the other countries: every country and edition.
@@ -133,24 +121,25 @@ QList<ActionDecision> actionDecisions(const DeviceContext &in)
     add("actionKTest_Commands", "menuOther", S::Follows);
     add("actionTestCmd", "menuOther", S::Follows);
     add("actionSend_Manual_Transfer", "menuOther",
-        tolvi ? S::Disabled : followsIf(in.countryIn({6, 7, 8, 20, 33, 34, 38, 39, 40, 46})));
-    add("actionVerify_Device_s_Firmware", "menuOther", c != 6 ? S::Removed : in.isVariant(1) ? S::Follows : S::Disabled);
+        tolvi ? S::Disabled : followsWith(ManualTransfer));
+    add("actionVerify_Device_s_Firmware", "menuOther",
+        !firmwareTools ? S::Removed : in.isVariant(1) ? S::Follows : S::Disabled);
     add("actionHelp", "menuHelp", S::Removed);
     return out;
 }
 
 bool reportsMenuEnabled(const DeviceContext &in)
 {
-    if (in.isVariant(13) || in.countryIn({14, 31, 32}))
+    if (in.isVariant(13) || in.has(NoReportsMenu))
         return false;
-    return !(in.country == 10 && !in.isVariant(7));
+    return !(in.isCountry(Country::Latvia) && !in.isVariant(7));
 }
 
 bool printerDisplayAllowed(const DeviceContext &in) { return in.printer(); }
 
 JournalReader journalReader(const DeviceContext &in)
 {
-    if (in.country == 46)
+    if (in.isCountry(Country::EthiopiaOndrik))
         return JournalReader::Ethiopia;
     if (in.isCountry(Country::Bulgaria) && in.isVariant(1) && in.traits.euroFirmware)
         return JournalReader::Bulgaria;
@@ -185,32 +174,37 @@ QList<TabSpec> tabRow(const DeviceContext &in)
         return QStringLiteral(":images/images/") + QLatin1String(alt ? firmOne : other);
     };
     const auto img = [](const char *name) { return QStringLiteral(":images/images/") + QLatin1String(name); };
-    const TabSpec params{DocTable::Params, "System Params", false, icon("configure.png", "system_param_32.png")};
-    const TabSpec depts{DocTable::Depts, "Departments", false, icon("department_32_alt.png", "department_32.png")};
-    const TabSpec articles{DocTable::Articles, "PLU Codes", false, icon("repart.png", "PLUs_32.png")};
-    const TabSpec opers{DocTable::Opers, "Operators", false, icon("edit_user.png", "operators_32.png")};
-    const TabSpec lines{DocTable::Lines, "Logo Lines", false, img("header.png")};
-    TabSpec taxes{DocTable::Taxes, "Tax Groups", false, img("taxes.png")};
-    const TabSpec payments{DocTable::Payments, "Payments", false, img("payments.png")};
-    const TabSpec buyers{DocTable::BuyersTins, "Clients", false, icon("edit_group.png", "clients_32.png")};
+    // The tab's caption is its table's title.
+    const auto tab = [](DocTable t, bool plain, const QString &icon) {
+        return TabSpec{t, doc::tableSpec(t).title, plain, icon};
+    };
+    const TabSpec params = tab(DocTable::Params, false, icon("configure.png", "system_param_32.png"));
+    const TabSpec depts = tab(DocTable::Depts, false, icon("department_32_alt.png", "department_32.png"));
+    const TabSpec articles = tab(DocTable::Articles, false, icon("repart.png", "PLUs_32.png"));
+    const TabSpec opers = tab(DocTable::Opers, false, icon("edit_user.png", "operators_32.png"));
+    const TabSpec lines = tab(DocTable::Lines, false, img("header.png"));
+    TabSpec taxes = tab(DocTable::Taxes, false, img("taxes.png"));
+    const TabSpec payments = tab(DocTable::Payments, false, img("payments.png"));
+    const TabSpec buyers = tab(DocTable::BuyersTins, false, icon("edit_group.png", "clients_32.png"));
 
-    const int c = in.country;
-    if (in.countryIn({34, 38, 39}))
+    const CountryProfile &p = in.profile();
+    if (p.has(ReducedTabs))
         return {params, depts, articles, opers, lines, payments};
-    if (c == 32 && in.firm == 8)
+    if (p.allTablesEdition >= 0 && in.firm == p.allTablesEdition)
         return {params, depts, articles, opers, lines, taxes, payments, buyers};
-    if (c == 32)
+    if (p.allTablesEdition >= 0)
         return {params, lines, taxes, payments};
 
     const bool v12 = in.isVariant(12);
     const bool v13 = in.isVariant(13);
-    const bool bg = c == 6;
+    const bool bg = in.isCountry(Country::Bulgaria);
+    const bool romania = in.isCountry(Country::Romania);
     const bool wq40 = in.isCountry(Country::Romania) && in.traits.wq40;
     const bool selvanSa = bg && in.traits.selvanSa;
 
     if (!(bg && v13))
         out << params;
-    if (!(bg && (v12 || v13)) && c != 4 && !wq40)
+    if (!(bg && (v12 || v13)) && !p.has(NoDeptsTab) && !wq40)
         out << depts;
     if (!(bg && (v12 || v13)) && !wq40)
         out << articles;
@@ -225,40 +219,41 @@ QList<TabSpec> tabRow(const DeviceContext &in)
         }
         out << taxes;
     }
-    if (!(bg && (v12 || v13)) && !in.countryIn({3, 9, 11, 12, 24}) && !(c == 25 && in.isFamily(13)))
+    if (!(bg && (v12 || v13)) && !p.has(NoPaymentsTab) && !(in.isCountry(Country::Montenegro) && in.isFamily(13)))
         out << payments;
-    if (c == 4)
-        out << TabSpec{DocTable::Packings, "Packings", false, QString()};
+    if (p.packings)
+        out << tab(DocTable::Packings, false, QString());
     bool withBuyers = false;
     if (bg)
         withBuyers = !(in.isFamily(15) || in.isFamily(3) || in.isFamily(2) || in.traits.selvanSa || v12 || v13);
-    else if (in.countryIn({10, 20, 24, 31, 41, 45, 46}))   // Tanzania keeps its clients too
+    else if (p.has(BuyersTab))   // Tanzania keeps its clients too
         withBuyers = true;
-    else if (c == 3)
+    else if (in.isCountry(Country::Kenya))
         withBuyers = !in.model || in.isVariant(11);
-    else if (c == 9)
+    else if (romania)
         withBuyers = !wq40;
     if (withBuyers)
         out << buyers;
-    const bool texts = in.countryIn({11, 16}) || (bg && !(v12 || v13)) || (c == 9 && !wq40);
+    const bool texts = p.has(TextsTab) || (bg && !(v12 || v13)) || (romania && !wq40);
     if (texts)
-        out << TabSpec{DocTable::Texts, "Comment Lines", false, img("header.png")};
-    const bool measures = (c == 11 && (in.isVariant(2) || in.isVariant(6) || in.isVariant(3) || in.isVariant(4)))
-                          || (c == 10 && in.isVariant(7)) || (c == 9 && !wq40);
+        out << tab(DocTable::Texts, false, img("header.png"));
+    const bool measures = (in.isCountry(Country::Kazakhstan)
+                           && (in.isVariant(2) || in.isVariant(6) || in.isVariant(3) || in.isVariant(4)))
+                          || (in.isCountry(Country::Latvia) && in.isVariant(7)) || (romania && !wq40);
     if (measures)
-        out << TabSpec{DocTable::Measures, "Measuring Units", false, img("measures.png")};
-    if (c == 9 && in.isVariant(8))
-        out << TabSpec{DocTable::AdditionalTaxes, "Additional Taxes", false, QString()};
-    if (c == 9 && (wq40 || in.isVariant(9)))
-        out << TabSpec{DocTable::Currencies, "Currencies", false, QString()};
+        out << tab(DocTable::Measures, false, img("measures.png"));
+    if (romania && in.isVariant(8))
+        out << tab(DocTable::AdditionalTaxes, false, QString());
+    if (romania && (wq40 || in.isVariant(9)))
+        out << tab(DocTable::Currencies, false, QString());
     if (selvanSa) {
-        out << TabSpec{DocTable::Routes, "Routes", true, img("route.png")}
-            << TabSpec{DocTable::Stations, "Stations", true, img("bus-stop.png")}
-            << TabSpec{DocTable::Discounts, "Discounts", true, img("discounts.png")}
-            << TabSpec{DocTable::RoutePrices, "Route Prices", true, img("bus-ticket.png")};
+        out << tab(DocTable::Routes, true, img("route.png"))
+            << tab(DocTable::Stations, true, img("bus-stop.png"))
+            << tab(DocTable::Discounts, true, img("discounts.png"))
+            << tab(DocTable::RoutePrices, true, img("bus-ticket.png"));
     }
     if (bg && (in.isFamily(13) || (in.isFamily(0) && in.isVariant(1))))
-        out << TabSpec{DocTable::ParkingInfo, "Parking Info", true, img("parking-meter.png")};
+        out << tab(DocTable::ParkingInfo, true, img("parking-meter.png"));
     return out;
 }
 
@@ -272,7 +267,7 @@ TableWiring tableWiring(DocTable table, const DeviceContext &in)
         break;
     case DocTable::Lines:
         w.newRowDisabled = true;
-        w.readSelDisabled = w.progSelDisabled = in.countryIn({3, 16});
+        w.readSelDisabled = w.progSelDisabled = in.has(NoLineSelection);
         break;
     case DocTable::Taxes:
         w.newRowDisabled = w.readSelDisabled = w.progSelDisabled = true;
@@ -305,8 +300,8 @@ TableWiring tableWiring(DocTable table, const DeviceContext &in)
     return w;
 }
 
-bool operatorPasswordsShown(const DeviceContext &in) { return in.countryIn({4, 9}); }
-bool checkBarcodesShown(const DeviceContext &in) { return in.countryIn({6, 11}); }
+bool operatorPasswordsShown(const DeviceContext &in) { return in.has(OperatorPasswords); }
+bool checkBarcodesShown(const DeviceContext &in) { return in.has(CheckBarcodes); }
 
 // ---- Columns ----
 
@@ -335,35 +330,37 @@ void addColumnChanges(QList<ColumnChange> &out, DocTable table, const char *colu
     }
 }
 
+using C = Country;
+
 struct CountryColumns
 {
-    std::initializer_list<int> countries;
+    std::initializer_list<Country> countries;
     const char *params, *depts, *articles, *opers, *payments, *buyers;
 };
 
 // Country rules, part one; the first row serves every country not listed.
 const CountryColumns countryColumns[] = {
     {{}, "h2,4", "h9-16 s4,7,8", "h2,4,7,9,15-20", "h4-12", "h3", "-"},
-    {{2}, "h2,4", "h11-16 s4,7-10", "h2,4,7,9,17-20 s15,16", "h4-12", "h2,3", "-"},
-    {{3}, "h2,4", "h2,9-12,15,16 s4,7,8,13,14", "h2,4,7,9-11,16-20 s12,15", "h4-12", "h3", "h2-6"},
-    {{4}, "h2,4", "-", "h2,4,7,10,11,15-20 s9", "h4,11,12", "h2,3", "-"},
-    {{6}, "h2", "h9-15 s4,7,8", "h2,4,7,9-11,15-20", "h4", "-", "-"},
-    {{7}, "h2,4", "h4,11-16 s7-10", "h2,4,7,9-11,17-20 s15,16", "h4-12", "h2,3", "-"},
-    {{8, 33, 34}, "h2,4", "h9-16 s4,7,8", "h2,4,7,9-11,15-20", "h4-12", "h3", "-"},
-    {{9}, "h2,4", "h7-10,12-14", "h2,4,7,10,13-20", "h4,10-12", "h2,3", "h3-6"},
-    {{10}, "h2,4", "h7-14", "h2,4,7,9-11,15-20", "h4,10-12", "h2,3", "h3-6"},
-    {{11}, "h2", "h2,4,16", "h9,15,16", "h4-12", "h2,3", "-"},
-    {{12, 38, 39}, "h2,4", "h2,9-16 s4,7,8", "h2,4,7,9-11,15-20", "h4-12", "h3", "-"},
-    {{14}, "h2,4", "h4,9-16 s7,8", "h2,4,7,9-11,15-20", "h4-12", "h2", "h2-6"},
-    {{16}, "h2,4", "h9-16 s4,7,8", "h2,4,7,9-11,15-20", "h4,10-12", "h3", "h3-6"},
-    {{20, 41}, "h2,4", "h9-16 s4,7,8", "h2,4,7,9-11,15-20", "h4-12", "h3", "h4-6"},
-    {{24}, "-", "h9-16 s4,7,8", "h2,4,7,9-11,15-20", "h4-12", "h2,3", "h4-6"},
-    {{25, 44}, "h2,4", "h9-16 s4,7,8", "h2,4,7,9-11,15-20", "h4-12", "h2,3", "-"},
-    {{31}, "h2,4", "h9-16 s4,7,8", "h2,4,7,9-11,15-20", "-", "h2,3", "h6"},
-    {{32}, "h2,4", "h9-16 s4,7,8", "h2,4,7,9-11,15-20", "h4-12", "h2,3", "h3-6"},
-    {{36}, "h2,4", "h2,5-16 s4", "h2,4,7,9-11,13-20", "h4-12", "h2,3", "-"},
-    {{40}, "h2,4", "h7-16 s4", "h2,4,7,9-11,15-20", "h4-12", "h3", "-"},
-    {{45}, "h2,4", "h7-16 s4", "h2,4,7,9-11,15-20", "h4-12", "h2,3", "h3-6"},
+    {{C::Ukraine}, "h2,4", "h11-16 s4,7-10", "h2,4,7,9,17-20 s15,16", "h4-12", "h2,3", "-"},
+    {{C::Kenya}, "h2,4", "h2,9-12,15,16 s4,7,8,13,14", "h2,4,7,9-11,16-20 s12,15", "h4-12", "h3", "h2-6"},
+    {{C::Poland}, "h2,4", "-", "h2,4,7,10,11,15-20 s9", "h4,11,12", "h2,3", "-"},
+    {{C::Bulgaria}, "h2", "h9-15 s4,7,8", "h2,4,7,9-11,15-20", "h4", "-", "-"},
+    {{C::Macedonia}, "h2,4", "h4,11-16 s7-10", "h2,4,7,9-11,17-20 s15,16", "h4-12", "h2,3", "-"},
+    {{C::Georgia, C::Sudan, C::Kyrgyzstan}, "h2,4", "h9-16 s4,7,8", "h2,4,7,9-11,15-20", "h4-12", "h3", "-"},
+    {{C::Romania}, "h2,4", "h7-10,12-14", "h2,4,7,10,13-20", "h4,10-12", "h2,3", "h3-6"},
+    {{C::Latvia}, "h2,4", "h7-14", "h2,4,7,9-11,15-20", "h4,10-12", "h2,3", "h3-6"},
+    {{C::Kazakhstan}, "h2", "h2,4,16", "h9,15,16", "h4-12", "h2,3", "-"},
+    {{C::Moldova, C::Uzbekistan, C::Tajikistan}, "h2,4", "h2,9-16 s4,7,8", "h2,4,7,9-11,15-20", "h4-12", "h3", "-"},
+    {{C::CzechRepublic}, "h2,4", "h4,9-16 s7,8", "h2,4,7,9-11,15-20", "h4-12", "h2", "h2-6"},
+    {{C::Albania}, "h2,4", "h9-16 s4,7,8", "h2,4,7,9-11,15-20", "h4,10-12", "h3", "h3-6"},
+    {{C::Ethiopia, C::CostaRica}, "h2,4", "h9-16 s4,7,8", "h2,4,7,9-11,15-20", "h4-12", "h3", "h4-6"},
+    {{C::Tanzania}, "-", "h9-16 s4,7,8", "h2,4,7,9-11,15-20", "h4-12", "h2,3", "h4-6"},
+    {{C::Montenegro, C::Malta}, "h2,4", "h9-16 s4,7,8", "h2,4,7,9-11,15-20", "h4-12", "h2,3", "-"},
+    {{C::Slovenia}, "h2,4", "h9-16 s4,7,8", "h2,4,7,9-11,15-20", "-", "h2,3", "h6"},
+    {{C::Panama}, "h2,4", "h9-16 s4,7,8", "h2,4,7,9-11,15-20", "h4-12", "h2,3", "h3-6"},
+    {{C::Turkmenistan}, "h2,4", "h2,5-16 s4", "h2,4,7,9-11,13-20", "h4-12", "h2,3", "-"},
+    {{C::Tunisia}, "h2,4", "h7-16 s4", "h2,4,7,9-11,15-20", "h4-12", "h3", "-"},
+    {{C::Estonia}, "h2,4", "h7-16 s4", "h2,4,7,9-11,15-20", "h4-12", "h2,3", "h3-6"},
 };
 
 void showIf(QList<ColumnChange> &out, DocTable table, std::initializer_list<int> columns, bool shown)
@@ -381,7 +378,7 @@ QList<ColumnChange> neededColumns(const DeviceContext &in)
         return out;
     const CountryColumns *row = &countryColumns[0];
     for (const CountryColumns &r : countryColumns)
-        if (among(in.country, r.countries))
+        if (isOneOf(in.country, r.countries))
             row = &r;
     addColumnChanges(out, DocTable::Params, row->params);
     addColumnChanges(out, DocTable::Depts, row->depts);
@@ -390,14 +387,14 @@ QList<ColumnChange> neededColumns(const DeviceContext &in)
     addColumnChanges(out, DocTable::Payments, row->payments);
     addColumnChanges(out, DocTable::BuyersTins, row->buyers);
 
-    switch (in.country) {
-    case 6:
+    switch (Country(in.country)) {
+    case Country::Bulgaria:
         showIf(out, DocTable::Depts, {2, 16}, in.traits.selvanSa);
         showIf(out, DocTable::Opers, {10, 11, 12}, !in.isFamily(11));
         // "_EUR" devices too: their last payment row is read-only anyway.
         showIf(out, DocTable::Payments, {2}, false);
         break;
-    case 9:
+    case Country::Romania:
         showIf(out, DocTable::Articles, {9}, in.firm == 1 || (in.firm == 0 && in.isVariant(8)));
         showIf(out, DocTable::Articles, {11}, in.isVariant(8) || in.isVariant(9));
         showIf(out, DocTable::Depts, {2, 11, 16}, in.isVariant(9));
@@ -405,12 +402,12 @@ QList<ColumnChange> neededColumns(const DeviceContext &in)
         if (in.model)
             showIf(out, DocTable::Currencies, {0, 2, 4, 6}, !in.isVariant(9));
         break;
-    case 10:
+    case Country::Latvia:
         showIf(out, DocTable::Depts, {15, 16}, in.isVariant(7));
         showIf(out, DocTable::Opers, {5, 6, 7, 8, 9}, in.isVariant(7));
         showIf(out, DocTable::Depts, {4}, !in.isVariant(7));
         break;
-    case 11: {
+    case Country::Kazakhstan: {
         const bool marvesh = in.traits.marvesh;
         showIf(out, DocTable::Articles, {2, 7}, in.isVariant(3) || in.isVariant(4));
         showIf(out, DocTable::Articles, {4}, in.isVariant(4) || in.isVariant(5) || in.isVariant(6));
@@ -423,7 +420,7 @@ QList<ColumnChange> neededColumns(const DeviceContext &in)
         showIf(out, DocTable::Depts, {5, 6, 7, 8, 9, 10}, !marvesh);
         break;
     }
-    case 14:
+    case Country::CzechRepublic:
         if (in.firm != 3)
             showIf(out, DocTable::Payments, {3}, false);
         break;
@@ -442,7 +439,7 @@ QList<ColumnChange> neededColumns(const DeviceContext &in)
 
 const char *deptsLinkHeader(const DeviceContext &in)
 {
-    if (in.countryIn({4, 14, 16, 17, 18, 24, 27, 33, 41}) || (in.country == 20 && in.firm == 1))
+    if (in.has(DeptsPluLink) || (in.isCountry(Country::Ethiopia) && in.firm == 1))
         return QT_TRANSLATE_NOOP("MainWindow", "PLU Link");
     return QT_TRANSLATE_NOOP("MainWindow", "Digits");
 }
@@ -460,7 +457,7 @@ std::optional<RowTargets> rowTargets(const DeviceContext &in)
     t.taxes = l.taxescnt;
     t.payments = l.paymscnt;
     t.packings = 50;
-    t.paymentEditColumn = in.model->country == 32 ? 1 : 2;
+    t.paymentEditColumn = in.model->country == countryCode(Country::Panama) ? 1 : 2;
     t.firstEditablePaymentRow = firstEditablePaymentRow(in.country);
     return t;
 }
@@ -470,7 +467,7 @@ QString addedTaxRowName(const DeviceContext &in, int row)
     if (!in.model || (row == 0 && in.model->limits.firsttaxedit != 0))
         return QString();
     const QString label = taxGroupLabel(in, row, true);
-    if (in.country == 3 && row > 2)
+    if (in.isCountry(Country::Kenya) && row > 2)
         return label;
     const bool commission = in.isCountry(Country::Romania) && in.traits.wq40;
     return trMain(commission ? "Commission Tax" : "Tax Group") + QLatin1Char(' ') + label;
@@ -523,7 +520,9 @@ QList<ColumnWidth> columnWidths(DocTable table, const DeviceContext &in)
 {
     QList<ColumnWidth> w;
     const bool russian = in.languageIndex == 8;
-    const int c = in.country;
+    const bool kazakh = in.isCountry(Country::Kazakhstan);
+    const bool polish = in.isCountry(Country::Poland);
+    const bool bulgarian = in.isCountry(Country::Bulgaria);
     switch (table) {
     case DocTable::Params:
         w = {{0, 50}, {1, 360}, {2, 240}, {3, 200}, {4, 360}};
@@ -535,14 +534,14 @@ QList<ColumnWidth> columnWidths(DocTable table, const DeviceContext &in)
         break;
     case DocTable::Articles:
         w = {{0, 50}, {1, 180}};
-        if (c == 11)
+        if (kazakh)
             w << ColumnWidth{2, 180};
         w << ColumnWidth{3, russian ? 120 : 80} << ColumnWidth{4, russian ? 120 : 80}
           << ColumnWidth{5, russian ? 120 : 100} << ColumnWidth{6, 110};
-        if (c == 11)
+        if (kazakh)
             w << ColumnWidth{7, 110};
-        w << ColumnWidth{8, c == 4 ? 100 : 110} << ColumnWidth{9, c == 4 ? 130 : 70} << ColumnWidth{10, 70}
-          << ColumnWidth{11, c == 11 ? 120 : in.isVariant(9) ? 110 : 280} << ColumnWidth{12, 140}
+        w << ColumnWidth{8, polish ? 100 : 110} << ColumnWidth{9, polish ? 130 : 70} << ColumnWidth{10, 70}
+          << ColumnWidth{11, kazakh ? 120 : in.isVariant(9) ? 110 : 280} << ColumnWidth{12, 140}
           << ColumnWidth{13, 130} << ColumnWidth{14, 130};
         widths(w, 15, 20, 110);
         w << ColumnWidth{23, 0};
@@ -554,18 +553,18 @@ QList<ColumnWidth> columnWidths(DocTable table, const DeviceContext &in)
         break;
     case DocTable::Lines: w = {{0, 150}, {1, 300}}; break;
     case DocTable::Taxes: w = {{0, 150}, {1, 150}}; break;
-    case DocTable::Payments: w = {{0, 50}, {1, 150}, {2, 160}, {3, c == 6 ? 200 : 120}}; break;
+    case DocTable::Payments: w = {{0, 50}, {1, 150}, {2, 160}, {3, bulgarian ? 200 : 120}}; break;
     case DocTable::Packings:
         w = {{0, 50}, {1, 80}};
         widths(w, 2, 5, 110);
         break;
     case DocTable::BuyersTins:
-        w = {{0, c == 6 ? 100 : 200}, {1, c == 6 ? 140 : 200}};
+        w = {{0, bulgarian ? 100 : 200}, {1, bulgarian ? 140 : 200}};
         widths(w, 2, 6, 200);
         w << ColumnWidth{7, 0};
         break;
     case DocTable::Texts: w = {{0, 50}, {1, 250}}; break;
-    case DocTable::Measures: w = {{0, 50}, {1, 200}, {2, c == 11 ? 80 : 200}}; break;
+    case DocTable::Measures: w = {{0, 50}, {1, 200}, {2, in.has(MeasureCodes) ? 80 : 200}}; break;
     case DocTable::AdditionalTaxes: w = {{0, 50}, {1, 250}}; break;
     case DocTable::Currencies:
         w = {{0, 50}, {1, 250}, {2, 100}, {3, 100}, {4, 100}, {5, 150}, {6, 150}, {7, 0}};
@@ -586,16 +585,16 @@ QList<ColumnWidth> columnWidths(DocTable table, const DeviceContext &in)
 QList<EditorSpec> columnEditors(DocTable t, const DeviceContext &in)
 {
     QList<EditorSpec> e;
-    const int c = in.country;
+    const CountryProfile &p = in.profile();
     using K = EditorKind;
     switch (t) {
     case DocTable::Params:
-        if (c != 12 && c != 4)
+        if (!p.has(NoParamsNumberEditor))
             e << editor(t, 3, K::LongLong, 0, 9999999999LL);
         break;
     case DocTable::Depts:
         e << decimalEditor(t, 2, 3) << editor(t, 4, K::Int, 0, 0);
-        if (c == 9 || (c == 10 && in.isVariant(7)))
+        if (in.isCountry(Country::Romania) || (in.isCountry(Country::Latvia) && in.isVariant(7)))
             e << editor(t, 15, K::TagMeasure);
         if (in.traits.selvanSa)
             e << editor(t, 16, K::TagPaymentType);
@@ -605,28 +604,28 @@ QList<EditorSpec> columnEditors(DocTable t, const DeviceContext &in)
     case DocTable::Articles:
         e << editor(t, 0, K::Int, 1, 100000) << decimalEditor(t, 3, 3) << decimalEditor(t, 4, 3)
           << editor(t, 6, K::Digit) << editor(t, 7, K::Digit);
-        if (c == 4)
+        if (in.isCountry(Country::Poland))
             e << editor(t, 9, K::Int, 0, 1);
-        if (c == 11)
+        if (in.isCountry(Country::Kazakhstan))
             e << editor(t, 11, K::TagMeasure);
         if (in.isVariant(8))
             e << editor(t, 11, K::TagAdditionalTax);
         e << decimalEditor(t, 12, 3);
-        if (c == 3)
+        if (in.isCountry(Country::Kenya))
             e << textEditor(t, 15, 12, QStringLiteral("^[.0-9]{0,12}$"));
         if (in.isVariant(13))
             e << editor(t, 21, K::Image);
         break;
     case DocTable::Opers:
         e << editor(t, 0, K::Int, 1, 100);
-        if (c == 31)
+        if (in.isCountry(Country::Slovenia))
             e << editor(t, 4, K::VatNoSI);
         break;
     case DocTable::Lines: e << editor(t, 0, K::Int, 1, 100); break;
     case DocTable::Taxes:
-        if (in.countryIn({35, 6, 11, 44, 25, 36})) {
+        if (p.has(TaxValueEditor)) {
             e << editor(t, 1, K::TaxValue);
-        } else if (c == 4) {
+        } else if (p.has(TaxFreeValue)) {
             EditorSpec free = editor(t, 1, K::TaxValue);
             free.flag = true;
             e << free;
@@ -636,17 +635,17 @@ QList<EditorSpec> columnEditors(DocTable t, const DeviceContext &in)
         break;
     case DocTable::Payments:
         e << decimalEditor(t, 2, 3);
-        if (c == 6)
+        if (in.isCountry(Country::Bulgaria))
             e << editor(t, 3, K::TagNap);
         break;
     case DocTable::Packings: e << decimalEditor(t, 1, 3); break;
     case DocTable::BuyersTins:
-        if (c == 45 || c == 10)
-            e << editor(t, 0, K::TinLV);
-        else if (c == 31)
-            e << editor(t, 0, K::TinSI);
-        else if (c == 3)
-            e << editor(t, 0, K::TinKE);
+        switch (p.buyerForm) {
+        case BuyerForm::Baltic: e << editor(t, 0, K::TinLV); break;
+        case BuyerForm::Slovenian: e << editor(t, 0, K::TinSI); break;
+        case BuyerForm::Kenyan: e << editor(t, 0, K::TinKE); break;
+        case BuyerForm::Plain: case BuyerForm::Romanian: break;
+        }
         break;
     case DocTable::Currencies: e << editor(t, 2, K::CurrencyBase); break;
     case DocTable::Routes:
@@ -668,18 +667,19 @@ QList<EditorSpec> nameLimitEditors(DocTable t, const DeviceContext &in)
     if (!in.model)
         return e;
     const CEcrLimits &l = in.model->limits;
-    const int c = in.country;
+    const CountryProfile &p = in.profile();
+    const bool kazakh = in.isCountry(Country::Kazakhstan);
     using K = EditorKind;
     switch (t) {
     case DocTable::Depts: e << textEditor(t, 1, l.namelen); break;
     case DocTable::Articles:
-        if (c == 4)
+        if (p.packings)
             e << editor(t, 8, K::Packing, 0, 50);
-        else if (in.countryIn({45, 10, 12}))
+        else if (p.has(ArticleDeptByCount))
             e << editor(t, 8, K::Department, 0, l.deptscnt);
         else
             e << editor(t, 8, K::Department, 0, l.deptsrows);
-        if (c == 11 && l.namelen > 10)
+        if (kazakh && l.namelen > 10)
             e << textEditor(t, 1, l.namelen) << textEditor(t, 2, l.namelen);
         else
             e << textEditor(t, 1, 80);
@@ -687,7 +687,7 @@ QList<EditorSpec> nameLimitEditors(DocTable t, const DeviceContext &in)
     case DocTable::Opers: e << textEditor(t, 1, l.namelen); break;
     case DocTable::Lines: {
         e << textEditor(t, 1, l.prnline);
-        if (c == 6) {
+        if (in.isCountry(Country::Bulgaria)) {
             const int h = headerLineCount(in);
             const bool eur = in.traits.euroFirmware;
             for (int row : {h, h + 1}) {
@@ -700,23 +700,25 @@ QList<EditorSpec> nameLimitEditors(DocTable t, const DeviceContext &in)
     }
     case DocTable::Payments: e << textEditor(t, 1, l.paymslen); break;
     case DocTable::BuyersTins:
-        if (c == 45 || c == 10) {
-            e << textEditor(t, 1, l.cmtline) << textEditor(t, 2, l.cmtline);
-        } else if (c == 3) {
-            e << textEditor(t, 1, l.prnline);
-        } else if (c == 9) {
+        switch (p.buyerForm) {
+        case BuyerForm::Baltic: e << textEditor(t, 1, l.cmtline) << textEditor(t, 2, l.cmtline); break;
+        case BuyerForm::Kenyan: e << textEditor(t, 1, l.prnline); break;
+        case BuyerForm::Romanian:
             e << textEditor(t, 0, 15) << textEditor(t, 1, l.prnline) << textEditor(t, 2, l.prnline);
-        } else if (c == 31) {
+            break;
+        case BuyerForm::Slovenian:
             for (int col = 1; col <= 6; ++col)
                 e << textEditor(t, col, l.prnline);
+            break;
+        case BuyerForm::Plain: break;
         }
         break;
     case DocTable::Texts:
-        e << textEditor(t, 1, c == 11 && (in.isVariant(4) || in.isVariant(5) || in.isVariant(6)) ? 50 : l.cmtline);
+        e << textEditor(t, 1, kazakh && (in.isVariant(4) || in.isVariant(5) || in.isVariant(6)) ? 50 : l.cmtline);
         break;
     case DocTable::Measures:
-        e << textEditor(t, 1, c == 11 ? 6 : (c == 45 || c == 10) ? 5 : 3);
-        e << (c == 11 ? editor(t, 2, K::Int, 0, 9999) : editor(t, 2, K::Int, 0, 3));
+        e << textEditor(t, 1, p.measureNameLength);
+        e << (p.has(MeasureCodes) ? editor(t, 2, K::Int, 0, 9999) : editor(t, 2, K::Int, 0, 3));
         break;
     case DocTable::AdditionalTaxes: e << textEditor(t, 1, 30); break;
     case DocTable::Currencies: e << textEditor(t, 1, 3); break;
@@ -747,12 +749,10 @@ QStringList taxLetters(const DeviceContext &in)
     const CEcrFirmPars *model = in.model ? in.model : in.firstModel;
     if (!model)
         return letters;
-    int n = model->limits.taxescnt;
-    switch (model->country) {
-    case 3: case 33: n -= 2; break;
-    case 7: n *= 2; break;
-    default: break;
-    }
+    const CountryProfile &p = countryProfile(model->country);
+    int n = model->limits.taxescnt - p.hiddenTaxGroups;
+    if (p.has(DoubleTaxLabels))
+        n *= 2;
     for (int i = 0; i < n; ++i)
         letters << taxGroupLabel(in, i, true);
     return letters;

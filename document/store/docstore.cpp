@@ -38,7 +38,7 @@ enum class KeyRule {
     NameKey,       // column 0 as text, nothing skipped
 };
 
-struct TableSpec {
+struct StoreStatements {
     DocTable table;
     const char* saver;
     QString create;
@@ -84,9 +84,9 @@ QVector<int> range(int from, int to)
     return v;
 }
 
-const QVector<TableSpec>& specs()
+const QVector<StoreStatements>& specs()
 {
-    static const QVector<TableSpec> s = {
+    static const QVector<StoreStatements> s = {
         {DocTable::Params, "dbSaveParams",
          "CREATE TABLE IF NOT EXISTS sysparams (id INT PRIMARY KEY, name1 TEXT, name2 TEXT, value TEXT)",
          "INSERT OR REPLACE INTO sysparams (id, name1, name2, value) VALUES (:id, :name1, :name2, :value)",
@@ -200,9 +200,9 @@ const QVector<TableSpec>& specs()
     return s;
 }
 
-const TableSpec& specFor(DocTable t)
+const StoreStatements& specFor(DocTable t)
 {
-    for (const TableSpec& s : specs())
+    for (const StoreStatements& s : specs())
         if (s.table == t)
             return s;
     return specs().front();
@@ -540,7 +540,7 @@ bool readableTable(QSqlDatabase& db, const QString& sqlName, const QString& sele
     return form == Stored::Readable;
 }
 
-QString saveTable(QSqlDatabase& db, const TableSpec& s, const RowSource& rows, QStringList& warnings)
+QString saveTable(QSqlDatabase& db, const StoreStatements& s, const RowSource& rows, QStringList& warnings)
 {
     const QString saver = QString::fromLatin1(s.saver);
     const QString sqlName = QString::fromLatin1(tableShape(s.table).sqlTable);
@@ -797,7 +797,7 @@ LoadResult openDocument(const QString& fileName, const LoadOptions& o)
             continue;
         if (t == DocTable::Params && !o.hasDeviceSlots)
             continue;
-        const TableSpec& s = specFor(t);
+        const StoreStatements& s = specFor(t);
         const int columns = tableShape(t).columns;
         TextRows rows(columns);
         if (readable(QString::fromLatin1(tableShape(t).sqlTable), s.select)) {

@@ -2,6 +2,7 @@
 
 #include "app/sdhelper.h"
 #include "catalogue/countries.h"
+#include "catalogue/country.h"
 #include "catalogue/ecrfirmpars.h"
 
 #include <QCoreApplication>
@@ -89,7 +90,7 @@ QString fmReportsBaseName(const QString &folder, int country, const CEcrFirmPars
                           const QDateTime &now)
 {
     QString name = withSlashes(fmFolderPrefix(folder));
-    if (country == 9)
+    if (country == countryCode(Country::Romania))
         return name + (selected ? safeFileNamePart(upToNul(selected->ident.fiscnum)) : QStringLiteral("DevNo"));
     if (selected)
         name += deviceParts(*selected, withCountry);

@@ -1,6 +1,7 @@
 #include "fiscalmemory/fmio/fmreports.h"
 
 #include "app/sdhelper.h"
+#include "catalogue/countryprofile.h"
 #include "catalogue/devicecodec.h"
 #include "fiscalmemory/fmio/fmfiles.h"
 #include "fiscalmemory/fmio/fmsignedtransfer.h"
@@ -47,8 +48,8 @@ QString upToNul(const QByteArray &bytes)
 bool reencodesUtf8(const FmReportDevice &device)
 {
     const QString checksum = upToNul(device.firmwareChecksum);
-    return (device.country == 6 && (checksum == QLatin1String("F30B") || checksum == QLatin1String("F27C")))
-           || device.country == 8 || device.country == 37;
+    return (device.country == countryCode(Country::Bulgaria) && (checksum == QLatin1String("F30B") || checksum == QLatin1String("F27C")))
+           || countryProfile(device.country).has(Utf8Texts);
 }
 
 quint16 defaultSave(const QByteArray &text, QString &path, const QString &folder, TextSink *title)
@@ -63,7 +64,7 @@ quint16 defaultSave(const QByteArray &text, QString &path, const QString &folder
 
 bool fmReportNeedsPassword(int country)
 {
-    return country == 13 || country == 8 || country == 11;
+    return countryProfile(country).has(FmReportPassword);
 }
 
 FmReportRequest buildFmReportRequest(const FmReportChoice &c, const FmReportDevice &device, const QDate &start)

@@ -41,6 +41,12 @@ class TestWindowTransfer : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        // Settings of its own: the tests that run beside it clear theirs.
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_root.filePath(QStringLiteral("settings")));
+    }
     void init()
     {
         QSettings().clear();

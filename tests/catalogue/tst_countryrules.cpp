@@ -3,6 +3,7 @@
 #include "testclasses.h"
 
 #include "catalogue/countries.h"
+#include "catalogue/countryprofile.h"
 #include "catalogue/countryrules.h"
 #include "catalogue/devicecontext.h"
 #include "catalogue/deviceslot.h"
@@ -50,6 +51,16 @@ class CountryRulesTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The row of a code is that country's: a row out of place would hand one
+    // country another's facts.
+    void profileRowsInOrder()
+    {
+        for (int code = 0; code < countryCount; ++code)
+            QCOMPARE(countryCode(countryProfile(code).country), code);
+        QCOMPARE(countryCode(countryProfile(-1).country), -1);
+        QCOMPARE(countryCode(countryProfile(countryCount).country), -1);
+    }
+
     void cleanup()
     {
         deviceSlots.clear();

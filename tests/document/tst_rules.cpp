@@ -29,6 +29,7 @@ private slots:
     void newRowStates();
     void barcodesSortWithoutRecursion();
     void tabActionsPerTab();
+    void tableRowsInOrder();
 };
 
 // candidates: the editor's text, then its text after each undo step.
@@ -292,3 +293,21 @@ void TestRules::tabActionsPerTab()
 
 QTEST_GUILESS_MAIN(TestRules)
 #include "tst_rules.moc"
+
+// Each table's row sits at its own index and every table has one place in
+// each all-table command: a slipped row would give a table another's
+// columns, or drop it from "Read All" / "Program All".
+void TestRules::tableRowsInOrder()
+{
+    QSet<int> read, program;
+    for (int i = 0; i < DocTableCount; ++i) {
+        const TableSpec &spec = tableSpec(tableAt(i));
+        QCOMPARE(tableIndex(spec.table), i);
+        QCOMPARE(spec.resultColumn, spec.columns - 1);
+        QVERIFY(spec.captions.size() == 0 || int(spec.captions.size()) == spec.columns);
+        read.insert(tableIndex(readAllOrder()[size_t(i)]));
+        program.insert(tableIndex(programAllOrder()[size_t(i)]));
+    }
+    QCOMPARE(read.size(), DocTableCount);
+    QCOMPARE(program.size(), DocTableCount);
+}
