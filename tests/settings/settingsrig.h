@@ -38,7 +38,12 @@ struct SettingsRig
     // leave the port to the dialog.
     bool start(bool openLink = true)
     {
-        setLinkTimings(fastLinkTimings());
+        // The first answer may be slow on a busy machine (CI runs the tests
+        // side by side): a resend would put a request twice into the frame
+        // log. select returns at once when bytes come.
+        LinkTimings timings = fastLinkTimings();
+        timings.selectWaitMs = 250;
+        setLinkTimings(timings);
         stopRequested = false;
         portRemoved = false;
         carryOverAnswer.clear();
