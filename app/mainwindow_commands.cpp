@@ -4,32 +4,31 @@
 // placeholder body here; until then the command only leaves a log line.
 #include "app/mainwindow.h"
 
-#include "app/appsettings.h"
-#include "catalogue/countries.h"
-
 #include "app/shellstate.h"
 #include "app/windowdocument.h"
 #include "app/windowtransfer.h"
 #include "forms/mainwindowform.h"
 #include "app/shellstate.h"
+#include "catalogue/countries.h"
 #include "link/devicedialog.h"
 #include "link/prompts.h"
+#include "reports/ui/reportactions.h"
 #include "settings/settingsdialogs.h"
 
 #include <QTabWidget>
 
 namespace {
-// What a device dialog takes from the window that opens it.
-DialogHost deviceDialogHost(MainWindow &w)
+// What a device dialog takes from this window.
+DialogHost dialogHost(MainWindow &window)
 {
-    DialogHost h;
-    h.window = &w;
-    h.device = deviceContext();
-    h.dpi = &w.dpiScale;
-    h.log = [&w](const QString &line) { w.WriteToLogFile(line); };
-    h.settingsPrefix = countryPrefix(countryName(currentCountry), currentCountry);
-    h.folders = {w.datFileDir, w.xlsFileDir, w.lastUsedDir};
-    return h;
+    DialogHost host;
+    host.window = &window;
+    host.device = deviceContext();
+    host.dpi = &window.dpiScale;
+    host.log = [&window](const QString &line) { window.WriteToLogFile(line); };
+    host.settingsPrefix = currentCountry < 0 ? QString() : countryName(currentCountry);
+    host.folders = {window.datFileDir, window.xlsFileDir, window.lastUsedDir};
+    return host;
 }
 } // namespace
 
@@ -74,7 +73,7 @@ void MainWindow::on_actionSpecialQrCode_triggered()
 
 void MainWindow::on_actionServerProxySettings_triggered()
 {
-    if (settings::runCatalogueSettings(deviceDialogHost(*this), &nctParams, &proxySettings))
+    if (settings::runCatalogueSettings(dialogHost(*this), &nctParams, &proxySettings))
         SaveAppNctParams();
 }
 
@@ -103,27 +102,27 @@ void MainWindow::newRow()
 
 void MainWindow::dailyReport()
 {
-    pendingCommand("dailyReport");
+    rep::runReportDialog(rep::ReportDialogKind::Daily, dialogHost(*this));
 }
 
 void MainWindow::periodicReport()
 {
-    pendingCommand("periodicReport");
+    rep::runReportDialog(rep::ReportDialogKind::Periodic, dialogHost(*this));
 }
 
 void MainWindow::articlesReport()
 {
-    pendingCommand("articlesReport");
+    rep::runReportDialog(rep::ReportDialogKind::Articles, dialogHost(*this));
 }
 
 void MainWindow::opersReport()
 {
-    pendingCommand("opersReport");
+    rep::runReportDialog(rep::ReportDialogKind::Operators, dialogHost(*this));
 }
 
 void MainWindow::deptsReport()
 {
-    pendingCommand("deptsReport");
+    rep::runReportDialog(rep::ReportDialogKind::Departments, dialogHost(*this));
 }
 
 void MainWindow::fmReports()
@@ -148,7 +147,7 @@ void MainWindow::testCommand()
 
 void MainWindow::printDiagInfo()
 {
-    pendingCommand("printDiagInfo");
+    rep::runPrintoutDialog(rep::Printout::DiagnosticInfo, dialogHost(*this));
 }
 
 void MainWindow::getDateTime()
@@ -198,12 +197,12 @@ void MainWindow::exportToFile_GPRS_Parameters()
 
 void MainWindow::actionPrintCurrentTaxRates()
 {
-    pendingCommand("actionPrintCurrentTaxRates");
+    rep::runPrintoutDialog(rep::Printout::CurrentTaxRates, dialogHost(*this));
 }
 
 void MainWindow::on_actionReceiptReportByCustomer_triggered()
 {
-    pendingCommand("on_actionReceiptReportByCustomer_triggered");
+    rep::runReportDialog(rep::ReportDialogKind::ReceiptsByCustomer, dialogHost(*this));
 }
 
 void MainWindow::on_actionChange_Sd_Card_triggered()
@@ -219,7 +218,7 @@ void MainWindow::on_actionFmRead_triggered()
 
 void MainWindow::on_actionGprs_Settings_triggered()
 {
-    settings::runGprsSettings(deviceDialogHost(*this));
+    settings::runGprsSettings(dialogHost(*this));
 }
 
 void MainWindow::on_actionKTest_Commands_triggered()
@@ -239,17 +238,17 @@ void MainWindow::on_actionAnnual_Service_triggered()
 
 void MainWindow::on_actionSend_Manual_Transfer_triggered()
 {
-    pendingCommand("on_actionSend_Manual_Transfer_triggered");
+    rep::runPrintoutDialog(rep::Printout::ManualTransfer, dialogHost(*this));
 }
 
 void MainWindow::on_actionGet_Day_Info_triggered()
 {
-    pendingCommand("on_actionGet_Day_Info_triggered");
+    rep::runReportDialog(rep::ReportDialogKind::DayInfo, dialogHost(*this));
 }
 
 void MainWindow::on_actionGSM_Data_triggered()
 {
-    settings::runGsmData(deviceDialogHost(*this));
+    settings::runGsmData(dialogHost(*this));
 }
 
 void MainWindow::on_actionServiceDate_triggered()
@@ -259,12 +258,12 @@ void MainWindow::on_actionServiceDate_triggered()
 
 void MainWindow::on_actionVerify_Device_s_Firmware_triggered()
 {
-    pendingCommand("on_actionVerify_Device_s_Firmware_triggered");
+    rep::runPrintoutDialog(rep::Printout::VerifyParameters, dialogHost(*this));
 }
 
 void MainWindow::on_actionBarcode_Scanner_Settings_triggered()
 {
-    settings::runPeripheralSettings(deviceDialogHost(*this));
+    settings::runPeripheralSettings(dialogHost(*this));
 }
 
 void MainWindow::on_actionGet_Firmware_Info_triggered()
@@ -274,7 +273,7 @@ void MainWindow::on_actionGet_Firmware_Info_triggered()
 
 void MainWindow::on_actionURL_address_triggered()
 {
-    settings::runTelecomUrl(deviceDialogHost(*this));
+    settings::runTelecomUrl(dialogHost(*this));
 }
 
 void MainWindow::on_actionSales_Demo_triggered()
@@ -289,11 +288,13 @@ void MainWindow::on_actionEuroAdoption_triggered()
 
 void MainWindow::on_actionGeolocation_triggered()
 {
-    settings::runGeolocation(deviceDialogHost(*this));
+    settings::runGeolocation(dialogHost(*this));
 }
 
 void MainWindow::on_buttonResetPasswords_clicked()
 {
-    pendingCommand("on_buttonResetPasswords_clicked");
+    updateActions(false, false);
+    rep::runPrintoutDialog(rep::Printout::ResetPasswords, dialogHost(*this));
+    updateActions(true, false);
 }
 

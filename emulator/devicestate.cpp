@@ -12,6 +12,7 @@ enum Command {
     ManualTransfer = 173,
     ErrorText = 174,
     PrintTaxRates = 176,
+    TextToPc = 153,
     ResetPasswords = 229,
 };
 
@@ -136,6 +137,7 @@ EmulatorReply builtInReply(const EmulatorDeviceState &state, int command,
         return answer(QByteArray(), status);
     case ManualTransfer:
     case ResetPasswords:
+    case TextToPc:
         return answer("P", status);
     default:
         return refuse(status, EmulatorStatus::invalidCommand);

@@ -33,6 +33,7 @@ constexpr qint64 kFineWaitNs = 2 * kNsPerMs;
 constexpr qint64 kSpinNs = 150000;
 // The frames kept for observation; a device served for days forgets the oldest.
 constexpr int kFrameLogSize = 100000;
+constexpr int kTextToPc = 153;      // asks for the next report as text to the PC
 // An answer that never ends: this many bytes and no end byte.
 constexpr int kNoEndSize = 300;
 const QByteArray kStreamEndLine = QByteArray::fromHex("1A450D0A");
@@ -164,6 +165,8 @@ public:
     QList<QByteArray> frames;
     QMap<int, int> counts;
     int xons = 0;
+    bool textToPcAccepted = false;     // the last request executed was an accepted 153
+    bool followsTextToPc = false;      // the request being handled came right after it
 
     // Owned by start/stop.
     std::thread thread;
@@ -468,6 +471,7 @@ void EmulatorPrivate::handle(const Request &request)
             }
             snapshot = state;
             status = effectiveStatus(state.status);
+            followsTextToPc = textToPcAccepted;
         }
     }
     if (nak) {
@@ -493,6 +497,11 @@ void EmulatorPrivate::handle(const Request &request)
             reply.status = effectiveStatus(reply.status);
         } else {
             reply.status = status;
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            textToPcAccepted = request.command == kTextToPc && !reply.noAnswer
+                               && !(reply.status.at(0) & EmulatorStatus::commonError);
         }
         lastFrame = request.frame;
         lastReply = reply;
@@ -821,6 +830,12 @@ void Emulator::setSignedTransfer(int command, const QList<SignedFile> &files,
     const Stream stream = transferStream(numbered, finalReply);
     std::lock_guard<std::mutex> lock(d->mutex);
     d->streams[command & 0xFF] = stream;
+}
+
+bool Emulator::afterTextToPc() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->followsTextToPc;
 }
 
 QList<QByteArray> Emulator::receivedFrames() const

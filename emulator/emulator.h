@@ -98,6 +98,12 @@ public:
     void setSignedTransfer(int command, const QList<SignedFile> &files,
                            const EmulatorReply &finalReply = EmulatorReply());
 
+    // 153 asks that the next report come to the PC as text lines instead of
+    // being printed; the built-in answer accepts it ("P"), a handler may
+    // refuse it. A report handler asks whether the request it handles came
+    // right after an accepted 153 (a resend is no request of its own).
+    bool afterTextToPc() const;
+
     // Observation.
     // Every request frame as received, bad ones too (the last 100000).
     QList<QByteArray> receivedFrames() const;

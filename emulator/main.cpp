@@ -110,7 +110,7 @@ int main(int argc, char *argv[])
         emulator, {layout, model.firm, state.identity.firmwareName.toUpper(), false});
     presetFactoryTables(emulator, *params, *items);
     installDeviceInfoHandlers(emulator, QByteArrayLiteral("000000000"));
-    // Its reports; they find 153 in the frame log, so a later 153 handler may replace theirs.
+    // Its reports; 153 before them is the emulator's own.
     const auto reports = std::make_shared<EmulatedReports>();
     installReportHandlers(emulator, reports);
     const auto settings = installSettingsHandlers(emulator, params, items);

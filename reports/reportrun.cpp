@@ -5,6 +5,7 @@
 #include "catalogue/countryprofile.h"
 #include "catalogue/devicecontext.h"
 #include "catalogue/ecrfirmpars.h"
+#include "link/reporttext.h"
 #include "link/wserial.h"
 #include "reports/reportfile.h"
 
@@ -18,17 +19,6 @@ QString upToNul(const QByteArray &bytes)
 {
     const int nul = int(bytes.indexOf('\0'));
     return QString::fromLatin1(nul < 0 ? bytes : bytes.left(nul));
-}
-
-// The stream's text: what followed its start byte, when it began at all.
-bool streamedText(const QByteArray &received, QByteArray *text)
-{
-    const int start = int(received.indexOf('\x1A'));
-    if (start < 0)
-        return false;
-    *text = received.mid(start + 1);
-    const int end = int(text->indexOf("\x1A\x45\r\n"));
-    return (end < 0 ? *text : text->left(end)).contains("\r\n");
 }
 
 } // namespace
@@ -71,35 +61,24 @@ ReportOutcome runReport(WSerial &link, const ReportRequest &request, const Repor
         return out;
     }
 
-    const quint16 textToPc = link.transact(cmdTextToPc, QByteArray(), false, false, run.bar, run.status);
-    if (textToPc == 0)
-        link.streamMode = 1;
-    out.result = sendReportRequest(link, request, run.bar, run.status);
-    link.streamMode = 0;
-    if (out.result != resultOk && out.result != resultDeviceError)
-        return out;
-    QByteArray text;
-    if (textToPc != 0 || !streamedText(link.answer, &text)) {
-        // The device printed the report or sent no text: there is no file to write.
-        if (out.result == resultOk)
-            out.result = textToPc != 0 ? textToPc : quint16(resultEmpty);
-        return out;
-    }
-
-    QString path = reportFileName(run.outputFolder, device.model,
-                                  run.now.isValid() ? run.now : QDateTime::currentDateTime(), request.kind);
-    quint16 saved;
-    if (run.saveText) {
-        saved = run.saveText(text, path);
-    } else {
+    QString path;
+    ReportTextRead read;
+    read.bar = run.bar;
+    read.status = run.status;
+    read.report = [&](WSerial &l) { return sendReportRequest(l, request, run.bar, run.status); };
+    read.save = [&](const QByteArray &text) -> quint16 {
+        path = reportFileName(run.outputFolder, device.model,
+                              run.now.isValid() ? run.now : QDateTime::currentDateTime(), request.kind);
+        if (run.saveText)
+            return run.saveText(text, path);
         CSdHelper writer(device.model ? device.model->limits.prnline : 0);
         writer.setDecoder([device](const QByteArray &bytes) { return deviceText(device, bytes); });
-        saved = quint16(writer.saveTextToFile(text, path, run.outputFolder, nullptr));
-    }
-    if (saved != 0) {
-        out.result = saved;
+        return quint16(writer.saveTextToFile(text, path, run.outputFolder, nullptr));
+    };
+    const ReportTextOutcome got = readReportText(link, read);
+    out.result = got.result;
+    if (!got.saved)
         return out;
-    }
     out.filePath = path;
     const QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
     if (run.open)
@@ -107,6 +86,30 @@ ReportOutcome runReport(WSerial &link, const ReportRequest &request, const Repor
     else
         choosers().openUrl(url);
     return out;
+}
+
+DeviceRequest deviceRequest(const ReportRequest &request)
+{
+    DeviceRequest r(request.command, request.data);
+    r.needP = request.needP;
+    r.checkPaper = request.checkPaper;
+    r.longWait = request.longWait;
+    r.secret = request.secret;
+    return r;
+}
+
+DeviceRequest reportDeviceRequest(const ReportRequest &request, const ReportDevice &device, const ReportRun &run,
+                                  ReportOutcome *outcome)
+{
+    if (!request.toFile)
+        return deviceRequest(request);
+    return DeviceRequest::steps(request.logText() + QStringLiteral(" to a file"),
+                                [request, device, run, outcome](WSerial &link) {
+                                    const ReportOutcome out = runReport(link, request, device, run);
+                                    if (outcome)
+                                        *outcome = out;
+                                    return out.result;
+                                });
 }
 
 } // namespace rep

@@ -2,6 +2,7 @@
 // One device report over an open link (the caller opens and closes it):
 // printed on the device, or read into its named text file and opened.
 
+#include "link/devicesession.h"
 #include "reports/reportrequests.h"
 
 #include <QDateTime>
@@ -46,6 +47,13 @@ struct ReportOutcome
 // without text writes nothing and the result says why (223 for no text).
 ReportOutcome runReport(WSerial &link, const ReportRequest &request, const ReportDevice &device,
                         const ReportRun &run = ReportRun());
+
+// A request as the device session sends it, with the link's options.
+DeviceRequest deviceRequest(const ReportRequest &request);
+// The report as one request of a device session: as it is when printed, else
+// a step that reads it into its file (runReport); `outcome` hears how.
+DeviceRequest reportDeviceRequest(const ReportRequest &request, const ReportDevice &device, const ReportRun &run,
+                                  ReportOutcome *outcome);
 
 // Devices that send their texts in UTF-8, not in the country's code page.
 bool sendsUtf8(const ReportDevice &device);

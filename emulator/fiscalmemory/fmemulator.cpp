@@ -13,7 +13,6 @@ enum Command : int {
     PrintByDate = 94,        // detailed, by dates
     SummaryByNumber = 95,
     SummaryByDate = 79,
-    TextTransfer = 153,
     DeviceInfo = 160,
     Password = 192,
 };
@@ -248,23 +247,11 @@ void installFiscalMemoryHandlers(Emulator &emulator, const std::shared_ptr<Emula
         reply.data = "P";
         return reply;
     });
-    emulator.setHandler(TextTransfer, [memory](const QByteArray &) {
-        QMutexLocker lock(&memory->mutex);
-        memory->textTransfer = true;
-        EmulatorReply reply;
-        reply.data = "P";
-        return reply;
-    });
     for (const int command : {PrintByNumber, SummaryByNumber, PrintByDate, SummaryByDate}) {
         emulator.setHandler(command, [device, memory, command](const QByteArray &data) {
             const QList<QByteArray> fields = data.split(',');
             qint64 first = 0, last = 0;
-            bool toPc = false;
-            {
-                QMutexLocker lock(&memory->mutex);
-                toPc = memory->textTransfer;
-                memory->textTransfer = false;
-            }
+            const bool toPc = device->afterTextToPc();
             if (!readRange(command, fields, &first, &last))
                 return refused(*device, EmulatorStatus::syntaxError);
             const QList<QByteArray> options = fields.mid(2);

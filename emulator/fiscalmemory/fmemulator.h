@@ -7,9 +7,9 @@
 // the size probes at 16, 8, 4, 2 and 1 MiB fail above the memory's size.
 // Every other 160 request ("S") keeps its built-in answer.
 //
-// Reports: 192 checks the password; 153 turns the next report command into
-// a text report streamed to the PC (mode 1); 73 and 95 take report numbers,
-// 94 and 79 dates (ddMMyy), each "from,to" followed by options. ",SignRep"
+// Reports: 192 checks the password; a report command right after 153 (the
+// emulator's own) streams its text to the PC (mode 1); 73 and 95 take report
+// numbers, 94 and 79 dates (ddMMyy), each "from,to" followed by options. ",SignRep"
 // answers with a signed report transfer, ",SDCard" writes to the card; any
 // other report is printed on the device and only remembered.
 
@@ -71,11 +71,10 @@ private:
     int shortBy = 2;
     QByteArray password;
     QByteArray lastPasswordSeen;
-    bool textTransfer = false;
     bool customSigned = false;
     QList<QPair<quint64, QByteArray>> signedFiles;
     QList<EmulatedFmReport> seen;
 };
 
-// Installs 160, 192, 153, 73, 95, 94 and 79 on the emulator, served from memory.
+// Installs 160, 192, 73, 95, 94 and 79 on the emulator, served from memory.
 void installFiscalMemoryHandlers(Emulator &emulator, const std::shared_ptr<EmulatedFiscalMemory> &memory);

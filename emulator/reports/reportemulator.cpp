@@ -15,7 +15,6 @@ enum Command {
     DailyWithArticles = 108,
     DayInfo = 110,
     ArticleReport = 111,
-    TextToPc = 153,
     DepartmentReport = 165,
     Journal = 195,
 };
@@ -37,23 +36,6 @@ EmulatorReply answered(const QByteArray &data)
     EmulatorReply reply;
     reply.data = data;
     return reply;
-}
-
-// The request before the one being handled was 153: its report goes to the PC.
-// Resends of the current frame are not requests of their own.
-bool afterTextToPc(const Emulator &emulator)
-{
-    const QList<QByteArray> frames = emulator.receivedFrames();
-    if (frames.isEmpty())
-        return false;
-    const QByteArray current = frames.last();
-    for (qsizetype i = frames.size() - 2; i >= 0; --i) {
-        const QByteArray &frame = frames.at(i);
-        if (frame == current)
-            continue;
-        return frame.size() > 3 && frame.at(0) == 0x01 && quint8(frame.at(3)) == TextToPc;
-    }
-    return false;
 }
 
 QByteArray markedLine(int n, char kind, const QByteArray &text)
@@ -329,19 +311,11 @@ QList<EmulatedReport> EmulatedReports::reports() const
 void installReportHandlers(Emulator &emulator, const std::shared_ptr<EmulatedReports> &reports)
 {
     Emulator *device = &emulator;
-    emulator.setHandler(TextToPc, [device, reports](const QByteArray &) {
-        QMutexLocker lock(&reports->mutex);
-        if (const int code = reports->refusals.value(TextToPc))
-            return refused(*device, 0, code);
-        return answered("P");
-    });
-
     // A report printed, or sent to the PC after 153 (a Z report never is).
     auto report = [device, reports](int command, const QByteArray &data, bool zReport, const QByteArray &answer) {
-        const bool after153 = !zReport && afterTextToPc(*device);
+        const bool toPc = !zReport && device->afterTextToPc();
         EmulatorReply reply = answered(answer);
         QMutexLocker lock(&reports->mutex);
-        const bool toPc = after153 && !reports->refusals.contains(TextToPc);
         if (const int code = reports->refusals.value(command))
             return refused(*device, 0, code);
         reports->seen.append({command, data, toPc});

@@ -7,8 +7,7 @@
 // operators X, 165 departments ("Z", "X", "0", "1"). A report command right
 // after 153 sends its text to the PC instead (mode 1 lines, each marked with
 // a tab, a kind letter and a tab after seven characters); a Z report is
-// never sent. 153 answers "P"; the reports see it in the frame log, so
-// another 153 handler may stand in for this one.
+// never sent (153 itself is the emulator's, Emulator::afterTextToPc).
 //
 // 110 "A": one sum per payment type (as many as 128 reports), the last Z
 // record, the next document and invoice numbers, the annual service date.
@@ -115,5 +114,5 @@ private:
     QList<EmulatedReport> seen;
 };
 
-// Installs 153, 69, 108, 111, 104, 105, 165, 110 and 195 on the emulator.
+// Installs 69, 108, 111, 104, 105, 165, 110 and 195 on the emulator.
 void installReportHandlers(Emulator &emulator, const std::shared_ptr<EmulatedReports> &reports);

@@ -6,6 +6,7 @@
 #include "fiscalmemory/fmio/fmfiles.h"
 #include "fiscalmemory/fmio/fmsignedtransfer.h"
 #include "link/linkfeedback.h"
+#include "link/reporttext.h"
 #include "link/wserial.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,7 @@ enum : int {
     TextTransfer = 0x99,
     Password = 0xC0,
 };
-enum : quint16 { ResultInput = 206, ResultEmpty = 223 };
+enum : quint16 { ResultInput = 206 };
 constexpr int kRomania = 9;
 
 QString tr(const char *text)
@@ -59,6 +60,46 @@ quint16 defaultSave(const QByteArray &text, QString &path, const QString &folder
         if (title)
             title->setText(t);
     }));
+}
+
+// The report streamed as text after 153, into its file; only a report that
+// ended with 0 and brought its text is saved.
+quint16 readFmReportText(WSerial &link, const FmReportRun &run, const FmReportRequest &request, QString *written)
+{
+    ReportTextRead read;
+    read.bar = run.bar;
+    read.status = run.status;
+    read.saveOnStatusError = false;
+    read.report = [&](WSerial &l) {
+        return l.transact(request.command, request.data, false, request.checkPaper, run.bar, run.status);
+    };
+    read.save = [&](const QByteArray &streamed) -> quint16 {
+        QByteArray text = streamed;
+        QString path;
+        if (run.device.country == kRomania) {
+            path = fmRomanianReportPath(run.baseName, request.reportName);
+            const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')));
+            if (!QDir(folder).exists()) {
+                QDir().mkdir(folder);
+                QThread::msleep(100);
+            }
+        } else {
+            path = run.baseName + request.reportName + QStringLiteral(".TXT");
+        }
+        if (run.title)
+            run.title->setText(QStringLiteral("Openning file: ") + path);
+        if (reencodesUtf8(run.device)) {
+            const DeviceCodec *codec = run.device.codec;
+            const QString decoded = QString::fromUtf8(text);
+            text = codec ? codec->fromUnicode(decoded) : decoded.toLatin1();
+        }
+        const quint16 saved = run.saveText ? run.saveText(text, path)
+                                           : defaultSave(text, path, run.outputFolder, run.title);
+        if (saved == 0)
+            *written = path;
+        return saved;
+    };
+    return readReportText(link, read).result;
 }
 }
 
@@ -181,8 +222,13 @@ FmReportOutcome runFmReport(WSerial &link, const FmReportRun &run)
     if (run.bar) {
         run.bar->reset();
     }
-    if (request.textToPc && link.transact(TextTransfer, QByteArray(), false, false, run.bar, run.status) == 0)
-        link.streamMode = 1;
+    if (request.textToPc && !request.sendOnly) {
+        out.sentReport = true;
+        out.result = readFmReportText(link, run, request, &out.filePath);
+        return out;
+    }
+    if (request.textToPc)
+        link.transact(TextTransfer, QByteArray(), false, false, run.bar, run.status);
     if (request.sendOnly)
         link.streamMode = 3;
     out.sentReport = true;
@@ -202,40 +248,7 @@ FmReportOutcome runFmReport(WSerial &link, const FmReportRun &run)
         return out;
     }
     link.streamMode = 0;
-    if (!request.textToPc || out.result != 0)
-        return out;
-    if (run.choice.sdCard)
-        return out;    // the card holds the report; nothing comes to the PC
-
-    out.result = ResultEmpty;
-    QByteArray text = link.answer;
-    // The text begins after the stream's start byte, which is no part of its first line.
-    const int start = int(text.indexOf('\x1A'));
-    if (start >= 0)
-        text.remove(0, start + 1);
-    if (text.isEmpty())
-        return out;
-    QString path;
-    if (run.device.country == kRomania) {
-        path = fmRomanianReportPath(run.baseName, request.reportName);
-        const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')));
-        if (!QDir(folder).exists()) {
-            QDir().mkdir(folder);
-            QThread::msleep(100);
-        }
-    } else {
-        path = run.baseName + request.reportName + QStringLiteral(".TXT");
-    }
-    if (run.title)
-        run.title->setText(QStringLiteral("Openning file: ") + path);
-    if (reencodesUtf8(run.device)) {
-        const DeviceCodec *codec = run.device.codec;
-        const QString decoded = QString::fromUtf8(text);
-        text = codec ? codec->fromUnicode(decoded) : decoded.toLatin1();
-    }
-    out.result = run.saveText ? run.saveText(text, path) : defaultSave(text, path, run.outputFolder, run.title);
-    if (out.result == 0)
-        out.filePath = path;
+    // Printed, or on the card: nothing comes to the PC.
     return out;
 }
 

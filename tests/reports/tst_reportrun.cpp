@@ -147,7 +147,14 @@ void TestReportRun::noFileWithoutText()
     QFETCH(bool, emptyText);
     fixture::ReportDevice device(6);
     QVERIFY(device.connect());
-    device.reports->setRefusal(153, refuse153);
+    if (refuse153) {
+        device.port.device.setHandler(153, [refuse153](const QByteArray &) {
+            EmulatorReply r;
+            r.status = QByteArray::fromHex("A08080808080");
+            r.status[3] = char(0x80 | refuse153);
+            return r;
+        });
+    }
     device.reports->setRefusal(165, refuseReport);
     if (emptyText)
         device.reports->setReportText(165, {});

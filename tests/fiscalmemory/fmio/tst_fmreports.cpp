@@ -223,6 +223,44 @@ private slots:
         QCOMPARE(fmReportResultText(0, false, 6), QStringLiteral("TXT is read successfully."));
     }
 
+    // A refused 153, or a report whose status reports an error, writes no file.
+    void noFileWithoutWholeText()
+    {
+        auto refusal = [](int code) {
+            return [code](const QByteArray &) {
+                EmulatorReply r;
+                r.status = QByteArray::fromHex("A08080808080");
+                r.status[3] = char(0x80 | code);
+                return r;
+            };
+        };
+        fx.device->setHandler(0x99, refusal(7));
+        FmReportOutcome o = runFmReport(*fx.link, runOf(byNumber("5", "7"), 6));
+        QCOMPARE(o.result, quint16(204));
+        QCOMPARE(fx.requests(0x49), QList<QByteArray>{"5,7"});
+        QCOMPARE(fx.memory->reports().first().output, EmulatedFmReport::Printed);
+        QVERIFY(o.filePath.isEmpty());
+        QVERIFY(outputFiles().isEmpty());
+
+        fx.device->setHandler(0x99, [](const QByteArray &) {
+            EmulatorReply r;
+            r.data = "P";
+            return r;
+        });
+        fx.device->setHandler(0x49, [](const QByteArray &data) {
+            EmulatorReply r;
+            r.data = "P";
+            r.status = QByteArray::fromHex("A08080D28080");   // error 82
+            r.streamMode = 1;
+            r.streamItems = EmulatedFiscalMemory::reportLines(0x49, data.left(1), data.mid(2, 1));
+            return r;
+        });
+        o = runFmReport(*fx.link, runOf(byNumber("5", "7"), 6));
+        QCOMPARE(o.result, quint16(204));
+        QVERIFY(o.filePath.isEmpty());
+        QVERIFY(outputFiles().isEmpty());
+    }
+
     void romanianReportInItsFolder()
     {
         FmReportRun run = runOf(byDate(QDate(2024, 1, 1), QDate(2024, 1, 31)), 9);

@@ -1,0 +1,191 @@
+// The receipt report by customer against our emulated device: the journal
+// of the period read with 195, a row per receipt or per item, the filters,
+// the remembered choices, a stop, another country.
+#include "dialogfixture.h"
+
+#include "reports/ui/clendialog.h"
+
+#include <QTimer>
+
+namespace {
+
+QStringList column(QTableWidget *table, int c)
+{
+    QStringList out;
+    for (int r = 0; r < table->rowCount(); ++r)
+        out << table->item(r, c)->text();
+    return out;
+}
+
+EmulatedJournal journalOf(int days, int perDay)
+{
+    EmulatedJournal j;
+    j.first = QDate(2024, 3, 1);
+    j.days = days;
+    j.receiptsPerDay = perDay;
+    return j;
+}
+
+} // namespace
+
+class TestClenDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstOpening();
+    void receiptsAndItems();
+    void filters();
+    void choicesRemembered();
+    void closingStopsTheRead();
+    void otherCountry();
+    void noDeviceChangesOnlyTheHeader();
+};
+
+void TestClenDialog::firstOpening()
+{
+    fixture::DialogDevice device;
+    ClenDialog dialog(device.host(24));
+    QVERIFY(!dialog.checkBoxTINNO->isChecked() && !dialog.checkTIN->isChecked());
+    QVERIFY(dialog.lineTINNO->text().isEmpty() && dialog.lineTIN->text().isEmpty());
+    QCOMPARE(dialog.dateBeg->date(), QDate::currentDate());
+    QCOMPARE(dialog.dateEnd->date(), QDate::currentDate());
+    QCOMPARE(dialog.tableTIN->horizontalHeaderItem(4)->text(), QStringLiteral("Receipt Total"));
+    QCOMPARE(dialog.tableTIN->columnWidth(2), 170);
+    QVERIFY(dialog.btnExport->isHidden());
+}
+
+// "Read": a row per receipt of the days; "Read Ex": a row per item, without
+// the items a correction took back.
+void TestClenDialog::receiptsAndItems()
+{
+    fixture::DialogDevice device;
+    QVERIFY(device.start());
+    const EmulatedJournal journal = journalOf(3, 4);
+    device.reports->setJournal(journal);
+    ClenDialog dialog(device.host(24));
+    dialog.dateBeg->setDate(QDate(2024, 3, 2));
+    dialog.dateEnd->setDate(QDate(2024, 3, 3));
+    dialog.btnRead->click();
+    QCOMPARE(device.requests(), QStringList{"195:R3,020324,030324,1"});
+    const QList<EmulatedReceipt> receipts =
+        EmulatedReports::journalReceipts(journal, QDate(2024, 3, 2), QDate(2024, 3, 3));
+    QCOMPARE(dialog.tableTIN->rowCount(), int(receipts.size()));
+    QStringList numbers;
+    for (const EmulatedReceipt &r : receipts)
+        numbers << QString::number(r.number);
+    QCOMPARE(column(dialog.tableTIN, 3), numbers);
+    QCOMPARE(column(dialog.tableTIN, 0).first(), QStringLiteral("1"));
+    QCOMPARE(column(dialog.tableTIN, 11), QStringList(receipts.size(), QStringLiteral("OK")));
+    QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" OK"));
+    // Customer cells light blue, the others beige.
+    QCOMPARE(dialog.tableTIN->item(0, 1)->background().color(), QColor(220, 233, 252));
+    QCOMPARE(dialog.tableTIN->item(0, 3)->background().color(), QColor(250, 240, 226));
+
+    dialog.btnRead_Fendra->click();
+    QCOMPARE(dialog.tableTIN->horizontalHeaderItem(4)->text(), QStringLiteral("PLU Price"));
+    int items = 0;
+    for (const EmulatedReceipt &r : receipts)
+        for (const EmulatedReceipt::Item &item : r.items)
+            items += item.voided ? 0 : 1;
+    QCOMPARE(dialog.tableTIN->rowCount(), items);
+    QVERIFY(dialog.itemReport());
+}
+
+void TestClenDialog::filters()
+{
+    fixture::DialogDevice device;
+    QVERIFY(device.start());
+    device.reports->setJournal(journalOf(2, 10));
+    ClenDialog dialog(device.host(24));
+    dialog.dateBeg->setDate(QDate(2024, 3, 1));
+    dialog.dateEnd->setDate(QDate(2024, 3, 2));
+    dialog.checkBoxTINNO->setChecked(true);
+    dialog.lineTINNO->setText(QStringLiteral("444555666"));
+    dialog.btnRead->click();
+    QVERIFY(dialog.tableTIN->rowCount() > 0);
+    QCOMPARE(column(dialog.tableTIN, 1), QStringList(dialog.tableTIN->rowCount(), QStringLiteral("444555666")));
+    dialog.checkBoxTINNO->setChecked(false);
+    dialog.checkTIN->setChecked(true);
+    dialog.lineTIN->setText(QStringLiteral("JOHN DOE"));
+    dialog.btnRead->click();
+    QVERIFY(dialog.tableTIN->rowCount() > 0);
+    QCOMPARE(column(dialog.tableTIN, 2), QStringList(dialog.tableTIN->rowCount(), QStringLiteral("JOHN DOE")));
+}
+
+// The filters, dates and report kind of the last closing come back.
+void TestClenDialog::choicesRemembered()
+{
+    fixture::DialogDevice device;
+    {
+        ClenDialog dialog(device.host(24, 0, 0, false));
+        dialog.checkTIN->setChecked(true);
+        dialog.lineTIN->setText(QStringLiteral("ACME LTD"));
+        dialog.lineTINNO->setText(QStringLiteral("999888777"));
+        dialog.dateBeg->setDate(QDate(2024, 2, 1));
+        dialog.dateEnd->setDate(QDate(2024, 2, 29));
+        dialog.btnRead_Fendra->click();
+        dialog.btnExit->click();
+    }
+    QCOMPARE(QSettings().value(QStringLiteral("Tanzania/LastUsedTIN/LastUsedTIN")).toString(),
+             QStringLiteral("ACME LTD"));
+    ClenDialog dialog(device.host(24));
+    QVERIFY(dialog.checkTIN->isChecked());
+    QVERIFY(!dialog.checkBoxTINNO->isChecked());
+    QCOMPARE(dialog.lineTIN->text(), QStringLiteral("ACME LTD"));
+    QCOMPARE(dialog.lineTINNO->text(), QStringLiteral("999888777"));
+    QCOMPARE(dialog.dateBeg->date(), QDate(2024, 2, 1));
+    QCOMPARE(dialog.dateEnd->date(), QDate(2024, 2, 29));
+    QCOMPARE(dialog.tableTIN->horizontalHeaderItem(4)->text(), QStringLiteral("PLU Price"));
+}
+
+// Closing the window during the read ends it (201) and keeps the choices.
+void TestClenDialog::closingStopsTheRead()
+{
+    fixture::DialogDevice device;
+    QVERIFY(device.start());
+    device.reports->setJournal(journalOf(1, 400));
+    EmulatorFaults paced;
+    paced.baud = 19200;
+    device.port.device.setFaults(paced);
+    ClenDialog dialog(device.host(24));
+    dialog.show();
+    dialog.dateBeg->setDate(QDate(2024, 3, 1));
+    dialog.dateEnd->setDate(QDate(2024, 3, 1));
+    dialog.lineTIN->setText(QStringLiteral("kept"));
+    QTimer::singleShot(300, &dialog, [&dialog] { dialog.close(); });
+    dialog.btnRead->click();
+    QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" User break"));
+    QCOMPARE(dialog.tableTIN->rowCount(), 0);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(QSettings().value(QStringLiteral("Tanzania/LastUsedTIN/LastUsedTIN")).toString(), QStringLiteral("kept"));
+}
+
+void TestClenDialog::otherCountry()
+{
+    fixture::DialogDevice device;
+    QVERIFY(device.start());
+    device.reports->setJournal(journalOf(1, 3));
+    ClenDialog dialog(device.host(6));
+    dialog.dateBeg->setDate(QDate(2024, 3, 1));
+    dialog.dateEnd->setDate(QDate(2024, 3, 1));
+    dialog.btnRead->click();
+    QCOMPARE(dialog.labelStatus->text().left(12), QStringLiteral(" Parse error"));
+    QCOMPARE(dialog.tableTIN->rowCount(), 0);
+}
+
+void TestClenDialog::noDeviceChangesOnlyTheHeader()
+{
+    fixture::DialogDevice device;
+    QVERIFY(device.start());
+    ClenDialog dialog(device.host(24, 0, 0, false));
+    dialog.labelStatus->setText(QStringLiteral("before"));
+    dialog.btnRead_Fendra->click();
+    QCOMPARE(dialog.tableTIN->horizontalHeaderItem(4)->text(), QStringLiteral("PLU Price"));
+    QCOMPARE(dialog.labelStatus->text(), QStringLiteral("before"));
+    QVERIFY(device.requests().isEmpty());
+    QVERIFY(dialog.btnRead->isEnabled());
+}
+
+QTEST_MAIN(TestClenDialog)
+#include "tst_clendialog.moc"

@@ -1,0 +1,126 @@
+// The day information dialog against our emulated device: the payment rows
+// from the device's own count and names, "Get" splitting the answer by that
+// count, the rows per country and model.
+#include "dialogfixture.h"
+
+#include "reports/ui/dayinfodialog.h"
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+class TestDayInfoDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void paymentRowsFromTheDevice();
+    void failedGetKeepsTheFields();
+    void rowsByCountryAndModel_data();
+    void rowsByCountryAndModel();
+    void noDeviceSendsNothing();
+};
+
+// The catalogue says 5 payments, the device has 3: three rows named by the
+// device, and "Get" puts the fixed fields where they belong.
+void TestDayInfoDialog::paymentRowsFromTheDevice()
+{
+    fixture::DialogDevice device;
+    QVERIFY(device.start());
+    device.setPayments(6, {"Cash", "", "Card"});
+    device.reports->setDayInfo({"12.50", "3.00", "7.25"}, "15", "16", "17", "150324");
+    DialogHost host = device.host(6);
+    host.device.model->limits.paymscnt = 5;
+    DayInfoDialog dialog(host);
+    QCOMPARE(device.requests(), (QStringList{"128:", "151:R0", "151:R1", "151:R2"}));
+    QCOMPARE(dialog.paymentRows(), 3);
+    QStringList labels;
+    for (QGroupBox *box : dialog.findChildren<QGroupBox *>()) {
+        if (QLabel *label = box->findChild<QLabel *>())
+            if (box->objectName().isEmpty())
+                labels << label->text();
+    }
+    QCOMPARE(labels, (QStringList{"Sum Cash", "Sum Payment 2", "Sum Card"}));
+    QVERIFY(dialog.btnOK->isEnabled());
+
+    dialog.btnOK->click();
+    QCOMPARE(device.requests(), QStringList{"110:A"});
+    QCOMPARE(dialog.paymentEdit(0)->text(), QStringLiteral("12.50"));
+    QCOMPARE(dialog.paymentEdit(2)->text(), QStringLiteral("7.25"));
+    QCOMPARE(dialog.editZRecords->text(), QStringLiteral("15"));
+    QCOMPARE(dialog.editNextDocNo->text(), QStringLiteral("16"));
+    QCOMPARE(dialog.editNextInvoiceNo->text(), QStringLiteral("17"));
+    QCOMPARE(dialog.dateService->date(), QDate(2024, 3, 15));
+    QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" OK"));
+}
+
+// A refused "Get" leaves the fields; a status error still fills them.
+void TestDayInfoDialog::failedGetKeepsTheFields()
+{
+    fixture::DialogDevice device;
+    QVERIFY(device.start());
+    device.setPayments(6, {"Cash"});
+    DayInfoDialog dialog(device.host(6));
+    dialog.btnOK->click();
+    QCOMPARE(dialog.editZRecords->text(), QStringLiteral("15"));
+    // Answered with no end byte: the link's failure, no field changes.
+    device.reports->setDayInfo({"1.00"}, "99", "98", "97", "010124");
+    EmulatorFaults broken;
+    broken.noEnd = 5;
+    device.port.device.setFaults(broken);
+    dialog.btnOK->click();
+    QCOMPARE(dialog.editZRecords->text(), QStringLiteral("15"));
+    QVERIFY(dialog.labelStatus->text() != QStringLiteral(" OK"));
+    device.port.device.setFaults(EmulatorFaults());
+    device.port.device.setHandler(110, [](const QByteArray &) {
+        EmulatorReply r;
+        r.data = "2.00,31,32,33,310224,";
+        r.status = QByteArray::fromHex("A08080D28080");
+        return r;
+    });
+    dialog.btnOK->click();
+    QCOMPARE(dialog.paymentEdit(0)->text(), QStringLiteral("2.00"));
+    QCOMPARE(dialog.editZRecords->text(), QStringLiteral("31"));
+    // An impossible date leaves the date as it was.
+    QCOMPARE(dialog.dateService->date(), QDate(2024, 3, 15));
+}
+
+void TestDayInfoDialog::rowsByCountryAndModel_data()
+{
+    QTest::addColumn<int>("country");
+    QTest::addColumn<int>("modelType");
+    QTest::addColumn<bool>("service");
+    QTest::addColumn<bool>("invoice");
+    QTest::newRow("Ethiopia, type 2") << 20 << 2 << true << false;
+    QTest::newRow("Ethiopia, type 5") << 20 << 5 << false << false;
+    QTest::newRow("Bulgaria") << 6 << 2 << false << true;
+    QTest::newRow("Poland") << 4 << 2 << false << false;
+}
+
+void TestDayInfoDialog::rowsByCountryAndModel()
+{
+    QFETCH(int, country);
+    QFETCH(int, modelType);
+    fixture::DialogDevice device;
+    QVERIFY(device.start());
+    DayInfoDialog dialog(device.host(country, modelType));
+    dialog.show();
+    QTEST(dialog.dateService->isVisible(), "service");
+    QTEST(dialog.editNextInvoiceNo->isVisible(), "invoice");
+}
+
+void TestDayInfoDialog::noDeviceSendsNothing()
+{
+    fixture::DialogDevice device;
+    QVERIFY(device.start());
+    DayInfoDialog dialog(device.host(6, 0, 0, false));
+    dialog.btnOK->click();
+    QVERIFY(device.requests().isEmpty());
+    QCOMPARE(dialog.paymentRows(), 0);
+    QVERIFY(dialog.btnOK->isEnabled());
+}
+
+QTEST_MAIN(TestDayInfoDialog)
+#include "tst_dayinfodialog.moc"
