@@ -14,6 +14,7 @@
 #include "link/devicedialog.h"
 #include "link/prompts.h"
 #include "reports/ui/reportactions.h"
+#include "settings/settingsdialogs.h"
 
 #include <QTabWidget>
 
@@ -73,9 +74,8 @@ void MainWindow::on_actionSpecialQrCode_triggered()
 
 void MainWindow::on_actionServerProxySettings_triggered()
 {
-    // The server and proxy dialog stores its fields and accepts; then:
-    // SaveAppNctParams().
-    pendingCommand("on_actionServerProxySettings_triggered");
+    if (settings::runCatalogueSettings(dialogHost(*this), &nctParams, &proxySettings))
+        SaveAppNctParams();
 }
 
 void MainWindow::openDoc()
@@ -219,7 +219,7 @@ void MainWindow::on_actionFmRead_triggered()
 
 void MainWindow::on_actionGprs_Settings_triggered()
 {
-    pendingCommand("on_actionGprs_Settings_triggered");
+    settings::runGprsSettings(dialogHost(*this));
 }
 
 void MainWindow::on_actionKTest_Commands_triggered()
@@ -249,7 +249,7 @@ void MainWindow::on_actionGet_Day_Info_triggered()
 
 void MainWindow::on_actionGSM_Data_triggered()
 {
-    pendingCommand("on_actionGSM_Data_triggered");
+    settings::runGsmData(dialogHost(*this));
 }
 
 void MainWindow::on_actionServiceDate_triggered()
@@ -264,7 +264,7 @@ void MainWindow::on_actionVerify_Device_s_Firmware_triggered()
 
 void MainWindow::on_actionBarcode_Scanner_Settings_triggered()
 {
-    pendingCommand("on_actionBarcode_Scanner_Settings_triggered");
+    settings::runPeripheralSettings(dialogHost(*this));
 }
 
 void MainWindow::on_actionGet_Firmware_Info_triggered()
@@ -274,7 +274,7 @@ void MainWindow::on_actionGet_Firmware_Info_triggered()
 
 void MainWindow::on_actionURL_address_triggered()
 {
-    pendingCommand("on_actionURL_address_triggered");
+    settings::runTelecomUrl(dialogHost(*this));
 }
 
 void MainWindow::on_actionSales_Demo_triggered()
@@ -289,7 +289,7 @@ void MainWindow::on_actionEuroAdoption_triggered()
 
 void MainWindow::on_actionGeolocation_triggered()
 {
-    pendingCommand("on_actionGeolocation_triggered");
+    settings::runGeolocation(dialogHost(*this));
 }
 
 void MainWindow::on_buttonResetPasswords_clicked()

@@ -4,6 +4,7 @@
 #include "app/dailylog.h"
 #include "app/sdhelper.h"
 #include "app/secretstore.h"
+#include "testsupport/memorysecretstore.h"
 #include "app/shellrules.h"
 #include "app/shellstate.h"
 #include "catalogue/servicesettings.h"
@@ -26,26 +27,7 @@ QByteArray readAll(const QString &path)
     return f.readAll();
 }
 
-class MemoryStore : public SecretStore
-{
-public:
-    bool reachable = true;
-    QHash<QString, QString> values;
-    bool read(const QString &key, QString &value) override
-    {
-        if (!reachable || !values.contains(key))
-            return false;
-        value = values.value(key);
-        return true;
-    }
-    bool write(const QString &key, const QString &value) override
-    {
-        if (!reachable)
-            return false;
-        values.insert(key, value);
-        return true;
-    }
-};
+using MemoryStore = MemorySecretStore;
 
 // Answers the questions and choosers as a test script says and records
 // what was asked.

@@ -18,6 +18,7 @@
 #include "forms/icons.h"
 #include "link/linkstate.h"
 #include "link/prompts.h"
+#include "testsupport/memorysecretstore.h"
 #include "document/cells.h"
 #include "document/wtablewidget.h"
 
@@ -26,7 +27,9 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QDialog>
 #include <QDir>
+#include <QLineEdit>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
@@ -164,6 +167,7 @@ private slots:
     void viewsFollowCountryAndModel();
     void cancelledSettingsDisableTheDocument();
     void picturesTellApart();
+    void settingsActionsOpenTheirDialogs();
 
 private:
     MainWindow *startedWindow();
@@ -796,4 +800,48 @@ void TestMainWindow::picturesTellApart()
     QVERIFY(savedOff.colours > 0 && qAbs(savedOff.blue - savedOff.red) < 12);
     QVERIFY(!programDrawing(QStringLiteral(":/images/images/read2.png")).isEmpty());
     QVERIFY(programDrawing(QStringLiteral(":/images/images/DravoM.png")).isEmpty());
+}
+
+// The communication and peripheral actions open their dialogs modal on the
+// window; OK in the catalogue settings saves them, the API key through the
+// secret store and not into the settings file.
+void TestMainWindow::settingsActionsOpenTheirDialogs()
+{
+    MemorySecretStore memory;
+    setSecretStore(&memory);
+    currentCountry = 11;
+    QSettings().setValue(countryName(11) + "/LangIndex", 0);
+    MainWindow *w = startedWindow();
+    QStringList opened;
+    const auto whenOpen = [&opened](std::function<void(QDialog *)> act) {
+        QTimer::singleShot(0, [&opened, act] {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            opened << d->objectName() + (d->parentWidget() ? "/window" : "");
+            act(d);
+        });
+    };
+    for (const char *slot : {"on_actionGprs_Settings_triggered", "on_actionBarcode_Scanner_Settings_triggered",
+                             "on_actionGSM_Data_triggered", "on_actionURL_address_triggered",
+                             "on_actionGeolocation_triggered"}) {
+        whenOpen([](QDialog *d) { d->reject(); });
+        QVERIFY(QMetaObject::invokeMethod(w, slot));
+    }
+    whenOpen([](QDialog *d) {
+        d->findChild<QLineEdit *>("editApiKey")->setText("00112233445566778899aabbccddeeff");
+        d->findChild<QPushButton *>("btnOK")->click();
+    });
+    QVERIFY(QMetaObject::invokeMethod(w, "on_actionServerProxySettings_triggered"));
+    QCOMPARE(opened, QStringList({"GprsSettingsDialog/window", "BarcodeScannerSettingsDialog/window",
+                                  "GsmDialog/window", "DialogTextFields/window", "GeoLocationDialog/window",
+                                  "ServerProxySettingsDialog/window"}));
+    QCOMPARE(w->nctParams.ApiKey, QStringLiteral("00112233445566778899aabbccddeeff"));
+    QCOMPARE(memory.values.value("NCT_ApiKey"), QStringLiteral("00112233445566778899aabbccddeeff"));
+    QVERIFY(!QSettings().contains("NCT_ApiKey"));
+    QVERIFY(QSettings().contains("NCT_NctServer"));
+    QVERIFY(!logText(m_logs).contains("00112233"));
+    QVERIFY(logText(m_logs).contains("SaveAppNctParams"));
+    QVERIFY(!stopRequested);
+    setSecretStore(nullptr);
+    proxySettings.reset();
 }

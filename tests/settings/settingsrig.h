@@ -34,9 +34,16 @@ struct SettingsRig
             link->closePort();
     }
 
-    bool start()
+    // openLink: the rig's own link opened on the device; a dialog's tests
+    // leave the port to the dialog.
+    bool start(bool openLink = true)
     {
-        setLinkTimings(fastLinkTimings());
+        // The first answer may be slow on a busy machine (CI runs the tests
+        // side by side): a resend would put a request twice into the frame
+        // log. select returns at once when bytes come.
+        LinkTimings timings = fastLinkTimings();
+        timings.selectWaitMs = 250;
+        setLinkTimings(timings);
         stopRequested = false;
         portRemoved = false;
         carryOverAnswer.clear();
@@ -53,6 +60,8 @@ struct SettingsRig
             return false;
         }
         port.device.setStatus(QByteArray::fromHex("808080808080"));
+        if (!openLink)
+            return true;
         link = std::make_unique<WSerial>(0);
         return link->openPort(QStringLiteral("ttyUSB0"), 11, false);
     }
@@ -62,6 +71,17 @@ struct SettingsRig
         DeviceContext c;
         c.country = model.country;
         c.setModel(&model);
+        return c;
+    }
+
+    // The same as the shell hands it to a dialog: the first slot and the
+    // port the rig serves.
+    DeviceContext dialogContext()
+    {
+        DeviceContext c = context();
+        c.firstModel = &model;
+        c.port.portName = QStringLiteral("ttyUSB0");
+        c.port.baudIndex = 11;
         return c;
     }
 

@@ -1,0 +1,20 @@
+#pragma once
+// The communication and peripheral dialogs as the main window opens them:
+// each one modal on the window of the host, gone when it closes.
+
+struct DialogHost;
+struct NctParams;
+struct ProxySettings;
+
+namespace settings {
+
+void runGprsSettings(const DialogHost &host);
+void runPeripheralSettings(const DialogHost &host);
+void runGsmData(const DialogHost &host);
+void runTelecomUrl(const DialogHost &host);
+void runGeolocation(const DialogHost &host);
+// True when the user ended it with OK: the records hold the edits, which the
+// caller saves.
+bool runCatalogueSettings(const DialogHost &host, NctParams *nct, ProxySettings *proxy);
+
+} // namespace settings
