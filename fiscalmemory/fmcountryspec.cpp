@@ -59,68 +59,68 @@ QList<FmRecordLength> lengthsOf(const LengthRows &c)
 
 FmCountrySpec baseRow(FmCountry country)
 {
-    FmCountrySpec spec;
-    spec.country = country;
-    spec.decoders = CFmHelper::baseDecoders();
-    spec.datePattern = QString::fromUtf16(countryProfile(fmCode(country)).datePattern);
+    FmCountrySpec rules;
+    rules.country = country;
+    rules.decoders = CFmHelper::baseDecoders();
+    rules.datePattern = QString::fromUtf16(countryProfile(fmCode(country)).datePattern);
     for (const LengthRows &c : baseLengthRows())
         if (c.country == country)
-            spec.recordLengths = lengthsOf(c);
+            rules.recordLengths = lengthsOf(c);
 
     switch (country) {
     case C::Poland:
-        spec.taxGroups = 7;
-        spec.noDateText = QStringLiteral("---");
-        spec.freeValueRate = true;
+        rules.taxGroups = 7;
+        rules.noDateText = QStringLiteral("---");
+        rules.freeValueRate = true;
         break;
     case C::Romania:
-        spec.taxGroups = 5;
+        rules.taxGroups = 5;
         break;
     case C::Bulgaria:
-        spec.taxGroups = 8;
-        spec.cellBytes = [](const CFmHelper &) { return 107; };
-        spec.notUsedRate = QStringLiteral("FF9C");
+        rules.taxGroups = 8;
+        rules.cellBytes = [](const CFmHelper &) { return 107; };
+        rules.notUsedRate = QStringLiteral("FF9C");
         break;
     case C::Georgia:
-        spec.cellBytes = [](const CFmHelper &) { return 72; };
-        spec.dailyLayout = FmDailyLayout::BonNumber;
-        spec.terminalFdrId = true;
+        rules.cellBytes = [](const CFmHelper &) { return 72; };
+        rules.dailyLayout = FmDailyLayout::BonNumber;
+        rules.terminalFdrId = true;
         break;
     case C::Kazakhstan:
-        spec.chain = FmChain::Crc32;
+        rules.chain = FmChain::Crc32;
         break;
     case C::Moldova:
-        spec.taxGroups = 11;
+        rules.taxGroups = 11;
         break;
     case C::Bosnia:
     case C::BosniaSarajevo:
-        spec.dailyLayout = FmDailyLayout::DateOnly;
+        rules.dailyLayout = FmDailyLayout::DateOnly;
         break;
     case C::PastTable:
-        spec.walks = false;
+        rules.walks = false;
         break;
     default:
         break;
     }
     switch (country) {
     case C::Serbia:
-        spec.dailyLayout = FmDailyLayout::EjtNumber;
+        rules.dailyLayout = FmDailyLayout::EjtNumber;
         break;
     case C::Montenegro:
-        spec.dailyLayout = FmDailyLayout::EjtNumber;
+        rules.dailyLayout = FmDailyLayout::EjtNumber;
         break;
     case C::Turkmenistan:
     case C::Sudan:
     case C::Kyrgyzstan:
     case C::Uzbekistan:
     case C::Tajikistan:
-        spec.extendedLayout = true;
-        spec.dailyLayout = FmDailyLayout::Extended;
+        rules.extendedLayout = true;
+        rules.dailyLayout = FmDailyLayout::Extended;
         break;
     default:
         break;
     }
-    return spec;
+    return rules;
 }
 }
 

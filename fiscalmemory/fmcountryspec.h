@@ -1,6 +1,6 @@
 #pragma once
 // One country's fiscal memory as data: what the one walker and the record
-// frame need to know of it. A country parser is its spec (often the base row
+// frame need to know of it. A country parser is its row of rules (often the base row
 // of its country with its own decoders, or a table of its own) and its record
 // decoders; it does not copy the walk.
 

@@ -164,7 +164,7 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
 {
     const QByteArray &payload = record.payload;
     const int dateChars = record.dateWidth;
-    const FmDailyLayout layout = record.spec.dailyLayout;
+    const FmDailyLayout layout = record.rules.dailyLayout;
     const bool extended = layout == FmDailyLayout::Extended;
 
     // The stored number only confirms the count: a number out of sequence is

@@ -119,7 +119,7 @@ void CFmHelper::decodeLateRecord(const FmRecordContext &record)
         // The password itself is never shown, only its length.
         if (cursor.take(16, &field))
             line(tr("SD Password"), QString(hexToText(field, false).size(), QLatin1Char('*')));
-        if (!record.spec.extendedLayout)
+        if (!record.rules.extendedLayout)
             break;
         if (cursor.take(1, &field))
             lineIfAny(tr("Z-Report Counter "), hexByteToDecimal(field));
@@ -137,10 +137,10 @@ void CFmHelper::decodeLateRecord(const FmRecordContext &record)
         const auto text = [&cursor, &field, this](int bytes) {
             return cursor.take(bytes, &field) ? hexToText(field, false) : QString();
         };
-        if (record.spec.terminalFdrId) {
+        if (record.rules.terminalFdrId) {
             fdrId = text(16);
             sim = text(21);
-        } else if (record.spec.extendedLayout) {
+        } else if (record.rules.extendedLayout) {
             sam = text(20);
             sim = text(20);
             imsi = text(15);

@@ -456,7 +456,7 @@ QString CFmHelper::decodeTaxRate(QString &text, double *out) const
     if (out)
         *out = -1;
     reverseHexBytes(text);
-    const FmCountrySpec &rules = spec();
+    const FmCountrySpec &rules = countryRules();
     if (text == QLatin1String("FFFF") || (!rules.notUsedRate.isEmpty() && text == rules.notUsedRate)) {
         text = this->text(QT_TR_NOOP("Not Used"));
         return text;
@@ -528,7 +528,7 @@ QString CFmHelper::decodeFmDateTime(QString &text, QDateTime *out)
     previousDate = lastDate;
     if (out)
         *out = QDateTime();
-    const FmCountrySpec &rules = spec();
+    const FmCountrySpec &rules = countryRules();
     const int country = device.country;
 
     if (fiveByteDates) {

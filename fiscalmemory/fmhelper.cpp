@@ -48,14 +48,14 @@ CFmHelper::CFmHelper(const FmDeviceFacts &device, QObject *parent)
 {
 }
 
-CFmHelper::CFmHelper(const FmCountrySpec &spec, const FmDeviceFacts &device, QObject *parent)
-    : QObject(parent), device(device), fiveByteDates(device.fiveByteDates), countrySpec(&spec)
+CFmHelper::CFmHelper(const FmCountrySpec &rules, const FmDeviceFacts &device, QObject *parent)
+    : QObject(parent), device(device), fiveByteDates(device.fiveByteDates), countrySpec(&rules)
 {
     // The dialogs of the maker's editions own their parser: its chain starts
     // where the devices start theirs.
     if (parent && device.firm < 2)
-        runningCrc = spec.chainSeed;
-    dateFormat = compileDateFormat(spec.datePattern);
+        runningCrc = rules.chainSeed;
+    dateFormat = compileDateFormat(rules.datePattern);
     fixedTaxGroups = fmCountrySpec(device.country).taxGroups;
     keepsSummerTime = followsSummerTimeEU(device.country);
     recordSpecs = numberedRecordSpecs(baseRecordLengths());

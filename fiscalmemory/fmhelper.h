@@ -19,7 +19,7 @@
 //   lastDate, previousDate lastDecodedDate, previousDecodedDate
 //   lastZNumber            daily report counter
 //   FmReportLine::tag1, tag2, date   tag, zNumber, recordDate
-//   parseImage             the country walks' parseImageEx (one walker, the country's spec)
+//   parseImage             the country walks' parseImageEx (one walker, the country's rules)
 
 #include "fiscalmemory/fmcountryspec.h"
 #include "fiscalmemory/fmdevice.h"
@@ -42,7 +42,7 @@
 class FmWalkProgress;
 
 // What the decoder of one record sees: the call's arguments, the device and
-// the country's spec, and the values the frame derives for every record type.
+// the country's rules, and the values the frame derives for every record type.
 struct FmRecordContext
 {
     const QByteArray &image;
@@ -55,7 +55,7 @@ struct FmRecordContext
     int country;                  // of the device
     int dateWidth;                // hex characters of the record date: 8, or 10 with five-byte dates
     int taxGroups;
-    const FmCountrySpec &spec;
+    const FmCountrySpec &rules;
     const FmDeviceFacts &device;
     FmTextPool *texts = nullptr;  // where the values of a long report are kept; null: as they are
 
@@ -115,8 +115,8 @@ class CFmHelper : public QObject
 public:
     // The base parser of the device's country.
     explicit CFmHelper(const FmDeviceFacts &device, QObject *parent = nullptr);
-    // A country parser: its own spec (which must outlive the parser).
-    CFmHelper(const FmCountrySpec &spec, const FmDeviceFacts &device, QObject *parent = nullptr);
+    // A country parser: its own rules (which must outlive the parser).
+    CFmHelper(const FmCountrySpec &rules, const FmDeviceFacts &device, QObject *parent = nullptr);
     ~CFmHelper() override;
 
     // Empties the per-image state.
@@ -124,17 +124,17 @@ public:
     // Decodes one record; lines may be null (the fields are still updated).
     virtual void parseRecord(const QByteArray &image, const QByteArray &payload, QString *text,
                              QList<FmReportLine> *lines, int type, bool checksumOk, quint8 mode);
-    // Walks the image with the country's spec; the result is identityFound.
+    // Walks the image with the country's rules; the result is identityFound.
     // progress, when given, hears of the walk on a timer and may stop it.
     virtual bool parseImage(const QByteArray &image, const QByteArray *secondBlock,
                             QList<FmReportLine> *lines, quint8 mode, FmWalkProgress *progress = nullptr);
 
-    const FmCountrySpec &spec() const { return *countrySpec; }
+    const FmCountrySpec &countryRules() const { return *countrySpec; }
     // The base decoders by record type, which the base rows of the countries use.
     static std::array<FmRecordDecoder, 23> baseDecoders();
 
     int maxRecordHexLength() const { return maxHexLength; }
-    // Tax groups of a country: its spec's count, or the device's count, 4 to maxTaxGroups.
+    // Tax groups of a country: its own count, or the device's count, 4 to maxTaxGroups.
     int taxGroupCount(int country) const;
     static constexpr int maxTaxGroups = 32;
     // The translated title of a record type, empty for types without a decoder.
@@ -178,7 +178,7 @@ public:
 
     // Where the records of the chain start when no parent asks for the seed.
     static constexpr quint32 plainChainStart = 0xFFFFFFFFu;
-    // Seed of the record-integrity chain for the maker's editions (the specs' default).
+    // Seed of the record-integrity chain for the maker's editions (the rows' default).
     static constexpr quint32 recordChainSeed = fmRecordChainSeed;
 
     // The device the parser reads, as the caller described it.

@@ -39,7 +39,7 @@ void CFmHelper::decodeInitialRecord(const FmRecordContext &record)
     else
         addLine(record, name, QString(), QString());
 
-    const int numberBytes = record.spec.extendedLayout ? 11 : 8;
+    const int numberBytes = record.rules.extendedLayout ? 11 : 8;
     FmFieldCursor cursor(record.payload, record.dateWidth);
     takeTextField(*this, record, cursor, numberBytes, true, tr("FD Number"), &fdNumber);
     takeTextField(*this, record, cursor, numberBytes, true, tr("FM Number"), &fmNumber);
@@ -65,7 +65,7 @@ void CFmHelper::decodeTaxIdentification(const FmRecordContext &record)
     if (cursor.take(1, &field))
         addLine(record, QString(), tr("Counter"), hexByteToDecimal(field));
 
-    if (record.spec.extendedLayout) {
+    if (record.rules.extendedLayout) {
         takeTextField(*this, record, cursor, 13, true, tr("ID Code"), &vatNumber);
         takeTextField(*this, record, cursor, 15, false, tr("VAT"));
         return;

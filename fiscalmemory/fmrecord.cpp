@@ -157,18 +157,18 @@ void CFmHelper::parseRecord(const QByteArray &image, const QByteArray &payload, 
 {
     if (!device.selected)
         return;
-    const FmCountrySpec &spec = *countrySpec;
+    const FmCountrySpec &rules = *countrySpec;
     const FmRecordContext record{image, payload, text, lines, type, checksumOk, mode, device.country,
-                                 fiveByteDates ? 10 : 8, taxGroupCount(device.country), spec, device,
+                                 fiveByteDates ? 10 : 8, taxGroupCount(device.country), rules, device,
                                  &lineTexts};
     if (text)
         text->clear();
 
     try {
-        if (const FmRecordDecoder *decoder = spec.decoderOf(type))
+        if (const FmRecordDecoder *decoder = rules.decoderOf(type))
             (*decoder)(*this, record);
-        else if (spec.unknownRecord)
-            spec.unknownRecord(*this, record);
+        else if (rules.unknownRecord)
+            rules.unknownRecord(*this, record);
         else
             unrecognizedRecord(record);
     } catch (const std::exception &) {

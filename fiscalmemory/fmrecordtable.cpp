@@ -4,26 +4,26 @@
 
 QList<FmRecordSpec> numberedRecordSpecs(const QList<FmRecordLength> &rows)
 {
-    QList<FmRecordSpec> specs;
-    specs.reserve(rows.size());
+    QList<FmRecordSpec> table;
+    table.reserve(rows.size());
     int id = 0;
     for (const FmRecordLength &row : rows)
-        specs.append(FmRecordSpec(++id, row.country, row.type, row.length));
-    return specs;
+        table.append(FmRecordSpec(++id, row.country, row.type, row.length));
+    return table;
 }
 
-const FmRecordSpec *findRecordSpec(const QList<FmRecordSpec> &specs, int country, int type)
+const FmRecordSpec *findRecordSpec(const QList<FmRecordSpec> &table, int country, int type)
 {
-    for (const FmRecordSpec &row : specs)
+    for (const FmRecordSpec &row : table)
         if (row.country == country && row.type == type)
             return &row;
     return nullptr;
 }
 
-int longestRecord(const QList<FmRecordSpec> &specs, int country)
+int longestRecord(const QList<FmRecordSpec> &table, int country)
 {
     int longest = 0;
-    for (const FmRecordSpec &row : specs)
+    for (const FmRecordSpec &row : table)
         if (row.country == country)
             longest = std::max(longest, int(row.length));
     return longest;

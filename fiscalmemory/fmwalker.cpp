@@ -101,11 +101,11 @@ bool allOf(const QByteArray &text, char c)
 }
 }
 
-FmWalker::FmWalker(CFmHelper &parser, const FmCountrySpec &spec) : parser(parser), spec(spec) {}
+FmWalker::FmWalker(CFmHelper &parser, const FmCountrySpec &rules) : parser(parser), rules(rules) {}
 
 QString FmWalker::message(const char *text) const
 {
-    return spec.translationContext ? QCoreApplication::translate(spec.translationContext, text)
+    return rules.translationContext ? QCoreApplication::translate(rules.translationContext, text)
                                    : QString::fromLatin1(text);
 }
 
@@ -206,7 +206,7 @@ void FmWalker::run(const QByteArray &image, QList<FmReportLine> *lines, quint8 m
     std::array<int, 23> expectedOfType;
     expectedOfType.fill(-1);
     QList<QPair<int, int>> countryRows;   // type, expected length
-    for (const FmRecordLength &row : spec.recordLengths) {
+    for (const FmRecordLength &row : rules.recordLengths) {
         if (row.country != country)
             continue;
         const int expected = quint8(row.length + dateExtra);
@@ -214,9 +214,9 @@ void FmWalker::run(const QByteArray &image, QList<FmReportLine> *lines, quint8 m
         if (row.type >= 1 && row.type <= 22 && expectedOfType[size_t(row.type)] < 0)
             expectedOfType[size_t(row.type)] = expected;
     }
-    const int skipLimit = spec.skipLimit > 0 ? spec.skipLimit : 5 * parser.maxHexLength;
-    const bool chained = spec.chain == FmChain::Crc32;
-    const auto cellChars = [this] { return spec.cellBytes ? 2 * qsizetype(qMax(0, spec.cellBytes(parser))) : 0; };
+    const int skipLimit = rules.skipLimit > 0 ? rules.skipLimit : 5 * parser.maxHexLength;
+    const bool chained = rules.chain == FmChain::Crc32;
+    const auto cellChars = [this] { return rules.cellBytes ? 2 * qsizetype(qMax(0, rules.cellBytes(parser))) : 0; };
     CCrcParser crc;
 
     const auto stopRule = [&] {
@@ -256,8 +256,8 @@ void FmWalker::run(const QByteArray &image, QList<FmReportLine> *lines, quint8 m
             bool lengthOk = readLength >= 0;
             int type = qMax(0, readType);
             s.lastType = type;
-            if (typeOk && spec.recordTypeOf)
-                type = spec.recordTypeOf(type, parser.fiveByteDates);
+            if (typeOk && rules.recordTypeOf)
+                type = rules.recordTypeOf(type, parser.fiveByteDates);
             parser.previousChecksumOk = parser.checksumOk;
             parser.checksumOk = false;
             parser.recordLength = qMax(0, readLength);
@@ -386,7 +386,7 @@ bool CFmHelper::parseImage(const QByteArray &image, const QByteArray *secondBloc
     identityFound = false;
     walkStopped = false;
     walkFailure.clear();
-    const FmCountrySpec &rules = spec();
+    const FmCountrySpec &rules = countryRules();
     if (rules.needsLines && !lines)
         return false;
     if (!device.selected) {

@@ -2,7 +2,7 @@
 // The one walk over a fiscal-memory image: records are checked against the
 // country's record-length table, repaired where a length or type byte is
 // wrong, and handed to the parser's parseRecord; damage shows as lines. A
-// country with a walk of its own runs this walker with its own spec.
+// country with a walk of its own runs this walker with its own rules.
 
 #include "fiscalmemory/fmtypes.h"
 
@@ -51,7 +51,7 @@ struct FmWalkState
 class FmWalker
 {
 public:
-    FmWalker(CFmHelper &parser, const FmCountrySpec &spec);
+    FmWalker(CFmHelper &parser, const FmCountrySpec &rules);
 
     struct Options
     {
@@ -80,7 +80,7 @@ private:
     bool report(qint64 size, bool now);
 
     CFmHelper &parser;
-    const FmCountrySpec &spec;
+    const FmCountrySpec &rules;
     FmWalkState walk;
     const Options *options = nullptr;
     QElapsedTimer clock;

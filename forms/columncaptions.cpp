@@ -226,10 +226,10 @@ QStringList columnCaptions(int table, const CaptionContext &context)
         return {};
     using doc::DocTable;
     const DocTable t = doc::tableAt(table);
-    const doc::TableSpec &spec = doc::tableSpec(t);
-    if (spec.captions.size() > 0) {
+    const doc::TableSpec &facts = doc::tableSpec(t);
+    if (facts.captions.size() > 0) {
         QStringList fixed;
-        for (const char *text : spec.captions)
+        for (const char *text : facts.captions)
             fixed << (text ? Captions::tr(text) : QString());
         return fixed;
     }

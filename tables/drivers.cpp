@@ -827,8 +827,8 @@ quint16 TableDrivers::programTable(DocTable t)
 quint16 TableDrivers::programTableRows(DocTable t)
 {
     RowCodecs &k = m_codecs;
-    const doc::TableSpec &spec = doc::tableSpec(t);
-    const QString label = spec.programLabel ? tr(spec.programLabel) : programming(spec.summaryWord);
+    const doc::TableSpec &facts = doc::tableSpec(t);
+    const QString label = facts.programLabel ? tr(facts.programLabel) : programming(facts.summaryWord);
     switch (t) {
     case DocTable::Params:
         return programRows(t, label, 0, -1, false, [&k](WSerial &l, int row) { return progParamsRow(k, l, row); });
@@ -862,7 +862,7 @@ quint16 TableDrivers::programTableRows(DocTable t)
         break;
     }
     const DeviceContext c = k.context();
-    if (spec.onDevice && c.hasDevice() && k.table(t) && !spec.onDevice(c))
+    if (facts.onDevice && c.hasDevice() && k.table(t) && !facts.onDevice(c))
         return ResultOk;
     const auto prog = tableCodec(t).programRow;
     return programRows(t, label, 0, -1, false, [&k, prog](WSerial &l, int row) { return prog(k, l, row, true); });
@@ -1110,10 +1110,10 @@ AllOutcome TableDrivers::progAll()
     AllOutcome out;
     QVector<bool> paused;
     for (DocTable t : doc::programAllOrder()) {
-        const doc::TableSpec &spec = doc::tableSpec(t);
-        if (m_codecs.table(t) && (!spec.inProgramAll || spec.inProgramAll(c))) {
+        const doc::TableSpec &facts = doc::tableSpec(t);
+        if (m_codecs.table(t) && (!facts.inProgramAll || facts.inProgramAll(c))) {
             out.progress.append({t, TableDone::NotAtAll});
-            paused.append(spec.programAllPause);
+            paused.append(facts.programAllPause);
         }
     }
     for (int k = 0; k < out.progress.size(); ++k) {

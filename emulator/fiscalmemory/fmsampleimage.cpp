@@ -4,9 +4,9 @@
 #include "fiscalmemory/testing/fmimagebuilder.h"
 
 namespace {
-int lengthOf(const FmCountrySpec &spec, int type, int fallback)
+int lengthOf(const FmCountrySpec &rules, int type, int fallback)
 {
-    for (const FmRecordLength &row : spec.recordLengths)
+    for (const FmRecordLength &row : rules.recordLengths)
         if (row.type == type)
             return row.length;
     return fallback;
@@ -38,10 +38,10 @@ QByteArray payload(int length, quint32 seconds, bool fiveByteDates, int number)
 
 QByteArray fmSampleImage(int country, int bytes, bool fiveByteDates)
 {
-    const FmCountrySpec &spec = fmCountrySpec(country);
-    const int initial = lengthOf(spec, 1, 24);
-    const int daily = lengthOf(spec, 3, 46);
-    const int event = lengthOf(spec, 4, 9);
+    const FmCountrySpec &rules = fmCountrySpec(country);
+    const int initial = lengthOf(rules, 1, 24);
+    const int daily = lengthOf(rules, 3, 46);
+    const int event = lengthOf(rules, 4, 9);
     FmImageBuilder image;
     quint32 seconds = 1704103200;    // 2024-01-01 10:00 UTC
     image.record(1, payload(initial, seconds, fiveByteDates, 0));

@@ -1,4 +1,4 @@
-// The Bulgarian parser as a whole: its spec and cells, the sums, the total
+// The Bulgarian parser as a whole: its rules and cells, the sums, the total
 // report and the two currency records.
 #include "fiscalmemory/bg/fmhelperbg.h"
 
@@ -144,7 +144,7 @@ CFmHelperBG::~CFmHelperBG() = default;
 
 const FmCountrySpec &CFmHelperBG::bulgarianSpec()
 {
-    static const FmCountrySpec spec = [] {
+    static const FmCountrySpec rules = [] {
         FmCountrySpec s = fmCountrySpec(FmCountry::Bulgaria);
         s.cellBytes = [](const CFmHelper &parser) { return static_cast<const CFmHelperBG &>(parser).cellBytes(); };
         s.decoders = {};
@@ -170,7 +170,7 @@ const FmCountrySpec &CFmHelperBG::bulgarianSpec()
         };
         return s;
     }();
-    return spec;
+    return rules;
 }
 
 int CFmHelperBG::cellBytes() const

@@ -1,6 +1,6 @@
 #pragma once
 // The Bulgarian fiscal-memory parser: the one walker over the country's
-// spec (its fixed cells), the Bulgarian record decoders, running sums of the
+// rules (its fixed cells), the Bulgarian record decoders, running sums of the
 // turnover per tax group and of every payment type, the currency changeover
 // from BGN to EURO and the total report at the end of a walk.
 //
@@ -27,7 +27,7 @@ public:
     bool parseImage(const QByteArray &image, const QByteArray *secondBlock, QList<FmReportLine> *lines,
                     quint8 mode, FmWalkProgress *progress = nullptr) override;
 
-    // The country's spec: the base row of Bulgaria with these decoders and cells.
+    // The country's rules: the base row of Bulgaria with these decoders and cells.
     static const FmCountrySpec &bulgarianSpec();
     // Bytes from one record of the image to the next.
     int cellBytes() const;

@@ -1,4 +1,4 @@
-// The Polish parser: its spec, the restoring of the stored image, the
+// The Polish parser: its rules, the restoring of the stored image, the
 // pre-scan and the walk, and the decoders of the event records.
 #include "fiscalmemory/pl/fmhelper_pl.h"
 
@@ -73,7 +73,7 @@ FmRecordDecoder CFmHelperPL::decoderOf(Decoder decoder)
 
 const FmCountrySpec &CFmHelperPL::polishSpec()
 {
-    static const FmCountrySpec spec = [] {
+    static const FmCountrySpec rules = [] {
         // Poland's dates, rates and tax groups, with a table and decoders of its own.
         FmCountrySpec s = fmCountrySpec(FmCountry::Poland);
         s.recordLengths = polishRecordLengths();
@@ -95,7 +95,7 @@ const FmCountrySpec &CFmHelperPL::polishSpec()
         s.tellsMissingDevice = false;
         return s;
     }();
-    return spec;
+    return rules;
 }
 
 void CFmHelperPL::resetState()
@@ -138,7 +138,7 @@ bool CFmHelperPL::prescanImage(const QByteArray *image, FmWalkProgress *progress
         return false;
     stats.prescanning = true;
     stopWalk = false;
-    FmWalker walker(*this, spec());
+    FmWalker walker(*this, countryRules());
     FmWalker::Options options;
     options.progress = progress;
     // Only the daily reports, CMOS errors and the end of use tell where the period lies.
@@ -210,7 +210,7 @@ bool CFmHelperPL::parseImageEx(QByteArray *image, const QByteArray *secondBlockI
     }
     stopWalk = false;
 
-    FmWalker walker(*this, spec());
+    FmWalker walker(*this, countryRules());
     FmWalker::Options options;
     options.progress = walkProgress ? walkProgress.get() : progress;
     // A report alone needs no record lines: the daily reports still list

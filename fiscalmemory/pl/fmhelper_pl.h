@@ -2,7 +2,7 @@
 // The fiscal-memory parser of Polish devices. Their memory is stored
 // complemented after a 16-byte header and may end with a copy of the second
 // block; its records have a length table of their own. The walk is the one
-// walker with Poland's spec, after a pre-scan that finds where the selected
+// walker with Poland's rules, after a pre-scan that finds where the selected
 // period ends; it ends with the periodic or monthly report of that period.
 
 #include "fiscalmemory/fmhelper.h"
@@ -18,7 +18,7 @@ public:
     explicit CFmHelperPL(const FmDeviceFacts &device, QObject *parent = nullptr);
     ~CFmHelperPL() override;
 
-    // Poland's spec: its record-length table, skip limit and decoders.
+    // Poland's rules: its record-length table, skip limit and decoders.
     static const FmCountrySpec &polishSpec();
 
     // Clears the sums of stats and nothing else.

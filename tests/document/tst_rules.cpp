@@ -301,10 +301,10 @@ void TestRules::tableRowsInOrder()
 {
     QSet<int> read, program;
     for (int i = 0; i < DocTableCount; ++i) {
-        const TableSpec &spec = tableSpec(tableAt(i));
-        QCOMPARE(tableIndex(spec.table), i);
-        QCOMPARE(spec.resultColumn, spec.columns - 1);
-        QVERIFY(spec.captions.size() == 0 || int(spec.captions.size()) == spec.columns);
+        const TableSpec &facts = tableSpec(tableAt(i));
+        QCOMPARE(tableIndex(facts.table), i);
+        QCOMPARE(facts.resultColumn, facts.columns - 1);
+        QVERIFY(facts.captions.size() == 0 || int(facts.captions.size()) == facts.columns);
         read.insert(tableIndex(readAllOrder()[size_t(i)]));
         program.insert(tableIndex(programAllOrder()[size_t(i)]));
     }

@@ -1,4 +1,4 @@
-// The country frame: a country's spec drives the one walker (its cell, its
+// The country frame: a country's rules drive the one walker (its cell, its
 // table, its type mapping, its limit, its messages' context), its decoders
 // and its hook for unknown types; a malformed record becomes a damaged line;
 // the walk reports progress on a timer and stops when asked.
@@ -31,23 +31,23 @@ FmDeviceFacts deviceOf(int country, bool fiveByteDates = false)
 class CountryParser : public CFmHelper
 {
 public:
-    CountryParser(const FmCountrySpec &spec, const FmDeviceFacts &device) : CFmHelper(spec, device) {}
+    CountryParser(const FmCountrySpec &rules, const FmDeviceFacts &device) : CFmHelper(rules, device) {}
     bool wideCells = false;
 
     static FmCountrySpec makeSpec(QList<FmRecordLength> lengths)
     {
-        FmCountrySpec spec;
-        spec.country = FmCountry::Bulgaria;
-        spec.recordLengths = std::move(lengths);
+        FmCountrySpec rules;
+        rules.country = FmCountry::Bulgaria;
+        rules.recordLengths = std::move(lengths);
         for (int type = 1; type <= 22; ++type)
-            spec.decoders[size_t(type)] = [](CFmHelper &parser, const FmRecordContext &r) {
+            rules.decoders[size_t(type)] = [](CFmHelper &parser, const FmRecordContext &r) {
                 if (r.type == 21)
                     static_cast<CountryParser &>(parser).wideCells = true;
                 if (r.lines)
                     r.lines->append(FmReportLine(QStringLiteral("%1 %2").arg(r.type).arg(QString::fromLatin1(r.payload.left(2))),
                                                  QString(), r.checksumOk ? QStringLiteral("ok") : QStringLiteral("bad")));
             };
-        return spec;
+        return rules;
     }
 };
 
@@ -100,7 +100,7 @@ private slots:
     // Bulgarian-style cells: 142 bytes, 219 from the record that changes the currency on.
     void cellAskedAtEveryStep()
     {
-        const FmCountrySpec spec = [] {
+        const FmCountrySpec rules = [] {
             FmCountrySpec s = CountryParser::makeSpec({{6, 4, 9}, {6, 21, 9}});
             s.cellBytes = [](const CFmHelper &p) {
                 return static_cast<const CountryParser &>(p).wideCells ? 219 : 142;
@@ -112,7 +112,7 @@ private slots:
         image.record(21, QByteArray(6, '\x02')).fill(219 - 9, '\xFF');
         image.record(4, QByteArray(6, '\x03')).fill(219 - 9, '\xFF');
         image.record(4, QByteArray(6, '\x04'));
-        CountryParser parser(spec, deviceOf(6));
+        CountryParser parser(rules, deviceOf(6));
         QList<FmReportLine> lines;
         parser.parseImage(image.hex(), nullptr, &lines, 0);
         QCOMPARE(names(lines), QStringList({"4 01", "21 02", "4 03", "4 04"}));
@@ -122,14 +122,14 @@ private slots:
     // and a fixed limit; the base table plays no part.
     void ownTableTypeMappingAndLimit()
     {
-        FmCountrySpec spec = CountryParser::makeSpec({{20, 1, 18}, {20, 20, 7}});
-        spec.country = FmCountry::Ethiopia;
-        spec.recordTypeOf = [](int type, bool five) { return type == (five ? 16 : 6) ? 20 : type; };
-        spec.skipLimit = 660;
+        FmCountrySpec rules = CountryParser::makeSpec({{20, 1, 18}, {20, 20, 7}});
+        rules.country = FmCountry::Ethiopia;
+        rules.recordTypeOf = [](int type, bool five) { return type == (five ? 16 : 6) ? 20 : type; };
+        rules.skipLimit = 660;
         FmImageBuilder image;
         image.record(16, QByteArray(5, '\x05')).record(6, QByteArray(5, '\x06')).fill(700, '\x55');
         image.record(1, QByteArray(16, '\x07'));
-        CountryParser parser(spec, deviceOf(20, true));
+        CountryParser parser(rules, deviceOf(20, true));
         QCOMPARE(parser.maxRecordHexLength(), 0);
         QList<FmReportLine> lines;
         parser.parseImage(image.hex(), nullptr, &lines, 0);
@@ -141,12 +141,12 @@ private slots:
 
     void unknownTypesGoToTheHook()
     {
-        FmCountrySpec spec = fmCountrySpec(FmCountry::Bulgaria);
-        spec.unknownRecord = [](CFmHelper &, const FmRecordContext &r) {
+        FmCountrySpec rules = fmCountrySpec(FmCountry::Bulgaria);
+        rules.unknownRecord = [](CFmHelper &, const FmRecordContext &r) {
             if (r.lines)
                 r.lines->append(FmReportLine(QStringLiteral("own %1").arg(r.type), QString(), QString()));
         };
-        CFmHelper parser(spec, deviceOf(6));
+        CFmHelper parser(rules, deviceOf(6));
         QList<FmReportLine> lines;
         parser.parseRecord(QByteArray(), QByteArray("00"), nullptr, &lines, 12, true, 0);
         parser.parseRecord(QByteArray(), QByteArray("00"), nullptr, &lines, 40, true, 0);
@@ -157,8 +157,8 @@ private slots:
     // line; the next record is decoded as usual.
     void malformedRecordIsDamagedLine()
     {
-        FmCountrySpec spec = CountryParser::makeSpec({{3, 4, 9}, {3, 2, 20}});
-        spec.decoders[2] = [](CFmHelper &, const FmRecordContext &r) {
+        FmCountrySpec rules = CountryParser::makeSpec({{3, 4, 9}, {3, 2, 20}});
+        rules.decoders[2] = [](CFmHelper &, const FmRecordContext &r) {
             FmFieldCursor cursor(r.payload, 0);
             const QString first = cursor.require(4);
             if (r.lines)
@@ -167,7 +167,7 @@ private slots:
         };
         FmImageBuilder image;
         image.record(2, QByteArray(17, '\x11')).record(4, QByteArray(6, '\x02'));
-        CountryParser parser(spec, deviceOf(3));
+        CountryParser parser(rules, deviceOf(3));
         QList<FmReportLine> lines;
         parser.parseImage(image.hex(), nullptr, &lines, 0);
         QCOMPARE(names(lines), QStringList({"two", "Damaged Record", "4 02"}));
@@ -179,17 +179,17 @@ private slots:
     {
         ContextTranslator translator;
         QCoreApplication::installTranslator(&translator);
-        FmCountrySpec spec = CountryParser::makeSpec({{3, 4, 9}});
+        FmCountrySpec rules = CountryParser::makeSpec({{3, 4, 9}});
         FmImageBuilder image;
         image.fill(3, '\x55').record(4, QByteArray(6, '\x02'));
         QList<FmReportLine> base;
-        CountryParser(spec, deviceOf(3)).parseImage(image.hex(), nullptr, &base, 0);
-        spec.translationContext = "TestCountry";
+        CountryParser(rules, deviceOf(3)).parseImage(image.hex(), nullptr, &base, 0);
+        rules.translationContext = "TestCountry";
         QList<FmReportLine> own;
-        CountryParser(spec, deviceOf(3)).parseImage(image.hex(), nullptr, &own, 0);
-        spec.translationContext = nullptr;
+        CountryParser(rules, deviceOf(3)).parseImage(image.hex(), nullptr, &own, 0);
+        rules.translationContext = nullptr;
         QList<FmReportLine> plain;
-        CountryParser(spec, deviceOf(3)).parseImage(image.hex(), nullptr, &plain, 0);
+        CountryParser(rules, deviceOf(3)).parseImage(image.hex(), nullptr, &plain, 0);
         QCoreApplication::removeTranslator(&translator);
         QCOMPARE(names(base), QStringList({"Unrecognized Data", "4 02"}));
         QCOMPARE(names(own), QStringList({"Daten?", "4 02"}));
@@ -199,12 +199,12 @@ private slots:
     // A pre-scan checks every record and hands on only the types it asks for.
     void walkerDecodesOnlyWhatItIsAskedFor()
     {
-        FmCountrySpec spec = CountryParser::makeSpec({{3, 4, 9}, {3, 6, 9}});
+        FmCountrySpec rules = CountryParser::makeSpec({{3, 4, 9}, {3, 6, 9}});
         FmImageBuilder image;
         image.record(4, QByteArray(6, '\x01')).record(6, QByteArray(6, '\x02')).record(4, QByteArray(6, '\x03'));
-        CountryParser parser(spec, deviceOf(3));
+        CountryParser parser(rules, deviceOf(3));
         QList<FmReportLine> lines;
-        FmWalker walker(parser, spec);
+        FmWalker walker(parser, rules);
         FmWalker::Options options;
         options.decodes = [](int type) { return type == 6; };
         walker.run(image.hex(), &lines, 0, options);
@@ -257,7 +257,7 @@ private slots:
         QFETCH(int, country);
         const std::unique_ptr<CFmHelper> parser = fmParserFor(deviceOf(country));
         QVERIFY(parser);
-        QCOMPARE(fmCode(parser->spec().country), country);
+        QCOMPARE(fmCode(parser->countryRules().country), country);
         QCOMPARE(parser->device.country, country);
     }
 
