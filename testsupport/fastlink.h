@@ -18,3 +18,12 @@ inline LinkTimings fastLinkTimings()
     t.bluetoothReopenMs = 10;
     return t;
 }
+
+// The link's process-wide flags as a fresh program has them, so that one
+// test's stop, removed port or leftover answer never reaches the next.
+inline void resetLinkState()
+{
+    stopRequested = false;
+    portRemoved = false;
+    carryOverAnswer.clear();
+}

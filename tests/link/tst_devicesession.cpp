@@ -60,9 +60,7 @@ private slots:
         LinkTimings t = fastLinkTimings();
         t.busyMs = 5000;
         setLinkTimings(t);
-        stopRequested = false;
-        portRemoved = false;
-        carryOverAnswer.clear();
+        resetLinkState();
         port = std::make_unique<EmulatedPort>();
         QString error;
         QVERIFY2(port->start(&error), qPrintable(error));

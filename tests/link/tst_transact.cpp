@@ -89,9 +89,7 @@ private slots:
         setPrompts(&answers);
         answers.replies.clear();
         answers.asked.clear();
-        stopRequested = false;
-        portRemoved = false;
-        carryOverAnswer.clear();
+        resetLinkState();
         streamed.clear();
         port = std::make_unique<EmulatedPort>();
         device = &port->device;

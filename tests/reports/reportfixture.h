@@ -57,9 +57,7 @@ public:
     bool connect()
     {
         setLinkTimings(fastLinkTimings());
-        stopRequested = false;
-        portRemoved = false;
-        carryOverAnswer.clear();
+        resetLinkState();
         setPrompts(&prompts);
         QString error;
         if (!port.start(&error)) {

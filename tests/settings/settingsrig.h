@@ -44,9 +44,7 @@ struct SettingsRig
         LinkTimings timings = fastLinkTimings();
         timings.selectWaitMs = 250;
         setLinkTimings(timings);
-        stopRequested = false;
-        portRemoved = false;
-        carryOverAnswer.clear();
+        resetLinkState();
         EmulatedTableLayout layout;
         layout.country = model.country;
         layout.modelType = model.modelType;

@@ -90,9 +90,7 @@ public:
     bool connect()
     {
         setLinkTimings(fastTimings());
-        stopRequested = false;
-        portRemoved = false;
-        carryOverAnswer.clear();
+        resetLinkState();
         emulator = std::make_unique<Emulator>();
         QString error;
         if (!emulator->start(root.filePath(QStringLiteral("ttyUSB0")), &error)) {

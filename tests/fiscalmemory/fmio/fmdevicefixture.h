@@ -25,8 +25,7 @@ struct FmDeviceFixture
     {
         setLinkTimings(fastLinkTimings());
         setDeviceRoot(root.path());
-        stopRequested = false;
-        carryOverAnswer.clear();
+        resetLinkState();
         device = std::make_unique<Emulator>();
         memory = std::make_shared<EmulatedFiscalMemory>();
         installFiscalMemoryHandlers(*device, memory);

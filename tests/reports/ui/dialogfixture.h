@@ -81,9 +81,7 @@ public:
         QCoreApplication::setApplicationName(QStringLiteral("ReportDialogs"));
         QSettings().clear();
         setLinkTimings(fastLinkTimings());
-        stopRequested = false;
-        portRemoved = false;
-        carryOverAnswer.clear();
+        resetLinkState();
         setPrompts(&prompts);
     }
     ~DialogDevice()
