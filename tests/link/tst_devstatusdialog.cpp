@@ -15,6 +15,7 @@
 #include "link/linkstate.h"
 #include "link/prompts.h"
 #include "link/wserial.h"
+#include "testsupport/fastlink.h"
 
 namespace {
 
@@ -119,13 +120,10 @@ private slots:
     {
         QVERIFY(devRoot.isValid());
         setDeviceRoot(devRoot.path());
-        LinkTimings timings;
-        timings.selectWaitMs = 20;
-        timings.clockUnitMs = 10;
-        timings.silenceMs = 20;
-        timings.silenceBluetoothMs = 40;
+        // A 20 ms silence resent 174 on a loaded machine, and the device
+        // counted it twice.
+        LinkTimings timings = fastLinkTimings();
         timings.busyMs = 5000;
-        timings.nakPauseMs = 5;
         setLinkTimings(timings);
         setPrompts(&recorder);
     }
