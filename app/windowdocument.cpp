@@ -9,6 +9,7 @@
 #include "catalogue/countries.h"
 #include "catalogue/devicecodec.h"
 #include "app/shellstate.h"
+#include "catalogue/windowcontext.h"
 #include "document/cells.h"
 #include "document/docsession.h"
 #include "document/slotrecords.h"
@@ -22,11 +23,6 @@
 #include <QTabWidget>
 
 namespace {
-
-QString tr(const char *text)
-{
-    return MainWindow::tr(text);
-}
 
 // The device code page for the CSV files; Latin-1 while no slot names one.
 class SlotTextCodec : public doc::DocTextCodec
@@ -92,7 +88,7 @@ bool discardAsked(MainWindow &w)
 {
     if (!w.documentChanged)
         return true;
-    return prompts()->question(applicationName, tr("Do you want to quit current document?"),
+    return prompts()->question(applicationName, MainWindowTexts::tr("Do you want to quit current document?"),
                                Prompts::Yes | Prompts::No, Prompts::No)
            == Prompts::Yes;
 }
@@ -252,7 +248,7 @@ void openDocument(MainWindow &w)
     }
     // The tabs now hold the file's rows.
     w.documentChanged = false;
-    w.form()->statusbar->showMessage(tr("Document opened") + QStringLiteral(": ") + chosen.fileName);
+    w.form()->statusbar->showMessage(MainWindowTexts::tr("Document opened") + QStringLiteral(": ") + chosen.fileName);
     w.form()->tabMain->setCurrentIndex(0);
     w.SetProgramTitle();
 }
@@ -321,7 +317,7 @@ void exportTable(MainWindow &w, doc::Interchange kind)
     const doc::DocTable table = doc::interchangeShape(kind).table;
     // An empty table is said at once; no file name is asked for.
     if (!t.view.shown(table) || t.view.table(table)->rowCount() == 0) {
-        prompts()->information(applicationName, tr(doc::interchangeShape(kind).emptyMessage));
+        prompts()->information(applicationName, MainWindowTexts::tr(doc::interchangeShape(kind).emptyMessage));
         return;
     }
     const int tab = t.view.tabIndex(table);

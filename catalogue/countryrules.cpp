@@ -3,15 +3,9 @@
 #include "catalogue/countryprofile.h"
 #include "catalogue/devicecontext.h"
 #include "catalogue/ecrfirmpars.h"
-
-#include <QCoreApplication>
+#include "catalogue/windowcontext.h"
 
 namespace {
-
-QString trMain(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
 
 QString letterAt(const char16_t *letters, int index)
 {
@@ -113,7 +107,7 @@ QString headerLineCaption(const DeviceContext &device, int index)
             QT_TRANSLATE_NOOP("MainWindow", "ZIP Code"),  QT_TRANSLATE_NOOP("MainWindow", "Post Name"),
         };
         if (index >= 0 && index < 8)
-            return number + QLatin1Char(' ') + trMain(captions[index]);
+            return number + QLatin1Char(' ') + MainWindowTexts::tr(captions[index]);
     } else if (c == Country::Moldova && moldovaOnlineSelected(device)) {
         static const char *const captions[] = {
             QT_TRANSLATE_NOOP("MainWindow", "Firm Name"),   QT_TRANSLATE_NOOP("MainWindow", "Firm Name"),
@@ -121,10 +115,10 @@ QString headerLineCaption(const DeviceContext &device, int index)
             QT_TRANSLATE_NOOP("MainWindow", "Addres Line"),
         };
         if (index >= 0 && index < 5)
-            return number + QLatin1Char(' ') + trMain(captions[index]);
-        return number + QLatin1Char(' ') + trMain(QT_TRANSLATE_NOOP("MainWindow", "Header"));
+            return number + QLatin1Char(' ') + MainWindowTexts::tr(captions[index]);
+        return number + QLatin1Char(' ') + MainWindowTexts::tr("Header");
     }
-    return trMain(QT_TRANSLATE_NOOP("MainWindow", "Header")) + QLatin1Char(' ') + number;
+    return MainWindowTexts::tr("Header") + QLatin1Char(' ') + number;
 }
 
 int firstEditablePaymentRow(int country)
@@ -159,7 +153,7 @@ QString languageName(int index)
     };
     if (index < 1 || index > 10)
         index = 0;
-    return trMain(names[index]);
+    return MainWindowTexts::tr(names[index]);
 }
 
 QString codecName(int index)
@@ -178,8 +172,8 @@ QString codecName(int index)
 
 QString notUsedFreeValueText(const QString &text, bool toValue)
 {
-    const QString notUsed = trMain(QT_TRANSLATE_NOOP("MainWindow", "Not Used"));
-    const QString freeValue = trMain(QT_TRANSLATE_NOOP("MainWindow", "Free Value"));
+    const QString notUsed = MainWindowTexts::tr("Not Used");
+    const QString freeValue = MainWindowTexts::tr("Free Value");
     if (toValue) {
         if (text == notUsed)
             return QStringLiteral("-1");
@@ -196,7 +190,7 @@ QString notUsedFreeValueText(const QString &text, bool toValue)
 
 QString inactiveText(const QString &text, bool toValue)
 {
-    const QString inactive = trMain(QT_TRANSLATE_NOOP("MainWindow", "Inactive"));
+    const QString inactive = MainWindowTexts::tr("Inactive");
     if (toValue)
         return text == inactive ? QStringLiteral("0") : text;
     return (text == QLatin1String("0") || text == QLatin1String("00")) ? inactive : text;

@@ -2,14 +2,12 @@
 
 #include "catalogue/country.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 
 namespace doc {
 
 namespace {
-QString tr(const char* s) { return QCoreApplication::translate("MainWindow", s); }
 
 ChosenFile withFolder(const QString& name, bool absolute)
 {

@@ -1,5 +1,6 @@
 #include "document/docsession.h"
 
+#include "catalogue/windowcontext.h"
 #include "document/wtablewidget.h"
 #include "link/prompts.h"
 
@@ -12,8 +13,6 @@
 namespace doc {
 
 namespace {
-
-QString tr(const char* s) { return QCoreApplication::translate("MainWindow", s); }
 
 bool usableFolder(const QString& folder)
 {
@@ -36,20 +35,20 @@ ChooserRequest dialogSpec(QWidget* parent, const DocFolders& f, bool document, b
     s.parent = parent;
     s.kind = save ? ChooserRequest::SaveFile : ChooserRequest::OpenFile;
     if (document) {
-        s.title = save ? tr("Save Database") : tr("Open Existing Database");
-        s.filter = tr("Database files (*.db)") + QStringLiteral(";;") + tr("All files (*.*)");
+        s.title = save ? MainWindowTexts::tr("Save Database") : MainWindowTexts::tr("Open Existing Database");
+        s.filter = MainWindowTexts::tr("Database files (*.db)") + QStringLiteral(";;") + MainWindowTexts::tr("All files (*.*)");
         s.defaultSuffix = QStringLiteral("db");
         s.start = dialogStartFolder(f.datFileDir, f);
     } else {
-        s.title = save ? tr("Export") : tr("Import");
-        s.filter = tr("XML files (*.xml)") + QStringLiteral(";;") + tr("CSV files (*.csv)");
+        s.title = save ? MainWindowTexts::tr("Export") : MainWindowTexts::tr("Import");
+        s.filter = MainWindowTexts::tr("XML files (*.xml)") + QStringLiteral(";;") + MainWindowTexts::tr("CSV files (*.csv)");
         s.defaultSuffix = QStringLiteral("xml");
         s.start = dialogStartFolder(f.xlsFileDir, f);
     }
-    s.acceptText = save ? tr("Save") : tr("Open");
-    s.rejectText = tr("Cancel");
-    s.fileLabel = tr("File") + QLatin1Char(':');
-    s.typeLabel = tr("Files of type") + QLatin1Char(':');
+    s.acceptText = save ? MainWindowTexts::tr("Save") : MainWindowTexts::tr("Open");
+    s.rejectText = MainWindowTexts::tr("Cancel");
+    s.fileLabel = MainWindowTexts::tr("File") + QLatin1Char(':');
+    s.typeLabel = MainWindowTexts::tr("Files of type") + QLatin1Char(':');
     s.suffixFollowsFilter = save;
     s.places = sidePlaces(f);
     return s;
@@ -137,8 +136,8 @@ QString saveDocumentFile(DocumentView& view, const QString& fileName, const std:
     const QStringList unread = unreadTablesOf(fileName, written, data.device.has_value());
     if (!unread.isEmpty()
         && prompts()->question(messageTitle(),
-                               tr("Saving into %1 replaces these tables, which were not read from it; "
-                                  "what they hold is lost:\n%2\n\nSave anyway?")
+                               MainWindowTexts::tr("Saving into %1 replaces these tables, which were not read from it; "
+                                                   "what they hold is lost:\n%2\n\nSave anyway?")
                                    .arg(fileName, unread.join(QLatin1Char('\n'))),
                                Prompts::Yes | Prompts::No, Prompts::No)
                != Prompts::Yes)
@@ -146,7 +145,7 @@ QString saveDocumentFile(DocumentView& view, const QString& fileName, const std:
     StoreProgress step;
     if (progress) {
         progress->reset();
-        progress->setLabelText(tr("Saving Document") + QStringLiteral(": ") + fileName);
+        progress->setLabelText(MainWindowTexts::tr("Saving Document") + QStringLiteral(": ") + fileName);
         progress->show();
         step = [progress](int n, int total) {
             progress->setRange(0, total);
@@ -164,7 +163,7 @@ QString saveDocumentFile(DocumentView& view, const QString& fileName, const std:
     }
     if (!r.warnings.isEmpty())
         prompts()->information(messageTitle(), r.warnings.join(QLatin1Char('\n')));
-    return tr("Document saved") + QStringLiteral(": ") + fileName;
+    return MainWindowTexts::tr("Document saved") + QStringLiteral(": ") + fileName;
 }
 
 LoadResult openDocumentFile(DocumentView& view, const QString& fileName, const LoadOptions& options)
@@ -177,8 +176,9 @@ LoadResult openDocumentFile(DocumentView& view, const QString& fileName, const L
         return r;
     }
     if (!r.unreadTables.isEmpty())
-        prompts()->information(messageTitle(), tr("These tables of %1 were not read; their tabs stay empty:\n%2")
-                                             .arg(fileName, r.unreadTables.join(QLatin1Char('\n'))));
+        prompts()->information(messageTitle(),
+                               MainWindowTexts::tr("These tables of %1 were not read; their tabs stay empty:\n%2")
+                                   .arg(fileName, r.unreadTables.join(QLatin1Char('\n'))));
     // The rows go into the tabs (a copy kept here would hold them twice);
     // the caller gets the rest: the device row and the labels.
     LoadResult rest;
@@ -214,11 +214,11 @@ bool exportTable(DocumentView& view, Interchange kind, int format, const QString
     const InterchangeShape& s = interchangeShape(kind);
     const TextRows rows = view.texts(s.table);
     if (rows.isEmpty()) {
-        prompts()->information(messageTitle(), tr(s.emptyMessage));
+        prompts()->information(messageTitle(), MainWindowTexts::tr(s.emptyMessage));
         return false;
     }
     const QStringList captions = view.captions(s.table, s.fields);
-    const InterchangeProgress step = progressOf(progress, tr("Exporting..."));
+    const InterchangeProgress step = progressOf(progress, MainWindowTexts::tr("Exporting..."));
     const ExportResult r = format == 1 ? exportXml(kind, fileName, captions, rows, step)
                                        : exportCsv(kind, fileName, captions, rows, codec, step);
     if (progress)
@@ -237,7 +237,7 @@ bool importTable(DocumentView& view, Interchange kind, int format, const QString
     if (!view.shown(s.table))
         return false;
     ArticleCaptions a{view.captions(s.table, 24), articlePatterns};
-    const InterchangeProgress step = progressOf(progress, tr("Importing..."));
+    const InterchangeProgress step = progressOf(progress, MainWindowTexts::tr("Importing..."));
     const ImportResult r = format == 1 ? importXml(kind, fileName, a, step) : importCsv(kind, fileName, codec, a, step);
     if (progress)
         progress->close();

@@ -4,7 +4,6 @@
 #include "link/linkwidgets.h"
 #include "link/statusbits.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -118,9 +117,7 @@ void DeviceDialog::synCount(int n)
 {
     m_synTotal += n;
     if (frame.synCount)
-        frame.synCount->setText(
-            QCoreApplication::translate(metaObject()->className(), QT_TRANSLATE_NOOP("DeviceDialog", "SYN Count"))
-            + QStringLiteral(": %1").arg(m_synTotal));
+        frame.synCount->setText(tr("SYN Count") + QStringLiteral(": %1").arg(m_synTotal));
 }
 
 bool DeviceDialog::lastStatusBytes(QByteArray *status) const

@@ -7,10 +7,10 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("DevStatusDialog", text);
-}
+// Looked up under the status dialog's context, where its other captions stand.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(DevStatusDialog)
+};
 
 // Captions by byte (0 to 5; byte 3 has none) and bit 0 to 6.
 const char *const captions[6][7] = {
@@ -117,7 +117,7 @@ QString statusFlagCaption(int byte, int bit, int country, const CEcrFirmPars *se
     if (byte < 0 || byte > 5 || byte == 3 || bit < 0 || bit > 6)
         return QString();
     const QString special = relabelled(byte, bit, country, selected);
-    return special.isNull() ? tr(captions[byte][bit]) : special;
+    return special.isNull() ? Texts::tr(captions[byte][bit]) : special;
 }
 
 QList<StatusFlag> decodeStatusFlags(const QByteArray &status, int country,

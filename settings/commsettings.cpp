@@ -11,6 +11,10 @@ namespace settings {
 namespace {
 
 constexpr const char *context = "GprsSettingsDialog";
+// The dialog's own context, where the program looks its texts up.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(GprsSettingsDialog)
+};
 
 constexpr int kenya = 3;
 constexpr int bulgaria = 6;
@@ -62,7 +66,7 @@ QString captionOf(const CommField &f)
     // The Kenyan channel switch keeps its caption in every language.
     if (f.number == 55)
         return QString::fromLatin1(f.caption);
-    return QCoreApplication::translate(context, f.caption);
+    return Texts::tr(f.caption);
 }
 
 } // namespace
@@ -204,7 +208,7 @@ QString commWriteRefusal(const CommLayout &layout, const CommValues &values, con
     const FieldValue apn = values.value(apnParameter);
     if (layout.apnRequired && apn.known && apn.text.isEmpty()) {
         *messageBox = true;
-        return QCoreApplication::translate(context, "Please, enter data in required fields.");
+        return Texts::tr("Please, enter data in required fields.");
     }
     return QString();
 }
@@ -233,7 +237,7 @@ Outcome writeCommSettings(WSerial &link, const DeviceContext &c, const CommLayou
     finish(link, o, failed);
     if (o.result == resultNotAllowed && layout.serviceModeHint)
         o.text += QLatin1Char(' ')
-            + QCoreApplication::translate(context, "Check if service jumper is put and device is in 'Service' mode.");
+            + Texts::tr("Check if service jumper is put and device is in 'Service' mode.");
     return o;
 }
 

@@ -12,11 +12,15 @@ namespace settings {
 namespace {
 
 constexpr const char *context = "GeoLocationDialog";
+// The dialog's own context, where the program looks its texts up.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(GeoLocationDialog)
+};
 
 QString caption(int parameter)
 {
-    return parameter == longitudeParameter ? QCoreApplication::translate(context, "Longitude")
-                                           : QCoreApplication::translate(context, "Latitude");
+    return parameter == longitudeParameter ? Texts::tr("Longitude")
+                                           : Texts::tr("Latitude");
 }
 
 const QRegularExpression &geoExpression()
@@ -107,7 +111,7 @@ QString geoWriteRefusal(const GeoValues &values, const QString &getCaption, QStr
         qint64 v = 0;
         if (b.value.known && !geoDeviceValue(b.value.text, &v)) {
             *field = caption(b.parameter);
-            return QCoreApplication::translate(context, "%1: enter degrees with up to four decimals, for example %2.")
+            return Texts::tr("%1: enter degrees with up to four decimals, for example %2.")
                 .arg(*field, b.parameter == longitudeParameter ? QStringLiteral("71.4357")
                                                               : QStringLiteral("51.1471"));
         }

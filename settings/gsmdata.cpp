@@ -11,7 +11,10 @@ namespace settings {
 
 namespace {
 
-constexpr const char *context = "GsmDialog";
+// The dialog's own context, where the program looks its texts up.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(GsmDialog)
+};
 
 int decimal(const QByteArray &text)
 {
@@ -35,9 +38,9 @@ int takeTAnswer(const DeviceContext &c, const QByteArray &answer, GsmData *d)
         return code;
     d->gprs = c.decode(field);
     if (field == "255")
-        d->gprs += QStringLiteral(" - ") + QCoreApplication::translate(context, "Yes");
+        d->gprs += QStringLiteral(" - ") + Texts::tr("Yes");
     else if (field == "0")
-        d->gprs += QStringLiteral(" - ") + QCoreApplication::translate(context, "No");
+        d->gprs += QStringLiteral(" - ") + Texts::tr("No");
     if (!takeField(rest, ',', field, true))
         return code;
     d->imsi = c.decode(field);

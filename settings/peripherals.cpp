@@ -16,6 +16,10 @@ const QString myPosName = QStringLiteral("myPOS");
 namespace {
 
 constexpr const char *context = "BarcodeScannerSettingsDialog";
+// The dialog's own context, where the program looks its texts up.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(BarcodeScannerSettingsDialog)
+};
 constexpr int bulgaria = 6;
 constexpr int deviceTypeParameter = 46;
 constexpr int macParameter = 48;
@@ -23,11 +27,6 @@ constexpr int macParameter = 48;
 // The fixed titles of the dialog's groups, which the messages quote.
 const QString deviceTypeTitle = QStringLiteral("Bluetooth Device Type");
 const QString rs232Title = QStringLiteral("RS232 Interface");
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate(context, text);
-}
 
 QString macCaption()
 {
@@ -95,7 +94,7 @@ PaymentChoices paymentChoices(const QList<PaymentEntry> &entries)
             ++p.myPosCount;
         }
     }
-    p.label = myPos ? tr("linked to payment") : tr("payment to be changed to '%1'").arg(myPosName);
+    p.label = myPos ? Texts::tr("linked to payment") : Texts::tr("payment to be changed to '%1'").arg(myPosName);
     const PaymentEntry *wanted = myPos ? myPos : local;
     if (wanted) {
         for (int i = 0; i < entries.size(); ++i)
@@ -108,11 +107,11 @@ PaymentChoices paymentChoices(const QList<PaymentEntry> &entries)
         p.current = int(entries.size()) - 1;
     }
     if (!p.linked)
-        p.info = tr("One %1 payment will be programmed at the chosen by you position.").arg(myPosName);
+        p.info = Texts::tr("One %1 payment will be programmed at the chosen by you position.").arg(myPosName);
     else if (p.myPosCount <= 1)
-        p.info = tr("One %1 payment was programmed at the chosen by you position.").arg(myPosName);
+        p.info = Texts::tr("One %1 payment was programmed at the chosen by you position.").arg(myPosName);
     else
-        p.info = tr("%1 %2 payments were programmed.").arg(p.myPosCount).arg(myPosName);
+        p.info = Texts::tr("%1 %2 payments were programmed.").arg(p.myPosCount).arg(myPosName);
     return p;
 }
 
@@ -122,7 +121,7 @@ bool readPaymentChoices(WSerial &link, Outcome &outcome, const DeviceContext &c,
     bool complete = true;
     for (int n = 1; n <= 4; ++n) {
         if (!usable(send(link, outcome, paymentCommand, readRequest(n)))) {
-            finish(link, outcome, tr("Payment %1").arg(n));
+            finish(link, outcome, Texts::tr("Payment %1").arg(n));
             complete = false;
             break;
         }
@@ -135,7 +134,7 @@ bool readPaymentChoices(WSerial &link, Outcome &outcome, const DeviceContext &c,
         e.rate = c.decode(tbl::beforeNul(fields[2]));
         const QString tag = c.decode(tbl::beforeNul(fields[3]));
         e.text = c.decode(tbl::beforeNul(fields[0])) + QLatin1Char(' ') + e.name + QLatin1Char(' ')
-            + tr("Tag Num to NAP") + QStringLiteral(": ") + doc::paymentTagText(tag);
+            + Texts::tr("Tag Num to NAP") + QStringLiteral(": ") + doc::paymentTagText(tag);
         entries.append(e);
     }
     // The lists show what was read before a failure.
@@ -208,11 +207,11 @@ Outcome writePeripherals(WSerial &link, const DeviceContext &c, const Peripheral
             const int v = values->rs232;
             if (v == 3 && values->device == BluetoothDevice::MyPos) {
                 refuse(o, resultInput, rs232Title,
-                       tr("Select either '%1' or '%2' for '%3'.").arg(deviceTypeTitle, rs232Title, myPosName));
+                       Texts::tr("Select either '%1' or '%2' for '%3'.").arg(deviceTypeTitle, rs232Title, myPosName));
                 return o;
             }
             if (v < 0 || v > 4) {
-                refuse(o, resultInput, rs232Title, tr("Please select some '%1'.").arg(rs232Title));
+                refuse(o, resultInput, rs232Title, Texts::tr("Please select some '%1'.").arg(rs232Title));
                 return o;
             }
             if (model.rs232Parameter
@@ -229,14 +228,14 @@ Outcome writePeripherals(WSerial &link, const DeviceContext &c, const Peripheral
             }
             if (myPos) {
                 if (paymentNumber < 1) {
-                    refuse(o, resultInput, tr("Payment"),
-                           tr("Please, select a payment to be overwritten to") + QStringLiteral(" '") + myPosName
+                    refuse(o, resultInput, Texts::tr("Payment"),
+                           Texts::tr("Please, select a payment to be overwritten to") + QStringLiteral(" '") + myPosName
                                + QStringLiteral("'."));
                     return o;
                 }
                 const QByteArray data = "P" + QByteArray::number(paymentNumber) + ',' + c.encode(myPosName)
                     + "\t1.000\t7";
-                const QString field = tr("Payment %1").arg(paymentNumber);
+                const QString field = Texts::tr("Payment %1").arg(paymentNumber);
                 // Only 0 links the payment; a status error leaves it unsure.
                 if (send(link, o, paymentCommand, data) != 0) {
                     finish(link, o, field);
@@ -260,7 +259,7 @@ Outcome terminalOperation(WSerial &link, const QByteArray &operation)
         o.text = QString::fromLatin1(tbl::beforeNul(link.answer));
         return o;
     }
-    finish(link, o, tr("Terminal"));
+    finish(link, o, Texts::tr("Terminal"));
     return o;
 }
 

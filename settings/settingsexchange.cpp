@@ -53,6 +53,25 @@ void refuse(Outcome &outcome, quint16 result, const QString &field, const QStrin
     outcome.text = text;
 }
 
+// These texts are looked up in the context of the dialog that asks for them,
+// so they stand in the catalogues under each of those contexts.
+[[maybe_unused]] const char *const contextTexts[] = {
+    QT_TRANSLATE_NOOP("GprsSettingsDialog", "Get"),
+    QT_TRANSLATE_NOOP("GprsSettingsDialog", "Please, read first"),
+    QT_TRANSLATE_NOOP("GprsSettingsDialog", "button"),
+    QT_TRANSLATE_NOOP("GprsSettingsDialog", "%1: the value is too long for one command (at most %2 bytes)"),
+    QT_TRANSLATE_NOOP("GeoLocationDialog", "Get"),
+    QT_TRANSLATE_NOOP("GeoLocationDialog", "Please, read first"),
+    QT_TRANSLATE_NOOP("GeoLocationDialog", "button"),
+    QT_TRANSLATE_NOOP("BarcodeScannerSettingsDialog", "Get"),
+    QT_TRANSLATE_NOOP("BarcodeScannerSettingsDialog", "Please, read first"),
+    QT_TRANSLATE_NOOP("BarcodeScannerSettingsDialog", "button"),
+    QT_TRANSLATE_NOOP("DialogTextFields", "Get"),
+    QT_TRANSLATE_NOOP("DialogTextFields", "Please, read first"),
+    QT_TRANSLATE_NOOP("DialogTextFields", "button"),
+    QT_TRANSLATE_NOOP("DialogTextFields", "%1: the value is too long for one command (at most %2 bytes)"),
+};
+
 QString readFirstText(const char *context, const QString &getCaption)
 {
     const QString button = getCaption.isEmpty() ? QCoreApplication::translate(context, "Get") : getCaption;

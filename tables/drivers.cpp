@@ -2,6 +2,7 @@
 
 #include "catalogue/countryrules.h"
 #include "catalogue/ecrfirmpars.h"
+#include "catalogue/windowcontext.h"
 #include "document/slotrecords.h"
 #include "link/prompts.h"
 #include "link/wserial.h"
@@ -27,19 +28,14 @@ namespace tbl {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
-
 QString reading(const char *what)
 {
-    return tr("Reading") + QLatin1Char(' ') + tr(what);
+    return MainWindowTexts::tr("Reading") + QLatin1Char(' ') + MainWindowTexts::tr(what);
 }
 
 QString programming(const char *what)
 {
-    return tr("Programming") + QLatin1Char(' ') + tr(what);
+    return MainWindowTexts::tr("Programming") + QLatin1Char(' ') + MainWindowTexts::tr(what);
 }
 
 QString counterLabel(const QString &label, int done, int total)
@@ -112,7 +108,7 @@ bool stops(StopSet set, quint16 r)
 
 QString summaryWord(DocTable t)
 {
-    return tr(doc::tableSpec(t).summaryWord);
+    return MainWindowTexts::tr(doc::tableSpec(t).summaryWord);
 }
 
 QString errorSummary(bool programming, const QVector<TableErrors> &counts)
@@ -123,10 +119,12 @@ QString errorSummary(bool programming, const QVector<TableErrors> &counts)
         for (const TableErrors &e : counts)
             if (e.table == t && e.count > 0)
                 text += QLatin1Char('\n') + summaryWord(t) + QStringLiteral(" - ")
-                        + tr("%1 errors").arg(e.count);
+                        + MainWindowTexts::tr("%1 errors").arg(e.count);
     if (text.isEmpty())
         return text;
-    return (programming ? tr("There were errors while programming:") : tr("There were errors while reading:")) + text;
+    return (programming ? MainWindowTexts::tr("There were errors while programming:")
+                        : MainWindowTexts::tr("There were errors while reading:"))
+           + text;
 }
 
 void SkippedRows::count(Unread why)
@@ -144,7 +142,7 @@ QString skipSummary(const QVector<TableSkips> &skips)
     QString text;
     const auto line = [&text](DocTable t, int count, const char *what) {
         if (count > 0)
-            text += QLatin1Char('\n') + summaryWord(t) + QStringLiteral(" - ") + tr(what).arg(count);
+            text += QLatin1Char('\n') + summaryWord(t) + QStringLiteral(" - ") + MainWindowTexts::tr(what).arg(count);
     };
     for (const TableSkips &s : skips) {
         line(s.table, s.rows.rowFailed, QT_TRANSLATE_NOOP("MainWindow", "%1 rows whose read failed"));
@@ -154,7 +152,7 @@ QString skipSummary(const QVector<TableSkips> &skips)
     }
     if (text.isEmpty())
         return text;
-    return tr("Not programmed, so that the device keeps what it holds:") + text;
+    return MainWindowTexts::tr("Not programmed, so that the device keeps what it holds:") + text;
 }
 
 RowCounts rowCounts(const RowCodecs &codecs)
@@ -176,12 +174,13 @@ void markAddedRows(RowCodecs &codecs, const RowCounts &before)
 
 QString cancelSummary(bool programming, const QVector<TableProgress> &progress)
 {
-    QString text = programming ? tr("Program All was cancelled:") : tr("Read All was cancelled:");
+    QString text = programming ? MainWindowTexts::tr("Program All was cancelled:")
+                               : MainWindowTexts::tr("Read All was cancelled:");
     for (const TableProgress &p : progress) {
         const char *done = p.done == TableDone::Fully    ? QT_TRANSLATE_NOOP("MainWindow", "done")
                            : p.done == TableDone::Partly ? QT_TRANSLATE_NOOP("MainWindow", "partly done")
                                                          : QT_TRANSLATE_NOOP("MainWindow", "not done");
-        text += QLatin1Char('\n') + summaryWord(p.table) + QStringLiteral(" - ") + tr(done);
+        text += QLatin1Char('\n') + summaryWord(p.table) + QStringLiteral(" - ") + MainWindowTexts::tr(done);
     }
     return text;
 }
@@ -191,9 +190,9 @@ namespace {
 QString unreadText(Unread why)
 {
     switch (why) {
-    case Unread::RowFailed: return tr(" Not programmed - its read failed");
-    case Unread::TableFailed: return tr(" Not programmed - the read of the table stopped before its end");
-    case Unread::NeverRead: return tr(" Not programmed - never read from the device");
+    case Unread::RowFailed: return MainWindowTexts::tr(" Not programmed - its read failed");
+    case Unread::TableFailed: return MainWindowTexts::tr(" Not programmed - the read of the table stopped before its end");
+    case Unread::NeverRead: return MainWindowTexts::tr(" Not programmed - never read from the device");
     case Unread::No: break;
     }
     return QString();
@@ -367,13 +366,13 @@ quint16 TableDrivers::readTable(DocTable t)
     w.table = t;
     switch (t) {
     case DocTable::Params:
-        w.label = tr("Reading System Parameters");
+        w.label = MainWindowTexts::tr("Reading System Parameters");
         w.count = [&k](WSerial &link) { return readParamsCount(link, k.context().model->sysParamCount); };
         w.addsRow = false;
         w.codec = [&k](WSerial &l, int n, int) { return readParamsRow(k, l, n, true, -1); };
         break;
     case DocTable::Depts:
-        w.label = tr("Reading Departments");
+        w.label = MainWindowTexts::tr("Reading Departments");
         w.count = limit(&CEcrLimits::deptscnt, &CEcrLimits::deptsrows);
         w.sizesQueried = true;
         w.codec = [&k](WSerial &l, int n, int row) { return readDeptsRow(k, l, n, true, row); };
@@ -381,13 +380,13 @@ quint16 TableDrivers::readTable(DocTable t)
     case DocTable::Articles:
         return readArticles(false);
     case DocTable::Opers:
-        w.label = tr("Reading Operators");
+        w.label = MainWindowTexts::tr("Reading Operators");
         w.count = limit(&CEcrLimits::operscnt, &CEcrLimits::operscnt);
         w.sizesQueried = true;
         w.codec = [&k](WSerial &l, int n, int row) { return readOpersRow(k, l, n, true, row); };
         break;
     case DocTable::Lines:
-        w.label = tr("Reading Lines");
+        w.label = MainWindowTexts::tr("Reading Lines");
         w.variant12Returns = true;
         w.count = [&k](WSerial &) {
             const DeviceContext c = k.context();
@@ -399,7 +398,7 @@ quint16 TableDrivers::readTable(DocTable t)
         w.codec = [&k](WSerial &l, int i, int row) { return readLinesRow(k, l, i, true, row); };
         break;
     case DocTable::Taxes:
-        w.label = tr("Reading Tax Groups");
+        w.label = MainWindowTexts::tr("Reading Tax Groups");
         w.count = [&k](WSerial &link) {
             if (k.context().model->limits.taxescnt <= 0)
                 readTableSizes(k, link);
@@ -412,7 +411,7 @@ quint16 TableDrivers::readTable(DocTable t)
         w.codec = [&k](WSerial &l, int, int) { return readTaxRates(k, l, 0, true); };
         break;
     case DocTable::Payments:
-        w.label = tr("Reading Payments");
+        w.label = MainWindowTexts::tr("Reading Payments");
         w.needsTab = false;
         w.count = limit(&CEcrLimits::paymscnt, &CEcrLimits::paymscnt);
         w.sizesQueried = true;
@@ -424,21 +423,23 @@ quint16 TableDrivers::readTable(DocTable t)
     case DocTable::Packings:
         if (!doc::tableSpec(t).onDevice(c))
             return c.hasDevice() && k.table(t) ? quint16(ResultOk) : quint16(ResultApplication);
-        w.label = tr("Reading Packings");
+        w.label = MainWindowTexts::tr("Reading Packings");
         w.count = fixed(50);
         w.numberCell = false;
         w.codec = [&k](WSerial &l, int n, int row) { return readPackingsRow(k, l, n, true, row); };
         break;
     case DocTable::BuyersTins:
         // A walk of the device's list that ends on its "F".
-        w.label = tr("Reading Buyer's Data");
+        w.label = MainWindowTexts::tr("Reading Buyer's Data");
         w.variant12Returns = true;
         w.suspend = false;
         w.count = fixed(std::numeric_limits<int>::max());
         w.first = 0;
         w.addsRow = false;
         w.progressOffset = 1;
-        w.progressText = [](int step) { return tr("Reading Buyer's Data") + QStringLiteral("... ") + QString::number(step + 1); };
+        w.progressText = [](int step) {
+            return MainWindowTexts::tr("Reading Buyer's Data") + QStringLiteral("... ") + QString::number(step + 1);
+        };
         w.ends = [this](quint16 r) {
             if (stops(StopSet::A, r)) {
                 m_host.showCommError(r == ResultUserBreak);
@@ -521,7 +522,7 @@ quint16 TableDrivers::readArticles(bool byRange, const QString *barcode, bool ex
     m_host.emptyTable(DocTable::Articles);
     RowTable *table = m_codecs.table(DocTable::Articles);
     ReadRun run(table);
-    const QString label = tr("Reading PLU Codes");
+    const QString label = MainWindowTexts::tr("Reading PLU Codes");
     m_host.startProgress(label, 0);
     const QDateTime start = QDateTime::currentDateTime();
     QByteArray data;
@@ -613,7 +614,7 @@ quint16 TableDrivers::readCurrencies(bool byRange, const QString *search, bool e
                 run.stoppedOn(result);
                 break;
             }
-            m_host.setProgress(cur - 1, counterLabel(tr("Currencies"), cur - b + 1, count));
+            m_host.setProgress(cur - 1, counterLabel(MainWindowTexts::tr("Currencies"), cur - b + 1, count));
         }
     } else {
         for (int i = 0; i < max; ++i) {
@@ -624,7 +625,7 @@ quint16 TableDrivers::readCurrencies(bool byRange, const QString *search, bool e
             }
             if (search && exact && table->rowCount() > 0)
                 break;
-            m_host.setProgress(i, tr("Reading Currencies") + QStringLiteral("... ") + QString::number(i));
+            m_host.setProgress(i, MainWindowTexts::tr("Reading Currencies") + QStringLiteral("... ") + QString::number(i));
             if (canceled())
                 break;
         }
@@ -828,7 +829,7 @@ quint16 TableDrivers::programTableRows(DocTable t)
 {
     RowCodecs &k = m_codecs;
     const doc::TableSpec &facts = doc::tableSpec(t);
-    const QString label = facts.programLabel ? tr(facts.programLabel) : programming(facts.summaryWord);
+    const QString label = facts.programLabel ? MainWindowTexts::tr(facts.programLabel) : programming(facts.summaryWord);
     switch (t) {
     case DocTable::Params:
         return programRows(t, label, 0, -1, false, [&k](WSerial &l, int row) { return progParamsRow(k, l, row); });
@@ -874,7 +875,7 @@ quint16 TableDrivers::progArticles(bool byRange)
         return ResultApplication;
     int first = 0, end = 0;
     rowRange(DocTable::Articles, byRange, RangeField::ArticleBegin, RangeField::ArticleEnd, &first, &end);
-    const QString label = tr("Programming PLU Codes");
+    const QString label = MainWindowTexts::tr("Programming PLU Codes");
     if (first >= end) {
         // Nothing to send; the port is still opened and closed as for any run.
         RunLink link(m_host);
@@ -902,7 +903,7 @@ quint16 TableDrivers::progCurrencies(bool byRange)
         RunLink link(m_host);
         return link.get() ? quint16(ResultOk) : quint16(ResultLinkFailure);
     }
-    return programRows(DocTable::Currencies, tr("Programming Currencies"), first, end, true,
+    return programRows(DocTable::Currencies, MainWindowTexts::tr("Programming Currencies"), first, end, true,
                        [this](WSerial &l, int row) { return progCurrenciesRow(m_codecs, l, row, true); });
 }
 
@@ -954,7 +955,7 @@ quint16 TableDrivers::progPayments()
     WSerial &l = *link.get();
     RowTable *table = m_codecs.table(DocTable::Payments);
     const int count = table->rowCount();
-    const QString label = tr("Programming Payments");
+    const QString label = MainWindowTexts::tr("Programming Payments");
     m_host.startProgress(label, count);
     const bool session = c.turkmenRe();
     quint16 result = ResultOk;
@@ -1020,7 +1021,7 @@ quint16 TableDrivers::progLines()
         if (result == 0)
             result = openSession(l, data, abandons);
     }
-    m_host.startProgress(tr("Programming Lines"), count);
+    m_host.startProgress(MainWindowTexts::tr("Programming Lines"), count);
     int sent = 0;
     if (result != 0) {
         markSessionRows(DocTable::Lines, 0, 1, l, result);

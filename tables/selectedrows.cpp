@@ -4,6 +4,7 @@
 #include "tables/drivers.h"
 
 #include "catalogue/ecrfirmpars.h"
+#include "catalogue/windowcontext.h"
 #include "link/wserial.h"
 #include "tables/articlecodecs.h"
 #include "tables/buyercodecs.h"
@@ -24,11 +25,6 @@
 namespace tbl {
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
 
 // The row's number: column 0 as a signed decimal, 0 when it is none.
 int rowNumber(const RowTable &t, int row)
@@ -58,7 +54,7 @@ quint16 TableDrivers::walkSelected(DocTable t, bool programming, const RowCodec 
     RunLink link(m_host);
     if (!link.get())
         return ResultLinkFailure;
-    m_host.startProgress(programming ? tr("Programming..") : tr("Reading.."), 0);
+    m_host.startProgress(programming ? MainWindowTexts::tr("Programming..") : MainWindowTexts::tr("Reading.."), 0);
     // readSel looks at column 0, progSel at the last column.
     const int tested = programming ? -1 : 0;
     if (!programming)

@@ -23,7 +23,10 @@ constexpr quint16 noAnswer = 212;
 constexpr quint16 nak = 216;
 constexpr int unsetChecksumKind = 3;
 
-QString tr(const char *text) { return QCoreApplication::translate("SettingsDialog", text); }
+// Looked up under the connection settings dialog's context, which shows them.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SettingsDialog)
+};
 
 bool answered(quint16 result) { return result == 0 || result == deviceError; }
 
@@ -82,7 +85,7 @@ int countryLanguage(int country)
 
 bool validSlot(int slot) { return slot >= 1 && slot <= deviceSlots.size(); }
 
-QString fiscalText(bool fiscalized) { return fiscalized ? tr("Fiscalized") : tr("Not Fiscalized"); }
+QString fiscalText(bool fiscalized) { return fiscalized ? Texts::tr("Fiscalized") : Texts::tr("Not Fiscalized"); }
 
 } // namespace
 
@@ -126,10 +129,10 @@ QString infoRowName(int row, int country)
     if (row < 0 || row >= InfoRow::Count)
         return QString();
     if (row == InfoRow::TaxNumber && country == countryCode(Country::Georgia))
-        return tr("Reg Number");
+        return Texts::tr("Reg Number");
     if (row == InfoRow::TaxNumber && country == countryCode(Country::Kenya))
-        return tr("PIN of Supplier");
-    return tr(names[row]);
+        return Texts::tr("PIN of Supplier");
+    return Texts::tr(names[row]);
 }
 
 QStringList baudItems()
@@ -289,7 +292,7 @@ QString ConnectionSession::showTitle(const QString &ownTitle)
     const bool ok = identifyAtShow();
     return applicationName + QStringLiteral(" - ")
            + (ok ? ownTitle
-                 : tr("Choose 'Communication Port' and 'Baud Rate', then press 'Read from device' button"));
+                 : Texts::tr("Choose 'Communication Port' and 'Baud Rate', then press 'Read from device' button"));
 }
 
 bool ConnectionSession::takeModelChoice()
@@ -297,7 +300,7 @@ bool ConnectionSession::takeModelChoice()
     view.statusText.clear();
     const QString model = view.modelItems.value(view.modelItem);
     if (model.isEmpty()) {
-        view.statusText = tr("Please, select model (device name).");
+        view.statusText = Texts::tr("Please, select model (device name).");
         if (openModelList)
             openModelList();
         return false;
@@ -392,7 +395,7 @@ bool ConnectionSession::connectAndIdentify(bool atShow, const QString &givenName
                 }
     }
     if (portName.isEmpty()) {
-        view.statusText = tr("Please, select COM port.");
+        view.statusText = Texts::tr("Please, select COM port.");
         if (openPortList)
             openPortList();
         view.buttonsEnabled = true;
@@ -412,7 +415,7 @@ bool ConnectionSession::connectAndIdentify(bool atShow, const QString &givenName
     detectedChecksumKind = kind;
     view.countryItem = countryComboIndex(view.countryItems, firstSlotCountry());
 
-    view.statusText = tr("Connecting to") + QLatin1Char(' ') + portName;
+    view.statusText = Texts::tr("Connecting to") + QLatin1Char(' ') + portName;
     view.progress = 0;
     view.enabled = false;
     update();
@@ -420,7 +423,7 @@ bool ConnectionSession::connectAndIdentify(bool atShow, const QString &givenName
     int outcome = 0;
     const bool listed = !scanStopped && scanner && scanner->find(portName);
     if (!listed) {
-        view.statusText = tr("Selected COM port (%1) is not active/not be opened.").arg(portName);
+        view.statusText = Texts::tr("Selected COM port (%1) is not active/not be opened.").arg(portName);
     } else {
         WSerial link(kind, nullptr, statusSink());
         link.setDevice(deviceContext());
@@ -496,7 +499,7 @@ void ConnectionSession::successDisplay(const QString &modelName, const QString &
     if (currentCountry >= 0 && slotItem)
         slotItem(currentDeviceSlot, true, false);
     view.connectedLamp = true;
-    view.statusText = tr("Connected to") + QLatin1Char(' ') + port;
+    view.statusText = Texts::tr("Connected to") + QLatin1Char(' ') + port;
 }
 
 void ConnectionSession::failureDisplay(int outcome)
@@ -505,13 +508,13 @@ void ConnectionSession::failureDisplay(int outcome)
     view.modelLamp = false;
     clearDeviceInfo();
     if (outcome == noAnswer) {
-        view.statusText = tr("Not responding");
+        view.statusText = Texts::tr("Not responding");
     } else if (outcome == nak) {
-        view.statusText = tr("The device not accept sent data from PC (NAK)");
-    } else if (view.statusText.contains(tr("Connecting to"))) {
+        view.statusText = Texts::tr("The device not accept sent data from PC (NAK)");
+    } else if (view.statusText.contains(Texts::tr("Connecting to"))) {
         const QString firm = currentFirm >= 0 && currentFirm < firmCount ? firmEntry(currentFirm).fullName
                                                                           : QString();
-        view.statusText = tr("Unrecognized model for %1 %2").arg(firm, countryName(currentCountry));
+        view.statusText = Texts::tr("Unrecognized model for %1 %2").arg(firm, countryName(currentCountry));
     }
 }
 
@@ -533,7 +536,7 @@ void ConnectionSession::showLimits()
     info[InfoRow::Articles].value = QString::number(limits.artcscnt);
     info[InfoRow::Operators].value = QString::number(limits.operscnt);
     info[InfoRow::Taxes].value = QString::number(limits.taxescnt);
-    info[InfoRow::FirstTaxEditable].value = limits.firsttaxedit ? tr("Yes") : tr("No");
+    info[InfoRow::FirstTaxEditable].value = limits.firsttaxedit ? Texts::tr("Yes") : Texts::tr("No");
     info[InfoRow::FirstNonEditableTax].value = limits.firstnonedittax;
     info[InfoRow::Payments].value = QString::number(limits.paymscnt);
     info[InfoRow::LogoWidth].value = QString::number(limits.grlogo_w);
@@ -582,10 +585,10 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
     bool ok = true;
     const auto receipts = [&] {
         if (link->fiscalReceiptOpen()) {
-            if (askReceipt && askReceipt(tr("Previous Fiscal Bon is not closed."), tr("Void Bon")))
+            if (askReceipt && askReceipt(Texts::tr("Previous Fiscal Bon is not closed."), Texts::tr("Void Bon")))
                 link->transact(130, QByteArray(), false, true);
         } else if (link->nonFiscalReceiptOpen()) {
-            if (askReceipt && askReceipt(tr("Previous Non Fiscal Bon is not closed."), tr("Close Bon")))
+            if (askReceipt && askReceipt(Texts::tr("Previous Non Fiscal Bon is not closed."), Texts::tr("Close Bon")))
                 link->transact(39, QByteArray(), false, true);
         }
         return ok;
@@ -606,7 +609,7 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
         if (!answered(sizeResult)) {
             ok = false;
             if (sizeResult == commError && logPortErrors) {
-                prompts()->critical(applicationName, tr("Error reading from device."));
+                prompts()->critical(applicationName, Texts::tr("Error reading from device."));
                 return false;
             }
             return receipts();
@@ -666,7 +669,7 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
         // Warned, not refused: the caller keeps the device identified.
         countryMismatch = true;
         prompts()->critical(applicationName,
-                            tr("Device country is different from\nspecified country in the application."));
+                            Texts::tr("Device country is different from\nspecified country in the application."));
         return false;
     }
     return receipts();

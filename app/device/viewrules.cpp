@@ -2,17 +2,12 @@
 
 #include "catalogue/countryrules.h"
 #include "catalogue/ecrfirmpars.h"
+#include "catalogue/windowcontext.h"
 
 #include <QCoreApplication>
 #include <algorithm>
 
 using doc::DocTable;
-
-namespace {
-
-QString trMain(const char *text) { return QCoreApplication::translate("MainWindow", text); }
-
-} // namespace
 
 // ---- Device slot buttons ----
 
@@ -470,7 +465,7 @@ QString addedTaxRowName(const DeviceContext &in, int row)
     if (in.isCountry(Country::Kenya) && row > 2)
         return label;
     const bool commission = in.isCountry(Country::Romania) && in.traits.wq40;
-    return trMain(commission ? "Commission Tax" : "Tax Group") + QLatin1Char(' ') + label;
+    return MainWindowTexts::tr(commission ? "Commission Tax" : "Tax Group") + QLatin1Char(' ') + label;
 }
 
 // ---- Widths and cell editors ----
@@ -737,10 +732,11 @@ std::optional<QString> linesToolTip(const DeviceContext &in)
     if (!in.isCountry(Country::Bulgaria) || !in.traits.euroFirmware)
         return std::nullopt;
     const QChar nl = QLatin1Char('\n');
-    return trMain("Keep in mind, that entered text for the 'Footer'") + nl
-           + trMain("will be printed, surrounded by '# ' ' #'") + nl + trMain("For example") + QLatin1Char(':') + nl
-           + trMain("       Welcome again!       ") + nl + trMain("will be printed:") + nl + QStringLiteral("# ")
-           + trMain("       Welcome again!       ") + QStringLiteral(" #");
+    return MainWindowTexts::tr("Keep in mind, that entered text for the 'Footer'") + nl
+           + MainWindowTexts::tr("will be printed, surrounded by '# ' ' #'") + nl + MainWindowTexts::tr("For example")
+           + QLatin1Char(':') + nl + MainWindowTexts::tr("       Welcome again!       ") + nl
+           + MainWindowTexts::tr("will be printed:") + nl + QStringLiteral("# ")
+           + MainWindowTexts::tr("       Welcome again!       ") + QStringLiteral(" #");
 }
 
 QStringList taxLetters(const DeviceContext &in)

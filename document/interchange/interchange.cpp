@@ -1,4 +1,6 @@
 #include "document/interchange/interchange.h"
+
+#include "catalogue/windowcontext.h"
 #include "document/textrows.h"
 
 #include <QCoreApplication>
@@ -13,13 +15,11 @@ namespace doc {
 namespace {
 
 const InterchangeShape shapes[] = {
-    {DocTable::Articles, 23, "LEDVAR_PLUS", "PLU codes Table is empty.", 0, 23},
+    {DocTable::Articles, 23, "LEDVAR_PLUS", QT_TRANSLATE_NOOP("MainWindow", "PLU codes Table is empty."), 0, 23},
     {DocTable::BuyersTins, 7, "LEDVAR_BUYERS",
-     "Clients Table is empty.", 0, 7},
-    {DocTable::GprsParameters, 3, "LEDVAR_COMMUNICATION_PARAMETERS", "Communication Parameters Table is empty.", 200, 3},
+     QT_TRANSLATE_NOOP("MainWindow", "Clients Table is empty."), 0, 7},
+    {DocTable::GprsParameters, 3, "LEDVAR_COMMUNICATION_PARAMETERS", QT_TRANSLATE_NOOP("MainWindow", "Communication Parameters Table is empty."), 200, 3},
 };
-
-QString tr(const char* s) { return QCoreApplication::translate("MainWindow", s); }
 
 class Utf8Codec : public DocTextCodec {
 public:
@@ -87,7 +87,7 @@ void appendAttr(QString& out, const QString& name, QStringView value)
     out += QLatin1Char('"');
 }
 
-QString openFailed(const QString& f) { return tr("Failed to open file %1 for writing.").arg(f); }
+QString openFailed(const QString& f) { return MainWindowTexts::tr("Failed to open file %1 for writing.").arg(f); }
 
 // Article columns that an import must not fill: the device key and the status.
 bool importable(Interchange k, int column)
@@ -331,8 +331,8 @@ ExportResult writeXml(Interchange k, const QString& fileName, const QStringList&
             const int bad = firstNonXmlChar(text);
             if (bad >= 0) {
                 // Written raw it would make the whole file unreadable; no file is written.
-                res.error = tr("Row %1, column %2 (%3) holds the character U+%4, which an XML file cannot "
-                               "carry. Nothing was exported.")
+                res.error = MainWindowTexts::tr("Row %1, column %2 (%3) holds the character U+%4, which an XML file "
+                                                "cannot carry. Nothing was exported.")
                                 .arg(r + 1)
                                 .arg(j + 1)
                                 .arg(captions.value(j))
@@ -432,7 +432,7 @@ ImportResult importXml(Interchange k, const QString& fileName, const ArticleCapt
     ImportResult res;
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly)) {
-        res.error = tr("Failed to open file %1 for reading.").arg(fileName);
+        res.error = MainWindowTexts::tr("Failed to open file %1 for reading.").arg(fileName);
         return res;
     }
     QXmlStreamReader x(&f);
@@ -449,7 +449,7 @@ ImportResult importXml(Interchange k, const QString& fileName, const ArticleCapt
             ++depth;
             if (depth == 1) {
                 if (x.name() != QLatin1String("Table")) {
-                    res.error = tr("The file %1 is not a table file.").arg(fileName);
+                    res.error = MainWindowTexts::tr("The file %1 is not a table file.").arg(fileName);
                     return res;
                 }
                 rootSeen = true;
@@ -500,7 +500,7 @@ ImportResult importXml(Interchange k, const QString& fileName, const ArticleCapt
         }
     }
     if (x.hasError() || !rootSeen) {
-        res.error = tr("The file %1 is not well-formed XML (line %2): %3")
+        res.error = MainWindowTexts::tr("The file %1 is not well-formed XML (line %2): %3")
                         .arg(fileName)
                         .arg(x.lineNumber())
                         .arg(x.errorString());
@@ -518,7 +518,7 @@ ImportResult importCsv(Interchange k, const QString& fileName, const DocTextCode
     ImportResult res;
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly)) {
-        res.error = tr("Failed to open file %1 for reading.").arg(fileName);
+        res.error = MainWindowTexts::tr("Failed to open file %1 for reading.").arg(fileName);
         return res;
     }
     const QString text = decodeCsv(f.readAll(), codec);
@@ -541,13 +541,13 @@ ImportResult importCsv(Interchange k, const QString& fileName, const DocTextCode
         map[0] = 0;
     }
     if (empty && !reader.atEnd() && !reader.onlyBlankLeft())
-        res.warning = tr("Import stopped at line %1: the line is empty.").arg(1);
+        res.warning = MainWindowTexts::tr("Import stopped at line %1: the line is empty.").arg(1);
     while (!empty && !reader.atEnd()) {
         const int line = reader.line();
         const QStringList fields = unescape(reader.next(empty), s.fields);
         if (empty) {
             if (!reader.onlyBlankLeft())
-                res.warning = tr("Import stopped at line %1: the line is empty.").arg(line);
+                res.warning = MainWindowTexts::tr("Import stopped at line %1: the line is empty.").arg(line);
             break;
         }
         if (progress && !progress(res.rows.size() + 1, 0)) {

@@ -1,5 +1,7 @@
 #include "document/store/docstore.h"
 
+#include "catalogue/windowcontext.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -242,8 +244,6 @@ int* deviceInt(DeviceRecord& d, int i)
     return f[i];
 }
 
-QString tr(const char* s) { return QCoreApplication::translate("MainWindow", s); }
-
 // One short-lived connection per save or open; removed when it goes out of scope.
 class Connection {
 public:
@@ -276,7 +276,7 @@ public:
             return t;
         }
         if (!d.open()) {
-            QString t = tr("Can't Open Database") + QLatin1Char(' ') + file + QStringLiteral(" is not valid.");
+            QString t = MainWindowTexts::tr("Can't Open Database") + QLatin1Char(' ') + file + QStringLiteral(" is not valid.");
             if (d.lastError().isValid())
                 t += QLatin1Char('\n') + d.lastError().text();
             return t;
@@ -534,9 +534,9 @@ bool readableTable(QSqlDatabase& db, const QString& sqlName, const QString& sele
 {
     const Stored form = storedForm(db, sqlName, select);
     if (form == Stored::NotATable)
-        unread << tr("%1: not a table").arg(sqlName);
+        unread << MainWindowTexts::tr("%1: not a table").arg(sqlName);
     else if (form == Stored::OtherColumns)
-        unread << tr("%1: other columns than this program writes (a file of another version)").arg(sqlName);
+        unread << MainWindowTexts::tr("%1: other columns than this program writes (a file of another version)").arg(sqlName);
     return form == Stored::Readable;
 }
 
@@ -591,7 +591,7 @@ QString saveTable(QSqlDatabase& db, const StoreStatements& s, const RowSource& r
                 return QStringLiteral("dbSaveBuyersData failed:%1'%2''%3%4")
                     .arg(QStringLiteral("\n"), insert.sql(), QStringLiteral("\n"), insert.error());
             return saver + QStringLiteral(" : INSERT INTO failed %1.").arg(insert.error()) + QLatin1Char('\n')
-                   + tr("Row %1").arg(r + 1);
+                   + MainWindowTexts::tr("Row %1").arg(r + 1);
         }
     }
     return QString();
@@ -648,7 +648,7 @@ SaveResult saveSources(const QString& fileName, const std::optional<DeviceRecord
     QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName()
                         + QStringLiteral(".XXXXXX"));
     if (!temp.open()) {
-        res.error = tr("Can't Open Database") + QLatin1Char(' ') + fileName + QStringLiteral(" is not valid.")
+        res.error = MainWindowTexts::tr("Can't Open Database") + QLatin1Char(' ') + fileName + QStringLiteral(" is not valid.")
                     + QLatin1Char('\n') + temp.errorString();
         return res;
     }
@@ -656,21 +656,21 @@ SaveResult saveSources(const QString& fileName, const std::optional<DeviceRecord
         // Start from the old file so that tables of tabs not shown now survive.
         QFile old(fileName);
         if (!old.open(QIODevice::ReadOnly)) {
-            res.error = tr("Can't Open Database") + QLatin1Char(' ') + fileName
+            res.error = MainWindowTexts::tr("Can't Open Database") + QLatin1Char(' ') + fileName
                         + QStringLiteral(" is not valid.") + QLatin1Char('\n') + old.errorString();
             return res;
         }
         while (!old.atEnd()) {
             const QByteArray chunk = old.read(1 << 20);
             if (chunk.isEmpty() || temp.write(chunk) != chunk.size()) {
-                res.error = tr("Can't Open Database") + QLatin1Char(' ') + fileName
+                res.error = MainWindowTexts::tr("Can't Open Database") + QLatin1Char(' ') + fileName
                             + QStringLiteral(" is not valid.") + QLatin1Char('\n') + temp.errorString();
                 return res;
             }
         }
     }
     if (!temp.flush()) {
-        res.error = tr("Can't Open Database") + QLatin1Char(' ') + fileName + QStringLiteral(" is not valid.");
+        res.error = MainWindowTexts::tr("Can't Open Database") + QLatin1Char(' ') + fileName + QStringLiteral(" is not valid.");
         return res;
     }
     const QString tempName = temp.fileName();
@@ -681,7 +681,7 @@ SaveResult saveSources(const QString& fileName, const std::optional<DeviceRecord
             return res;
         QSqlDatabase db = conn.db();
         if (!db.transaction()) {
-            res.error = tr("Can't Open Database") + QLatin1Char(' ') + fileName + QStringLiteral(" is not valid.")
+            res.error = MainWindowTexts::tr("Can't Open Database") + QLatin1Char(' ') + fileName + QStringLiteral(" is not valid.")
                         + QLatin1Char('\n') + db.lastError().text();
             return res;
         }
@@ -701,7 +701,7 @@ SaveResult saveSources(const QString& fileName, const std::optional<DeviceRecord
                 return fail(e);
         }
         if (progress && !progress(++step, total))
-            return fail(tr("Saving cancelled; the file was not changed."));
+            return fail(MainWindowTexts::tr("Saving cancelled; the file was not changed."));
         for (DocTable t : workOrder) {
             if (!tables[tableIndex(t)])
                 continue;
@@ -709,12 +709,12 @@ SaveResult saveSources(const QString& fileName, const std::optional<DeviceRecord
             if (!e.isEmpty())
                 return fail(e);
             if (progress && !progress(++step, total))
-                return fail(tr("Saving cancelled; the file was not changed."));
+                return fail(MainWindowTexts::tr("Saving cancelled; the file was not changed."));
         }
         if (!db.commit()) {
             const QString e = db.lastError().text();
             db.rollback();
-            res.error = tr("Saving Document") + QStringLiteral(": ") + fileName + QLatin1Char('\n') + e;
+            res.error = MainWindowTexts::tr("Saving Document") + QStringLiteral(": ") + fileName + QLatin1Char('\n') + e;
             res.warnings.clear();
             return res;
         }
@@ -726,7 +726,7 @@ SaveResult saveSources(const QString& fileName, const std::optional<DeviceRecord
         QFile::setPermissions(tempName, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                                             | QFileDevice::ReadOther);
     if (!replaceFile(tempName, target.absoluteFilePath())) {
-        res.error = tr("Saving Document") + QStringLiteral(": ") + fileName + QLatin1Char('\n')
+        res.error = MainWindowTexts::tr("Saving Document") + QStringLiteral(": ") + fileName + QLatin1Char('\n')
                     + QString::fromLocal8Bit(std::strerror(errno));
         return res;
     }
@@ -760,7 +760,7 @@ LoadResult openDocument(const QString& fileName, const LoadOptions& o)
     LoadResult res;
     if (!QFileInfo::exists(fileName)) {
         // Opening read-only never creates a file; say so in the Part's words.
-        res.error = tr("Can't Open Database") + QLatin1Char(' ') + fileName + QStringLiteral(" is not valid.");
+        res.error = MainWindowTexts::tr("Can't Open Database") + QLatin1Char(' ') + fileName + QStringLiteral(" is not valid.");
         return res;
     }
     Connection conn(fileName, true);
@@ -770,7 +770,7 @@ LoadResult openDocument(const QString& fileName, const LoadOptions& o)
     QSqlDatabase db = conn.db();
     QSqlQuery probe(db);
     if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        res.error = tr("Can't Open Database") + QLatin1Char(' ') + fileName + QStringLiteral(" is not valid.")
+        res.error = MainWindowTexts::tr("Can't Open Database") + QLatin1Char(' ') + fileName + QStringLiteral(" is not valid.")
                     + QLatin1Char('\n') + probe.lastError().text();
         return res;
     }

@@ -4,6 +4,7 @@
 #include "catalogue/countries.h"
 #include "catalogue/country.h"
 #include "catalogue/ecrfirmpars.h"
+#include "fiscalmemory/fmio/fmreadextexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -51,17 +52,12 @@ QString withSlashes(QString name)
     return name.replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FmReadExDialog", text);
-}
-
 QString openFailure(const QString &path, int error)
 {
-    QString text = tr("Failed to open file %1 for writing").arg(path) + QStringLiteral(":\n")
+    QString text = FmReadExTexts::tr("Failed to open file %1 for writing").arg(path) + QStringLiteral(":\n")
                    + QString::number(error);
     if (error == EIO)
-        text += QStringLiteral("\n\n") + tr("Try to select a different folder") + QLatin1Char('.');
+        text += QStringLiteral("\n\n") + FmReadExTexts::tr("Try to select a different folder") + QLatin1Char('.');
     return text;
 }
 }
@@ -123,7 +119,7 @@ FmDumpFile readFmDump(const QString &path)
         return out;
     }
     if (file.size() > kLargestDump) {
-        out.error = tr("The file is larger than a fiscal memory.");
+        out.error = FmReadExTexts::tr("The file is larger than a fiscal memory.");
         return out;
     }
     out.opened = true;
@@ -207,7 +203,8 @@ FmSaveResult saveFmReport(const QString &path, const QList<FmTextRow> &rows, int
     if (failed || file.write(chunk) != chunk.size() || !file.commit()) {
         out.result = 211;
         out.errorNumber = errno;
-        out.errorText = tr("Saving FM data from device failed.") + QStringLiteral("\n") + file.errorString();
+        out.errorText =
+            FmReadExTexts::tr("Saving FM data from device failed.") + QStringLiteral("\n") + file.errorString();
         file.cancelWriting();
     }
     return out;

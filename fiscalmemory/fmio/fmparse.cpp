@@ -2,6 +2,7 @@
 
 #include "fiscalmemory/fmcountry.h"
 #include "fiscalmemory/fmhelper.h"
+#include "fiscalmemory/fmio/fmreadextexts.h"
 #include "fiscalmemory/fmparsers.h"
 #include "fiscalmemory/pl/fmhelper_pl.h"
 
@@ -10,11 +11,6 @@
 #include <limits>
 
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FmReadExDialog", text);
-}
-
 bool unsignedNumber(const QString &text, int *out)
 {
     bool ok = false;
@@ -30,7 +26,7 @@ bool unsignedNumber(const QString &text, int *out)
 FmPolishCheck fmPolishCriteria(const FmPolishChoice &choice, FmCriteriaRoad road, const QDateTime &now)
 {
     FmPolishCheck check;
-    const QString required = tr("Please, enter data in required fields.");
+    const QString required = FmReadExTexts::tr("Please, enter data in required fields.");
     FmPolishCriteria &c = check.criteria;
     c.shortReport = choice.shortReport;
     switch (choice.kind) {
@@ -50,7 +46,7 @@ FmPolishCheck fmPolishCriteria(const FmPolishChoice &choice, FmCriteriaRoad road
         } else if (road == FmCriteriaRoad::Device) {
             const QDate m = choice.month.date(), today = now.date();
             if (!(m.year() < today.year() || (m.year() == today.year() && m.month() < today.month())))
-                check.refusal = tr("You can make a report only for a previous month!");
+                check.refusal = FmReadExTexts::tr("You can make a report only for a previous month!");
         }
         c.from = choice.month;
         break;

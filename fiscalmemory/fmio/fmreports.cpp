@@ -25,10 +25,10 @@ enum : int {
 enum : quint16 { ResultInput = 206 };
 constexpr int kRomania = 9;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FmReportsDialog", text);
-}
+// Looked up under the reports window's context, which shows them.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(FmReportsDialog)
+};
 
 QByteArray ddMMyy(const QDate &d)
 {
@@ -258,9 +258,9 @@ QString fmReportResultText(quint16 result, bool xml, int country)
         const QString kind = xml ? QStringLiteral("XML ")
                              : country == kRomania ? QStringLiteral("MF ")
                                                    : QStringLiteral("TXT ");
-        return kind + tr("is read successfully.");
+        return kind + Texts::tr("is read successfully.");
     }
     if (result == 201)
-        return tr("Reading FM from device stopped.");
-    return xml ? tr("Creating XML failed.") : tr("Reading FM from device failed.");
+        return Texts::tr("Reading FM from device stopped.");
+    return xml ? Texts::tr("Creating XML failed.") : Texts::tr("Reading FM from device failed.");
 }

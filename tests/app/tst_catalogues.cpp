@@ -6,18 +6,17 @@
 #include "app/device/settingsdialog.h"
 #include "catalogue/countrydialog.h"
 #include "app/shellstate.h"
+#include "cataloguemessages.h"
 #include "catalogue/modelcatalogue.h"
 #include "fiscalmemory/ui/fmrepdatesform.h"
 #include "link/devstatusdialog.h"
 #include "link/linkstate.h"
 
 #include <QDir>
-#include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
-#include <QXmlStreamReader>
 
 #include <functional>
 
@@ -36,26 +35,6 @@ public:
     bool isEmpty() const override { return false; }
     mutable QSet<QString> lookups;
 };
-
-// "context|source" of every message of a catalogue.
-QSet<QString> catalogueMessages(const QString &path)
-{
-    QSet<QString> messages;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return messages;
-    QXmlStreamReader xml(&file);
-    QString context;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("name"))
-            context = xml.readElementText();
-        else if (xml.name() == QLatin1String("source"))
-            messages.insert(context + QLatin1Char('|') + xml.readElementText());
-    }
-    return messages;
-}
 
 } // namespace
 

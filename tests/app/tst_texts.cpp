@@ -1,0 +1,129 @@
+// The texts that widget-free code looks up for a window, against catalogues:
+// one that lupdate makes from the sources at build time and the nine that
+// ship. A text is translated only when the catalogue holds it under the
+// context the program looks it up in, which is what a translator relies on.
+#include "app/device/connection.h"
+#include "catalogue/countryrules.h"
+#include "document/interchange/interchange.h"
+#include "fiscalmemory/fmio/fmparse.h"
+#include "link/statusbits.h"
+#include "settings/settingsexchange.h"
+#include "tables/drivers.h"
+#include "cataloguemessages.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+#include <functional>
+
+namespace {
+
+constexpr char mark[] = "[t] ";
+
+// Every message of a catalogue, translated as its source behind the mark.
+class MarkingCatalogue : public QTranslator
+{
+public:
+    bool read(const QString &path)
+    {
+        messages = catalogueMessages(path);
+        return !messages.isEmpty();
+    }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        const QString text = QString::fromUtf8(source);
+        return messages.contains(QString::fromLatin1(context) + QLatin1Char('|') + text)
+                   ? QLatin1String(mark) + text
+                   : QString();
+    }
+    bool isEmpty() const override { return messages.isEmpty(); }
+
+private:
+    QSet<QString> messages;
+};
+
+QStringList cataloguePaths()
+{
+    QStringList paths{QStringLiteral(LEDVAR_LUPDATED_CATALOGUE)};
+    const QDir shipped(QStringLiteral(LEDVAR_TRANSLATIONS_DIR));
+    for (const QString &name : shipped.entryList({QStringLiteral("*.ts")}))
+        paths << shipped.filePath(name);
+    return paths;
+}
+
+QVector<tbl::TableProgress> cancelledRead()
+{
+    return {{doc::DocTable::Articles, tbl::TableDone::Partly}};
+}
+
+} // namespace
+
+class TestTexts : public QObject
+{
+    Q_OBJECT
+private slots:
+    void helpersFindTheirTexts_data();
+    void helpersFindTheirTexts();
+};
+
+void TestTexts::helpersFindTheirTexts_data()
+{
+    QTest::addColumn<std::function<QString()>>("shown");
+    QTest::addColumn<QString>("expected"); // with "@" where a translated text stands
+
+    QTest::newRow("catalogue: language name") << std::function<QString()>([] { return languageName(1); })
+                                              << QStringLiteral("@Bulgarian");
+    QTest::newRow("link: status flag caption")
+        << std::function<QString()>([] { return statusFlagCaption(0, 0, 6, nullptr); })
+        << QStringLiteral("@Syntax Error");
+    QTest::newRow("tables: cancelled read summary")
+        << std::function<QString()>([] { return tbl::cancelSummary(false, cancelledRead()); })
+        << QStringLiteral("@Read All was cancelled:\n@PLU codes - @partly done");
+    QTest::newRow("document: file not found") << std::function<QString()>([] {
+        return doc::importXml(doc::Interchange::Articles, QStringLiteral("/nonexistent/plu.xml")).error;
+    }) << QStringLiteral("@Failed to open file /nonexistent/plu.xml for reading.");
+    QTest::newRow("fiscal memory: criteria missing") << std::function<QString()>([] {
+        FmPolishChoice choice;
+        choice.kind = FmPolishKind::Date;
+        return fmPolishCriteria(choice, FmCriteriaRoad::Device, QDateTime()).refusal;
+    }) << QStringLiteral("@Please, enter data in required fields.");
+    for (const char *context : {"GprsSettingsDialog", "GeoLocationDialog", "BarcodeScannerSettingsDialog",
+                                "DialogTextFields"}) {
+        QTest::addRow("settings: read first, %s", context)
+            << std::function<QString()>([context] { return settings::readFirstText(context, QString()); })
+            << QStringLiteral("@Please, read first: @button '@Get'.");
+    }
+    QTest::newRow("settings: too long") << std::function<QString()>([] {
+        return settings::tooLongText("GprsSettingsDialog", QStringLiteral("APN"));
+    }) << QStringLiteral("@APN: the value is too long for one command (at most %1 bytes)");
+    QTest::newRow("app: connection info row") << std::function<QString()>([] {
+        return infoRowName(InfoRow::TaxNumber, countryCode(Country::Georgia));
+    }) << QStringLiteral("@Reg Number");
+}
+
+void TestTexts::helpersFindTheirTexts()
+{
+    QFETCH(std::function<QString()>, shown);
+    QFETCH(QString, expected);
+    expected.replace(QLatin1Char('@'), QLatin1String(mark));
+    if (expected.contains(QLatin1String("%1")))
+        expected = expected.arg(settings::maxCommandData);
+
+    // Untranslated, the program's own texts.
+    QString english = expected;
+    QCOMPARE(shown(), english.remove(QLatin1String(mark)));
+
+    for (const QString &path : cataloguePaths()) {
+        MarkingCatalogue catalogue;
+        QVERIFY2(catalogue.read(path), qPrintable(path));
+        QCoreApplication::installTranslator(&catalogue);
+        const QString text = shown();
+        QCoreApplication::removeTranslator(&catalogue);
+        QVERIFY2(text == expected, qPrintable(path + QStringLiteral(": ") + text));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestTexts)
+#include "tst_texts.moc"
