@@ -255,11 +255,15 @@ private slots:
         d.show();
         click(&d, "btnOK");
         rig.requests();
-        // A WiFi password that no frame can carry: a clear error naming it.
+        // A new APN and a WiFi password that no frame can carry: a clear error
+        // naming the password, and not one frame sent, so the device keeps
+        // its APN too.
+        type(&d, "editGprsAPN", "apn.typed");
         type(&d, "edit_WiFI_Password", QString(230, QLatin1Char('w')));
         click(&d, "btnWrite");
-        QCOMPARE(statusOf(&d), QStringLiteral("WiFi Password: the value is too long for one command (at most 219 bytes)"));
-        QVERIFY(!rig.requests().contains("188:P54," + QString(230, QLatin1Char('w'))));
+        QCOMPARE(statusOf(&d), QStringLiteral("WiFi Password: the value is too long for one command (at most 215 bytes)"));
+        QVERIFY(rig.port.device.receivedFrames().isEmpty());
+        QCOMPARE(rig.params->commParam(8), QByteArray("internet.operator"));
 
         SettingsRig bg(6, 0);
         QVERIFY(bg.start(false));
@@ -500,7 +504,7 @@ private slots:
 
         type(&d, "editUrlLink", QString(215, QLatin1Char('x')));
         click(&d, "btnWrite");
-        QCOMPARE(statusOf(&d), QStringLiteral("URL: the value is too long for one command (at most 219 bytes)"));
+        QCOMPARE(statusOf(&d), QStringLiteral("URL: the value is too long for one command (at most 214 bytes)"));
         QVERIFY(rig.requests().isEmpty());
         QCOMPARE(rig.params->text(200), url);
     }
