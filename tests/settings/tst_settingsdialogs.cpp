@@ -222,6 +222,25 @@ private slots:
         QCOMPARE(rig.params->commParam(11), QByteArray("pass,word 1"));
     }
 
+    // Enter in a field runs no button: Get would read over what was typed.
+    void gprsEnterKeepsWhatWasTyped()
+    {
+        SettingsRig rig(11, 4);
+        QVERIFY(rig.start(false));
+        GprsSettingsDialog d(hostOf(rig));
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        click(&d, "btnOK");
+        rig.requests();
+        type(&d, "editServerIP", "10.0.0.9");
+        QTest::keyClick(child<QLineEdit>(&d, "editServerIP"), Qt::Key_Return);
+        QVERIFY(d.isVisible());
+        QVERIFY(rig.requests().isEmpty());
+        QCOMPARE(child<QLineEdit>(&d, "editServerIP")->text(), QStringLiteral("10.0.0.9"));
+        click(&d, "btnWrite");
+        QVERIFY(rig.requests().contains("188:P3,10.0.0.9"));
+    }
+
     // A read that fails part way leaves the rest unread; Set writes what was
     // read and stops at its first failure, naming the field.
     void gprsFailuresNameTheirField()
