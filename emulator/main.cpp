@@ -39,6 +39,23 @@ bool intOption(const QCommandLineParser &parser, const QString &name, int low, i
     return true;
 }
 
+// The feature word of the device information, in hexadecimal as the device
+// sends it: 0009 is a battery and a GPRS modem.
+bool featureOption(const QCommandLineParser &parser, int &value)
+{
+    const QString name = QStringLiteral("features");
+    if (!parser.isSet(name))
+        return true;
+    bool ok = false;
+    const uint parsed = parser.value(name).toUInt(&ok, 16);
+    if (!ok || parsed > 0xFFFF) {
+        std::fprintf(stderr, "ledvar-emulator: --features must be a hexadecimal word from 0 to FFFF\n");
+        return false;
+    }
+    value = int(parsed);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -60,6 +77,10 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("country"),
                       QStringLiteral("Report country <id> in the identification (default: the row's)."),
                       QStringLiteral("id")});
+    parser.addOption({QStringLiteral("features"),
+                      QStringLiteral("Report feature word <hex> in the device information (default: 0001, a "
+                                     "battery; 0009 adds a GPRS modem, 0081 WiFi)."),
+                      QStringLiteral("hex")});
     parser.addOption({QStringLiteral("baud"), QStringLiteral("Pace the line at <rate> baud (0: unpaced)."),
                       QStringLiteral("rate"), QStringLiteral("0")});
     parser.addOption({QStringLiteral("fm-image"),
@@ -77,7 +98,9 @@ int main(int argc, char *argv[])
     int baud = 0;
     int row = defaultCatalogueRow();
     int country = -1;
-    if (!intOption(parser, QStringLiteral("checksum"), 0, 2, checksum)
+    int features = -1;
+    if (!featureOption(parser, features)
+        || !intOption(parser, QStringLiteral("checksum"), 0, 2, checksum)
         || !intOption(parser, QStringLiteral("country"), 0, 65535, country)
         || !intOption(parser, QStringLiteral("baud"), 0, 4000000, baud)
         || !intOption(parser, QStringLiteral("row"), 0, int(modelCatalogue().size()) - 1, row))
@@ -115,9 +138,12 @@ int main(int argc, char *argv[])
     installReportHandlers(emulator, reports);
     const auto settings = installSettingsHandlers(emulator, params, items);
     // The model's tables stay; only what the identification reports changes.
-    if (country >= 0) {
+    if (country >= 0 || features >= 0) {
         EmulatorIdentity identity = emulator.identity();
-        identity.country = country;
+        if (country >= 0)
+            identity.country = country;
+        if (features >= 0)
+            identity.featureWord = features;
         emulator.setIdentity(identity);
     }
     const auto fiscalMemory = std::make_shared<EmulatedFiscalMemory>();

@@ -217,7 +217,15 @@ Outcome writeCommSettings(WSerial &link, const DeviceContext &c, const CommLayou
                           const CommValues &values)
 {
     Outcome o;
-    QString failed;
+    // Every request is made and checked before the first is sent: a value
+    // that no frame can carry refuses the whole set, so the device never
+    // keeps half of it.
+    struct Request
+    {
+        QString caption;
+        QByteArray data;
+    };
+    QList<Request> requests;
     for (int n : layout.writes) {
         const FieldValue v = values.value(n);
         if (!v.known)
@@ -226,11 +234,15 @@ Outcome writeCommSettings(WSerial &link, const DeviceContext &c, const CommLayou
         // The value exactly as it stands: commas, blanks and all.
         const QByteArray data = writeRequest(n, c.encode(v.text));
         if (data.size() > maxCommandData) {
-            refuse(o, resultInput, caption, tooLongText(context, caption));
+            refuse(o, resultInput, caption, tooLongText(context, caption, valueRoom(n)));
             return o;
         }
-        if (send(link, o, commParamCommand, data) != 0) {
-            failed = caption;
+        requests.append({caption, data});
+    }
+    QString failed;
+    for (const Request &r : requests) {
+        if (send(link, o, commParamCommand, r.data) != 0) {
+            failed = r.caption;
             break;
         }
     }

@@ -79,11 +79,16 @@ QString readFirstText(const char *context, const QString &getCaption)
         + QCoreApplication::translate(context, "button") + QStringLiteral(" '") + button + QStringLiteral("'.");
 }
 
-QString tooLongText(const char *context, const QString &field)
+int valueRoom(int number)
+{
+    return maxCommandData - int(writeRequest(number, QByteArray()).size());
+}
+
+QString tooLongText(const char *context, const QString &field, int room)
 {
     return QCoreApplication::translate(context, "%1: the value is too long for one command (at most %2 bytes)")
         .arg(field)
-        .arg(maxCommandData);
+        .arg(room);
 }
 
 } // namespace settings

@@ -81,7 +81,9 @@ void refuse(Outcome &outcome, quint16 result, const QString &field, const QStrin
 // "Please, read first: button 'Get'." in the dialog's context; without a
 // caption the button's own, "Get".
 QString readFirstText(const char *context, const QString &getCaption);
-// A value that no frame can carry.
-QString tooLongText(const char *context, const QString &field);
+// The most bytes the value of parameter `number` takes in one "P" request.
+int valueRoom(int number);
+// A value that no frame can carry, with the room its field has.
+QString tooLongText(const char *context, const QString &field, int room);
 
 } // namespace settings

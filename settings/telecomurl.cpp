@@ -34,7 +34,7 @@ Outcome writeTelecomUrl(WSerial &link, const DeviceContext &c, const FieldValue 
     }
     const QByteArray data = writeRequest(telecomUrlParameter, c.encode(url.text));
     if (data.size() > maxCommandData) {
-        refuse(o, resultInput, field, tooLongText(context, field));
+        refuse(o, resultInput, field, tooLongText(context, field, valueRoom(telecomUrlParameter)));
         return o;
     }
     send(link, o, textParamCommand, data);

@@ -12,13 +12,19 @@
 #include "catalogue/countrydialog.h"
 #include "emulator/fiscalmemory/fmemulator.h"
 #include "emulator/fiscalmemory/fmsampleimage.h"
+#include "emulator/settings/settingsdevice.h"
+#include "emulator/tables/itemtables.h"
+#include "emulator/tables/paramtables.h"
 #include "fiscalmemory/fmio/fmresultmodel.h"
 #include "fiscalmemory/ui/fmreadexdialog.h"
+#include "settings/gprssettingsdialog.h"
 #include "forms/mainwindowform.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -462,6 +468,83 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QVERIFY(f.device->requestCount(0xA0) > 4);
         QVERIFY(logText().contains(QStringLiteral("160 fiscal memory")));
+    }
+
+    // Options > GPRS Settings is there for a device whose information
+    // reports a modem (GPRS or WiFi), not for one with a battery alone; the
+    // dialog reads the device and writes back what the user typed.
+    void gprsSettingsFromTheMenu_data()
+    {
+        QTest::addColumn<int>("features");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("battery alone") << 0x0001 << false;
+        QTest::newRow("GPRS modem") << 0x0009 << true;
+        QTest::newRow("WiFi") << 0x0081 << true;
+    }
+    void gprsSettingsFromTheMenu()
+    {
+        QFETCH(int, features);
+        QFETCH(bool, enabled);
+        DeviceFixture f;
+        const int row = defaultCatalogueRow();
+        QVERIFY(f.startDevice(row));
+        EmulatorIdentity id = f.device->identity();
+        id.featureWord = features;
+        f.device->setIdentity(id);
+        const EmulatedTableLayout layout = EmulatedTableLayout::fromModel(modelCatalogue().at(row));
+        const auto params = installParamTables(*f.device, layout);
+        const auto items = installItemTables(*f.device, {layout, 0, id.firmwareName.toUpper(), false});
+        installSettingsHandlers(*f.device, params, items);
+
+        auto gprsDialog = [] {
+            auto *dialog = modal<GprsSettingsDialog>();
+            return dialog && dialog->isVisible() ? dialog : nullptr;
+        };
+        auto field = [gprsDialog](const char *name) { return gprsDialog()->findChild<QLineEdit *>(name); };
+        auto button = [gprsDialog](const char *name) { return gprsDialog()->findChild<QPushButton *>(name); };
+        auto status = [gprsDialog] { return gprsDialog()->findChild<QLabel *>("labelStatus")->text(); };
+        User user;
+        user.then(QStringLiteral("the start dialog, connected"),
+                  [] { return startDialog() && startDialog()->session.identified; },
+                  [] { click(startDialog()->btnOK); });
+        user.then(QStringLiteral("the main window"), [] { return shownWindow() && !QApplication::activeModalWidget(); },
+                  [enabled] {
+                      Ui_MainWindow *ui = shownWindow()->form();
+                      QVERIFY(ui->menuOther->actions().contains(ui->actionGprs_Settings));
+                      QCOMPARE(ui->actionGprs_Settings->text(), QStringLiteral("GPRS Settings"));
+                      QCOMPARE(ui->actionGprs_Settings->isEnabled(), enabled);
+                      if (enabled)
+                          ui->actionGprs_Settings->trigger();
+                  });
+        if (enabled) {
+            user.then(QStringLiteral("the GPRS Settings dialog"), [gprsDialog] { return gprsDialog() != nullptr; },
+                      [gprsDialog, button] {
+                          QCOMPARE(gprsDialog()->windowTitle(), QStringLiteral("GPRS Settings"));
+                          click(button("btnOK"));
+                      });
+            user.then(QStringLiteral("the APN read"),
+                      [gprsDialog, field] { return !gprsDialog()->exchanging() && !field("editGprsAPN")->text().isEmpty(); },
+                      [field, button, status] {
+                          QCOMPARE(field("editGprsAPN")->text(), QStringLiteral("internet.operator"));
+                          QCOMPARE(status(), QStringLiteral(" OK"));
+                          QLineEdit *apn = field("editGprsAPN");
+                          apn->selectAll();
+                          QTest::keyClicks(apn, QStringLiteral("apn.shop"));
+                          click(button("btnWrite"));
+                      });
+            user.then(QStringLiteral("the APN written"),
+                      [gprsDialog, params] {
+                          return !gprsDialog()->exchanging() && params->commParam(8) == "apn.shop";
+                      },
+                      [button, status] {
+                          QCOMPARE(status(), QStringLiteral(" OK"));
+                          click(button("btnCancel"));
+                      });
+        }
+        workThenQuit(user);
+        const QString wrong = user.runThrough();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QCOMPARE(f.device->requestCount(188), enabled ? 2 : 0);
     }
 
     void startWithoutAnyPort()

@@ -229,25 +229,49 @@ private slots:
         QCOMPARE(o.text.endsWith("Check if service jumper is put and device is in 'Service' mode."), hint);
     }
 
+    // The room of a value is the frame's less "P<n>,"; one byte more refuses
+    // the whole set before anything is sent, wherever the field stands in
+    // the write order: the device keeps every value it had.
+    void valueTooLongForOneCommand_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("room");
+        QTest::newRow("APN, sent first") << 8 << "GPRS APN" << 216;
+        QTest::newRow("server IP, in the middle") << 3 << "Server IP" << 216;
+        QTest::newRow("WiFi password, sent last") << 54 << "WiFi Password" << 215;
+    }
     void valueTooLongForOneCommand()
     {
+        QFETCH(int, number);
+        QFETCH(QString, caption);
+        QFETCH(int, room);
         SettingsRig rig(14, 12);
         QVERIFY(rig.start());
         const CommLayout layout = commLayout(rig.context());
         CommValues values;
         readCommSettings(*rig.link, rig.context(), layout, &values);
         rig.requests();
-        // "P54," and 215 characters fill a frame; one more does not fit.
-        values[54].setTyped(QString(215, QLatin1Char('w')));
-        QCOMPARE(writeCommSettings(*rig.link, rig.context(), layout, values).result, quint16(0));
-        QCOMPARE(rig.params->commParam(54), QByteArray(215, 'w'));
-        rig.requests();
-        values[54].setTyped(QString(216, QLatin1Char('w')));
+        const QByteArray apn = rig.params->commParam(8);
+        const QByteArray ssid = rig.params->commParam(53);
+        values[8].setTyped(QStringLiteral("apn.typed"));
+        values[53].setTyped(QStringLiteral("ssid typed"));
+        values[number].setTyped(QString(room + 1, QLatin1Char('w')));
         const Outcome o = writeCommSettings(*rig.link, rig.context(), layout, values);
         QCOMPARE(o.result, quint16(206));
-        QCOMPARE(o.field, QStringLiteral("WiFi Password"));
-        QCOMPARE(o.text, QStringLiteral("WiFi Password: the value is too long for one command (at most 219 bytes)"));
-        QCOMPARE(rig.requests().size(), 7);   // everything before it
+        QCOMPARE(o.field, caption);
+        QCOMPARE(o.text, caption + QStringLiteral(": the value is too long for one command (at most %1 bytes)").arg(room));
+        QCOMPARE(o.sent, 0);
+        QCOMPARE(rig.requests(), QStringList());
+        QCOMPARE(rig.params->commParam(8), apn);
+        QCOMPARE(rig.params->commParam(53), ssid);
+
+        // A value that fills its room to the byte goes out whole, with the rest.
+        values[number].setTyped(QString(room, QLatin1Char('w')));
+        QCOMPARE(writeCommSettings(*rig.link, rig.context(), layout, values).result, quint16(0));
+        QCOMPARE(rig.requests().size(), layout.writes.size());
+        QCOMPARE(rig.params->commParam(number), QByteArray(room, 'w'));
+        QCOMPARE(rig.params->commParam(53), QByteArray("ssid typed"));
     }
 
     void eurVolumeOutsideRangeIsNotWritten_data()
@@ -329,7 +353,7 @@ private slots:
         url.setTyped(QString(215, QLatin1Char('u')));
         const Outcome o = writeTelecomUrl(*rig.link, rig.context(), url);
         QCOMPARE(o.result, quint16(206));
-        QCOMPARE(o.text, QStringLiteral("URL: the value is too long for one command (at most 219 bytes)"));
+        QCOMPARE(o.text, QStringLiteral("URL: the value is too long for one command (at most 214 bytes)"));
         QVERIFY(rig.requests().isEmpty());
     }
 

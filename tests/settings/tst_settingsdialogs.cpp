@@ -222,6 +222,25 @@ private slots:
         QCOMPARE(rig.params->commParam(11), QByteArray("pass,word 1"));
     }
 
+    // Enter in a field runs no button: Get would read over what was typed.
+    void gprsEnterKeepsWhatWasTyped()
+    {
+        SettingsRig rig(11, 4);
+        QVERIFY(rig.start(false));
+        GprsSettingsDialog d(hostOf(rig));
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        click(&d, "btnOK");
+        rig.requests();
+        type(&d, "editServerIP", "10.0.0.9");
+        QTest::keyClick(child<QLineEdit>(&d, "editServerIP"), Qt::Key_Return);
+        QVERIFY(d.isVisible());
+        QVERIFY(rig.requests().isEmpty());
+        QCOMPARE(child<QLineEdit>(&d, "editServerIP")->text(), QStringLiteral("10.0.0.9"));
+        click(&d, "btnWrite");
+        QVERIFY(rig.requests().contains("188:P3,10.0.0.9"));
+    }
+
     // A read that fails part way leaves the rest unread; Set writes what was
     // read and stops at its first failure, naming the field.
     void gprsFailuresNameTheirField()
@@ -255,11 +274,15 @@ private slots:
         d.show();
         click(&d, "btnOK");
         rig.requests();
-        // A WiFi password that no frame can carry: a clear error naming it.
+        // A new APN and a WiFi password that no frame can carry: a clear error
+        // naming the password, and not one frame sent, so the device keeps
+        // its APN too.
+        type(&d, "editGprsAPN", "apn.typed");
         type(&d, "edit_WiFI_Password", QString(230, QLatin1Char('w')));
         click(&d, "btnWrite");
-        QCOMPARE(statusOf(&d), QStringLiteral("WiFi Password: the value is too long for one command (at most 219 bytes)"));
-        QVERIFY(!rig.requests().contains("188:P54," + QString(230, QLatin1Char('w'))));
+        QCOMPARE(statusOf(&d), QStringLiteral("WiFi Password: the value is too long for one command (at most 215 bytes)"));
+        QVERIFY(rig.port.device.receivedFrames().isEmpty());
+        QCOMPARE(rig.params->commParam(8), QByteArray("internet.operator"));
 
         SettingsRig bg(6, 0);
         QVERIFY(bg.start(false));
@@ -500,7 +523,7 @@ private slots:
 
         type(&d, "editUrlLink", QString(215, QLatin1Char('x')));
         click(&d, "btnWrite");
-        QCOMPARE(statusOf(&d), QStringLiteral("URL: the value is too long for one command (at most 219 bytes)"));
+        QCOMPARE(statusOf(&d), QStringLiteral("URL: the value is too long for one command (at most 214 bytes)"));
         QVERIFY(rig.requests().isEmpty());
         QCOMPARE(rig.params->text(200), url);
     }
