@@ -96,8 +96,8 @@ void TestTexts::helpersFindTheirTexts_data()
             << QStringLiteral("@Please, read first: @button '@Get'.");
     }
     QTest::newRow("settings: too long") << std::function<QString()>([] {
-        return settings::tooLongText("GprsSettingsDialog", QStringLiteral("APN"));
-    }) << QStringLiteral("@APN: the value is too long for one command (at most %1 bytes)");
+        return settings::tooLongText("GprsSettingsDialog", QStringLiteral("APN"), 215);
+    }) << QStringLiteral("@APN: the value is too long for one command (at most 215 bytes)");
     QTest::newRow("app: connection info row") << std::function<QString()>([] {
         return infoRowName(InfoRow::TaxNumber, countryCode(Country::Georgia));
     }) << QStringLiteral("@Reg Number");
