@@ -17,6 +17,8 @@
 #include <QVariant>
 
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 class QLabel;
 class QProgressBar;
@@ -139,3 +141,14 @@ private:
     DeviceOutcome m_last;
     int m_synTotal = 0;
 };
+
+// Opens a device dialog as the main window does: made on the host (and the
+// dialog's own arguments), modal over the host's window, gone once it
+// closes. Returns how it closed (QDialog::Accepted or Rejected).
+template <class Dialog, class... Args>
+int runDeviceDialog(const DialogHost &host, Args &&...args)
+{
+    static_assert(std::is_base_of_v<DeviceDialog, Dialog>, "runDeviceDialog opens device dialogs");
+    Dialog dialog(host, std::forward<Args>(args)...);
+    return dialog.exec();
+}

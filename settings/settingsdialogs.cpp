@@ -9,44 +9,34 @@
 
 namespace settings {
 
-namespace {
-template <class Dialog>
-void run(const DialogHost &host)
-{
-    Dialog dialog(host);
-    dialog.exec();
-}
-} // namespace
-
 void runGprsSettings(const DialogHost &host)
 {
-    run<GprsSettingsDialog>(host);
+    runDeviceDialog<GprsSettingsDialog>(host);
 }
 
 void runPeripheralSettings(const DialogHost &host)
 {
-    run<BarcodeScannerSettingsDialog>(host);
+    runDeviceDialog<BarcodeScannerSettingsDialog>(host);
 }
 
 void runGsmData(const DialogHost &host)
 {
-    run<GsmDialog>(host);
+    runDeviceDialog<GsmDialog>(host);
 }
 
 void runTelecomUrl(const DialogHost &host)
 {
-    run<DialogTextFields>(host);
+    runDeviceDialog<DialogTextFields>(host);
 }
 
 void runGeolocation(const DialogHost &host)
 {
-    run<GeoLocationDialog>(host);
+    runDeviceDialog<GeoLocationDialog>(host);
 }
 
 bool runCatalogueSettings(const DialogHost &host, NctParams *nct, ProxySettings *proxy)
 {
-    ServerProxySettingsDialog dialog(host, nct, proxy);
-    return dialog.exec() == QDialog::Accepted;
+    return runDeviceDialog<ServerProxySettingsDialog>(host, nct, proxy) == QDialog::Accepted;
 }
 
 } // namespace settings

@@ -19,14 +19,23 @@ bool EmulatedPort::start(QString *error, const QString &name)
     return device.start(root.filePath(name), error);
 }
 
-QStringList EmulatedPort::takeRequests(int checksumKind)
+QList<SentRequest> EmulatedPort::sentRequests(bool take, int checksumKind)
 {
-    QStringList out;
+    QList<SentRequest> out;
     for (const QByteArray &frame : device.receivedFrames()) {
         const RequestScan s = scanRequest(frame, checksumKind);
         if (s.outcome == RequestScan::Good)
-            out << QString::number(s.command) + QLatin1Char(':') + QString::fromLatin1(s.data);
+            out.append({s.command, s.data});
     }
-    device.clearLog();
+    if (take)
+        device.clearLog();
+    return out;
+}
+
+QStringList EmulatedPort::takeRequests(int checksumKind)
+{
+    QStringList out;
+    for (const SentRequest &r : sentRequests(true, checksumKind))
+        out << QString::number(r.command) + QLatin1Char(':') + QString::fromLatin1(r.data);
     return out;
 }

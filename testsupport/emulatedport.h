@@ -5,9 +5,19 @@
 
 #include "emulator/emulator.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
+// One well-formed request the device got.
+struct SentRequest
+{
+    int command = 0;
+    QByteArray data;
+    bool operator==(const SentRequest &o) const { return command == o.command && data == o.data; }
+};
 
 class EmulatedPort
 {
@@ -21,7 +31,10 @@ public:
     // Serves the device as the port `name`; false, with the reason, when the
     // pseudo-terminal cannot be made.
     bool start(QString *error, const QString &name = QStringLiteral("ttyUSB0"));
-    // "command:data" of each well-formed request since the last call, in order.
+    // The well-formed requests since the log was last emptied, in order;
+    // take empties it.
+    QList<SentRequest> sentRequests(bool take = true, int checksumKind = 0);
+    // "command:data" of each, taken.
     QStringList takeRequests(int checksumKind = 0);
 
     QTemporaryDir root;

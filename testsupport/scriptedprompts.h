@@ -6,8 +6,10 @@
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
+#include <QUrl>
 
 #include <functional>
+#include <optional>
 
 struct ScriptedPrompts : Prompts
 {
@@ -34,12 +36,17 @@ struct ScriptedPrompts : Prompts
         choosers.append(request);
         return chosenPaths.isEmpty() ? QString() : chosenPaths.takeFirst();
     }
+    bool openUrl(const QUrl &url) override
+    {
+        opened.append(url);
+        return true;
+    }
     bool password(QString *text) override
     {
         ++passwordsAsked;
-        if (typedPassword.isNull())
+        if (!typedPassword)
             return false;
-        *text = typedPassword;
+        *text = *typedPassword;
         return true;
     }
     void showStatus(const DeviceContext &, const QByteArray &status, bool, QWidget *) override
@@ -52,7 +59,8 @@ struct ScriptedPrompts : Prompts
     QList<QByteArray> statusShown;   // the status dialogs opened, by their bytes
     QStringList chosenPaths;         // what the choosers answer, in turn; used up: cancelled
     QList<ChooserRequest> choosers;  // what every chooser asked
-    QString typedPassword;           // what the user types at every password prompt; null: cancelled
+    QList<QUrl> opened;              // what the desktop was asked to open
+    std::optional<QString> typedPassword;   // what the user types at every password prompt; none: cancelled
     int passwordsAsked = 0;
     Button answer = No;
     // Runs while an information box is up (what the user could do meanwhile).

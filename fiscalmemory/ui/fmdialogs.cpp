@@ -5,12 +5,10 @@
 
 void runFmReadDialog(const DialogHost &host)
 {
-    FmReadExDialog dialog(host);
-    dialog.exec();
+    runDeviceDialog<FmReadExDialog>(host);
 }
 
 void runFmReportsDialog(const DialogHost &host)
 {
-    FmReportsDialog dialog(host);
-    dialog.exec();
+    runDeviceDialog<FmReportsDialog>(host);
 }

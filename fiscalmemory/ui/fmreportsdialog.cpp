@@ -307,15 +307,18 @@ void FmReportsDialog::on_btnOK_clicked()
     m_lastRun = run;
     if (!outcome.opened)
         return;
-    if (cancelled) {
+    if (cancelled)
         labelStatus->setText(QStringLiteral("Canceled"));
+    else if (shaRefused && run.result == 0)
+        labelStatus->clear();
+    // The status line ends with what became of the run, as the status label
+    // tells it, never with the "Please, wait..." of a run that was refused.
+    labelTitle->setText(labelStatus->text().trimmed());
+    if (cancelled)
         return;
-    }
     if (run.passwordRefused)
         critical(tr("Wrong Password."));
     if (shaRefused) {
-        if (run.result == 0)
-            labelStatus->clear();
         critical(tr("The ") + QLatin1Char('\'') + radioSHA->text() + QStringLiteral("' ") + tr("option works only if")
                  + QStringLiteral(" '") + radioNumber->text() + QStringLiteral("'' ") + tr("criteria is selected")
                  + QLatin1Char('.'));

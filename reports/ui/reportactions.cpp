@@ -13,34 +13,25 @@
 
 namespace rep {
 
-namespace {
-template <class Dialog>
-void run(const DialogHost &host)
-{
-    Dialog dialog(host);
-    dialog.exec();
-}
-} // namespace
-
 void runReportDialog(ReportDialogKind kind, const DialogHost &host)
 {
     switch (kind) {
-    case ReportDialogKind::Daily: return run<DailyRepDialog>(host);
-    case ReportDialogKind::Periodic: return run<PeriodicRepDialog>(host);
-    case ReportDialogKind::Articles: return run<ArticlesRepDialog>(host);
-    case ReportDialogKind::Operators: return run<OpersRepDialog>(host);
-    case ReportDialogKind::Departments: return run<DeptsRepDialog>(host);
-    case ReportDialogKind::DayInfo: return run<DayInfoDialog>(host);
-    case ReportDialogKind::ReceiptsByCustomer: return run<ClenDialog>(host);
+    case ReportDialogKind::Daily: runDeviceDialog<DailyRepDialog>(host); break;
+    case ReportDialogKind::Periodic: runDeviceDialog<PeriodicRepDialog>(host); break;
+    case ReportDialogKind::Articles: runDeviceDialog<ArticlesRepDialog>(host); break;
+    case ReportDialogKind::Operators: runDeviceDialog<OpersRepDialog>(host); break;
+    case ReportDialogKind::Departments: runDeviceDialog<DeptsRepDialog>(host); break;
+    case ReportDialogKind::DayInfo: runDeviceDialog<DayInfoDialog>(host); break;
+    case ReportDialogKind::ReceiptsByCustomer: runDeviceDialog<ClenDialog>(host); break;
     }
 }
 
 void runPrintoutDialog(Printout printout, const DialogHost &host)
 {
     const PrintoutEntry e = printoutEntry(printout);
-    PrintDiagInfoDialog dialog(host, e.command, QString::fromLatin1(e.data),
-                               QCoreApplication::translate("MainWindow", e.title), QString::fromLatin1(e.button));
-    dialog.exec();
+    runDeviceDialog<PrintDiagInfoDialog>(host, e.command, QString::fromLatin1(e.data),
+                                         QCoreApplication::translate("MainWindow", e.title),
+                                         QString::fromLatin1(e.button));
 }
 
 } // namespace rep

@@ -2,37 +2,27 @@
 // A device of one country and model for the report tests: its catalogue row,
 // our emulated device with its reports on a pty, and the real link open on it.
 
+#include "catalogue/devicecontext.h"
 #include "catalogue/ecrfirmpars.h"
-#include "emulator/deviceframe.h"
 #include "emulator/reports/reportemulator.h"
 #include "emulator/tables/itemtables.h"
 #include "link/linkfeedback.h"
-#include "link/linkstate.h"
-#include "link/wserial.h"
-#include "catalogue/devicecontext.h"
-#include "testsupport/emulatedport.h"
-#include "testsupport/fastlink.h"
-#include "testsupport/scriptedprompts.h"
+#include "testsupport/devicefixture.h"
 
 #include <QtTest>
 
 #include <memory>
 
-namespace fixture {
-
-struct Request
-{
-    int command;
-    QByteArray data;
-    bool operator==(const Request &o) const { return command == o.command && data == o.data; }
-};
-
-inline char *toString(const Request &r)
+inline char *toString(const SentRequest &r)
 {
     return QTest::toString(QByteArray::number(r.command) + " \"" + r.data + '"');
 }
 
-class ReportDevice
+namespace fixture {
+
+using Request = SentRequest;
+
+class ReportDevice : public DeviceFixture
 {
 public:
     explicit ReportDevice(int country, int modelType = 0, int variant = 0)
@@ -45,29 +35,12 @@ public:
         model.ident.devcountry = QByteArray::number(country);
         model.setModelName(QStringLiteral("QR-FP55"));
     }
-    ~ReportDevice()
-    {
-        if (link)
-            link->closePort();
-        link.reset();
-        setPrompts(nullptr);
-    }
 
     // The emulated device on a pty and the link open on it.
     bool connect()
     {
-        setLinkTimings(fastLinkTimings());
-        resetLinkState();
-        setPrompts(&prompts);
-        QString error;
-        if (!port.start(&error)) {
-            qWarning() << error;
-            return false;
-        }
-        port.device.setStatus(QByteArray::fromHex("808080808080"));
         installReportHandlers(port.device, reports);
-        link = std::make_unique<WSerial>(0);
-        return link->openPort(QStringLiteral("ttyUSB0"), 11, false);
+        return start(true);
     }
 
     // The device's payments (151), in the layout of this country.
@@ -89,24 +62,11 @@ public:
     }
 
     // The requests the device got since the last call.
-    QList<Request> requests()
-    {
-        QList<Request> out;
-        for (const QByteArray &frame : port.device.receivedFrames()) {
-            const RequestScan s = scanRequest(frame, 0);
-            if (s.outcome == RequestScan::Good)
-                out.append({s.command, s.data});
-        }
-        port.device.clearLog();
-        return out;
-    }
+    QList<Request> requests() { return port.sentRequests(); }
 
     CEcrFirmPars model;
-    ScriptedPrompts prompts;
-    EmulatedPort port;
     std::shared_ptr<EmulatedReports> reports = std::make_shared<EmulatedReports>();
     std::shared_ptr<ItemTables> items;
-    std::unique_ptr<WSerial> link;
 };
 
 // The report lines a text sink was shown, and a stop after a number of them.

@@ -1,26 +1,34 @@
 #pragma once
 // A device of one country and model with its settings: our emulated device on
 // a pty, with the tables and the settings handlers installed, and the real
-// link open on it; the requests it got, as the frame log shows them.
+// link open on it; the requests it got, as the frame log shows them. The
+// tests answer the prompts themselves, so that rigs may live side by side.
 
 #include "catalogue/ecrfirmpars.h"
-#include "emulator/deviceframe.h"
 #include "emulator/settings/settingsdevice.h"
 #include "emulator/tables/itemtables.h"
 #include "emulator/tables/paramtables.h"
-#include "link/linkstate.h"
-#include "link/wserial.h"
 #include "tables/rowcodec.h"
-#include "testsupport/emulatedport.h"
-#include "testsupport/fastlink.h"
+#include "testsupport/devicefixture.h"
 
 #include <QtTest>
 
 #include <memory>
 
-struct SettingsRig
+// The first answer may be slow on a busy machine (CI runs the tests side by
+// side): a resend would put a request twice into the frame log. select
+// returns at once when bytes come.
+inline LinkTimings settingsRigTimings()
+{
+    LinkTimings timings = fastLinkTimings();
+    timings.selectWaitMs = 250;
+    return timings;
+}
+
+struct SettingsRig : DeviceFixture
 {
     explicit SettingsRig(int country, int modelType = 0, int variant = 0, const QByteArray &firmver = QByteArray())
+        : DeviceFixture(settingsRigTimings(), NoPrompts)
     {
         model.country = country;
         model.modelType = modelType;
@@ -28,23 +36,11 @@ struct SettingsRig
         model.ident.firmver = firmver;
         model.ownErrorTexts = true;
     }
-    ~SettingsRig()
-    {
-        if (link)
-            link->closePort();
-    }
 
     // openLink: the rig's own link opened on the device; a dialog's tests
     // leave the port to the dialog.
     bool start(bool openLink = true)
     {
-        // The first answer may be slow on a busy machine (CI runs the tests
-        // side by side): a resend would put a request twice into the frame
-        // log. select returns at once when bytes come.
-        LinkTimings timings = fastLinkTimings();
-        timings.selectWaitMs = 250;
-        setLinkTimings(timings);
-        resetLinkState();
         EmulatedTableLayout layout;
         layout.country = model.country;
         layout.modelType = model.modelType;
@@ -52,16 +48,7 @@ struct SettingsRig
         params = installParamTables(port.device, layout);
         items = installItemTables(port.device, {layout, 0, model.ident.firmver.toUpper(), false});
         device = installSettingsHandlers(port.device, params, items);
-        QString error;
-        if (!port.start(&error)) {
-            qWarning() << error;
-            return false;
-        }
-        port.device.setStatus(QByteArray::fromHex("808080808080"));
-        if (!openLink)
-            return true;
-        link = std::make_unique<WSerial>(0);
-        return link->openPort(QStringLiteral("ttyUSB0"), 11, false);
+        return DeviceFixture::start(openLink);
     }
 
     DeviceContext context()
@@ -78,28 +65,11 @@ struct SettingsRig
     {
         DeviceContext c = context();
         c.firstModel = &model;
-        c.port.portName = QStringLiteral("ttyUSB0");
-        c.port.baudIndex = 11;
-        return c;
-    }
-
-    // "command:data" of each request since the last call, in order.
-    QStringList requests()
-    {
-        QStringList out;
-        for (const QByteArray &frame : port.device.receivedFrames()) {
-            const RequestScan s = scanRequest(frame, 0);
-            if (s.outcome == RequestScan::Good)
-                out << QString::number(s.command) + QLatin1Char(':') + QString::fromLatin1(s.data);
-        }
-        port.device.clearLog();
-        return out;
+        return onPort(c);
     }
 
     CEcrFirmPars model;
-    EmulatedPort port;
     std::shared_ptr<ParamTables> params;
     std::shared_ptr<ItemTables> items;
     std::shared_ptr<SettingsDevice> device;
-    std::unique_ptr<WSerial> link;
 };

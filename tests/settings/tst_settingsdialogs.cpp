@@ -16,7 +16,9 @@
 #include "settings/gprssettingsdialog.h"
 #include "settings/gsmdialog.h"
 #include "settings/serverproxysettingsdialog.h"
+#include "settings/settingsdialogs.h"
 #include "testsupport/devicecontexts.h"
+#include "testsupport/dialogfixture.h"
 #include "testsupport/scriptedprompts.h"
 
 #include <QCheckBox>
@@ -610,6 +612,47 @@ private slots:
         click(&d, "btnWrite");
         QVERIFY(rig.requests().isEmpty());
         QCOMPARE(statusOf(&d), QString());
+    }
+
+    // What the main window's settings actions call: the dialog, modal over the window.
+    void windowOpensEachDialog_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("GPRS") << 0 << "GprsSettingsDialog";
+        QTest::newRow("peripherals") << 1 << "BarcodeScannerSettingsDialog";
+        QTest::newRow("GSM") << 2 << "GsmDialog";
+        QTest::newRow("telecom server") << 3 << "DialogTextFields";
+        QTest::newRow("geolocation") << 4 << "GeoLocationDialog";
+        QTest::newRow("catalogue server") << 5 << "ServerProxySettingsDialog";
+    }
+    void windowOpensEachDialog()
+    {
+        QFETCH(int, action);
+        QFETCH(QString, dialog);
+        SettingsRig rig(6, 4);
+        QVERIFY(rig.start(false));
+        QWidget window;
+        DialogHost host = hostOf(rig);
+        host.window = &window;
+        NctParams nct;
+        ProxySettings proxy;
+        bool accepted = true;
+        const ModalShown shown = modalShownBy([&] {
+            switch (action) {
+            case 0: settings::runGprsSettings(host); break;
+            case 1: settings::runPeripheralSettings(host); break;
+            case 2: settings::runGsmData(host); break;
+            case 3: settings::runTelecomUrl(host); break;
+            case 4: settings::runGeolocation(host); break;
+            case 5: accepted = settings::runCatalogueSettings(host, &nct, &proxy); break;
+            }
+        });
+        QCOMPARE(shown.className, dialog);
+        QCOMPARE(shown.parent, &window);
+        if (action == 5)
+            QVERIFY(!accepted);
+        QVERIFY(rig.requests().isEmpty());
     }
 
     void catalogueSettingsEnabling()

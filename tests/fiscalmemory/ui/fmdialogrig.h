@@ -6,49 +6,14 @@
 #include "catalogue/ecrfirmpars.h"
 #include "emulator/fiscalmemory/fmemulator.h"
 #include "fiscalmemory/ui/fmprinter.h"
-#include "link/devicedialog.h"
-#include "link/linkstate.h"
 #include "testsupport/devicecontexts.h"
-#include "testsupport/emulatedport.h"
-#include "testsupport/fastlink.h"
-#include "testsupport/scriptedprompts.h"
+#include "testsupport/dialogfixture.h"
 
-#include <QCoreApplication>
 #include <QPrinter>
-#include <QSettings>
 #include <QTimer>
-#include <QUrl>
-#include <QWidget>
 #include <QtTest>
 
 #include <memory>
-
-struct DialogPrompts : ScriptedPrompts
-{
-    QString choose(const ChooserRequest &request) override
-    {
-        choosers.append(request);
-        return chosen.isEmpty() ? QString() : chosen.takeFirst();
-    }
-    bool openUrl(const QUrl &url) override
-    {
-        opened.append(url);
-        return true;
-    }
-    bool password(QString *text) override
-    {
-        ++passwordAsked;
-        if (typedPassword.isNull())
-            return false;
-        *text = typedPassword;
-        return true;
-    }
-    QStringList chosen;              // the answers of the choosers, in turn; "" cancels
-    QList<ChooserRequest> choosers;
-    QList<QUrl> opened;
-    QString typedPassword;           // null: the prompt is cancelled
-    int passwordAsked = 0;
-};
 
 // The print dialog's part: the job goes to a PDF file, all pages or a range.
 struct PdfTarget : FmPrintTarget
@@ -83,72 +48,48 @@ inline int pdfPageCount(const QString &path)
                + b.count("/Type /Page>"));
 }
 
-struct FmDialogRig
+struct FmDialogRig : DialogFixture
 {
-    EmulatedPort port;
     std::shared_ptr<EmulatedFiscalMemory> memory = std::make_shared<EmulatedFiscalMemory>();
-    DialogPrompts answers;
     PdfTarget pdf;
-    QStringList logged;
-    QWidget mainWindow;
+
+    ~FmDialogRig() override { setFmPrintTarget(nullptr); }
 
     bool start()
     {
-        setLinkTimings(fastLinkTimings());
-        stopRequested = false;
         installFiscalMemoryHandlers(port.device, memory);
-        port.device.setStatus(QByteArray::fromHex("808080808080"));
-        setPrompts(&answers);
         setFmPrintTarget(&pdf);
-        QSettings().clear();
-        QString error;
-        return port.start(&error);
-    }
-    void stop()
-    {
-        setPrompts(nullptr);
-        setFmPrintTarget(nullptr);
-        setLinkTimings(LinkTimings());
-        QSettings().clear();
+        return DialogFixture::start();
     }
 
     // A selected device of the country on the emulated port.
     static DeviceContext deviceOf(int country, CEcrFirmPars model = CEcrFirmPars())
     {
-        DeviceContext c = deviceContext(country, model);
+        DeviceContext c = onPort(deviceContext(country, model));
         c.chosenCountry = country;
-        c.port.portName = QStringLiteral("ttyUSB0");
-        c.port.baudIndex = 11;
         c.port.checksumKind = 0;
         return c;
     }
     // The window the dialogs open over: their settings and default folder come with it.
     DialogHost host(const DeviceContext &device, const QString &folder = QString())
     {
-        DialogHost h;
-        h.window = &mainWindow;
-        h.device = device;
-        h.settingsPrefix = QStringLiteral("Testland");
-        h.folders = QStringList{folder, folder, QString()};
-        h.log = [this](const QString &line) { logged << line; };
-        return h;
+        return DialogFixture::host(device, QStringLiteral("Testland"), QStringList{folder, folder, QString()});
     }
 
     // The data of every request of one command, in order.
-    QList<QByteArray> requests(int command) const
+    QList<QByteArray> requests(int command)
     {
         QList<QByteArray> out;
-        for (const QByteArray &frame : port.device.receivedFrames())
-            if (frame.size() > 4 && quint8(frame.at(3)) == command)
-                out << frame.mid(4, frame.indexOf('\x05') - 4);
+        for (const SentRequest &r : port.sentRequests(false))
+            if (r.command == command)
+                out << r.data;
         return out;
     }
-    QList<int> commands() const
+    QList<int> commands()
     {
         QList<int> out;
-        for (const QByteArray &frame : port.device.receivedFrames())
-            if (frame.size() > 4)
-                out << quint8(frame.at(3));
+        for (const SentRequest &r : port.sentRequests(false))
+            out << r.command;
         return out;
     }
 };

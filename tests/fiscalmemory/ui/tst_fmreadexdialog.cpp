@@ -74,7 +74,6 @@ private slots:
     }
     void cleanup()
     {
-        rig->stop();
         rig.reset();
     }
 
@@ -178,7 +177,7 @@ private slots:
         QCOMPARE(blocks.size(), 4 + written + limit + 1);
         QCOMPARE(dialog.labelTitle->text(), QStringLiteral("FM is read successfully."));
         QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" OK"));
-        QVERIFY(rig->answers.shown.isEmpty());
+        QVERIFY(rig->prompts.shown.isEmpty());
 
         QByteArray read = bytes;
         read.append(QByteArray(written * 32 - bytes.size() + (limit + 1) * 32, '\xFF'));
@@ -216,7 +215,7 @@ private slots:
         QVERIFY(rig->requests(0xA0).size() <= atStop + 1);
         QCOMPARE(dialog.labelTitle->text(), QStringLiteral("Reading FM from device stopped."));
         QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" User break"));
-        QCOMPARE(rig->answers.shown, QStringList{QStringLiteral("Reading FM from device stopped.")});
+        QCOMPARE(rig->prompts.shown, QStringList{QStringLiteral("Reading FM from device stopped.")});
         // The lines read so far, closed by what became of the read.
         QVERIFY(dialog.results()->rowCount() > 2);
         QCOMPARE(dialog.results()->rows().last().record, QStringLiteral("Reading FM from device stopped."));
@@ -247,7 +246,7 @@ private slots:
         QVERIFY(rig->requests(0xA0).size() <= atClose + 1);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QVERIFY(rig->answers.shown.isEmpty());
+        QVERIFY(rig->prompts.shown.isEmpty());
         QCOMPARE(dialog.results()->rowCount(), 0);
         QCOMPARE(QSettings().value(QStringLiteral("Testland/FMx/LastUsedFullReading")).toBool(), true);
     }
@@ -262,7 +261,7 @@ private slots:
             f.write(fmSampleImage(kenya, 4 * 1024 * 1024));
         }
         FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya, modelWith("D1")), out.path()));
-        rig->answers.chosen << dump;
+        rig->prompts.chosenPaths << dump;
         bool busy = false;
         whenever(&dialog, [&] { return dialog.progressBar->maximum() == 1000; },
                  [&] {
@@ -271,7 +270,7 @@ private slots:
                  });
         dialog.on_btnParseFmFromFile_clicked();
         QVERIFY(busy);
-        QCOMPARE(rig->answers.shown, QStringList{QStringLiteral("Parsing of the file stopped.")});
+        QCOMPARE(rig->prompts.shown, QStringList{QStringLiteral("Parsing of the file stopped.")});
         QCOMPARE(dialog.results()->rows().last().record, QStringLiteral("Parsing of the file stopped."));
         QVERIFY(dialog.btnOK->isEnabled());
         QVERIFY(!dialog.btnStop->isEnabled());
@@ -283,7 +282,7 @@ private slots:
         dialog.radioMonth->setChecked(true);
         dialog.dateMonth->setDate(QDate::currentDate());
         dialog.btnOK->click();
-        QCOMPARE(rig->answers.shown, QStringList{QStringLiteral("You can make a report only for a previous month!")});
+        QCOMPARE(rig->prompts.shown, QStringList{QStringLiteral("You can make a report only for a previous month!")});
         QVERIFY(rig->port.device.receivedFrames().isEmpty());
     }
 
@@ -292,7 +291,7 @@ private slots:
         FmReadExDialog dialog(
             rig->host(FmDialogRig::deviceOf(kenya, modelWith("D1")), out.filePath(QStringLiteral("gone"))));
         dialog.btnOK->click();
-        QCOMPARE(rig->answers.shown, QStringList{out.filePath(QStringLiteral("gone")) + QStringLiteral(" not exist.")});
+        QCOMPARE(rig->prompts.shown, QStringList{out.filePath(QStringLiteral("gone")) + QStringLiteral(" not exist.")});
         QVERIFY(rig->port.device.receivedFrames().isEmpty());
     }
 
@@ -305,16 +304,16 @@ private slots:
         FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya, model), QString()));
         dialog.btnOK->click();
         QVERIFY(dialog.results()->rowCount() > 0);
-        rig->answers.chosen << out.path();
+        rig->prompts.chosenPaths << out.path();
         dialog.btnSave->click();
-        QCOMPARE(rig->answers.choosers.last().kind, ChooserRequest::Folder);
+        QCOMPARE(rig->prompts.choosers.last().kind, ChooserRequest::Folder);
         const QStringList files = QDir(out.path()).entryList(QDir::Files);
         QCOMPARE(files.size(), 1);
         QVERIFY2(QRegularExpression(QStringLiteral("^AB\\w*12_\\w*_FM_\\d{8}_\\d{6}\\.TXT$")).match(files.first()).hasMatch(),
                  qPrintable(files.first()));
         const QString path = out.filePath(files.first());
         QCOMPARE(fileBytes(path), fmReportText(dialog.results()->textRows(), 48));
-        QCOMPARE(rig->answers.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+        QCOMPARE(rig->prompts.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
         QCOMPARE(dialog.labelTitle->text(), QStringLiteral("FM is saved successfully."));
         QCOMPARE(dialog.outputFolder(), out.path());
     }
@@ -332,26 +331,26 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("old");
         }
-        rig->answers.answer = Prompts::No;
-        rig->answers.chosen << out.path() << QString();
+        rig->prompts.answer = Prompts::No;
+        rig->prompts.chosenPaths << out.path() << QString();
         dialog.btnSave->click();
-        QCOMPARE(rig->answers.asked.size(), 1);
-        QVERIFY(rig->answers.asked.first().contains(QStringLiteral("already exists.\nDo you want to overwrite it?")));
-        QCOMPARE(rig->answers.defaults.first(), Prompts::Yes);
-        QCOMPARE(rig->answers.choosers.last().kind, ChooserRequest::SaveFile);
+        QCOMPARE(rig->prompts.asked.size(), 1);
+        QVERIFY(rig->prompts.asked.first().contains(QStringLiteral("already exists.\nDo you want to overwrite it?")));
+        QCOMPARE(rig->prompts.defaults.first(), Prompts::Yes);
+        QCOMPARE(rig->prompts.choosers.last().kind, ChooserRequest::SaveFile);
         QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" User break"));
         QCOMPARE(dialog.labelTitle->text(), QStringLiteral("Saving FM from device stopped."));
         for (const QString &name : QDir(out.path()).entryList(QDir::Files))
             QCOMPARE(fileBytes(out.filePath(name)), QByteArray("old"));
-        QVERIFY(rig->answers.opened.isEmpty());
+        QVERIFY(rig->prompts.opened.isEmpty());
     }
 
     void saveWithoutRows()
     {
         FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(kenya, modelWith("D1")), out.path()));
         dialog.btnSave->click();
-        QCOMPARE(rig->answers.shown, QStringList{QStringLiteral("Please, read FM before saving.")});
-        QVERIFY(rig->answers.choosers.isEmpty());
+        QCOMPARE(rig->prompts.shown, QStringList{QStringLiteral("Please, read FM before saving.")});
+        QVERIFY(rig->prompts.choosers.isEmpty());
     }
 
     // Print: the pages the layout gives for the rows, a chosen range alone, the job's name.
@@ -419,10 +418,10 @@ private slots:
         }
         const DeviceContext device = FmDialogRig::deviceOf(kenya, modelWith("D1"));
         FmReadExDialog dialog(rig->host(device, out.path()));
-        rig->answers.chosen << dump;
+        rig->prompts.chosenPaths << dump;
         dialog.on_btnParseFmFromFile_clicked();
-        QCOMPARE(rig->answers.choosers.last().kind, ChooserRequest::OpenFile);
-        QCOMPARE(rig->answers.shown, QStringList{QStringLiteral("FM data was parsed successfully.")});
+        QCOMPARE(rig->prompts.choosers.last().kind, ChooserRequest::OpenFile);
+        QCOMPARE(rig->prompts.shown, QStringList{QStringLiteral("FM data was parsed successfully.")});
         QVERIFY(sameRows(dialog.results()->rows(), rowsOf(device, bytes, 48)));
         QVERIFY(rig->port.device.receivedFrames().isEmpty());
     }
@@ -433,9 +432,9 @@ private slots:
         device.setModel(nullptr);
         FmReadExDialog dialog(rig->host(device, out.path()));
         dialog.on_btnParseFmFromFile_clicked();
-        QCOMPARE(rig->answers.shown,
+        QCOMPARE(rig->prompts.shown,
                  QStringList{QStringLiteral("To perform this action, device must be connected to the PC.")});
-        QVERIFY(rig->answers.choosers.isEmpty());
+        QVERIFY(rig->prompts.choosers.isEmpty());
     }
 };
 

@@ -4,6 +4,7 @@
 #include "fmdialogrig.h"
 
 #include "fiscalmemory/fmio/fmsignedtransfer.h"
+#include "fiscalmemory/ui/fmdialogs.h"
 #include "fiscalmemory/ui/fmreportsdialog.h"
 
 #include <QDir>
@@ -68,7 +69,6 @@ private slots:
     void cleanup()
     {
         setFmTransferTimings(FmTransferTimings());
-        rig->stop();
         rig.reset();
     }
 
@@ -132,6 +132,67 @@ private slots:
         QVERIFY(dialog.btnOK->isEnabled());
     }
 
+    // What the main window's "Read FM" and "FM Report" call: the window,
+    // modal over the main window, and nothing sent until the user acts.
+    void windowOpensEachDialog()
+    {
+        const DialogHost host = hostOf(6);
+        const ModalShown read = modalShownBy([&] { runFmReadDialog(host); });
+        QCOMPARE(read.className, QStringLiteral("FmReadExDialog"));
+        QCOMPARE(read.parent, &rig->window);
+        const ModalShown reports = modalShownBy([&] { runFmReportsDialog(host); });
+        QCOMPARE(reports.className, QStringLiteral("FmReportsDialog"));
+        QCOMPARE(reports.parent, &rig->window);
+        QVERIFY(rig->commands().isEmpty());
+    }
+
+    // After every run the status line tells how it ended, as the status label
+    // does: a report the device refused, printed or read, included.
+    void statusLineTellsTheOutcome_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<QString>("range");
+        QTest::addColumn<bool>("toFile");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("printed") << 6 << "5-7" << false << QString() << " OK" << "";
+        QTest::newRow("read to a file") << 6 << "5-7" << true << QString() << " OK" << "TXT is read successfully.";
+        // The device refuses a range that ends before it begins.
+        QTest::newRow("refused, printed") << 6 << "7-5" << false << QString()
+                                          << " Operation failed: Status [A18080808080]" << "";
+        QTest::newRow("refused, to a file") << 6 << "7-5" << true << QString()
+                                            << " Operation failed: Status [A18080808080]"
+                                            << "Reading FM from device failed.";
+        QTest::newRow("wrong password") << 8 << "5-7" << false << "1234"
+                                        << " Operation failed: Status [A08080C28080]" << "";
+        QTest::newRow("password cancelled") << 8 << "5-7" << false << QString() << "Canceled" << "";
+    }
+    void statusLineTellsTheOutcome()
+    {
+        QFETCH(int, country);
+        QFETCH(QString, range);
+        QFETCH(bool, toFile);
+        QFETCH(QString, password);
+        QFETCH(QString, status);
+        QFETCH(QString, result);
+        rig->memory->setPassword("4711");
+        if (!password.isNull())
+            rig->prompts.typedPassword = password;
+        FmReportsDialog dialog(hostOf(country));
+        dialog.radioNumber->setChecked(true);
+        dialog.editFrom->setText(range.section('-', 0, 0));
+        dialog.editTo->setText(range.section('-', 1));
+        dialog.radioFull->setChecked(true);
+        (toFile ? dialog.radioReadToFile : dialog.radioPrintOnDevice)->setChecked(true);
+        dialog.btnOK->click();
+        QCOMPARE(dialog.labelStatus->text(), status);
+        QCOMPARE(dialog.labelTitle->text(), status.trimmed());
+        QCOMPARE(dialog.lineEditResult->toPlainText(), result);
+        QCOMPARE(filesUnder(out.path()).size(), toFile && status == QLatin1String(" OK") ? 1 : 0);
+        QVERIFY(dialog.btnOK->isEnabled());
+    }
+
     // Romania by template: the day of this month to the same day a month on.
     void romanianTemplate()
     {
@@ -171,7 +232,7 @@ private slots:
         QVERIFY(text.contains("DAILY REPORT 6"));
         QVERIFY(!text.contains("-----"));
         QCOMPARE(dialog.lineEditResult->toPlainText(), QStringLiteral("TXT is read successfully."));
-        QCOMPARE(rig->answers.opened, QList<QUrl>{QUrl::fromLocalFile(out.filePath(files.first()))});
+        QCOMPARE(rig->prompts.opened, QList<QUrl>{QUrl::fromLocalFile(out.filePath(files.first()))});
     }
 
     void romanianReportInItsFolder()
@@ -185,14 +246,14 @@ private slots:
         dialog.btnOK->click();
         QCOMPARE(filesUnder(out.path()), QStringList{QStringLiteral("N_000001_000003/4000123456.MF")});
         QCOMPARE(dialog.lineEditResult->toPlainText(), QStringLiteral("MF is read successfully."));
-        QVERIFY(rig->answers.opened.isEmpty());
+        QVERIFY(rig->prompts.opened.isEmpty());
     }
 
     // Armenia, Georgia and Kazakhstan: the password first, never in the log; cancelled, nothing goes out.
     void passwordFirst()
     {
         rig->memory->setPassword("4711");
-        rig->answers.typedPassword = QStringLiteral("4711");
+        rig->prompts.typedPassword = QStringLiteral("4711");
         FmReportsDialog dialog(hostOf(8));
         dialog.radioNumber->setChecked(true);
         dialog.editFrom->setText(QStringLiteral("1"));
@@ -208,13 +269,13 @@ private slots:
     void wrongPassword()
     {
         rig->memory->setPassword("4711");
-        rig->answers.typedPassword = QStringLiteral("1234");
+        rig->prompts.typedPassword = QStringLiteral("1234");
         FmReportsDialog dialog(hostOf(11));
         dialog.radioNumber->setChecked(true);
         dialog.radioReadToFile->setChecked(true);
         dialog.btnOK->click();
         QCOMPARE(rig->commands(), QList<int>{0xC0});
-        QCOMPARE(rig->answers.shown, QStringList{QStringLiteral("Wrong Password.")});
+        QCOMPARE(rig->prompts.shown, QStringList{QStringLiteral("Wrong Password.")});
     }
 
     void cancelledPasswordSendsNothing()
@@ -222,7 +283,7 @@ private slots:
         FmReportsDialog dialog(hostOf(13));
         dialog.radioNumber->setChecked(true);
         dialog.btnOK->click();
-        QCOMPARE(rig->answers.passwordAsked, 1);
+        QCOMPARE(rig->prompts.passwordsAsked, 1);
         QVERIFY(rig->commands().isEmpty());
         QCOMPARE(dialog.labelStatus->text(), QStringLiteral("Canceled"));
         QVERIFY(dialog.btnOK->isEnabled());
@@ -234,7 +295,7 @@ private slots:
         dialog.radioDate->setChecked(true);
         dialog.radioSHA->setChecked(true);
         dialog.btnOK->click();
-        QCOMPARE(rig->answers.shown,
+        QCOMPARE(rig->prompts.shown,
                  QStringList{QStringLiteral("The 'SHA' option works only if 'By number'' criteria is selected.")});
         QVERIFY(rig->commands().isEmpty());
     }

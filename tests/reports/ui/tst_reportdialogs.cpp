@@ -291,7 +291,7 @@ void TestReportDialogs::failedReportLeavesNoFile()
     QVERIFY(device.prompts.opened.isEmpty());
     // The status button decodes the bytes of the refusal.
     dialog.getLastError->click();
-    QCOMPARE(device.prompts.statuses, QList<QByteArray>{QByteArray::fromHex("A08080878080")});
+    QCOMPARE(device.prompts.statusShown, QList<QByteArray>{QByteArray::fromHex("A08080878080")});
 }
 
 // Closing the window while the text streams in ends the read: " User break", no file.
@@ -370,7 +370,7 @@ void TestReportDialogs::outputFolder()
     QCOMPARE(dialog.editDir->text(), QStringLiteral("/fm/folder"));
 
     QTemporaryDir chosen;
-    device.prompts.chosen = chosen.path();
+    device.prompts.chosenPaths = {chosen.path()};
     dialog.btnDir->click();
     QCOMPARE(device.prompts.choosers.size(), 1);
     QCOMPARE(device.prompts.choosers.first().kind, ChooserRequest::Folder);
@@ -506,24 +506,16 @@ void TestReportDialogs::windowOpensEachDialog()
     QFETCH(QString, dialog);
     QFETCH(QString, title);
     fixture::DialogDevice device;
-    QString shown, shownTitle;
-    QWidget *parent = nullptr;
-    QTimer::singleShot(0, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        QVERIFY(modal);
-        shown = QLatin1String(modal->metaObject()->className());
-        shownTitle = modal->windowTitle();
-        parent = modal->parentWidget();
-        qobject_cast<QDialog *>(modal)->reject();
-    });
     const DialogHost host = device.host(24, 0, 0, false);
-    if (kind >= 0)
-        rep::runReportDialog(rep::ReportDialogKind(kind), host);
-    else
-        rep::runPrintoutDialog(rep::Printout(-1 - kind), host);
-    QCOMPARE(shown, dialog);
-    QCOMPARE(shownTitle, title);
-    QCOMPARE(parent, &device.window);
+    const ModalShown shown = modalShownBy([&] {
+        if (kind >= 0)
+            rep::runReportDialog(rep::ReportDialogKind(kind), host);
+        else
+            rep::runPrintoutDialog(rep::Printout(-1 - kind), host);
+    });
+    QCOMPARE(shown.className, dialog);
+    QCOMPARE(shown.title, title);
+    QCOMPARE(shown.parent, &device.window);
 }
 
 QTEST_MAIN(TestReportDialogs)

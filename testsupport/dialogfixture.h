@@ -1,0 +1,65 @@
+#pragma once
+// A device dialog's test: the device fixture, the program's settings in a
+// folder of the test's own, the main window the dialog opens over and the
+// host that window hands down. Header only, for tests that link a dialog
+// library (testsupport itself has no widgets).
+
+#include "link/devicedialog.h"
+#include "testsupport/devicefixture.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+class DialogFixture : public DeviceFixture
+{
+public:
+    DialogFixture()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        QSettings().clear();
+    }
+
+    // The host of the main window: the device, the settings under the
+    // country's name, the choosers' folders and the day's log.
+    DialogHost host(const DeviceContext &device, const QString &settingsPrefix, const QStringList &folders)
+    {
+        DialogHost h;
+        h.window = &window;
+        h.device = device;
+        h.settingsPrefix = settingsPrefix;
+        h.folders = folders;
+        h.log = logger();
+        return h;
+    }
+
+    QTemporaryDir settingsDir;
+    QWidget window;
+};
+
+// The window a launcher showed modally, read as it came up and then closed.
+struct ModalShown
+{
+    QString className;
+    QString title;
+    QWidget *parent = nullptr;
+};
+
+inline ModalShown modalShownBy(const std::function<void()> &open)
+{
+    ModalShown shown;
+    QTimer::singleShot(0, [&shown] {
+        auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!modal)
+            return;
+        shown.className = QLatin1String(modal->metaObject()->className());
+        shown.title = modal->windowTitle();
+        shown.parent = modal->parentWidget();
+        modal->reject();
+    });
+    open();
+    return shown;
+}
