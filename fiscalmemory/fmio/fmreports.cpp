@@ -40,19 +40,6 @@ QString padded(const QByteArray &number)
     return QStringLiteral("%1").arg(QString::fromLatin1(number), 6, QLatin1Char('0'));
 }
 
-QString upToNul(const QByteArray &bytes)
-{
-    const int nul = int(bytes.indexOf('\0'));
-    return QString::fromLatin1(nul < 0 ? bytes : bytes.left(nul));
-}
-
-bool reencodesUtf8(const FmReportDevice &device)
-{
-    const QString checksum = upToNul(device.firmwareChecksum);
-    return (device.country == countryCode(Country::Bulgaria) && (checksum == QLatin1String("F30B") || checksum == QLatin1String("F27C")))
-           || countryProfile(device.country).has(Utf8Texts);
-}
-
 quint16 defaultSave(const QByteArray &text, QString &path, const QString &folder, TextSink *title)
 {
     CSdHelper writer;
@@ -88,7 +75,7 @@ quint16 readFmReportText(WSerial &link, const FmReportRun &run, const FmReportRe
         }
         if (run.title)
             run.title->setText(QStringLiteral("Openning file: ") + path);
-        if (reencodesUtf8(run.device)) {
+        if (sendsUtf8Texts(run.device.country, run.device.firmwareChecksum)) {
             const DeviceCodec *codec = run.device.codec;
             const QString decoded = QString::fromUtf8(text);
             text = codec ? codec->fromUnicode(decoded) : decoded.toLatin1();
