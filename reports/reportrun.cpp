@@ -1,7 +1,7 @@
 #include "reports/reportrun.h"
 
 #include "link/prompts.h"
-#include "app/sdhelper.h"
+#include "link/sdhelper.h"
 #include "catalogue/countryprofile.h"
 #include "catalogue/devicecontext.h"
 #include "catalogue/ecrfirmpars.h"
