@@ -385,10 +385,8 @@ QString CFmHelper::hexToUnsigned(QString &text, bool hexadecimal)
 QString CFmHelper::hexToUnsigned(const char *hex, int bytes)
 {
     quint64 value = 0;
-    if (bytes >= 1 && bytes <= 8 && littleEndianAt(hex, bytes, &value)) {
-        char digits[20];
-        return QString::fromLatin1(digits, writeDecimal(digits, value));
-    }
+    if (bytes >= 1 && bytes <= 8 && littleEndianAt(hex, bytes, &value))
+        return QString::number(value);
     // Not hexadecimal: as the decoder gives such a field back.
     QString field = QString::fromLatin1(hex, 2 * qMax(0, bytes));
     return hexToUnsigned(field, false);

@@ -39,8 +39,10 @@ bool erased(const char *field)
 
 // A 5-byte amount's line, its text written straight into the lines' pool;
 // an amount whose sign byte is not hexadecimal shows empty.
-void amountLine(const FmRecordContext &record, const QString &label, const SignedAmount5 &amount)
+inline void amountLine(const FmRecordContext &record, const QString &label, const SignedAmount5 &amount)
 {
+    if (!record.lines)
+        return;
     char out[fixedPointChars];
     record.addLine(QString(), label, QLatin1String(out, qMax(0, amount.write(out))));
 }
