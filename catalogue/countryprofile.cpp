@@ -151,3 +151,14 @@ const CountryProfile &countryProfile(int code)
         return outsideTable;
     return profiles[code];
 }
+
+bool sendsUtf8Texts(int country, const QByteArray &firmwareChecksum)
+{
+    if (countryProfile(country).has(Utf8Texts))
+        return true;
+    if (country != countryCode(Country::Bulgaria))
+        return false;
+    const qsizetype nul = firmwareChecksum.indexOf('\0');
+    const QByteArray checksum = nul < 0 ? firmwareChecksum : firmwareChecksum.left(nul);
+    return checksum == "F30B" || checksum == "F27C";
+}

@@ -6,6 +6,8 @@
 
 #include "catalogue/country.h"
 
+#include <QByteArray>
+
 #include <cstdint>
 
 // Yes-or-no facts of a country: what its devices have or lack of the main
@@ -103,3 +105,8 @@ struct CountryProfile
 // the default row.
 const CountryProfile &countryProfile(int code);
 inline const CountryProfile &countryProfile(Country country) { return countryProfile(countryCode(country)); }
+
+// The device sends its report texts in UTF-8, not in its code page: every
+// device of a country whose row says so, and the Bulgarian firmware with
+// checksum "F30B" or "F27C" (its identification's checksum field, up to a NUL).
+bool sendsUtf8Texts(int country, const QByteArray &firmwareChecksum);

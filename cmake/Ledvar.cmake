@@ -75,13 +75,16 @@ function(ledvar_add_test name)
   _ledvar_record_sources(${T_SOURCES})
 endfunction()
 
-# The chain of link items from `target` to QtWidgets ("a -> b -> Qt6::Widgets"),
-# or "" when its link closure holds no widgets. `seen` names the targets already
-# walked without finding them.
-function(_ledvar_widgets_path target seenVar pathVar)
+# A link item that is QtWidgets: its target or its library file.
+set(LEDVAR_WIDGETS_ITEM "(^|[/:])(lib)?Qt[0-9]*:*Widgets([.]|$)")
+
+# The chain of link items from `target` to the first item that matches
+# `pattern` ("a -> b -> Qt6::Widgets"), or "" when its link closure holds
+# none. `seen` names the targets already walked without finding it.
+function(_ledvar_link_path target pattern seenVar pathVar)
   set(${pathVar} "" PARENT_SCOPE)
   if(NOT TARGET ${target})
-    if(target MATCHES "(^|[/:])(lib)?Qt[0-9]*:*Widgets([.]|$)")
+    if(target MATCHES "${pattern}")
       set(${pathVar} ${target} PARENT_SCOPE)
     endif()
     return()
@@ -90,7 +93,7 @@ function(_ledvar_widgets_path target seenVar pathVar)
   if(aliased)
     set(target ${aliased})
   endif()
-  if(target MATCHES "^Qt[0-9]*::Widgets$")
+  if(target MATCHES "${pattern}")
     set(${pathVar} ${target} PARENT_SCOPE)
     return()
   endif()
@@ -114,7 +117,7 @@ function(_ledvar_widgets_path target seenVar pathVar)
     if(item MATCHES "[$<>]" OR item STREQUAL "" OR item MATCHES "-NOTFOUND$")
       continue()
     endif()
-    _ledvar_widgets_path(${item} seen path)
+    _ledvar_link_path(${item} "${pattern}" seen path)
     set(${seenVar} ${seen} PARENT_SCOPE)
     if(path)
       set(${pathVar} "${target} -> ${path}" PARENT_SCOPE)
@@ -132,7 +135,7 @@ function(ledvar_check_build)
   set(faults)
   foreach(library IN LISTS logic)
     set(seen)
-    _ledvar_widgets_path(${library} seen path)
+    _ledvar_link_path(${library} "${LEDVAR_WIDGETS_ITEM}" seen path)
     if(path)
       string(APPEND faults "\n  logic library '${library}' links QtWidgets: ${path}")
     endif()

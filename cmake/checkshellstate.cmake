@@ -2,10 +2,13 @@
 # the selected slot, the chosen country, edition or language, or the shell's
 # device context. The libraries get the device as a DeviceContext value.
 #
-# cmake -DNM=<nm> -DLIBS=<archive>,<archive>... -DSOURCES=<dir>,<dir>... -P checkshellstate.cmake
+# cmake -DNM=<nm> -DLIBS=<archive>,<archive>... -DSOURCES=<dir>,<dir>...
+#       [-DAPP_LINKS=<chain>,<chain>...] -P checkshellstate.cmake
 #
-# Two views: what the archives leave to be linked from elsewhere (a use that
-# slipped past the headers), and the sources' includes of the shell's headers.
+# Three views: what the archives leave to be linked from elsewhere (a use that
+# slipped past the headers), the sources' includes of the shell's headers, and
+# the libraries' links to the shell's library `app` (the configure names each
+# chain, "reports -> app", in APP_LINKS).
 
 set(shell_symbols
   deviceSlots currentDeviceSlot currentCountry currentFirm languageIndex
@@ -34,7 +37,6 @@ endforeach()
 
 foreach(dir IN LISTS dirs)
   file(GLOB_RECURSE files "${dir}/*.cpp" "${dir}/*.h")
-  list(FILTER files EXCLUDE REGEX "/fiscalmemory/fmio/")
   foreach(f IN LISTS files)
     file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"app/")
     foreach(line IN LISTS lines)
@@ -43,8 +45,13 @@ foreach(dir IN LISTS dirs)
   endforeach()
 endforeach()
 
+string(REPLACE "," ";" app_links "${APP_LINKS}")
+foreach(chain IN LISTS app_links)
+  list(APPEND found "links the shell: ${chain}")
+endforeach()
+
 if(found)
   list(JOIN found "\n  " text)
-  message(FATAL_ERROR "Libraries below the shell read the shell's state; hand them a DeviceContext:\n  ${text}")
+  message(FATAL_ERROR "Libraries below the shell read its state or link it; hand them a DeviceContext:\n  ${text}")
 endif()
 message(STATUS "No library below the shell reads the slot list or the current country")

@@ -42,24 +42,6 @@ bool parseSigned(const QString &text, quint64 maximum, qint64 *value)
 
 constexpr quint64 signed64Max = quint64(std::numeric_limits<qint64>::max());
 
-// Powers of ten up to 10^22 are exact doubles, as std::pow gives them.
-constexpr std::array<double, 23> powersOfTen = [] {
-    std::array<double, 23> p{};
-    double v = 1;
-    for (double &x : p) {
-        x = v;
-        v *= 10;
-    }
-    return p;
-}();
-
-double scaled(double value, int decimals)
-{
-    if (decimals <= 0)
-        return value;
-    return value / (decimals < int(powersOfTen.size()) ? powersOfTen[size_t(decimals)] : std::pow(10.0, decimals));
-}
-
 // The text of a signed value with decimals, into text's own buffer.
 void setSigned(QString &text, qint64 value, int decimals)
 {
@@ -72,14 +54,6 @@ void setDecimal(QString &text, quint64 value)
 {
     char out[20];
     setLatin1(text, out, writeDecimal(out, value));
-}
-
-template <class Char>
-int hexByteOf(const Char *p)
-{
-    const int high = hexDigit(p[0]);
-    const int low = hexDigit(p[1]);
-    return (high | low) < 0 ? -1 : high * 16 + low;
 }
 
 bool allZero(const QString &text, qsizetype count)
@@ -285,24 +259,14 @@ QString CFmHelper::hexToText(const QString &field, bool filter) const
 
 namespace {
 // The amount of the ten hex characters at p into out; its length, -1 when
-// the sign byte is not hexadecimal (other bytes that are not count as 0).
+// the sign byte is not hexadecimal.
 template <class Char>
 int signedAmount5(char *out, const Char *p, int decimals, double *value)
 {
+    const SignedAmount5 amount = readSignedAmount5(p, decimals);
     if (value)
-        *value = 0;
-    const int top = hexByteOf(p + 8);
-    if (top < 0)
-        return -1;
-    quint64 magnitude = quint64(top) << 32;
-    for (int i = 0; i < 4; ++i)
-        magnitude |= quint64(qMax(0, hexByteOf(p + 2 * i))) << (8 * i);
-    magnitude &= (quint64(1) << 39) - 1;
-    decimals = qMax(0, decimals);
-    const bool negative = (top & 0x80) && magnitude > 0;
-    if (value)
-        *value = (negative ? -1 : 1) * scaled(double(magnitude), decimals);
-    return writeFixedPoint(out, magnitude, negative, decimals);
+        *value = amount.value;
+    return amount.write(out);
 }
 }
 
@@ -418,6 +382,16 @@ QString CFmHelper::hexToUnsigned(QString &text, bool hexadecimal)
     return text;
 }
 
+QString CFmHelper::hexToUnsigned(const char *hex, int bytes)
+{
+    quint64 value = 0;
+    if (bytes >= 1 && bytes <= 8 && littleEndianAt(hex, bytes, &value))
+        return QString::number(value);
+    // Not hexadecimal: as the decoder gives such a field back.
+    QString field = QString::fromLatin1(hex, 2 * qMax(0, bytes));
+    return hexToUnsigned(field, false);
+}
+
 QString CFmHelper::hexToScaledSigned(QString &text, int widthCode, int power, double *out)
 {
     if (out)
@@ -446,7 +420,7 @@ QString CFmHelper::hexToScaledSigned(QString &text, int widthCode, int power, do
     }
     power = qMax(0, power);
     if (out)
-        *out = scaled(double(value), power);
+        *out = scaledDown(double(value), power);
     setSigned(text, value, power);
     return text;
 }

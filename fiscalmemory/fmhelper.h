@@ -158,6 +158,8 @@ public:
     static QString hexToAmountOrInt(QString &text, double *out, bool amount);
     static QString hexToAmount(QString &text, double *out = nullptr);
     static QString hexToUnsigned(QString &text, bool hexadecimal);
+    // The decimal form of the field of bytes (1 to 8) at hex, read in place.
+    static QString hexToUnsigned(const char *hex, int bytes);
     // Width codes 0 to 3: fields of 1, 2, 4 and 8 bytes.
     static QString hexToScaledSigned(QString &text, int widthCode, int power, double *out = nullptr);
     QString decodeTaxRate(QString &text, double *out = nullptr) const;

@@ -121,19 +121,36 @@ int writeFixedPoint(char *out, quint64 magnitude, bool negative, int decimals)
 {
     decimals = qBound(0, decimals, 30);
     const bool minus = negative && magnitude != 0;
-    // The whole part has a digit at least; the decimals are all written.
-    const int digits = qMax(digitCount(magnitude), decimals + 1);
-    const int n = int(minus) + digits + (decimals > 0 ? 1 : 0);
-    char *end = out + n;
-    if (decimals > 0) {
-        magnitude = writeDigits(end, magnitude, decimals);
-        end -= decimals;
-        *--end = '.';
+    // The digits backwards, two at a time, then the zeros that give the
+    // whole part a digit at least and every decimal its place.
+    char digits[fixedPointChars];
+    char *const end = digits + sizeof digits;
+    char *p = end;
+    while (magnitude >= 100) {
+        const size_t pair = size_t(magnitude % 100) * 2;
+        magnitude /= 100;
+        *--p = digitPairs[pair + 1];
+        *--p = digitPairs[pair];
     }
-    writeDigits(end, magnitude, digits - decimals);
+    if (magnitude >= 10) {
+        *--p = digitPairs[size_t(magnitude) * 2 + 1];
+        *--p = digitPairs[size_t(magnitude) * 2];
+    } else {
+        *--p = char('0' + magnitude);
+    }
+    while (end - p < decimals + 1)
+        *--p = '0';
+    char *o = out;
     if (minus)
-        out[0] = '-';
-    return n;
+        *o++ = '-';
+    // One pass, the point before the decimals (a short text: no copy call).
+    const char *const point = decimals > 0 ? end - decimals : nullptr;
+    while (p < end) {
+        if (p == point)
+            *o++ = '.';
+        *o++ = *p++;
+    }
+    return int(o - out);
 }
 
 QString fixedPointText(quint64 magnitude, bool negative, int decimals)

@@ -7,8 +7,21 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <array>
+#include <cmath>
+
 // Value of one hexadecimal digit, -1 for any other character.
 inline int hexDigitValue(char16_t c) { return hexDigit(c); }
+
+// The byte written at p[0] and p[1] (characters or UTF-16 units); -1 when a
+// digit is not hexadecimal.
+template <class Char>
+inline int hexByteOf(const Char *p)
+{
+    const int high = hexDigit(p[0]);
+    const int low = hexDigit(p[1]);
+    return (high | low) < 0 ? -1 : high * 16 + low;
+}
 
 // The byte written at characters pos and pos + 1 (one digit when only pos
 // exists); -1 when neither is there or a digit is not hexadecimal.
@@ -61,6 +74,61 @@ int writeDecimal(char *out, quint64 value);
 // room and no other string shares it, else in a new one of their size.
 void setLatin1(QString &text, const char *chars, qsizetype count);
 void setText(QString &text, const char16_t *chars, qsizetype count);
+
+// Powers of ten up to 10^22 are exact doubles, as std::pow gives them.
+inline constexpr std::array<double, 23> powersOfTen = [] {
+    std::array<double, 23> p{};
+    double v = 1;
+    for (double &x : p) {
+        x = v;
+        v *= 10;
+    }
+    return p;
+}();
+
+// value / 10^decimals; no change for decimals below 1.
+inline double scaledDown(double value, int decimals)
+{
+    if (decimals <= 0)
+        return value;
+    return value / (decimals < int(powersOfTen.size()) ? powersOfTen[size_t(decimals)] : std::pow(10.0, decimals));
+}
+
+// A five-byte amount: four bytes of magnitude, little-endian, then the top
+// byte, whose high bit is the sign. Read in place, its text written only
+// where a line shows it: a walk that keeps sums alone makes none.
+struct SignedAmount5
+{
+    bool ok = false;          // the sign byte is hexadecimal; else value 0 and no text
+    bool negative = false;    // never for a magnitude of 0
+    quint64 magnitude = 0;
+    int decimals = 0;
+    double value = 0;
+
+    // Its text into out (room for fixedPointChars): its length, -1 when not ok.
+    int write(char *out) const { return ok ? writeFixedPoint(out, magnitude, negative, decimals) : -1; }
+};
+
+// The amount of the ten characters at hex; bytes of the magnitude that are
+// not hexadecimal count as 0.
+template <class Char>
+inline SignedAmount5 readSignedAmount5(const Char *hex, int decimals)
+{
+    SignedAmount5 a;
+    const int top = hexByteOf(hex + 8);
+    if (top < 0)
+        return a;
+    quint64 magnitude = quint64(top & 0x7F) << 32;
+    for (int i = 0; i < 4; ++i)
+        magnitude |= quint64(qMax(0, hexByteOf(hex + 2 * i))) << (8 * i);
+    a.ok = true;
+    a.magnitude = magnitude;
+    a.decimals = qMax(0, decimals);
+    a.negative = (top & 0x80) && magnitude > 0;
+    const double scaled = scaledDown(double(magnitude), a.decimals);
+    a.value = a.negative ? -scaled : scaled;
+    return a;
+}
 
 // CFmHelper::decodeSignedAmount5 into text's own buffer.
 void setSignedAmount5(QString &text, const QString &field, int decimals, double *out);

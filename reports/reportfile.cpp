@@ -1,6 +1,6 @@
 #include "reports/reportfile.h"
 
-#include "app/sdhelper.h"
+#include "link/sdhelper.h"
 #include "catalogue/countries.h"
 #include "catalogue/ecrfirmpars.h"
 

@@ -1,7 +1,7 @@
 #include "reports/reportrun.h"
 
 #include "link/prompts.h"
-#include "app/sdhelper.h"
+#include "link/sdhelper.h"
 #include "catalogue/countryprofile.h"
 #include "catalogue/devicecontext.h"
 #include "catalogue/ecrfirmpars.h"
@@ -13,29 +13,11 @@
 
 namespace rep {
 
-namespace {
-
-QString upToNul(const QByteArray &bytes)
-{
-    const int nul = int(bytes.indexOf('\0'));
-    return QString::fromLatin1(nul < 0 ? bytes : bytes.left(nul));
-}
-
-} // namespace
-
-bool sendsUtf8(const ReportDevice &device)
-{
-    if (countryProfile(device.country).has(Utf8Texts))
-        return true;
-    if (device.country != countryCode(Country::Bulgaria) || !device.model)
-        return false;
-    const QString checksum = upToNul(device.model->ident.checksum);
-    return checksum == QLatin1String("F30B") || checksum == QLatin1String("F27C");
-}
-
 QString deviceText(const ReportDevice &device, const QByteArray &bytes)
 {
-    return sendsUtf8(device) ? QString::fromUtf8(bytes) : device.decode(bytes);
+    return sendsUtf8Texts(device.country, device.model ? device.model->ident.checksum : QByteArray())
+               ? QString::fromUtf8(bytes)
+               : device.decode(bytes);
 }
 
 quint16 sendReportRequest(WSerial &link, const ReportRequest &request, ProgressSink *bar, TextSink *status)

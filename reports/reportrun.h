@@ -55,9 +55,8 @@ DeviceRequest deviceRequest(const ReportRequest &request);
 DeviceRequest reportDeviceRequest(const ReportRequest &request, const ReportDevice &device, const ReportRun &run,
                                   ReportOutcome *outcome);
 
-// Devices that send their texts in UTF-8, not in the country's code page.
-bool sendsUtf8(const ReportDevice &device);
-// The device's bytes as text: UTF-8 or the code page.
+// The device's bytes as text: UTF-8 where it sends its texts so
+// (sendsUtf8Texts), else its code page.
 QString deviceText(const ReportDevice &device, const QByteArray &bytes);
 
 } // namespace rep

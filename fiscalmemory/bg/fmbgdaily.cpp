@@ -37,99 +37,14 @@ bool erased(const char *field)
     return std::memcmp(field, "FFFFFFFFFF", 10) == 0;
 }
 
-// The characters of a field when the payload holds it (the cursor moves
-// past it); null when it does not fit.
-const char *takeRaw(const QByteArray &payload, FmFieldCursor &cursor, int bytes)
+// A 5-byte amount's line, its text written straight into the lines' pool;
+// an amount whose sign byte is not hexadecimal shows empty.
+inline void amountLine(const FmRecordContext &record, const QString &label, const SignedAmount5 &amount)
 {
-    if (!cursor.take(bytes, nullptr))
-        return nullptr;
-    return payload.constData() + cursor.position() - 2 * bytes;
-}
-
-int byteAt(const char *p)
-{
-    const int high = hexDigitValue(uchar(p[0]));
-    const int low = hexDigitValue(uchar(p[1]));
-    return high < 0 || low < 0 ? -1 : high * 16 + low;
-}
-
-// A 5-byte sign-and-magnitude amount read in place, as decodeSignedAmount5
-// reads it (a sign byte that is not hex: no amount; other such bytes count
-// as 0), its text made only for the lines that show it.
-struct Amount
-{
-    bool ok = false;
-    bool negative = false;
-    quint64 magnitude = 0;
-    int decimals = 0;
-    double value = 0;
-
-    // As fixedPointText writes it, into out (room for 32); its length, 0
-    // when there is no amount.
-    int write(char *out) const
-    {
-        if (!ok)
-            return 0;
-        char digits[24];
-        int count = 0;
-        quint64 m = magnitude;
-        do {
-            digits[count++] = char('0' + m % 10);
-            m /= 10;
-        } while (m);
-        while (decimals > 0 && count <= decimals)
-            digits[count++] = '0';
-        int n = 0;
-        if (negative)
-            out[n++] = '-';
-        for (int i = count - 1; i >= 0; --i) {
-            out[n++] = digits[i];
-            if (i == decimals && decimals > 0)
-                out[n++] = '.';
-        }
-        return n;
-    }
-    // Its line, the text written straight into the lines' pool.
-    void line(const FmRecordContext &record, const QString &label) const
-    {
-        char out[32];
-        record.addLine(QString(), label, QLatin1String(out, write(out)));
-    }
-};
-
-// The decimal value of a little-endian field read in place, as hexToUnsigned
-// gives it; a field that is not hex as that decoder gives it back.
-QString decimalAt(const char *p, int bytes)
-{
-    quint64 value = 0;
-    for (int i = bytes - 1; i >= 0; --i) {
-        const int b = byteAt(p + 2 * i);
-        if (b < 0) {
-            QString field = QString::fromLatin1(p, 2 * bytes);
-            return CFmHelper::hexToUnsigned(field, false);
-        }
-        value = value << 8 | quint64(b);
-    }
-    return QString::number(value);
-}
-
-Amount amountAt(const char *p, int decimals)
-{
-    static const double powers[] = {1, 10, 100, 1000};
-    Amount a;
-    const int top = byteAt(p + 8);
-    if (top < 0)
-        return a;
-    quint64 magnitude = quint64(top & 0x7F) << 32;
-    for (int i = 0; i < 4; ++i)
-        magnitude |= quint64(qMax(0, byteAt(p + 2 * i))) << (8 * i);
-    a.ok = true;
-    a.magnitude = magnitude;
-    a.decimals = decimals;
-    a.negative = (top & 0x80) && magnitude > 0;
-    const double scaled = decimals > 0 && decimals < 4 ? double(magnitude) / powers[decimals] : double(magnitude);
-    a.value = a.negative ? -scaled : scaled;
-    return a;
+    if (!record.lines)
+        return;
+    char out[fixedPointChars];
+    record.addLine(QString(), label, QLatin1String(out, qMax(0, amount.write(out))));
 }
 }
 
@@ -137,7 +52,7 @@ void CFmHelperBG::setDecimals(const QByteArray &payload, int at)
 {
     if (payload.size() < at + 2)
         return;
-    const int places = byteAt(payload.constData() + at);
+    const int places = hexByteOf(payload.constData() + at);
     if (places >= 0 && places <= 3)
         decimals = quint8(places);
 }
@@ -148,7 +63,7 @@ void CFmHelperBG::checkNumber(const FmRecordContext &record, ZReport &z, int tol
     const int at = record.dateWidth;
     if (p.size() < at + 4)
         return;
-    z.numberText = decimalAt(p.constData() + at, 2);
+    z.numberText = hexToUnsigned(p.constData() + at, 2);
     if (!checksumOk)
         return;
     const int n = z.numberText.toInt();
@@ -166,14 +81,14 @@ void CFmHelperBG::addTurnover(const FmRecordContext &record, FmFieldCursor &curs
     const int entries = qMin(hasRefundGroups ? 2 * record.taxGroups : record.taxGroups, turnoverEntries);
     const int groups = entries / (hasRefundGroups ? 2 : 1);
     for (int i = 0; i < entries; ++i) {
-        const char *field = takeRaw(record.payload, cursor, 5);
+        const char *field = cursor.takeChars(5);
         if (!field)
             continue;
-        const Amount amount = amountAt(field, decimals);
+        const SignedAmount5 amount = readSignedAmount5(field, decimals);
         if (!amount.ok)
             continue;
         if (amount.value > 0)
-            amount.line(record, tx->turnoverGroup[size_t(i)]);
+            amountLine(record, tx->turnoverGroup[size_t(i)], amount);
         if (checksumOk && z.inOrder && !amount.negative) {
             turnoverSums[size_t(i)] += amount.value;
             // Refunds count against the day's total.
@@ -212,19 +127,18 @@ void CFmHelperBG::decodeZReport(const FmRecordContext &record)
 {
     ZReport z;
     FmFieldCursor cursor = reportHead(record, z, 0);
-    const QByteArray &p = record.payload;
     const bool shown = record.lines;
-    if (const char *bon = takeRaw(p, cursor, 4); bon && shown)
-        line(record, tx->bonNumber, decimalAt(bon, 4));
+    if (const char *bon = cursor.takeChars(4); bon && shown)
+        line(record, tx->bonNumber, hexToUnsigned(bon, 4));
     // Two bytes not shown, then the journal number.
-    if (const char *ejt = takeRaw(p, cursor, 4); ejt && shown) {
-        const QString number = decimalAt(ejt + 4, 2);
+    if (const char *ejt = cursor.takeChars(4); ejt && shown) {
+        const QString number = hexToUnsigned(ejt + 4, 2);
         line(record, tx->ejtNumber, number == QLatin1String("255") ? tx->invalidData : number);
     }
-    const char *addressField = takeRaw(p, cursor, 4);
+    const char *addressField = cursor.takeChars(4);
     if (!addressField)
         return;
-    const QString address = decimalAt(addressField, 4);
+    const QString address = hexToUnsigned(addressField, 4);
     if (checksumOk && z.inOrder && !address.isEmpty())
         decodeAdditionalData(record, address, z.groupTotal);
 }
@@ -284,13 +198,13 @@ void CFmHelperBG::decodeExtendedZReport(const FmRecordContext &record)
     ZReport z;
     FmFieldCursor cursor = reportHead(record, z, 2);
     const bool shown = record.lines;
-    const char *bon = takeRaw(record.payload, cursor, 4);
+    const char *bon = cursor.takeChars(4);
     // A byte not shown, then the journal number.
-    const char *ejt = takeRaw(record.payload, cursor, 2);
+    const char *ejt = cursor.takeChars(2);
     if (bon && shown)
-        line(record, tx->bonNumber, decimalAt(bon, 4));
+        line(record, tx->bonNumber, hexToUnsigned(bon, 4));
     if (ejt && shown)
-        line(record, tx->ejtNumber, decimalAt(ejt + 2, 1));
+        line(record, tx->ejtNumber, hexToUnsigned(ejt + 2, 1));
     if (!checksumOk || !z.inOrder)
         return;
     decodeClosing(record, record.payload, cursor.position(), 2, z.groupTotal);
@@ -303,15 +217,15 @@ void CFmHelperBG::decodeClosing(const FmRecordContext &record, const QByteArray 
     const bool shown = record.lines;
     FmFieldCursor cursor(payload, from);
     QString field;
-    if (const char *clients = takeRaw(payload, cursor, 4); clients && shown)
-        line(record, tx->clients, decimalAt(clients, 4));
+    if (const char *clients = cursor.takeChars(4); clients && shown)
+        line(record, tx->clients, hexToUnsigned(clients, 4));
     if (cursor.take(8, shown ? &field : nullptr))
         line(record, tx->totalTurnover, hexToAmount(field));
     // Each word most significant byte first.
     char digest[40];
     int digestChars = 0;
     for (int word = 0; word < 5; ++word) {
-        const char *w = takeRaw(payload, cursor, 4);
+        const char *w = cursor.takeChars(4);
         for (int i = 3; w && i >= 0; --i) {
             digest[digestChars++] = w[2 * i];
             digest[digestChars++] = w[2 * i + 1];
@@ -324,19 +238,19 @@ void CFmHelperBG::decodeClosing(const FmRecordContext &record, const QByteArray 
 
     const auto countAndAmount = [&](const char *entry) {
         if (shown)
-            count = decimalAt(entry, countBytes);
-        return amountAt(entry + countChars, decimals);
+            count = hexToUnsigned(entry, countBytes);
+        return readSignedAmount5(entry + countChars, decimals);
     };
     double refundTotal = 0;
     if (hasRefundGroups) {
         for (int r = 0; r < 3; ++r) {
-            const char *entry = takeRaw(payload, cursor, countBytes + 5);
+            const char *entry = cursor.takeChars(countBytes + 5);
             if (!entry || !shown)
                 continue;
-            const Amount amount = countAndAmount(entry);
+            const SignedAmount5 amount = countAndAmount(entry);
             refundTotal += amount.value;
             if (amount.value > 0)
-                amount.line(record, record.kept(tx->refundReason[size_t(r)] + count + tx->pcsForAmount));
+                amountLine(record, record.kept(tx->refundReason[size_t(r)] + count + tx->pcsForAmount), amount);
         }
         if (cursor.take(8, shown ? &field : nullptr))
             line(record, tx->turnoverRefund, hexToAmountOrInt(field, nullptr, true));
@@ -345,26 +259,26 @@ void CFmHelperBG::decodeClosing(const FmRecordContext &record, const QByteArray 
     double paymentTotal = 0;
     bool maskRead = false;
     int mask = 0;
-    if (const char *maskField = takeRaw(payload, cursor, 2))
-        mask = decimalAt(maskField, 2).toInt(&maskRead);
+    if (const char *maskField = cursor.takeChars(2))
+        mask = hexToUnsigned(maskField, 2).toInt(&maskRead);
     if (maskRead) {
         for (int bit = 0; bit < 5; ++bit) {
             if (!(mask & (1 << bit)))
                 continue;
-            const char *entry = takeRaw(payload, cursor, countBytes + 5);
+            const char *entry = cursor.takeChars(countBytes + 5);
             if (!entry || !shown)
                 continue;
-            const Amount amount = countAndAmount(entry);
-            amount.line(record, record.kept(tx->operation[size_t(bit)] + count + tx->pcsSum));
+            const SignedAmount5 amount = countAndAmount(entry);
+            amountLine(record, record.kept(tx->operation[size_t(bit)] + count + tx->pcsSum), amount);
         }
         for (int t = 0; t < paymentTypes; ++t) {
             if (!(mask & (1 << (5 + t))))
                 continue;
-            const char *entry = takeRaw(payload, cursor, 5);
+            const char *entry = cursor.takeChars(5);
             if (!entry)
                 continue;
-            const Amount amount = amountAt(entry, decimals);
-            amount.line(record, tx->payment[size_t(t)]);
+            const SignedAmount5 amount = readSignedAmount5(entry, decimals);
+            amountLine(record, tx->payment[size_t(t)], amount);
             if (erased(entry)) {
                 damagedPaymentSums[size_t(t)] += amount.value;
             } else {

@@ -1,6 +1,6 @@
 #include "fiscalmemory/fmio/fmfiles.h"
 
-#include "app/sdhelper.h"
+#include "link/sdhelper.h"
 #include "catalogue/countries.h"
 #include "catalogue/country.h"
 #include "catalogue/ecrfirmpars.h"

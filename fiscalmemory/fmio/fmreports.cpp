@@ -1,6 +1,6 @@
 #include "fiscalmemory/fmio/fmreports.h"
 
-#include "app/sdhelper.h"
+#include "link/sdhelper.h"
 #include "catalogue/countryprofile.h"
 #include "catalogue/devicecodec.h"
 #include "fiscalmemory/fmio/fmfiles.h"
@@ -40,23 +40,13 @@ QString padded(const QByteArray &number)
     return QStringLiteral("%1").arg(QString::fromLatin1(number), 6, QLatin1Char('0'));
 }
 
-QString upToNul(const QByteArray &bytes)
+quint16 defaultSave(const QByteArray &text, QString &path, const FmReportRun &run)
 {
-    const int nul = int(bytes.indexOf('\0'));
-    return QString::fromLatin1(nul < 0 ? bytes : bytes.left(nul));
-}
-
-bool reencodesUtf8(const FmReportDevice &device)
-{
-    const QString checksum = upToNul(device.firmwareChecksum);
-    return (device.country == countryCode(Country::Bulgaria) && (checksum == QLatin1String("F30B") || checksum == QLatin1String("F27C")))
-           || countryProfile(device.country).has(Utf8Texts);
-}
-
-quint16 defaultSave(const QByteArray &text, QString &path, const QString &folder, TextSink *title)
-{
-    CSdHelper writer;
-    return quint16(writer.saveTextToFile(text, path, folder, nullptr, [title](const QString &t) {
+    CSdHelper writer(run.device.lineWidth);
+    if (const DeviceCodec *codec = run.device.codec)
+        writer.setDecoder([codec](const QByteArray &bytes) { return codec->toUnicode(bytes); });
+    TextSink *title = run.title;
+    return quint16(writer.saveTextToFile(text, path, run.outputFolder, nullptr, [title](const QString &t) {
         if (title)
             title->setText(t);
     }));
@@ -88,13 +78,13 @@ quint16 readFmReportText(WSerial &link, const FmReportRun &run, const FmReportRe
         }
         if (run.title)
             run.title->setText(QStringLiteral("Openning file: ") + path);
-        if (reencodesUtf8(run.device)) {
+        if (sendsUtf8Texts(run.device.country, run.device.firmwareChecksum)) {
             const DeviceCodec *codec = run.device.codec;
             const QString decoded = QString::fromUtf8(text);
             text = codec ? codec->fromUnicode(decoded) : decoded.toLatin1();
         }
         const quint16 saved = run.saveText ? run.saveText(text, path)
-                                           : defaultSave(text, path, run.outputFolder, run.title);
+                                           : defaultSave(text, path, run);
         if (saved == 0)
             *written = path;
         return saved;

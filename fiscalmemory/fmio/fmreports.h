@@ -44,6 +44,7 @@ struct FmReportDevice
     int modelType = 0;
     QByteArray firmwareChecksum;    // "F30B" and the like
     const DeviceCodec *codec = nullptr;   // the device's code page; Latin-1 when null
+    int lineWidth = 0;              // its model's printer line; 0 without a model
 };
 
 struct FmReportRequest
@@ -75,7 +76,7 @@ struct FmReportRun
     TextSink *status = nullptr;     // streamed lines and the result text
     TextSink *title = nullptr;      // "Openning file: ", the transfer's progress
     // The report text (bytes) to the file; the writer may choose another path.
-    // Default: CSdHelper::saveTextToFile.
+    // Default: CSdHelper::saveTextToFile at the device's line width, in its code page.
     std::function<quint16(const QByteArray &text, QString &path)> saveText;
     std::function<void(const QString &path, int errorNumber)> openFailed;
 };

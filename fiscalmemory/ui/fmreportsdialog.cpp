@@ -243,8 +243,10 @@ FmReportDevice FmReportsDialog::reportDevice() const
     d.country = country();
     d.firm = device().firm;
     d.modelType = device().modelType();
-    if (device().model)
+    if (device().model) {
         d.firmwareChecksum = device().model->ident.checksum;
+        d.lineWidth = device().model->limits.prnline;
+    }
     d.codec = device().codec;
     return d;
 }

@@ -1,14 +1,15 @@
 // The shell's widget-free logic: daily log, settings, secrets, the report
 // file writer and the program title.
 #include "app/appsettings.h"
+#include "app/currentslot.h"
 #include "app/dailylog.h"
-#include "app/sdhelper.h"
 #include "app/secretstore.h"
 #include "testsupport/memorysecretstore.h"
 #include "app/shellrules.h"
 #include "app/shellstate.h"
 #include "catalogue/servicesettings.h"
 #include "link/prompts.h"
+#include "link/sdhelper.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -501,16 +502,16 @@ void TestAppLogic::formattingNeedsSelectedSlot()
     currentDeviceSlot = 0;
     QString header = "123";
     QString line = "A  B";
-    CSdHelper none;
+    CSdHelper none(currentPrinterLineWidth());
     none.formatDocHeader(header);
     none.formatOutputLine(line);
     QCOMPARE(header, QStringLiteral("123"));
     QCOMPARE(line, QStringLiteral("A  B"));
     currentDeviceSlot = 1;
-    CSdHelper selected;
+    CSdHelper selected(currentPrinterLineWidth());
     QCOMPARE(selected.lineWidth(), 20);
     currentDeviceSlot = 2;
-    QCOMPARE(CSdHelper().lineWidth(), 0);
+    QCOMPARE(CSdHelper(currentPrinterLineWidth()).lineWidth(), 0);
 }
 
 void TestAppLogic::saveKeepsMarkedLines()
@@ -549,6 +550,7 @@ void TestAppLogic::saveDecodesWithTheSlotsCodePage()
     deviceSlots.first().codePageIndex = 2;
     m_prompts.answers = {Prompts::Yes};
     CSdHelper cyrillic(16);
+    cyrillic.setDecoder([](const QByteArray &bytes) { return deviceContext().decode(bytes); });
     QCOMPARE(cyrillic.saveTextToFile(data, name, m_dir.path(), nullptr), 0);
     QCOMPARE(readAll(name), QByteArray("\xEF\xBB\xBF") + QStringLiteral("ОТЧЕТ\r\n").toUtf8());
 }

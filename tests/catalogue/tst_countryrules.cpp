@@ -281,6 +281,37 @@ private slots:
             QCOMPARE(defaultCodePageIndex(e[0]), e[1]);
     }
 
+    // Which devices send their report texts in UTF-8: the reports and the
+    // fiscal-memory reports both decode by this.
+    void utf8Texts_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<QByteArray>("checksum");
+        QTest::addColumn<bool>("utf8");
+        const int bulgaria = countryCode(Country::Bulgaria);
+        QTest::newRow("Bulgarian F30B") << bulgaria << QByteArray("F30B") << true;
+        QTest::newRow("Bulgarian F27C") << bulgaria << QByteArray("F27C") << true;
+        QTest::newRow("Bulgarian, field padded with NUL") << bulgaria << QByteArray("F27C\0\0", 6) << true;
+        QTest::newRow("Bulgarian, other firmware") << bulgaria << QByteArray("F30C") << false;
+        QTest::newRow("Bulgarian, lower case") << bulgaria << QByteArray("f30b") << false;
+        QTest::newRow("Bulgarian, longer field") << bulgaria << QByteArray("F30B1") << false;
+        QTest::newRow("Bulgarian, no device") << bulgaria << QByteArray() << false;
+        QTest::newRow("Georgian, any firmware") << countryCode(Country::Georgia) << QByteArray("1234") << true;
+        QTest::newRow("Indian, no device") << countryCode(Country::India) << QByteArray() << true;
+        QTest::newRow("Romanian F30B") << countryCode(Country::Romania) << QByteArray("F30B") << false;
+        QTest::newRow("Polish F27C") << countryCode(Country::Poland) << QByteArray("F27C") << false;
+        QTest::newRow("no slots") << -1 << QByteArray("F30B") << false;
+        QTest::newRow("outside the table") << countryCount << QByteArray("F30B") << false;
+    }
+
+    void utf8Texts()
+    {
+        QFETCH(int, country);
+        QFETCH(QByteArray, checksum);
+        QFETCH(bool, utf8);
+        QCOMPARE(sendsUtf8Texts(country, checksum), utf8);
+    }
+
     void wordsForValues()
     {
         QCOMPARE(languageName(0), QString("English"));

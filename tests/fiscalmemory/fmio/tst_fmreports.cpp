@@ -2,6 +2,7 @@
 // the emulated device through the real link.
 #include "fmdevicefixture.h"
 
+#include "catalogue/devicecodec.h"
 #include "fiscalmemory/fmio/fmreports.h"
 #include "fiscalmemory/fmio/fmsignedtransfer.h"
 #include "link/linkfeedback.h"
@@ -221,6 +222,41 @@ private slots:
         QCOMPARE(title.texts.first(), QStringLiteral("Openning file: ") + o.filePath);
         QCOMPARE(fx.memory->reports().first().output, EmulatedFmReport::Streamed);
         QCOMPARE(fmReportResultText(0, false, 6), QStringLiteral("TXT is read successfully."));
+    }
+
+    // A device that sends its texts in UTF-8 (the Bulgarian F30B firmware)
+    // gets them back into its code page before the writer decodes them; the
+    // writer pads B lines to the model's printer line.
+    void deviceTextsInTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("checksum");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<QString>("saved");
+        const QString report = QStringLiteral("\u041E\u0422\u0427\u0415\u0422");   // "ОТЧЕТ"
+        QTest::newRow("UTF-8 firmware") << QByteArray("F30B") << report.toUtf8() << report;
+        QTest::newRow("code page firmware") << QByteArray("F30C") << QByteArray("\xCE\xD2\xD7\xC5\xD2") << report;
+    }
+
+    void deviceTextsInTheFile()
+    {
+        QFETCH(QByteArray, checksum);
+        QFETCH(QByteArray, sent);
+        QFETCH(QString, saved);
+        fx.device->setHandler(0x49, [sent](const QByteArray &) {
+            EmulatorReply r;
+            r.data = "P";
+            r.streamMode = 1;
+            r.streamItems = {"0000001\tN\t" + sent + "\r\n", "0000002\tB\tSUM  1.00\r\n"};
+            return r;
+        });
+        FmReportRun run = runOf(byNumber("5", "7"), 6);
+        run.device.firmwareChecksum = checksum;
+        run.device.codec = deviceCodecByName("CP1251");
+        run.device.lineWidth = 14;
+        QVERIFY(run.device.codec);
+        const FmReportOutcome o = runFmReport(*fx.link, run);
+        QCOMPARE(o.result, quint16(0));
+        QCOMPARE(fileBytes(o.filePath), "\xEF\xBB\xBF" + (saved + QStringLiteral("\r\nSUM       1.00\r\n")).toUtf8());
     }
 
     // A refused 153, or a report whose status reports an error, writes no file.

@@ -1,4 +1,7 @@
 #pragma once
+// The text file of a report or journal that the device streams, and the
+// safe parts of file names made from device texts.
+
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -7,7 +10,7 @@ class QWidget;
 
 // Turns the report or journal text that a device sends into the lines of a
 // text file: only the lines marked N, B and Q are kept, B lines re-padded
-// to the printer line width of the selected model.
+// to the printer line width of the device's model.
 class CSdHelper : public QObject
 {
     Q_OBJECT
@@ -15,15 +18,13 @@ public:
     using TextDecoder = std::function<QString(const QByteArray &)>;
     using StatusSink = std::function<void(const QString &)>;
 
-    // Width of the selected slot's printer line; 0 (no formatting) when no
-    // slot is selected.
-    CSdHelper();
+    // Width of the device's printer line (its model's); 0: no formatting,
+    // as without a selected device.
     explicit CSdHelper(int lineWidth);
     ~CSdHelper() override;
 
     int lineWidth() const { return m_lineWidth; }
-    // Device bytes to text: the code page of the device slots by default,
-    // Latin-1 while there are none.
+    // Device bytes to text: Latin-1 unless the caller gives the device's code page.
     void setDecoder(TextDecoder decoder) { m_decoder = std::move(decoder); }
 
     // A save chooser (with overwrite confirmation) for another file.

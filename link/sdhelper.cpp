@@ -1,8 +1,5 @@
-#include "app/sdhelper.h"
-#include "app/shellstate.h"
+#include "link/sdhelper.h"
 
-#include "app/currentslot.h"
-#include "catalogue/devicecodec.h"
 #include "link/prompts.h"
 
 #include <QCoreApplication>
@@ -13,17 +10,13 @@
 namespace {
 const QString crlf = QStringLiteral("\r\n");
 
-// The code page of the device slots, Latin-1 while there are none.
-QString slotsText(const QByteArray &bytes)
+QString latin1Text(const QByteArray &bytes)
 {
-    const DeviceCodec *codec = deviceContext().codec;
-    return codec ? codec->toUnicode(bytes) : QString::fromLatin1(bytes);
+    return QString::fromLatin1(bytes);
 }
 }
 
-CSdHelper::CSdHelper() : CSdHelper(currentPrinterLineWidth()) {}
-
-CSdHelper::CSdHelper(int lineWidth) : m_lineWidth(lineWidth), m_decoder(slotsText) {}
+CSdHelper::CSdHelper(int lineWidth) : m_lineWidth(lineWidth), m_decoder(latin1Text) {}
 
 CSdHelper::~CSdHelper() = default;
 
