@@ -22,7 +22,7 @@ bool EmulatedPort::start(QString *error, const QString &name)
 QStringList EmulatedPort::takeRequests(int checksumKind)
 {
     QStringList out;
-    for (const QByteArray &frame : device.receivedFrames()) {
+    for (const QByteArray &frame : device.executedFrames()) {
         const RequestScan s = scanRequest(frame, checksumKind);
         if (s.outcome == RequestScan::Good)
             out << QString::number(s.command) + QLatin1Char(':') + QString::fromLatin1(s.data);

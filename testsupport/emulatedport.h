@@ -21,7 +21,8 @@ public:
     // Serves the device as the port `name`; false, with the reason, when the
     // pseudo-terminal cannot be made.
     bool start(QString *error, const QString &name = QStringLiteral("ttyUSB0"));
-    // "command:data" of each well-formed request since the last call, in order.
+    // "command:data" of each request the device ran since the last call, in
+    // order (a resend after a slow answer is not run twice).
     QStringList takeRequests(int checksumKind = 0);
 
     QTemporaryDir root;

@@ -92,7 +92,7 @@ public:
     QList<Request> requests()
     {
         QList<Request> out;
-        for (const QByteArray &frame : port.device.receivedFrames()) {
+        for (const QByteArray &frame : port.device.executedFrames()) {
             const RequestScan s = scanRequest(frame, 0);
             if (s.outcome == RequestScan::Good)
                 out.append({s.command, s.data});

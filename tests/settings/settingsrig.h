@@ -38,12 +38,7 @@ struct SettingsRig
     // leave the port to the dialog.
     bool start(bool openLink = true)
     {
-        // The first answer may be slow on a busy machine (CI runs the tests
-        // side by side): a resend would put a request twice into the frame
-        // log. select returns at once when bytes come.
-        LinkTimings timings = fastLinkTimings();
-        timings.selectWaitMs = 250;
-        setLinkTimings(timings);
+        setLinkTimings(fastLinkTimings());
         resetLinkState();
         EmulatedTableLayout layout;
         layout.country = model.country;
@@ -87,7 +82,7 @@ struct SettingsRig
     QStringList requests()
     {
         QStringList out;
-        for (const QByteArray &frame : port.device.receivedFrames()) {
+        for (const QByteArray &frame : port.device.executedFrames()) {
             const RequestScan s = scanRequest(frame, 0);
             if (s.outcome == RequestScan::Good)
                 out << QString::number(s.command) + QLatin1Char(':') + QString::fromLatin1(s.data);

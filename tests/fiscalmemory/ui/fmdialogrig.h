@@ -138,7 +138,7 @@ struct FmDialogRig
     QList<QByteArray> requests(int command) const
     {
         QList<QByteArray> out;
-        for (const QByteArray &frame : port.device.receivedFrames())
+        for (const QByteArray &frame : port.device.executedFrames())
             if (frame.size() > 4 && quint8(frame.at(3)) == command)
                 out << frame.mid(4, frame.indexOf('\x05') - 4);
         return out;
@@ -146,7 +146,7 @@ struct FmDialogRig
     QList<int> commands() const
     {
         QList<int> out;
-        for (const QByteArray &frame : port.device.receivedFrames())
+        for (const QByteArray &frame : port.device.executedFrames())
             if (frame.size() > 4)
                 out << quint8(frame.at(3));
         return out;
