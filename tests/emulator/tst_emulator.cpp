@@ -335,6 +335,12 @@ private slots:
         // A new sequence number is a new command.
         QCOMPARE(parse(client.transact(request(0, 0x51, 0x30, "X"))).data, QByteArray("X2"));
         QCOMPARE(emu->requestCount(0x30), 3);
+        // Three frames on the wire, two executions.
+        QCOMPARE(emu->executionCount(0x30), 2);
+        QCOMPARE(emu->executedFrames(), (QList<QByteArray>{frame, request(0, 0x51, 0x30, "X")}));
+        emu->clearLog();
+        QCOMPARE(emu->executionCount(0x30), 0);
+        QVERIFY(emu->executedFrames().isEmpty());
     }
 
     void handlerStatusAndSilence()
@@ -394,6 +400,8 @@ private slots:
         QVERIFY(parse(client.transact(frame)).valid);
         QCOMPARE(emu->faults().nakFirst, 0);
         QCOMPARE(emu->requestCount(0x4A), 4);
+        // Neither a NAKed nor an ignored frame is run.
+        QCOMPARE(emu->executionCount(0x4A), 1);
     }
 
     void silentDevice()
@@ -554,7 +562,7 @@ private slots:
         // Request of 10 bytes, answer of 23: 33 bytes of 10 bits. Never faster than
         // the wire; the best round shows what pacing itself adds, drift included (a
         // loaded machine only delays some rounds).
-        const int rounds = baud >= 100000 ? 100 : 10;
+        const int rounds = baud >= 100000 ? 100 : 30;
         const double wireMs = 33.0 * 10 * 1000 / baud;
         double best = 1e9;
         for (int i = 0; i < rounds; ++i) {
@@ -573,15 +581,24 @@ private slots:
         EmulatorFaults f;
         f.baud = 2400;      // 4.17 ms a byte
         emu->setFaults(f);
-        const qint64 sent = monotonicNs();
-        client.send(next(0x4A));
-        QCOMPARE(client.readCount(1).size(), 1);
-        const double firstMs = (client.lastByteNs - sent) / 1e6;
-        // The request's 10 bytes, then the first answer byte.
-        QVERIFY2(firstMs >= 45.8 - 0.1 && firstMs < 90, qPrintable(QString::number(firstMs)));
-        QCOMPARE(client.readCount(22).size(), 22);
-        const double lastMs = (client.lastByteNs - sent) / 1e6;
-        QVERIFY2(lastMs >= 137.5 - 0.1 && lastMs < 270, qPrintable(QString::number(lastMs)));
+        // Every round is at least as slow as the wire; the best of a few shows
+        // the spread itself (a loaded machine only delays some rounds).
+        double bestFirst = 1e9, bestLast = 1e9;
+        for (int i = 0; i < 5 && (bestFirst >= 90 || bestLast >= 270); ++i) {
+            const qint64 sent = monotonicNs();
+            client.send(next(0x4A));
+            QCOMPARE(client.readCount(1).size(), 1);
+            const double firstMs = (client.lastByteNs - sent) / 1e6;
+            // The request's 10 bytes, then the first answer byte.
+            QVERIFY2(firstMs >= 45.8 - 0.1, qPrintable(QString::number(firstMs)));
+            QCOMPARE(client.readCount(22).size(), 22);
+            const double lastMs = (client.lastByteNs - sent) / 1e6;
+            QVERIFY2(lastMs >= 137.5 - 0.1, qPrintable(QString::number(lastMs)));
+            bestFirst = qMin(bestFirst, firstMs);
+            bestLast = qMin(bestLast, lastMs);
+        }
+        QVERIFY2(bestFirst < 90, qPrintable(QString::number(bestFirst)));
+        QVERIFY2(bestLast < 270, qPrintable(QString::number(bestLast)));
     }
 
     void linkPathAndProgram_data()

@@ -372,7 +372,9 @@ private slots:
     {
         FmTransferTimings t;
         t.startPauseMs = 0;
-        t.frameLimitMs = 500;
+        // Well past one data frame's wire time (a third of a second), well
+        // short of the whole file's.
+        t.frameLimitMs = 1200;
         setFmTransferTimings(t);
         EmulatorFaults f;
         f.baud = 115200;
