@@ -347,8 +347,12 @@ void TestDocumentUi::sizedItemsAndWaits()
     QElapsedTimer t;
     t.start();
     waitMs(5); // below ten slices of 1 ms: no waiting, but events are handled
-    QVERIFY(t.elapsed() < 50);
     QCOMPARE(ran, 1);
+    // Sleeping would take a second; on a loaded machine the event passes
+    // alone can take a good part of one.
+    for (int i = 1; i < 200; ++i)
+        waitMs(5);
+    QVERIFY2(t.elapsed() < 500, qPrintable(QString::number(t.elapsed())));
     t.restart();
     waitMs(50);
     QVERIFY(t.elapsed() >= 45);

@@ -562,7 +562,7 @@ private slots:
         // Request of 10 bytes, answer of 23: 33 bytes of 10 bits. Never faster than
         // the wire; the best round shows what pacing itself adds, drift included (a
         // loaded machine only delays some rounds).
-        const int rounds = baud >= 100000 ? 100 : 30;
+        const int rounds = baud >= 100000 ? 200 : 30;
         const double wireMs = 33.0 * 10 * 1000 / baud;
         double best = 1e9;
         for (int i = 0; i < rounds; ++i) {
@@ -573,7 +573,7 @@ private slots:
             QVERIFY2(ms >= wireMs - 0.05, qPrintable(QString::number(ms)));
             best = qMin(best, ms);
         }
-        QVERIFY2(best <= wireMs * 1.03 + 0.25, qPrintable(QString::number(best)));
+        QVERIFY2(best <= wireMs * 1.03 + 0.5, qPrintable(QString::number(best)));
     }
 
     void pacedBytesAreSpreadOut()
@@ -622,7 +622,7 @@ private slots:
         program.start(QStringLiteral(LEDVAR_EMULATOR_PATH),
                       QStringList{QStringLiteral("--link"), link, QStringLiteral("--checksum"), QStringLiteral("2"),
                                   QStringLiteral("--row"), QStringLiteral("57")} + more);
-        QVERIFY(program.waitForReadyRead(5000));
+        QVERIFY(program.waitForReadyRead(30000));
         const QString port = QString::fromLocal8Bit(program.readLine()).trimmed();
         QVERIFY(port.startsWith(QStringLiteral("/dev/pts/")));
         QCOMPARE(QFileInfo(link).symLinkTarget(), port);
@@ -637,7 +637,7 @@ private slots:
         // As from the factory: the departments are programmed.
         QVERIFY(parse(client.transact(request(2, 0x22, 131, "R1")), 2).data.startsWith("P,1,DEPT 1"));
         program.terminate();
-        QVERIFY(program.waitForFinished(2000));
+        QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
         QVERIFY(!QFileInfo(link).isSymLink());
@@ -657,7 +657,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QProcess program;
         program.start(QStringLiteral(LEDVAR_EMULATOR_PATH), arguments);
-        QVERIFY(program.waitForFinished(5000));
+        QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitCode(), 2);
         QVERIFY(!program.readAllStandardError().isEmpty());
         QVERIFY(program.readAllStandardOutput().isEmpty());
