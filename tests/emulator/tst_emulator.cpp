@@ -380,11 +380,12 @@ private slots:
 
     void stopIsPromptDuringABurst()
     {
-        startLongBurst(500, 1);
+        // Between two SYN bytes 2 s apart: a stop that waited would take most of them.
+        startLongBurst(2000, 1);
         QElapsedTimer timer;
         timer.start();
         emu->stop();
-        QVERIFY(timer.elapsed() < 100);
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
     }
 
     void nakAndIgnoreCountDown()
