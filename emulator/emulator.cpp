@@ -164,6 +164,8 @@ public:
     std::map<int, Stream> streams;
     QList<QByteArray> frames;
     QMap<int, int> counts;
+    QList<QByteArray> executedFrames;  // requests run, each once: no resend, NAK or ignored one
+    QMap<int, int> executions;
     int xons = 0;
     bool textToPcAccepted = false;     // the last request executed was an accepted 153
     bool followsTextToPc = false;      // the request being handled came right after it
@@ -191,6 +193,13 @@ public:
         if (frames.size() >= kFrameLogSize)
             frames.removeFirst();
         frames.append(frame);
+    }
+    void logExecution(const Request &request)   // under the mutex
+    {
+        if (executedFrames.size() >= kFrameLogSize)
+            executedFrames.removeFirst();
+        executedFrames.append(request.frame);
+        ++executions[request.command];
     }
 
     void run();
@@ -459,6 +468,7 @@ void EmulatorPrivate::handle(const Request &request)
             --faults.ignoreFrames;
             return;
         } else if (!resend) {
+            logExecution(request);
             const auto s = streams.find(request.command);
             if (s != streams.end()) {
                 stream = s->second;
@@ -850,6 +860,18 @@ int Emulator::requestCount(int command) const
     return d->counts.value(command & 0xFF);
 }
 
+QList<QByteArray> Emulator::executedFrames() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->executedFrames;
+}
+
+int Emulator::executionCount(int command) const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->executions.value(command & 0xFF);
+}
+
 int Emulator::xonCount() const
 {
     std::lock_guard<std::mutex> lock(d->mutex);
@@ -861,5 +883,7 @@ void Emulator::clearLog()
     std::lock_guard<std::mutex> lock(d->mutex);
     d->frames.clear();
     d->counts.clear();
+    d->executedFrames.clear();
+    d->executions.clear();
     d->xons = 0;
 }

@@ -108,6 +108,10 @@ public:
     // Every request frame as received, bad ones too (the last 100000).
     QList<QByteArray> receivedFrames() const;
     int requestCount(int command) const;       // well-formed requests of one command
+    // The requests the device ran, each once: a resend of a slow answer is a
+    // frame on the wire but no second execution; a NAKed or ignored frame is none.
+    QList<QByteArray> executedFrames() const;
+    int executionCount(int command) const;
     int xonCount() const;                      // XON bytes received
     void clearLog();
 

@@ -22,7 +22,7 @@ bool EmulatedPort::start(QString *error, const QString &name)
 QList<SentRequest> EmulatedPort::sentRequests(bool take, int checksumKind)
 {
     QList<SentRequest> out;
-    for (const QByteArray &frame : device.receivedFrames()) {
+    for (const QByteArray &frame : device.executedFrames()) {
         const RequestScan s = scanRequest(frame, checksumKind);
         if (s.outcome == RequestScan::Good)
             out.append({s.command, s.data});

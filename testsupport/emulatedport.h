@@ -31,8 +31,8 @@ public:
     // Serves the device as the port `name`; false, with the reason, when the
     // pseudo-terminal cannot be made.
     bool start(QString *error, const QString &name = QStringLiteral("ttyUSB0"));
-    // The well-formed requests since the log was last emptied, in order;
-    // take empties it.
+    // The well-formed requests the device ran since the log was last emptied,
+    // in order (a resend after a slow answer is not run twice); take empties it.
     QList<SentRequest> sentRequests(bool take = true, int checksumKind = 0);
     // "command:data" of each, taken.
     QStringList takeRequests(int checksumKind = 0);

@@ -356,7 +356,7 @@ private slots:
         m_emulator.clearLog();
         m_window->progAll();
         QList<QByteArray> programmed;
-        for (const QByteArray &frame : m_emulator.receivedFrames()) {
+        for (const QByteArray &frame : m_emulator.executedFrames()) {
             const RequestScan scan = scanRequest(frame, 0);
             if (scan.command == 149)
                 programmed.append(scan.data);
@@ -496,7 +496,7 @@ private slots:
         articles->item(0, 8)->setText(QStringLiteral("1"));
         m_emulator.clearLog();
         m_window->progTbl();
-        QCOMPARE(m_emulator.requestCount(107), inUse ? 0 : 1);
+        QCOMPARE(m_emulator.executionCount(107), inUse ? 0 : 1);
         if (inUse)
             QCOMPARE(articles->item(0, 24)->text(), QStringLiteral("Failed to load NctPlugin.dll"));
         else

@@ -345,10 +345,18 @@ void TestDocumentUi::sizedItemsAndWaits()
     int ran = 0;
     QTimer::singleShot(0, [&] { ++ran; });
     QElapsedTimer t;
-    t.start();
     waitMs(5); // below ten slices of 1 ms: no waiting, but events are handled
-    QVERIFY(t.elapsed() < 50);
     QCOMPARE(ran, 1);
+    // A sleep would make every call last its 5 ms; a loaded machine only
+    // delays some of them.
+    qint64 bestNs = -1;
+    for (int i = 0; i < 20; ++i) {
+        t.start();
+        waitMs(5);
+        const qint64 ns = t.nsecsElapsed();
+        bestNs = bestNs < 0 ? ns : qMin(bestNs, ns);
+    }
+    QVERIFY2(bestNs < 4000000, qPrintable(QString::number(bestNs)));
     t.restart();
     waitMs(50);
     QVERIFY(t.elapsed() >= 45);

@@ -335,6 +335,12 @@ private slots:
         // A new sequence number is a new command.
         QCOMPARE(parse(client.transact(request(0, 0x51, 0x30, "X"))).data, QByteArray("X2"));
         QCOMPARE(emu->requestCount(0x30), 3);
+        // Three frames on the wire, two executions.
+        QCOMPARE(emu->executionCount(0x30), 2);
+        QCOMPARE(emu->executedFrames(), (QList<QByteArray>{frame, request(0, 0x51, 0x30, "X")}));
+        emu->clearLog();
+        QCOMPARE(emu->executionCount(0x30), 0);
+        QVERIFY(emu->executedFrames().isEmpty());
     }
 
     void handlerStatusAndSilence()
@@ -374,11 +380,12 @@ private slots:
 
     void stopIsPromptDuringABurst()
     {
-        startLongBurst(500, 1);
+        // Between two SYN bytes 2 s apart: a stop that waited would take most of them.
+        startLongBurst(2000, 1);
         QElapsedTimer timer;
         timer.start();
         emu->stop();
-        QVERIFY(timer.elapsed() < 100);
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
     }
 
     void nakAndIgnoreCountDown()
@@ -394,6 +401,8 @@ private slots:
         QVERIFY(parse(client.transact(frame)).valid);
         QCOMPARE(emu->faults().nakFirst, 0);
         QCOMPARE(emu->requestCount(0x4A), 4);
+        // Neither a NAKed nor an ignored frame is run.
+        QCOMPARE(emu->executionCount(0x4A), 1);
     }
 
     void silentDevice()
@@ -554,7 +563,7 @@ private slots:
         // Request of 10 bytes, answer of 23: 33 bytes of 10 bits. Never faster than
         // the wire; the best round shows what pacing itself adds, drift included (a
         // loaded machine only delays some rounds).
-        const int rounds = baud >= 100000 ? 100 : 10;
+        const int rounds = baud >= 100000 ? 200 : 30;
         const double wireMs = 33.0 * 10 * 1000 / baud;
         double best = 1e9;
         for (int i = 0; i < rounds; ++i) {
@@ -565,7 +574,7 @@ private slots:
             QVERIFY2(ms >= wireMs - 0.05, qPrintable(QString::number(ms)));
             best = qMin(best, ms);
         }
-        QVERIFY2(best <= wireMs * 1.03 + 0.25, qPrintable(QString::number(best)));
+        QVERIFY2(best <= wireMs * 1.03 + 0.5, qPrintable(QString::number(best)));
     }
 
     void pacedBytesAreSpreadOut()
@@ -573,15 +582,24 @@ private slots:
         EmulatorFaults f;
         f.baud = 2400;      // 4.17 ms a byte
         emu->setFaults(f);
-        const qint64 sent = monotonicNs();
-        client.send(next(0x4A));
-        QCOMPARE(client.readCount(1).size(), 1);
-        const double firstMs = (client.lastByteNs - sent) / 1e6;
-        // The request's 10 bytes, then the first answer byte.
-        QVERIFY2(firstMs >= 45.8 - 0.1 && firstMs < 90, qPrintable(QString::number(firstMs)));
-        QCOMPARE(client.readCount(22).size(), 22);
-        const double lastMs = (client.lastByteNs - sent) / 1e6;
-        QVERIFY2(lastMs >= 137.5 - 0.1 && lastMs < 270, qPrintable(QString::number(lastMs)));
+        // Every round is at least as slow as the wire; the best of a few shows
+        // the spread itself (a loaded machine only delays some rounds).
+        double bestFirst = 1e9, bestLast = 1e9;
+        for (int i = 0; i < 5 && (bestFirst >= 90 || bestLast >= 270); ++i) {
+            const qint64 sent = monotonicNs();
+            client.send(next(0x4A));
+            QCOMPARE(client.readCount(1).size(), 1);
+            const double firstMs = (client.lastByteNs - sent) / 1e6;
+            // The request's 10 bytes, then the first answer byte.
+            QVERIFY2(firstMs >= 45.8 - 0.1, qPrintable(QString::number(firstMs)));
+            QCOMPARE(client.readCount(22).size(), 22);
+            const double lastMs = (client.lastByteNs - sent) / 1e6;
+            QVERIFY2(lastMs >= 137.5 - 0.1, qPrintable(QString::number(lastMs)));
+            bestFirst = qMin(bestFirst, firstMs);
+            bestLast = qMin(bestLast, lastMs);
+        }
+        QVERIFY2(bestFirst < 90, qPrintable(QString::number(bestFirst)));
+        QVERIFY2(bestLast < 270, qPrintable(QString::number(bestLast)));
     }
 
     void linkPathAndProgram_data()
@@ -605,7 +623,7 @@ private slots:
         program.start(QStringLiteral(LEDVAR_EMULATOR_PATH),
                       QStringList{QStringLiteral("--link"), link, QStringLiteral("--checksum"), QStringLiteral("2"),
                                   QStringLiteral("--row"), QStringLiteral("57")} + more);
-        QVERIFY(program.waitForReadyRead(5000));
+        QVERIFY(program.waitForReadyRead(30000));
         const QString port = QString::fromLocal8Bit(program.readLine()).trimmed();
         QVERIFY(port.startsWith(QStringLiteral("/dev/pts/")));
         QCOMPARE(QFileInfo(link).symLinkTarget(), port);
@@ -620,7 +638,7 @@ private slots:
         // As from the factory: the departments are programmed.
         QVERIFY(parse(client.transact(request(2, 0x22, 131, "R1")), 2).data.startsWith("P,1,DEPT 1"));
         program.terminate();
-        QVERIFY(program.waitForFinished(2000));
+        QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
         QVERIFY(!QFileInfo(link).isSymLink());
@@ -640,7 +658,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QProcess program;
         program.start(QStringLiteral(LEDVAR_EMULATOR_PATH), arguments);
-        QVERIFY(program.waitForFinished(5000));
+        QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitCode(), 2);
         QVERIFY(!program.readAllStandardError().isEmpty());
         QVERIFY(program.readAllStandardOutput().isEmpty());

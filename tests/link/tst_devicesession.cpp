@@ -87,8 +87,8 @@ private slots:
         QCOMPARE(out.answer, QByteArray("0,TEST.APN"));
         QCOMPARE(out.statusBytes, plainStatus);
         QVERIFY(out.answered());
-        // The frame as the device got it, byte for byte, and the port closed.
-        const QList<QByteArray> frames = port->device.receivedFrames();
+        // The frame as the device ran it, byte for byte, and the port closed.
+        const QList<QByteArray> frames = port->device.executedFrames();
         QCOMPARE(frames.size(), 1);
         QCOMPARE(frames.first(), requestFrame(0, 188, "R48", frameSequence));
         QVERIFY(!session.isOpen());

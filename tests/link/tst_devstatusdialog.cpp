@@ -120,8 +120,8 @@ private slots:
     {
         QVERIFY(devRoot.isValid());
         setDeviceRoot(devRoot.path());
-        // A 20 ms silence resent 174 on a loaded machine, and the device
-        // counted it twice.
+        // The device's executions are counted: a resend of a slow answer on
+        // a loaded machine is no second 174.
         LinkTimings timings = fastLinkTimings();
         timings.busyMs = 5000;
         setLinkTimings(timings);
@@ -266,7 +266,7 @@ private slots:
         setDeviceErrorText(30, deviceText);
         DevStatusDialog dialog(context(), hex("A080809E8080"), false, nullptr);
         QCOMPARE(errorBox(dialog), box);
-        QCOMPARE(device->requestCount(174), 1);
+        QCOMPARE(device->executionCount(174), 1);
         QVERIFY(deviceSlots.at(0).model.ownErrorTexts);
     }
 
@@ -281,18 +281,18 @@ private slots:
             DevStatusDialog dialog(context(), hex("A080809E8080"), false, nullptr);
             QCOMPARE(errorBox(dialog), builtIn);
         }
-        QCOMPARE(device->requestCount(174), 1);
+        QCOMPARE(device->executionCount(174), 1);
         QVERIFY(!deviceSlots.at(0).model.ownErrorTexts);
         {
             DevStatusDialog dialog(context(), hex("A080809E8080"), false, nullptr);
             QCOMPARE(errorBox(dialog), builtIn);
         }
-        QCOMPARE(device->requestCount(174), 1);
+        QCOMPARE(device->executionCount(174), 1);
 
         device->setStatus(hex("A080809E8080"));
         DevStatusDialog dialog(context(), QByteArray(), false, nullptr);
         QTest::mouseClick(widget<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
-        QCOMPARE(device->requestCount(174), 2);
+        QCOMPARE(device->executionCount(174), 2);
         QCOMPARE(errorBox(dialog), builtIn);
         QCOMPARE(litFlags(dialog), QStringList{"0.5"});
     }
@@ -358,8 +358,8 @@ private slots:
         DevStatusDialog dialog(context(), QByteArray(), false, nullptr);
         dialog.setWindowTitle(QStringLiteral("something else"));
         QTest::mouseClick(widget<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
-        QCOMPARE(device->requestCount(74), 1);
-        QCOMPARE(device->requestCount(174), 1);
+        QCOMPARE(device->executionCount(74), 1);
+        QCOMPARE(device->executionCount(174), 1);
         QCOMPARE(litFlags(dialog), (QStringList{"0.5", "2.0", "5.3"}));
         QCOMPARE(errorBox(dialog), QStringLiteral("25\nNO RECEIPT"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Get Device Status"));
@@ -371,8 +371,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         device->setStatus(hex("8080C0808088"));
         QTest::keyClick(&dialog, Qt::Key_Return);
-        QCOMPARE(device->requestCount(74), 2);
-        QCOMPARE(device->requestCount(174), 1);
+        QCOMPARE(device->executionCount(74), 2);
+        QCOMPARE(device->executionCount(174), 1);
         QCOMPARE(litFlags(dialog), (QStringList{"2.6", "5.3"}));
         QCOMPARE(errorBox(dialog), QStringLiteral("0"));
         QVERIFY(dialog.isVisible());
@@ -387,7 +387,7 @@ private slots:
         setDeviceErrorText(25, "NO RECEIPT");
         DevStatusDialog dialog(context(), QByteArray(), false, nullptr);
         QTest::mouseClick(widget<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
-        QCOMPARE(device->requestCount(74), 1);
+        QCOMPARE(device->executionCount(74), 1);
         QCOMPARE(litFlags(dialog), (QStringList{"0.5", "2.0", "5.3"}));
         QCOMPARE(errorBox(dialog), QStringLiteral("25\nNO RECEIPT"));
     }

@@ -373,8 +373,8 @@ private slots:
     void busyYesToAll()
     {
         setFaults([](EmulatorFaults &f) {
-            f.synBefore = 400;          // about 3 busy limits of SYN
             f.synIntervalMs = 2;
+            f.synBefore = 3 * fastTimings().busyMs / (2 * f.synIntervalMs);   // one and a half busy limits
         });
         answers.replies = {Prompts::YesToAll};
         QCOMPARE(int(link->transact(0x4A, QByteArray())), 0);
@@ -597,11 +597,13 @@ private slots:
 
     void eventPassesDoNotSleep()
     {
+        // Sleeping would take 5 s; on a loaded machine the event passes alone
+        // can take a good part of a second.
         QElapsedTimer clock;
         clock.start();
         for (int i = 0; i < 1000; ++i)
             WSerial::waitWithEvents(5);
-        QVERIFY(clock.elapsed() < 500);
+        QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
     }
 
     // The one test on the real timings: a missed frame is resent after about 4 s.

@@ -15,20 +15,10 @@
 
 #include <memory>
 
-// The first answer may be slow on a busy machine (CI runs the tests side by
-// side): a resend would put a request twice into the frame log. select
-// returns at once when bytes come.
-inline LinkTimings settingsRigTimings()
-{
-    LinkTimings timings = fastLinkTimings();
-    timings.selectWaitMs = 250;
-    return timings;
-}
-
 struct SettingsRig : DeviceFixture
 {
     explicit SettingsRig(int country, int modelType = 0, int variant = 0, const QByteArray &firmver = QByteArray())
-        : DeviceFixture(settingsRigTimings(), NoPrompts)
+        : DeviceFixture(fastLinkTimings(), NoPrompts)
     {
         model.country = country;
         model.modelType = modelType;

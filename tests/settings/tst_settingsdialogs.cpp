@@ -307,7 +307,7 @@ private slots:
         GprsSettingsDialog d(hostOf(rig));
         QVERIFY(d.layout().eurMode);
         d.show();
-        QTRY_VERIFY(rig.port.device.requestCount(117) == 1 && !d.exchanging());
+        QTRY_VERIFY(rig.port.device.executionCount(117) == 1 && !d.exchanging());
         QCOMPARE(rig.requests(), QStringList({"188:R8", "188:R64", "117:"}));
         QCOMPARE(child<QSlider>(&d, "horizontalSlider_ItemsToSendNap")->value(), 12);
         QCOMPARE(child<QLabel>(&d, "label_ItemsToSendNap")->text(),
@@ -327,7 +327,7 @@ private slots:
         QVERIFY(rig.start(false));
         BarcodeScannerSettingsDialog d(hostOf(rig));
         d.show();
-        QTRY_VERIFY(rig.port.device.requestCount(151) == 4 && !d.exchanging());
+        QTRY_VERIFY(rig.port.device.executionCount(151) == 4 && !d.exchanging());
         QCOMPARE(rig.requests(), QStringList({"188:R46", "150:R15", "151:R1", "151:R2", "151:R3", "151:R4",
                                               "188:R48"}));
         QVERIFY(!child<QWidget>(&d, "pushButtonSendLogFromTerminal")->isVisibleTo(&d));
@@ -365,7 +365,7 @@ private slots:
         QVERIFY(rig.start(false));
         BarcodeScannerSettingsDialog d(hostOf(rig));
         d.show();
-        QTRY_VERIFY(rig.port.device.requestCount(151) == 4 && !d.exchanging());
+        QTRY_VERIFY(rig.port.device.executionCount(151) == 4 && !d.exchanging());
         QCOMPARE(rig.requests(), QStringList({"188:R46", "150:R14", "151:R1", "151:R2", "151:R3", "151:R4",
                                               "188:R48"}));
         click(&d, "radioDeviceType_myPOS");

@@ -117,13 +117,7 @@ public:
     QList<Request> requests()
     {
         QList<Request> out;
-        QByteArray previous;
-        for (const QByteArray &frame : emulator->receivedFrames()) {
-            // A frame sent again byte for byte (same sequence number) is the
-            // link's resend after a slow answer: the device runs it once.
-            if (frame == previous)
-                continue;
-            previous = frame;
+        for (const QByteArray &frame : emulator->executedFrames()) {
             const RequestScan s = scanRequest(frame, 0);
             if (s.outcome == RequestScan::Good)
                 out.append({s.command, s.data});

@@ -464,8 +464,8 @@ private slots:
         QCOMPARE(tbl::readRoutePricesRow(d.codecs, *d.link, routes, 2, 12, 14, true, -1, true), quint16(0));
         QCOMPARE(routes.size(), 1);
         QCOMPARE(routes[0].route, 2);
-        QCOMPARE(d.emulator->requestCount(154), tbl::maxRouteNumber);
-        QCOMPARE(d.emulator->requestCount(156), 1);
+        QCOMPARE(d.emulator->executionCount(154), tbl::maxRouteNumber);
+        QCOMPARE(d.emulator->executionCount(156), 1);
         QVERIFY(d.link->isOpen());
         // A device without routes: nothing to price.
         tables->remove(ItemTables::Routes, "2");

@@ -10,6 +10,7 @@
 #include "emulator/tables/deviceinfo.h"
 #include "link/linkstate.h"
 #include "link/prompts.h"
+#include "testsupport/fastlink.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -41,17 +42,8 @@ class DeviceFixture
 public:
     DeviceFixture()
     {
-        LinkTimings t;
-        // A read waits long enough for a first answer from a busy machine;
-        // select returns at once when bytes come.
-        t.selectWaitMs = 250;
-        t.clockUnitMs = 30;
-        t.silenceMs = 90;
-        t.silenceBluetoothMs = 120;
-        t.busyMs = 2000;
-        t.busyProbeMs = 300;
-        t.nakPauseMs = 5;
-        setLinkTimings(t);
+        // Identification probes the port: select returns at once when bytes come.
+        setLinkTimings(probingLinkTimings());
         setDeviceRoot(root.path());
         setPrompts(&recorded);
     }

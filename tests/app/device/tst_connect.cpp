@@ -104,7 +104,7 @@ private slots:
         QVERIFY(scanner.scanKnownDevices(nullptr));
         QCOMPARE(currentDeviceSlot, DeviceFixture::slotOfRow(12));
         QCOMPARE(second.requestCount(74), 0);
-        QCOMPARE(f.device->requestCount(90), 1);
+        QCOMPARE(f.device->executionCount(90), 1);
     }
 
     void cancelledScanStops()
@@ -416,7 +416,7 @@ private slots:
             ? QStringList{QStringLiteral("Previous Fiscal Bon is not closed."), QStringLiteral("Void Bon")}
             : QStringList{QStringLiteral("Previous Non Fiscal Bon is not closed."), QStringLiteral("Close Bon")};
         QCOMPARE(asked, expected);
-        QCOMPARE(f.device->requestCount(command), answer ? 1 : 0);
+        QCOMPARE(f.device->executionCount(command), answer ? 1 : 0);
     }
 
     void tolviSendsNoInformationCommands()

@@ -49,7 +49,7 @@ struct FmDeviceFixture
     QList<QByteArray> requests(int command) const
     {
         QList<QByteArray> out;
-        for (const QByteArray &frame : device->receivedFrames())
+        for (const QByteArray &frame : device->executedFrames())
             if (frame.size() > 4 && quint8(frame.at(3)) == command)
                 out << frame.mid(4, frame.indexOf('\x05') - 4);
         return out;

@@ -396,7 +396,17 @@ private slots:
         fx.memory->setSignedFiles({{1, signedBytes(3000, 1)}, {2, signedBytes(40000, 2)}});
         FmReportRun run = runOf(byNumber("1", "2"), 6);
         run.choice.xml = true;
-        QTimer::singleShot(900, [] { stopRequested = true; });
+        // Stopped at the second file's first data frame, whatever the machine's pace.
+        struct StopInSecondFile : TextSink, ProgressSink
+        {
+            void setText(const QString &t) override { second = second || t.contains(QLatin1String("_Z_0002")); }
+            int maximum() const override { return 1 << 30; }
+            void reset() override {}
+            void setValue(int) override { stopRequested = stopRequested || second; }
+            bool second = false;
+        } stopper;
+        run.title = &stopper;
+        run.bar = &stopper;
         const FmReportOutcome o = runFmReport(*fx.link, run);
         QCOMPARE(o.result, quint16(201));
         QCOMPARE(outputFiles(), QStringList{QFileInfo(run.baseName).fileName() + QStringLiteral("_Z_0001.p7b")});
@@ -408,7 +418,9 @@ private slots:
     {
         FmTransferTimings t;
         t.startPauseMs = 0;
-        t.frameLimitMs = 500;
+        // Well past one data frame's wire time (a third of a second), well
+        // short of the whole file's.
+        t.frameLimitMs = 1200;
         setFmTransferTimings(t);
         EmulatorFaults f;
         f.baud = 115200;

@@ -309,10 +309,18 @@ void TestReportDialogs::stopLeavesNoFile()
     DeptsRepDialog dialog(device.host(6));
     dialog.show();
     clickAll(&dialog, {"radioRepAll", "radioReadToFile"});
-    QTimer::singleShot(300, &dialog, [&dialog] {
+    // Closed once the text streams in (the link has asked for a second line),
+    // however slowly the machine got there.
+    QTimer streaming;
+    streaming.setInterval(10);
+    QObject::connect(&streaming, &QTimer::timeout, &dialog, [&] {
+        if (device.port.device.xonCount() == 0)
+            return;
+        streaming.stop();
         QVERIFY(!dialog.btnOK->isEnabled());
         dialog.close();
     });
+    streaming.start();
     dialog.btnOK->click();
     QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" User break"));
     QVERIFY(device.files().isEmpty());
