@@ -37,9 +37,6 @@ enum : quint16 {
     ResultWrite = 1208,
 };
 
-// The longest data a frame's length byte can count.
-constexpr int maxFrameData = 0xFF - 0x24;
-
 // Limits are whole clock units: "more than 2 s" is passed at the third second.
 bool passed(const QElapsedTimer &since, int limitMs, int unitMs)
 {
@@ -105,7 +102,7 @@ quint16 WSerial::buildFrame(int command, const QByteArray &data, quint8 seq)
 {
     if (stopRequested)
         return stopNow();
-    if (data.size() > maxFrameData) {
+    if (data.size() > maxCommandData) {
         // The length byte would wrap and the device would get a corrupt frame.
         lastFrame.clear();
         return ResultWrite;

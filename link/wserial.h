@@ -17,6 +17,9 @@ struct DeviceContext;
 // Baud rate by baud index (the device slot's BaudIndex), 12 entries.
 extern const int baudRates[12];
 
+// The most data one request frame carries; the link refuses more with 1208.
+constexpr int maxCommandData = 0xFF - 0x24;
+
 class WSerial : public QObject, public Serial
 {
     Q_OBJECT

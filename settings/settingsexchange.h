@@ -3,6 +3,8 @@
 // requests by number, the value in a parameter's answer, one command on the
 // open link and the outcome an action shows.
 
+#include "link/wserial.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -27,8 +29,6 @@ constexpr quint16 resultUserBreak = 201;
 constexpr quint16 resultStatus = 204;
 constexpr quint16 resultNotAllowed = 207;
 
-// The longest data one frame carries.
-constexpr int maxCommandData = 219;
 
 // What a field shows for a parameter that was not read.
 extern const QString notReadText;

@@ -19,6 +19,7 @@
 #include "document/document.h"
 #include "document/rowtable.h"
 #include "link/answerfields.h"
+#include "link/wserial.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -121,8 +122,6 @@ protected:
     QString rowMark(int row) const override;
 };
 
-// The most data one command frame carries; the link refuses more with 1208.
-constexpr int maxCommandData = 219;
 constexpr quint16 ResultWrite = 1208;
 
 // Programming one record of a table the device keys by number (articles,

@@ -109,7 +109,7 @@ void TestTexts::helpersFindTheirTexts()
     QFETCH(QString, expected);
     expected.replace(QLatin1Char('@'), QLatin1String(mark));
     if (expected.contains(QLatin1String("%1")))
-        expected = expected.arg(settings::maxCommandData);
+        expected = expected.arg(maxCommandData);
 
     // Untranslated, the program's own texts.
     QString english = expected;
