@@ -224,7 +224,7 @@ void MainWindow::deleteAllOnDevice(bool routes)
     const QString failure = r ? link->resultText(r, true) : QString();
     const QByteArray status = link->statusBytes;
     x.host.closeLink();
-    if (r == tbl::ResultDeviceError) {
+    if (r == ResultStatus) {
         showStatusDialog(status);
         return;
     }
@@ -249,7 +249,7 @@ void MainWindow::on_buttonReadSelBuyer_clicked()
         return;
     const QString tin = ui->lineBuyer->text().trimmed();
     if (tin.isEmpty()) {
-        prompts()->information(applicationName, WSerial().resultText(tbl::ResultInput));
+        prompts()->information(applicationName, WSerial().resultText(ResultInput));
         return;
     }
     runTableCommand([&] {

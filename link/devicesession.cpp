@@ -1,12 +1,10 @@
 #include "link/devicesession.h"
 
 #include "link/prompts.h"
+#include "link/resultcodes.h"
 #include "link/wserial.h"
 
 namespace {
-constexpr quint16 resultUserBreak = 201;
-constexpr quint16 resultPortRemoved = 215;
-constexpr quint16 resultNoDevice = 249;
 
 // Nothing of a password outlives the request that carried it.
 void wipe(QByteArray &bytes)
@@ -26,7 +24,7 @@ DeviceRequest DeviceRequest::steps(const QString &name, std::function<quint16(WS
 
 bool DeviceOutcome::stopped() const
 {
-    return opened && (result == resultUserBreak || result == resultPortRemoved);
+    return opened && (result == ResultUserBreak || result == ResultPortRemoved);
 }
 
 DeviceSession::DeviceSession(const DeviceContext &device, QObject *parent)
@@ -84,7 +82,7 @@ quint16 DeviceSession::send(const DeviceRequest &request, bool *secret)
         *secret = true;
         QString typed;
         if (!prompts()->password(&typed))
-            return resultUserBreak;
+            return ResultUserBreak;
         data = request.withPassword(typed);
         typed.fill(QLatin1Char('\0'));
     }
@@ -106,7 +104,7 @@ DeviceOutcome DeviceSession::run(const QVector<DeviceRequest> &requests, Until u
     DeviceOutcome out;
     out.opened = isOpen();
     if (!out.opened) {
-        out.result = resultNoDevice;
+        out.result = ResultApplication;
         return out;
     }
     for (const DeviceRequest &request : requests) {
@@ -122,7 +120,7 @@ DeviceOutcome DeviceSession::run(const QVector<DeviceRequest> &requests, Until u
         writeLog(request, secret, out.result);
         if (request.answered)
             request.answered(out.result, out.answer);
-        if (out.result == resultUserBreak || out.result == resultPortRemoved)
+        if (out.result == ResultUserBreak || out.result == ResultPortRemoved)
             break;
         if (until == Until::FirstFailure && out.result != 0)
             break;
@@ -139,7 +137,7 @@ DeviceOutcome DeviceSession::exchange(const QVector<DeviceRequest> &requests, Un
 {
     if (!open()) {
         DeviceOutcome out;
-        out.result = resultNoDevice;
+        out.result = ResultApplication;
         return out;
     }
     DeviceOutcome out = run(requests, until);

@@ -6,6 +6,7 @@
 // the link's feedback interfaces; dialogs show what the outcome says.
 
 #include "catalogue/devicecontext.h"
+#include "link/resultcodes.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -64,7 +65,7 @@ struct DeviceOutcome
 
     bool stopped() const;       // ended by a stop (201) or a removed port (215)
     // The answer may be used: 0, or 204 (a status error with a whole answer).
-    bool answered() const { return opened && sent > 0 && (result == 0 || result == 204); }
+    bool answered() const { return opened && sent > 0 && (result == ResultOk || result == ResultStatus); }
 };
 
 class DeviceSession : public QObject

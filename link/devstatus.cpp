@@ -1,4 +1,5 @@
 #include "link/devstatus.h"
+#include "link/resultcodes.h"
 
 #include "catalogue/ecrfirmpars.h"
 #include "link/deviceerror.h"
@@ -15,10 +16,10 @@ QString deviceOwnErrorText(WSerial &link, CEcrFirmPars *model, int code)
     if (!model)
         return QString();
     // A refusal shows as "Invalid Command" in status byte 0.
-    if (result == 204 && link.statusBytes.size() >= 6 && (quint8(link.statusBytes.at(0)) & 0x02))
+    if (result == ResultStatus && link.statusBytes.size() >= 6 && (quint8(link.statusBytes.at(0)) & 0x02))
         model->ownErrorTexts = false;
     // Only an answer that parsed carries the device's text.
-    if (!model->ownErrorTexts || (result != 0 && result != 204))
+    if (!model->ownErrorTexts || (result != ResultOk && result != ResultStatus))
         return QString();
     const QByteArray text = errorTextInAnswer(code, link.answer);
     if (text.isNull())

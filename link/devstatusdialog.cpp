@@ -1,4 +1,5 @@
 #include "link/devstatusdialog.h"
+#include "link/resultcodes.h"
 
 #include "catalogue/ecrfirmpars.h"
 #include "link/deviceerror.h"
@@ -150,7 +151,7 @@ void DevStatusDialog::on_btnOK_clicked()
     QString shown;
     exchange(DeviceRequest::steps(QStringLiteral("74"), [&](WSerial &link) {
         const quint16 result = link.transact(commandStatus, QByteArray(), false, true, nullptr, nullptr, nullptr, true);
-        if (result != 0 && result != 204) {
+        if (result != ResultOk && result != ResultStatus) {
             shown = link.resultText(result);
             return result;
         }

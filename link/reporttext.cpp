@@ -5,7 +5,7 @@
 namespace {
 
 enum : int { TextToPc = 153 };
-enum : quint16 { ResultOk = 0, ResultDeviceError = 204, ResultEmpty = 223 };
+enum : quint16 { ResultOk = 0, ResultStatus = 204, ResultEmpty = 223 };
 
 // The stream's text: what followed its start byte, when a line of it came.
 bool streamedText(const QByteArray &received, QByteArray *text)
@@ -29,7 +29,7 @@ ReportTextOutcome readReportText(WSerial &link, const ReportTextRead &read)
         link.streamMode = 1;
     out.result = read.report(link);
     link.streamMode = 0;
-    if (out.result != ResultOk && !(out.result == ResultDeviceError && read.saveOnStatusError))
+    if (out.result != ResultOk && !(out.result == ResultStatus && read.saveOnStatusError))
         return out;
     QByteArray text;
     if (out.textToPc != ResultOk || !streamedText(link.answer, &text)) {

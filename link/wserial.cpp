@@ -1,4 +1,5 @@
 #include "link/wserial.h"
+#include "link/resultcodes.h"
 #include "link/checksum.h"
 #include "link/linkfeedback.h"
 #include "link/linkstate.h"
@@ -20,23 +21,6 @@
 const int baudRates[12] = {300, 600, 1200, 2400, 4800, 9600, 14400, 19200, 28800, 38400, 57600, 115200};
 
 namespace {
-enum : quint16 {
-    ResultUserBreak = 201,
-    ResultParse = 202,
-    ResultChecksum = 203,
-    ResultStatus = 204,
-    ResultNoP = 205,
-    ResultNotAllowed = 207,
-    ResultNoAnswer = 212,
-    ResultBusy = 214,
-    ResultPortRemoved = 215,
-    ResultNak = 216,
-    ResultCommand = 217,
-    ResultSequence = 218,
-    ResultStatusBytes = 219,
-    ResultWrite = 1208,
-};
-
 // Limits are whole clock units: "more than 2 s" is passed at the third second.
 bool passed(const QElapsedTimer &since, int limitMs, int unitMs)
 {

@@ -33,7 +33,7 @@ DayInfoSetup readDayInfoSetup(WSerial &link, const ReportDevice &device)
 {
     DayInfoSetup out;
     if (!device.model) {
-        out.result = resultApplication;
+        out.result = ResultApplication;
         return out;
     }
     tbl::RowCodecs codecs;
@@ -88,7 +88,7 @@ DayInfoRead readDayInfo(WSerial &link, int paymentCount, ProgressSink *bar)
 {
     DayInfoRead out;
     out.result = sendReportRequest(link, dayInfoRequest(), bar);
-    if (out.result == resultOk || out.result == resultDeviceError) {
+    if (out.result == ResultOk || out.result == ResultStatus) {
         out.parsed = true;
         out.info = parseDayInfoAnswer(link.answer, paymentCount);
     }

@@ -454,7 +454,7 @@ ReceiptRows parseReceipts(const QByteArray &journal, ReceiptReport report, const
 {
     if (device.country != tanzania) {
         ReceiptRows out;
-        out.result = resultParse;
+        out.result = ResultParse;
         return out;
     }
     Parser parser(report, filter, device, failedText);
@@ -495,13 +495,13 @@ ReceiptRead readReceipts(WSerial &link, const QDate &from, const QDate &to, Rece
     link.streamMode = 1;
     out.result = link.transact(request.command, request.data, request.needP, request.checkPaper, bar, status);
     link.streamMode = 0;
-    if (out.result != resultOk && out.result != resultDeviceError)
+    if (out.result != ResultOk && out.result != ResultStatus)
         return out;
     if (link.answer.isEmpty()) {
-        out.result = resultEmpty;
+        out.result = ResultEmpty;
         return out;
     }
-    out.rows = parseReceipts(link.answer, report, filter, device, link.resultText(resultParse));
+    out.rows = parseReceipts(link.answer, report, filter, device, link.resultText(ResultParse));
     out.result = out.rows.result;
     return out;
 }

@@ -2,6 +2,8 @@
 // What each device report sends: the report dialogs' choices, by country and
 // model, turned into one command with its data. Pure functions, no link.
 
+#include "link/resultcodes.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QList>
@@ -33,18 +35,6 @@ enum : int {
     cmdCurrentTaxRates = 176,       // 0xB0
     cmdJournal = 195,               // 0xC3
     cmdResetPasswords = 229,        // 0xE5
-};
-
-// Result codes of the link these reports use.
-enum : quint16 {
-    resultOk = 0,
-    resultCommError = 200,
-    resultUserBreak = 201,
-    resultParse = 202,
-    resultDeviceError = 204,
-    resultFileIo = 211,
-    resultEmpty = 223,
-    resultApplication = 249,
 };
 
 struct ReportRequest

@@ -234,7 +234,7 @@ Outcome writeCommSettings(WSerial &link, const DeviceContext &c, const CommLayou
         // The value exactly as it stands: commas, blanks and all.
         const QByteArray data = writeRequest(n, c.encode(v.text));
         if (data.size() > maxCommandData) {
-            refuse(o, resultInput, caption, tooLongText(context, caption, valueRoom(n)));
+            refuse(o, ResultInput, caption, tooLongText(context, caption, valueRoom(n)));
             return o;
         }
         requests.append({caption, data});
@@ -247,7 +247,7 @@ Outcome writeCommSettings(WSerial &link, const DeviceContext &c, const CommLayou
         }
     }
     finish(link, o, failed);
-    if (o.result == resultNotAllowed && layout.serviceModeHint)
+    if (o.result == ResultNotAllowed && layout.serviceModeHint)
         o.text += QLatin1Char(' ')
             + Texts::tr("Check if service jumper is put and device is in 'Service' mode.");
     return o;

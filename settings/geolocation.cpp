@@ -88,7 +88,7 @@ Outcome readGeolocation(WSerial &link, GeoValues *values)
     Outcome o;
     readOne(link, o, longitudeParameter, &values->longitude);
     finish(link, o, caption(longitudeParameter));
-    if (o.result == resultUserBreak)
+    if (o.result == ResultUserBreak)
         return o;
     const Outcome first = o;
     readOne(link, o, latitudeParameter, &values->latitude);
@@ -125,7 +125,7 @@ Outcome writeGeolocation(WSerial &link, const GeoValues &values)
     QString field;
     const QString refusal = geoWriteRefusal(values, QString(), &field);
     if (!refusal.isEmpty()) {
-        refuse(o, resultInput, field, refusal);
+        refuse(o, ResultInput, field, refusal);
         return o;
     }
     QString failed;

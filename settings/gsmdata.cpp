@@ -97,12 +97,12 @@ Outcome readGsmData(WSerial &link, const DeviceContext &c, GsmData *data)
     QString override;
     if (code > 0) {
         const quint16 r = send(link, o, errorTextCommand, QByteArray::number(code), true, true);
-        if (r == resultUserBreak) {
+        if (r == ResultUserBreak) {
             finish(link, o);
             return o;
         }
         // A device that does not know 174 says so with the invalid-command bit.
-        if (r == resultStatus && o.status.size() == 6 && (quint8(o.status.at(0)) & 0x02) && c.model)
+        if (r == ResultStatus && o.status.size() == 6 && (quint8(o.status.at(0)) & 0x02) && c.model)
             c.model->ownErrorTexts = false;
         const QByteArray key = QByteArray::number(code) + ',';
         const int at = link.answer.indexOf(key);
@@ -112,7 +112,7 @@ Outcome readGsmData(WSerial &link, const DeviceContext &c, GsmData *data)
             override = QString::number(code);
     }
     const quint16 s = send(link, o, gsmCommand, "S");
-    if (s == resultUserBreak) {
+    if (s == ResultUserBreak) {
         finish(link, o);
         return o;
     }

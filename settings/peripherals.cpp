@@ -199,19 +199,19 @@ Outcome writePeripherals(WSerial &link, const DeviceContext &c, const Peripheral
     Outcome o;
     const QString refusal = peripheralWriteRefusal(model, *values, QString());
     if (!refusal.isEmpty()) {
-        refuse(o, resultInput, QString(), refusal);
+        refuse(o, ResultInput, QString(), refusal);
         return o;
     }
     if (model.deviceTypeSupported) {
         if (!model.rs232Hidden) {
             const int v = values->rs232;
             if (v == 3 && values->device == BluetoothDevice::MyPos) {
-                refuse(o, resultInput, rs232Title,
+                refuse(o, ResultInput, rs232Title,
                        Texts::tr("Select either '%1' or '%2' for '%3'.").arg(deviceTypeTitle, rs232Title, myPosName));
                 return o;
             }
             if (v < 0 || v > 4) {
-                refuse(o, resultInput, rs232Title, Texts::tr("Please select some '%1'.").arg(rs232Title));
+                refuse(o, ResultInput, rs232Title, Texts::tr("Please select some '%1'.").arg(rs232Title));
                 return o;
             }
             if (model.rs232Parameter
@@ -228,7 +228,7 @@ Outcome writePeripherals(WSerial &link, const DeviceContext &c, const Peripheral
             }
             if (myPos) {
                 if (paymentNumber < 1) {
-                    refuse(o, resultInput, Texts::tr("Payment"),
+                    refuse(o, ResultInput, Texts::tr("Payment"),
                            Texts::tr("Please, select a payment to be overwritten to") + QStringLiteral(" '") + myPosName
                                + QStringLiteral("'."));
                     return o;

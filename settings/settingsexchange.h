@@ -3,6 +3,7 @@
 // requests by number, the value in a parameter's answer, one command on the
 // open link and the outcome an action shows.
 
+#include "link/resultcodes.h"
 #include "link/wserial.h"
 
 #include <QByteArray>
@@ -22,12 +23,6 @@ enum Command : int {
     commParamCommand = 188,
     gsmCommand = 194,
 };
-
-// Results of our own beside the link's.
-constexpr quint16 resultInput = 206;       // a value the device cannot take; nothing sent
-constexpr quint16 resultUserBreak = 201;
-constexpr quint16 resultStatus = 204;
-constexpr quint16 resultNotAllowed = 207;
 
 
 // What a field shows for a parameter that was not read.
@@ -61,7 +56,7 @@ QByteArray readRequest(int number);                              // "R48"
 QByteArray writeRequest(int number, const QByteArray &value);    // "P48,value"
 
 // A read's answer is used after 0 and after 204 (a status error with a whole answer).
-inline bool usable(quint16 result) { return result == 0 || result == resultStatus; }
+inline bool usable(quint16 result) { return result == 0 || result == ResultStatus; }
 
 // The value after the first comma of a parameter's answer, up to its first
 // control byte; false when the answer has no comma.

@@ -29,12 +29,12 @@ Outcome writeTelecomUrl(WSerial &link, const DeviceContext &c, const FieldValue 
 {
     Outcome o;
     if (!url.known) {
-        refuse(o, resultInput, field, readFirstText(context, QString()));
+        refuse(o, ResultInput, field, readFirstText(context, QString()));
         return o;
     }
     const QByteArray data = writeRequest(telecomUrlParameter, c.encode(url.text));
     if (data.size() > maxCommandData) {
-        refuse(o, resultInput, field, tooLongText(context, field, valueRoom(telecomUrlParameter)));
+        refuse(o, ResultInput, field, tooLongText(context, field, valueRoom(telecomUrlParameter)));
         return o;
     }
     send(link, o, textParamCommand, data);

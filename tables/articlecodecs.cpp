@@ -253,7 +253,7 @@ quint16 walkStep(RowCodecs &codecs, WSerial &link, QByteArray &data, const char 
 {
     data = request;
     const quint16 r = RowCodecs::send(link, articleCommand, data);
-    if (r != 0 && r != ResultDeviceError)
+    if (r != 0 && r != ResultStatus)
         return r;
     if (link.answer == "F")
         return ResultEndOfWalk;
@@ -464,7 +464,7 @@ quint16 readArticlesRow(RowCodecs &codecs, WSerial &link, QByteArray &data, int 
         return refused;
     data = "R" + QByteArray::number(number);
     quint16 r = RowCodecs::send(link, articleCommand, data, true);
-    const bool answered = r == 0 || r == ResultDeviceError;
+    const bool answered = r == 0 || r == ResultStatus;
     bool split = false;
     if (answered) {
         if (c.isCountry(Country::Kazakhstan) && catalogue && !link.statusBytes.isEmpty())

@@ -87,7 +87,7 @@ quint16 readBuyersTinsRow(RowCodecs &codecs, WSerial &link, bool show, int row, 
         return ResultInput;
     }
     quint16 r = RowCodecs::send(link, buyerCommand, data);
-    if (r == 0 || r == ResultDeviceError) {
+    if (r == 0 || r == ResultStatus) {
         if (mode != BuyerOfRow && link.answer == "F")
             r = ResultEndOfWalk;
         else if (!parseBuyersTinsAnswer(c, link.answer, codecs.answerFields))
@@ -100,7 +100,7 @@ quint16 readBuyersTinsRow(RowCodecs &codecs, WSerial &link, bool show, int row, 
         return r;
     }
     codecs.countResult(r);
-    if (r == 0 || r == ResultDeviceError) {
+    if (r == 0 || r == ResultStatus) {
         if (row >= t->rowCount())
             row = t->addRow();
         for (int column = 0; column <= 6; ++column)

@@ -185,7 +185,7 @@ quint16 readGprsParametersRow(RowCodecs &codecs, WSerial &link, int number, bool
         RowCodecs::setResultCell(t, row, link, r);
         return r;
     }
-    if (r != 0 && r != ResultDeviceError)
+    if (r != 0 && r != ResultStatus)
         return r;
     QByteArray skipped;
     if (!takeToken(link.answer, ',', skipped, true))

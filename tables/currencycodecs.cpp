@@ -60,7 +60,7 @@ quint16 readCurrenciesRow(RowCodecs &codecs, WSerial &link, int index, bool show
     const bool v9 = variant9(c);
     quint16 r = v9 ? RowCodecs::send(link, currencyVariant9Command, "R")
                    : RowCodecs::send(link, currencyCommand, "R" + QByteArray::number(index + 1));
-    if ((r == 0 || r == ResultDeviceError) && !parseCurrenciesAnswer(c, link.answer, codecs.answerFields))
+    if ((r == 0 || r == ResultStatus) && !parseCurrenciesAnswer(c, link.answer, codecs.answerFields))
         r = ResultParse;
     if (!show)
         return r;

@@ -201,9 +201,9 @@ quint16 readDeptsRow(RowCodecs &codecs, WSerial &link, int number, bool show, in
     if (const quint16 refused = beginRow(codecs, link, DocTable::Depts, row, show, &c, &t))
         return refused;
     quint16 r = RowCodecs::send(link, deptCommand, "R" + QByteArray::number(number), true);
-    if ((r == ResultDeviceError || r == ResultNoP) && (link.answer.isEmpty() || link.answer.startsWith('F')))
+    if ((r == ResultStatus || r == ResultNoP) && (link.answer.isEmpty() || link.answer.startsWith('F')))
         r = ResultNoP;
-    else if (r == 0 || r == ResultDeviceError) {
+    else if (r == 0 || r == ResultStatus) {
         if (!parseDeptsAnswer(c, link.answer, codecs.answerFields))
             r = ResultParse;
         else if (show)

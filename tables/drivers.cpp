@@ -1,4 +1,5 @@
 #include "tables/drivers.h"
+#include "link/resultcodes.h"
 
 #include "catalogue/countryrules.h"
 #include "catalogue/ecrfirmpars.h"
@@ -553,7 +554,7 @@ quint16 TableDrivers::readArticles(bool byRange, const QString *barcode, bool ex
             run.stoppedOn(result);
             break;
         }
-        if (result == 203 || result == ResultNotAllowed || result == ResultEndOfWalk) {
+        if (result == ResultChecksum || result == ResultNotAllowed || result == ResultEndOfWalk) {
             run.stoppedOn(result);
             break;
         }
@@ -573,7 +574,7 @@ quint16 TableDrivers::readArticles(bool byRange, const QString *barcode, bool ex
             }
         }
         const int row = table->addRow();
-        if (result == ResultOk || result == ResultDeviceError)
+        if (result == ResultOk || result == ResultStatus)
             fillArticleRow(c, m_codecs.answerFields, m_codecs.unitLabels, m_codecs.additionalTaxLabels, *table, row);
         if (result != ResultOk)
             m_codecs.countError(result);

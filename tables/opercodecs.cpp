@@ -79,7 +79,7 @@ quint16 readOpersRow(RowCodecs &codecs, WSerial &link, int number, bool show, in
     if (const quint16 refused = beginRow(codecs, link, DocTable::Opers, row, show, &c, &t))
         return refused;
     quint16 r = RowCodecs::send(link, operReadCommand, QByteArray::number(number));
-    if (r == 0 || r == ResultDeviceError) {
+    if (r == 0 || r == ResultStatus) {
         if (!parseOpersAnswer(c, link.answer, codecs.answerFields))
             r = ResultParse;
         else if (show)

@@ -476,7 +476,7 @@ quint16 readParamsRow(RowCodecs &codecs, WSerial &link, int number, bool show, i
         RowCodecs::markBusy(t, row);
 
     const quint16 r = RowCodecs::send(link, sysParamCommand, paramValueRequest(number));
-    if (r != 0 && r != ResultDeviceError && r != ResultNotAllowed) {
+    if (r != 0 && r != ResultStatus && r != ResultNotAllowed) {
         if (show)
             codecs.finishRow(t, row, link, r);
         return r;
@@ -494,7 +494,7 @@ quint16 readParamsRow(RowCodecs &codecs, WSerial &link, int number, bool show, i
 
     QString name, alternative;
     const quint16 rn = RowCodecs::send(link, sysParamCommand, paramNamesRequest(number));
-    if (rn == 0 || rn == ResultDeviceError)
+    if (rn == 0 || rn == ResultStatus)
         parseParamsTexts(link.answer, c, &name, &alternative);
     const quint16 result = (rn == ResultUserBreak || rn == ResultPortRemoved) ? rn : r;
 

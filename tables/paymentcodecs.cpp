@@ -102,7 +102,7 @@ quint16 readPaymentsRow(RowCodecs &codecs, WSerial &link, int number, bool show,
     if (show && t)
         RowCodecs::markBusy(t, row);
     quint16 r = RowCodecs::send(link, paymentCommand, "R" + QByteArray::number(number));
-    const bool answered = r == 0 || r == ResultDeviceError;
+    const bool answered = r == 0 || r == ResultStatus;
     if (answered && !splitPayment(c, number, link.answer, codecs.answerFields))
         r = ResultParse;
     if (!show)
@@ -134,7 +134,7 @@ QString readPaymentName(RowCodecs &codecs, WSerial &link, int number)
     if (!c.hasDevice())
         return QString();
     const quint16 r = RowCodecs::send(link, paymentCommand, "R" + QByteArray::number(number));
-    if (r != 0 && r != ResultDeviceError)
+    if (r != 0 && r != ResultStatus)
         return QString();
     const bool split = number == 0 ? parsePaymentsAnswerShort(link.answer, codecs.answerFields)
                                    : parsePaymentsAnswer(c, link.answer, codecs.answerFields);

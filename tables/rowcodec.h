@@ -19,6 +19,7 @@
 #include "document/document.h"
 #include "document/rowtable.h"
 #include "link/answerfields.h"
+#include "link/resultcodes.h"
 #include "link/wserial.h"
 
 #include <QByteArray>
@@ -43,27 +44,6 @@ namespace tbl {
 using doc::DocRow;
 using doc::DocRows;
 using doc::DocTable;
-
-// Codec results besides the link's own (WSerial::resultText has every text).
-enum Result : quint16 {
-    ResultOk = 0,
-    ResultLinkFailure = 200,
-    ResultUserBreak = 201,
-    ResultParse = 202,
-    ResultDeviceError = 204,
-    ResultNoP = 205,
-    ResultInput = 206,
-    ResultNotAllowed = 207,
-    ResultPortRemoved = 215,
-    ResultFmFailed = 220,
-    ResultNoFreeFm = 221,
-    ResultNoSession = 222,
-    ResultNotPermitted = 247,
-    ResultEndOfWalk = 245,
-    ResultSkipped = 248,
-    ResultApplication = 249,
-    ResultWrongPassword = 254,
-};
 
 constexpr int answerFieldCount = 50;
 
@@ -121,8 +101,6 @@ protected:
     void setRowMark(int row, const QString &mark) override;
     QString rowMark(int row) const override;
 };
-
-constexpr quint16 ResultWrite = 1208;
 
 // Programming one record of a table the device keys by number (articles,
 // buyers, currencies, stations, routes). A row whose number was changed since

@@ -163,7 +163,7 @@ quint16 TableDrivers::progSelected(DocTable t)
         // What the device keeps is read back by the tax number.
         codec = [&k](WSerial &l, int row) {
             const quint16 r = progBuyersTinsRow(k, l, row, true);
-            return r == ResultOk || r == ResultDeviceError ? readBuyersTinsRow(k, l, true, row, BuyerOfRow) : r;
+            return r == ResultOk || r == ResultStatus ? readBuyersTinsRow(k, l, true, row, BuyerOfRow) : r;
         };
         break;
     case DocTable::Routes:

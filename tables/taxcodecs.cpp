@@ -130,7 +130,7 @@ quint16 readTableSizes(RowCodecs &codecs, WSerial &link)
     if (c.variant() == 12)
         return ResultOk;
     const quint16 r = RowCodecs::send(link, tableSizesCommand, QByteArray());
-    if (r != 0 && r != ResultDeviceError)
+    if (r != 0 && r != ResultStatus)
         return r;
     CEcrLimits limits = c.model->limits;
     if (!parseTableSizes(link.answer, c, limits, codecs.answerFields))
@@ -171,7 +171,7 @@ quint16 readTaxRates(RowCodecs &codecs, WSerial &link, int, bool show)
     if (!c.hasDevice() || !t)
         return ResultApplication;
     quint16 r = RowCodecs::send(link, readTaxRatesCommand, QByteArray());
-    if ((r == 0 || r == ResultDeviceError) && !parseTaxesAnswer(link.answer, c, codecs.answerFields))
+    if ((r == 0 || r == ResultStatus) && !parseTaxesAnswer(link.answer, c, codecs.answerFields))
         r = ResultParse;
     if (!show)
         return r;
@@ -187,7 +187,7 @@ quint16 readTaxRates(RowCodecs &codecs, WSerial &link, int, bool show)
     if (r != 0)
         for (int j = s; j < n; ++j)
             codecs.countError(r);
-    if (r != 0 && r != ResultDeviceError) {
+    if (r != 0 && r != ResultStatus) {
         // No rate came: the rows hold none of the device's, so none goes back.
         for (int row = base; row < base + n; ++row)
             t->markUnread(row, Unread::RowFailed);

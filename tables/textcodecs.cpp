@@ -89,12 +89,12 @@ quint16 readLinesRow(RowCodecs &codecs, WSerial &link, int line, bool show, int 
     RowCodecs::markBusy(t, row);
     const int parameter = headerLineParameter(line) + (headerOffset ? headerLineCount(c) : 0);
     const quint16 r = RowCodecs::send(link, textParamCommand, textReadRequest(parameter));
-    if (r == 0 || r == ResultDeviceError)
+    if (r == 0 || r == ResultStatus)
         parseLinesAnswer(link.answer, c, row, codecs.answerFields);
     if (!t)
         return r;
     codecs.countResult(r);
-    if (r == 0 || r == ResultDeviceError)
+    if (r == 0 || r == ResultStatus)
         t->setCell(row, 1, c.decode(codecs.answerFields[0]));
     RowCodecs::setResultCell(t, row, link, r);
     return r;
@@ -232,7 +232,7 @@ quint16 readAdditionalTaxesRow(RowCodecs &codecs, WSerial &link, int index, bool
         RowCodecs::markBusy(t, row);
     const quint16 r = RowCodecs::send(link, textParamCommand,
                                       textReadRequest(additionalTaxParameter(index + 1)));
-    if (r == 0 || r == ResultDeviceError)
+    if (r == 0 || r == ResultStatus)
         parseAdditionalTaxesAnswer(link.answer, codecs.answerFields);
     if (!show)
         return r;

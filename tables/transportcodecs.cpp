@@ -1,4 +1,5 @@
 #include "tables/transportcodecs.h"
+#include "link/resultcodes.h"
 
 #include "document/editors/cellrules.h"
 #include "link/wserial.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr int noRecordError = 44;
 const QByteArray noRoutePrice = "42949672,95";
 
-bool answered(quint16 r) { return r == 0 || r == ResultDeviceError; }
+bool answered(quint16 r) { return r == 0 || r == ResultStatus; }
 
 // The end of a shown row: count a failure, write the result.
 quint16 finish(RowCodecs &codecs, RowTable *t, int row, const WSerial &link, quint16 r, bool show)
@@ -97,7 +98,7 @@ quint16 readSplitRow(RowCodecs &codecs, WSerial &link, DocTable table, int comma
     if (show && t)
         RowCodecs::markBusy(t, row);
     quint16 r = RowCodecs::send(link, command, "R" + QByteArray::number(number), needP);
-    const bool unset = unsetIsEmpty && r == ResultDeviceError && deviceErrorIs(link, noRecordError);
+    const bool unset = unsetIsEmpty && r == ResultStatus && deviceErrorIs(link, noRecordError);
     if (unset) {
         r = ResultOk;
         clearFields(codecs.answerFields);
@@ -118,7 +119,8 @@ quint16 readSplitRow(RowCodecs &codecs, WSerial &link, DocTable table, int comma
 
 bool isStopResult(quint16 r)
 {
-    return r == 200 || r == 201 || r == 212 || r == 213 || r == 214 || r == 215;
+    return r == ResultLinkFailure || r == ResultUserBreak || r == ResultNoAnswer || r == ResultMaxSends
+           || r == ResultBusy || r == ResultPortRemoved;
 }
 
 } // namespace
@@ -202,7 +204,7 @@ quint16 readStationsRow(RowCodecs &codecs, WSerial &link, int number, bool show,
     if (!append && show && t)
         RowCodecs::markBusy(t, row);
     quint16 r = RowCodecs::send(link, stationCommand, "R" + QByteArray::number(number));
-    if (r == ResultDeviceError && deviceErrorIs(link, noRecordError))
+    if (r == ResultStatus && deviceErrorIs(link, noRecordError))
         return 0;
     if (answered(r) && !parseStationsAnswer(link.answer, codecs.answerFields))
         r = ResultParse;
@@ -251,7 +253,7 @@ quint16 progStationsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
     };
     steps.readOld = [&](QByteArray *held, bool *absent) {
         const quint16 r = RowCodecs::send(link, stationCommand, "R" + c.encode(oldKey));
-        if (r == ResultDeviceError && deviceErrorIs(link, noRecordError)) {
+        if (r == ResultStatus && deviceErrorIs(link, noRecordError)) {
             *absent = true;
             return quint16(ResultOk);
         }

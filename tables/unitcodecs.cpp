@@ -58,13 +58,13 @@ quint16 readMeasuresRow(RowCodecs &codecs, WSerial &link, int index, bool show, 
     if (show)
         RowCodecs::markBusy(t, row);
     quint16 r = RowCodecs::send(link, measureCommand, "R" + QByteArray::number(index + 1));
-    const bool answered = r == 0 || r == ResultDeviceError;
+    const bool answered = r == 0 || r == ResultStatus;
     if (answered && !parseMeasuresAnswer(link.answer, c.country, codecs.answerFields))
         r = ResultParse;
     if (!show)
         return r;
     codecs.countResult(r);
-    if (r == 0 || r == ResultDeviceError) {
+    if (r == 0 || r == ResultStatus) {
         const AnswerFields &f = codecs.answerFields;
         const QString number = c.decode(f[1]);
         const QString name = c.decode(c.country == kazakhstan ? f[3] : f[2]);
@@ -110,13 +110,13 @@ quint16 readPackingsRow(RowCodecs &codecs, WSerial &link, int number, bool show,
     if (show)
         RowCodecs::markBusy(t, row);
     quint16 r = RowCodecs::send(link, packingCommand, "R" + QByteArray::number(number), true);
-    const bool answered = r == 0 || r == ResultDeviceError;
+    const bool answered = r == 0 || r == ResultStatus;
     if (answered && !parsePackingsAnswer(link.answer, codecs.answerFields))
         r = ResultParse;
     if (!show)
         return r;
     codecs.countResult(r);
-    if (r == 0 || r == ResultDeviceError)
+    if (r == 0 || r == ResultStatus)
         for (int col = 0; col <= 5; ++col)
             t->setCell(row, col, c.decode(codecs.answerFields[col + 1]));
     RowCodecs::setResultCell(t, row, link, r);

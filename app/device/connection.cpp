@@ -1,4 +1,5 @@
 #include "app/device/connection.h"
+#include "link/resultcodes.h"
 
 #include "app/device/identify.h"
 #include "app/shellstate.h"
@@ -17,10 +18,6 @@
 
 namespace {
 
-constexpr quint16 deviceError = 204;
-constexpr quint16 commError = 200;
-constexpr quint16 noAnswer = 212;
-constexpr quint16 nak = 216;
 constexpr int unsetChecksumKind = 3;
 
 // Looked up under the connection settings dialog's context, which shows them.
@@ -28,7 +25,7 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(SettingsDialog)
 };
 
-bool answered(quint16 result) { return result == 0 || result == deviceError; }
+bool answered(quint16 result) { return result == 0 || result == ResultStatus; }
 
 QString blanked(const QString &names)
 {
@@ -507,9 +504,9 @@ void ConnectionSession::failureDisplay(int outcome)
     view.connectedLamp = false;
     view.modelLamp = false;
     clearDeviceInfo();
-    if (outcome == noAnswer) {
+    if (outcome == ResultNoAnswer) {
         view.statusText = Texts::tr("Not responding");
-    } else if (outcome == nak) {
+    } else if (outcome == ResultNak) {
         view.statusText = Texts::tr("The device not accept sent data from PC (NAK)");
     } else if (view.statusText.contains(Texts::tr("Connecting to"))) {
         const QString firm = currentFirm >= 0 && currentFirm < firmCount ? firmEntry(currentFirm).fullName
@@ -608,7 +605,7 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
         const quint16 sizeResult = link->transact(128, QByteArray());
         if (!answered(sizeResult)) {
             ok = false;
-            if (sizeResult == commError && logPortErrors) {
+            if (sizeResult == ResultLinkFailure && logPortErrors) {
                 prompts()->critical(applicationName, Texts::tr("Error reading from device."));
                 return false;
             }

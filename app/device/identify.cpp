@@ -1,4 +1,5 @@
 #include "app/device/identify.h"
+#include "link/resultcodes.h"
 
 #include "app/shellstate.h"
 #include "catalogue/ecrfirmpars.h"
@@ -8,10 +9,9 @@
 
 namespace {
 
-constexpr quint16 deviceError = 204;
 constexpr int kazakhstan = 11;
 
-bool answered(quint16 result) { return result == 0 || result == deviceError; }
+bool answered(quint16 result) { return result == 0 || result == ResultStatus; }
 
 } // namespace
 

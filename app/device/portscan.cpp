@@ -1,4 +1,5 @@
 #include "app/device/portscan.h"
+#include "link/resultcodes.h"
 
 #include "app/device/identify.h"
 #include "app/shellstate.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int fastBaudIndex = 11;
 constexpr int defaultBaudIndex = 5;
-constexpr quint16 nak = 216;
 
 bool patternFinds(const CEcrFirmPars &model, const QString &text)
 {
@@ -149,7 +149,7 @@ bool PortScanner::scanPort(const QStringList &fullList, const QStringList &short
         link.closePort();
         return false;
     }
-    if (result == nak) {
+    if (result == ResultNak) {
         const int firstKind = deviceSlots.first().model.checksumKind;
         for (int s = 1; s < deviceSlots.size(); ++s) {
             if (deviceSlots.at(s).model.checksumKind == firstKind)

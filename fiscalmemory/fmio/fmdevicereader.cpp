@@ -1,4 +1,5 @@
 #include "fiscalmemory/fmio/fmdevicereader.h"
+#include "link/resultcodes.h"
 
 #include "fiscalmemory/fmcountry.h"
 #include "fiscalmemory/fmhelper.h"
@@ -6,7 +7,6 @@
 #include "link/wserial.h"
 
 namespace {
-enum : quint16 { ResultStopped = 201, ResultMalformed = 202, ResultEmpty = 223 };
 
 constexpr int kReadBlock = 0xA0;
 constexpr qint64 kFirstTop = 0x1000000;
@@ -67,11 +67,11 @@ public:
                 return ResultEmpty;
             const int comma = int(answer.indexOf(','));
             if (comma < 0)
-                return ResultMalformed;
+                return ResultParse;
             const QByteArray data = upToNul(answer.mid(comma + 1));
             // A short or garbled block would shift every address after it.
             if (!isHexBlock(data))
-                return ResultMalformed;
+                return ResultParse;
             into.append(data);
             if (emptyLimit > 0) {
                 empty = data == erasedBlock() ? empty + 1 : 0;
@@ -80,7 +80,7 @@ public:
             }
             out.lastAnswer = upToNul(answer);
             if (request.progress && !request.progress->blockRead(address, last, out.lastAnswer))
-                return ResultStopped;
+                return ResultUserBreak;
         }
         return 0;
     }
@@ -130,7 +130,7 @@ FmReadResult readFiscalMemory(WSerial &link, const FmReadRequest &request)
         const quint16 probe = walk.exchange(top - kTopGap);
         if (probe == 0)
             break;
-        if (probe == ResultStopped || !link.isOpen()) {
+        if (probe == ResultUserBreak || !link.isOpen()) {
             out.result = probe;
             out.memoryTop = top;
             return out;
@@ -172,7 +172,7 @@ FmReadResult readFiscalMemory(WSerial &link, const FmReadRequest &request)
     out.result = walk.run(0, last, out.image, limit, onEmptyLimit);
 
     // A stop ends the whole read; any other failure still leaves the second block to read.
-    if (!noSecondBlock && secondStart > 0 && secondStart <= last && out.result != ResultStopped
+    if (!noSecondBlock && secondStart > 0 && secondStart <= last && out.result != ResultUserBreak
         && link.isOpen()) {
         const quint16 second = walk.run(secondStart, last, out.secondBlock, limit, {});
         if (out.result == 0)

@@ -1,4 +1,5 @@
 #include "fiscalmemory/fmio/fmreports.h"
+#include "link/resultcodes.h"
 
 #include "link/sdhelper.h"
 #include "catalogue/countryprofile.h"
@@ -22,7 +23,6 @@ enum : int {
     TextTransfer = 0x99,
     Password = 0xC0,
 };
-enum : quint16 { ResultInput = 206 };
 constexpr int kRomania = 9;
 
 // Looked up under the reports window's context, which shows them.
@@ -200,7 +200,7 @@ FmReportOutcome runFmReport(WSerial &link, const FmReportRun &run)
         link.lastFrame.fill('\0');
         link.lastFrame.clear();
         if (out.result != 0) {
-            out.passwordRefused = out.result != 200;
+            out.passwordRefused = out.result != ResultLinkFailure;
             return out;
         }
     }
@@ -250,7 +250,7 @@ QString fmReportResultText(quint16 result, bool xml, int country)
                                                    : QStringLiteral("TXT ");
         return kind + Texts::tr("is read successfully.");
     }
-    if (result == 201)
+    if (result == ResultUserBreak)
         return Texts::tr("Reading FM from device stopped.");
     return xml ? Texts::tr("Creating XML failed.") : Texts::tr("Reading FM from device failed.");
 }

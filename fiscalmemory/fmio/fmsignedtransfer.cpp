@@ -1,4 +1,5 @@
 #include "fiscalmemory/fmio/fmsignedtransfer.h"
+#include "link/resultcodes.h"
 
 #include "link/linkfeedback.h"
 #include "link/linkstate.h"
@@ -25,7 +26,6 @@ enum : quint8 {
     EndTransfer = 8,
     Reply = 16,
 };
-enum : quint16 { ResultStopped = 201, ResultFile = 211, ResultSilent = 212 };
 constexpr int kReadSize = 512;
 
 FmTransferTimings &timings()
@@ -62,7 +62,7 @@ public:
         rpcBindSerial(in.link);
         rpc = rpcInstance();
         if (stopRequested) {
-            out.result = ResultStopped;
+            out.result = ResultUserBreak;
         } else {
             QThread::msleep(ulong(qMax(0, timings().startPauseMs)));
             sinceFrame.start();
@@ -93,7 +93,7 @@ private:
         while (out.result == 0 && !finished) {
             QCoreApplication::processEvents();
             if (stopRequested) {
-                out.result = ResultStopped;
+                out.result = ResultUserBreak;
                 break;
             }
             const int got = in.link->readBytes(buffer, kReadSize);
@@ -104,7 +104,7 @@ private:
                     handle();
             }
             if (out.result == 0 && !finished && sinceFrame.elapsed() > timings().frameLimitMs)
-                out.result = ResultSilent;
+                out.result = ResultNoAnswer;
         }
     }
 

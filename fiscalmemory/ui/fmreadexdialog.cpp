@@ -1,4 +1,5 @@
 #include "fiscalmemory/ui/fmreadexdialog.h"
+#include "link/resultcodes.h"
 
 #include "catalogue/ecrfirmpars.h"
 #include "fiscalmemory/fmcountry.h"
@@ -28,7 +29,6 @@
 #include <cerrno>
 
 namespace {
-constexpr quint16 kStopped = 201;
 constexpr int kEventsEveryMs = 100;
 
 // The window's event loop on a timer while it works, not at every row:
@@ -373,7 +373,7 @@ void FmReadExDialog::on_btnOK_clicked()
     job.polish = criteria;
     const bool macedonia = device().country == fmCode(FmCountry::Macedonia);
     if (!parseAndShow(std::move(job), macedonia) && result == 0) {
-        result = kStopped;
+        result = ResultUserBreak;
         labelStatus->setText(WSerial(device()).resultText(result));
     }
     if (m_closing)
@@ -381,7 +381,7 @@ void FmReadExDialog::on_btnOK_clicked()
     if (result == 0) {
         labelTitle->setText(tr("FM is read successfully."));
     } else {
-        const QString text = result == kStopped ? tr("Reading FM from device stopped.")
+        const QString text = result == ResultUserBreak ? tr("Reading FM from device stopped.")
                                                 : tr("Reading FM from device failed.");
         // The lines end with what became of the read, so that a saved or
         // printed report never looks like a whole memory.
@@ -423,13 +423,13 @@ void FmReadExDialog::on_btnSave_clicked()
         // Another name, in a chooser that itself asks before it overwrites.
         path = chooseSaveFile(m_outputFolder, QFileInfo(path).fileName());
         if (path.isEmpty())
-            saved.result = kStopped;
+            saved.result = ResultUserBreak;
     }
     if (!path.isEmpty()) {
         labelTitle->setText(QStringLiteral("Saving file: ") + path);
         TimedEvents events(m_stopWork);
         saved = saveFmReport(path, m_results->textRows(), m_lineWidth, std::ref(events));
-        if (saved.result == 211)
+        if (saved.result == ResultFile)
             critical(saved.errorText);
     }
     labelStatus->setText(texts.resultText(saved.result));
@@ -439,7 +439,7 @@ void FmReadExDialog::on_btnSave_clicked()
         labelTitle->setText(tr("FM is saved successfully."));
         prompts()->openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
     } else {
-        const QString text = saved.result == kStopped ? tr("Saving FM from device stopped.")
+        const QString text = saved.result == ResultUserBreak ? tr("Saving FM from device stopped.")
                                                       : tr("Saving FM data from device failed.");
         critical(text);
         labelTitle->setText(text);

@@ -1,4 +1,5 @@
 #include "fiscalmemory/ui/fmreportsdialog.h"
+#include "link/resultcodes.h"
 
 #include "catalogue/ecrfirmpars.h"
 #include "fiscalmemory/fmio/fmfiles.h"
@@ -14,9 +15,6 @@
 #include <QUrl>
 
 namespace {
-constexpr quint16 kStopped = 201;
-constexpr quint16 kCommError = 200;
-constexpr quint16 kInputError = 206;
 constexpr int kRomania = 9;
 
 // The title line is a line edit: the run's progress texts go there.
@@ -292,7 +290,7 @@ void FmReportsDialog::on_btnOK_clicked()
             QString typed;
             if (!prompts()->password(&typed)) {
                 cancelled = true;
-                return kStopped;
+                return ResultUserBreak;
             }
             r.password = device().encode(typed);
             typed.fill(QLatin1Char('\0'));
@@ -302,7 +300,7 @@ void FmReportsDialog::on_btnOK_clicked()
             r.password->fill('\0');
             r.password.reset();
         }
-        if (shaRefused && !run.sentReport && run.result == kInputError)
+        if (shaRefused && !run.sentReport && run.result == ResultInput)
             run.result = 0;
         return run.result;
     }));
@@ -326,7 +324,7 @@ void FmReportsDialog::on_btnOK_clicked()
                  + QLatin1Char('.'));
         return;
     }
-    if (run.result == kInputError && !run.sentReport && !run.passwordRefused)
+    if (run.result == ResultInput && !run.sentReport && !run.passwordRefused)
         return;
     const bool special = chosen.xml || chosen.sdCard;
     if (chosen.printOnDevice && !special)

@@ -77,7 +77,7 @@ void DailyRepDialog::on_btnOK_clicked()
     DeviceRequest request = rep::deviceRequest(rep::dailyReportRequest(choice, device()));
     const DeviceContext dev = device();
     request.answered = [this, dev](quint16 result, const QByteArray &answer) {
-        if (result == rep::resultOk || result == rep::resultDeviceError)
+        if (result == ResultOk || result == ResultStatus)
             labelTitle->setText(dev.decode(answer));
     };
     exchange(request);

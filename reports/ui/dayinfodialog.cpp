@@ -85,7 +85,7 @@ void DayInfoDialog::on_btnOK_clicked()
 {
     DeviceRequest request = rep::deviceRequest(rep::dayInfoRequest());
     request.answered = [this](quint16 result, const QByteArray &answer) {
-        if (result == rep::resultOk || result == rep::resultDeviceError)
+        if (result == ResultOk || result == ResultStatus)
             showAnswer(answer);
     };
     exchange(request);
