@@ -1,8 +1,8 @@
 #include "link/devstatus.h"
-#include "link/resultcodes.h"
 
 #include "catalogue/ecrfirmpars.h"
 #include "link/deviceerror.h"
+#include "link/resultcodes.h"
 #include "link/wserial.h"
 
 namespace {

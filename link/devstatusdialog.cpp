@@ -1,10 +1,10 @@
 #include "link/devstatusdialog.h"
-#include "link/resultcodes.h"
 
 #include "catalogue/ecrfirmpars.h"
 #include "link/deviceerror.h"
 #include "link/devstatus.h"
 #include "link/prompts.h"
+#include "link/resultcodes.h"
 #include "link/statusbits.h"
 #include "link/wserial.h"
 #include "ui_devstatusdialog.h"

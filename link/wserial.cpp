@@ -1,11 +1,12 @@
 #include "link/wserial.h"
-#include "link/resultcodes.h"
+
+#include "catalogue/devicecodec.h"
+#include "catalogue/devicecontext.h"
 #include "link/checksum.h"
 #include "link/linkfeedback.h"
 #include "link/linkstate.h"
 #include "link/prompts.h"
-#include "catalogue/devicecodec.h"
-#include "catalogue/devicecontext.h"
+#include "link/resultcodes.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

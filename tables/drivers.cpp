@@ -1,11 +1,11 @@
 #include "tables/drivers.h"
-#include "link/resultcodes.h"
 
 #include "catalogue/countryrules.h"
 #include "catalogue/ecrfirmpars.h"
 #include "catalogue/windowcontext.h"
 #include "document/slotrecords.h"
 #include "link/prompts.h"
+#include "link/resultcodes.h"
 #include "link/wserial.h"
 #include "tables/articlecodecs.h"
 #include "tables/buyercodecs.h"

@@ -1,7 +1,7 @@
 #include "tables/transportcodecs.h"
-#include "link/resultcodes.h"
 
 #include "document/editors/cellrules.h"
+#include "link/resultcodes.h"
 #include "link/wserial.h"
 #include "tables/fieldcutter.h"
 

@@ -1,16 +1,15 @@
 #include "app/device/connection.h"
-#include "link/resultcodes.h"
 
 #include "app/device/identify.h"
 #include "app/shellstate.h"
 #include "catalogue/countries.h"
 #include "catalogue/countryrules.h"
 #include "catalogue/devicecodec.h"
-#include "app/shellstate.h"
 #include "link/answerfields.h"
 #include "link/linkfeedback.h"
 #include "link/linkstate.h"
 #include "link/prompts.h"
+#include "link/resultcodes.h"
 #include "link/wserial.h"
 
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 #include "app/device/identify.h"
-#include "link/resultcodes.h"
 
 #include "app/shellstate.h"
 #include "catalogue/ecrfirmpars.h"
 #include "catalogue/identification.h"
 #include "catalogue/servicesettings.h"
+#include "link/resultcodes.h"
 #include "link/wserial.h"
 
 namespace {

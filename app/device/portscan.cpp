@@ -1,9 +1,9 @@
 #include "app/device/portscan.h"
-#include "link/resultcodes.h"
 
 #include "app/device/identify.h"
 #include "app/shellstate.h"
 #include "link/linkstate.h"
+#include "link/resultcodes.h"
 #include "link/serial.h"
 #include "link/wserial.h"
 

@@ -1,9 +1,9 @@
 #include "fiscalmemory/fmio/fmdevicereader.h"
-#include "link/resultcodes.h"
 
 #include "fiscalmemory/fmcountry.h"
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/fmparsers.h"
+#include "link/resultcodes.h"
 #include "link/wserial.h"
 
 namespace {

@@ -1,13 +1,13 @@
 #include "fiscalmemory/fmio/fmreports.h"
-#include "link/resultcodes.h"
 
-#include "link/sdhelper.h"
 #include "catalogue/countryprofile.h"
 #include "catalogue/devicecodec.h"
 #include "fiscalmemory/fmio/fmfiles.h"
 #include "fiscalmemory/fmio/fmsignedtransfer.h"
 #include "link/linkfeedback.h"
 #include "link/reporttext.h"
+#include "link/resultcodes.h"
+#include "link/sdhelper.h"
 #include "link/wserial.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "fiscalmemory/fmio/fmsignedtransfer.h"
-#include "link/resultcodes.h"
 
 #include "link/linkfeedback.h"
 #include "link/linkstate.h"
+#include "link/resultcodes.h"
 #include "link/rpclink.h"
 #include "link/wserial.h"
 

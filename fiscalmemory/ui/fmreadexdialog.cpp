@@ -1,5 +1,4 @@
 #include "fiscalmemory/ui/fmreadexdialog.h"
-#include "link/resultcodes.h"
 
 #include "catalogue/ecrfirmpars.h"
 #include "fiscalmemory/fmcountry.h"
@@ -10,6 +9,7 @@
 #include "fiscalmemory/fmwalker.h"
 #include "fiscalmemory/ui/fmoutputfolder.h"
 #include "fiscalmemory/ui/fmprinter.h"
+#include "link/resultcodes.h"
 #include "link/wserial.h"
 
 #include <QAction>

@@ -1,11 +1,11 @@
 #include "fiscalmemory/ui/fmreportsdialog.h"
-#include "link/resultcodes.h"
 
 #include "catalogue/ecrfirmpars.h"
 #include "fiscalmemory/fmio/fmfiles.h"
 #include "fiscalmemory/ui/fmoutputfolder.h"
 #include "link/linkfeedback.h"
 #include "link/linkwidgets.h"
+#include "link/resultcodes.h"
 #include "link/wserial.h"
 
 #include <QCalendarWidget>
