@@ -19,7 +19,7 @@ bool EmulatedPort::start(QString *error, const QString &name)
     return device.start(root.filePath(name), error);
 }
 
-QList<SentRequest> EmulatedPort::sentRequests(bool take, int checksumKind)
+QList<SentRequest> requestsRan(const Emulator &device, int checksumKind)
 {
     QList<SentRequest> out;
     for (const QByteArray &frame : device.executedFrames()) {
@@ -27,6 +27,12 @@ QList<SentRequest> EmulatedPort::sentRequests(bool take, int checksumKind)
         if (s.outcome == RequestScan::Good)
             out.append({s.command, s.data});
     }
+    return out;
+}
+
+QList<SentRequest> EmulatedPort::sentRequests(bool take, int checksumKind)
+{
+    const QList<SentRequest> out = requestsRan(device, checksumKind);
     if (take)
         device.clearLog();
     return out;

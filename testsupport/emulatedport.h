@@ -19,6 +19,10 @@ struct SentRequest
     bool operator==(const SentRequest &o) const { return command == o.command && data == o.data; }
 };
 
+// The well-formed requests a device ran since its log was last emptied, in
+// order (a resend after a slow answer is not run twice).
+QList<SentRequest> requestsRan(const Emulator &device, int checksumKind = 0);
+
 class EmulatedPort
 {
 public:

@@ -108,8 +108,6 @@ void TestTexts::helpersFindTheirTexts()
     QFETCH(std::function<QString()>, shown);
     QFETCH(QString, expected);
     expected.replace(QLatin1Char('@'), QLatin1String(mark));
-    if (expected.contains(QLatin1String("%1")))
-        expected = expected.arg(maxCommandData);
 
     // Untranslated, the program's own texts.
     QString english = expected;

@@ -11,6 +11,7 @@
 #include "link/linkstate.h"
 #include "link/wserial.h"
 #include "link/prompts.h"
+#include "testsupport/emulatedport.h"
 #include "tables/rowcodec.h"
 
 #include <QTemporaryDir>
@@ -49,11 +50,7 @@ struct ScriptedPrompts : Prompts
 };
 
 // One request as the device got it.
-struct Request
-{
-    int command;
-    QByteArray data;
-};
+using Request = SentRequest;
 
 class Device
 {
@@ -116,12 +113,7 @@ public:
     // The requests the device got since the last call.
     QList<Request> requests()
     {
-        QList<Request> out;
-        for (const QByteArray &frame : emulator->executedFrames()) {
-            const RequestScan s = scanRequest(frame, 0);
-            if (s.outcome == RequestScan::Good)
-                out.append({s.command, s.data});
-        }
+        const QList<Request> out = requestsRan(*emulator);
         emulator->clearLog();
         return out;
     }

@@ -8,6 +8,7 @@
 #include "fiscalmemory/fmdevice.h"
 #include "link/linkstate.h"
 #include "link/wserial.h"
+#include "testsupport/emulatedport.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -21,8 +22,11 @@ struct FmDeviceFixture
     std::shared_ptr<EmulatedFiscalMemory> memory;
     std::unique_ptr<WSerial> link;
 
-    bool start(int checksumKind = 0)
+    int checksumKind = 0;
+
+    bool start(int kind = 0)
     {
+        checksumKind = kind;
         setLinkTimings(fastLinkTimings());
         setDeviceRoot(root.path());
         resetLinkState();
@@ -49,9 +53,9 @@ struct FmDeviceFixture
     QList<QByteArray> requests(int command) const
     {
         QList<QByteArray> out;
-        for (const QByteArray &frame : device->executedFrames())
-            if (frame.size() > 4 && quint8(frame.at(3)) == command)
-                out << frame.mid(4, frame.indexOf('\x05') - 4);
+        for (const SentRequest &r : requestsRan(*device, checksumKind))
+            if (r.command == command)
+                out << r.data;
         return out;
     }
 };
