@@ -8,6 +8,7 @@
 #include "document/cells.h"
 #include "document/slotrecords.h"
 #include "forms/mainwindowform.h"
+#include "link/commands.h"
 #include "link/statusbits.h"
 #include "settings/pludatakz.h"
 #include "link/prompts.h"
@@ -403,7 +404,7 @@ void MainWindow::initCurrencies()
     WSerial *link = x.host.openLink();
     if (!link)
         return;
-    const quint16 r = link->transact(107, QByteArrayLiteral("I"));
+    const quint16 r = link->transact(cmd::Articles, QByteArrayLiteral("I"));
     if (r == 0)
         prompts()->information(applicationName, tr("Currencies was reinitialised successfully."));
     else

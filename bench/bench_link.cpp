@@ -2,6 +2,7 @@
 // unpaced, and the time of paced transactions against their pure wire time.
 
 #include "bench/benchfigures.h"
+#include "link/commands.h"
 #include "link/wserial.h"
 #include "testsupport/emulatedport.h"
 
@@ -10,7 +11,6 @@
 namespace {
 
 constexpr int kBaudIndex115200 = 11;
-constexpr int kStatusCommand = 74;
 
 struct Run
 {
@@ -27,7 +27,7 @@ Run transactions(WSerial &link, int count)
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < count; ++i) {
-        const quint16 result = link.transact(kStatusCommand, QByteArray());
+        const quint16 result = link.transact(cmd::Status, QByteArray());
         if (result != 0) {
             std::fprintf(stderr, "bench_link: transaction %d gave result %u\n", i, unsigned(result));
             run.ok = false;

@@ -1,20 +1,7 @@
 #include "emulator/devicestate.h"
+#include "link/commands.h"
 
 namespace {
-
-enum Command {
-    PrintDiagnostics = 71,
-    Status = 74,
-    Identification = 90,
-    TableSizes = 128,
-    SystemParameters = 150,
-    DeviceInfo = 160,
-    ManualTransfer = 173,
-    ErrorText = 174,
-    PrintTaxRates = 176,
-    TextToPc = 153,
-    ResetPasswords = 229,
-};
 
 EmulatorReply refuse(const QByteArray &status, char bits)
 {
@@ -107,17 +94,17 @@ EmulatorReply builtInReply(const EmulatorDeviceState &state, int command,
                            const QByteArray &data, const QByteArray &status)
 {
     switch (command) {
-    case Status:
+    case cmd::Status:
         return answer(status, status);
-    case Identification:
+    case cmd::Identification:
         if (data != "1")
             return refuse(status, EmulatorStatus::syntaxError);
         return answer(identificationAnswer(state.identity), status);
-    case DeviceInfo:
+    case cmd::DeviceInfo:
         if (data != "S")
             return refuse(status, EmulatorStatus::syntaxError);
         return answer(deviceInfoAnswer(state.identity), status);
-    case ErrorText: {
+    case cmd::ErrorText: {
         if (!state.ownErrorTexts)
             return refuse(status, EmulatorStatus::invalidCommand);
         bool ok = false;
@@ -126,18 +113,18 @@ EmulatorReply builtInReply(const EmulatorDeviceState &state, int command,
             return refuse(status, EmulatorStatus::syntaxError);
         return answer(QByteArray::number(code) + ',' + deviceErrorText(state, code), status);
     }
-    case TableSizes:
+    case cmd::TableSizes:
         return answer(tableSizesAnswer(state.tableSizes), status);
-    case SystemParameters:
+    case cmd::SystemParameters:
         if (data != "C")
             return refuse(status, EmulatorStatus::syntaxError);
         return answer("C" + QByteArray::number(state.systemParameterCount), status);
-    case PrintDiagnostics:
-    case PrintTaxRates:
+    case cmd::DiagnosticInfo:
+    case cmd::CurrentTaxRates:
         return answer(QByteArray(), status);
-    case ManualTransfer:
-    case ResetPasswords:
-    case TextToPc:
+    case cmd::Service:
+    case cmd::ResetPasswords:
+    case cmd::TextToPc:
         return answer("P", status);
     default:
         return refuse(status, EmulatorStatus::invalidCommand);

@@ -1,6 +1,7 @@
 #include "emulator/emulator.h"
 
 #include "emulator/deviceframe.h"
+#include "link/commands.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -33,7 +34,6 @@ constexpr qint64 kFineWaitNs = 2 * kNsPerMs;
 constexpr qint64 kSpinNs = 150000;
 // The frames kept for observation; a device served for days forgets the oldest.
 constexpr int kFrameLogSize = 100000;
-constexpr int kTextToPc = 153;      // asks for the next report as text to the PC
 // An answer that never ends: this many bytes and no end byte.
 constexpr int kNoEndSize = 300;
 const QByteArray kStreamEndLine = QByteArray::fromHex("1A450D0A");
@@ -510,7 +510,7 @@ void EmulatorPrivate::handle(const Request &request)
         }
         {
             std::lock_guard<std::mutex> lock(mutex);
-            textToPcAccepted = request.command == kTextToPc && !reply.noAnswer
+            textToPcAccepted = request.command == cmd::TextToPc && !reply.noAnswer
                                && !(reply.status.at(0) & EmulatorStatus::commonError);
         }
         lastFrame = request.frame;

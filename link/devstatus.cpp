@@ -1,17 +1,14 @@
 #include "link/devstatus.h"
 
 #include "catalogue/ecrfirmpars.h"
+#include "link/commands.h"
 #include "link/deviceerror.h"
 #include "link/resultcodes.h"
 #include "link/wserial.h"
 
-namespace {
-const int commandErrorText = 174;
-} // namespace
-
 QString deviceOwnErrorText(WSerial &link, CEcrFirmPars *model, int code)
 {
-    const quint16 result = link.transact(commandErrorText, QByteArray::number(code),
+    const quint16 result = link.transact(cmd::ErrorText, QByteArray::number(code),
                                          false, true, nullptr, nullptr, nullptr, true);
     if (!model)
         return QString();

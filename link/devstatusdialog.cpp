@@ -1,6 +1,7 @@
 #include "link/devstatusdialog.h"
 
 #include "catalogue/ecrfirmpars.h"
+#include "link/commands.h"
 #include "link/deviceerror.h"
 #include "link/devstatus.h"
 #include "link/prompts.h"
@@ -18,8 +19,6 @@
 #include <QTextEdit>
 
 namespace {
-
-const int commandStatus = 74;
 
 QPixmap loadIndicator(bool on)
 {
@@ -150,7 +149,7 @@ void DevStatusDialog::on_btnOK_clicked()
 
     QString shown;
     exchange(DeviceRequest::steps(QStringLiteral("74"), [&](WSerial &link) {
-        const quint16 result = link.transact(commandStatus, QByteArray(), false, true, nullptr, nullptr, nullptr, true);
+        const quint16 result = link.transact(cmd::Status, QByteArray(), false, true, nullptr, nullptr, nullptr, true);
         if (result != ResultOk && result != ResultStatus) {
             shown = link.resultText(result);
             return result;

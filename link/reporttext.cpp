@@ -1,11 +1,10 @@
 #include "link/reporttext.h"
 
+#include "link/commands.h"
+#include "link/resultcodes.h"
 #include "link/wserial.h"
 
 namespace {
-
-enum : int { TextToPc = 153 };
-enum : quint16 { ResultOk = 0, ResultStatus = 204, ResultEmpty = 223 };
 
 // The stream's text: what followed its start byte, when a line of it came.
 bool streamedText(const QByteArray &received, QByteArray *text)
@@ -23,7 +22,7 @@ bool streamedText(const QByteArray &received, QByteArray *text)
 ReportTextOutcome readReportText(WSerial &link, const ReportTextRead &read)
 {
     ReportTextOutcome out;
-    out.textToPc = link.transact(TextToPc, QByteArray(), false, false, read.bar, read.status);
+    out.textToPc = link.transact(cmd::TextToPc, QByteArray(), false, false, read.bar, read.status);
     const QByteArray textToPcStatus = link.statusBytes;
     if (out.textToPc == ResultOk)
         link.streamMode = 1;

@@ -3,6 +3,7 @@
 #include "catalogue/devicecodec.h"
 #include "catalogue/devicecontext.h"
 #include "link/checksum.h"
+#include "link/commands.h"
 #include "link/linkfeedback.h"
 #include "link/linkstate.h"
 #include "link/prompts.h"
@@ -137,7 +138,7 @@ quint16 WSerial::transact(int command, const QByteArray &data, bool needP, bool 
         lastCommand = command;
         sequence = advanceFrameSequence();
     }
-    const int limit = command == 0x4A ? 32 : 256;
+    const int limit = command == cmd::Status ? 32 : 256;
     const LinkTimings timing = linkTimings();
     int tryNo = 1;
     int nakCount = 0;

@@ -3,6 +3,7 @@
 #include "catalogue/countryprofile.h"
 #include "catalogue/devicecontext.h"
 #include "catalogue/ecrfirmpars.h"
+#include "link/commands.h"
 
 #include <QCoreApplication>
 
@@ -160,28 +161,28 @@ bool departmentsReportReadable(DepartmentsReport r, int country)
 
 ReportRequest articleReportRequest(ArticleReport r, bool readToFile, int country, const QString &kind)
 {
-    return reportOf(cmdArticleReport, articleReportData(r), true,
+    return reportOf(cmd::ArticleReport, articleReportData(r), true,
                     readToFile && articleReportReadable(r, country),
                     shownKind(kind, "ArticlesRepDialog", articleReportText(r)));
 }
 
 ReportRequest operatorsXRequest(bool readToFile, int country, const QString &kind)
 {
-    return reportOf(cmdOperatorsX, QByteArray(), false,
+    return reportOf(cmd::OperatorsXReport, QByteArray(), false,
                     readToFile && operatorsReportReadable(OperatorsReport::X, country),
                     shownKind(kind, "OpersRepDialog", operatorsReportText(OperatorsReport::X)));
 }
 
 ReportRequest operatorsZRequest(const QByteArray &password)
 {
-    ReportRequest r = printed(cmdOperatorsZ, "0," + password, false);
+    ReportRequest r = printed(cmd::OperatorsZReport, "0," + password, false);
     r.secret = true;
     return r;
 }
 
 ReportRequest departmentsReportRequest(DepartmentsReport r, bool readToFile, int country, const QString &kind)
 {
-    return reportOf(cmdDepartmentReport, departmentsReportData(r), true,
+    return reportOf(cmd::DepartmentReport, departmentsReportData(r), true,
                     readToFile && departmentsReportReadable(r, country),
                     shownKind(kind, "DeptsRepDialog", departmentsReportText(r)));
 }
@@ -213,28 +214,28 @@ ReportRequest dailyReportRequest(const DailyChoice &choice, const ReportDevice &
             data += 'N';
         articles = shown.options && shown.printArticles && choice.printArticles;
     }
-    return printed(articles ? cmdDailyWithArticles : cmdDailyReport, data, false);
+    return printed(articles ? cmd::DailyReportWithArticles : cmd::DailyReport, data, false);
 }
 
 ReportRequest periodicReportRequest(bool z)
 {
-    return printed(cmdDailyReport, z ? "8" : "9", false);
+    return printed(cmd::DailyReport, z ? "8" : "9", false);
 }
 
 PrintoutEntry printoutEntry(Printout p)
 {
     switch (p) {
     case Printout::DiagnosticInfo:
-        return {cmdDiagnosticInfo, "", QT_TRANSLATE_NOOP("MainWindow", "Print Diagnostic Info"), ""};
+        return {cmd::DiagnosticInfo, "", QT_TRANSLATE_NOOP("MainWindow", "Print Diagnostic Info"), ""};
     case Printout::CurrentTaxRates:
-        return {cmdCurrentTaxRates, "", QT_TRANSLATE_NOOP("MainWindow", "Print Current Tax Rates"), ""};
+        return {cmd::CurrentTaxRates, "", QT_TRANSLATE_NOOP("MainWindow", "Print Current Tax Rates"), ""};
     case Printout::ManualTransfer:
-        return {cmdServiceCommand, "1853", QT_TRANSLATE_NOOP("MainWindow", "Send Manual Transfer"), ""};
+        return {cmd::Service, "1853", QT_TRANSLATE_NOOP("MainWindow", "Send Manual Transfer"), ""};
     case Printout::VerifyParameters:
-        return {cmdServiceCommand, "110",
+        return {cmd::Service, "110",
                 QT_TRANSLATE_NOOP("MainWindow", "Verify Device's Parameters/Blue Tooth"), "OK"};
     case Printout::ResetPasswords:
-        return {cmdResetPasswords, "", QT_TRANSLATE_NOOP("MainWindow", "Reset Passwords"), "OK"};
+        return {cmd::ResetPasswords, "", QT_TRANSLATE_NOOP("MainWindow", "Reset Passwords"), "OK"};
     }
     return {0, "", "", ""};
 }
@@ -242,14 +243,14 @@ PrintoutEntry printoutEntry(Printout p)
 ReportRequest printoutRequest(int command, const QByteArray &data)
 {
     ReportRequest r = printed(command, data, false);
-    r.longWait = command == cmdServiceCommand;
+    r.longWait = command == cmd::Service;
     return r;
 }
 
 ReportRequest dayInfoRequest()
 {
     ReportRequest r;
-    r.command = cmdDayInfo;
+    r.command = cmd::DayInfo;
     r.data = "A";
     return r;
 }
@@ -257,7 +258,7 @@ ReportRequest dayInfoRequest()
 ReportRequest receiptJournalRequest(const QDate &from, const QDate &to)
 {
     ReportRequest r;
-    r.command = cmdJournal;
+    r.command = cmd::Journal;
     r.data = "R3," + from.toString(QStringLiteral("ddMMyy")).toLatin1() + ','
              + to.toString(QStringLiteral("ddMMyy")).toLatin1() + ",1";
     return r;

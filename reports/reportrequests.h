@@ -18,25 +18,6 @@ namespace rep {
 // the code page.
 using ReportDevice = DeviceContext;
 
-// Command codes.
-enum : int {
-    cmdDailyReport = 69,            // 0x45
-    cmdDiagnosticInfo = 71,         // 0x47
-    cmdOperatorsZ = 104,            // 0x68
-    cmdOperatorsX = 105,            // 0x69
-    cmdDailyWithArticles = 108,     // 0x6C
-    cmdDayInfo = 110,               // 0x6E
-    cmdArticleReport = 111,         // 0x6F
-    cmdTableSizes = 128,            // 0x80
-    cmdPaymentName = 151,           // 0x97
-    cmdTextToPc = 153,              // 0x99
-    cmdDepartmentReport = 165,      // 0xA5
-    cmdServiceCommand = 173,        // 0xAD
-    cmdCurrentTaxRates = 176,       // 0xB0
-    cmdJournal = 195,               // 0xC3
-    cmdResetPasswords = 229,        // 0xE5
-};
-
 struct ReportRequest
 {
     int command = 0;

@@ -1,6 +1,7 @@
 #include "settings/commsettings.h"
 
 #include "catalogue/ecrfirmpars.h"
+#include "link/commands.h"
 #include "link/wserial.h"
 #include "tables/rowcodec.h"
 
@@ -44,7 +45,7 @@ const CommField fields[] = {
     {66, QT_TRANSLATE_NOOP("GprsSettingsDialog", "Token"), 10, true, false},
     {67, QT_TRANSLATE_NOOP("GprsSettingsDialog", "ReqID"), 10, false, true},
     {68, QT_TRANSLATE_NOOP("GprsSettingsDialog", "Device ID"), 10, false, false},
-    {unsentReceiptCommand, QT_TRANSLATE_NOOP("GprsSettingsDialog", "First Not Send Receipt No"), 512, false, true},
+    {cmd::UnsentReceipts, QT_TRANSLATE_NOOP("GprsSettingsDialog", "First Not Send Receipt No"), 512, false, true},
 };
 
 bool isOneOf(int v, std::initializer_list<int> list)
@@ -135,7 +136,7 @@ CommLayout commLayout(const DeviceContext &c)
     }
     if (eurFirmware(c)) {
         l.eurMode = true;
-        l.reads = {8, volumeParameter, unsentReceiptCommand};
+        l.reads = {8, volumeParameter, cmd::UnsentReceipts};
         l.rows << R::Volume << R::FirstUnsent;
     }
     for (int n : l.reads) {
@@ -160,12 +161,12 @@ Outcome readCommSettings(WSerial &link, const DeviceContext &c, const CommLayout
     for (int n : layout.reads) {
         const QString caption = commFieldCaption(n);
         quint16 r;
-        if (n == unsentReceiptCommand) {
-            r = send(link, o, unsentReceiptCommand, QByteArray());
+        if (n == cmd::UnsentReceipts) {
+            r = send(link, o, cmd::UnsentReceipts, QByteArray());
             if (usable(r))
                 (*values)[n].setRead(c.decode(link.answer));
         } else {
-            r = send(link, o, commParamCommand, readRequest(n));
+            r = send(link, o, cmd::CommParameters, readRequest(n));
             QByteArray value;
             if (usable(r) && parameterValue(link.answer, &value)) {
                 const QString text = c.decode(value);
@@ -185,7 +186,7 @@ Outcome readCommSettings(WSerial &link, const DeviceContext &c, const CommLayout
         // A parameter the device did not give shows "---"; the APN, the
         // DHCP box, the volume and the receipt number keep their cleared state.
         FieldValue &field = (*values)[n];
-        if (!field.known && !isOneOf(n, {apnParameter, dhcpParameter, volumeParameter, unsentReceiptCommand}))
+        if (!field.known && !isOneOf(n, {apnParameter, dhcpParameter, volumeParameter, cmd::UnsentReceipts}))
             field.setNotRead();
         if (!usable(r)) {
             failed = caption;
@@ -241,7 +242,7 @@ Outcome writeCommSettings(WSerial &link, const DeviceContext &c, const CommLayou
     }
     QString failed;
     for (const Request &r : requests) {
-        if (send(link, o, commParamCommand, r.data) != 0) {
+        if (send(link, o, cmd::CommParameters, r.data) != 0) {
             failed = r.caption;
             break;
         }

@@ -1,5 +1,6 @@
 #include "settings/geolocation.h"
 
+#include "link/commands.h"
 #include "link/wserial.h"
 
 #include <QCoreApplication>
@@ -32,7 +33,7 @@ const QRegularExpression &geoExpression()
 void readOne(WSerial &link, Outcome &o, int parameter, FieldValue *field)
 {
     field->setNotRead();
-    const quint16 r = send(link, o, commParamCommand, readRequest(parameter));
+    const quint16 r = send(link, o, cmd::CommParameters, readRequest(parameter));
     QByteArray value;
     QString text;
     if (usable(r) && parameterValue(link.answer, &value) && geoDegreesText(value, &text))
@@ -134,7 +135,7 @@ Outcome writeGeolocation(WSerial &link, const GeoValues &values)
             continue;
         qint64 v = 0;
         geoDeviceValue(b.value.text, &v);
-        if (send(link, o, commParamCommand, writeRequest(b.parameter, QByteArray::number(v))) != 0) {
+        if (send(link, o, cmd::CommParameters, writeRequest(b.parameter, QByteArray::number(v))) != 0) {
             failed = caption(b.parameter);
             break;
         }

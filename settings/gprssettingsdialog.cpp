@@ -1,3 +1,4 @@
+#include "link/commands.h"
 #include "settings/gprssettingsdialog.h"
 
 #include <QTimer>
@@ -66,7 +67,7 @@ QLineEdit *GprsSettingsDialog::fieldOf(int number) const
     case 66: return ui.editServerToken;
     case 67: return ui.editServerReqID;
     case 68: return ui.editServerID;
-    case unsentReceiptCommand: return ui.lineEdit_AES;
+    case cmd::UnsentReceipts: return ui.lineEdit_AES;
     default: return nullptr;
     }
 }

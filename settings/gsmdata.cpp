@@ -2,6 +2,7 @@
 
 #include "catalogue/ecrfirmpars.h"
 #include "link/answerfields.h"
+#include "link/commands.h"
 #include "link/wserial.h"
 #include "tables/rowcodec.h"
 
@@ -88,7 +89,7 @@ Outcome readGsmData(WSerial &link, const DeviceContext &c, GsmData *data)
 {
     *data = GsmData();
     Outcome o;
-    const quint16 t = send(link, o, gsmCommand, "T");
+    const quint16 t = send(link, o, cmd::Gsm, "T");
     finish(link, o);
     if (!usable(t))
         return o;
@@ -96,7 +97,7 @@ Outcome readGsmData(WSerial &link, const DeviceContext &c, GsmData *data)
     const int code = takeTAnswer(c, link.answer, data);
     QString override;
     if (code > 0) {
-        const quint16 r = send(link, o, errorTextCommand, QByteArray::number(code), true, true);
+        const quint16 r = send(link, o, cmd::ErrorText, QByteArray::number(code), true, true);
         if (r == ResultUserBreak) {
             finish(link, o);
             return o;
@@ -111,7 +112,7 @@ Outcome readGsmData(WSerial &link, const DeviceContext &c, GsmData *data)
         else
             override = QString::number(code);
     }
-    const quint16 s = send(link, o, gsmCommand, "S");
+    const quint16 s = send(link, o, cmd::Gsm, "S");
     if (s == ResultUserBreak) {
         finish(link, o);
         return o;

@@ -2,6 +2,7 @@
 
 #include "catalogue/ecrfirmpars.h"
 #include "document/editors/cellrules.h"
+#include "link/commands.h"
 #include "link/wserial.h"
 #include "tables/commparams.h"
 #include "tables/paymentcodecs.h"
@@ -120,7 +121,7 @@ bool readPaymentChoices(WSerial &link, Outcome &outcome, const DeviceContext &c,
     QList<PaymentEntry> entries;
     bool complete = true;
     for (int n = 1; n <= 4; ++n) {
-        if (!usable(send(link, outcome, paymentCommand, readRequest(n)))) {
+        if (!usable(send(link, outcome, cmd::Payments, readRequest(n)))) {
             finish(link, outcome, Texts::tr("Payment %1").arg(n));
             complete = false;
             break;
@@ -151,7 +152,7 @@ Outcome readPeripherals(WSerial &link, const DeviceContext &c, const PeripheralM
         values->device = BluetoothDevice::None;
         values->rs232 = -1;
         values->payments = PaymentChoices();
-        const quint16 r = send(link, o, commParamCommand, readRequest(deviceTypeParameter));
+        const quint16 r = send(link, o, cmd::CommParameters, readRequest(deviceTypeParameter));
         if (!usable(r)) {
             finish(link, o, deviceTypeTitle);
             return o;
@@ -159,7 +160,7 @@ Outcome readPeripherals(WSerial &link, const DeviceContext &c, const PeripheralM
         if (parameterValue(link.answer, &value))
             values->device = value.trimmed().toInt() == 1 ? BluetoothDevice::MyPos : BluetoothDevice::Scanner;
         if (model.rs232Parameter) {
-            if (!usable(send(link, o, sysParamCommand, readRequest(model.rs232Parameter)))) {
+            if (!usable(send(link, o, cmd::SystemParameters, readRequest(model.rs232Parameter)))) {
                 finish(link, o, rs232Title);
                 return o;
             }
@@ -174,7 +175,7 @@ Outcome readPeripherals(WSerial &link, const DeviceContext &c, const PeripheralM
     if (model.macOffered) {
         values->mac = notReadText;
         values->macRead = false;
-        if (usable(send(link, o, commParamCommand, readRequest(macParameter))) && parameterValue(link.answer, &value)) {
+        if (usable(send(link, o, cmd::CommParameters, readRequest(macParameter))) && parameterValue(link.answer, &value)) {
             values->mac = c.decode(value);
             values->macRead = true;
         }
@@ -215,14 +216,14 @@ Outcome writePeripherals(WSerial &link, const DeviceContext &c, const Peripheral
                 return o;
             }
             if (model.rs232Parameter
-                && send(link, o, sysParamCommand, writeRequest(model.rs232Parameter, QByteArray::number(v))) != 0) {
+                && send(link, o, cmd::SystemParameters, writeRequest(model.rs232Parameter, QByteArray::number(v))) != 0) {
                 finish(link, o, rs232Title);
                 return o;
             }
         }
         if (values->device != BluetoothDevice::None) {
             const bool myPos = values->device == BluetoothDevice::MyPos;
-            if (send(link, o, commParamCommand, writeRequest(deviceTypeParameter, myPos ? "1" : "0")) != 0) {
+            if (send(link, o, cmd::CommParameters, writeRequest(deviceTypeParameter, myPos ? "1" : "0")) != 0) {
                 finish(link, o, deviceTypeTitle);
                 return o;
             }
@@ -237,7 +238,7 @@ Outcome writePeripherals(WSerial &link, const DeviceContext &c, const Peripheral
                     + "\t1.000\t7";
                 const QString field = Texts::tr("Payment %1").arg(paymentNumber);
                 // Only 0 links the payment; a status error leaves it unsure.
-                if (send(link, o, paymentCommand, data) != 0) {
+                if (send(link, o, cmd::Payments, data) != 0) {
                     finish(link, o, field);
                     return o;
                 }
@@ -247,7 +248,7 @@ Outcome writePeripherals(WSerial &link, const DeviceContext &c, const Peripheral
         }
     }
     if (model.macOffered)
-        send(link, o, commParamCommand, writeRequest(macParameter, c.encode(values->mac)));
+        send(link, o, cmd::CommParameters, writeRequest(macParameter, c.encode(values->mac)));
     finish(link, o, macCaption());
     return o;
 }
@@ -255,7 +256,7 @@ Outcome writePeripherals(WSerial &link, const DeviceContext &c, const Peripheral
 Outcome terminalOperation(WSerial &link, const QByteArray &operation)
 {
     Outcome o;
-    if (send(link, o, terminalCommand, operation) == 0) {
+    if (send(link, o, cmd::Service, operation) == 0) {
         o.text = QString::fromLatin1(tbl::beforeNul(link.answer));
         return o;
     }

@@ -13,18 +13,6 @@ class WSerial;
 
 namespace settings {
 
-enum Command : int {
-    unsentReceiptCommand = 117,
-    textParamCommand = 149,
-    sysParamCommand = 150,
-    paymentCommand = 151,
-    terminalCommand = 173,
-    errorTextCommand = 174,
-    commParamCommand = 188,
-    gsmCommand = 194,
-};
-
-
 // What a field shows for a parameter that was not read.
 extern const QString notReadText;
 

@@ -1,6 +1,7 @@
 #include "settings/telecomurl.h"
 
 #include "link/answerfields.h"
+#include "link/commands.h"
 #include "link/wserial.h"
 #include "tables/rowcodec.h"
 
@@ -14,7 +15,7 @@ const QString field = QStringLiteral("URL");
 Outcome readTelecomUrl(WSerial &link, const DeviceContext &c, FieldValue *url)
 {
     Outcome o;
-    if (usable(send(link, o, textParamCommand, readRequest(telecomUrlParameter), true)))
+    if (usable(send(link, o, cmd::TextParameters, readRequest(telecomUrlParameter), true)))
         url->setRead(c.decode(printablePrefix(link.answer)));
     finish(link, o, field);
     return o;
@@ -37,7 +38,7 @@ Outcome writeTelecomUrl(WSerial &link, const DeviceContext &c, const FieldValue 
         refuse(o, ResultInput, field, tooLongText(context, field, valueRoom(telecomUrlParameter)));
         return o;
     }
-    send(link, o, textParamCommand, data);
+    send(link, o, cmd::TextParameters, data);
     finish(link, o, field);
     return o;
 }

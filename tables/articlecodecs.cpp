@@ -3,6 +3,7 @@
 #include "catalogue/countryrules.h"
 #include "catalogue/ecrfirmpars.h"
 #include "document/editors/cellrules.h"
+#include "link/commands.h"
 #include "link/wserial.h"
 #include "tables/fieldcutter.h"
 
@@ -252,7 +253,7 @@ bool completeFromCatalogue(const DeviceContext &c, RowTable &t, int row, Article
 quint16 walkStep(RowCodecs &codecs, WSerial &link, QByteArray &data, const char *request)
 {
     data = request;
-    const quint16 r = RowCodecs::send(link, articleCommand, data);
+    const quint16 r = RowCodecs::send(link, cmd::Articles, data);
     if (r != 0 && r != ResultStatus)
         return r;
     if (link.answer == "F")
@@ -275,7 +276,7 @@ quint16 keyedCommand(RowCodecs &codecs, WSerial &link, int row, bool show, char 
         data = QByteArray(1, letter) + articleKey(c, *t, row, number);
         if (valueColumn >= 0)
             data += ',' + commaToPoint(c.encode(doc::normaliseDecimalComma(t->cell(row, valueColumn), c.country)));
-        r = RowCodecs::send(link, articleCommand, data, true);
+        r = RowCodecs::send(link, cmd::Articles, data, true);
     }
     if (show)
         RowCodecs::setResultCell(t, row, link, r);
@@ -463,7 +464,7 @@ quint16 readArticlesRow(RowCodecs &codecs, WSerial &link, QByteArray &data, int 
     if (const quint16 refused = beginRow(codecs, link, DocTable::Articles, row, show, &c, &t))
         return refused;
     data = "R" + QByteArray::number(number);
-    quint16 r = RowCodecs::send(link, articleCommand, data, true);
+    quint16 r = RowCodecs::send(link, cmd::Articles, data, true);
     const bool answered = r == 0 || r == ResultStatus;
     bool split = false;
     if (answered) {
@@ -501,7 +502,7 @@ namespace {
 quint16 articleAsHeld(RowCodecs &codecs, const DeviceContext &c, WSerial &link, const QString &key,
                       QByteArray *data, bool *absent)
 {
-    const quint16 r = askHeldRecord(link, articleCommand, c.encode(key), "F", absent);
+    const quint16 r = askHeldRecord(link, cmd::Articles, c.encode(key), "F", absent);
     if (r != 0 || *absent)
         return r;
     AnswerFields f;
@@ -535,12 +536,12 @@ quint16 progArticlesRow(RowCodecs &codecs, WSerial &link, int row, bool show,
     if (r == 0) {
         const QString oldKey = t->cell(row, articleKeyColumn);
         RecordSteps steps;
-        steps.programNew = [&] { return RowCodecs::send(link, articleCommand, data, true); };
+        steps.programNew = [&] { return RowCodecs::send(link, cmd::Articles, data, true); };
         steps.readOld = [&](QByteArray *held, bool *absent) {
             return articleAsHeld(codecs, c, link, oldKey, held, absent);
         };
         steps.deleteOld = [&] { return delDevArticle(codecs, link, row, false); };
-        steps.restoreOld = [&](const QByteArray &held) { return RowCodecs::send(link, articleCommand, held, true); };
+        steps.restoreOld = [&](const QByteArray &held) { return RowCodecs::send(link, cmd::Articles, held, true); };
         r = programRecord(steps, !oldKey.isEmpty() && oldKey != t->cell(row, 0), *t, row, articleKeyColumn,
                           QString::number(v.number), link, &failure);
     }

@@ -7,7 +7,6 @@
 
 namespace tbl {
 
-constexpr int articleCommand = 107;
 constexpr int articleKeyColumn = 23;
 constexpr int articleResultColumn = 24;
 

@@ -1,5 +1,6 @@
 #include "tables/buyercodecs.h"
 
+#include "link/commands.h"
 #include "link/wserial.h"
 #include "tables/fieldcutter.h"
 
@@ -86,7 +87,7 @@ quint16 readBuyersTinsRow(RowCodecs &codecs, WSerial &link, bool show, int row, 
             codecs.finishRow(t, row, link, ResultInput);
         return ResultInput;
     }
-    quint16 r = RowCodecs::send(link, buyerCommand, data);
+    quint16 r = RowCodecs::send(link, cmd::Buyers, data);
     if (r == 0 || r == ResultStatus) {
         if (mode != BuyerOfRow && link.answer == "F")
             r = ResultEndOfWalk;
@@ -116,7 +117,7 @@ namespace {
 // The buyer the device holds under `key`, as the data that programs it again.
 quint16 buyerAsHeld(const DeviceContext &c, WSerial &link, const QString &key, QByteArray *data, bool *absent)
 {
-    const quint16 r = askHeldRecord(link, buyerCommand, c.encode(key), "F", absent);
+    const quint16 r = askHeldRecord(link, cmd::Buyers, c.encode(key), "F", absent);
     if (r != 0 || *absent)
         return r;
     AnswerFields f;
@@ -144,10 +145,10 @@ quint16 progBuyersTinsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
         const QString oldKey = t->cell(row, buyerKeyColumn);
         const QByteArray tin = tinOf(c, *t, row);
         RecordSteps steps;
-        steps.programNew = [&] { return RowCodecs::send(link, buyerCommand, data, true); };
+        steps.programNew = [&] { return RowCodecs::send(link, cmd::Buyers, data, true); };
         steps.readOld = [&](QByteArray *held, bool *absent) { return buyerAsHeld(c, link, oldKey, held, absent); };
         steps.deleteOld = [&] { return delDevBuyer(codecs, link, row, false); };
-        steps.restoreOld = [&](const QByteArray &held) { return RowCodecs::send(link, buyerCommand, held, true); };
+        steps.restoreOld = [&](const QByteArray &held) { return RowCodecs::send(link, cmd::Buyers, held, true); };
         r = programRecord(steps, !oldKey.isEmpty() && c.encode(oldKey) != tin, *t, row, buyerKeyColumn,
                           c.decode(tin), link, &text);
     }
@@ -165,7 +166,7 @@ quint16 delDevBuyer(RowCodecs &codecs, WSerial &link, int row, bool show)
     QString key = t->cell(row, buyerKeyColumn);
     if (key.isEmpty())
         key = t->cell(row, 0);
-    const quint16 r = RowCodecs::send(link, buyerCommand, "D" + c.encode(key));
+    const quint16 r = RowCodecs::send(link, cmd::Buyers, "D" + c.encode(key));
     if (show)
         RowCodecs::setResultCell(t, row, link, r);
     return r;

@@ -6,7 +6,6 @@
 
 namespace tbl {
 
-constexpr int buyerCommand = 152;
 constexpr int buyerKeyColumn = 7;
 
 enum BuyerReadMode { BuyerOfRow = 0, BuyerFirst = 1, BuyerNext = 2, BuyerTyped = 3 };

@@ -2,6 +2,7 @@
 
 #include "catalogue/countries.h"
 #include "catalogue/ecrfirmpars.h"
+#include "link/commands.h"
 #include "link/wserial.h"
 
 #include <QCoreApplication>
@@ -175,7 +176,7 @@ quint16 readGprsParametersRow(RowCodecs &codecs, WSerial &link, int number, bool
         return ResultOk;
     if (show)
         RowCodecs::markBusy(t, row);
-    const quint16 r = RowCodecs::send(link, commParamCommand, commParamReadRequest(number));
+    const quint16 r = RowCodecs::send(link, cmd::CommParameters, commParamReadRequest(number));
     if (!show)
         return r;
     codecs.countResult(r);
@@ -207,7 +208,7 @@ quint16 progGprsParametersRow(RowCodecs &codecs, WSerial &link, int row, bool sh
         const QByteArray data = commParamProgramData(c, number, t.cell(row, 2));
         if (data.isEmpty())
             return quint16(ResultOk);
-        const quint16 r = RowCodecs::send(link, commParamCommand, data);
+        const quint16 r = RowCodecs::send(link, cmd::CommParameters, data);
         // A fiscalized Bulgarian device takes these only in service mode.
         if (show && r == ResultNotAllowed && c.isCountry(Country::Bulgaria) && c.model->ident.fiscalized
             && (c.modelType() == 4 || c.modelType() == 7))

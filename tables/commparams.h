@@ -19,7 +19,6 @@ struct CommParamDesc
     std::array<QString, 4> names;
 };
 
-constexpr int commParamCommand = 188;
 constexpr int commParamCount = 127;
 // A value cell holding exactly this is not programmed.
 extern const QString commParamPlaceholder;

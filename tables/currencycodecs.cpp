@@ -1,5 +1,6 @@
 #include "tables/currencycodecs.h"
 
+#include "link/commands.h"
 #include "link/wserial.h"
 #include "tables/fieldcutter.h"
 
@@ -58,8 +59,8 @@ quint16 readCurrenciesRow(RowCodecs &codecs, WSerial &link, int index, bool show
     if (const quint16 refused = beginRow(codecs, link, DocTable::Currencies, row, show, &c, &t))
         return refused;
     const bool v9 = variant9(c);
-    quint16 r = v9 ? RowCodecs::send(link, currencyVariant9Command, "R")
-                   : RowCodecs::send(link, currencyCommand, "R" + QByteArray::number(index + 1));
+    quint16 r = v9 ? RowCodecs::send(link, cmd::Payments, "R")
+                   : RowCodecs::send(link, cmd::Articles, "R" + QByteArray::number(index + 1));
     if ((r == 0 || r == ResultStatus) && !parseCurrenciesAnswer(c, link.answer, codecs.answerFields))
         r = ResultParse;
     if (!show)
@@ -93,7 +94,7 @@ namespace {
 // The currency the device holds under `key`, as the data that programs it again.
 quint16 currencyAsHeld(const DeviceContext &c, WSerial &link, const QString &key, QByteArray *data, bool *absent)
 {
-    const quint16 r = askHeldRecord(link, currencyCommand, c.encode(key), QByteArray(), absent);
+    const quint16 r = askHeldRecord(link, cmd::Articles, c.encode(key), QByteArray(), absent);
     if (r != 0 || *absent)
         return r;
     AnswerFields f;
@@ -119,10 +120,10 @@ quint16 progCurrenciesRow(RowCodecs &codecs, WSerial &link, int row, bool show)
         const bool v9 = variant9(c);
         const QString oldKey = t->cell(row, currencyKeyColumn);
         RecordSteps steps;
-        steps.programNew = [&] { return RowCodecs::send(link, v9 ? currencyVariant9Command : currencyCommand, data); };
+        steps.programNew = [&] { return RowCodecs::send(link, v9 ? cmd::Payments : cmd::Articles, data); };
         steps.readOld = [&](QByteArray *held, bool *absent) { return currencyAsHeld(c, link, oldKey, held, absent); };
         steps.deleteOld = [&] { return delDevCurrency(codecs, link, row, false); };
-        steps.restoreOld = [&](const QByteArray &held) { return RowCodecs::send(link, currencyCommand, held); };
+        steps.restoreOld = [&](const QByteArray &held) { return RowCodecs::send(link, cmd::Articles, held); };
         // The one currency of a variant-9 device has no number to change.
         r = programRecord(steps, !v9 && !oldKey.isEmpty() && oldKey != t->cell(row, 0), *t, row, currencyKeyColumn,
                           QString::number(t->cell(row, 0).toUInt()), link, &text);
@@ -143,7 +144,7 @@ quint16 delDevCurrency(RowCodecs &codecs, WSerial &link, int row, bool show)
         QString key = t->cell(row, currencyKeyColumn);
         if (key.isEmpty())
             key = t->cell(row, 0);
-        r = RowCodecs::send(link, currencyCommand, "D" + c.encode(key));
+        r = RowCodecs::send(link, cmd::Articles, "D" + c.encode(key));
     }
     if (show)
         RowCodecs::setResultCell(t, row, link, r);

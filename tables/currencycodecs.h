@@ -6,8 +6,6 @@
 
 namespace tbl {
 
-constexpr int currencyCommand = 107;
-constexpr int currencyVariant9Command = 151;
 constexpr int currencyKeyColumn = 7;
 
 bool parseCurrenciesAnswer(const DeviceContext &c, const QByteArray &answer, AnswerFields &fields);

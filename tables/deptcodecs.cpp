@@ -3,6 +3,7 @@
 #include "catalogue/countryrules.h"
 #include "catalogue/ecrfirmpars.h"
 #include "document/editors/cellrules.h"
+#include "link/commands.h"
 #include "link/wserial.h"
 #include "tables/fieldcutter.h"
 
@@ -200,7 +201,7 @@ quint16 readDeptsRow(RowCodecs &codecs, WSerial &link, int number, bool show, in
     RowTable *t = nullptr;
     if (const quint16 refused = beginRow(codecs, link, DocTable::Depts, row, show, &c, &t))
         return refused;
-    quint16 r = RowCodecs::send(link, deptCommand, "R" + QByteArray::number(number), true);
+    quint16 r = RowCodecs::send(link, cmd::Departments, "R" + QByteArray::number(number), true);
     if ((r == ResultStatus || r == ResultNoP) && (link.answer.isEmpty() || link.answer.startsWith('F')))
         r = ResultNoP;
     else if (r == 0 || r == ResultStatus) {
@@ -223,7 +224,7 @@ quint16 progDeptsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
     QByteArray data;
     quint16 r = deptProgramData(c, *t, row, &data);
     if (r == 0)
-        r = RowCodecs::send(link, deptCommand, data, true);
+        r = RowCodecs::send(link, cmd::Departments, data, true);
     if (show)
         codecs.finishRow(t, row, link, r);
     return r;

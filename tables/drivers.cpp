@@ -4,6 +4,7 @@
 #include "catalogue/ecrfirmpars.h"
 #include "catalogue/windowcontext.h"
 #include "document/slotrecords.h"
+#include "link/commands.h"
 #include "link/prompts.h"
 #include "link/resultcodes.h"
 #include "link/wserial.h"
@@ -961,7 +962,7 @@ quint16 TableDrivers::progPayments()
     const bool session = c.turkmenRe();
     quint16 result = ResultOk;
     if (session) {
-        RowCodecs::send(l, 74, QByteArray());
+        RowCodecs::send(l, cmd::Status, QByteArray());
         if (l.transferSessionOpen())
             RowCodecs::abandonTransferSession(l);
         result = openSession(l, "S", false);

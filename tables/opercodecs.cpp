@@ -1,5 +1,6 @@
 #include "tables/opercodecs.h"
 
+#include "link/commands.h"
 #include "link/wserial.h"
 #include "tables/fieldcutter.h"
 
@@ -78,7 +79,7 @@ quint16 readOpersRow(RowCodecs &codecs, WSerial &link, int number, bool show, in
     RowTable *t = nullptr;
     if (const quint16 refused = beginRow(codecs, link, DocTable::Opers, row, show, &c, &t))
         return refused;
-    quint16 r = RowCodecs::send(link, operReadCommand, QByteArray::number(number));
+    quint16 r = RowCodecs::send(link, cmd::ReadOperator, QByteArray::number(number));
     if (r == 0 || r == ResultStatus) {
         if (!parseOpersAnswer(c, link.answer, codecs.answerFields))
             r = ResultParse;
@@ -99,13 +100,13 @@ quint16 progOpersRow(RowCodecs &codecs, WSerial &link, int row, bool show)
     QByteArray data;
     quint16 r = operNameData(c, *t, row, &data);
     if (r == 0)
-        r = RowCodecs::send(link, operNameCommand, data);
+        r = RowCodecs::send(link, cmd::OperatorName, data);
     const QByteArray newPassword = c.encode(t->cell(row, 3));
     if (r == 0 && !newPassword.isEmpty()) {
         if (newPassword.contains(','))
             r = ResultParse;
         else
-            r = RowCodecs::send(link, operPasswordCommand,
+            r = RowCodecs::send(link, cmd::OperatorPassword,
                                 QByteArray::number(t->cell(row, 0).toUInt()) + ','
                                     + c.encode(t->cell(row, 2)) + ',' + newPassword);
     }

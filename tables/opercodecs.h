@@ -6,9 +6,6 @@
 
 namespace tbl {
 
-constexpr int operReadCommand = 112;
-constexpr int operNameCommand = 102;
-constexpr int operPasswordCommand = 101;
 
 bool parseOpersAnswer(const DeviceContext &c, const QByteArray &answer, AnswerFields &fields);
 

@@ -2,6 +2,7 @@
 
 #include "catalogue/ecrfirmpars.h"
 #include "catalogue/windowcontext.h"
+#include "link/commands.h"
 #include "link/wserial.h"
 
 namespace tbl {
@@ -460,7 +461,7 @@ int paramCountFromAnswer(quint16 result, const QByteArray &answer, int modelCoun
 
 int readParamsCount(WSerial &link, int modelCount)
 {
-    const quint16 r = RowCodecs::send(link, sysParamCommand, "C");
+    const quint16 r = RowCodecs::send(link, cmd::SystemParameters, "C");
     return paramCountFromAnswer(r, link.answer, modelCount);
 }
 
@@ -475,7 +476,7 @@ quint16 readParamsRow(RowCodecs &codecs, WSerial &link, int number, bool show, i
     if (show)
         RowCodecs::markBusy(t, row);
 
-    const quint16 r = RowCodecs::send(link, sysParamCommand, paramValueRequest(number));
+    const quint16 r = RowCodecs::send(link, cmd::SystemParameters, paramValueRequest(number));
     if (r != 0 && r != ResultStatus && r != ResultNotAllowed) {
         if (show)
             codecs.finishRow(t, row, link, r);
@@ -493,7 +494,7 @@ quint16 readParamsRow(RowCodecs &codecs, WSerial &link, int number, bool show, i
     const QString value = c.decode(codecs.answerFields[1]);
 
     QString name, alternative;
-    const quint16 rn = RowCodecs::send(link, sysParamCommand, paramNamesRequest(number));
+    const quint16 rn = RowCodecs::send(link, cmd::SystemParameters, paramNamesRequest(number));
     if (rn == 0 || rn == ResultStatus)
         parseParamsTexts(link.answer, c, &name, &alternative);
     const quint16 result = (rn == ResultUserBreak || rn == ResultPortRemoved) ? rn : r;
@@ -536,7 +537,7 @@ quint16 progParamsRow(RowCodecs &codecs, WSerial &link, int row)
                                  QByteArray data;
                                  if (!paramProgramData(c, number, t.cell(row, 3), &data))
                                      return quint16(ResultParse);
-                                 return RowCodecs::send(link, sysParamCommand, data);
+                                 return RowCodecs::send(link, cmd::SystemParameters, data);
                              });
 }
 

@@ -16,7 +16,6 @@ struct SysParamDesc
     int dataLength;   // -1: any length
 };
 
-constexpr int sysParamCommand = 150;
 constexpr int fieldCaptionCount = 90;
 // A device's parameter count ("C") above this is not believed.
 constexpr int maxSysParamCount = 999;

@@ -3,6 +3,7 @@
 #include "catalogue/countryrules.h"
 #include "catalogue/ecrfirmpars.h"
 #include "document/editors/cellrules.h"
+#include "link/commands.h"
 #include "link/wserial.h"
 #include "tables/fieldcutter.h"
 
@@ -101,7 +102,7 @@ quint16 readPaymentsRow(RowCodecs &codecs, WSerial &link, int number, bool show,
     RowTable *t = codecs.table(DocTable::Payments);
     if (show && t)
         RowCodecs::markBusy(t, row);
-    quint16 r = RowCodecs::send(link, paymentCommand, "R" + QByteArray::number(number));
+    quint16 r = RowCodecs::send(link, cmd::Payments, "R" + QByteArray::number(number));
     const bool answered = r == 0 || r == ResultStatus;
     if (answered && !splitPayment(c, number, link.answer, codecs.answerFields))
         r = ResultParse;
@@ -133,7 +134,7 @@ QString readPaymentName(RowCodecs &codecs, WSerial &link, int number)
     const DeviceContext c = codecs.context();
     if (!c.hasDevice())
         return QString();
-    const quint16 r = RowCodecs::send(link, paymentCommand, "R" + QByteArray::number(number));
+    const quint16 r = RowCodecs::send(link, cmd::Payments, "R" + QByteArray::number(number));
     if (r != 0 && r != ResultStatus)
         return QString();
     const bool split = number == 0 ? parsePaymentsAnswerShort(link.answer, codecs.answerFields)
@@ -181,7 +182,7 @@ quint16 progPaymentsRow(RowCodecs &codecs, WSerial &link, int row, bool show, bo
     if (r == 0)
         r = paymentProgramData(c, *t, row, number, name, &data);
     if (r == 0)
-        r = RowCodecs::send(link, paymentCommand, data);
+        r = RowCodecs::send(link, cmd::Payments, data);
     if (inSession) {
         const quint16 end = RowCodecs::endTransferSession(link);
         if (r == 0 && end != 0)

@@ -6,7 +6,6 @@
 
 namespace tbl {
 
-constexpr int paymentCommand = 151;
 
 // Number "," printable rest.
 bool parsePaymentsAnswerShort(const QByteArray &answer, AnswerFields &fields);

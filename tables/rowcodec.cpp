@@ -1,6 +1,7 @@
 #include "tables/rowcodec.h"
 
 #include "catalogue/ecrfirmpars.h"
+#include "link/commands.h"
 #include "link/wserial.h"
 
 #include <QCoreApplication>
@@ -238,13 +239,9 @@ quint16 RowCodecs::programRow(WSerial &link, DocTable table, int row, bool show,
     return r;
 }
 
-namespace {
-constexpr int transferSessionCommand = 181;
-}
-
 quint16 RowCodecs::openTransferSession(WSerial &link, const QByteArray &data, bool keepNotAllowed)
 {
-    const quint16 r = send(link, transferSessionCommand, data, false, true);
+    const quint16 r = send(link, cmd::TransferSession, data, false, true);
     if (r != 0)
         return (keepNotAllowed && r == ResultNotAllowed) ? r : quint16(ResultNoSession);
     bool ok = false;
@@ -254,12 +251,12 @@ quint16 RowCodecs::openTransferSession(WSerial &link, const QByteArray &data, bo
 
 quint16 RowCodecs::endTransferSession(WSerial &link)
 {
-    return send(link, transferSessionCommand, "E", false, true);
+    return send(link, cmd::TransferSession, "E", false, true);
 }
 
 quint16 RowCodecs::abandonTransferSession(WSerial &link)
 {
-    return send(link, transferSessionCommand, "A", false, true);
+    return send(link, cmd::TransferSession, "A", false, true);
 }
 
 } // namespace tbl

@@ -2,6 +2,7 @@
 
 #include "catalogue/countryrules.h"
 #include "catalogue/ecrfirmpars.h"
+#include "link/commands.h"
 #include "link/prompts.h"
 #include "link/wserial.h"
 
@@ -129,7 +130,7 @@ quint16 readTableSizes(RowCodecs &codecs, WSerial &link)
         return ResultApplication;
     if (c.variant() == 12)
         return ResultOk;
-    const quint16 r = RowCodecs::send(link, tableSizesCommand, QByteArray());
+    const quint16 r = RowCodecs::send(link, cmd::TableSizes, QByteArray());
     if (r != 0 && r != ResultStatus)
         return r;
     CEcrLimits limits = c.model->limits;
@@ -170,7 +171,7 @@ quint16 readTaxRates(RowCodecs &codecs, WSerial &link, int, bool show)
     RowTable *t = codecs.table(DocTable::Taxes);
     if (!c.hasDevice() || !t)
         return ResultApplication;
-    quint16 r = RowCodecs::send(link, readTaxRatesCommand, QByteArray());
+    quint16 r = RowCodecs::send(link, cmd::ReadTaxRates, QByteArray());
     if ((r == 0 || r == ResultStatus) && !parseTaxesAnswer(link.answer, c, codecs.answerFields))
         r = ResultParse;
     if (!show)
@@ -234,7 +235,7 @@ quint16 progTaxRates(RowCodecs &codecs, WSerial &link, int row, bool show)
         for (int j = 0; j < count; ++j)
             rates.append(t->cell(j, 1));
         data += taxRatesData(c, rates, firstTaxFixed(c));
-        r = RowCodecs::send(link, progTaxRatesCommand, data, true);
+        r = RowCodecs::send(link, cmd::ProgramTaxRates, data, true);
         if (r == 0)
             c.model->ident.enteredPassword = remembered;
     }

@@ -8,9 +8,6 @@ class CEcrLimits;
 
 namespace tbl {
 
-constexpr int tableSizesCommand = 128;
-constexpr int readTaxRatesCommand = 97;
-constexpr int progTaxRatesCommand = 96;
 // Counts the device reports are kept within this.
 constexpr int maxTableCount = 0xFFFF;
 

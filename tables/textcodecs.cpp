@@ -2,6 +2,7 @@
 
 #include "catalogue/countryrules.h"
 #include "catalogue/ecrfirmpars.h"
+#include "link/commands.h"
 #include "link/prompts.h"
 #include "link/wserial.h"
 
@@ -88,7 +89,7 @@ quint16 readLinesRow(RowCodecs &codecs, WSerial &link, int line, bool show, int 
     RowTable *t = show ? codecs.table(DocTable::Lines) : nullptr;
     RowCodecs::markBusy(t, row);
     const int parameter = headerLineParameter(line) + (headerOffset ? headerLineCount(c) : 0);
-    const quint16 r = RowCodecs::send(link, textParamCommand, textReadRequest(parameter));
+    const quint16 r = RowCodecs::send(link, cmd::TextParameters, textReadRequest(parameter));
     if (r == 0 || r == ResultStatus)
         parseLinesAnswer(link.answer, c, row, codecs.answerFields);
     if (!t)
@@ -170,7 +171,7 @@ quint16 progLinesRow(RowCodecs &codecs, WSerial &link, int row, bool session)
         if (r == 0) {
             const QByteArray data = "P" + QByteArray::number(headerLineParameter(row)) + ','
                                     + password + c.encode(text);
-            r = RowCodecs::send(link, textParamCommand, data);
+            r = RowCodecs::send(link, cmd::TextParameters, data);
             if (r == 0)
                 c.model->ident.enteredPassword = remembered;
         }
@@ -198,7 +199,7 @@ quint16 readTextsRow(RowCodecs &codecs, WSerial &link, int index, bool show, int
         RowCodecs::markBusy(t, row);
     const quint16 r = parameter < 0
         ? quint16(ResultParse)
-        : RowCodecs::send(link, textParamCommand, textReadRequest(parameter));
+        : RowCodecs::send(link, cmd::TextParameters, textReadRequest(parameter));
     if (!show)
         return r;
     if (r == 0)
@@ -216,7 +217,7 @@ quint16 progTextsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
             : -1;
         if (parameter < 0)
             return quint16(ResultParse);
-        return RowCodecs::send(link, textParamCommand,
+        return RowCodecs::send(link, cmd::TextParameters,
                                "P" + QByteArray::number(parameter) + ',' + c.encode(t.cell(row, 1)));
     });
 }
@@ -230,7 +231,7 @@ quint16 readAdditionalTaxesRow(RowCodecs &codecs, WSerial &link, int index, bool
     RowTable *t = codecs.table(DocTable::AdditionalTaxes);
     if (show)
         RowCodecs::markBusy(t, row);
-    const quint16 r = RowCodecs::send(link, textParamCommand,
+    const quint16 r = RowCodecs::send(link, cmd::TextParameters,
                                       textReadRequest(additionalTaxParameter(index + 1)));
     if (r == 0 || r == ResultStatus)
         parseAdditionalTaxesAnswer(link.answer, codecs.answerFields);
@@ -253,7 +254,7 @@ quint16 progAdditionalTaxesRow(RowCodecs &codecs, WSerial &link, int row, bool s
                              [&](const DeviceContext &c, RowTable &t, uint number) {
         const QString name = t.cell(row, 1);
         const quint16 r = RowCodecs::send(
-            link, textParamCommand,
+            link, cmd::TextParameters,
             "P" + QByteArray::number(additionalTaxParameter(number)) + ',' + c.encode(name));
         if (r == 0 && c.isCountry(Country::Romania) && row >= 0 && row < codecs.additionalTaxLabels.size())
             codecs.additionalTaxLabels[row] = numberedLabel(row + 1, name);

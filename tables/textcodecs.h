@@ -6,7 +6,6 @@
 
 namespace tbl {
 
-constexpr int textParamCommand = 149;
 
 // Header and footer line n (0 = first header line) is text parameter n + 40.
 int headerLineParameter(int line);

@@ -1,6 +1,7 @@
 #include "tables/transportcodecs.h"
 
 #include "document/editors/cellrules.h"
+#include "link/commands.h"
 #include "link/resultcodes.h"
 #include "link/wserial.h"
 #include "tables/fieldcutter.h"
@@ -73,7 +74,7 @@ void storeRoute(RouteStationLists &routes, int number, const QStringList &statio
 quint16 requestRoute(RowCodecs &codecs, WSerial &link, int number, bool *exists, AnswerFields &fields)
 {
     *exists = false;
-    quint16 r = RowCodecs::send(link, routeCommand, "R" + QByteArray::number(number));
+    quint16 r = RowCodecs::send(link, cmd::Routes, "R" + QByteArray::number(number));
     if (!answered(r) || link.answer == "0")
         return r;
     *exists = true;
@@ -203,7 +204,7 @@ quint16 readStationsRow(RowCodecs &codecs, WSerial &link, int number, bool show,
     RowTable *t = codecs.table(DocTable::Stations);
     if (!append && show && t)
         RowCodecs::markBusy(t, row);
-    quint16 r = RowCodecs::send(link, stationCommand, "R" + QByteArray::number(number));
+    quint16 r = RowCodecs::send(link, cmd::Stations, "R" + QByteArray::number(number));
     if (r == ResultStatus && deviceErrorIs(link, noRecordError))
         return 0;
     if (answered(r) && !parseStationsAnswer(link.answer, codecs.answerFields))
@@ -249,10 +250,10 @@ quint16 progStationsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
     QString heldLabel;
     RecordSteps steps;
     steps.programNew = [&] {
-        return RowCodecs::send(link, stationCommand, "P" + QByteArray::number(number) + ',' + name, true);
+        return RowCodecs::send(link, cmd::Stations, "P" + QByteArray::number(number) + ',' + name, true);
     };
     steps.readOld = [&](QByteArray *held, bool *absent) {
-        const quint16 r = RowCodecs::send(link, stationCommand, "R" + c.encode(oldKey));
+        const quint16 r = RowCodecs::send(link, cmd::Stations, "R" + c.encode(oldKey));
         if (r == ResultStatus && deviceErrorIs(link, noRecordError)) {
             *absent = true;
             return quint16(ResultOk);
@@ -266,7 +267,7 @@ quint16 progStationsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
     };
     steps.deleteOld = [&] { return delDevStation(codecs, link, row, false); };
     steps.restoreOld = [&](const QByteArray &held) {
-        const quint16 r = RowCodecs::send(link, stationCommand, held, true);
+        const quint16 r = RowCodecs::send(link, cmd::Stations, held, true);
         if (r == 0)
             addLabelOnce(codecs.stationLabels, heldLabel);
         return r;
@@ -297,7 +298,7 @@ quint16 delDevStation(RowCodecs &codecs, WSerial &link, int row, bool show)
     QString key = t->cell(row, 2);
     if (key.isEmpty())
         key = t->cell(row, 0);
-    const quint16 r = RowCodecs::send(link, stationCommand, "D" + c.encode(key));
+    const quint16 r = RowCodecs::send(link, cmd::Stations, "D" + c.encode(key));
     if (r == 0)
         codecs.stationLabels.removeAll(labelOf(key, t->cell(row, 1)));
     if (show)
@@ -309,7 +310,7 @@ quint16 delDevAllStations(RowCodecs &codecs, WSerial &link)
 {
     if (!codecs.table(DocTable::Stations))
         return ResultApplication;
-    const quint16 r = RowCodecs::send(link, stationCommand, "DA");
+    const quint16 r = RowCodecs::send(link, cmd::Stations, "DA");
     if (r == 0)
         codecs.stationLabels.clear();
     return r;
@@ -395,7 +396,7 @@ quint16 progRoutesRow(RowCodecs &codecs, WSerial &link, RouteStationLists &route
     const QString oldKey = t->cell(row, routeKeyColumn);
     QStringList heldStations;
     RecordSteps steps;
-    steps.programNew = [&] { return RowCodecs::send(link, routeCommand, data, true); };
+    steps.programNew = [&] { return RowCodecs::send(link, cmd::Routes, data, true); };
     steps.readOld = [&](QByteArray *held, bool *absent) {
         bool exists = false;
         AnswerFields f;
@@ -413,7 +414,7 @@ quint16 progRoutesRow(RowCodecs &codecs, WSerial &link, RouteStationLists &route
     };
     steps.deleteOld = [&] { return delDevRoute(codecs, link, routes, row, false); };
     steps.restoreOld = [&](const QByteArray &held) {
-        const quint16 r = RowCodecs::send(link, routeCommand, held, true);
+        const quint16 r = RowCodecs::send(link, cmd::Routes, held, true);
         if (r == 0)
             storeRoute(routes, oldKey.toInt(), heldStations);
         return r;
@@ -445,7 +446,7 @@ quint16 delDevRoute(RowCodecs &codecs, WSerial &link, RouteStationLists &routes,
     QString key = t->cell(row, routeKeyColumn);
     if (key.isEmpty())
         key = t->cell(row, 0);
-    const quint16 r = RowCodecs::send(link, routeCommand, "D" + c.encode(key));
+    const quint16 r = RowCodecs::send(link, cmd::Routes, "D" + c.encode(key));
     if (r == 0) {
         const int number = key.toInt();
         routes.erase(std::remove_if(routes.begin(), routes.end(),
@@ -461,7 +462,7 @@ quint16 delDevAllRoutes(RowCodecs &codecs, WSerial &link, RouteStationLists &rou
 {
     if (!codecs.table(DocTable::Routes))
         return ResultApplication;
-    const quint16 r = RowCodecs::send(link, routeCommand, "DA");
+    const quint16 r = RowCodecs::send(link, cmd::Routes, "DA");
     if (r == 0)
         routes.clear();
     return r;
@@ -485,7 +486,7 @@ quint16 readRoutePricesRow(RowCodecs &codecs, WSerial &link, RouteStationLists &
         RowCodecs::markBusy(t, row);
     const QByteArray data = "R" + QByteArray::number(route) + ',' + QByteArray::number(fromStation)
                             + ',' + QByteArray::number(toStation);
-    const quint16 r = RowCodecs::send(link, routePriceCommand, data);
+    const quint16 r = RowCodecs::send(link, cmd::RoutePrices, data);
     if (answered(r)) {
         if (link.answer == noRoutePrice)
             return 0;
@@ -527,14 +528,14 @@ quint16 progRoutePricesRow(RowCodecs &codecs, WSerial &link, int row, bool show)
     if (price.isEmpty())
         return finish(codecs, t, row, link, ResultSkipped, show);
     data += ',' + price;
-    return finish(codecs, t, row, link, RowCodecs::send(link, routePriceCommand, data, true), show);
+    return finish(codecs, t, row, link, RowCodecs::send(link, cmd::RoutePrices, data, true), show);
 }
 
 // Discounts ----------------------------------------------------------------
 
 quint16 readDiscountsRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row)
 {
-    return readSplitRow(codecs, link, DocTable::Discounts, discountCommand, number, false, show, row,
+    return readSplitRow(codecs, link, DocTable::Discounts, cmd::Discounts, number, false, show, row,
                         parseDiscountsAnswer, [](const DeviceContext &c, const AnswerFields &f, RowTable &t, int r) {
                             putCells(c, f, t, r, {{1, 0}, {2, 1}});
                         }, true);
@@ -559,14 +560,14 @@ quint16 progDiscountsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
     if (name.isEmpty() || value.isEmpty())
         return finish(codecs, t, row, link, ResultSkipped, show);
     const QByteArray data = "P" + QByteArray::number(number) + ',' + name + '\t' + value;
-    return finish(codecs, t, row, link, RowCodecs::send(link, discountCommand, data, true), show);
+    return finish(codecs, t, row, link, RowCodecs::send(link, cmd::Discounts, data, true), show);
 }
 
 // Parking --------------------------------------------------------------------
 
 quint16 readParkingInfoRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row)
 {
-    return readSplitRow(codecs, link, DocTable::ParkingInfo, parkingCommand, number, true, show, row,
+    return readSplitRow(codecs, link, DocTable::ParkingInfo, cmd::ParkingInfo, number, true, show, row,
                         parseParkingInfoAnswer, [](const DeviceContext &c, const AnswerFields &f, RowTable &t, int r) {
                             putCells(c, f, t, r, {{0, 0}, {1, 4}, {2, 1}, {3, 3}, {4, 2}});
                         });
@@ -588,7 +589,7 @@ quint16 progParkingInfoRow(RowCodecs &codecs, WSerial &link, int row, bool show)
     if (rawPrice.isEmpty() || minutes.isEmpty() || department.isEmpty() || name.isEmpty())
         r = price.isEmpty() && name.isEmpty() ? delDevParking(codecs, link, row, show) : quint16(ResultSkipped);
     else
-        r = RowCodecs::send(link, parkingCommand,
+        r = RowCodecs::send(link, cmd::ParkingInfo,
                             "P" + QByteArray::number(number) + ',' + price + ',' + minutes + ','
                                 + department + ',' + name,
                             true);
@@ -601,7 +602,7 @@ quint16 delDevParking(RowCodecs &codecs, WSerial &link, int row, bool show)
     RowTable *t = codecs.table(DocTable::ParkingInfo);
     if (!t)
         return ResultApplication;
-    const quint16 r = RowCodecs::send(link, parkingCommand, "D" + c.encode(t->cell(row, 0)), true);
+    const quint16 r = RowCodecs::send(link, cmd::ParkingInfo, "D" + c.encode(t->cell(row, 0)), true);
     if (r == 0)
         for (int column = 1; column <= 4; ++column)
             t->setCell(row, column, QString());

@@ -8,11 +8,6 @@
 
 namespace tbl {
 
-constexpr int stationCommand = 155;
-constexpr int routeCommand = 154;
-constexpr int routePriceCommand = 156;
-constexpr int discountCommand = 157;
-constexpr int parkingCommand = 134;
 constexpr int routeKeyColumn = 22;
 constexpr int maxRouteStations = 20;
 constexpr int maxRouteNumber = 1000;

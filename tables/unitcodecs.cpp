@@ -1,5 +1,6 @@
 #include "tables/unitcodecs.h"
 
+#include "link/commands.h"
 #include "link/wserial.h"
 #include "tables/textcodecs.h"
 
@@ -57,7 +58,7 @@ quint16 readMeasuresRow(RowCodecs &codecs, WSerial &link, int index, bool show, 
     RowTable *t = codecs.table(DocTable::Measures);
     if (show)
         RowCodecs::markBusy(t, row);
-    quint16 r = RowCodecs::send(link, measureCommand, "R" + QByteArray::number(index + 1));
+    quint16 r = RowCodecs::send(link, cmd::MeasuringUnits, "R" + QByteArray::number(index + 1));
     const bool answered = r == 0 || r == ResultStatus;
     if (answered && !parseMeasuresAnswer(link.answer, c.country, codecs.answerFields))
         r = ResultParse;
@@ -89,7 +90,7 @@ quint16 progMeasuresRow(RowCodecs &codecs, WSerial &link, int row, bool show)
     return codecs.programRow(link, DocTable::Measures, row, show,
                              [&](const DeviceContext &c, RowTable &t, uint number) {
         const QString name = t.cell(row, 1);
-        const quint16 r = RowCodecs::send(link, measureCommand,
+        const quint16 r = RowCodecs::send(link, cmd::MeasuringUnits,
                                           measureProgramData(c, number, name, t.cell(row, 2)));
         if (r == 0 && (c.isCountry(Country::Romania) || c.country == kazakhstan) && row >= 0
             && row < codecs.unitLabels.size())
@@ -109,7 +110,7 @@ quint16 readPackingsRow(RowCodecs &codecs, WSerial &link, int number, bool show,
         return ResultOk;
     if (show)
         RowCodecs::markBusy(t, row);
-    quint16 r = RowCodecs::send(link, packingCommand, "R" + QByteArray::number(number), true);
+    quint16 r = RowCodecs::send(link, cmd::Packings, "R" + QByteArray::number(number), true);
     const bool answered = r == 0 || r == ResultStatus;
     if (answered && !parsePackingsAnswer(link.answer, codecs.answerFields))
         r = ResultParse;
@@ -133,7 +134,7 @@ quint16 progPackingsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
                              [&](const DeviceContext &c, RowTable &t, uint number) {
         QByteArray name = c.encode(t.cell(row, 1));
         name.replace(',', '.');
-        return RowCodecs::send(link, packingCommand, "P" + QByteArray::number(number) + ',' + name,
+        return RowCodecs::send(link, cmd::Packings, "P" + QByteArray::number(number) + ',' + name,
                                true);
     });
 }

@@ -5,8 +5,6 @@
 
 namespace tbl {
 
-constexpr int measureCommand = 196;
-constexpr int packingCommand = 132;
 
 // F0 ",", F1 "," (the number), F2 "," in Kazakhstan else TAB, F3 the printable
 // rest; an empty answer gives empty fields. False at a missing separator.

@@ -6,6 +6,7 @@
 #include "catalogue/countryrules.h"
 #include "catalogue/devicecodec.h"
 #include "link/answerfields.h"
+#include "link/commands.h"
 #include "link/linkfeedback.h"
 #include "link/linkstate.h"
 #include "link/prompts.h"
@@ -582,10 +583,10 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
     const auto receipts = [&] {
         if (link->fiscalReceiptOpen()) {
             if (askReceipt && askReceipt(Texts::tr("Previous Fiscal Bon is not closed."), Texts::tr("Void Bon")))
-                link->transact(130, QByteArray(), false, true);
+                link->transact(cmd::VoidFiscalReceipt, QByteArray(), false, true);
         } else if (link->nonFiscalReceiptOpen()) {
             if (askReceipt && askReceipt(Texts::tr("Previous Non Fiscal Bon is not closed."), Texts::tr("Close Bon")))
-                link->transact(39, QByteArray(), false, true);
+                link->transact(cmd::CloseNonFiscalReceipt, QByteArray(), false, true);
         }
         return ok;
     };
@@ -595,13 +596,13 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
         setTolviLimits(limits);
         limitsRead = true;
     } else {
-        const quint16 taxResult = link->transact(99, QByteArray());
+        const quint16 taxResult = link->transact(cmd::TaxNumber, QByteArray());
         if (answered(taxResult))
             readFiscalized();
         limits.bulstat = printablePrefix(link->answer);
         taxNumberRead = true;
         info[InfoRow::TaxNumber].value = deviceText(limits.bulstat);
-        const quint16 sizeResult = link->transact(128, QByteArray());
+        const quint16 sizeResult = link->transact(cmd::TableSizes, QByteArray());
         if (!answered(sizeResult)) {
             ok = false;
             if (sizeResult == ResultLinkFailure && logPortErrors) {

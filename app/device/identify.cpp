@@ -4,6 +4,7 @@
 #include "catalogue/ecrfirmpars.h"
 #include "catalogue/identification.h"
 #include "catalogue/servicesettings.h"
+#include "link/commands.h"
 #include "link/resultcodes.h"
 #include "link/wserial.h"
 
@@ -46,16 +47,16 @@ quint16 identifyDevice(WSerial *link, int *modelType, CEcrIdent *ident, QString 
     };
 
     quint16 result = 0;
-    if (const quint16 stop = step(74, QByteArray(), result))
+    if (const quint16 stop = step(cmd::Status, QByteArray(), result))
         return stop;
-    if (const quint16 stop = step(90, "1", result))
+    if (const quint16 stop = step(cmd::Identification, "1", result))
         return stop;
     CEcrFirmPars &first = deviceSlots.first().model;
     if (first.parseIdentification(link->answer, id, link->statusBytes) && nct
         && first.country == kazakhstan)
         nct->setLangFromStatus(link->statusBytes);
     quint16 infoResult = 0;
-    if (const quint16 stop = step(160, "S", infoResult))
+    if (const quint16 stop = step(cmd::DeviceInfo, "S", infoResult))
         return stop;
     int deviceType = -1;
     if (first.parseDeviceInfo(link->answer, deviceType))

@@ -2,21 +2,13 @@
 
 #include "emulator/devicestate.h"
 #include "emulator/emulator.h"
+#include "link/commands.h"
 
 #include <QDate>
 #include <QFile>
 #include <QMutexLocker>
 
 namespace {
-enum Command : int {
-    PrintByNumber = 73,      // detailed, by report numbers
-    PrintByDate = 94,        // detailed, by dates
-    SummaryByNumber = 95,
-    SummaryByDate = 79,
-    DeviceInfo = 160,
-    Password = 192,
-};
-
 constexpr int kWrongPassword = 66;
 // A report names at most this many reports or days: the rest of a wide range is summed up.
 constexpr int kMostItems = 400;
@@ -44,7 +36,7 @@ QDate reportDate(const QByteArray &text)
 
 bool byNumber(int command)
 {
-    return command == PrintByNumber || command == SummaryByNumber;
+    return command == cmd::FmReportDetailedByNumber || command == cmd::FmReportSummaryByNumber;
 }
 
 // The range of a report command, or false when the device cannot read it.
@@ -185,7 +177,7 @@ QList<QByteArray> EmulatedFiscalMemory::reportLines(int command, const QByteArra
     qint64 first = 0, last = 0;
     if (!readRange(command, fields, &first, &last))
         return {};
-    const bool summary = command == SummaryByNumber || command == SummaryByDate;
+    const bool summary = command == cmd::FmReportSummaryByNumber || command == cmd::FmReportSummaryByDate;
     QList<QByteArray> lines;
     int n = 0;
     lines << markedLine(++n, summary ? "FISCAL MEMORY REPORT - SUMMARY" : "FISCAL MEMORY REPORT");
@@ -228,17 +220,17 @@ QByteArray EmulatedFiscalMemory::blockAnswer(const QByteArray &data, bool *ok)
 void installFiscalMemoryHandlers(Emulator &emulator, const std::shared_ptr<EmulatedFiscalMemory> &memory)
 {
     Emulator *device = &emulator;
-    emulator.setHandler(DeviceInfo, [device, memory](const QByteArray &data) {
+    emulator.setHandler(cmd::DeviceInfo, [device, memory](const QByteArray &data) {
         if (!data.startsWith('F')) {
             const QByteArray status = normalizedStatus(device->status());
-            return builtInReply(device->state(), DeviceInfo, data, status);
+            return builtInReply(device->state(), cmd::DeviceInfo, data, status);
         }
         bool ok = false;
         EmulatorReply reply;
         reply.data = memory->blockAnswer(data, &ok);
         return ok ? reply : refused(*device, EmulatorStatus::syntaxError);
     });
-    emulator.setHandler(Password, [device, memory](const QByteArray &data) {
+    emulator.setHandler(cmd::FmReportPassword, [device, memory](const QByteArray &data) {
         QMutexLocker lock(&memory->mutex);
         memory->lastPasswordSeen = data;
         if (!memory->password.isEmpty() && data != memory->password)
@@ -247,7 +239,7 @@ void installFiscalMemoryHandlers(Emulator &emulator, const std::shared_ptr<Emula
         reply.data = "P";
         return reply;
     });
-    for (const int command : {PrintByNumber, SummaryByNumber, PrintByDate, SummaryByDate}) {
+    for (const int command : {cmd::FmReportDetailedByNumber, cmd::FmReportSummaryByNumber, cmd::FmReportDetailedByDate, cmd::FmReportSummaryByDate}) {
         emulator.setHandler(command, [device, memory, command](const QByteArray &data) {
             const QList<QByteArray> fields = data.split(',');
             qint64 first = 0, last = 0;

@@ -1,23 +1,13 @@
 #include "emulator/reports/reportemulator.h"
 
 #include "emulator/emulator.h"
+#include "link/commands.h"
 
 #include <QMutexLocker>
 
 #include <iterator>
 
 namespace {
-
-enum Command {
-    DailyReport = 69,
-    OperatorsZ = 104,
-    OperatorsX = 105,
-    DailyWithArticles = 108,
-    DayInfo = 110,
-    ArticleReport = 111,
-    DepartmentReport = 165,
-    Journal = 195,
-};
 
 constexpr int kWrongPassword = 66;
 
@@ -46,15 +36,15 @@ QByteArray markedLine(int n, char kind, const QByteArray &text)
 QByteArray reportTitle(int command, const QByteArray &data)
 {
     switch (command) {
-    case ArticleReport:
+    case cmd::ArticleReport:
         if (data == "0") return "PLU REPORT X";
         if (data == "1") return "PROGRAMMED PLU CODES";
         if (data == "P") return "PROGRAMMED NON-TAXABLE PLU CODES";
         if (data == "S") return "SOLD NON-TAXABLE PLU CODES";
         if (data == "U") return "UNSOLD PLU CODES";
         return "PLU REPORT";
-    case OperatorsX: return "OPERATORS REPORT X";
-    case DepartmentReport:
+    case cmd::OperatorsXReport: return "OPERATORS REPORT X";
+    case cmd::DepartmentReport:
         if (data == "X") return "PERIODIC DEPARTMENTS REPORT X";
         if (data == "1") return "ALL DEPARTMENTS";
         return "DEPARTMENTS REPORT X";
@@ -327,32 +317,32 @@ void installReportHandlers(Emulator &emulator, const std::shared_ptr<EmulatedRep
         return reply;
     };
 
-    for (const int command : {DailyReport, DailyWithArticles}) {
+    for (const int command : {cmd::DailyReport, cmd::DailyReportWithArticles}) {
         emulator.setHandler(command, [device, report, command](const QByteArray &data) {
             static const QList<QByteArray> accepted = {"0", "2", "6", "0N", "2N", "6N", "8", "9"};
-            if (!accepted.contains(data) || (command == DailyWithArticles && (data == "8" || data == "9")))
+            if (!accepted.contains(data) || (command == cmd::DailyReportWithArticles && (data == "8" || data == "9")))
                 return refused(*device, EmulatorStatus::syntaxError);
             return report(command, data, true, QByteArray());
         });
     }
-    emulator.setHandler(ArticleReport, [device, report](const QByteArray &data) {
+    emulator.setHandler(cmd::ArticleReport, [device, report](const QByteArray &data) {
         static const QList<QByteArray> accepted = {"Z", "0", "1", "P", "S", "U"};
         if (!accepted.contains(data))
             return refused(*device, EmulatorStatus::syntaxError);
-        return report(ArticleReport, data, data == "Z", "P");
+        return report(cmd::ArticleReport, data, data == "Z", "P");
     });
-    emulator.setHandler(DepartmentReport, [device, report](const QByteArray &data) {
+    emulator.setHandler(cmd::DepartmentReport, [device, report](const QByteArray &data) {
         static const QList<QByteArray> accepted = {"Z", "X", "0", "1"};
         if (!accepted.contains(data))
             return refused(*device, EmulatorStatus::syntaxError);
-        return report(DepartmentReport, data, data == "Z", "P");
+        return report(cmd::DepartmentReport, data, data == "Z", "P");
     });
-    emulator.setHandler(OperatorsX, [device, report](const QByteArray &data) {
+    emulator.setHandler(cmd::OperatorsXReport, [device, report](const QByteArray &data) {
         if (!data.isEmpty())
             return refused(*device, EmulatorStatus::syntaxError);
-        return report(OperatorsX, data, false, QByteArray());
+        return report(cmd::OperatorsXReport, data, false, QByteArray());
     });
-    emulator.setHandler(OperatorsZ, [device, reports, report](const QByteArray &data) {
+    emulator.setHandler(cmd::OperatorsZReport, [device, reports, report](const QByteArray &data) {
         {
             QMutexLocker lock(&reports->mutex);
             reports->lastZData = data;
@@ -361,10 +351,10 @@ void installReportHandlers(Emulator &emulator, const std::shared_ptr<EmulatedRep
             if (!reports->password.isEmpty() && data.mid(2) != reports->password)
                 return refused(*device, 0, kWrongPassword);
         }
-        return report(OperatorsZ, "0,", true, QByteArray());
+        return report(cmd::OperatorsZReport, "0,", true, QByteArray());
     });
 
-    emulator.setHandler(DayInfo, [device, reports](const QByteArray &data) {
+    emulator.setHandler(cmd::DayInfo, [device, reports](const QByteArray &data) {
         if (data != "A")
             return refused(*device, EmulatorStatus::syntaxError);
         const int payments = device->state().tableSizes.payments;
@@ -377,7 +367,7 @@ void installReportHandlers(Emulator &emulator, const std::shared_ptr<EmulatedRep
         return answered(answer);
     });
 
-    emulator.setHandler(Journal, [device, reports](const QByteArray &data) {
+    emulator.setHandler(cmd::Journal, [device, reports](const QByteArray &data) {
         const QList<QByteArray> fields = data.split(',');
         const QDate from = QDate::fromString(QString::fromLatin1(fields.value(1)), QStringLiteral("ddMMyy"));
         const QDate to = QDate::fromString(QString::fromLatin1(fields.value(2)), QStringLiteral("ddMMyy"));

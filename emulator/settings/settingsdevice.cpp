@@ -3,18 +3,9 @@
 #include "emulator/emulator.h"
 #include "emulator/tables/itemtables.h"
 #include "emulator/tables/paramtables.h"
+#include "link/commands.h"
 
 namespace {
-
-enum Command {
-    UnsentReceipt = 117,
-    TextParameters = 149,
-    SystemParameters = 150,
-    Payments = 151,
-    Terminal = 173,
-    CommParameters = 188,
-    Gsm = 194,
-};
 
 constexpr int kazakhstan = 11;
 constexpr int bulgaria = 6;
@@ -180,15 +171,15 @@ EmulatorReply SettingsDevice::request(const Emulator &emu, int command, const QB
     if (refused(emu, command, data, &reply))
         return reply;
     switch (command) {
-    case CommParameters:
+    case cmd::CommParameters:
         return m_params->commParamRequest(emu, data);
-    case TextParameters:
+    case cmd::TextParameters:
         return m_params->textRequest(emu, data);
-    case SystemParameters:
+    case cmd::SystemParameters:
         return m_params->sysParamRequest(emu, data);
-    case Payments:
-        return m_items->answer(emu, Payments, data);
-    case Terminal: {
+    case cmd::Payments:
+        return m_items->answer(emu, cmd::Payments, data);
+    case cmd::Service: {
         std::lock_guard<std::mutex> lock(m_mutex);
         const auto it = m_terminalReplies.constFind(data);
         if (it == m_terminalReplies.constEnd())
@@ -197,7 +188,7 @@ EmulatorReply SettingsDevice::request(const Emulator &emu, int command, const QB
         reply.data = *it;
         return reply;
     }
-    case Gsm: {
+    case cmd::Gsm: {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (data == "T")
             reply.data = m_gsmT;
@@ -207,7 +198,7 @@ EmulatorReply SettingsDevice::request(const Emulator &emu, int command, const QB
             break;
         return reply;
     }
-    case UnsentReceipt:
+    case cmd::UnsentReceipts:
         if (!data.isEmpty())
             break;
         {
@@ -230,7 +221,7 @@ std::shared_ptr<SettingsDevice> installSettingsHandlers(Emulator &emu, std::shar
     presetFactorySettings(*params, *items, params->layout().country);
     auto device = std::make_shared<SettingsDevice>(std::move(params), std::move(items));
     Emulator *e = &emu;
-    for (int command : {CommParameters, TextParameters, SystemParameters, Payments, Terminal, Gsm, UnsentReceipt})
+    for (int command : {cmd::CommParameters, cmd::TextParameters, cmd::SystemParameters, cmd::Payments, cmd::Service, cmd::Gsm, cmd::UnsentReceipts})
         emu.setHandler(command, [device, e, command](const QByteArray &data) {
             return device->request(*e, command, data);
         });

@@ -1,6 +1,7 @@
 #include "emulator/tables/deviceinfo.h"
 
 #include "emulator/emulator.h"
+#include "link/commands.h"
 
 namespace {
 
@@ -32,13 +33,13 @@ EmulatorReply closing(Emulator &emulator, char bit)
 
 void installDeviceInfoHandlers(Emulator &emulator, const QByteArray &taxNumber)
 {
-    emulator.setHandler(99, [taxNumber](const QByteArray &) {
+    emulator.setHandler(cmd::TaxNumber, [taxNumber](const QByteArray &) {
         EmulatorReply reply;
         reply.data = taxNumber;
         return reply;
     });
-    emulator.setHandler(130, [&emulator](const QByteArray &) { return closing(emulator, fiscalOpen); });
-    emulator.setHandler(39, [&emulator](const QByteArray &) { return closing(emulator, nonFiscalOpen); });
+    emulator.setHandler(cmd::VoidFiscalReceipt, [&emulator](const QByteArray &) { return closing(emulator, fiscalOpen); });
+    emulator.setHandler(cmd::CloseNonFiscalReceipt, [&emulator](const QByteArray &) { return closing(emulator, nonFiscalOpen); });
 }
 
 void setReceiptsOpen(Emulator &emulator, bool fiscal, bool nonFiscal)

@@ -1,6 +1,7 @@
 #include "emulator/tables/itemtables.h"
 
 #include "emulator/emulator.h"
+#include "link/commands.h"
 
 #include <algorithm>
 #include <cctype>
@@ -132,30 +133,30 @@ EmulatorReply ItemTables::answer(const Emulator &emu, int command, const QByteAr
 {
     const bool variant9 = m_model.layout.variant == 9;
     switch (command) {
-    case 107:
+    case cmd::Articles:
         return m_model.currencies ? currencies(emu, data, false) : articles(emu, data);
-    case 131:
+    case cmd::Departments:
         return depts(emu, data);
-    case 112:
-    case 102:
-    case 101:
+    case cmd::ReadOperator:
+    case cmd::OperatorName:
+    case cmd::OperatorPassword:
         return opers(emu, command, data);
-    case 151:
+    case cmd::Payments:
         // A variant-9 device keeps its one currency here: "R" alone, "P" and a name.
         if (variant9 && (data == "R" || (data.startsWith('P') && data.size() > 1 && !isdigit(uchar(data.at(1))))))
             return currencies(emu, data, true);
         return payments(emu, data);
-    case 152:
+    case cmd::Buyers:
         return buyers(emu, data);
-    case 155:
+    case cmd::Stations:
         return keyed(emu, Stations, data, true);
-    case 154:
+    case cmd::Routes:
         return keyed(emu, Routes, data, true);
-    case 156:
+    case cmd::RoutePrices:
         return keyed(emu, RoutePrices, data, true);
-    case 157:
+    case cmd::Discounts:
         return keyed(emu, Discounts, data, true);
-    case 134:
+    case cmd::ParkingInfo:
         return keyed(emu, Parking, data, true);
     default:
         return tableError(emu, EmulatedTableError::syntax);
@@ -363,7 +364,7 @@ EmulatorReply ItemTables::depts(const Emulator &emu, const QByteArray &data)
 EmulatorReply ItemTables::opers(const Emulator &emu, int command, const QByteArray &data)
 {
     const int country = m_model.layout.country;
-    if (command == 112) {
+    if (command == cmd::ReadOperator) {
         const Record o = get(Opers, data);   // name, password, extra
         const QByteArray name = o.value(0);
         const QByteArray extra = o.value(2);
@@ -385,7 +386,7 @@ EmulatorReply ItemTables::opers(const Emulator &emu, int command, const QByteArr
         return tableError(emu, EmulatedTableError::syntax);
     if (!o.at(1).isEmpty() && o.at(1) != password)
         return tableError(emu, EmulatedTableError::badPassword);
-    if (command == 102) {
+    if (command == cmd::OperatorName) {
         o[0] = takeTo(rest, '\t');
         o[2] = rest;
         if (o.at(1).isEmpty())
@@ -510,7 +511,9 @@ std::shared_ptr<ItemTables> installItemTables(Emulator &emu, const ItemTablesMod
     auto tables = std::make_shared<ItemTables>(model);
     applyTableLayout(emu, model.layout);
     Emulator *device = &emu;
-    for (int command : {107, 131, 112, 102, 101, 151, 152, 155, 154, 156, 157, 134})
+    for (int command : {cmd::Articles, cmd::Departments, cmd::ReadOperator, cmd::OperatorName, cmd::OperatorPassword,
+                         cmd::Payments, cmd::Buyers, cmd::Stations, cmd::Routes, cmd::RoutePrices, cmd::Discounts,
+                         cmd::ParkingInfo})
         emu.setHandler(command, [tables, device, command](const QByteArray &data) {
             return tables->answer(*device, command, data);
         });

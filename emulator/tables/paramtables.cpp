@@ -1,6 +1,7 @@
 #include "emulator/tables/paramtables.h"
 
 #include "emulator/emulator.h"
+#include "link/commands.h"
 
 namespace {
 
@@ -314,14 +315,14 @@ std::shared_ptr<ParamTables> installParamTables(Emulator &emu, const EmulatedTab
     Emulator *e = &emu;
     using Member = EmulatorReply (ParamTables::*)(const Emulator &, const QByteArray &);
     const struct { int command; Member member; } routes[] = {
-        {150, &ParamTables::sysParamRequest},
-        {188, &ParamTables::commParamRequest},
-        {149, &ParamTables::textRequest},
-        {196, &ParamTables::measureRequest},
-        {132, &ParamTables::packingRequest},
-        {97, &ParamTables::readTaxRatesRequest},
-        {96, &ParamTables::progTaxRatesRequest},
-        {181, &ParamTables::transferSessionRequest},
+        {cmd::SystemParameters, &ParamTables::sysParamRequest},
+        {cmd::CommParameters, &ParamTables::commParamRequest},
+        {cmd::TextParameters, &ParamTables::textRequest},
+        {cmd::MeasuringUnits, &ParamTables::measureRequest},
+        {cmd::Packings, &ParamTables::packingRequest},
+        {cmd::ReadTaxRates, &ParamTables::readTaxRatesRequest},
+        {cmd::ProgramTaxRates, &ParamTables::progTaxRatesRequest},
+        {cmd::TransferSession, &ParamTables::transferSessionRequest},
     };
     for (const auto &r : routes) {
         const Member m = r.member;

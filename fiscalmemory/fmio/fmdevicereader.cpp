@@ -3,12 +3,12 @@
 #include "fiscalmemory/fmcountry.h"
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/fmparsers.h"
+#include "link/commands.h"
 #include "link/resultcodes.h"
 #include "link/wserial.h"
 
 namespace {
 
-constexpr int kReadBlock = 0xA0;
 constexpr qint64 kFirstTop = 0x1000000;
 constexpr qint64 kSmallestTop = 0x100000;
 constexpr qint64 kTopGap = 160;          // the last block of every walk lies at top - 160
@@ -50,7 +50,7 @@ public:
     quint16 exchange(qint64 address)
     {
         ++out.exchanges;
-        return link.transact(kReadBlock, fmBlockRequest(address));
+        return link.transact(cmd::DeviceInfo, fmBlockRequest(address));
     }
 
     // One walk from `start` to `last`; `ended` tells a quick read's stop on erased blocks.

@@ -4,6 +4,7 @@
 #include "catalogue/devicecodec.h"
 #include "fiscalmemory/fmio/fmfiles.h"
 #include "fiscalmemory/fmio/fmsignedtransfer.h"
+#include "link/commands.h"
 #include "link/linkfeedback.h"
 #include "link/reporttext.h"
 #include "link/resultcodes.h"
@@ -15,14 +16,6 @@
 #include <QThread>
 
 namespace {
-enum : int {
-    DetailedByNumber = 0x49,
-    SummaryByNumber = 0x5F,
-    DetailedByDate = 0x5E,
-    SummaryByDate = 0x4F,
-    TextTransfer = 0x99,
-    Password = 0xC0,
-};
 constexpr int kRomania = 9;
 
 // Looked up under the reports window's context, which shows them.
@@ -183,8 +176,8 @@ FmReportRequest buildFmReportRequest(const FmReportChoice &c, const FmReportDevi
         if (!romania)
             r.reportName += QStringLiteral("_SDcard");
     }
-    r.command = byNumber ? (summary ? SummaryByNumber : DetailedByNumber)
-                         : (summary ? SummaryByDate : DetailedByDate);
+    r.command = byNumber ? (summary ? cmd::FmReportSummaryByNumber : cmd::FmReportDetailedByNumber)
+                         : (summary ? cmd::FmReportSummaryByDate : cmd::FmReportDetailedByDate);
     if (summary && !romania)
         r.reportName += QStringLiteral("_short");
     r.checkPaper = printOnDevice;
@@ -195,7 +188,7 @@ FmReportOutcome runFmReport(WSerial &link, const FmReportRun &run)
 {
     FmReportOutcome out;
     if (run.password) {
-        out.result = link.transact(Password, *run.password, true);
+        out.result = link.transact(cmd::FmReportPassword, *run.password, true);
         // The frame held the password: nothing keeps it past its exchange.
         link.lastFrame.fill('\0');
         link.lastFrame.clear();
@@ -218,7 +211,7 @@ FmReportOutcome runFmReport(WSerial &link, const FmReportRun &run)
         return out;
     }
     if (request.textToPc)
-        link.transact(TextTransfer, QByteArray(), false, false, run.bar, run.status);
+        link.transact(cmd::TextToPc, QByteArray(), false, false, run.bar, run.status);
     if (request.sendOnly)
         link.streamMode = 3;
     out.sentReport = true;

@@ -1,5 +1,6 @@
 #include "fiscalmemory/fmio/fmsignedtransfer.h"
 
+#include "link/commands.h"
 #include "link/linkfeedback.h"
 #include "link/linkstate.h"
 #include "link/resultcodes.h"
@@ -79,7 +80,7 @@ public:
         in.link->streamMode = 0;
         if (out.result == 0) {
             // The device's framed answer to the report command follows the transfer.
-            in.link->transact(0, QByteArray());
+            in.link->transact(cmd::ListenOnly, QByteArray());
             if (out.bytesWritten == 0)
                 out.result = ResultFile;
         }

@@ -3,6 +3,7 @@
 
 #include "reportfixture.h"
 
+#include "link/commands.h"
 #include "reports/reportfile.h"
 #include "reports/reportrequests.h"
 #include "reports/reportrun.h"
@@ -163,7 +164,7 @@ void TestRequests::sent()
     int opened = 0;
     run.open = [&opened](const QUrl &) { return ++opened; };
     ReportOutcome out;
-    if (request.command == cmdJournal) {
+    if (request.command == cmd::Journal) {
         // The journal comes as text lines.
         device.link->streamMode = 1;
         out.result = sendReportRequest(*device.link, request);

@@ -4,6 +4,7 @@
 // written that was not read or typed.
 #include "tests/settings/settingsrig.h"
 
+#include "link/commands.h"
 #include "settings/commsettings.h"
 #include "settings/geolocation.h"
 #include "settings/telecomurl.h"
@@ -16,7 +17,7 @@ QStringList commReads(const QList<int> &numbers)
 {
     QStringList out;
     for (int n : numbers)
-        out << (n == unsentReceiptCommand ? QStringLiteral("117:") : QStringLiteral("188:R%1").arg(n));
+        out << (n == cmd::UnsentReceipts ? QStringLiteral("117:") : QStringLiteral("188:R%1").arg(n));
     return out;
 }
 
@@ -293,7 +294,7 @@ private slots:
         CommValues values;
         readCommSettings(*rig.link, rig.context(), commLayout(rig.context()), &values);
         QCOMPARE(values.value(64).known, known);
-        QCOMPARE(values.value(unsentReceiptCommand).text, QStringLiteral("---"));
+        QCOMPARE(values.value(cmd::UnsentReceipts).text, QStringLiteral("---"));
         rig.requests();
         writeCommSettings(*rig.link, rig.context(), commLayout(rig.context()), values);
         QCOMPARE(rig.requests().size(), known ? 2 : 1);

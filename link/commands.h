@@ -1,0 +1,66 @@
+#pragma once
+// The device commands, named once for every layer that sends them and for
+// the emulator that answers them. A code that serves several purposes has
+// one name; its uses stand beside it.
+
+namespace cmd {
+
+constexpr int ListenOnly = 0;                  // no frame: the link only listens for an answer
+constexpr int CloseNonFiscalReceipt = 39;      // 0x27
+constexpr int DailyReport = 69;                // 0x45: X and Z, and the periodic reports "8", "9"
+constexpr int DiagnosticInfo = 71;             // 0x47: printed
+constexpr int FmReportDetailedByNumber = 73;   // 0x49
+constexpr int Status = 74;                     // 0x4A: the status bytes alone
+constexpr int FmReportSummaryByDate = 79;      // 0x4F
+constexpr int Identification = 90;             // 0x5A
+constexpr int FmReportDetailedByDate = 94;     // 0x5E
+constexpr int FmReportSummaryByNumber = 95;    // 0x5F
+constexpr int ProgramTaxRates = 96;            // 0x60
+constexpr int ReadTaxRates = 97;               // 0x61
+constexpr int TaxNumber = 99;                  // 0x63
+constexpr int OperatorPassword = 101;          // 0x65
+constexpr int OperatorName = 102;              // 0x66
+constexpr int OperatorsZReport = 104;          // 0x68
+constexpr int OperatorsXReport = 105;          // 0x69
+// 0x6B: the articles (PLU); on devices that keep currencies instead, the
+// currencies ("I" sets them back to the factory's).
+constexpr int Articles = 107;
+constexpr int DailyReportWithArticles = 108;   // 0x6C
+constexpr int DayInfo = 110;                   // 0x6E
+constexpr int ArticleReport = 111;             // 0x6F
+constexpr int ReadOperator = 112;              // 0x70
+constexpr int UnsentReceipts = 117;            // 0x75: the first receipt not yet sent to the server
+constexpr int TableSizes = 128;                // 0x80
+constexpr int VoidFiscalReceipt = 130;         // 0x82
+constexpr int Departments = 131;               // 0x83
+constexpr int Packings = 132;                  // 0x84
+constexpr int ParkingInfo = 134;               // 0x86
+constexpr int TextParameters = 149;            // 0x95: comment lines, header and footer, texts such as URLs
+constexpr int SystemParameters = 150;          // 0x96
+// 0x97: the payments and their names; a variant-9 device keeps its one
+// currency here too.
+constexpr int Payments = 151;
+constexpr int Buyers = 152;                    // 0x98
+constexpr int TextToPc = 153;                  // 0x99: the next report comes to the PC as text
+constexpr int Routes = 154;                    // 0x9A
+constexpr int Stations = 155;                  // 0x9B
+constexpr int RoutePrices = 156;               // 0x9C
+constexpr int Discounts = 157;                 // 0x9D
+// 0xA0: "S" the device's information; "F" and an address a block of the
+// fiscal memory.
+constexpr int DeviceInfo = 160;
+constexpr int DepartmentReport = 165;          // 0xA5
+// 0xAD: service operations: a manual transfer ("1853"), the parameter
+// check ("110"), the payment terminal's operations.
+constexpr int Service = 173;
+constexpr int ErrorText = 174;                 // 0xAE: the device's text of an error code
+constexpr int CurrentTaxRates = 176;           // 0xB0: printed
+constexpr int TransferSession = 181;           // 0xB5: "S" start, "E" end, "A" abandon
+constexpr int CommParameters = 188;            // 0xBC
+constexpr int FmReportPassword = 192;          // 0xC0
+constexpr int Gsm = 194;                       // 0xC2
+constexpr int Journal = 195;                   // 0xC3
+constexpr int MeasuringUnits = 196;            // 0xC4
+constexpr int ResetPasswords = 229;            // 0xE5
+
+} // namespace cmd
