@@ -5,6 +5,7 @@
 #include "app/shellstate.h"
 #include "app/windowtransfer.h"
 #include "app/shellstate.h"
+#include "catalogue/oneof.h"
 #include "document/cells.h"
 #include "document/slotrecords.h"
 #include "forms/mainwindowform.h"
@@ -111,8 +112,8 @@ void MainWindow::progTbl()
         const quint16 r = x.drivers.programTable(t);
         const tbl::SkippedRows skipped = x.drivers.skipped;
         // A session that did not start or close is a failure of the table.
-        const bool sessionFailed = tbl::isOneOf(r, {207, 220, 221, 222});
-        if (t == doc::DocTable::BuyersTins && x.codecs.context().country == 31)  // Slovenia reads its buyers back
+        const bool sessionFailed = isOneOf(r, {207, 220, 221, 222});
+        if (t == doc::DocTable::BuyersTins && x.codecs.context().has(BuyersReadBack))
             x.drivers.readTable(t);
         QStringList said;
         if ((t == doc::DocTable::Articles || t == doc::DocTable::BuyersTins || sessionFailed)
@@ -303,7 +304,7 @@ void MainWindow::progSel()
 {
     runSelectedRows([this](tbl::TableDrivers &d, doc::DocTable t) {
         // Kenya's header and footer lines go to the device all together.
-        if (t == doc::DocTable::Lines && firstSlotCountry() == 3) {
+        if (t == doc::DocTable::Lines && firstSlotCountry() == countryCode(Country::Kenya)) {
             prompts()->information(applicationName, tr("Programming a single line is not allowed."));
             return;
         }
@@ -321,7 +322,8 @@ void MainWindow::delSel()
 
 void MainWindow::changePriceSel()
 {
-    if (!deviceConnected() || firstSlotCountry() != 4)
+    // The Polish devices' own price change.
+    if (!deviceConnected() || firstSlotCountry() != countryCode(Country::Poland))
         return;
     runSelectedRows([](tbl::TableDrivers &d, doc::DocTable t) {
         if (t == doc::DocTable::Articles)
@@ -391,7 +393,7 @@ void MainWindow::on_pushCheckBarcodes_clicked()
 void MainWindow::initCurrencies()
 {
     const int tab = tabIndex[doc::tableIndex(doc::DocTable::Currencies)];
-    if (!selectedDeviceSlot() || tab < 0 || firstSlotCountry() != 9)
+    if (!selectedDeviceSlot() || tab < 0 || firstSlotCountry() != countryCode(Country::Romania))
         return;
     if (prompts()->question(applicationName,
                             tr("Do you want to reinitialise all currencies data?\n(Previously written data will be replaced with the default ones)"),

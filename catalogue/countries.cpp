@@ -1,4 +1,6 @@
 #include "catalogue/countries.h"
+
+#include "catalogue/countryprofile.h"
 #include "catalogue/modelcatalogue.h"
 
 namespace {
@@ -136,13 +138,5 @@ QStringList countriesOfFirm(int firm)
 
 int defaultLanguageIndex(int country)
 {
-    struct Entry { int country; int language; };
-    static const Entry table[] = {
-        {4, 6},  {6, 1},  {7, 5},  {9, 2},  {10, 8},  {11, 8},  {12, 2},  {13, 3},
-        {14, 7}, {28, 9}, {32, 9}, {35, 10}, {36, 8}, {38, 8}, {39, 8},
-    };
-    for (const Entry &e : table)
-        if (e.country == country)
-            return e.language;
-    return 0;
+    return countryProfile(country).defaultLanguage;
 }

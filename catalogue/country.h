@@ -3,8 +3,6 @@
 // table's (CEcrFirmPars::country, the settings' country prefix). Codes 26, 29
 // and 30 have no country.
 
-#include <initializer_list>
-
 enum class Country : int {
     Russia = 0,
     Greece = 1,
@@ -53,23 +51,7 @@ enum class Country : int {
     Malta = 44,
     Estonia = 45,
     EthiopiaOndrik = 46,
-    All = 47,};
+    All = 47,
+};
 
 constexpr int countryCode(Country country) { return int(country); }
-
-// v is one of the listed values (country codes, model types, variants).
-constexpr bool isOneOf(int v, std::initializer_list<int> list)
-{
-    for (int x : list)
-        if (x == v)
-            return true;
-    return false;
-}
-
-constexpr bool isOneOf(int code, std::initializer_list<Country> list)
-{
-    for (Country c : list)
-        if (int(c) == code)
-            return true;
-    return false;
-}

@@ -3,6 +3,8 @@
 
 #include "ui_countrydialog.h"
 
+#include "catalogue/country.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -18,7 +20,7 @@ struct CountryDialogHost
     std::function<int()> screenHeight96;
     QString applicationName;
     int firm = 0;        // the edition in force
-    int country = 6;     // the country in force; -1 while none is chosen
+    int country = countryCode(Country::Bulgaria);     // the country in force; -1 while none is chosen
 };
 
 class CountryDialog : public QDialog, public Ui_CountryDialog

@@ -12,68 +12,111 @@
 
 // Yes-or-no facts of a country: what its devices have or lack of the main
 // window's actions, tabs, columns and editors. A row lists those that hold.
-enum CountryFact : std::uint64_t {
-    BuyerFiles = 1ull << 0,           // buyers' data exported and imported as files
-    NoDailyReport = 1ull << 1,
-    NoPeriodicReport = 1ull << 2,
-    NoItemReports = 1ull << 3,        // no article, department or operator reports
-    ReceiptReportByCustomer = 1ull << 4,
-    NoFmReports = 1ull << 5,
-    JournalFreeLines = 1ull << 6,
-    NoDiagnosticPrint = 1ull << 7,
-    NoTaxRatesPrint = 1ull << 8,
-    NoDayInfo = 1ull << 9,
-    FirmwareTools = 1ull << 10,       // firmware information and check, euro adoption, receipt QR
-    ServiceDate = 1ull << 11,
-    CatalogueServer = 1ull << 12,     // the server address, geolocation and proxy settings
-    NoPrinterLogo = 1ull << 13,
-    NoDisplayLogo = 1ull << 14,
-    NoJournalRead = 1ull << 15,
-    FiscalMemoryRead = 1ull << 16,
-    NoBarcodeScanner = 1ull << 17,
-    Fuels = 1ull << 18,
-    OuterDisplay = 1ull << 19,
-    AnnualService = 1ull << 20,       // and the device's error texts of the annual service
-    JournalFill = 1ull << 21,
-    ManualTransfer = 1ull << 22,
-    NoReportsMenu = 1ull << 23,
-    ReducedTabs = 1ull << 24,         // parameters, departments, articles, operators, lines and payments only
-    NoDeptsTab = 1ull << 25,          // and departments are not in "Program All"
-    NoPaymentsTab = 1ull << 26,
-    BuyersTab = 1ull << 27,
-    TextsTab = 1ull << 28,
-    NoLineSelection = 1ull << 29,     // logo lines are read and programmed as a whole only
-    OperatorPasswords = 1ull << 30,
-    CheckBarcodes = 1ull << 31,
-    DeptsPluLink = 1ull << 32,        // the departments' column 4 links an article, not digits
-    TaxValueEditor = 1ull << 33,      // tax rates with "Not Used"
-    TaxFreeValue = 1ull << 34,        // and "Free Value"
-    NoParamsNumberEditor = 1ull << 35,
-    ArticleDeptByCount = 1ull << 36,  // an article's department up to the departments' count, not their rows
-    MeasureCodes = 1ull << 37,        // measuring units carry a code (not a decimal point), fifty of them
-    DoubleTaxLabels = 1ull << 38,     // two labels a tax group
-    NoPaymentsProgramAll = 1ull << 40, // payments are not in "Program All"
-    DeptsBeyondCount = 1ull << 41,    // department rows past the departments' count are read-only
-    FixedDeptPrice = 1ull << 42,      // the departments' price and its flag are the device's
-    FixedDeptTax = 1ull << 43,        // the departments' tax group is the device's
-    LinesSession = 1ull << 44,        // logo lines are programmed in a transfer session
-    LinesSessionRestart = 1ull << 45, // an open session is abandoned and opened anew first
-    SecondTaxDefault = 1ull << 46,    // an article without a tax group gets the second group
-    LowerCaseTaxLetters = 1ull << 47, // tax letters travel as they stand, not in capitals
-    DeptFields9And10 = 1ull << 48,    // departments carry their fields 9 and 10
-    NumberedDeptTax = 1ull << 49,     // a department's tax group travels as its number 1..n
-    NoDeptPriceOnRegisters = 1ull << 50, // family-0 registers take no department price
-    OperatorCounters = 1ull << 51,    // operators carry their five counters
-    SecondParam14Caption = 1ull << 52, // system parameter 14 has its second caption
-    PaymentsNameOnly = 1ull << 53,    // a payment's answer carries its name only
-    RotatedErrorCodes = 1ull << 54,   // family-9 devices with CRC-16 frames rotate their error codes
-    OperatorsXReportOnly = 1ull << 55,
-    FmReportPassword = 1ull << 56,    // fiscal-memory reports ask for the password
-    Utf8Texts = 1ull << 57,           // the device sends its report texts in UTF-8
+enum CountryFact : int {
+    BuyerFiles,             // buyers' data exported and imported as files
+    NoDailyReport,
+    NoPeriodicReport,
+    NoItemReports,          // no article, department or operator reports
+    ReceiptReportByCustomer,
+    NoFmReports,
+    JournalFreeLines,
+    NoDiagnosticPrint,
+    NoTaxRatesPrint,
+    NoDayInfo,
+    FirmwareTools,          // firmware information and check, euro adoption, receipt QR
+    ServiceDate,
+    CatalogueServer,        // the product-catalogue service: its server address, geolocation and proxy settings
+    NoPrinterLogo,
+    NoDisplayLogo,
+    NoJournalRead,
+    FiscalMemoryRead,
+    NoBarcodeScanner,
+    Fuels,
+    OuterDisplay,
+    AnnualService,          // and the device's error texts of the annual service
+    JournalFill,
+    ManualTransfer,
+    NoReportsMenu,
+    ReducedTabs,            // parameters, departments, articles, operators, lines and payments only
+    NoDeptsTab,             // and departments are not in "Program All"
+    NoPaymentsTab,
+    BuyersTab,
+    TextsTab,
+    NoLineSelection,        // logo lines are read and programmed as a whole only
+    OperatorPasswords,
+    CheckBarcodes,
+    DeptsPluLink,           // the departments' column 4 links an article, not digits
+    TaxValueEditor,         // tax rates with "Not Used"
+    TaxFreeValue,           // and "Free Value"
+    NoParamsNumberEditor,
+    ArticleDeptByCount,     // an article's department up to the departments' count, not their rows
+    MeasureCodes,           // measuring units carry a code (not a decimal point), fifty of them
+    DoubleTaxLabels,        // two labels a tax group
+    NoPaymentsProgramAll,   // payments are not in "Program All"
+    DeptsBeyondCount,       // department rows past the departments' count are read-only
+    FixedDeptPrice,         // the departments' price and its flag are the device's
+    FixedDeptTax,           // the departments' tax group is the device's
+    LinesSession,           // logo lines are programmed in a transfer session
+    LinesSessionRestart,    // an open session is abandoned and opened anew first
+    SecondTaxDefault,       // an article without a tax group gets the second group
+    LowerCaseTaxLetters,    // tax letters travel as they stand, not in capitals
+    DeptFields9And10,       // departments carry their fields 9 and 10
+    NumberedDeptTax,        // a department's tax group travels as its number 1..n
+    NoDeptPriceOnRegisters, // family-0 registers take no department price
+    OperatorCounters,       // operators carry their five counters
+    SecondParam14Caption,   // system parameter 14 has its second caption
+    PaymentsNameOnly,       // a payment's answer carries its name only
+    RotatedErrorCodes,      // family-9 devices with CRC-16 frames rotate their error codes
+    OperatorsXReportOnly,
+    FmReportPassword,       // fiscal-memory reports ask for the password
+    Utf8Texts,              // the device sends its report texts in UTF-8
+    SummerTimeEU,           // the device's clock keeps the EU summer time
+    LanguagePreselected,    // the connection settings preselect the language after English
+    FmNumberOptional,       // an empty fiscal-memory number hides its row of the device information
+    NoPeriodicDeptReport,   // departments reports: X and all departments only
+    NoReportToFile,         // X reports are printed, never read into a file
+    NoNextInvoiceNumber,    // the day information has no next invoice number
+    DayInfoServiceDate,     // the day information shows the last annual service (families 0-3, 8-10)
+    BuyersReadBack,         // programmed buyers are read back from the device
+    ApnOptional,            // the communication settings may leave the APN empty
+    FmFiscalizedOnly,       // the fiscal-memory dialogs' status notes that they need a fiscalized device
+    CountryFactCount
 };
+
+// The facts a row lists: BuyerFiles | NoDailyReport | ...
+class CountryFacts
+{
+public:
+    constexpr CountryFacts() = default;
+    constexpr CountryFacts(CountryFact fact) { words[fact / 64] = std::uint64_t(1) << (fact % 64); }
+    constexpr bool has(CountryFact fact) const { return (words[fact / 64] >> (fact % 64)) & 1u; }
+    constexpr CountryFacts operator|(CountryFacts other) const
+    {
+        CountryFacts both;
+        for (int i = 0; i < wordCount; ++i)
+            both.words[i] = words[i] | other.words[i];
+        return both;
+    }
+
+private:
+    static constexpr int wordCount = 2;
+    std::uint64_t words[wordCount] = {};
+};
+static_assert(CountryFactCount <= 128, "two words of facts");
+
+constexpr CountryFacts operator|(CountryFact a, CountryFact b) { return CountryFacts(a) | b; }
 
 // The buyers' table: its tax-number editor and the length of its text fields.
 enum class BuyerForm { Plain, Baltic, Slovenian, Kenyan, Romanian };
+
+// The departments table's rows besides one a department.
+enum class DeptRows {
+    OneATax,              // one a tax group
+    None,
+    NoneOnRegisters,      // none on model types 0 and 1, else one a tax group
+    TwoATax,
+    OneATaxButTwo,        // one a tax group, two less in all
+};
 
 struct CountryProfile
 {
@@ -88,7 +131,7 @@ struct CountryProfile
     const char *fixedCodec;        // the country's own code page; null: the slot's index
     bool decimalComma;             // cell texts may carry "," for the decimal point
     bool packings;                 // the device has the packings table
-    std::uint64_t facts = 0;       // CountryFact values that hold
+    CountryFacts facts = {};       // the facts that hold
     // How dates read from the device are written (fiscal-memory report lines).
     const char16_t *datePattern = u"yyyy-MM-dd HH:mm:ss";
     BuyerForm buyerForm = BuyerForm::Plain;
@@ -97,8 +140,12 @@ struct CountryProfile
     int allTablesEdition = -1;     // >= 0: only this edition has every table and the article files
     int commentLines = 10;         // comment lines the device keeps
     int commentBase = 0;           // the device's number of the first comment line
+    // From the tables by topic below the rows (countryprofile.cpp):
+    int language = -1;             // the language its devices add to the connection settings' list
+    int defaultLanguage = 0;       // the default of its "LangIndex"
+    DeptRows deptRows = DeptRows::OneATax;
 
-    constexpr bool has(CountryFact fact) const { return (facts & fact) != 0; }
+    constexpr bool has(CountryFact fact) const { return facts.has(fact); }
 };
 
 // The row of a country code; codes outside the table (-1 without slots) get

@@ -2,6 +2,7 @@
 
 #include "catalogue/devicecodec.h"
 #include "catalogue/ecrfirmpars.h"
+#include "catalogue/oneof.h"
 
 ModelTraits ModelTraits::of(const CEcrFirmPars *model)
 {
@@ -42,12 +43,9 @@ bool DeviceContext::nameIs(const char *text) const
     return model && model->modelName() == QLatin1String(text);
 }
 
-bool DeviceContext::countryIn(std::initializer_list<int> list) const
+bool DeviceContext::countryIn(std::initializer_list<Country> list) const
 {
-    for (int c : list)
-        if (c == country)
-            return true;
-    return false;
+    return isOneOf(Country(country), list);
 }
 
 QByteArray DeviceContext::encode(const QString &text) const

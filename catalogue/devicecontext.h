@@ -90,7 +90,7 @@ struct DeviceContext
     bool printer() const { return isFamily(2) || isFamily(3) || isFamily(15); }
     bool named(const char *text) const;     // the selected model's names contain text
     bool nameIs(const char *text) const;    // the selected model's names are text
-    bool countryIn(std::initializer_list<int> list) const;
+    bool countryIn(std::initializer_list<Country> list) const;
 
     // Cell text to device bytes and back (up to the first NUL), in the code page.
     QByteArray encode(const QString &text) const;

@@ -1,5 +1,7 @@
 #include "catalogue/devicetime.h"
 
+#include "catalogue/countryprofile.h"
+
 namespace {
 
 std::function<QDate()> &dateSource()
@@ -50,11 +52,7 @@ bool isSummerTimeEU(int month, int day, int year)
 
 bool followsSummerTimeEU(int country)
 {
-    static const int countries[] = {1, 2, 4, 5, 6, 7, 9, 10, 12, 14, 16, 18, 21, 25, 31, 35, 42, 44, 45};
-    for (int c : countries)
-        if (c == country)
-            return true;
-    return false;
+    return countryProfile(country).has(SummerTimeEU);
 }
 
 QDateTime adjustSummerTime(int country, const QDateTime &dateTime, bool apply)

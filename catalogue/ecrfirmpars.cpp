@@ -1,4 +1,6 @@
 #include "catalogue/ecrfirmpars.h"
+
+#include "catalogue/countryprofile.h"
 #include "catalogue/countryrules.h"
 
 #include <QList>
@@ -145,16 +147,16 @@ void CEcrFirmPars::updateDeptRowCount()
 {
     const int d = limits.deptscnt;
     const int t = limits.taxescnt;
-    int rows;
+    int rows = d + t;
     if (modelType == 5 || modelType == 6) {
         rows = d;
     } else {
-        switch (country) {
-        case 20: rows = (modelType == 0 || modelType == 1) ? d : d + t; break;
-        case 4: case 14: case 16: case 24: case 46: rows = d; break;
-        case 7: rows = d + 2 * t; break;
-        case 33: rows = d + t - 2; break;
-        default: rows = d + t; break;
+        switch (countryProfile(country).deptRows) {
+        case DeptRows::OneATax: break;
+        case DeptRows::None: rows = d; break;
+        case DeptRows::NoneOnRegisters: rows = (modelType == 0 || modelType == 1) ? d : d + t; break;
+        case DeptRows::TwoATax: rows = d + 2 * t; break;
+        case DeptRows::OneATaxButTwo: rows = d + t - 2; break;
         }
     }
     limits.deptsrows = rows;

@@ -1,6 +1,7 @@
 #include "settings/commsettings.h"
 
 #include "catalogue/ecrfirmpars.h"
+#include "catalogue/oneof.h"
 #include "link/commands.h"
 #include "link/wserial.h"
 #include "tables/rowcodec.h"
@@ -16,13 +17,6 @@ constexpr const char *context = "GprsSettingsDialog";
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(GprsSettingsDialog)
 };
-
-constexpr int kenya = 3;
-constexpr int bulgaria = 6;
-constexpr int georgia = 8;
-constexpr int kazakhstan = 11;
-constexpr int czechia = 14;
-constexpr int tanzania = 24;
 
 const CommField fields[] = {
     {3, QT_TRANSLATE_NOOP("GprsSettingsDialog", "Server IP"), 32, false, false},
@@ -48,17 +42,9 @@ const CommField fields[] = {
     {cmd::UnsentReceipts, QT_TRANSLATE_NOOP("GprsSettingsDialog", "First Not Send Receipt No"), 512, false, true},
 };
 
-bool isOneOf(int v, std::initializer_list<int> list)
-{
-    for (int x : list)
-        if (x == v)
-            return true;
-    return false;
-}
-
 bool eurFirmware(const DeviceContext &c)
 {
-    return c.country == bulgaria && c.hasDevice() && c.variant() == 1
+    return c.isCountry(Country::Bulgaria) && c.hasDevice() && c.variant() == 1
         && c.model->ident.firmver.contains("_EUR") && !isOneOf(c.modelType(), {7, 4, 11});
 }
 
@@ -91,15 +77,15 @@ CommLayout commLayout(const DeviceContext &c)
     using R = CommRow;
     CommLayout l;
     const int type = c.modelType();
-    if (c.country == czechia && c.hasDevice() && type == 12)
+    if (c.isCountry(Country::CzechRepublic) && c.hasDevice() && type == 12)
         l.kind = CommLayoutKind::Czech;
-    else if (c.country == georgia)
+    else if (c.isCountry(Country::Georgia))
         l.kind = CommLayoutKind::Georgia;
-    else if (c.country == kazakhstan)
+    else if (c.isCountry(Country::Kazakhstan))
         l.kind = isOneOf(type, {12, 0, 1}) && c.hasDevice() ? CommLayoutKind::KazakhWifi : CommLayoutKind::KazakhLan;
-    else if (c.country == kenya)
+    else if (c.isCountry(Country::Kenya))
         l.kind = CommLayoutKind::Kenya;
-    else if (c.country == tanzania)
+    else if (c.isCountry(Country::Tanzania))
         l.kind = CommLayoutKind::Tanzania;
 
     switch (l.kind) {
@@ -144,8 +130,8 @@ CommLayout commLayout(const DeviceContext &c)
         if (f && !f->readOnly)
             l.writes << n;
     }
-    l.apnRequired = !isOneOf(c.country, {czechia, kazakhstan, kenya});
-    l.serviceModeHint = c.country == bulgaria && c.hasDevice() && c.model->ident.fiscalized
+    l.apnRequired = !c.has(ApnOptional);
+    l.serviceModeHint = c.isCountry(Country::Bulgaria) && c.hasDevice() && c.model->ident.fiscalized
         && isOneOf(type, {4, 7});
     return l;
 }

@@ -2,6 +2,7 @@
 
 #include "catalogue/countryrules.h"
 #include "catalogue/ecrfirmpars.h"
+#include "catalogue/oneof.h"
 #include "catalogue/windowcontext.h"
 #include "document/slotrecords.h"
 #include "link/commands.h"

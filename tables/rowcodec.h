@@ -59,14 +59,6 @@ bool trimNonEmpty(QByteArray &bytes);
 QByteArray beforeNul(const QByteArray &bytes);
 void clearFields(AnswerFields &fields);
 
-// v is one of the listed ids (countries, model types).
-inline bool isOneOf(int v, std::initializer_list<int> list)
-{
-    for (int x : list)
-        if (x == v)
-            return true;
-    return false;
-}
 
 // An unsigned decimal number cell (as QString::toUInt, base 10).
 bool cellNumber(const QString &text, uint *number);

@@ -3,6 +3,7 @@
 #include "app/device/identify.h"
 #include "app/shellstate.h"
 #include "catalogue/countries.h"
+#include "catalogue/countryprofile.h"
 #include "catalogue/countryrules.h"
 #include "catalogue/devicecodec.h"
 #include "link/answerfields.h"
@@ -61,23 +62,6 @@ int boundedField(const QByteArray &field, int row)
     if (!ok)
         return std::max(0, range.low);
     return int(std::min<qulonglong>(std::max<qulonglong>(value, qulonglong(range.low)), qulonglong(range.high)));
-}
-
-// The language a country's slots add to the language list.
-int countryLanguage(int country)
-{
-    switch (country) {
-    case 6: return 1;
-    case 9: case 12: return 2;
-    case 13: return 3;
-    case 7: return 5;
-    case 4: return 6;
-    case 14: return 7;
-    case 10: case 11: case 34: case 36: case 38: case 39: return 8;
-    case 28: case 32: case 41: return 9;
-    case 35: return 10;
-    default: return -1;
-    }
 }
 
 bool validSlot(int slot) { return slot >= 1 && slot <= deviceSlots.size(); }
@@ -217,7 +201,7 @@ void ConnectionSession::initialize()
         if (countries.contains(country))
             continue;
         countries << country;
-        const int language = countryLanguage(slot.model.country);
+        const int language = countryProfile(slot.model.country).language;
         if (language >= 0 && !view.languageItems.contains(languageName(language)))
             view.languageItems << languageName(language);
     }
@@ -230,11 +214,7 @@ void ConnectionSession::initialize()
     for (int r = 0; r < InfoRow::Count; ++r)
         view.info[r] = InfoCell();
 
-    static const int secondLanguageCountries[] = {13, 35, 6, 14, 41, 28, 32, 4, 9};
-    const int country = firstSlotCountry();
-    const bool second = found >= 1
-                        || std::find(std::begin(secondLanguageCountries), std::end(secondLanguageCountries), country)
-                               != std::end(secondLanguageCountries);
+    const bool second = found >= 1 || countryProfile(firstSlotCountry()).has(LanguagePreselected);
     view.languageItem = second && view.languageItems.size() > 1 ? 1 : 0;
 
     fillPortCombo(true);
@@ -564,10 +544,7 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
     if (ident.devnum.isEmpty() && country == countryCode(Country::Romania))
         info[InfoRow::DeviceNumber].hidden = true;
     info[InfoRow::FmNumber].value = deviceText(ident.fiscnum);
-    static const int noFmNumberCountries[] = {3, 10, 11, 12, 20, 24, 25, 36, 41, 44, 45, 46};
-    if (ident.fiscnum.isEmpty()
-        && std::find(std::begin(noFmNumberCountries), std::end(noFmNumberCountries), country)
-               != std::end(noFmNumberCountries))
+    if (ident.fiscnum.isEmpty() && countryProfile(country).has(FmNumberOptional))
         info[InfoRow::FmNumber].hidden = true;
     info[InfoRow::FirmwareVersion].value = deviceText(ident.firmver);
     info[InfoRow::FirmwareModification].value = informationText;
@@ -655,12 +632,14 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
     // 0) is taken at its word; one beyond the table shows the application's.
     bool numeric = false;
     const uint reported = ident.devcountry.trimmed().toUInt(&numeric);
-    const int deviceCountry = numeric && reported <= 0xFFFF ? int(reported) : 0;
+    const bool reports = numeric && reported != 0 && reported <= 0xFFFF;
+    const int deviceCountry = reports ? int(reported) : 0;
     if (deviceCountry >= countryCount) {
-        view.countryItem = countryComboIndex(view.countryItems, currentCountry < 0 ? 6 : currentCountry);
+        view.countryItem = countryComboIndex(view.countryItems,
+                                             currentCountry < 0 ? countryCode(Country::Bulgaria) : currentCountry);
     } else if (currentCountry < 0) {
         view.countryItem = countryComboIndex(view.countryItems, deviceCountry);
-    } else if (deviceCountry > 0
+    } else if (reports
                && countryListPosition(view.countryItems, deviceCountry)
                       != countryListPosition(view.countryItems, currentCountry)) {
         // Warned, not refused: the caller keeps the device identified.

@@ -2,6 +2,7 @@
 
 #include "catalogue/countryrules.h"
 #include "catalogue/ecrfirmpars.h"
+#include "catalogue/oneof.h"
 #include "catalogue/windowcontext.h"
 
 #include <QCoreApplication>
@@ -373,7 +374,7 @@ QList<ColumnChange> neededColumns(const DeviceContext &in)
         return out;
     const CountryColumns *row = &countryColumns[0];
     for (const CountryColumns &r : countryColumns)
-        if (isOneOf(in.country, r.countries))
+        if (isOneOf(Country(in.country), r.countries))
             row = &r;
     addColumnChanges(out, DocTable::Params, row->params);
     addColumnChanges(out, DocTable::Depts, row->depts);

@@ -15,8 +15,6 @@
 #include <QUrl>
 
 namespace {
-constexpr int kRomania = 9;
-
 // The title line is a line edit: the run's progress texts go there.
 class LineEditText : public TextSink
 {
@@ -33,7 +31,7 @@ FmReportsDialog::FmReportsDialog(const DialogHost &host) : DeviceDialog(host, QS
 {
     setupUi(this);
     setUpFrame(FrameWidgets::named(this), Sizing::CappedHeight);
-    statusNeedsFiscalized = country() == 24;
+    statusNeedsFiscalized = device().has(FmFiscalizedOnly);
 
     for (QLineEdit *edit : {editFrom, editTo}) {
         const QString text =
@@ -90,11 +88,11 @@ FmReportsDialog::FmReportsDialog(const DialogHost &host) : DeviceDialog(host, QS
     m_outputFolder = setting(QStringLiteral("/FMx/LastUsedFolder"), host.folders.value(0)).toString();
     editDir->setText(m_outputFolder);
 
-    if (country() != kRomania) {
+    if (!device().isCountry(Country::Romania)) {
         groupBox_Romania->hide();
         radioTemplate->setEnabled(false);
     }
-    if (device().countryIn({4, 6, kRomania})) {
+    if (device().countryIn({Country::Poland, Country::Bulgaria, Country::Romania})) {
         (setting(QStringLiteral("LastUsedPrintOnDevice"), true).toBool() ? radioPrintOnDevice : radioReadToFile)
             ->setChecked(true);
     } else {
@@ -105,7 +103,7 @@ FmReportsDialog::FmReportsDialog(const DialogHost &host) : DeviceDialog(host, QS
         if (readingTypeSpacer)
             readingTypeSpacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
     }
-    checkPrintPaymentsData->setVisible(country() == 6 && device().hasDevice() && device().isVariant(1)
+    checkPrintPaymentsData->setVisible(device().isCountry(Country::Bulgaria) && device().hasDevice() && device().isVariant(1)
                                        && device().modelType() != 4 && device().modelType() != 7);
     on_radioPrintOnDevice_clicked();
     enableControls(true);
@@ -116,7 +114,7 @@ FmReportsDialog::~FmReportsDialog() = default;
 void FmReportsDialog::enableControls(bool on)
 {
     DeviceDialog::enableControls(on);
-    const bool romania = country() == kRomania;
+    const bool romania = device().isCountry(Country::Romania);
     for (QWidget *w : std::initializer_list<QWidget *>{radioNumber, radioDate, radioMonth, radioSimple, radioSHA,
                                                        radioXML, radioSDcard, radioShort, radioFull, btnDir,
                                                        getLastError, btnCancel, btnOK})
@@ -129,13 +127,13 @@ void FmReportsDialog::enableControls(bool on)
     comboYear->setEnabled(on && radioMonth->isChecked());
     radioTemplate->setEnabled(on && romania);
     comboTemplate->setEnabled(on && romania && radioTemplate->isChecked());
-    if (device().countryIn({4, 6}))
+    if (device().countryIn({Country::Poland, Country::Bulgaria}))
         radioPrintOnDevice->setEnabled(on);
     else if (romania)
         radioPrintOnDevice->setEnabled(on && !radioXML->isChecked() && !radioSDcard->isChecked());
     else
         radioPrintOnDevice->setEnabled(false);
-    radioReadToFile->setEnabled(on && device().countryIn({4, 6, kRomania}));
+    radioReadToFile->setEnabled(on && device().countryIn({Country::Poland, Country::Bulgaria, Country::Romania}));
     btnStop->setEnabled(!on);
 }
 
@@ -330,7 +328,7 @@ void FmReportsDialog::on_btnOK_clicked()
     if (chosen.printOnDevice && !special)
         return;
     lineEditResult->setPlainText(fmReportResultText(run.result, chosen.xml, country()));
-    if (run.result == 0 && !chosen.xml && country() != kRomania && !run.filePath.isEmpty())
+    if (run.result == 0 && !chosen.xml && !device().isCountry(Country::Romania) && !run.filePath.isEmpty())
         prompts()->openUrl(QUrl::fromLocalFile(QFileInfo(run.filePath).absoluteFilePath()));
 }
 

@@ -1,6 +1,7 @@
 #include "reports/ui/dayinfodialog.h"
 
 #include "catalogue/ecrfirmpars.h"
+#include "catalogue/oneof.h"
 #include "reports/dayinfo.h"
 #include "reports/reportrun.h"
 
@@ -14,7 +15,7 @@ DayInfoDialog::DayInfoDialog(const DialogHost &host) : DeviceDialog(host)
     FrameWidgets widgets = FrameWidgets::named(this, {btnOK});
     widgets.close = nullptr;   // Close stops a running read as well
     const DeviceContext &dev = device();
-    if (dev.countryIn({4, 11, 20, 40, 41, 46})) {
+    if (dev.has(NoNextInvoiceNumber)) {
         label_NextInvoiceNo->hide();
         editNextInvoiceNo->hide();
     }
@@ -22,7 +23,7 @@ DayInfoDialog::DayInfoDialog(const DialogHost &host) : DeviceDialog(host)
         setUpFrame(widgets, Sizing::Designed);
         return;
     }
-    const bool service = dev.countryIn({20, 46}) && QList<int>{0, 1, 2, 3, 8, 9, 10}.contains(dev.modelType());
+    const bool service = dev.has(DayInfoServiceDate) && isOneOf(dev.modelType(), {0, 1, 2, 3, 8, 9, 10});
     label_Service->setVisible(service);
     dateService->setVisible(service);
 

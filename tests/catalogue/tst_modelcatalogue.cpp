@@ -310,6 +310,9 @@ private slots:
         QCOMPARE(defaultLanguageIndex(6), 1);
         QCOMPARE(defaultLanguageIndex(35), 10);
         QCOMPARE(defaultLanguageIndex(8), 0);
+        // Their devices offer Russian and Spanish, yet they start in English.
+        QCOMPARE(defaultLanguageIndex(34), 0);
+        QCOMPARE(defaultLanguageIndex(41), 0);
     }
 
     void firms()

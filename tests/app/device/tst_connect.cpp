@@ -446,6 +446,8 @@ private slots:
         QTest::newRow("KZ, English") << 11 << 0 << QStringList{"English", "Russian"} << 0;
         QTest::newRow("KZ, Russian") << 11 << 8 << QStringList{"English", "Russian"} << 1;
         QTest::newRow("GE, no language of its own") << 8 << 0 << QStringList{"English"} << 0;
+        QTest::newRow("KG, Russian offered, English kept") << 34 << 0 << QStringList{"English", "Russian"} << 0;
+        QTest::newRow("CR, Spanish preselected") << 41 << 0 << QStringList{"English", "Spanish"} << 1;
     }
     void languageList()
     {
