@@ -4,6 +4,7 @@
 
 #include "fiscalmemory/fmhelper.h"
 
+#include "catalogue/countries.h"
 #include "catalogue/countryprofile.h"
 
 #include <QMutex>
@@ -12,11 +13,11 @@
 #include <memory>
 
 namespace {
-using C = FmCountry;
+using C = Country;
 
 struct LengthRows
 {
-    FmCountry country;
+    Country country;
     QList<QPair<int, int>> rows;   // type, length
 };
 
@@ -53,20 +54,23 @@ QList<FmRecordLength> lengthsOf(const LengthRows &c)
 {
     QList<FmRecordLength> table;
     for (const auto &row : c.rows)
-        table.append({fmCode(c.country), row.first, quint8(row.second)});
+        table.append({countryCode(c.country), row.first, quint8(row.second)});
     return table;
 }
 
-FmCountrySpec baseRow(FmCountry country)
+FmCountrySpec baseRow(Country country)
 {
     FmCountrySpec rules;
     rules.country = country;
     rules.decoders = CFmHelper::baseDecoders();
-    rules.datePattern = QString::fromUtf16(countryProfile(fmCode(country)).datePattern);
+    rules.datePattern = QString::fromUtf16(countryProfile(countryCode(country)).datePattern);
     for (const LengthRows &c : baseLengthRows())
         if (c.country == country)
             rules.recordLengths = lengthsOf(c);
 
+    // The first code past the country table has no fiscal memory to walk.
+    if (countryCode(country) == countryCount)
+        rules.walks = false;
     switch (country) {
     case C::Poland:
         rules.taxGroups = 7;
@@ -95,9 +99,6 @@ FmCountrySpec baseRow(FmCountry country)
     case C::Bosnia:
     case C::BosniaSarajevo:
         rules.dailyLayout = FmDailyLayout::DateOnly;
-        break;
-    case C::PastTable:
-        rules.walks = false;
         break;
     default:
         break;
@@ -133,7 +134,7 @@ const FmCountrySpec &fmCountrySpec(int country)
     const QMutexLocker lock(&guard);
     std::unique_ptr<const FmCountrySpec> &row = rows[country];
     if (!row)
-        row = std::make_unique<const FmCountrySpec>(baseRow(fmCountry(country)));
+        row = std::make_unique<const FmCountrySpec>(baseRow(Country(country)));
     return *row;
 }
 

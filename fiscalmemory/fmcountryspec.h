@@ -4,7 +4,7 @@
 // of its country with its own decoders, or a table of its own) and its record
 // decoders; it does not copy the walk.
 
-#include "fiscalmemory/fmcountry.h"
+#include "catalogue/country.h"
 #include "fiscalmemory/fmrecordtable.h"
 
 #include <QList>
@@ -41,7 +41,7 @@ enum class FmDailyLayout {
 
 struct FmCountrySpec
 {
-    FmCountry country = FmCountry::None;
+    Country country = Country(-1);   // none until a row names it
 
     // Whole records with four-byte dates, in the order the walk searches them
     // (one more byte each with five-byte dates).
@@ -95,4 +95,4 @@ struct FmCountrySpec
 // The base row of a country: its record table, facts and the base decoders
 // (a country without a row gets one with no records and the defaults).
 const FmCountrySpec &fmCountrySpec(int country);
-inline const FmCountrySpec &fmCountrySpec(FmCountry country) { return fmCountrySpec(fmCode(country)); }
+inline const FmCountrySpec &fmCountrySpec(Country country) { return fmCountrySpec(countryCode(country)); }

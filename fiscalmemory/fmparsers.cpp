@@ -17,16 +17,16 @@ std::unique_ptr<CFmHelper> make(const FmDeviceFacts &device, QObject *parent)
 
 struct Entry
 {
-    FmCountry country;
+    Country country;
     Factory factory;
 };
 
-// One line a country parser: {FmCountry::Bulgaria, make<CFmHelperBG>}.
+// One line a country parser: {Country::Bulgaria, make<CFmHelperBG>}.
 const std::vector<Entry> &countryParsers()
 {
     static const std::vector<Entry> entries = {
-        {FmCountry::Bulgaria, make<CFmHelperBG>},
-        {FmCountry::Poland, make<CFmHelperPL>},
+        {Country::Bulgaria, make<CFmHelperBG>},
+        {Country::Poland, make<CFmHelperPL>},
     };
     return entries;
 }
@@ -35,7 +35,7 @@ const std::vector<Entry> &countryParsers()
 std::unique_ptr<CFmHelper> fmParserFor(const FmDeviceFacts &device, QObject *parent)
 {
     for (const Entry &entry : countryParsers())
-        if (fmCode(entry.country) == device.country)
+        if (countryCode(entry.country) == device.country)
             return entry.factory(device, parent);
     return make<CFmHelper>(device, parent);
 }

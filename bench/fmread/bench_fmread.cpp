@@ -3,9 +3,9 @@
 // pure wire time of every frame both ways (probe included).
 #include "../benchfigures.h"
 
+#include "catalogue/country.h"
 #include "emulator/emulator.h"
 #include "emulator/fiscalmemory/fmemulator.h"
-#include "fiscalmemory/fmcountry.h"
 #include "fiscalmemory/fmio/fmdevicereader.h"
 #include "link/linkstate.h"
 #include "link/wserial.h"
@@ -55,7 +55,7 @@ int main(int argc, char **argv)
 
     FmReadRequest request;
     request.device.selected = true;
-    request.device.country = fmCode(FmCountry::Kenya);
+    request.device.country = countryCode(Country::Kenya);
     request.quickRead = true;
     std::printf("load average before: %s\n", bench::loadAverage().constData());
     QElapsedTimer timer;

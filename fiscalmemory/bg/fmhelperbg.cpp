@@ -145,7 +145,7 @@ CFmHelperBG::~CFmHelperBG() = default;
 const FmCountrySpec &CFmHelperBG::bulgarianSpec()
 {
     static const FmCountrySpec rules = [] {
-        FmCountrySpec s = fmCountrySpec(FmCountry::Bulgaria);
+        FmCountrySpec s = fmCountrySpec(Country::Bulgaria);
         s.cellBytes = [](const CFmHelper &parser) { return static_cast<const CFmHelperBG &>(parser).cellBytes(); };
         s.decoders = {};
         const auto use = [&s](std::initializer_list<int> types, void (CFmHelperBG::*decoder)(const FmRecordContext &)) {

@@ -1,6 +1,6 @@
 #include "fiscalmemory/fmio/fmdevicereader.h"
 
-#include "fiscalmemory/fmcountry.h"
+#include "catalogue/country.h"
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/fmparsers.h"
 #include "link/commands.h"
@@ -119,9 +119,9 @@ FmReadResult readFiscalMemory(WSerial &link, const FmReadRequest &request)
 {
     FmReadResult out;
     const int country = request.device.country;
-    const bool bulgaria = country == fmCode(FmCountry::Bulgaria);
-    const bool poland = country == fmCode(FmCountry::Poland);
-    const bool georgia = country == fmCode(FmCountry::Georgia);
+    const bool bulgaria = country == countryCode(Country::Bulgaria);
+    const bool poland = country == countryCode(Country::Poland);
+    const bool georgia = country == countryCode(Country::Georgia);
     Walk walk(link, request, out);
 
     // The memory's size: the largest top whose last block answers.

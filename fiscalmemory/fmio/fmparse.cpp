@@ -1,6 +1,6 @@
 #include "fiscalmemory/fmio/fmparse.h"
 
-#include "fiscalmemory/fmcountry.h"
+#include "catalogue/country.h"
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/fmio/fmreadextexts.h"
 #include "fiscalmemory/fmparsers.h"
@@ -67,7 +67,7 @@ FmParseResult parseFmImage(FmParseJob job)
                                   c.to.isValid() ? &c.to : nullptr);
         polish->parseImageEx(&job.image, &job.secondBlock, &out.lines, false, job.progress);
     } else {
-        if (job.device.country == fmCode(FmCountry::Bulgaria))
+        if (job.device.country == countryCode(Country::Bulgaria))
             parser->secondBlockStart = job.secondBlockStart;
         parser->parseImage(job.image, &job.secondBlock, &out.lines, 0, job.progress);
     }

@@ -16,7 +16,6 @@
 #include <QThread>
 
 namespace {
-constexpr int kRomania = 9;
 
 // Looked up under the reports window's context, which shows them.
 struct Texts {
@@ -59,7 +58,7 @@ quint16 readFmReportText(WSerial &link, const FmReportRun &run, const FmReportRe
     read.save = [&](const QByteArray &streamed) -> quint16 {
         QByteArray text = streamed;
         QString path;
-        if (run.device.country == kRomania) {
+        if (run.device.country == countryCode(Country::Romania)) {
             path = fmRomanianReportPath(run.baseName, request.reportName);
             const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')));
             if (!QDir(folder).exists()) {
@@ -94,7 +93,7 @@ bool fmReportNeedsPassword(int country)
 FmReportRequest buildFmReportRequest(const FmReportChoice &c, const FmReportDevice &device, const QDate &start)
 {
     FmReportRequest r;
-    const bool romania = device.country == kRomania;
+    const bool romania = device.country == countryCode(Country::Romania);
     const bool special = c.xml || c.sdCard;
     const bool summary = c.summary && !special;
     const bool printOnDevice = c.printOnDevice && !special;
@@ -239,8 +238,8 @@ QString fmReportResultText(quint16 result, bool xml, int country)
 {
     if (result == 0) {
         const QString kind = xml ? QStringLiteral("XML ")
-                             : country == kRomania ? QStringLiteral("MF ")
-                                                   : QStringLiteral("TXT ");
+                             : country == countryCode(Country::Romania) ? QStringLiteral("MF ")
+                                                                        : QStringLiteral("TXT ");
         return kind + Texts::tr("is read successfully.");
     }
     if (result == ResultUserBreak)

@@ -96,7 +96,7 @@ void CFmHelperPL::decodeDaily(const FmRecordContext &record)
         if (ok && places >= 0 && places <= 3)
             decimals = quint8(places);
     }
-    if (record.country != fmCode(FmCountry::Poland))
+    if (record.country != countryCode(Country::Poland))
         return;
 
     // The range test.

@@ -2,6 +2,7 @@
 // pre-scan and the walk, and the decoders of the event records.
 #include "fiscalmemory/pl/fmhelper_pl.h"
 
+#include "catalogue/countries.h"
 #include "catalogue/countryrules.h"
 #include "fiscalmemory/fmhex.h"
 #include "fiscalmemory/fmwalker.h"
@@ -9,7 +10,7 @@
 #include <QCoreApplication>
 
 namespace {
-constexpr int polishCode = fmCode(FmCountry::Poland);
+constexpr int polishCode = countryCode(Country::Poland);
 
 // The walk's own messages, shown in this parser's context.
 [[maybe_unused]] const char *const walkMessages[] = {
@@ -75,7 +76,7 @@ const FmCountrySpec &CFmHelperPL::polishSpec()
 {
     static const FmCountrySpec rules = [] {
         // Poland's dates, rates and tax groups, with a table and decoders of its own.
-        FmCountrySpec s = fmCountrySpec(FmCountry::Poland);
+        FmCountrySpec s = fmCountrySpec(Country::Poland);
         s.recordLengths = polishRecordLengths();
         s.skipLimit = 660;
         s.decoders = {};
@@ -134,7 +135,7 @@ bool CFmHelperPL::parseImage(const QByteArray &image, const QByteArray *secondBl
 
 bool CFmHelperPL::prescanImage(const QByteArray *image, FmWalkProgress *progress)
 {
-    if (!image || !device.selected || device.country == fmCode(FmCountry::PastTable))
+    if (!image || !device.selected || device.country == countryCount)
         return false;
     stats.prescanning = true;
     stopWalk = false;
@@ -165,7 +166,7 @@ bool CFmHelperPL::parseImageEx(QByteArray *image, const QByteArray *secondBlockI
         return false;
     deviceTaxGroupCount = device.taxGroups;
     const int country = device.country;
-    if (country == fmCode(FmCountry::PastTable) || taxGroupCount(country) < 1)
+    if (country == countryCount || taxGroupCount(country) < 1)
         return identityFound;
     resetState();
     secondBlock = secondBlockIn ? *secondBlockIn : QByteArray();

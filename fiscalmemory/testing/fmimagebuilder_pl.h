@@ -3,6 +3,7 @@
 // stored form of a Polish image and a Polish device, for the tests and the
 // benchmark.
 
+#include "catalogue/country.h"
 #include "fiscalmemory/fmdevice.h"
 #include "fiscalmemory/testing/fmimagebuilder.h"
 
@@ -17,9 +18,9 @@ inline FmDeviceFacts polishDevice(int printerLine = 32)
 {
     FmDeviceFacts device;
     device.selected = true;
-    device.country = 4;
+    device.country = countryCode(Country::Poland);
     device.taxGroups = 7;
-    device.model.country = 4;
+    device.model.country = countryCode(Country::Poland);
     device.model.limits.taxescnt = 7;
     device.model.limits.prnline = printerLine;
     return device;

@@ -1,7 +1,7 @@
 #include "fiscalmemory/ui/fmreadexdialog.h"
 
+#include "catalogue/country.h"
 #include "catalogue/ecrfirmpars.h"
-#include "fiscalmemory/fmcountry.h"
 #include "fiscalmemory/fmio/fmdevicereader.h"
 #include "fiscalmemory/fmio/fmfiles.h"
 #include "fiscalmemory/fmio/fmprint.h"
@@ -106,7 +106,7 @@ FmReadExDialog::FmReadExDialog(const DialogHost &host) : DeviceDialog(host, QStr
         DpiScale &dpi = host.dpi ? *host.dpi : screen;
         resize(dpi.scaleX(720), dpi.scaleY(host.window->height() - 10));
     }
-    statusNeedsFiscalized = device().country == fmCode(FmCountry::Tanzania);
+    statusNeedsFiscalized = device().has(FmFiscalizedOnly);
     connect(btnStop, &QPushButton::clicked, this, &FmReadExDialog::stopWork);
     btnParseFmFromFile->hide();
 
@@ -193,18 +193,19 @@ FmReadExDialog::~FmReadExDialog() = default;
 int FmReadExDialog::reportLineWidth(const DeviceContext &device)
 {
     int minimum = 48;
-    switch (device.country) {
-    case 4: minimum = 42; break;
-    case 6: minimum = 52; break;
-    case 7: minimum = 64; break;
-    case 9: minimum = 32; break;
+    switch (Country(device.country)) {
+    case Country::Poland: minimum = 42; break;
+    case Country::Bulgaria: minimum = 52; break;
+    case Country::Macedonia: minimum = 64; break;
+    case Country::Romania: minimum = 32; break;
+    default: break;
     }
     return device.model ? qMax(minimum, device.model->limits.prnline) : minimum;
 }
 
 bool FmReadExDialog::polish() const
 {
-    return device().country == fmCode(FmCountry::Poland);
+    return device().isCountry(Country::Poland);
 }
 
 void FmReadExDialog::enableControls(bool on)
@@ -371,7 +372,7 @@ void FmReadExDialog::on_btnOK_clicked()
     job.secondBlock = std::move(read.secondBlock);
     job.secondBlockStart = read.secondBlockAddress;
     job.polish = criteria;
-    const bool macedonia = device().country == fmCode(FmCountry::Macedonia);
+    const bool macedonia = device().isCountry(Country::Macedonia);
     if (!parseAndShow(std::move(job), macedonia) && result == 0) {
         result = ResultUserBreak;
         labelStatus->setText(WSerial(device()).resultText(result));

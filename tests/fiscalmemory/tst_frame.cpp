@@ -37,7 +37,7 @@ public:
     static FmCountrySpec makeSpec(QList<FmRecordLength> lengths)
     {
         FmCountrySpec rules;
-        rules.country = FmCountry::Bulgaria;
+        rules.country = Country::Bulgaria;
         rules.recordLengths = std::move(lengths);
         for (int type = 1; type <= 22; ++type)
             rules.decoders[size_t(type)] = [](CFmHelper &parser, const FmRecordContext &r) {
@@ -123,7 +123,7 @@ private slots:
     void ownTableTypeMappingAndLimit()
     {
         FmCountrySpec rules = CountryParser::makeSpec({{20, 1, 18}, {20, 20, 7}});
-        rules.country = FmCountry::Ethiopia;
+        rules.country = Country::Ethiopia;
         rules.recordTypeOf = [](int type, bool five) { return type == (five ? 16 : 6) ? 20 : type; };
         rules.skipLimit = 660;
         FmImageBuilder image;
@@ -141,7 +141,7 @@ private slots:
 
     void unknownTypesGoToTheHook()
     {
-        FmCountrySpec rules = fmCountrySpec(FmCountry::Bulgaria);
+        FmCountrySpec rules = fmCountrySpec(Country::Bulgaria);
         rules.unknownRecord = [](CFmHelper &, const FmRecordContext &r) {
             if (r.lines)
                 r.lines->append(FmReportLine(QStringLiteral("own %1").arg(r.type), QString(), QString()));
@@ -257,7 +257,7 @@ private slots:
         QFETCH(int, country);
         const std::unique_ptr<CFmHelper> parser = fmParserFor(deviceOf(country));
         QVERIFY(parser);
-        QCOMPARE(fmCode(parser->countryRules().country), country);
+        QCOMPARE(countryCode(parser->countryRules().country), country);
         QCOMPARE(parser->device.country, country);
     }
 

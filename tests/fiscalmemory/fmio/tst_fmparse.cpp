@@ -2,8 +2,8 @@
 // the country's parser over the image, and the result table's rows.
 #include "fmdevicefixture.h"
 
+#include "catalogue/country.h"
 #include "emulator/fiscalmemory/fmsampleimage.h"
-#include "fiscalmemory/fmcountry.h"
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/fmio/fmparse.h"
 #include "fiscalmemory/fmio/fmresultmodel.h"
@@ -96,8 +96,8 @@ private slots:
     void parsesWithTheCountryParser_data()
     {
         QTest::addColumn<int>("country");
-        QTest::newRow("Kenya (base parser)") << fmCode(FmCountry::Kenya);
-        QTest::newRow("Bulgaria") << fmCode(FmCountry::Bulgaria);
+        QTest::newRow("Kenya (base parser)") << countryCode(Country::Kenya);
+        QTest::newRow("Bulgaria") << countryCode(Country::Bulgaria);
     }
     void parsesWithTheCountryParser()
     {
@@ -118,7 +118,7 @@ private slots:
     // Poland: the criteria reach the parser, whose report is the whole result.
     void polishCriteriaReachTheParser()
     {
-        const int poland = fmCode(FmCountry::Poland);
+        const int poland = countryCode(Country::Poland);
         const QByteArray image = fmSampleImage(poland, 6000).toHex().toUpper();
         auto viaWindow = [&](int from, int to) {
             FmParseJob job;
@@ -150,7 +150,7 @@ private slots:
 
     void stopEndsTheWalk()
     {
-        const int country = fmCode(FmCountry::Kenya);
+        const int country = countryCode(Country::Kenya);
         FmParseJob job;
         job.device = fmDevice(country);
         job.image = fmSampleImage(country, 200000).toHex().toUpper();

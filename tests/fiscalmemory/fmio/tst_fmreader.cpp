@@ -82,7 +82,7 @@ private slots:
         QFETCH(QList<QByteArray>, probes);
         fx.memory->setMemorySize(size);
         fx.memory->setImage(blocks(3));
-        const FmReadResult r = read(fmCode(FmCountry::Kenya), true);
+        const FmReadResult r = read(countryCode(Country::Kenya), true);
         const QList<QByteArray> sent = fx.requests(0xA0);
         QCOMPARE(sent.mid(0, probes.size()), probes);
         QCOMPARE(sent.value(probes.size()), QByteArray("F0"));
@@ -97,7 +97,7 @@ private slots:
     {
         fx.memory->setMemorySize(MiB);
         fx.memory->setImage(blocks(40));
-        const FmReadResult r = read(fmCode(FmCountry::Kenya), false);
+        const FmReadResult r = read(countryCode(Country::Kenya), false);
         QCOMPARE(r.result, quint16(0));
         QCOMPARE(r.image.size(), qsizetype(2 * (MiB - 128)));
         QCOMPARE(fx.requests(0xA0).last(), fmBlockRequest(MiB - 160));
@@ -109,8 +109,8 @@ private slots:
     {
         QTest::addColumn<int>("country");
         QTest::addColumn<int>("limit");
-        QTest::newRow("Kenya") << fmCode(FmCountry::Kenya) << 9;
-        QTest::newRow("Romania") << fmCode(FmCountry::Romania) << 25;
+        QTest::newRow("Kenya") << countryCode(Country::Kenya) << 9;
+        QTest::newRow("Romania") << countryCode(Country::Romania) << 25;
     }
     void quickReadEndsAfterTheLimit()
     {
@@ -127,7 +127,7 @@ private slots:
     {
         fx.memory->setMemorySize(MiB);
         fx.memory->setImage(blocks(1) + QByteArray(32 * 12, '\xFF') + blocks(1, 9));
-        const FmReadResult r = read(fmCode(FmCountry::Georgia), true);
+        const FmReadResult r = read(countryCode(Country::Georgia), true);
         QCOMPARE(r.result, quint16(0));
         QCOMPARE(r.image.size(), qsizetype(2 * (MiB - 128)));
     }
@@ -146,7 +146,7 @@ private slots:
         fx.memory->setMemorySize(16 * MiB);
         fx.memory->setImage(blocks(10));
         fx.memory->setShortBlockAt(1 + 6, missing);    // the probe, then the sixth block
-        const FmReadResult r = read(fmCode(FmCountry::Kenya), true);
+        const FmReadResult r = read(countryCode(Country::Kenya), true);
         QCOMPARE(r.result, quint16(202));
         QCOMPARE(r.image, hexOf(blocks(5)));
         QCOMPARE(fx.requests(0xA0).size(), 1 + 6);
@@ -155,7 +155,7 @@ private slots:
     void emptyAnswerIsEmptyResponse()
     {
         fx.device->setHandler(0xA0, [](const QByteArray &) { return EmulatorReply(); });
-        const FmReadResult r = read(fmCode(FmCountry::Kenya), true);
+        const FmReadResult r = read(countryCode(Country::Kenya), true);
         QCOMPARE(r.result, quint16(223));
         QVERIFY(r.image.isEmpty());
     }
@@ -164,7 +164,7 @@ private slots:
     {
         fx.memory->setImage(blocks(10));
         StopAt stop(3);
-        const FmReadResult r = read(fmCode(FmCountry::Kenya), true, &stop);
+        const FmReadResult r = read(countryCode(Country::Kenya), true, &stop);
         QCOMPARE(r.result, quint16(201));
         QCOMPARE(r.image, hexOf(blocks(3)));
         QCOMPARE(stop.addresses, (QList<qint64>{0, 32, 64}));
@@ -185,7 +185,7 @@ private slots:
             }
         } events;
         QTimer::singleShot(150, [] { stopRequested = true; });
-        const FmReadResult r = read(fmCode(FmCountry::Kenya), false, &events);
+        const FmReadResult r = read(countryCode(Country::Kenya), false, &events);
         QCOMPARE(r.result, quint16(201));
         QVERIFY(r.image.size() > 0);
         QVERIFY(r.image.size() % 64 == 0);
@@ -200,7 +200,7 @@ private slots:
         bytes.append(QByteArray(2 * MiB - 352 - bytes.size(), '\xFF'));
         bytes.append(blocks(7, 50));
         fx.memory->setImage(bytes);
-        const FmReadResult r = read(fmCode(FmCountry::Poland), true);
+        const FmReadResult r = read(countryCode(Country::Poland), true);
         QCOMPARE(r.result, quint16(0));
         QCOMPARE(r.secondBlock.size(), qsizetype(402));
         QCOMPARE(r.secondBlock, hexOf(fx.memory->bytesAt(2 * MiB - 329, 201)));
@@ -213,7 +213,7 @@ private slots:
         fx.memory->setMemorySize(2 * MiB);
         fx.memory->setImage(blocks(20));
         fx.memory->setShortBlockAt(4 + 3);
-        const FmReadResult r = read(fmCode(FmCountry::Poland), true);
+        const FmReadResult r = read(countryCode(Country::Poland), true);
         QCOMPARE(r.result, quint16(202));
         QCOMPARE(r.image, hexOf(blocks(2)));
         QCOMPARE(r.secondBlock.size(), qsizetype(402));
@@ -233,7 +233,7 @@ private slots:
         QFETCH(QByteArray, firstRequest);
         fx.memory->setImage(blocks(3) + QByteArray(32 * 30, '\xFF') + blocks(3, 40));
         QByteArray seen;
-        const FmReadResult r = read(fmCode(FmCountry::Bulgaria), true, nullptr, [&](const QByteArray &image) {
+        const FmReadResult r = read(countryCode(Country::Bulgaria), true, nullptr, [&](const QByteArray &image) {
             seen = image;
             return FmAdditionalDataAt{0x123, currency};
         });
@@ -253,7 +253,7 @@ private slots:
         fx.memory->setMemorySize(MiB);
         fx.memory->setImage(blocks(3));
         bool asked = false;
-        const FmReadResult r = read(fmCode(FmCountry::Bulgaria), false, nullptr, [&](const QByteArray &) {
+        const FmReadResult r = read(countryCode(Country::Bulgaria), false, nullptr, [&](const QByteArray &) {
             asked = true;
             return FmAdditionalDataAt{0x40, -1};
         });
@@ -265,7 +265,7 @@ private slots:
     // The same lines whether the image comes over the link or from the bytes themselves.
     void imageReadGivesTheLinesOfItsBytes()
     {
-        const int country = fmCode(FmCountry::Kenya);
+        const int country = countryCode(Country::Kenya);
         const QByteArray bytes = fmSampleImage(country, 6000);
         fx.memory->setImage(bytes);
         const FmReadResult r = read(country, true);

@@ -3,8 +3,8 @@
 // saves, the pages it prints and its settings.
 #include "fmdialogrig.h"
 
+#include "catalogue/country.h"
 #include "emulator/fiscalmemory/fmsampleimage.h"
-#include "fiscalmemory/fmcountry.h"
 #include "fiscalmemory/fmio/fmparse.h"
 #include "fiscalmemory/fmio/fmprint.h"
 #include "fiscalmemory/fmio/fmresultmodel.h"
@@ -15,7 +15,7 @@
 #include <QTemporaryDir>
 
 namespace {
-const int kenya = fmCode(FmCountry::Kenya);
+const int kenya = countryCode(Country::Kenya);
 
 CEcrFirmPars modelWith(const char *devnum, int prnline = 0)
 {
