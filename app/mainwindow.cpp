@@ -13,6 +13,7 @@
 #include "settings/pludatakz.h"
 #include "catalogue/countries.h"
 #include "catalogue/countrydialog.h"
+#include "catalogue/countryprofile.h"
 #include "app/shellstate.h"
 #include "catalogue/modelcatalogue.h"
 #include "forms/mainwindowform.h"
@@ -132,10 +133,11 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     // 11. Document.
     documentHooks().initDocumentDatabase();
 
-    // 12. Kazakhstan: the product-catalogue settings and the wrapper that
-    // article programming asks. The plug-in is only ever named by its path
-    // in the program's folder, and not loaded: none of its functions is bound.
-    if (firstSlotCountry() == 11) {
+    // 12. The product-catalogue service (Kazakhstan): its settings and the
+    // wrapper that article programming asks. The plug-in is only ever named
+    // by its path in the program's folder, and not loaded: none of its
+    // functions is bound.
+    if (countryProfile(firstSlotCountry()).has(CatalogueServer)) {
         LoadAppNctParams();
         pluginLibrary = std::make_unique<QLibrary>(CPluDataKZ::pluginPath(QCoreApplication::applicationDirPath()));
         pluData = std::make_unique<CPluDataKZ>();
@@ -494,8 +496,9 @@ void MainWindow::changeCountry()
 
     if (firm < 0)
         firm = 0;
-    if (country < 1)
-        country = 6;
+    // No country, or row 0, which no choice names: Bulgaria.
+    if (country <= countryCode(Country::Russia))
+        country = countryCode(Country::Bulgaria);
     if (!chosenCountry.isEmpty()) {
         const int id = countryIdByName(chosenCountry);
         if (id >= 0)

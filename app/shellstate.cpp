@@ -4,7 +4,7 @@
 
 QList<CDeviceSlot> deviceSlots;
 int currentDeviceSlot = 0;
-int currentCountry = 6;
+int currentCountry = countryCode(Country::Bulgaria);
 int currentFirm = 0;
 int languageIndex = 0;
 

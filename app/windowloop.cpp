@@ -25,7 +25,7 @@ void resetStartState()
     restartApplication = false;
     expressExit = false;
     currentFirm = 0;
-    currentCountry = 6;
+    currentCountry = countryCode(Country::Bulgaria);
     currentDeviceSlot = 0;
     deviceSlots.clear();
     selectedDeviceName.clear();

@@ -175,11 +175,11 @@ QList<ObjectText> Texts::controls(int table, const CaptionContext &c)
                         tr("Might be needed to put on a service jumper"))};
     case 8: {
         QString title;
-        switch (c.country) {
-        case 6: title = tr("BULSTAT"); break;
-        case 41: title = QStringLiteral("CED"); break;
-        case 31: title = tr("D.S."); break;
-        case 24: title = tr("TIN/NIN"); break;
+        switch (Country(c.country)) {
+        case Country::Bulgaria: title = tr("BULSTAT"); break;
+        case Country::CostaRica: title = QStringLiteral("CED"); break;
+        case Country::Slovenia: title = tr("D.S."); break;
+        case Country::Tanzania: title = tr("TIN/NIN"); break;
         default: title = tr("TIN"); break;
         }
         return {plain("groupBox_BuyersTin", title), plain("buttonReadSelBuyer", tr("Read"))};

@@ -75,18 +75,18 @@ QString relabelled(int byte, int bit, int country, const CEcrFirmPars *selected)
         default: return QString();
         }
     }
-    switch (country) {
-    case 11:
+    switch (Country(country)) {
+    case Country::Kazakhstan:
         if (flag == 6)
             return QCoreApplication::translate("DevStatusDialog", "Language (Off-Russian/On-Kazakh)");
         break;
-    case 6:
+    case Country::Bulgaria:
         if (flag == 13 && selected && selected->variant == 1)
             return QCoreApplication::translate("DevStatusDialog", "EJT Changed");
         if (flag == 46)
             return QCoreApplication::translate("DevStatusDialog", "Temporary De-registration");
         break;
-    case 46:
+    case Country::EthiopiaOndrik:
         if (flag == 22)
             return QStringLiteral("Overflow EJT");
         if (flag == 24)

@@ -12,7 +12,6 @@ namespace {
 using View = std::string_view;
 constexpr auto npos = View::npos;
 
-constexpr int tanzania = 24;
 constexpr int maxScale = 6;
 constexpr int maxDigits = 17;
 
@@ -452,7 +451,8 @@ QString twoDecimals(qint64 units, int scale)
 ReceiptRows parseReceipts(const QByteArray &journal, ReceiptReport report, const ReceiptFilter &filter,
                           const ReportDevice &device, const QString &failedText)
 {
-    if (device.country != tanzania) {
+    // The journal's receipts in the Tanzanian layout only.
+    if (!device.isCountry(Country::Tanzania)) {
         ReceiptRows out;
         out.result = ResultParse;
         return out;

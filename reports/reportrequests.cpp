@@ -11,11 +11,6 @@ namespace rep {
 
 namespace {
 
-constexpr int macedonia = 7;
-constexpr int romania = 9;
-constexpr int bulgaria = 6;
-constexpr int panama = 32;
-
 bool isEthiopia(int country) { return country == countryCode(Country::Ethiopia) || country == countryCode(Country::EthiopiaOndrik); }
 
 // The radio's text as the dialog shows it.
@@ -107,13 +102,10 @@ const char *operatorsReportText(OperatorsReport r)
 
 QList<DepartmentsReport> departmentsReportChoices(int country)
 {
-    switch (country) {
-    case 7: case 9: case 11: case 14: case 24: case 25: case 36: case 38: case 39: case 40:
+    if (countryProfile(country).has(NoPeriodicDeptReport))
         return {DepartmentsReport::X, DepartmentsReport::All};
-    default:
-        return {DepartmentsReport::PeriodicZ, DepartmentsReport::PeriodicX, DepartmentsReport::X,
-                DepartmentsReport::All};
-    }
+    return {DepartmentsReport::PeriodicZ, DepartmentsReport::PeriodicX, DepartmentsReport::X,
+            DepartmentsReport::All};
 }
 
 const char *departmentsReportText(DepartmentsReport r)
@@ -140,19 +132,19 @@ QByteArray departmentsReportData(DepartmentsReport r)
 
 bool articleReportReadable(ArticleReport r, int country)
 {
-    return r != ArticleReport::Z && country != macedonia;
+    return r != ArticleReport::Z && !countryProfile(country).has(NoReportToFile);
 }
 
 bool operatorsReportReadable(OperatorsReport r, int country)
 {
-    return r == OperatorsReport::X && country != macedonia;
+    return r == OperatorsReport::X && !countryProfile(country).has(NoReportToFile);
 }
 
 bool departmentsReportReadable(DepartmentsReport r, int country)
 {
     switch (r) {
     case DepartmentsReport::PeriodicZ: return false;
-    case DepartmentsReport::PeriodicX: return country != macedonia;
+    case DepartmentsReport::PeriodicX: return !countryProfile(country).has(NoReportToFile);
     case DepartmentsReport::X:
     case DepartmentsReport::All: return true;
     }
@@ -190,14 +182,14 @@ ReportRequest departmentsReportRequest(DepartmentsReport r, bool readToFile, int
 DailyOptions dailyReportOptions(const ReportDevice &device)
 {
     DailyOptions o;
-    if (device.country == panama) {
+    if (device.isCountry(Country::Panama)) {
         o.options = false;
         o.printArticles = false;
     }
-    if (device.country == romania && device.model && device.model->modelType == 2
+    if (device.isCountry(Country::Romania) && device.model && device.model->modelType == 2
         && device.model->modelName() == QLatin1String("WQ40-HV"))
         o.printArticles = false;
-    o.format = device.country == bulgaria && device.model && device.model->variant == 1;
+    o.format = device.isCountry(Country::Bulgaria) && device.model && device.model->variant == 1;
     return o;
 }
 

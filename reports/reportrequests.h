@@ -53,8 +53,8 @@ const char *departmentsReportText(DepartmentsReport r);   // context "DeptsRepDi
 QByteArray departmentsReportData(DepartmentsReport r);
 
 // Whether "Read to a file" is offered for a report: a Z report is always
-// printed, and in Macedonia the article and operator reports and the
-// periodic departments X report are too.
+// printed, and so are the article and operator reports and the periodic
+// departments X report of a country whose X reports are never read to a file.
 bool articleReportReadable(ArticleReport r, int country);
 bool operatorsReportReadable(OperatorsReport r, int country);
 bool departmentsReportReadable(DepartmentsReport r, int country);

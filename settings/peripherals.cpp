@@ -21,7 +21,6 @@ constexpr const char *context = "BarcodeScannerSettingsDialog";
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(BarcodeScannerSettingsDialog)
 };
-constexpr int bulgaria = 6;
 constexpr int deviceTypeParameter = 46;
 constexpr int macParameter = 48;
 
@@ -65,7 +64,7 @@ PeripheralModel peripheralModel(const DeviceContext &c)
         return m;
     const QByteArray id = c.model->ident.firmver;
     for (const SupportedModel &s : supportedModels()) {
-        if (s.modelType != c.modelType() || (s.bulgarianOnly && c.country != bulgaria))
+        if (s.modelType != c.modelType() || (s.bulgarianOnly && !c.isCountry(Country::Bulgaria)))
             continue;
         bool named = false;
         for (const QByteArray &text : s.ids)
@@ -76,7 +75,7 @@ PeripheralModel peripheralModel(const DeviceContext &c)
         m.rs232Hidden = s.noRs232;
         break;
     }
-    if (m.deviceTypeSupported && !m.rs232Hidden && c.country == bulgaria)
+    if (m.deviceTypeSupported && !m.rs232Hidden && c.isCountry(Country::Bulgaria))
         m.rs232Parameter = c.modelType() == 14 ? 14 : 15;
     return m;
 }

@@ -292,13 +292,13 @@ bool parseArticlesAnswer(const DeviceContext &c, const QByteArray &answer, Answe
     FieldCutter cut(answer, fields);
     if (!cut.run(0, ",,,,,"))
         return false;
-    switch (c.country) {
-    case 11:
+    switch (Country(c.country)) {
+    case Country::Kazakhstan:
         return splitKazakh(c, cut);
-    case 3:
-    case 4:
+    case Country::Kenya:
+    case Country::Poland:
         return cut.run(5, ",,\n,,,,#");
-    case 9:
+    case Country::Romania:
         return splitRomania(c, cut);
     default:
         return splitDefault(c, cut);

@@ -48,13 +48,13 @@ QByteArray buyerProgramData(const DeviceContext &c, const RowTable &t, int row)
         for (int column = 2; column <= last; ++column)
             data += '\t' + c.encode(t.cell(row, column));
     };
-    switch (c.country) {
-    case 3:
+    switch (Country(c.country)) {
+    case Country::Kenya:
         break;
-    case 6:
+    case Country::Bulgaria:
         columns(6);
         break;
-    case 31:
+    case Country::Slovenia:
         columns(5);
         break;
     default:

@@ -6,18 +6,13 @@
 
 namespace tbl {
 
-namespace {
-constexpr int kazakhstan = 11;
-constexpr int poland = 4;
-}
-
 bool parseMeasuresAnswer(const QByteArray &answer, int country, AnswerFields &fields)
 {
     clearFields(fields);
     if (answer.isEmpty())
         return true;
     QByteArray rest = answer;
-    const char third = country == kazakhstan ? ',' : '\t';
+    const char third = country == countryCode(Country::Kazakhstan) ? ',' : '\t';
     if (!takeToken(rest, ',', fields[0], true) || !takeToken(rest, ',', fields[1], true)
         || !takeToken(rest, third, fields[2], true))
         return false;
@@ -40,7 +35,7 @@ QByteArray measureProgramData(const DeviceContext &c, uint number, const QString
                               const QString &second)
 {
     QByteArray data = "P" + QByteArray::number(number) + ',';
-    if (c.country == kazakhstan) {
+    if (c.isCountry(Country::Kazakhstan)) {
         data += c.encode(second);
         if (!name.isEmpty())
             data += ',' + c.encode(name);
@@ -68,10 +63,10 @@ quint16 readMeasuresRow(RowCodecs &codecs, WSerial &link, int index, bool show, 
     if (r == 0 || r == ResultStatus) {
         const AnswerFields &f = codecs.answerFields;
         const QString number = c.decode(f[1]);
-        const QString name = c.decode(c.country == kazakhstan ? f[3] : f[2]);
-        const QString second = c.decode(c.country == kazakhstan ? f[2] : f[3]);
+        const QString name = c.decode(c.isCountry(Country::Kazakhstan) ? f[3] : f[2]);
+        const QString second = c.decode(c.isCountry(Country::Kazakhstan) ? f[2] : f[3]);
         QString label = numberedLabel(index + 1, name);
-        if (c.country == kazakhstan)
+        if (c.isCountry(Country::Kazakhstan))
             label += QStringLiteral("\t|") + second;
         // Stored also without the tab: other tables' editors offer the units.
         storeLabel(codecs.unitLabels, index, label);
@@ -92,7 +87,7 @@ quint16 progMeasuresRow(RowCodecs &codecs, WSerial &link, int row, bool show)
         const QString name = t.cell(row, 1);
         const quint16 r = RowCodecs::send(link, cmd::MeasuringUnits,
                                           measureProgramData(c, number, name, t.cell(row, 2)));
-        if (r == 0 && (c.isCountry(Country::Romania) || c.country == kazakhstan) && row >= 0
+        if (r == 0 && c.countryIn({Country::Romania, Country::Kazakhstan}) && row >= 0
             && row < codecs.unitLabels.size())
             codecs.unitLabels[row] = numberedLabel(row + 1, name);
         return r;
@@ -105,8 +100,8 @@ quint16 readPackingsRow(RowCodecs &codecs, WSerial &link, int number, bool show,
     RowTable *t = codecs.table(DocTable::Packings);
     if (!c.hasDevice() || !t)
         return ResultApplication;
-    // Only Polish devices have packings.
-    if (c.country != poland)
+    // A device without packings has none to read.
+    if (!c.profile().packings)
         return ResultOk;
     if (show)
         RowCodecs::markBusy(t, row);
@@ -126,9 +121,9 @@ quint16 readPackingsRow(RowCodecs &codecs, WSerial &link, int number, bool show,
 
 quint16 progPackingsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
 {
-    // Only Polish devices have packings: others are left alone.
+    // A device without packings is left alone.
     const DeviceContext ctx = codecs.context();
-    if (ctx.hasDevice() && codecs.table(DocTable::Packings) && ctx.country != poland)
+    if (ctx.hasDevice() && codecs.table(DocTable::Packings) && !ctx.profile().packings)
         return ResultOk;
     return codecs.programRow(link, DocTable::Packings, row, show,
                              [&](const DeviceContext &c, RowTable &t, uint number) {

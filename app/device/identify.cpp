@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kazakhstan = 11;
-
 bool answered(quint16 result) { return result == 0 || result == ResultStatus; }
 
 } // namespace
@@ -53,7 +51,7 @@ quint16 identifyDevice(WSerial *link, int *modelType, CEcrIdent *ident, QString 
         return stop;
     CEcrFirmPars &first = deviceSlots.first().model;
     if (first.parseIdentification(link->answer, id, link->statusBytes) && nct
-        && first.country == kazakhstan)
+        && first.country == countryCode(Country::Kazakhstan))
         nct->setLangFromStatus(link->statusBytes);
     quint16 infoResult = 0;
     if (const quint16 stop = step(cmd::DeviceInfo, "S", infoResult))

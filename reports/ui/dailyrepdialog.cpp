@@ -1,9 +1,5 @@
 #include "reports/ui/dailyrepdialog.h"
 
-namespace {
-constexpr int bulgaria = 6;
-}
-
 DailyRepDialog::DailyRepDialog(const DialogHost &host) : ReportDialog(host)
 {
     setupUi(this);
@@ -32,7 +28,7 @@ void DailyRepDialog::on_radioRepZ_clicked()
 {
     checkPrintArticles->setEnabled(true);
     checkSaveOpersInfo->setEnabled(true);
-    if (device().country == bulgaria) {
+    if (device().isCountry(Country::Bulgaria)) {
         radioShort->setEnabled(true);
         radioFull->setEnabled(true);
         showDestination();
@@ -45,7 +41,7 @@ void DailyRepDialog::on_radioRepX_clicked()
         option->setChecked(false);
         option->setEnabled(false);
     }
-    if (device().country == bulgaria) {
+    if (device().isCountry(Country::Bulgaria)) {
         radioShort->setEnabled(false);
         radioFull->setChecked(true);
         radioFull->setEnabled(false);
