@@ -1,14 +1,19 @@
 # Fails when a library below the shell reads the shell's state: the slot list,
 # the selected slot, the chosen country, edition or language, or the shell's
 # device context. The libraries get the device as a DeviceContext value.
+# Fails as well on a country decided by its number, below the shell and in it
+# (countrynumbers.cmake): countries are named or read from their profile row.
 #
 # cmake -DNM=<nm> -DLIBS=<archive>,<archive>... -DSOURCES=<dir>,<dir>...
-#       [-DAPP_LINKS=<chain>,<chain>...] -P checkshellstate.cmake
+#       [-DAPP_LINKS=<chain>,<chain>...]
+#       [-DCOUNTRY_NAMES=<country.h> -DCOUNTRY_SOURCES=<dir>,<dir>...] -P checkshellstate.cmake
 #
-# Three views: what the archives leave to be linked from elsewhere (a use that
-# slipped past the headers), the sources' includes of the shell's headers, and
-# the libraries' links to the shell's library `app` (the configure names each
-# chain, "reports -> app", in APP_LINKS).
+# Three views of the shell's state: what the archives leave to be linked from
+# elsewhere (a use that slipped past the headers), the sources' includes of
+# the shell's headers, and the libraries' links to the shell's library `app`
+# (the configure names each chain, "reports -> app", in APP_LINKS).
+
+include(${CMAKE_CURRENT_LIST_DIR}/countrynumbers.cmake)
 
 set(shell_symbols
   deviceSlots currentDeviceSlot currentCountry currentFirm languageIndex
@@ -50,8 +55,27 @@ foreach(chain IN LISTS app_links)
   list(APPEND found "links the shell: ${chain}")
 endforeach()
 
+set(numbers "")
+if(COUNTRY_SOURCES)
+  string(REPLACE "," ";" country_dirs "${COUNTRY_SOURCES}")
+  set(country_files "")
+  foreach(dir IN LISTS country_dirs)
+    file(GLOB_RECURSE files "${dir}/*.cpp" "${dir}/*.h")
+    list(APPEND country_files ${files})
+  endforeach()
+  country_number_uses(numbers "${COUNTRY_NAMES}" ${country_files})
+endif()
+
+set(failures "")
 if(found)
   list(JOIN found "\n  " text)
-  message(FATAL_ERROR "Libraries below the shell read its state or link it; hand them a DeviceContext:\n  ${text}")
+  string(APPEND failures "Libraries below the shell read its state or link it; hand them a DeviceContext:\n  ${text}\n")
 endif()
-message(STATUS "No library below the shell reads the slot list or the current country")
+if(numbers)
+  country_number_text(text ${numbers})
+  string(APPEND failures "Countries decided by their number; name them (Country::Bulgaria) or read a fact of their profile row:\n  ${text}\n")
+endif()
+if(failures)
+  message(FATAL_ERROR "${failures}")
+endif()
+message(STATUS "No library below the shell reads the slot list or the current country; no country is decided by its number")
