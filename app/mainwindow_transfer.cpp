@@ -223,7 +223,7 @@ void MainWindow::deleteAllOnDevice(bool routes)
         return;
     const quint16 r = routes ? tbl::delDevAllRoutes(x.codecs, *link, x.drivers.routes)
                              : tbl::delDevAllStations(x.codecs, *link);
-    const QString failure = r ? link->resultText(r, true) : QString();
+    const QString failure = r ? resultText(r, link->statusBytes, true) : QString();
     const QByteArray status = link->statusBytes;
     x.host.closeLink();
     if (r == ResultStatus) {
@@ -251,7 +251,7 @@ void MainWindow::on_buttonReadSelBuyer_clicked()
         return;
     const QString tin = ui->lineBuyer->text().trimmed();
     if (tin.isEmpty()) {
-        prompts()->information(applicationName, WSerial().resultText(ResultInput));
+        prompts()->information(applicationName, resultText(ResultInput));
         return;
     }
     runTableCommand([&] {
@@ -411,6 +411,6 @@ void MainWindow::initCurrencies()
         prompts()->information(applicationName, tr("Currencies was reinitialised successfully."));
     else
         prompts()->information(applicationName, tr("Failed to ") + tr("Reinitialise Currencies") + QStringLiteral(": ")
-                                                    + link->resultText(r) + QStringLiteral("."));
+                                                    + resultText(r, link->statusBytes) + QStringLiteral("."));
     x.host.closeLink();
 }

@@ -51,7 +51,7 @@ public:
     virtual void setCell(int row, int column, const QString &text) = 0;
     // The table's add-row function at the end; the new row's index.
     virtual int addRow() = 0;
-    // The result cell: `text` from WSerial::resultText; the window colours by
+    // The result cell: `text` from resultText; the window colours by
     // `result`. During a read run the row's outcome is kept for endRead().
     void setResult(int row, quint16 result, const QString &text);
     virtual void setToolTip(int row, int column, const QString &text);

@@ -113,7 +113,7 @@ DeviceOutcome DeviceSession::run(const QVector<DeviceRequest> &requests, Until u
             break;
         bool secret = false;
         out.result = send(request, &secret);
-        out.text = m_link->resultText(out.result);
+        out.text = resultText(out.result, m_link->statusBytes);
         out.statusBytes = m_link->statusBytes;
         out.answer = m_link->answer;
         ++out.sent;

@@ -58,7 +58,7 @@ struct DeviceOutcome
 {
     bool opened = false;        // the port opened, so requests could go out
     quint16 result = 0;         // of the last request that ran; 249 without a device
-    QString text;               // its text as WSerial::resultText forms it (no status flag)
+    QString text;               // its text as resultText forms it (no status flag)
     QByteArray statusBytes;     // the six status bytes of the last answer, or none
     QByteArray answer;          // the data of the last answer
     int sent = 0;               // requests that ran

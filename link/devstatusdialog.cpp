@@ -151,7 +151,7 @@ void DevStatusDialog::on_btnOK_clicked()
     exchange(DeviceRequest::steps(QStringLiteral("74"), [&](WSerial &link) {
         const quint16 result = link.transact(cmd::Status, QByteArray(), false, true, nullptr, nullptr, nullptr, true);
         if (result != ResultOk && result != ResultStatus) {
-            shown = link.resultText(result);
+            shown = resultText(result, link.statusBytes);
             return result;
         }
         const qsizetype zero = link.answer.indexOf('\0');

@@ -1,9 +1,10 @@
 #pragma once
 // The results a device exchange ends with, named once for every layer: the
-// link's own and those the codecs, readers and dialogs add (WSerial::resultText
-// has the text of each).
+// link's own and those the codecs, readers and dialogs add, and the text the
+// user reads of each.
 
-#include <QtGlobal>
+#include <QByteArray>
+#include <QString>
 
 constexpr quint16 ResultOk = 0;
 constexpr quint16 ResultLinkFailure = 200;    // the port could not be opened or written
@@ -33,3 +34,8 @@ constexpr quint16 ResultSkipped = 248;
 constexpr quint16 ResultApplication = 249;
 constexpr quint16 ResultWrongPassword = 254;
 constexpr quint16 ResultWrite = 1208;         // more data than one frame carries
+
+// The user's text of a result, translated in the link's context: codes 1-199
+// are the device's own, " (n)" after the text. The six status bytes of the
+// answer follow in brackets where they tell something; withStatus: always.
+QString resultText(quint16 result, const QByteArray &statusBytes = QByteArray(), bool withStatus = false);

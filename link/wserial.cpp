@@ -272,7 +272,7 @@ quint16 WSerial::transact(int command, const QByteArray &data, bool needP, bool 
                         busyCount = 0;
                     }
                     if (passed(start, busyLimit, timing.clockUnitMs)) {
-                        const QString text = resultText(ResultBusy);
+                        const QString text = ::resultText(ResultBusy, statusBytes);
                         if (progressDialog) {
                             progressDialog->setBusyText(text);
                         } else if (yesToAll) {
@@ -438,73 +438,6 @@ quint16 WSerial::parseAnswer(bool needP, bool checkPaper, bool checkExtended, in
     if (needP && !answer.startsWith('P'))
         return ResultNoP;
     return 0;
-}
-
-QString WSerial::resultText(quint16 result, bool withStatus) const
-{
-    const bool haveStatus = statusBytes.size() >= 6;
-    const int deviceError = haveStatus ? (quint8(statusBytes[3]) & 0x7F) : 0;
-    const QString failed = tr(" Operation failed") + QStringLiteral(": ");
-    const QString fmFailed = tr(" Failed to prog data in fiscal memory");
-
-    QString text;
-    switch (result) {
-    case 0: text = tr(" OK"); break;
-    case 200: text = tr(" Comm. error"); break;
-    case 201: text = tr(" User break"); break;
-    case 202: text = tr(" Parse error"); break;
-    case 203: text = tr(" Parse error (CS)"); break;
-    case 204: text = failed + tr("Status"); break;
-    case 205: text = failed + tr("Missing 'P' in device answer"); break;
-    case 206: text = tr(" Input error"); break;
-    case 207: text = tr("Command Not Allowed In Current Mode - Enter Appropriate Mode (Fiscal Printer, Service, PC or other)"); break;
-    case 208: text = tr(" No Department"); break;
-    case 209: text = tr(" Error SHA1"); break;
-    case 210: text = tr(" Failed to prog logo"); break;
-    case 211: text = tr(" File I/O error"); break;
-    case 212: text = tr(" Not responding"); break;
-    case 213: text = tr(" Max Send Count"); break;
-    case 214: text = tr(" The previous operation is still running"); break;
-    case 215: text = tr(" Comm port removed"); break;
-    case 216: text = tr(" The device not accept sent data from PC (NAK)"); break;
-    case 217: text = tr(" Parse error (different command in response)"); break;
-    case 218: text = tr(" Parse error (different sequence in response)"); break;
-    case 219: text = tr(" Parse status bytes error"); break;
-    case 220: text = fmFailed; break;
-    case 221: text = fmFailed + tr(". No free records left in FM."); break;
-    case 222: text = tr(" Not possible to start session in the current device state"); break;
-    case 223: text = tr(" Empty response"); break;
-    case 243: text = tr("Reading PLU name from the server..."); break;
-    case 244: text = tr(" Parse error - enter Station"); break;
-    case 246: text = tr(" Parse error - enter PLU's name"); break;
-    case 247: text = tr(" Parse error - not permitted data found"); break;
-    case 248: text = tr(" Skipped - empty field"); break;
-    case 249: text = tr(" Application error"); break;
-    case 250: text = tr(" Parse error - enter price in whole numbers"); break;
-    case 251: text = tr(" To change operator's data, operator's current/old password must be entered"); break;
-    case 254: text = tr(" Wrong service password"); break;
-    default: text = failed + tr("other"); break;
-    }
-    const bool deviceCode = result >= 1 && result <= 199;
-    if (result == 0 && haveStatus && deviceError != 0)
-        text.clear();
-    if (deviceCode)
-        text += QStringLiteral(" (%1)").arg(result);
-
-    bool suffix = true;
-    if (!deviceCode && !withStatus) {
-        switch (result) {
-        case 0: suffix = deviceError != 0; break;
-        case 201: case 206: case 211: case 215: case 246: case 248: case 250: case 251: case 254:
-            suffix = false;
-            break;
-        default: break;
-        }
-    }
-    if (suffix && haveStatus)
-        text += QStringLiteral(" [") + QString::fromLatin1(statusBytes.left(6).toHex().toUpper())
-                + QLatin1Char(']');
-    return text;
 }
 
 QString WSerial::errorNumberText(quint64 number)

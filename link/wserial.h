@@ -56,7 +56,6 @@ public:
     // The answer check of a received answer held in `answer`.
     quint16 parseAnswer(bool needP, bool checkPaper, bool checkExtended, int command, quint8 seq);
 
-    QString resultText(quint16 result, bool withStatus = false) const;
     static QString errorNumberText(quint64 number);
 
     bool openPort(const QString &deviceName, int baudIdx, bool bluetooth);

@@ -501,7 +501,7 @@ ReceiptRead readReceipts(WSerial &link, const QDate &from, const QDate &to, Rece
         out.result = ResultEmpty;
         return out;
     }
-    out.rows = parseReceipts(link.answer, report, filter, device, link.resultText(ResultParse));
+    out.rows = parseReceipts(link.answer, report, filter, device, resultText(ResultParse, link.statusBytes));
     out.result = out.rows.result;
     return out;
 }

@@ -42,7 +42,7 @@ quint16 send(WSerial &link, Outcome &outcome, int command, const QByteArray &dat
 void finish(WSerial &link, Outcome &outcome, const QString &field)
 {
     outcome.field = outcome.result == 0 ? QString() : field;
-    const QString text = link.resultText(outcome.result, false);
+    const QString text = resultText(outcome.result, link.statusBytes);
     outcome.text = outcome.field.isEmpty() ? text : outcome.field + QStringLiteral(": ") + text.trimmed();
 }
 

@@ -658,7 +658,7 @@ void TableDrivers::fillStationsFromLabels()
         return;
     m_host.suspendPainting(DocTable::Stations, true);
     m_host.startProgress(reading("Stations"), 10000);
-    const QString ok = WSerial().resultText(0);
+    const QString ok = resultText(ResultOk);
     for (const QString &label : qAsConst(m_codecs.stationLabels)) {
         const int dash = label.indexOf(QStringLiteral(" - "));
         if (dash < 0)

@@ -167,7 +167,7 @@ quint16 progPaymentsRow(RowCodecs &codecs, WSerial &link, int row, bool show, bo
     QByteArray nameBytes = c.encode(t->cell(row, 1));
     const QByteArray name = nameBytes.replace('\t', ' ').trimmed();
     if (c.isCountry(Country::Turkmenistan) && name.isEmpty()) {
-        t->setResult(row, ResultSkipped, link.resultText(ResultSkipped));
+        t->setResult(row, ResultSkipped, resultText(ResultSkipped, link.statusBytes));
         return r;
     }
     if (r == ResultParse) {

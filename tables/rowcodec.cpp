@@ -152,7 +152,7 @@ QString RowCodecs::resultText(const RowTable &table, int row, const WSerial &lin
 {
     // The link builds no frame for data its length byte cannot count.
     if (result != ResultWrite || !link.lastFrame.isEmpty())
-        return link.resultText(result, false);
+        return ::resultText(result, link.statusBytes);
     const QString key = table.cell(row, 0).trimmed();
     const QString name = key.isEmpty()
         ? QCoreApplication::translate("MainWindow", "Row %1").arg(row + 1)
@@ -218,7 +218,7 @@ quint16 programRecord(const RecordSteps &steps, bool renumbered, RowTable &table
     else
         *text = failure
                 + QCoreApplication::translate("MainWindow", "; programming it back under its old number %1 failed:%2")
-                      .arg(oldKey, link.resultText(back, false));
+                      .arg(oldKey, ::resultText(back, link.statusBytes));
     return r;
 }
 

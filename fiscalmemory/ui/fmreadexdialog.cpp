@@ -375,7 +375,7 @@ void FmReadExDialog::on_btnOK_clicked()
     const bool macedonia = device().isCountry(Country::Macedonia);
     if (!parseAndShow(std::move(job), macedonia) && result == 0) {
         result = ResultUserBreak;
-        labelStatus->setText(WSerial(device()).resultText(result));
+        labelStatus->setText(resultText(result));
     }
     if (m_closing)
         return;
@@ -408,7 +408,6 @@ void FmReadExDialog::on_btnSave_clicked()
     if (name.isEmpty())
         return;
 
-    WSerial texts(device());
     labelTitle->clear();
     labelStatus->clear();
     m_working = true;
@@ -433,7 +432,7 @@ void FmReadExDialog::on_btnSave_clicked()
         if (saved.result == ResultFile)
             critical(saved.errorText);
     }
-    labelStatus->setText(texts.resultText(saved.result));
+    labelStatus->setText(resultText(saved.result));
     m_working = false;
     m_stopWork = false;
     if (saved.result == 0) {

@@ -1,5 +1,6 @@
 #include <QtTest>
 #include "link/checksum.h"
+#include "link/resultcodes.h"
 #include "tests/link/answerframe.h"
 #include "link/linkstate.h"
 #include "link/wserial.h"
@@ -259,9 +260,7 @@ private slots:
         QFETCH(QByteArray, status);
         QFETCH(bool, withStatus);
         QFETCH(QString, text);
-        WSerial link;
-        link.statusBytes = status;
-        QCOMPARE(link.resultText(quint16(code), withStatus), text);
+        QCOMPARE(::resultText(quint16(code), status, withStatus), text);
     }
 };
 

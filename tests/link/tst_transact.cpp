@@ -1,4 +1,5 @@
 // The transaction through the real link against our emulated device on a pty.
+#include "link/resultcodes.h"
 #include "testsupport/fastlink.h"
 #include <QtTest>
 #include "testsupport/emulatedport.h"
@@ -225,7 +226,7 @@ private slots:
         setFaults([](EmulatorFaults &f) { f.statusOr = QByteArray::fromHex("200001"); });
         QCOMPARE(int(link->transact(0x4A, QByteArray())), 0);
         QCOMPARE(int(link->transact(0x4A, QByteArray(), false, true)), 204);
-        QCOMPARE(link->resultText(204), QStringLiteral(" Operation failed: Status [A08081808080]"));
+        QCOMPARE(resultText(204, link->statusBytes), QStringLiteral(" Operation failed: Status [A08081808080]"));
     }
 
     void nakResends()
@@ -259,7 +260,7 @@ private slots:
         verifyAllSame(frames());
         QVERIFY(!log.texts.isEmpty());
         QVERIFY(log.texts.count(QStringLiteral("Tryout 1")) == log.texts.size());
-        QCOMPARE(link->resultText(212, true), QStringLiteral(" Not responding"));
+        QCOMPARE(resultText(212, link->statusBytes, true), QStringLiteral(" Not responding"));
     }
 
     void silenceThenAnswer()

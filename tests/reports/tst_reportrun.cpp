@@ -219,7 +219,7 @@ void TestReportRun::statusErrorKeepsTextAndResult()
     const ReportOutcome out = runReport(*device.link, articleReportRequest(ArticleReport::X, true, 6),
                                         device.context(), run);
     QCOMPARE(out.result, quint16(204));
-    QVERIFY(device.link->resultText(out.result).contains(QStringLiteral("[A08080D28080]")));
+    QVERIFY(resultText(out.result, device.link->statusBytes).contains(QStringLiteral("[A08080D28080]")));
     QCOMPARE(fileBytes(out.filePath), QByteArray("\xEF\xBB\xBFPLU REPORT X\r\n"));
     QCOMPARE(opened.urls.size(), 1);
 }

@@ -533,7 +533,7 @@ private slots:
         // An empty name is skipped, not counted.
         QCOMPARE(tbl::progPaymentsRow(d.codecs, *d.link, 1, true, true), quint16(0));
         QVERIFY(d.requests().isEmpty());
-        QCOMPARE(t.rows[1][4], d.link->resultText(248));
+        QCOMPARE(t.rows[1][4], resultText(248, d.link->statusBytes));
         QCOMPARE(d.codecs.errorCount, 1);
     }
 
