@@ -1,6 +1,7 @@
 #include "forms/columncaptions.h"
 
 #include "catalogue/countryprofile.h"
+#include "catalogue/oneof.h"
 #include "document/doctable.h"
 
 #include <QCoreApplication>
@@ -13,15 +14,7 @@ class Captions
 public:
     explicit Captions(const CaptionContext &c) : c(c) {}
 
-    bool variantIs(std::initializer_list<int> vs) const
-    {
-        if (!c.slotSelected)
-            return false;
-        for (int v : vs)
-            if (c.variant == v)
-                return true;
-        return false;
-    }
+    bool variantIs(std::initializer_list<int> vs) const { return c.slotSelected && isOneOf(c.variant, vs); }
     bool country(Country code) const { return c.country == countryCode(code); }
 
     QStringList params() const;
