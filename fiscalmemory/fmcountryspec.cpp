@@ -62,7 +62,7 @@ FmCountrySpec baseRow(Country country)
 {
     FmCountrySpec rules;
     rules.country = country;
-    rules.decoders = CFmHelper::baseDecoders();
+    CFmHelper::bindBaseDecoders(rules);
     rules.datePattern = QString::fromUtf16(countryProfile(countryCode(country)).datePattern);
     for (const LengthRows &c : baseLengthRows())
         if (c.country == country)

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 class CFmHelper;
 struct FmRecordContext;
@@ -78,6 +79,22 @@ struct FmCountrySpec
     std::array<FmRecordDecoder, 23> decoders;
     FmRecordDecoder unknownRecord;
 
+    // A decoder of the parser class that walks this row, for each of types:
+    //   spec.bind({6, 7, 8}, &CFmHelperBG::decodeEvent);
+    // The frame calls it on the parser, as that class.
+    template <class Parser>
+    void bind(std::initializer_list<int> types, void (Parser::*decoder)(const FmRecordContext &))
+    {
+        for (int type : types)
+            decoders.at(size_t(type)) = bound(decoder);
+    }
+    // The same for the types without a decoder of their own.
+    template <class Parser>
+    void bindUnknown(void (Parser::*decoder)(const FmRecordContext &))
+    {
+        unknownRecord = bound(decoder);
+    }
+
     // Context of the walk's own messages; null shows them as written.
     const char *translationContext = "CFmHelper";
     bool walks = true;                 // false: no walk for this country
@@ -89,6 +106,16 @@ struct FmCountrySpec
     {
         return type >= 0 && type < int(decoders.size()) && decoders[size_t(type)] ? &decoders[size_t(type)]
                                                                                       : nullptr;
+    }
+
+private:
+    template <class Parser>
+    static FmRecordDecoder bound(void (Parser::*decoder)(const FmRecordContext &))
+    {
+        // A row's decoders are only ever called on the parser that walks it.
+        return [decoder](CFmHelper &parser, const FmRecordContext &record) {
+            (static_cast<Parser &>(parser).*decoder)(record);
+        };
     }
 };
 

@@ -130,8 +130,8 @@ public:
                             QList<FmReportLine> *lines, quint8 mode, FmWalkProgress *progress = nullptr);
 
     const FmCountrySpec &countryRules() const { return *countrySpec; }
-    // The base decoders by record type, which the base rows of the countries use.
-    static std::array<FmRecordDecoder, 23> baseDecoders();
+    // Binds the base decoders to their record types, as the base rows of the countries have them.
+    static void bindBaseDecoders(FmCountrySpec &rules);
 
     int maxRecordHexLength() const { return maxHexLength; }
     // Tax groups of a country: its own count, or the device's count, 4 to maxTaxGroups.

@@ -134,22 +134,14 @@ void CFmHelper::unrecognizedRecord(const FmRecordContext &record)
     addLine(record, tr("unrecognized record type"), QString::number(record.type), QString());
 }
 
-std::array<FmRecordDecoder, 23> CFmHelper::baseDecoders()
+void CFmHelper::bindBaseDecoders(FmCountrySpec &rules)
 {
-    std::array<FmRecordDecoder, 23> d;
-    const auto use = [&d](std::initializer_list<int> types, void (CFmHelper::*decoder)(const FmRecordContext &)) {
-        for (int type : types)
-            d[size_t(type)] = [decoder](CFmHelper &parser, const FmRecordContext &record) {
-                (parser.*decoder)(record);
-            };
-    };
-    use({1}, &CFmHelper::decodeInitialRecord);
-    use({2}, &CFmHelper::decodeTaxIdentification);
-    use({3}, &CFmHelper::decodeDailyReport);
-    use({4, 5, 6, 7, 8, 9, 10}, &CFmHelper::decodeEventRecord);
-    use({11, 14, 15, 16}, &CFmHelper::decodeIdentityRecord);
-    use({17, 18, 19, 20, 21}, &CFmHelper::decodeLateRecord);
-    return d;
+    rules.bind({1}, &CFmHelper::decodeInitialRecord);
+    rules.bind({2}, &CFmHelper::decodeTaxIdentification);
+    rules.bind({3}, &CFmHelper::decodeDailyReport);
+    rules.bind({4, 5, 6, 7, 8, 9, 10}, &CFmHelper::decodeEventRecord);
+    rules.bind({11, 14, 15, 16}, &CFmHelper::decodeIdentityRecord);
+    rules.bind({17, 18, 19, 20, 21}, &CFmHelper::decodeLateRecord);
 }
 
 void CFmHelper::parseRecord(const QByteArray &image, const QByteArray &payload, QString *text,

@@ -148,26 +148,18 @@ const FmCountrySpec &CFmHelperBG::bulgarianSpec()
         FmCountrySpec s = fmCountrySpec(Country::Bulgaria);
         s.cellBytes = [](const CFmHelper &parser) { return static_cast<const CFmHelperBG &>(parser).cellBytes(); };
         s.decoders = {};
-        const auto use = [&s](std::initializer_list<int> types, void (CFmHelperBG::*decoder)(const FmRecordContext &)) {
-            for (int type : types)
-                s.decoders[size_t(type)] = [decoder](CFmHelper &parser, const FmRecordContext &record) {
-                    (static_cast<CFmHelperBG &>(parser).*decoder)(record);
-                };
-        };
-        use({1}, &CFmHelperBG::decodeInitial);
-        use({2}, &CFmHelperBG::decodeTaxNumber);
-        use({3}, &CFmHelperBG::decodeZReport);
-        use({4, 5}, &CFmHelperBG::decodeCmosOrRates);
-        use({6, 7, 8, 9, 10, 11, 14}, &CFmHelperBG::decodeEvent);
-        use({15}, &CFmHelperBG::decodeAdditionalRecord);
-        use({16}, &CFmHelperBG::decodeEndOfUse);
-        use({17, 18, 19}, &CFmHelperBG::decodeChange);
-        use({20}, &CFmHelperBG::decodeExtendedZReport);
-        use({21}, &CFmHelperBG::decodeChangeCurrency);
-        use({22}, &CFmHelperBG::decodeCurrencyParameter);
-        s.unknownRecord = [](CFmHelper &parser, const FmRecordContext &record) {
-            static_cast<CFmHelperBG &>(parser).decodeUnknown(record);
-        };
+        s.bind({1}, &CFmHelperBG::decodeInitial);
+        s.bind({2}, &CFmHelperBG::decodeTaxNumber);
+        s.bind({3}, &CFmHelperBG::decodeZReport);
+        s.bind({4, 5}, &CFmHelperBG::decodeCmosOrRates);
+        s.bind({6, 7, 8, 9, 10, 11, 14}, &CFmHelperBG::decodeEvent);
+        s.bind({15}, &CFmHelperBG::decodeAdditionalRecord);
+        s.bind({16}, &CFmHelperBG::decodeEndOfUse);
+        s.bind({17, 18, 19}, &CFmHelperBG::decodeChange);
+        s.bind({20}, &CFmHelperBG::decodeExtendedZReport);
+        s.bind({21}, &CFmHelperBG::decodeChangeCurrency);
+        s.bind({22}, &CFmHelperBG::decodeCurrencyParameter);
+        s.bindUnknown(&CFmHelperBG::decodeUnknown);
         return s;
     }();
     return rules;

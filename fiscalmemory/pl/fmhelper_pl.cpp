@@ -65,13 +65,6 @@ CFmHelperPL::CFmHelperPL(const FmDeviceFacts &device, QObject *parent) : CFmHelp
 
 CFmHelperPL::~CFmHelperPL() = default;
 
-FmRecordDecoder CFmHelperPL::decoderOf(Decoder decoder)
-{
-    return [decoder](CFmHelper &parser, const FmRecordContext &record) {
-        (static_cast<CFmHelperPL &>(parser).*decoder)(record);
-    };
-}
-
 const FmCountrySpec &CFmHelperPL::polishSpec()
 {
     static const FmCountrySpec rules = [] {
@@ -80,17 +73,17 @@ const FmCountrySpec &CFmHelperPL::polishSpec()
         s.recordLengths = polishRecordLengths();
         s.skipLimit = 660;
         s.decoders = {};
-        s.decoders[1] = decoderOf(&CFmHelperPL::decodeInitial);
-        s.decoders[2] = decoderOf(&CFmHelperPL::decodeTaxNumber);
-        s.decoders[3] = decoderOf(&CFmHelperPL::decodeDaily);
-        s.decoders[4] = decoderOf(&CFmHelperPL::decodeCmosError);
-        s.decoders[5] = decoderOf(&CFmHelperPL::decodeRateChange);
-        s.decoders[15] = decoderOf(&CFmHelperPL::decodeAfterDaily);
-        s.decoders[16] = decoderOf(&CFmHelperPL::decodeEndOfUse);
-        s.decoders[17] = decoderOf(&CFmHelperPL::decodeCardChange);
-        s.decoders[19] = decoderOf(&CFmHelperPL::decodeSoftwareChange);
-        s.decoders[21] = decoderOf(&CFmHelperPL::decodeCurrencyChange);
-        s.unknownRecord = decoderOf(&CFmHelperPL::decodeUnknown);
+        s.bind({1}, &CFmHelperPL::decodeInitial);
+        s.bind({2}, &CFmHelperPL::decodeTaxNumber);
+        s.bind({3}, &CFmHelperPL::decodeDaily);
+        s.bind({4}, &CFmHelperPL::decodeCmosError);
+        s.bind({5}, &CFmHelperPL::decodeRateChange);
+        s.bind({15}, &CFmHelperPL::decodeAfterDaily);
+        s.bind({16}, &CFmHelperPL::decodeEndOfUse);
+        s.bind({17}, &CFmHelperPL::decodeCardChange);
+        s.bind({19}, &CFmHelperPL::decodeSoftwareChange);
+        s.bind({21}, &CFmHelperPL::decodeCurrencyChange);
+        s.bindUnknown(&CFmHelperPL::decodeUnknown);
         s.translationContext = "CFmHelperPL";
         s.needsLines = true;
         s.tellsMissingDevice = false;

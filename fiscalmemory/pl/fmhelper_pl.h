@@ -60,9 +60,6 @@ private:
     void decodeCurrencyChange(const FmRecordContext &record); // type 21
     void decodeUnknown(const FmRecordContext &record);
 
-    using Decoder = void (CFmHelperPL::*)(const FmRecordContext &);
-    static FmRecordDecoder decoderOf(Decoder decoder);
-
     // A text of the context "CFmHelperPL", translated once a parser.
     const QString &plText(const char *source) const;
     QString letter(int group) const;

@@ -1,7 +1,8 @@
 // The country frame: a country's rules drive the one walker (its cell, its
 // table, its type mapping, its limit, its messages' context), its decoders
-// and its hook for unknown types; a malformed record becomes a damaged line;
-// the walk reports progress on a timer and stops when asked.
+// bound to their types and its hook for unknown types; a malformed record
+// becomes a damaged line; the walk reports progress on a timer and stops
+// when asked.
 #include "testclasses.h"
 #include "fmimagebuilder.h"
 
@@ -49,6 +50,30 @@ public:
             };
         return rules;
     }
+};
+
+// A parser whose decoders are members of its own class.
+class BoundParser : public CFmHelper
+{
+public:
+    BoundParser(const FmCountrySpec &rules, const FmDeviceFacts &device) : CFmHelper(rules, device) {}
+    QStringList seen;
+
+    static FmCountrySpec makeSpec()
+    {
+        FmCountrySpec s;
+        s.country = Country::Kenya;
+        s.recordLengths = {{3, 4, 9}, {3, 5, 9}, {3, 6, 9}, {3, 7, 9}};
+        s.bind({4, 6}, &BoundParser::event);
+        s.bind({5}, &BoundParser::rates);
+        s.bindUnknown(&BoundParser::other);
+        return s;
+    }
+
+private:
+    void event(const FmRecordContext &r) { seen << QStringLiteral("event %1").arg(r.type); }
+    void rates(const FmRecordContext &r) { seen << QStringLiteral("rates %1").arg(r.type); }
+    void other(const FmRecordContext &r) { seen << QStringLiteral("other %1").arg(r.type); }
 };
 
 QStringList names(const QList<FmReportLine> &lines)
@@ -137,6 +162,19 @@ private slots:
         // in the garbage after 660 positions, before the last record.
         QCOMPARE(names(lines), QStringList({"20 05", "unrecognized record type: 85", "Unrecognized Data"}));
         QCOMPARE(lines.last().label.left(8), QStringLiteral("      18"));
+    }
+
+    // Each type reaches the member its parser's class bound to it; a type
+    // in the table without one reaches the class's own hook.
+    void decodersBoundToTheirTypes()
+    {
+        const FmCountrySpec rules = BoundParser::makeSpec();
+        FmImageBuilder image;
+        for (int type : {4, 5, 6, 7, 4})
+            image.record(type, QByteArray(6, '\x01'));
+        BoundParser parser(rules, deviceOf(3));
+        parser.parseImage(image.hex(), nullptr, nullptr, 0);
+        QCOMPARE(parser.seen, QStringList({"event 4", "rates 5", "event 6", "other 7", "event 4"}));
     }
 
     void unknownTypesGoToTheHook()
