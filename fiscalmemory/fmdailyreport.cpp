@@ -183,7 +183,7 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
         name.truncate(0);
         name.append(titleOf(3)).append(QLatin1Char(' '));
         name.append(QLatin1String(digits, writeDecimal(digits, quint64(qMax(0, lastZNumber)))));
-        FmReportLine first(record.kept(name), hasDate ? text(QT_TR_NOOP("Date")) : QString(),
+        FmReportLine first(record.kept(name), hasDate ? coreText(QT_TR_NOOP("Date")) : QString(),
                            hasDate ? dateText : QString());
         first.tag2 = lastZNumber;
         first.date = lastReportDate;
@@ -206,7 +206,7 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
     double turnoverTotal = 0;
     // The amounts written from the payload straight into the lines' pool.
     const auto groupAmounts = [&](const char *label, double *total) {
-        const QList<QString> &labels = groupTexts(label, record);
+        const QList<QString> &labels = coreGroupTexts(label, record);
         for (int group = 0; group < record.taxGroups; ++group) {
             if (!cursor.take(5, nullptr))
                 continue;

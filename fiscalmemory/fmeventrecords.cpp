@@ -13,7 +13,7 @@ void CFmHelper::decodeEventRecord(const FmRecordContext &record)
         addLine(record, name, QString(), QString());
         return;
     }
-    addLine(record, name, text(QT_TR_NOOP("Date")), date);
+    addLine(record, name, coreText(QT_TR_NOOP("Date")), date);
 
     const auto line = [&record](const QString &label, const QString &value) {
         addLine(record, QString(), label, value);
@@ -22,24 +22,24 @@ void CFmHelper::decodeEventRecord(const FmRecordContext &record)
     switch (record.type) {
     case 4:
         if (const char *counter = cursor.takeChars(2))
-            longLine(record, text(QT_TR_NOOP("Counter")), counter, 2);
+            longLine(record, coreText(QT_TR_NOOP("Counter")), counter, 2);
         break;
     case 5: {
         if (cursor.take(1, &field))
-            line(text(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
+            line(coreText(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
         if (!taxRates)
             break;
         // The array was sized at the walk's start; never write past it.
         const int groups = qMin(record.taxGroups, taxRateCount);
         for (int i = 0; i < groups && cursor.take(2, &field); ++i) {
             const QString rate = decodeTaxRate(field, &taxRates[i]);
-            line(groupText(QT_TR_NOOP("Tax Rate"), i, record), rate);
+            line(coreGroupText(QT_TR_NOOP("Tax Rate"), i, record), rate);
         }
         break;
     }
     case 6:
         if (cursor.take(1, &field))
-            line(text(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
+            line(coreText(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
         if (cursor.take(1, &field)) {
             const QString point = hexByteToDecimal(field);
             line(tr("Decimal Point"), point == QLatin1String("15") ? tr("Fixed position") : point);
@@ -49,7 +49,7 @@ void CFmHelper::decodeEventRecord(const FmRecordContext &record)
         if (cursor.take(1, &field))
             line(tr("Cliche Row Number"), hexByteToDecimal(field));
         if (cursor.take(2, &field))
-            line(text(QT_TR_NOOP("Counter")), hexToLong(field));
+            line(coreText(QT_TR_NOOP("Counter")), hexToLong(field));
         if (cursor.take(30, &field))
             line(tr("Text"), hexToText(field, false));
         break;
@@ -69,14 +69,14 @@ void CFmHelper::decodeEventRecord(const FmRecordContext &record)
         if (!date.isEmpty())
             line(dateWord + tr("Fixed"), date);
         if (!counter.isEmpty())
-            line(text(QT_TR_NOOP("Counter")), counter);
+            line(coreText(QT_TR_NOOP("Counter")), counter);
         break;
     }
     case 10:
         if (cursor.take(1, &field)) {
             const QString counter = hexToLong(field);
             if (!counter.isEmpty())
-                line(text(QT_TR_NOOP("Counter")), counter);
+                line(coreText(QT_TR_NOOP("Counter")), counter);
         }
         break;
     default:
@@ -105,13 +105,13 @@ void CFmHelper::decodeLateRecord(const FmRecordContext &record)
     }
     if (record.type == 21)
         currencyChangeDateText = date;
-    addLine(record, name, text(QT_TR_NOOP("Date")), date);
+    addLine(record, name, coreText(QT_TR_NOOP("Date")), date);
 
     QString &field = scratchField;
     switch (record.type) {
     case 17: {
         if (cursor.take(1, &field))
-            line(text(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
+            line(coreText(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
         QStringList words;
         for (int i = 0; i < 4 && cursor.take(4, &field); ++i)
             words.append(hexToUnsigned(field, true));
@@ -132,7 +132,7 @@ void CFmHelper::decodeLateRecord(const FmRecordContext &record)
     }
     case 18: {
         if (cursor.take(1, &field))
-            line(text(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
+            line(coreText(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
         QString fdrId, sim, imsi, msisdn, sam;
         const auto text = [&cursor, &field, this](int bytes) {
             return cursor.take(bytes, &field) ? hexToText(field, false) : QString();
@@ -157,13 +157,13 @@ void CFmHelper::decodeLateRecord(const FmRecordContext &record)
     }
     case 19:
         if (cursor.take(1, &field))
-            line(text(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
+            line(coreText(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
         if (cursor.take(10, &field))
             line(tr("Version"), hexToText(field, false));
         break;
     case 21:
         if (cursor.take(1, &field))
-            line(text(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
+            line(coreText(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
         if (cursor.take(3, &field)) {
             currencyName = hexToText(field, false);
             line(tr("Name"), currencyName);

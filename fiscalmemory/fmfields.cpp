@@ -432,11 +432,11 @@ QString CFmHelper::decodeTaxRate(QString &text, double *out) const
     reverseHexBytes(text);
     const FmCountrySpec &rules = countryRules();
     if (text == QLatin1String("FFFF") || (!rules.notUsedRate.isEmpty() && text == rules.notUsedRate)) {
-        text = this->text(QT_TR_NOOP("Not Used"));
+        text = coreText(QT_TR_NOOP("Not Used"));
         return text;
     }
     if (rules.freeValueRate && text == QLatin1String("FFFE")) {
-        text = this->text(QT_TR_NOOP("Free Value"));
+        text = coreText(QT_TR_NOOP("Free Value"));
         if (out)
             *out = -2;
         return text;

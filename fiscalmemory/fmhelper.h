@@ -231,18 +231,35 @@ protected:
     virtual void decodeIdentityRecord(const FmRecordContext &record);     // types 11, 14, 15, 16
     virtual void decodeLateRecord(const FmRecordContext &record);         // types 17 to 21
 
-    // A text of this context, translated once a parser: the report's lines
-    // then share one copy of each label instead of one per line. The
-    // reference stays valid while the parser lives (a type's name outside
-    // the record types only until the next such name).
+    // A text of the parser's own context (its class name), translated once a
+    // parser: the report's lines then share one copy of each label instead
+    // of one per line. The reference stays valid while the parser lives.
     const QString &text(const char *source) const;
-    // recordName and recordTitle, the same way.
+    // The same in the core's context "CFmHelper", for the decoders and
+    // field decoders every parser shares.
+    const QString &coreText(const char *source) const;
+    // The same in the general context "QObject".
+    const QString &generalText(const char *source) const;
+    // "record 'Title'" in the parser's own context.
+    const QString &titledName(const char *title) const;
+    // The device's label of a tax group ("#" outside 0 to maxTaxGroups - 1).
+    const QString &groupLabel(int group) const;
+    // A text the parser composes once and shows on many lines, by a key and
+    // a number (0 and up) of the caller's; make() may ask for other texts.
+    template <class Make>
+    const QString &madeText(const void *key, int index, Make make) const
+    {
+        Q_ASSERT(index >= 0);
+        return texts.get(key, index, make);
+    }
+    // recordName and recordTitle (the core's), the same way; a type's name
+    // outside the record types stays only until the next such name.
     const QString &nameOf(int type) const;
     const QString &titleOf(int type) const;
-    // text(label), a space and the tax group's long label.
-    QString groupText(const char *label, int group, const FmRecordContext &record) const;
+    // coreText(label), a space and the tax group's long label.
+    QString coreGroupText(const char *label, int group, const FmRecordContext &record) const;
     // The same for the groups 0 to record.taxGroups - 1, looked up once for a record.
-    const QList<QString> &groupTexts(const char *label, const FmRecordContext &record) const;
+    const QList<QString> &coreGroupTexts(const char *label, const FmRecordContext &record) const;
 
     // Appends one line when the record has a line list.
     static void addLine(const FmRecordContext &record, const QString &name, const QString &label,

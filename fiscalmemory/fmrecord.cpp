@@ -5,6 +5,8 @@
 #include "catalogue/countryrules.h"
 #include "fiscalmemory/fmhex.h"
 
+#include <QCoreApplication>
+
 namespace {
 // Titles of the record types with a decoder; index = type.
 const char *const recordTitles[] = {
@@ -77,9 +79,41 @@ QString CFmHelper::recordName(int type)
     return tr("record") + QStringLiteral(" '") + recordTitle(type) + QLatin1Char('\'');
 }
 
+namespace {
+// The cache's numbers of the texts the base makes; the callers' own start at 0.
+enum ReservedText { OwnText = -1, CoreText = -2, GeneralText = -3, TitledName = -4, GroupLabel = -5 };
+}
+
 const QString &CFmHelper::text(const char *source) const
 {
-    return texts.get(source, 0, [source] { return tr(source); });
+    return texts.get(source, OwnText,
+                     [this, source] { return QCoreApplication::translate(metaObject()->className(), source); });
+}
+
+const QString &CFmHelper::coreText(const char *source) const
+{
+    return texts.get(source, CoreText, [source] { return tr(source); });
+}
+
+const QString &CFmHelper::generalText(const char *source) const
+{
+    return texts.get(source, GeneralText, [source] { return QCoreApplication::translate("QObject", source); });
+}
+
+const QString &CFmHelper::titledName(const char *title) const
+{
+    return texts.get(title, TitledName, [this, title] {
+        return text(QT_TR_NOOP("record")) + QStringLiteral(" '") + text(title) + QLatin1Char('\'');
+    });
+}
+
+const QString &CFmHelper::groupLabel(int group) const
+{
+    static const char key = 0;
+    static const QString none = QStringLiteral("#");
+    if (group < 0 || group >= maxTaxGroups)
+        return none;
+    return texts.get(&key, GroupLabel - group, [this, group] { return device.taxGroupLabel(group); });
 }
 
 namespace {
@@ -107,20 +141,20 @@ const QString &CFmHelper::titleOf(int type) const
     return cachedText(titles, otherType, type, &CFmHelper::recordTitle);
 }
 
-const QList<QString> &CFmHelper::groupTexts(const char *label, const FmRecordContext &record) const
+const QList<QString> &CFmHelper::coreGroupTexts(const char *label, const FmRecordContext &record) const
 {
     QList<QString> &texts = groupLabels[label];
     for (int group = int(texts.size()); group < record.taxGroups; ++group)
-        texts.append(text(label) + QLatin1Char(' ') + record.device.taxGroupLabel(group));
+        texts.append(coreText(label) + QLatin1Char(' ') + record.device.taxGroupLabel(group));
     return texts;
 }
 
-QString CFmHelper::groupText(const char *label, int group, const FmRecordContext &record) const
+QString CFmHelper::coreGroupText(const char *label, int group, const FmRecordContext &record) const
 {
-    const QList<QString> &texts = groupTexts(label, record);
+    const QList<QString> &texts = coreGroupTexts(label, record);
     if (group >= 0 && group < texts.size())
         return texts.at(group);
-    return text(label) + QLatin1Char(' ') + record.device.taxGroupLabel(group);
+    return coreText(label) + QLatin1Char(' ') + record.device.taxGroupLabel(group);
 }
 
 void CFmHelper::addLine(const FmRecordContext &record, const QString &name, const QString &label,

@@ -1,7 +1,7 @@
 // The Bulgarian daily Z reports: the type-3 record with the additional data
 // it points at, and the extended type-20 record that holds all of it. Both
 // add the day's turnover and payments to the sums, sound or damaged.
-#include "fiscalmemory/bg/fmbgtexts.h"
+#include "fiscalmemory/bg/fmhelperbg.h"
 
 #include "fiscalmemory/fmhex.h"
 
@@ -87,8 +87,8 @@ void CFmHelperBG::addTurnover(const FmRecordContext &record, FmFieldCursor &curs
         const SignedAmount5 amount = readSignedAmount5(field, decimals);
         if (!amount.ok)
             continue;
-        if (amount.value > 0)
-            amountLine(record, tx->turnoverGroup[size_t(i)], amount);
+        if (amount.value > 0 && record.lines)
+            amountLine(record, composed(Composed::TurnoverGroup, i), amount);
         if (checksumOk && z.inOrder && !amount.negative) {
             turnoverSums[size_t(i)] += amount.value;
             // Refunds count against the day's total.
@@ -108,8 +108,8 @@ FmFieldCursor CFmHelperBG::reportHead(const FmRecordContext &record, ZReport &z,
     if (dated)
         lastReportDate = date;
     if (record.lines) {
-        FmReportLine heading(record.kept(tx->names[size_t(record.type)] + QLatin1Char(' ') + z.numberText),
-                             dated ? tx->date : QString(), dateText);
+        FmReportLine heading(record.kept(recordNameOf(record.type) + QLatin1Char(' ') + z.numberText),
+                             dated ? text(QT_TR_NOOP("Date")) : QString(), dateText);
         heading.tag2 = lastZNumber;
         heading.date = lastReportDate;
         record.lines->append(heading);
@@ -129,11 +129,11 @@ void CFmHelperBG::decodeZReport(const FmRecordContext &record)
     FmFieldCursor cursor = reportHead(record, z, 0);
     const bool shown = record.lines;
     if (const char *bon = cursor.takeChars(4); bon && shown)
-        line(record, tx->bonNumber, hexToUnsigned(bon, 4));
+        line(record, text(QT_TR_NOOP("Bon Number")), hexToUnsigned(bon, 4));
     // Two bytes not shown, then the journal number.
     if (const char *ejt = cursor.takeChars(4); ejt && shown) {
         const QString number = hexToUnsigned(ejt + 4, 2);
-        line(record, tx->ejtNumber, number == QLatin1String("255") ? tx->invalidData : number);
+        line(record, text(QT_TR_NOOP("Current EJT Number")), number == QLatin1String("255") ? text(QT_TR_NOOP("Invalid Data")) : number);
     }
     const char *addressField = cursor.takeChars(4);
     if (!addressField)
@@ -176,7 +176,7 @@ void CFmHelperBG::decodeAdditionalData(const FmRecordContext &record, const QStr
     }
     if (!source) {
         // The day's payments and their check would vanish without a word.
-        line(record, tx->missingAdditionalData, QStringLiteral("0x%1").arg(address, 0, 16));
+        line(record, tr("No additional data at address"), QStringLiteral("0x%1").arg(address, 0, 16));
         return;
     }
 
@@ -202,9 +202,9 @@ void CFmHelperBG::decodeExtendedZReport(const FmRecordContext &record)
     // A byte not shown, then the journal number.
     const char *ejt = cursor.takeChars(2);
     if (bon && shown)
-        line(record, tx->bonNumber, hexToUnsigned(bon, 4));
+        line(record, text(QT_TR_NOOP("Bon Number")), hexToUnsigned(bon, 4));
     if (ejt && shown)
-        line(record, tx->ejtNumber, hexToUnsigned(ejt + 2, 1));
+        line(record, text(QT_TR_NOOP("Current EJT Number")), hexToUnsigned(ejt + 2, 1));
     if (!checksumOk || !z.inOrder)
         return;
     decodeClosing(record, record.payload, cursor.position(), 2, z.groupTotal);
@@ -218,9 +218,9 @@ void CFmHelperBG::decodeClosing(const FmRecordContext &record, const QByteArray 
     FmFieldCursor cursor(payload, from);
     QString field;
     if (const char *clients = cursor.takeChars(4); clients && shown)
-        line(record, tx->clients, hexToUnsigned(clients, 4));
+        line(record, text(QT_TR_NOOP("Clients")), hexToUnsigned(clients, 4));
     if (cursor.take(8, shown ? &field : nullptr))
-        line(record, tx->totalTurnover, hexToAmount(field));
+        line(record, text(QT_TR_NOOP("Total Turnover")), hexToAmount(field));
     // Each word most significant byte first.
     char digest[40];
     int digestChars = 0;
@@ -250,10 +250,10 @@ void CFmHelperBG::decodeClosing(const FmRecordContext &record, const QByteArray 
             const SignedAmount5 amount = countAndAmount(entry);
             refundTotal += amount.value;
             if (amount.value > 0)
-                amountLine(record, record.kept(tx->refundReason[size_t(r)] + count + tx->pcsForAmount), amount);
+                amountLine(record, record.kept(composed(Composed::RefundReason, r) + count + composed(Composed::PcsForAmount)), amount);
         }
         if (cursor.take(8, shown ? &field : nullptr))
-            line(record, tx->turnoverRefund, hexToAmountOrInt(field, nullptr, true));
+            line(record, text(QT_TR_NOOP("Turnover Refund")), hexToAmountOrInt(field, nullptr, true));
     }
 
     double paymentTotal = 0;
@@ -269,7 +269,7 @@ void CFmHelperBG::decodeClosing(const FmRecordContext &record, const QByteArray 
             if (!entry || !shown)
                 continue;
             const SignedAmount5 amount = countAndAmount(entry);
-            amountLine(record, record.kept(tx->operation[size_t(bit)] + count + tx->pcsSum), amount);
+            amountLine(record, record.kept(composed(Composed::Operation, bit) + count + composed(Composed::PcsSum)), amount);
         }
         for (int t = 0; t < paymentTypes; ++t) {
             if (!(mask & (1 << (5 + t))))
@@ -278,7 +278,8 @@ void CFmHelperBG::decodeClosing(const FmRecordContext &record, const QByteArray 
             if (!entry)
                 continue;
             const SignedAmount5 amount = readSignedAmount5(entry, decimals);
-            amountLine(record, tx->payment[size_t(t)], amount);
+            if (shown)
+                amountLine(record, composed(Composed::Payment, t), amount);
             if (erased(entry)) {
                 damagedPaymentSums[size_t(t)] += amount.value;
             } else {
@@ -287,12 +288,12 @@ void CFmHelperBG::decodeClosing(const FmRecordContext &record, const QByteArray 
             }
         }
         if (cursor.position() < payload.size())
-            line(record, tx->notParsed, QString::fromLatin1(payload.mid(cursor.position())));
+            line(record, text(QT_TR_NOOP("Not Parsed Data")), QString::fromLatin1(payload.mid(cursor.position())));
     }
     if (!shown)
         return;
     if (differ(groupTotal + refundTotal, paymentTotal))
-        line(record, tx->crossCheck,
+        line(record, composed(Composed::CrossCheck),
              QStringLiteral("%1 %2").arg(groupTotal, 0, 'f', 2).arg(paymentTotal, 0, 'f', 2));
     line(record, QStringLiteral("SHA1"), digestText(QString::fromLatin1(digest, digestChars)));
 }

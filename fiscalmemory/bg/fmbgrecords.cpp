@@ -1,7 +1,7 @@
 // The Bulgarian records other than the daily reports: identity, tax number,
 // CMOS errors and tax rates, events, additional data met on its own, end of
 // use and the changes of SD card, terminal and software.
-#include "fiscalmemory/bg/fmbgtexts.h"
+#include "fiscalmemory/bg/fmhelperbg.h"
 
 namespace {
 const char *const eikTypes[] = {
@@ -45,7 +45,7 @@ bool CFmHelperBG::datedHead(const FmRecordContext &record, const QString &name, 
     }
     if (!record.lines)
         return false;
-    nameLine(record, name, tx->date, *dateText);
+    nameLine(record, name, text(QT_TR_NOOP("Date")), *dateText);
     dateCheck(record, *date, *dateText);
     return true;
 }
@@ -58,14 +58,14 @@ void CFmHelperBG::decodeInitial(const FmRecordContext &record)
     }
     const QByteArray &p = record.payload;
     const int d = record.dateWidth;
-    const QString &name = tx->names[1];
+    const QString &name = recordNameOf(1);
     QString dateText;
     QDateTime date;
     if (!recordDate(record, &dateText, &date)) {
         nameLine(record, name, QString(), QString());
     } else {
         initialRecordDate = date;
-        nameLine(record, name, tx->date, dateText);
+        nameLine(record, name, text(QT_TR_NOOP("Date")), dateText);
         dateCheck(record, date, dateText);
         int at = d;
         if (p.size() >= d + 16) {
@@ -94,20 +94,20 @@ void CFmHelperBG::decodeInitial(const FmRecordContext &record)
 void CFmHelperBG::decodeTaxNumber(const FmRecordContext &record)
 {
     const QByteArray &p = record.payload;
-    const QString &name = tx->names[2];
+    const QString &name = recordNameOf(2);
     QString dateText;
     QDateTime date;
     if (!recordDate(record, &dateText, &date)) {
         nameLine(record, name, QString(), QString());
     } else {
         tinDateText = dateText;
-        nameLine(record, name, tx->date, dateText);
+        nameLine(record, name, text(QT_TR_NOOP("Date")), dateText);
         dateCheck(record, date, dateText);
     }
     int at = record.dateWidth;
     if (p.size() >= at + 2) {
         QString counter = QString::fromLatin1(p.mid(at, 2));
-        line(record, tx->counter, hexByteToDecimal(counter));
+        line(record, text(QT_TR_NOOP("Counter")), hexByteToDecimal(counter));
         at += 2;
     }
     int eikChars = 30;
@@ -142,19 +142,19 @@ void CFmHelperBG::decodeCmosOrRates(const FmRecordContext &record)
     QString dateText;
     QDateTime date;
     // Without lines the date alone counts: the rates stay as they were.
-    if (!datedHead(record, tx->names[size_t(record.type)], &dateText, &date))
+    if (!datedHead(record, recordNameOf(record.type), &dateText, &date))
         return;
     FmFieldCursor cursor(record.payload, record.dateWidth);
     QString field;
     if (record.type == 4) {
         if (cursor.take(2, &field))
-            line(record, tx->counter, hexToLong(field));
+            line(record, text(QT_TR_NOOP("Counter")), hexToLong(field));
         return;
     }
     if (cursor.take(1, &field))
-        line(record, tx->counter, hexByteToDecimal(field));
-    // Half of the groups carry a rate; the walk's array is never passed.
-    const int rates = qMin(record.taxGroups / 2, int(tx->taxRate.size()));
+        line(record, text(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
+    // Half of the groups carry a rate, four at the most; the walk's array is never passed.
+    const int rates = qMin(record.taxGroups / 2, 4);
     for (int i = 0; i < rates; ++i) {
         if (!cursor.take(2, &field))
             continue;
@@ -162,14 +162,14 @@ void CFmHelperBG::decodeCmosOrRates(const FmRecordContext &record)
         const QString text = decodeTaxRate(field, &rate);
         if (taxRates && i < taxRateCount)
             taxRates[i] = rate;
-        line(record, tx->taxRate[size_t(i)], text);
+        line(record, composed(Composed::TaxRate, i), text);
     }
 }
 
 void CFmHelperBG::decodeEvent(const FmRecordContext &record)
 {
     const int type = record.type;
-    const QString &name = tx->names[size_t(type)];
+    const QString &name = recordNameOf(type);
     QString dateText;
     QDateTime date;
     if (!recordDate(record, &dateText, &date)) {
@@ -186,12 +186,12 @@ void CFmHelperBG::decodeEvent(const FmRecordContext &record)
     if (!record.lines)
         return;
 
-    nameLine(record, name, tx->date, dateText);
+    nameLine(record, name, text(QT_TR_NOOP("Date")), dateText);
     switch (type) {
     case 6:
         dateCheck(record, date, dateText);
         if (cursor.take(1, &field))
-            line(record, tx->counter, hexByteToDecimal(field));
+            line(record, text(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
         if (cursor.take(1, &field)) {
             const QString point = hexByteToDecimal(field);
             line(record, tr("Decimal Point"), point == QLatin1String("15") ? tr("Fixed position") : point);
@@ -202,7 +202,7 @@ void CFmHelperBG::decodeEvent(const FmRecordContext &record)
         if (cursor.take(1, &field))
             line(record, tr("Cliche Row Number"), hexByteToDecimal(field));
         if (cursor.take(2, &field))
-            line(record, tx->counter, hexByteToDecimal(field));
+            line(record, text(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
         if (cursor.take(30, &field))
             line(record, tr("Text"), hexToText(field, false));
         break;
@@ -216,14 +216,14 @@ void CFmHelperBG::decodeEvent(const FmRecordContext &record)
         if (!dateText.isEmpty())
             line(record, tr("Date Fixed"), dateText);
         if (!counter.isEmpty())
-            line(record, tx->counter, counter);
+            line(record, text(QT_TR_NOOP("Counter")), counter);
         break;
     }
     case 10: {
         if (cursor.take(1, &field)) {
             const QString counter = hexToLong(field);
             if (!counter.isEmpty())
-                line(record, tx->counter, counter);
+                line(record, text(QT_TR_NOOP("Counter")), counter);
         }
         dateCheck(record, date, dateText);
         break;
@@ -234,7 +234,7 @@ void CFmHelperBG::decodeEvent(const FmRecordContext &record)
     case 14:
         dateCheck(record, date, dateText);
         if (cursor.take(1, &field))
-            line(record, tx->counter, hexByteToDecimal(field));
+            line(record, text(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
         break;
     default:
         break;
@@ -244,7 +244,7 @@ void CFmHelperBG::decodeEvent(const FmRecordContext &record)
 // A type-15 record met by the walk: its date and counter, under the last Z report.
 void CFmHelperBG::decodeAdditionalRecord(const FmRecordContext &record)
 {
-    const QString &name = tx->names[15];
+    const QString &name = recordNameOf(15);
     QString dateText;
     QDateTime date;
     if (!recordDate(record, &dateText, &date)) {
@@ -259,14 +259,14 @@ void CFmHelperBG::decodeAdditionalRecord(const FmRecordContext &record)
     lastReportDate = date;
     if (!record.lines)
         return;
-    FmReportLine first(name, tx->date, dateText);
+    FmReportLine first(name, text(QT_TR_NOOP("Date")), dateText);
     first.tag2 = lastZNumber;
     first.date = lastReportDate;
     record.lines->append(first);
     dateCheck(record, date, dateText);
     if (record.payload.size() >= record.dateWidth + 2) {
         QString counter = QString::fromLatin1(record.payload.mid(record.dateWidth, 2));
-        nameLine(record, name, tx->counter, hexByteToDecimal(counter));
+        nameLine(record, name, text(QT_TR_NOOP("Counter")), hexByteToDecimal(counter));
     }
 }
 
@@ -274,12 +274,12 @@ void CFmHelperBG::decodeEndOfUse(const FmRecordContext &record)
 {
     QString dateText;
     QDateTime date;
-    if (!datedHead(record, tx->names[16], &dateText, &date))
+    if (!datedHead(record, recordNameOf(16), &dateText, &date))
         return;
     FmFieldCursor cursor(record.payload, record.dateWidth);
     QString field;
     if (cursor.take(1, &field))
-        line(record, tx->counter, hexByteToDecimal(field));
+        line(record, text(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
     if (cursor.take(1, &field)) {
         line(record, tr("Reason For Change"), QString());
         line(record, QString(), withName(hexByteToDecimal(field), endReasons, 1));
@@ -289,7 +289,7 @@ void CFmHelperBG::decodeEndOfUse(const FmRecordContext &record)
 void CFmHelperBG::decodeChange(const FmRecordContext &record)
 {
     const int type = record.type;
-    const QString &name = tx->names[size_t(type)];
+    const QString &name = recordNameOf(type);
     QString dateText;
     QDateTime date;
     const bool dated = recordDate(record, &dateText, &date);
@@ -298,10 +298,10 @@ void CFmHelperBG::decodeChange(const FmRecordContext &record)
     FmFieldCursor cursor(record.payload, record.dateWidth);
     QString field;
     if (dated) {
-        nameLine(record, name, tx->date, dateText);
+        nameLine(record, name, text(QT_TR_NOOP("Date")), dateText);
         dateCheck(record, date, dateText);
         if (cursor.take(1, &field))
-            line(record, tx->counter, hexByteToDecimal(field));
+            line(record, text(QT_TR_NOOP("Counter")), hexByteToDecimal(field));
     } else {
         nameLine(record, name, QString(), QString());
     }

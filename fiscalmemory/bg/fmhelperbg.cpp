@@ -3,7 +3,6 @@
 #include "fiscalmemory/bg/fmhelperbg.h"
 
 #include "catalogue/countryrules.h"
-#include "fiscalmemory/bg/fmbgtexts.h"
 #include "fiscalmemory/fmhex.h"
 
 #include <QCoreApplication>
@@ -60,81 +59,98 @@ QString amountText(double value)
     return text;
 }
 
-// The plain record names; the others read "record 'Title'".
-QString recordNameOf(int type)
+// The name of each record type: its title alone, or "record 'Title'".
+struct Title
 {
-    const char *title = nullptr;
-    switch (type) {
-    case 1: return CFmHelperBG::tr("Initial Record");
-    case 3:
-    case 20: return CFmHelperBG::tr("Daily 'Z' report");
-    case 15: return CFmHelperBG::tr("Additional data");
-    case 2: title = QT_TRANSLATE_NOOP("CFmHelperBG", "Tax Identification Number"); break;
-    case 4: title = QT_TRANSLATE_NOOP("CFmHelperBG", "CMOS Error"); break;
-    case 5: title = QT_TRANSLATE_NOOP("CFmHelperBG", "Tax Rates Change"); break;
-    case 6: title = QT_TRANSLATE_NOOP("CFmHelperBG", "Decimal Point Change"); break;
-    case 7: title = QT_TRANSLATE_NOOP("CFmHelperBG", "Cliche Change"); break;
-    case 8: title = QT_TRANSLATE_NOOP("CFmHelperBG", "Fiscal Memory Disconnected"); break;
-    case 9: title = QT_TRANSLATE_NOOP("CFmHelperBG", "Printer Disconnected"); break;
-    case 10: title = QT_TRANSLATE_NOOP("CFmHelperBG", "SD Card Error"); break;
-    case 11: title = QT_TRANSLATE_NOOP("CFmHelperBG", "FM_IBSA_ID"); break;
-    case 14: title = QT_TRANSLATE_NOOP("CFmHelperBG", "Fiscal Memory ID"); break;
-    case 16: title = QT_TRANSLATE_NOOP("CFmHelperBG", "End of Using FM"); break;
-    case 17: title = QT_TRANSLATE_NOOP("CFmHelperBG", "SD card CID ID Change"); break;
-    case 18: title = QT_TRANSLATE_NOOP("CFmHelperBG", "Terminal Data ID"); break;
-    case 19: title = QT_TRANSLATE_NOOP("CFmHelperBG", "SW Change"); break;
-    case 22: title = QT_TRANSLATE_NOOP("CFmHelperBG", "Change currency parameter"); break;
-    default: return QString();
-    }
-    return CFmHelperBG::tr("record") + QStringLiteral(" '") + CFmHelperBG::tr(title) + QLatin1Char('\'');
-}
+    const char *text;
+    bool plain;
+};
+const Title recordTitles[] = {
+    {nullptr, true},
+    {QT_TRANSLATE_NOOP("CFmHelperBG", "Initial Record"), true},
+    {QT_TRANSLATE_NOOP("CFmHelperBG", "Tax Identification Number"), false},
+    {QT_TRANSLATE_NOOP("CFmHelperBG", "Daily 'Z' report"), true},
+    {QT_TRANSLATE_NOOP("CFmHelperBG", "CMOS Error"), false},
+    {QT_TRANSLATE_NOOP("CFmHelperBG", "Tax Rates Change"), false},
+    {QT_TRANSLATE_NOOP("CFmHelperBG", "Decimal Point Change"), false},
+    {QT_TRANSLATE_NOOP("CFmHelperBG", "Cliche Change"), false},
+    {QT_TRANSLATE_NOOP("CFmHelperBG", "Fiscal Memory Disconnected"), false},
+    {QT_TRANSLATE_NOOP("CFmHelperBG", "Printer Disconnected"), false},
+    {QT_TRANSLATE_NOOP("CFmHelperBG", "SD Card Error"), false},
+    {QT_TRANSLATE_NOOP("CFmHelperBG", "FM_IBSA_ID"), false},
+    {nullptr, true},
+    {nullptr, true},
+    {QT_TRANSLATE_NOOP("CFmHelperBG", "Fiscal Memory ID"), false},
+    {QT_TRANSLATE_NOOP("CFmHelperBG", "Additional data"), true},
+    {QT_TRANSLATE_NOOP("CFmHelperBG", "End of Using FM"), false},
+    {QT_TRANSLATE_NOOP("CFmHelperBG", "SD card CID ID Change"), false},
+    {QT_TRANSLATE_NOOP("CFmHelperBG", "Terminal Data ID"), false},
+    {QT_TRANSLATE_NOOP("CFmHelperBG", "SW Change"), false},
+    {QT_TRANSLATE_NOOP("CFmHelperBG", "Daily 'Z' report"), true},
+    {nullptr, true},
+    {QT_TRANSLATE_NOOP("CFmHelperBG", "Change currency parameter"), false},
+};
+constexpr int titledTypes = int(sizeof(recordTitles) / sizeof(recordTitles[0]));
+// The word the titled names begin with, in this parser's context.
+[[maybe_unused]] const char *const recordWord = QT_TRANSLATE_NOOP("CFmHelperBG", "record");
+
+const char *const refundReasons[] = {
+    QT_TRANSLATE_NOOP("CFmHelperBG", "Refund - Claim"),
+    QT_TRANSLATE_NOOP("CFmHelperBG", "Refund - Operator Mistake"),
+    QT_TRANSLATE_NOOP("CFmHelperBG", "Refund - Other Reason"),
+};
+const char *const operations[] = {
+    QT_TRANSLATE_NOOP("CFmHelperBG", "Discounts"),  QT_TRANSLATE_NOOP("CFmHelperBG", "Surcharges"),
+    QT_TRANSLATE_NOOP("CFmHelperBG", "Void"),       QT_TRANSLATE_NOOP("CFmHelperBG", "RA Operation"),
+    QT_TRANSLATE_NOOP("CFmHelperBG", "PO Operation"),
+};
 }
 
-CFmHelperBG::Texts::Texts(const FmDeviceFacts &device)
+const QString &CFmHelperBG::recordNameOf(int type) const
 {
-    for (int type = 0; type < int(names.size()); ++type)
-        names[size_t(type)] = recordNameOf(type);
-    date = tr("Date");
-    counter = tr("Counter");
-    dateCheck = general(QT_TRANSLATE_NOOP("QObject", "The date is before the date of the previous document"));
-    const QString turnover = tr("Turnover Tax Group") + QLatin1Char(' ');
-    const QString amount = tr("Amount Turnover Tax Group") + QLatin1Char(' ');
-    const QString damaged = QLatin1Char(' ') + tr("Damaged");
-    for (int i = 0; i < turnoverEntries; ++i) {
-        const QString group = device.taxGroupLabel(i);
-        turnoverGroup[size_t(i)] = turnover + group;
-        amountGroup[size_t(i)] = amount + group;
-        amountGroupDamaged[size_t(i)] = amount + group + damaged;
-    }
-    for (int i = 0; i < int(taxRate.size()); ++i)
-        taxRate[size_t(i)] = tr("Tax Rate") + QLatin1Char(' ') + device.taxGroupLabel(i);
-    bonNumber = tr("Bon Number");
-    ejtNumber = tr("Current EJT Number");
-    invalidData = tr("Invalid Data");
-    clients = tr("Clients");
-    totalTurnover = tr("Total Turnover");
-    const QString colon = QStringLiteral(": ");
-    refundReason = {tr("Refund - Claim") + colon, tr("Refund - Operator Mistake") + colon,
-                    tr("Refund - Other Reason") + colon};
-    const QString pcs = QLatin1Char(' ') + tr("pcs.") + QLatin1Char(' ');
-    pcsForAmount = pcs + tr("for the amount of");
-    turnoverRefund = tr("Turnover Refund");
-    operation = {tr("Discounts") + colon, tr("Surcharges") + colon, tr("Void") + colon,
-                 tr("RA Operation") + colon, tr("PO Operation") + colon};
-    pcsSum = pcs + tr("Sum");
-    const QString sumPayment = tr("Sum") + QLatin1Char(' ') + tr("Payment") + QLatin1Char(' ');
-    for (int j = 0; j < paymentTypes; ++j)
-        payment[size_t(j)] = sumPayment + paymentName(j);
-    notParsed = tr("Not Parsed Data");
-    crossCheck = tr("Total Turnover Tax Groups") + QStringLiteral(" <> ") + tr("Sum") + QLatin1Char(' ')
-               + tr("Payments");
-    totalReport = tr("TOTAL REPORT");
-    notConverted = tr("The sums are not converted: the exchange rate is 0");
-    missingAdditionalData = tr("No additional data at address");
+    static const QString none;
+    if (type < 0 || type >= titledTypes || !recordTitles[type].text)
+        return none;
+    return recordTitles[type].plain ? text(recordTitles[type].text) : titledName(recordTitles[type].text);
+}
+
+const QString &CFmHelperBG::composed(Composed kind, int index) const
+{
+    // One key for all: the kind and the index make the number.
+    static const char key = 0;
+    return madeText(&key, int(kind) * 64 + index, [this, kind, index]() -> QString {
+        const QString colon = QStringLiteral(": ");
+        const QString pcs = QLatin1Char(' ') + text(QT_TR_NOOP("pcs.")) + QLatin1Char(' ');
+        switch (kind) {
+        case Composed::TurnoverGroup:
+            return text(QT_TR_NOOP("Turnover Tax Group")) + QLatin1Char(' ') + groupLabel(index);
+        case Composed::TaxRate:
+            return text(QT_TR_NOOP("Tax Rate")) + QLatin1Char(' ') + groupLabel(index);
+        case Composed::AmountGroup:
+            return text(QT_TR_NOOP("Amount Turnover Tax Group")) + QLatin1Char(' ') + groupLabel(index);
+        case Composed::AmountGroupDamaged:
+            return composed(Composed::AmountGroup, index) + QLatin1Char(' ') + text(QT_TR_NOOP("Damaged"));
+        case Composed::RefundReason:
+            return text(refundReasons[index]) + colon;
+        case Composed::Operation:
+            return text(operations[index]) + colon;
+        case Composed::Payment:
+            return text(QT_TR_NOOP("Sum")) + QLatin1Char(' ') + text(QT_TR_NOOP("Payment")) + QLatin1Char(' ')
+                 + paymentName(index);
+        case Composed::PcsForAmount:
+            return pcs + text(QT_TR_NOOP("for the amount of"));
+        case Composed::PcsSum:
+            return pcs + text(QT_TR_NOOP("Sum"));
+        case Composed::CrossCheck:
+            return text(QT_TR_NOOP("Total Turnover Tax Groups")) + QStringLiteral(" <> ") + text(QT_TR_NOOP("Sum"))
+                 + QLatin1Char(' ') + text(QT_TR_NOOP("Payments"));
+        }
+        return QString();
+    });
 }
 
 CFmHelperBG::CFmHelperBG(const FmDeviceFacts &device, QObject *parent)
-    : CFmHelper(bulgarianSpec(), device, parent), tx(std::make_unique<Texts>(device))
+    : CFmHelper(bulgarianSpec(), device, parent)
 {
     deviceTaxGroupCount = 8;
     hasRefundGroups = device.selected && device.model.modelType != 11 && device.model.variant == 1;
@@ -217,7 +233,7 @@ bool CFmHelperBG::buildTotalReport(QList<FmReportLine> *lines) const
 {
     if (!lines)
         return false;
-    lines->emplaceBack(tx->totalReport + totalReportSuffix, QString(), QString());
+    lines->emplaceBack(text(QT_TR_NOOP("TOTAL REPORT")) + totalReportSuffix, QString(), QString());
     // Every group the records fill is listed when it holds turnover; the
     // first half of the device's groups also when it holds none.
     const int groups = turnoverEntries / 2;
@@ -226,13 +242,14 @@ bool CFmHelperBG::buildTotalReport(QList<FmReportLine> *lines) const
     for (int i = 0; i < filled; ++i) {
         const size_t e = size_t(i);
         if (i < alwaysShown || turnoverSums[e] > 0)
-            lines->emplaceBack(QString(), tx->amountGroup[e], amountText(turnoverSums[e]));
+            lines->emplaceBack(QString(), composed(Composed::AmountGroup, i), amountText(turnoverSums[e]));
         if (damagedTurnoverSums[e] > 0)
-            lines->emplaceBack(QString(), tx->amountGroupDamaged[e], amountText(damagedTurnoverSums[e]));
+            lines->emplaceBack(QString(), composed(Composed::AmountGroupDamaged, i),
+                               amountText(damagedTurnoverSums[e]));
     }
     for (int j = 0; j < paymentTypes; ++j)
         if (paymentSums[size_t(j)] != 0)
-            lines->emplaceBack(QString(), tx->payment[size_t(j)], amountText(paymentSums[size_t(j)]));
+            lines->emplaceBack(QString(), composed(Composed::Payment, j), amountText(paymentSums[size_t(j)]));
     return true;
 }
 
@@ -251,7 +268,9 @@ bool CFmHelperBG::dateCheck(const FmRecordContext &record, const QDateTime &date
 {
     if (!record.lines || !isBeforePreviousDate(&date))
         return false;
-    record.addLine(QString(), tx->dateCheck, dateText);
+    record.addLine(QString(),
+                   generalText(QT_TRANSLATE_NOOP("QObject", "The date is before the date of the previous document")),
+                   dateText);
     return true;
 }
 
@@ -327,9 +346,9 @@ void CFmHelperBG::decodeCurrencyParameter(const FmRecordContext &record)
 
     if (!record.lines)
         return;
-    const QString &name = tx->names[22];
+    const QString &name = recordNameOf(22);
     if (!dateText.isEmpty()) {
-        nameLine(record, name, tx->date, dateText);
+        nameLine(record, name, text(QT_TR_NOOP("Date")), dateText);
         dateCheck(record, date, dateText);
     } else {
         nameLine(record, name, QString(), QString());
@@ -343,5 +362,5 @@ void CFmHelperBG::decodeCurrencyParameter(const FmRecordContext &record)
     }
     line(record, tr("Currency exchange rate"), rateText);
     if (unconverted)
-        line(record, tx->notConverted, QString());
+        line(record, tr("The sums are not converted: the exchange rate is 0"), QString());
 }

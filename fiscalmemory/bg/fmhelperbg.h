@@ -58,7 +58,23 @@ public:
     int currencyZone = noZone;
 
 private:
-    struct Texts;
+    // Texts of this parser joined with others (the device's group labels,
+    // the payment names), each made once.
+    enum class Composed {
+        TurnoverGroup,        // "Turnover Tax Group А"
+        TaxRate,              // "Tax Rate А"
+        AmountGroup,          // "Amount Turnover Tax Group А"
+        AmountGroupDamaged,   // the same, " Damaged"
+        RefundReason,         // "Refund - Claim: "
+        Operation,            // "Discounts: "
+        Payment,              // "Sum Payment 'CACHE'"
+        PcsForAmount,         // " pcs. for the amount of"
+        PcsSum,               // " pcs. Sum"
+        CrossCheck,           // "Total Turnover Tax Groups <> Sum Payments"
+    };
+    const QString &composed(Composed kind, int index = 0) const;
+    // The name on a record's first line; empty for a type without one.
+    const QString &recordNameOf(int type) const;
 
     // Record decoders by type.
     void decodeInitial(const FmRecordContext &record);          // 1
@@ -110,6 +126,4 @@ private:
     bool dateCheck(const FmRecordContext &record, const QDateTime &date, const QString &dateText) const;
     // The record's date into date and its text; false (nothing decoded) when the payload is too short.
     bool recordDate(const FmRecordContext &record, QString *text, QDateTime *date);
-
-    std::unique_ptr<const Texts> tx;
 };

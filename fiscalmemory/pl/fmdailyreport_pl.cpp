@@ -83,9 +83,9 @@ void CFmHelperPL::decodeDaily(const FmRecordContext &record)
         decodeFmDateTime(dateText, &lastReportDate);
     if (record.lines) {
         dateText = record.kept(dateText);   // its lines share one copy
-        FmReportLine first(record.kept(plText(QT_TR_NOOP("Daily 'Z' report")) + QLatin1Char(' ')
+        FmReportLine first(record.kept(text(QT_TR_NOOP("Daily 'Z' report")) + QLatin1Char(' ')
                                        + QString::number(lastZNumber)),
-                           hasDate ? plText(QT_TR_NOOP("Date")) : QString(), dateText);
+                           hasDate ? text(QT_TR_NOOP("Date")) : QString(), dateText);
         first.tag2 = lastZNumber;
         first.date = lastReportDate;
         record.lines->append(first);
@@ -350,59 +350,59 @@ void CFmHelperPL::decodeDaily(const FmRecordContext &record)
         if (texts) {
             dateText = kept(dateText);
             show(QString(), vatNumberLine());
-            show(QString(), plText(QT_TR_NOOP("RAPORT FISKALNY DOBOWY")));
+            show(QString(), text(QT_TR_NOOP("RAPORT FISKALNY DOBOWY")));
             if (collected)
                 period->emplaceBack();
-            both(plText(QT_TR_NOOP("Date Begin Sale")), kept(firstSale), true);
-            both(plText(QT_TR_NOOP("Date End Sale")), kept(lastSale), true);
+            both(text(QT_TR_NOOP("Date Begin Sale")), kept(firstSale), true);
+            both(text(QT_TR_NOOP("Date End Sale")), kept(lastSale), true);
             both(dateText, kept(fmZNumberText(z)), true);
             listingCount = 5;
             if (haveGroups) {
                 for (int i = 0; i < groups; ++i) {
                     if (rate(i) >= 0) {
-                        show(groupLabel(ptuPrefix, i, false), rateText(i, rate(i)));
+                        show(groupText(ptuPrefix, i, false), rateText(i, rate(i)));
                         ++listingCount;
                     }
                 }
                 for (int i = 0; i < groups; ++i) {
                     if (rate(i) == -2) {
-                        show(groupLabel(exemptPrefix, i, false), QStringLiteral("SP.ZW."));
+                        show(groupText(exemptPrefix, i, false), QStringLiteral("SP.ZW."));
                         ++listingCount;
                     }
                 }
                 for (int i = 0; i < groups; ++i) {
                     if (rate(i) >= 0) {
-                        both(groupLabel(QT_TR_NOOP("Turnover Tax Group1"), i), amount(net[size_t(i)]), true);
+                        both(groupText(QT_TR_NOOP("Turnover Tax Group1"), i), amount(net[size_t(i)]), true);
                         ++listingCount;
                     }
                 }
                 for (int i = 0; i < groups; ++i) {
                     if (rate(i) == -2) {
-                        both(groupLabel(QT_TR_NOOP("Turnover Tax Group Free"), i), amount(net[size_t(i)]),
+                        both(groupText(QT_TR_NOOP("Turnover Tax Group Free"), i), amount(net[size_t(i)]),
                              true);
                         ++listingCount;
                     }
                 }
                 for (int i = 0; i < groups; ++i) {
                     if (rate(i) > 0) {
-                        both(groupLabel(ptuPrefix, i, false), amount(tax[size_t(i)]), true);
+                        both(groupText(ptuPrefix, i, false), amount(tax[size_t(i)]), true);
                         ++listingCount;
                     }
                 }
-                both(plText(QT_TR_NOOP("Total Tax Groups (PTU)")), amount(dayTax), true);
-                both(plText(QT_TR_NOOP("Total Turnover Tax Groups (NAL)")), amount(grossTotal), true);
+                both(text(QT_TR_NOOP("Total Tax Groups (PTU)")), amount(dayTax), true);
+                both(text(QT_TR_NOOP("Total Turnover Tax Groups (NAL)")), amount(grossTotal), true);
                 listingCount += 2;
             }
-            both(plText(QT_TR_NOOP("CMOS Counter")), kept(cmosText), true);
+            both(text(QT_TR_NOOP("CMOS Counter")), kept(cmosText), true);
             ++listingCount;
         }
         if (st.cmosErrorLines)
             moveParked(*st.cmosErrorLines, false);
         if (texts) {
-            both(plText(QT_TR_NOOP("Prog Changes")), kept(progText), true);
-            both(plText(QT_TR_NOOP("Void Count")), kept(voidsText), true);
-            both(plText(QT_TR_NOOP("Void Total")), kept(voidTotalText), true);
-            both(plText(QT_TR_NOOP("Sale Receipts")), kept(receiptsText), true);
+            both(text(QT_TR_NOOP("Prog Changes")), kept(progText), true);
+            both(text(QT_TR_NOOP("Void Count")), kept(voidsText), true);
+            both(text(QT_TR_NOOP("Void Total")), kept(voidTotalText), true);
+            both(text(QT_TR_NOOP("Sale Receipts")), kept(receiptsText), true);
             listingCount += 4;
         }
         if (st.inRange && period && st.cardCloseLines)
@@ -415,7 +415,7 @@ void CFmHelperPL::decodeDaily(const FmRecordContext &record)
                     periodCount += (st.reportMode == 3 ? 6 : 5) + (st.memoryClosed ? 1 : 0);
                 period->emplaceBack(QString(), QStringLiteral("IL.POZYCJI"), kept(QString::number(periodCount)));
             }
-            both(plText(QT_TR_NOOP("Currency Name")), currencyName, false);
+            both(text(QT_TR_NOOP("Currency Name")), currencyName, false);
             both(QString(), cumulativelyLine(), false);
         }
         for (int i = 0; i < groups; ++i) {
@@ -424,11 +424,11 @@ void CFmHelperPL::decodeDaily(const FmRecordContext &record)
                 continue;
             g.previousCumulativeTax = cumulativeTax[size_t(i)];
             if (texts && cumulativeTax[size_t(i)] != 0)
-                both(groupLabel(QT_TR_NOOP("Total Tax Group"), i, true, true), kept(cumulativeText[size_t(i)]), false);
+                both(groupText(QT_TR_NOOP("Total Tax Group"), i, true, true), kept(cumulativeText[size_t(i)]), false);
         }
         if (texts) {
-            both(plText(QT_TR_NOOP("Total Tax Groups (PTU)")), kept(totalTaxText), false);
-            both(plText(QT_TR_NOOP("Total Turnover Tax Groups (NAL)")), kept(totalGrossText), false);
+            both(text(QT_TR_NOOP("Total Tax Groups (PTU)")), kept(totalTaxText), false);
+            both(text(QT_TR_NOOP("Total Turnover Tax Groups (NAL)")), kept(totalGrossText), false);
         }
     }
 

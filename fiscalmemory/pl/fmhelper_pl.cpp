@@ -12,13 +12,15 @@
 namespace {
 constexpr int polishCode = countryCode(Country::Poland);
 
-// The walk's own messages, shown in this parser's context.
+// The walk's own messages, shown in this parser's context, and the word the
+// base puts before the titles of the record names.
 [[maybe_unused]] const char *const walkMessages[] = {
     QT_TRANSLATE_NOOP("CFmHelperPL", "Record With Wrong Length"),
     QT_TRANSLATE_NOOP("CFmHelperPL", "Record With Wrong Type"),
     QT_TRANSLATE_NOOP("CFmHelperPL", "Record With Wrong CRC"),
     QT_TRANSLATE_NOOP("CFmHelperPL", "Unrecognized Data"),
     QT_TRANSLATE_NOOP("CFmHelperPL", "unrecognized record type"),
+    QT_TRANSLATE_NOOP("CFmHelperPL", "record"),
 };
 
 // Whole records with four-byte dates, in the order the type repair tries them.
@@ -228,20 +230,15 @@ bool CFmHelperPL::parseImageEx(QByteArray *image, const QByteArray *secondBlockI
     return identityFound;
 }
 
-const QString &CFmHelperPL::plText(const char *source) const
+const QString &CFmHelperPL::groupText(const char *prefix, int group, bool translated, bool spaced) const
 {
-    return plTexts.get(source, -1, [source] { return tr(source); });
-}
-
-const QString &CFmHelperPL::groupLabel(const char *prefix, int group, bool translated, bool spaced) const
-{
-    // Group, translation and space in the key: the same prefix serves all.
+    // Group, translation and space in the number: the same prefix serves all.
     const int index = group * 4 + (translated ? 2 : 0) + (spaced ? 1 : 0);
-    return plTexts.get(prefix, index, [&] {
-        QString label = translated ? plText(prefix) : QString::fromLatin1(prefix);
+    return madeText(prefix, index, [&] {
+        QString label = translated ? text(prefix) : QString::fromLatin1(prefix);
         if (spaced)
             label += QLatin1Char(' ');
-        return label + letter(group);
+        return label + groupLabel(group);
     });
 }
 
@@ -263,38 +260,20 @@ QString CFmHelperPL::vatNumberLine() const
 {
     if (vatLine.isNull() || vatLineNumber != vatNumber) {
         vatLineNumber = vatNumber;
-        vatLine = plText(QT_TR_NOOP("Vat Number")) + QStringLiteral(": ") + vatNumber;
+        vatLine = text(QT_TR_NOOP("Vat Number")) + QStringLiteral(": ") + vatNumber;
     }
     return vatLine;
 }
 
 QString CFmHelperPL::cumulativelyLine() const
 {
-    if (cumulatively.isNull())
-        cumulatively = QStringLiteral("* ") + plText(QT_TR_NOOP("CUMULATIVELY")) + QStringLiteral(" *");
-    return cumulatively;
-}
-
-QString CFmHelperPL::letter(int group) const
-{
-    if (group < 0 || group >= maxTaxGroups)
-        return QStringLiteral("#");
-    if (letters.size() <= size_t(group))
-        letters.resize(size_t(group) + 1);
-    QString &text = letters[size_t(group)];
-    if (text.isNull())
-        text = device.taxGroupLabel(group);
-    return text;
+    static const char key = 0;
+    return madeText(&key, 0, [this] { return QStringLiteral("* ") + text(QT_TR_NOOP("CUMULATIVELY")) + QStringLiteral(" *"); });
 }
 
 void CFmHelperPL::line(const FmRecordContext &record, const QString &label, const QString &value)
 {
     record.addLine(QString(), label, value);
-}
-
-const QString &CFmHelperPL::plName(const char *title) const
-{
-    return plTexts.get(title, -2, [&] { return plText("record") + QStringLiteral(" '") + plText(title) + QLatin1Char('\''); });
 }
 
 QString CFmHelperPL::hexBlockText(const QString &field)
@@ -304,14 +283,14 @@ QString CFmHelperPL::hexBlockText(const QString &field)
 
 QString CFmHelperPL::nameLine(const FmRecordContext &record, FmFieldCursor &cursor, const char *title)
 {
-    const QString name = plName(title);
+    const QString name = titledName(title);
     QString date;
     if (!cursor.take(record.dateWidth / 2, &date)) {
         addLine(record, name, QString(), QString());
         return QString();
     }
     decodeFmDateTime(date);
-    addLine(record, name, plText(QT_TR_NOOP("Date")), date);
+    addLine(record, name, text(QT_TR_NOOP("Date")), date);
     return date;
 }
 
@@ -323,38 +302,38 @@ int CFmHelperPL::counterLine(const FmRecordContext &record, FmFieldCursor &curso
         *present = there;
     if (!there)
         return 0;
-    const QString text = hexByteToDecimal(field);
-    line(record, plText(QT_TR_NOOP("Counter")), text);
-    return intOf(text);
+    const QString value = hexByteToDecimal(field);
+    line(record, text(QT_TR_NOOP("Counter")), value);
+    return intOf(value);
 }
 
 void CFmHelperPL::decodeUnknown(const FmRecordContext &record)
 {
     stats.inRange = false;
-    addLine(record, plText(QT_TR_NOOP("unrecognized record type")), QString::number(record.type), QString());
+    addLine(record, text(QT_TR_NOOP("unrecognized record type")), QString::number(record.type), QString());
 }
 
 void CFmHelperPL::decodeInitial(const FmRecordContext &record)
 {
     stats.inRange = false;
-    const QString name = plText(QT_TR_NOOP("Initial Record"));
+    const QString name = text(QT_TR_NOOP("Initial Record"));
     FmFieldCursor cursor(record.payload, 0);
     QString field;
     if (cursor.take(record.dateWidth / 2, &field)) {
         decodeFmDateTime(field, &initialRecordDate);
-        addLine(record, name, plText(QT_TR_NOOP("Date")), field);
+        addLine(record, name, text(QT_TR_NOOP("Date")), field);
     } else {
         addLine(record, name, QString(), QString());
     }
     if (record.country == polishCode) {
         if (cursor.take(14, &field)) {
             const QString number = hexToText(field, true);
-            line(record, plText(QT_TR_NOOP("FD Number")), number);
+            line(record, text(QT_TR_NOOP("FD Number")), number);
             if (record.checksumOk)
                 fdNumber = number;
         }
         if (cursor.take(1, &field))
-            line(record, plText(QT_TR_NOOP("Version")), hexByteToDecimal(field));
+            line(record, text(QT_TR_NOOP("Version")), hexByteToDecimal(field));
     }
     if (!fdNumber.isEmpty())
         identityFound = true;
@@ -371,7 +350,7 @@ void CFmHelperPL::decodeTaxNumber(const FmRecordContext &record)
         return;
     if (cursor.take(13, &field)) {
         const QString number = hexToText(field, true);
-        line(record, plText(QT_TR_NOOP("Vat Number")), number);
+        line(record, text(QT_TR_NOOP("Vat Number")), number);
         if (record.checksumOk)
             vatNumber = number;
     }
@@ -382,13 +361,13 @@ void CFmHelperPL::decodeTaxNumber(const FmRecordContext &record)
         if (ok && places >= 0 && places <= 3)
             decimals = quint8(places);
         if (point == QLatin1String("15"))
-            point = plText(QT_TR_NOOP("Fixed position"));
-        line(record, plText(QT_TR_NOOP("Decimal Point")), point);
+            point = text(QT_TR_NOOP("Fixed position"));
+        line(record, text(QT_TR_NOOP("Decimal Point")), point);
     }
     if (FmLineList *changes = stats.vatChangeLines.get()) {
         if (counter >= 2)
             changes->emplaceBack(QString(),
-                                 plText(QT_TR_NOOP("Change")) + QLatin1Char(' ') + plText(QT_TR_NOOP("Vat Number")),
+                                 text(QT_TR_NOOP("Change")) + QLatin1Char(' ') + text(QT_TR_NOOP("Vat Number")),
                                  twoDigits(counter));
         changes->emplaceBack(QString(), QStringLiteral("FISKALNA"), tinDateText);
     }
@@ -402,7 +381,7 @@ void CFmHelperPL::decodeCmosError(const FmRecordContext &record)
     QString field;
     qint32 number = 0;
     if (cursor.take(2, &field)) {
-        line(record, plText(QT_TR_NOOP("Counter")), hexToLong(field, &number));
+        line(record, text(QT_TR_NOOP("Counter")), hexToLong(field, &number));
         number = qMax(0, number);
     }
     if (stats.prescanning && number > 0)
@@ -411,13 +390,13 @@ void CFmHelperPL::decodeCmosError(const FmRecordContext &record)
         // The second block marks each reset that cleared the day's totals with FF.
         const qsizetype at = 2 * (qsizetype(number) - 1);
         const bool cleared = number >= 1 && secondBlock.size() >= at + 2 && hexByteAt(secondBlock, at) == 0xFF;
-        stats.cmosErrorLines->emplaceBack(QString(), plText(QT_TR_NOOP("CMOS Error")),
+        stats.cmosErrorLines->emplaceBack(QString(), text(QT_TR_NOOP("CMOS Error")),
                                           QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')));
         stats.cmosErrorLines->emplaceBack(QString(), (cleared ? QStringLiteral("%1*Z") : QStringLiteral("%1 Z")).arg(date),
                                           QString());
     }
     if (stats.cmosLimitLines && stats.cmosResetCount > 9 && stats.cmosLimitLines->isEmpty())
-        stats.cmosLimitLines->emplaceBack(QString(), plText(QT_TR_NOOP("LIMIT EXCEEDED CMOS RESETS")), QString());
+        stats.cmosLimitLines->emplaceBack(QString(), text(QT_TR_NOOP("LIMIT EXCEEDED CMOS RESETS")), QString());
 }
 
 void CFmHelperPL::decodeRateChange(const FmRecordContext &record)
@@ -436,7 +415,7 @@ void CFmHelperPL::decodeRateChange(const FmRecordContext &record)
         const double now = taxRates[i];
         if (i < int(stats.taxGroups.size()) && counter > 1 && old >= 0 && now >= 0 && old != now)
             stats.taxGroups[size_t(i)].rateChanged = true;
-        line(record, groupLabel(QT_TR_NOOP("Tax Rate"), i, true, true), rate);
+        line(record, groupText(QT_TR_NOOP("Tax Rate"), i, true, true), rate);
     }
 
     if (record.country != polishCode || !stats.rateHistoryLines || !stats.currentRateLines || stats.pastEnd)
@@ -453,13 +432,13 @@ void CFmHelperPL::decodeRateChange(const FmRecordContext &record)
     };
     for (int i = 0; i < groups; ++i) {
         if (taxRates[i] >= 0)
-            both(groupLabel(ptuPrefix, i, false), rateText(i, taxRates[i]));
+            both(groupText(ptuPrefix, i, false), rateText(i, taxRates[i]));
         else if (taxRates[i] == -1)
-            both(groupLabel(ptuPrefix, i, false), QStringLiteral("-----"));
+            both(groupText(ptuPrefix, i, false), QStringLiteral("-----"));
     }
     for (int i = 0; i < groups; ++i)
         if (taxRates[i] == -2)
-            both(groupLabel(exemptPrefix, i, false), QStringLiteral("SP.ZW."));
+            both(groupText(exemptPrefix, i, false), QStringLiteral("SP.ZW."));
 }
 
 void CFmHelperPL::decodeAfterDaily(const FmRecordContext &record)
@@ -498,7 +477,7 @@ void CFmHelperPL::decodeEndOfUse(const FmRecordContext &record)
     stats.memoryClosed = true;
     if (stats.endRecordsLines && stats.endRecordsLines->isEmpty()) {
         stats.endRecordsLines->emplaceBack();
-        stats.endRecordsLines->emplaceBack(QString(), plText(QT_TR_NOOP("END RECORDS FM")), date);
+        stats.endRecordsLines->emplaceBack(QString(), text(QT_TR_NOOP("END RECORDS FM")), date);
         stats.endRecordsLines->emplaceBack();
     }
 }
@@ -521,24 +500,24 @@ void CFmHelperPL::decodeCardChange(const FmRecordContext &record)
 
     int status = 0;
     if (cursor.take(1, &field)) {
-        QString text = QStringLiteral("0x") + field;
+        QString value = QStringLiteral("0x") + field;
         status = intOf(hexByteToDecimal(field));
         static const char *const flags[] = {QT_TR_NOOP("new"), QT_TR_NOOP("exist"), QT_TR_NOOP("backup"),
                                             QT_TR_NOOP("closed")};
         QStringList said;
         for (int bit = 4; bit <= 7; ++bit) {
             if (status & (1 << bit)) {
-                said.append(plText(flags[bit - 4]));
+                said.append(text(flags[bit - 4]));
                 break;
             }
         }
         if ((status & 0x0F) == 1)
-            said.append(plText(QT_TR_NOOP("full")));
+            said.append(text(QT_TR_NOOP("full")));
         else if ((status & 0x0F) == 3)
-            said.append(plText(QT_TR_NOOP("forced close")));
+            said.append(text(QT_TR_NOOP("forced close")));
         if (!said.isEmpty())
-            text += QLatin1Char('(') + said.join(QLatin1Char(' ')) + QLatin1Char(')');
-        line(record, plText(QT_TR_NOOP("Status")), text);
+            value += QLatin1Char('(') + said.join(QLatin1Char(' ')) + QLatin1Char(')');
+        line(record, text(QT_TR_NOOP("Status")), value);
     }
 
     // Report numbers are whole two-byte numbers; 0 and FFFF (erased) are none.
@@ -546,12 +525,12 @@ void CFmHelperPL::decodeCardChange(const FmRecordContext &record)
         *known = false;
         if (!cursor.take(2, &field))
             return QString();
-        const QString text = hexToUnsigned(field, false);
+        const QString number = hexToUnsigned(field, false);
         bool ok = false;
-        const uint value = text.toUInt(&ok);
+        const uint value = number.toUInt(&ok);
         *known = ok && value != 0 && value != 0xFFFF;
-        line(record, plText(label), text);
-        return text;
+        line(record, text(label), number);
+        return number;
     };
     bool firstKnown = false;
     bool lastKnown = false;
@@ -560,9 +539,9 @@ void CFmHelperPL::decodeCardChange(const FmRecordContext &record)
     const auto reportDate = [&](const char *label) {
         if (!cursor.take(4, &field))
             return QString();
-        const QString text = decodeFmDateTime(field);
-        line(record, plText(label), text);
-        return text;
+        const QString date = decodeFmDateTime(field);
+        line(record, text(label), date);
+        return date;
     };
     const QString firstDate = reportDate(QT_TR_NOOP("Daily 'Z' report First Date"));
     const QString lastDate = reportDate(QT_TR_NOOP("Daily 'Z' report Last Date"));
@@ -578,8 +557,8 @@ void CFmHelperPL::decodeCardChange(const FmRecordContext &record)
     const bool known = firstKnown && lastKnown && dateKnown(firstDate) && dateKnown(lastDate);
     FmLineList &close = *stats.cardCloseLines;
     close.emplaceBack(QString(), QStringLiteral("# %1: %2").arg(twoDigits(counter), cid), QString());
-    close.emplaceBack(QString(), plText(QT_TR_NOOP("CLOSED")), QString());
-    close.emplaceBack(QString(), plText(QT_TR_NOOP("REASON FOR CLOSING")), QString::number(status & 0x0F));
+    close.emplaceBack(QString(), text(QT_TR_NOOP("CLOSED")), QString());
+    close.emplaceBack(QString(), text(QT_TR_NOOP("REASON FOR CLOSING")), QString::number(status & 0x0F));
     close.emplaceBack(QString(), QStringLiteral("OD RAPORTU"),
                       known ? QStringLiteral("%1 / %2").arg(first, firstDate) : QStringLiteral("---"));
     close.emplaceBack(QString(), QStringLiteral("DO RAPORTU"),
@@ -608,7 +587,7 @@ void CFmHelperPL::decodeCurrencyChange(const FmRecordContext &record)
     const int counter = counterLine(record, cursor, &hasCounter);
     if (hasCounter && cursor.take(3, &field)) {
         currencyName = hexToText(field, false);
-        line(record, plText(QT_TR_NOOP("Name")), currencyName);
+        line(record, text(QT_TR_NOOP("Name")), currencyName);
     }
     if (!stats.currencyChangeLines || !stats.preChangeTotalsLines)
         return;
@@ -634,13 +613,13 @@ void CFmHelperPL::decodeCurrencyChange(const FmRecordContext &record)
         stats.preChangeTotalsLines->clear();
         stats.buildTotals(this, stats.preChangeTotalsLines.get());
         stats.currencyChangeLines->emplaceBack();
-        stats.currencyChangeLines->emplaceBack(QString(), plText(QT_TR_NOOP("Change Currency")), twoDigits(counter));
+        stats.currencyChangeLines->emplaceBack(QString(), text(QT_TR_NOOP("Change Currency")), twoDigits(counter));
         stats.reset(record.taxGroups);
     }
     for (FmLineList *list : {stats.currencyChangeLines.get(), stats.currentCurrencyLines.get()}) {
         if (!list)
             continue;
         list->emplaceBack(QString(), currencyChangeDateText, QString());
-        list->emplaceBack(QString(), plText(QT_TR_NOOP("Currency Name")), currencyName);
+        list->emplaceBack(QString(), text(QT_TR_NOOP("Currency Name")), currencyName);
     }
 }

@@ -60,12 +60,9 @@ private:
     void decodeCurrencyChange(const FmRecordContext &record); // type 21
     void decodeUnknown(const FmRecordContext &record);
 
-    // A text of the context "CFmHelperPL", translated once a parser.
-    const QString &plText(const char *source) const;
-    QString letter(int group) const;
     // The prefix (a text of this context when translated), a space when
     // spaced, and the group's letter; made once.
-    const QString &groupLabel(const char *prefix, int group, bool translated = true, bool spaced = false) const;
+    const QString &groupText(const char *prefix, int group, bool translated = true, bool spaced = false) const;
     // A group's rate as "23.00%", made again only when the rate changes.
     QString rateText(int group, double rate) const;
     // "Vat Number: " and the number, and "* CUMULATIVELY *": made once, not for every report.
@@ -82,18 +79,15 @@ private:
     int counterLine(const FmRecordContext &record, FmFieldCursor &cursor, bool *present = nullptr);
     // A line of a report when there is a listing; its value kept in the parser's pool.
     static void line(const FmRecordContext &record, const QString &label, const QString &value);
-    // "record 'Title'", made once.
-    const QString &plName(const char *title) const;
     // "#" and the 20-byte block's 40 characters as stored, "#".
     static QString hexBlockText(const QString &field);
 
     // The main walk of a report without its record lines runs without a line
     // list, but its daily reports are listed for the period as if it had one.
     bool listingForReport = false;
-    FmTextCache plTexts;
-    mutable std::vector<QString> letters;
+    // The last text of each group's rate, and of the VAT number line: made
+    // again only when the value changes.
     mutable std::vector<std::pair<double, QString>> rateTexts;
     mutable QString vatLine;
     mutable QString vatLineNumber;
-    mutable QString cumulatively;
 };

@@ -1119,6 +1119,10 @@
         <source>No records found for the selected report numbers</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>record</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CSdHelper</name>

@@ -5,7 +5,9 @@
 #include "app/device/connection.h"
 #include "catalogue/countryrules.h"
 #include "document/interchange/interchange.h"
+#include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/fmio/fmparse.h"
+#include "fiscalmemory/fmparsers.h"
 #include "link/statusbits.h"
 #include "settings/settingsexchange.h"
 #include "tables/drivers.h"
@@ -58,6 +60,32 @@ QVector<tbl::TableProgress> cancelledRead()
     return {{doc::DocTable::Articles, tbl::TableDone::Partly}};
 }
 
+// The lines the country's parser makes of records handed to it one by one,
+// as the walk hands them: type and payload (a four-byte date first).
+QList<FmReportLine> fmRecordLines(int country, const QList<QPair<int, QByteArray>> &records)
+{
+    FmDeviceFacts device;
+    device.selected = true;
+    device.country = country;
+    device.taxGroups = 8;
+    device.model.country = country;
+    const std::unique_ptr<CFmHelper> parser = fmParserFor(device);
+    QList<FmReportLine> lines;
+    for (const auto &[type, payload] : records)
+        parser->parseRecord(QByteArray(), payload.toHex().toUpper(), nullptr, &lines, type, true, 0);
+    return lines;
+}
+
+// A CMOS error record of the given day (0: no date).
+QByteArray cmosRecord(int day)
+{
+    const quint32 seconds = day ? 1704067200u + quint32(day) * 86400u : 0;
+    QByteArray p;
+    for (int i = 0; i < 4; ++i)
+        p.append(char((seconds >> (8 * i)) & 0xFF));
+    return p + QByteArray::fromHex("0100");
+}
+
 } // namespace
 
 class TestTexts : public QObject
@@ -98,6 +126,19 @@ void TestTexts::helpersFindTheirTexts_data()
     QTest::newRow("settings: too long") << std::function<QString()>([] {
         return settings::tooLongText("GprsSettingsDialog", QStringLiteral("APN"), 215);
     }) << QStringLiteral("@APN: the value is too long for one command (at most 215 bytes)");
+    // The fiscal-memory report: each parser's record names in its own
+    // context, the general and the shared decoders' texts in theirs.
+    for (int country : {3, 6, 4}) {
+        QTest::addRow("fiscal memory: record name, country %d", country) << std::function<QString()>([country] {
+            return fmRecordLines(country, {{4, cmosRecord(0)}}).value(0).recordName;
+        }) << QStringLiteral("@record '@CMOS Error'");
+    }
+    QTest::newRow("fiscal memory: date check") << std::function<QString()>([] {
+        return fmRecordLines(6, {{4, cmosRecord(2)}, {4, cmosRecord(1)}}).value(3).label;
+    }) << QStringLiteral("@The date is before the date of the previous document");
+    QTest::newRow("fiscal memory: rate not used") << std::function<QString()>([] {
+        return fmRecordLines(6, {{5, QByteArray(4, '\0') + QByteArray(1, '\1') + QByteArray(8, '\xFF')}}).value(2).value;
+    }) << QStringLiteral("@Not Used");
     QTest::newRow("app: connection info row") << std::function<QString()>([] {
         return infoRowName(InfoRow::TaxNumber, countryCode(Country::Georgia));
     }) << QStringLiteral("@Reg Number");

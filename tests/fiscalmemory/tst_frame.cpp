@@ -1,14 +1,17 @@
 // The country frame: a country's rules drive the one walker (its cell, its
 // table, its type mapping, its limit, its messages' context), its decoders
-// bound to their types and its hook for unknown types; a malformed record
-// becomes a damaged line; the walk reports progress on a timer and stops
-// when asked.
+// bound to their types and its hook for unknown types; each parser's texts
+// come from its own context; a malformed record becomes a damaged line; the
+// walk reports progress on a timer and stops when asked.
 #include "testclasses.h"
+#include "bgtest.h"
 #include "fmimagebuilder.h"
 
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/fmparsers.h"
 #include "fiscalmemory/fmwalker.h"
+#include "fiscalmemory/pl/fmhelper_pl.h"
+#include "fiscalmemory/testing/fmimagebuilder_pl.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -75,6 +78,28 @@ private:
     void rates(const FmRecordContext &r) { seen << QStringLiteral("rates %1").arg(r.type); }
     void other(const FmRecordContext &r) { seen << QStringLiteral("other %1").arg(r.type); }
 };
+
+// Every text of the parsers' contexts as "<context>:<source>".
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        const QByteArray c(context);
+        if (c.startsWith("CFmHelper") || c == "QObject")
+            return QString::fromLatin1(c) + QLatin1Char(':') + QString::fromUtf8(source);
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+QStringList shownLines(const QList<FmReportLine> &lines)
+{
+    QStringList out;
+    for (const FmReportLine &l : lines)
+        out.append(l.recordName + " | " + l.label + " | " + l.value);
+    return out;
+}
 
 QStringList names(const QList<FmReportLine> &lines)
 {
@@ -175,6 +200,71 @@ private slots:
         BoundParser parser(rules, deviceOf(3));
         parser.parseImage(image.hex(), nullptr, nullptr, 0);
         QCOMPARE(parser.seen, QStringList({"event 4", "rates 5", "event 6", "other 7", "event 4"}));
+    }
+
+    // A translated report: a parser's own texts in its class's context, the
+    // shared decoders' (such as "Not Used") in the core's, the general
+    // ones in QObject's.
+    void textsInTheirParsersContexts_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<QStringList>("shown");   // the first lines of the report
+        QTest::newRow("base") << 3
+                              << QStringList{"CFmHelper:record 'CFmHelper:CMOS Error' | CFmHelper:Date | -",
+                                             " | CFmHelper:Counter | 3"};
+        QStringList bulgarian{
+            "CFmHelperBG:record 'CFmHelperBG:CMOS Error' | CFmHelperBG:Date | " + bgtest::dateText(20),
+            " | CFmHelperBG:Counter | 1",
+            "CFmHelperBG:record 'CFmHelperBG:CMOS Error' | CFmHelperBG:Date | " + bgtest::dateText(1),
+            " | QObject:The date is before the date of the previous document | " + bgtest::dateText(1),
+            " | CFmHelperBG:Counter | 2",
+            "CFmHelperBG:record 'CFmHelperBG:Tax Rates Change' | CFmHelperBG:Date | -",
+            " | CFmHelperBG:Counter | 1"};
+        for (const char *group : {"А", "Б", "В", "Г"})
+            bulgarian << QString(" | CFmHelperBG:Tax Rate ") + group + " | CFmHelper:Not Used";
+        bulgarian << "CFmHelperBG:TOTAL REPORT |  | ";
+        for (const char *group : {"А", "Б", "В", "Г"})
+            bulgarian << QString(" | CFmHelperBG:Amount Turnover Tax Group ") + group + " | 0.00";
+        QTest::newRow("Bulgaria") << 6 << bulgarian;
+        QStringList polish{"CFmHelperPL:record 'CFmHelperPL:CMOS Error' | CFmHelperPL:Date | ---",
+                           " | CFmHelperPL:Counter | 3",
+                           "CFmHelperPL:record 'CFmHelperPL:Tax Rates Change' | CFmHelperPL:Date | ---",
+                           " | CFmHelperPL:Counter | 1"};
+        for (const char *group : {"A", "B", "C", "D", "E", "F", "G"})
+            polish << QString(" | CFmHelperPL:Tax Rate ") + group + " | CFmHelper:Not Used";
+        QTest::newRow("Poland") << 4 << polish;
+    }
+    void textsInTheirParsersContexts()
+    {
+        QFETCH(int, country);
+        QFETCH(QStringList, shown);
+        MarkingTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        const QByteArray noDate(4, '\0');
+        QList<FmReportLine> lines;
+        if (country == 6) {
+            using namespace bgtest;
+            CellImage image(107);
+            image.record(4, date4(at(20)) + le(1, 2));
+            image.record(4, date4(at(1)) + le(2, 2));
+            image.record(5, noDate + le(1, 1) + QByteArray(16, '\xFF'));
+            CFmHelperBG parser(device());
+            parser.parseImage(image.hex(), nullptr, &lines, 0);
+        } else if (country == 4) {
+            FmImageBuilder image;
+            image.record(4, fmpl::cmosError(noDate, 3));
+            image.record(5, fmpl::rates(noDate, 1, {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF}));
+            CFmHelperPL parser(fmpl::polishDevice());
+            // Mode 1 keeps the record lines in front of the report.
+            parser.parseImage(fmpl::stored(image), nullptr, &lines, 1);
+        } else {
+            FmImageBuilder image;
+            image.record(4, noDate + bytesOf({0x03, 0x00}));
+            CFmHelper parser(deviceOf(country));
+            parser.parseImage(image.hex(), nullptr, &lines, 0);
+        }
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(shownLines(lines).mid(0, shown.size()), shown);
     }
 
     void unknownTypesGoToTheHook()
