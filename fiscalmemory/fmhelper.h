@@ -128,6 +128,15 @@ public:
     // progress, when given, hears of the walk on a timer and may stop it.
     virtual bool parseImage(const QByteArray &image, const QByteArray *secondBlock,
                             QList<FmReportLine> *lines, quint8 mode, FmWalkProgress *progress = nullptr);
+    // An image as the read window has it, from the device or a dump file,
+    // with what the read found besides it; a parser may restore the image
+    // in place. The base walks it (mode 0) with its additional data at
+    // read.secondBlockStart.
+    virtual bool parseReadImage(QByteArray &image, const QByteArray &secondBlock, const FmReadInput &read,
+                                QList<FmReportLine> *lines, FmWalkProgress *progress = nullptr);
+    // The address pass over an image read so far (mode 1, no lines): where
+    // the additional data beyond it lies.
+    virtual FmAdditionalDataAt locateAdditionalData(const QByteArray &image);
 
     const FmCountrySpec &countryRules() const { return *countrySpec; }
     // Binds the base decoders to their record types, as the base rows of the countries have them.

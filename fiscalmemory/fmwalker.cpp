@@ -415,3 +415,19 @@ bool CFmHelper::parseImage(const QByteArray &image, const QByteArray *secondBloc
     taxRateCount = 0;
     return identityFound;
 }
+
+bool CFmHelper::parseReadImage(QByteArray &image, const QByteArray &secondBlockIn, const FmReadInput &read,
+                               QList<FmReportLine> *lines, FmWalkProgress *progress)
+{
+    secondBlockStart = read.secondBlockStart;
+    return parseImage(image, &secondBlockIn, lines, 0, progress);
+}
+
+FmAdditionalDataAt CFmHelper::locateAdditionalData(const QByteArray &image)
+{
+    const QByteArray none;
+    parseImage(image, &none, nullptr, 1);
+    FmAdditionalDataAt at;
+    at.address = secondBlockStart;
+    return at;
+}

@@ -197,6 +197,13 @@ bool CFmHelperBG::parseImage(const QByteArray &image, const QByteArray *secondBl
     return result;
 }
 
+FmAdditionalDataAt CFmHelperBG::locateAdditionalData(const QByteArray &image)
+{
+    FmAdditionalDataAt at = CFmHelper::locateAdditionalData(image);
+    at.currencyIndex = currencyChangeValue;
+    return at;
+}
+
 // The Z reports fill 8 groups, or 16 with the refund groups: every entry of
 // the arrays is cleared and converted, whatever the device's tax count.
 void CFmHelperBG::clearSums()

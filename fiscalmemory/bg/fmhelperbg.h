@@ -26,6 +26,9 @@ public:
     // whose sums would be partial).
     bool parseImage(const QByteArray &image, const QByteArray *secondBlock, QList<FmReportLine> *lines,
                     quint8 mode, FmWalkProgress *progress = nullptr) override;
+    // The address pass, with the currency index it met: the device keeps
+    // the additional data at its own address after a change to index 0.
+    FmAdditionalDataAt locateAdditionalData(const QByteArray &image) override;
 
     // The country's rules: the base row of Bulgaria with these decoders and cells.
     static const FmCountrySpec &bulgarianSpec();

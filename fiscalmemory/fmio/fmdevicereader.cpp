@@ -92,16 +92,7 @@ public:
 
 FmAdditionalDataAt firstPass(const FmDeviceFacts &device, const QByteArray &image)
 {
-    std::unique_ptr<CFmHelper> parser = fmParserFor(device);
-    const QByteArray none;
-    parser->parseImage(image, &none, nullptr, 1);
-    FmAdditionalDataAt at;
-    at.address = parser->secondBlockStart;
-    // The Bulgarian parser tells its currency index as a property.
-    const QVariant currency = parser->property("currencyIndex");
-    if (currency.isValid())
-        at.currencyIndex = currency.toInt();
-    return at;
+    return fmParserFor(device)->locateAdditionalData(image);
 }
 }
 

@@ -6,6 +6,7 @@
 // through FmReadProgress.
 
 #include "fiscalmemory/fmdevice.h"
+#include "fiscalmemory/fmtypes.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -25,22 +26,13 @@ public:
     virtual bool blockRead(qint64 address, qint64 lastAddress, const QByteArray &answer) = 0;
 };
 
-// Where Bulgaria's additional data lies, as the country parser's first pass
-// over the image finds it (the parser's secondBlockStart; 0: none), and the
-// currency index of that pass (-1 when no currency change was met).
-struct FmAdditionalDataAt
-{
-    qint64 address = 0;
-    int currencyIndex = -1;
-};
-
 struct FmReadRequest
 {
     FmDeviceFacts device;
     bool quickRead = true;
     FmReadProgress *progress = nullptr;
-    // Bulgaria's first pass over the image read so far; unset runs the
-    // country parser of the device in mode 1 without lines.
+    // Bulgaria's first pass over the image read so far; unset asks the
+    // country parser of the device (CFmHelper::locateAdditionalData).
     std::function<FmAdditionalDataAt(const QByteArray &image)> locateAdditionalData;
 };
 

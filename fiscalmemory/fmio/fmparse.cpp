@@ -1,10 +1,8 @@
 #include "fiscalmemory/fmio/fmparse.h"
 
-#include "catalogue/country.h"
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/fmio/fmreadextexts.h"
 #include "fiscalmemory/fmparsers.h"
-#include "fiscalmemory/pl/fmhelper_pl.h"
 
 #include <QCoreApplication>
 
@@ -61,16 +59,10 @@ FmParseResult parseFmImage(FmParseJob job)
 {
     FmParseResult out;
     std::unique_ptr<CFmHelper> parser = fmParserFor(job.device);
-    if (auto *polish = qobject_cast<CFmHelperPL *>(parser.get())) {
-        const FmPolishCriteria c = job.polish.value_or(FmPolishCriteria());
-        polish->setReportCriteria(c.shortReport, c.fromZ, c.toZ, c.from.isValid() ? &c.from : nullptr,
-                                  c.to.isValid() ? &c.to : nullptr);
-        polish->parseImageEx(&job.image, &job.secondBlock, &out.lines, false, job.progress);
-    } else {
-        if (job.device.country == countryCode(Country::Bulgaria))
-            parser->secondBlockStart = job.secondBlockStart;
-        parser->parseImage(job.image, &job.secondBlock, &out.lines, 0, job.progress);
-    }
+    FmReadInput read;
+    read.secondBlockStart = job.secondBlockStart;
+    read.polish = job.polish;
+    parser->parseReadImage(job.image, job.secondBlock, read, &out.lines, job.progress);
     out.stopped = parser->walkStopped;
     out.failure = parser->walkFailure;
     return out;

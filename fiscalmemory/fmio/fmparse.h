@@ -27,13 +27,6 @@ struct FmPolishChoice
     bool shortReport = true;
 };
 
-struct FmPolishCriteria
-{
-    bool shortReport = true;
-    int fromZ = 0, toZ = 0;
-    QDateTime from, to;            // by month: from alone
-};
-
 // Reading from the device reports only a month before the current one; a
 // dump file may be reported for any month.
 enum class FmCriteriaRoad { Device, File };

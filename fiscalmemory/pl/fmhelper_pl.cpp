@@ -128,6 +128,15 @@ bool CFmHelperPL::parseImage(const QByteArray &image, const QByteArray *secondBl
     return parseImageEx(&copy, secondBlockIn, lines, mode != 0, progress);
 }
 
+bool CFmHelperPL::parseReadImage(QByteArray &image, const QByteArray &secondBlockIn, const FmReadInput &read,
+                                 QList<FmReportLine> *lines, FmWalkProgress *progress)
+{
+    const FmPolishCriteria c = read.polish.value_or(FmPolishCriteria());
+    setReportCriteria(c.shortReport, c.fromZ, c.toZ, c.from.isValid() ? &c.from : nullptr,
+                      c.to.isValid() ? &c.to : nullptr);
+    return parseImageEx(&image, &secondBlockIn, lines, false, progress);
+}
+
 bool CFmHelperPL::prescanImage(const QByteArray *image, FmWalkProgress *progress)
 {
     if (!image || !device.selected || device.country == countryCount)

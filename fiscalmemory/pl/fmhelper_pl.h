@@ -41,6 +41,10 @@ public:
     // The same on a copy of the image; mode 1 keeps the record lines.
     bool parseImage(const QByteArray &image, const QByteArray *secondBlock, QList<FmReportLine> *lines, quint8 mode,
                     FmWalkProgress *progress = nullptr) override;
+    // The read window's report: its criteria (none given: the defaults), then
+    // the report alone, the image restored in place.
+    bool parseReadImage(QByteArray &image, const QByteArray &secondBlock, const FmReadInput &read,
+                        QList<FmReportLine> *lines, FmWalkProgress *progress = nullptr) override;
     // Finds the last report of the selected range (stats.lastZInRange > 0);
     // the parser then stands as before, stats keeps what it found.
     bool prescanImage(const QByteArray *image, FmWalkProgress *progress = nullptr);

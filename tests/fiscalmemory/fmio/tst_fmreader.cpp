@@ -1,9 +1,11 @@
 // Reading the fiscal memory from the emulated device through the real link.
 #include "fmdevicefixture.h"
+#include "../bgtest.h"
 
 #include "emulator/fiscalmemory/fmsampleimage.h"
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/fmio/fmdevicereader.h"
+#include "fiscalmemory/fmio/fmparse.h"
 #include "fiscalmemory/fmparsers.h"
 
 namespace {
@@ -246,6 +248,57 @@ private slots:
         QCOMPARE(sent.value(at - 1), QByteArray("F380"));    // the 29th block ended the main walk
         // Either way the second block begins at the additional data itself.
         QVERIFY(r.secondBlock.startsWith(hexOf(fx.memory->bytesAt(0x123, 29))));
+    }
+
+    // The Bulgarian parser's own first pass finds the additional data past
+    // the image; after a change to currency index 0 the device keeps it at
+    // its own address, otherwise in its 32-byte block. Either way the final
+    // parse shows the day's payments from it.
+    void bulgarianFirstPass_data()
+    {
+        QTest::addColumn<bool>("indexZero");
+        QTest::addColumn<QByteArray>("firstRequest");
+        QTest::addColumn<QByteArray>("notRequested");
+        QTest::newRow("no currency change: its block, cut") << false << QByteArray("F1120") << QByteArray("F1123");
+        QTest::newRow("currency index 0: its own address") << true << QByteArray("F1123") << QByteArray("F1120");
+    }
+    void bulgarianFirstPass()
+    {
+        QFETCH(bool, indexZero);
+        QFETCH(QByteArray, firstRequest);
+        QFETCH(QByteArray, notRequested);
+        using namespace bgtest;
+        constexpr qint64 address = 0x1123;
+        // Refund groups: cells of 142 bytes, of 219 from a currency change on.
+        CellImage records(indexZero ? 219 : 142);
+        if (indexZero)
+            records.record(21, date4(at(1)) + bytesOf({0, 0}));
+        records.record(3, zReport(at(2), 1, groups({11000}, true), 17, 3, address));
+        Closing day;
+        day.mask = 0x0020;
+        day.payments = {amount5(11000)};
+        const QByteArray additional = additionalRecord(day, true);
+        QByteArray memory = records.builder.bytes;
+        memory += QByteArray(int(address) - int(memory.size()), '\xFF') + additional;
+        fx.memory->setImage(memory);
+
+        FmReadRequest request;
+        request.device = device(true);
+        request.quickRead = true;
+        const FmReadResult r = readFiscalMemory(*fx.link, request);
+        QCOMPARE(r.result, quint16(0));
+        QCOMPARE(r.secondBlockAddress, address);
+        const QList<QByteArray> sent = fx.requests(0xA0);
+        QVERIFY(sent.contains(firstRequest));
+        QVERIFY(!sent.contains(notRequested));
+        QVERIFY(r.secondBlock.startsWith(additional.toHex().toUpper()));
+
+        FmParseJob job;
+        job.device = request.device;
+        job.image = r.image;
+        job.secondBlock = r.secondBlock;
+        job.secondBlockStart = r.secondBlockAddress;
+        QVERIFY(shown(parseFmImage(job).lines).contains(" | Sum Payment 'CACHE' | 110.00"));
     }
 
     void bulgarianWholeReadHasNoSecondBlock()
