@@ -243,10 +243,16 @@ protected:
     // A text of the parser's own context (its class name), translated once a
     // parser: the report's lines then share one copy of each label instead
     // of one per line. The reference stays valid while the parser lives.
-    const QString &text(const char *source) const;
+    const QString &text(const char *source) const
+    {
+        return texts.get(source, OwnText, [this, source] { return ownTranslation(source); });
+    }
     // The same in the core's context "CFmHelper", for the decoders and
     // field decoders every parser shares.
-    const QString &coreText(const char *source) const;
+    const QString &coreText(const char *source) const
+    {
+        return texts.get(source, CoreText, [source] { return tr(source); });
+    }
     // The same in the general context "QObject".
     const QString &generalText(const char *source) const;
     // "record 'Title'" in the parser's own context.
@@ -284,6 +290,10 @@ protected:
     static void longLine(const FmRecordContext &record, const QString &label, const char *hex, int bytes);
 
 private:
+    // The cache's numbers of the texts the base makes; the callers' own start at 0.
+    enum ReservedText { OwnText = -1, CoreText = -2, GeneralText = -3, TitledName = -4, GroupLabel = -5 };
+    QString ownTranslation(const char *source) const;
+
     const FmCountrySpec *countrySpec;
     FmTextCache texts;
     mutable std::array<QString, 23> names;

@@ -79,20 +79,9 @@ QString CFmHelper::recordName(int type)
     return tr("record") + QStringLiteral(" '") + recordTitle(type) + QLatin1Char('\'');
 }
 
-namespace {
-// The cache's numbers of the texts the base makes; the callers' own start at 0.
-enum ReservedText { OwnText = -1, CoreText = -2, GeneralText = -3, TitledName = -4, GroupLabel = -5 };
-}
-
-const QString &CFmHelper::text(const char *source) const
+QString CFmHelper::ownTranslation(const char *source) const
 {
-    return texts.get(source, OwnText,
-                     [this, source] { return QCoreApplication::translate(metaObject()->className(), source); });
-}
-
-const QString &CFmHelper::coreText(const char *source) const
-{
-    return texts.get(source, CoreText, [source] { return tr(source); });
+    return QCoreApplication::translate(metaObject()->className(), source);
 }
 
 const QString &CFmHelper::generalText(const char *source) const

@@ -114,39 +114,37 @@ const QString &CFmHelperBG::recordNameOf(int type) const
     return recordTitles[type].plain ? text(recordTitles[type].text) : titledName(recordTitles[type].text);
 }
 
-const QString &CFmHelperBG::composed(Composed kind, int index) const
+const char CFmHelperBG::composedKey = 0;
+
+QString CFmHelperBG::compose(Composed kind, int index) const
 {
-    // One key for all: the kind and the index make the number.
-    static const char key = 0;
-    return madeText(&key, int(kind) * 64 + index, [this, kind, index]() -> QString {
-        const QString colon = QStringLiteral(": ");
-        const QString pcs = QLatin1Char(' ') + text(QT_TR_NOOP("pcs.")) + QLatin1Char(' ');
-        switch (kind) {
-        case Composed::TurnoverGroup:
-            return text(QT_TR_NOOP("Turnover Tax Group")) + QLatin1Char(' ') + groupLabel(index);
-        case Composed::TaxRate:
-            return text(QT_TR_NOOP("Tax Rate")) + QLatin1Char(' ') + groupLabel(index);
-        case Composed::AmountGroup:
-            return text(QT_TR_NOOP("Amount Turnover Tax Group")) + QLatin1Char(' ') + groupLabel(index);
-        case Composed::AmountGroupDamaged:
-            return composed(Composed::AmountGroup, index) + QLatin1Char(' ') + text(QT_TR_NOOP("Damaged"));
-        case Composed::RefundReason:
-            return text(refundReasons[index]) + colon;
-        case Composed::Operation:
-            return text(operations[index]) + colon;
-        case Composed::Payment:
-            return text(QT_TR_NOOP("Sum")) + QLatin1Char(' ') + text(QT_TR_NOOP("Payment")) + QLatin1Char(' ')
-                 + paymentName(index);
-        case Composed::PcsForAmount:
-            return pcs + text(QT_TR_NOOP("for the amount of"));
-        case Composed::PcsSum:
-            return pcs + text(QT_TR_NOOP("Sum"));
-        case Composed::CrossCheck:
-            return text(QT_TR_NOOP("Total Turnover Tax Groups")) + QStringLiteral(" <> ") + text(QT_TR_NOOP("Sum"))
-                 + QLatin1Char(' ') + text(QT_TR_NOOP("Payments"));
-        }
-        return QString();
-    });
+    const QString colon = QStringLiteral(": ");
+    const QString pcs = QLatin1Char(' ') + text(QT_TR_NOOP("pcs.")) + QLatin1Char(' ');
+    switch (kind) {
+    case Composed::TurnoverGroup:
+        return text(QT_TR_NOOP("Turnover Tax Group")) + QLatin1Char(' ') + groupLabel(index);
+    case Composed::TaxRate:
+        return text(QT_TR_NOOP("Tax Rate")) + QLatin1Char(' ') + groupLabel(index);
+    case Composed::AmountGroup:
+        return text(QT_TR_NOOP("Amount Turnover Tax Group")) + QLatin1Char(' ') + groupLabel(index);
+    case Composed::AmountGroupDamaged:
+        return composed(Composed::AmountGroup, index) + QLatin1Char(' ') + text(QT_TR_NOOP("Damaged"));
+    case Composed::RefundReason:
+        return text(refundReasons[index]) + colon;
+    case Composed::Operation:
+        return text(operations[index]) + colon;
+    case Composed::Payment:
+        return text(QT_TR_NOOP("Sum")) + QLatin1Char(' ') + text(QT_TR_NOOP("Payment")) + QLatin1Char(' ')
+             + paymentName(index);
+    case Composed::PcsForAmount:
+        return pcs + text(QT_TR_NOOP("for the amount of"));
+    case Composed::PcsSum:
+        return pcs + text(QT_TR_NOOP("Sum"));
+    case Composed::CrossCheck:
+        return text(QT_TR_NOOP("Total Turnover Tax Groups")) + QStringLiteral(" <> ") + text(QT_TR_NOOP("Sum"))
+             + QLatin1Char(' ') + text(QT_TR_NOOP("Payments"));
+    }
+    return QString();
 }
 
 CFmHelperBG::CFmHelperBG(const FmDeviceFacts &device, QObject *parent)

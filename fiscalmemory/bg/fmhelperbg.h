@@ -75,7 +75,13 @@ private:
         PcsSum,               // " pcs. Sum"
         CrossCheck,           // "Total Turnover Tax Groups <> Sum Payments"
     };
-    const QString &composed(Composed kind, int index = 0) const;
+    const QString &composed(Composed kind, int index = 0) const
+    {
+        // One key for all: the kind and the index make the number.
+        return madeText(&composedKey, int(kind) * 64 + index, [this, kind, index] { return compose(kind, index); });
+    }
+    QString compose(Composed kind, int index) const;
+    static const char composedKey;
     // The name on a record's first line; empty for a type without one.
     const QString &recordNameOf(int type) const;
 
