@@ -7,12 +7,6 @@
 
 namespace doc {
 
-const CellColours& cellColours()
-{
-    static const CellColours c;
-    return c;
-}
-
 // What few rows carry: tool tips and data under other roles, by column.
 struct DocTableModel::Extras {
     QString mark;
@@ -22,20 +16,19 @@ struct DocTableModel::Extras {
 
 namespace {
 enum : quint8 { NoResult = 0, ResultOk = 1, ResultFailed = 2 };
-// Tables whose add-row function gives a row a look by its position.
-bool lookByRow(DocTable t)
-{
-    return t == DocTable::Depts || t == DocTable::Taxes || t == DocTable::Payments || t == DocTable::Texts;
-}
 } // namespace
 
-DocTableModel::DocTableModel(DocTable t, QObject* parent)
-    : QAbstractTableModel(parent), RowTable(t), columns_(tableShape(t).columns), texts_(columns_)
+DocTableModel::DocTableModel(TableColumns columns, QObject* parent)
+    : QAbstractTableModel(parent), RowTable(std::move(columns)), columns_(RowTable::columns().count()),
+      resultColumn_(resultColumn()), resultOnBackground_(RowTable::columns().result.place == ResultLook::Background),
+      texts_(columns_)
 {
     looks_.push_back(std::vector<CellLook>(size_t(columns_)));
     captionSet_.assign(size_t(columns_), false);
-    for (int c = 0; c < columns_; ++c)
-        captions_.append(QString());
+    for (const ColumnSpec& c : RowTable::columns().columns) {
+        captionSet_[size_t(captions_.size())] = !c.caption.isEmpty();
+        captions_.append(c.caption);
+    }
 }
 
 DocTableModel::~DocTableModel() = default;
@@ -74,14 +67,15 @@ QVariant DocTableModel::data(const QModelIndex& index, int role) const
     case Qt::EditRole:
         return texts_.text(r, c);
     case Qt::ForegroundRole: {
-        const quint8 result = c == resultColumn() ? meta_[size_t(r)].result : quint8(NoResult);
-        if (result == ResultOk)
-            return cellColours().okText;
-        if (result == ResultFailed)
-            return cellColours().errorText;
+        const quint8 result = c == resultColumn_ && !resultOnBackground_ ? meta_[size_t(r)].result : quint8(NoResult);
+        if (result != NoResult)
+            return result == ResultOk ? columns().result.ok : columns().result.failed;
         return lookAt(r, c).touched ? QVariant(QBrush(cellColours().text)) : QVariant();
     }
-    case Qt::BackgroundRole:
+    case Qt::BackgroundRole: {
+        const quint8 result = c == resultColumn_ && resultOnBackground_ ? meta_[size_t(r)].result : quint8(NoResult);
+        if (result != NoResult)
+            return result == ResultOk ? columns().result.ok : columns().result.failed;
         switch (lookAt(r, c).background) {
         case 0: return cellColours().info;
         case 1: return cellColours().fixed;
@@ -89,6 +83,7 @@ QVariant DocTableModel::data(const QModelIndex& index, int role) const
         case 3: return cellColours().editable;
         default: return QVariant();
         }
+    }
     case Qt::ToolTipRole: {
         const Extras* e = extrasAt(r);
         return e && e->toolTips.contains(c) ? QVariant(e->toolTips.value(c)) : QVariant();
@@ -169,10 +164,8 @@ int DocTableModel::lookFor(const std::vector<CellLook>& look)
 
 int DocTableModel::lookOfNewRow(int row)
 {
-    if (!context_)
-        return 0;
     std::vector<CellLook> look(static_cast<size_t>(columns_));
-    for (const CellState& s : newRowCellStates(table(), row, *context_)) {
+    for (const CellState& s : columns().newRowStates(row, context_)) {
         if (s.column < 0 || s.column >= columns_)
             continue;
         CellLook& l = look[size_t(s.column)];
@@ -379,7 +372,7 @@ void DocTableModel::setRows(TextRows rows)
     texts_ = std::move(rows);
     meta_.clear();
     meta_.resize(size_t(texts_.size()));
-    if (lookByRow(table())) {
+    if (columns().lookByRow) {
         for (int r = 0; r < texts_.size(); ++r)
             meta_[size_t(r)].look = quint16(lookOfNewRow(r));
     } else if (texts_.size() > 0) {

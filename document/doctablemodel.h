@@ -1,10 +1,12 @@
 #pragma once
-// A document tab's rows as the view reads them: the texts (packed, TextRows),
-// each cell's look and editability as the table's add-row function set it,
-// the result colours and the few extras a row may carry (tool tips, a
-// picture). The codecs and drivers write into it as their RowTable; the
-// store and the interchange read its rows; the view only shows what is
+// A table's rows as the view reads them: the texts (packed, TextRows), each
+// cell's look and editability as the table's columns give a new row, the
+// result colours and the few extras a row may carry (tool tips, a picture).
+// The codecs and drivers write into it as their RowTable; the store and the
+// interchange read a document tab's rows; the view only shows what is
 // visible, so a table of 100,000 rows costs about the memory of its texts.
+// Any table given by its columns uses it: the document tabs and the tables
+// of dialogs alike.
 
 #include "document/rowtable.h"
 #include "document/textrows.h"
@@ -18,26 +20,15 @@
 
 namespace doc {
 
-// The brushes and the text colour of the document cells.
-struct CellColours {
-    QColor text{5, 5, 5};
-    QBrush editable{QColor(255, 255, 255)};
-    QBrush info{QColor(220, 233, 252)};     // kind 0
-    QBrush fixed{QColor(250, 240, 226)};    // kind 1
-    QBrush disabled{QColor(230, 230, 230)}; // kind 2
-    QBrush okText{QColor(0, 100, 0)};
-    QBrush errorText{QColor(250, 0, 0)};
-};
-const CellColours& cellColours();
-
 class DocTableModel : public QAbstractTableModel, public RowTable {
     Q_OBJECT
 public:
-    explicit DocTableModel(DocTable t, QObject* parent = nullptr);
+    explicit DocTableModel(TableColumns columns, QObject* parent = nullptr);
+    explicit DocTableModel(DocTable t, QObject* parent = nullptr) : DocTableModel(documentColumns(t), parent) {}
     ~DocTableModel() override;
 
     // Where the add-row rules find the country and the device; without it
-    // new rows keep the default look. Not owned.
+    // a document table's new rows keep the default look. Not owned.
     void setContext(const DeviceContext* context) { context_ = context; }
 
     // The item model.
@@ -94,7 +85,7 @@ signals:
     void rowHeightWanted(int row, int times);
 
 protected:
-    // Dark green for 0, red otherwise.
+    // The columns' success colour for 0, their failure colour otherwise.
     void showResult(int row, quint16 result, const QString& text) override;
     // Kept with the row, so sorting and deleting take a mark along.
     void setRowMark(int row, const QString& mark) override;
@@ -126,6 +117,8 @@ private:
     void changed(int row, int column);
 
     int columns_;
+    int resultColumn_;
+    bool resultOnBackground_;
     const DeviceContext* context_ = nullptr;
     TextRows texts_;
     std::vector<RowMeta> meta_;

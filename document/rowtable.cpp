@@ -7,8 +7,6 @@ namespace doc {
 
 RowTable::~RowTable() = default;
 
-int RowTable::resultColumn() const { return tableShape(m_table).resultColumn; }
-
 void RowTable::setResult(int row, quint16 result, const QString &text)
 {
     if (m_reads > 0 && hasRow(row)) {
@@ -57,7 +55,8 @@ constexpr QChar markSeparator(0x1E);
 QString RowTable::rowState(int row) const
 {
     size_t h = 0;
-    for (int column = 0; column < resultColumn(); ++column)
+    const int cells = resultColumn() >= 0 ? resultColumn() : m_columns.count();
+    for (int column = 0; column < cells; ++column)
         h = qHashMulti(h, cell(row, column), column);
     return QString::number(quint64(h), 36);
 }

@@ -1,10 +1,13 @@
 #pragma once
-// A document table as the row codecs and drivers read and write it.
+// A table as the row codecs and drivers read and write it: a document
+// table, or a dialog's own table given by its columns.
 
-#include "document/doctable.h"
+#include "document/tablecolumns.h"
 
 #include <QSet>
 #include <QString>
+
+#include <utility>
 
 namespace doc {
 
@@ -37,11 +40,11 @@ enum class Unread {
 class RowTable
 {
 public:
-    explicit RowTable(DocTable t) : m_table(t) {}
+    explicit RowTable(TableColumns columns) : m_columns(std::move(columns)) {}
     virtual ~RowTable();
 
-    DocTable table() const { return m_table; }
-    int resultColumn() const;
+    const TableColumns &columns() const { return m_columns; }
+    int resultColumn() const { return m_columns.resultColumn; }
     bool hasRow(int row) const { return row >= 0 && row < rowCount(); }
 
     virtual int rowCount() const = 0;
@@ -51,8 +54,8 @@ public:
     virtual void setCell(int row, int column, const QString &text) = 0;
     // The table's add-row function at the end; the new row's index.
     virtual int addRow() = 0;
-    // The result cell: `text` from resultText; the window colours by
-    // `result`. During a read run the row's outcome is kept for endRead().
+    // The result cell: `text` from resultText, coloured by `result` as the
+    // columns say. During a read run the row's outcome is kept for endRead().
     void setResult(int row, quint16 result, const QString &text);
     virtual void setToolTip(int row, int column, const QString &text);
     virtual void setRowEditor(int row, const RowEditor &editor);
@@ -78,7 +81,7 @@ protected:
 private:
     QString rowState(int row) const;
 
-    DocTable m_table;
+    TableColumns m_columns;
     int m_reads = 0;
     QSet<int> m_failedReads;
 };

@@ -2,12 +2,16 @@
 #include "forms/icons.h"
 
 #include "document/cells.h"
+#include "document/editors/celleditorfactory.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMenu>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 QAction* makeAction(const char* icon, const QString& text, QObject* parent)
@@ -45,7 +49,7 @@ bool WTableCell::isSelected() const { return table_ && table_->isCellSelected(ro
 WTableWidget::WTableWidget(QWidget* parent) : QTableView(parent)
 {
     // The form names the table right after; until then the widget shows an empty one.
-    bindModel(new doc::DocTableModel(doc::DocTable::Params, this));
+    setDocTable(doc::DocTable::Params);
     newRowAction = makeAction(":/images/images/newrow.png", tr("New Row"), this);
     progSelAction = makeAction(":/images/images/prog1.png", tr("Program Selected"), this);
     readSelAction = makeAction(":/images/images/read1.png", tr("Read Selected"), this);
@@ -82,9 +86,35 @@ void WTableWidget::bindModel(doc::DocTableModel* model)
 
 void WTableWidget::setDocTable(doc::DocTable t)
 {
-    if (model_ && model_->table() == t)
+    if (docTable_ == t)
         return;
-    bindModel(new doc::DocTableModel(t, this));
+    setColumns(doc::documentColumns(t));
+    docTable_ = t;
+}
+
+void WTableWidget::setColumns(const doc::TableColumns& columns)
+{
+    for (int column : std::as_const(editorColumns_)) {
+        QAbstractItemDelegate* editor = itemDelegateForColumn(column);
+        setItemDelegateForColumn(column, nullptr);
+        delete editor;
+    }
+    editorColumns_.clear();
+    docTable_.reset();
+    bindModel(new doc::DocTableModel(columns, this));
+    for (int c = 0; c < columns.count(); ++c) {
+        const doc::ColumnSpec& spec = columns.columns.at(c);
+        if (QAbstractItemDelegate* editor = doc::makeCellEditor(spec.editor, nullptr, this)) {
+            setItemDelegateForColumn(c, editor);
+            editorColumns_.append(c);
+        }
+        if (spec.width == 0) {
+            hideColumn(c);
+        } else if (spec.width > 0) {
+            showColumn(c);
+            setColumnWidth(c, spec.width);
+        }
+    }
 }
 
 void WTableWidget::setRowCount(int rows)
@@ -103,6 +133,19 @@ bool WTableWidget::isCellSelected(int row, int column) const
 {
     return model_->hasCell(row, column) && selectionModel()
            && selectionModel()->isSelected(model_->index(row, column));
+}
+
+QList<int> WTableWidget::selectedRows(const QList<int>& columns) const
+{
+    QList<int> rows;
+    if (!selectionModel())
+        return rows;
+    for (const QModelIndex& i : selectionModel()->selectedIndexes())
+        if (columns.isEmpty() || columns.contains(i.column()))
+            rows.append(i.row());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
 }
 
 void WTableWidget::setHeaderText(int column, const QString& text)

@@ -1,15 +1,19 @@
 #pragma once
-// The table widget of every document tab: a view on the tab's rows (its
-// DocTableModel) with a context menu of fixed and six custom actions. The
-// owner connects the actions; the widget only decides what the menu offers.
+// The table widget of every document tab and of the dialogs' tables with
+// results: a view on the rows (a DocTableModel, of a document table or of
+// the dialog's own columns) with a context menu of fixed and six custom
+// actions. The owner connects the actions; the widget only decides what the
+// menu offers.
 // Cells are read and written through the model or the cell helpers; a cell
 // handle (item) keeps the table-widget style of the callers.
 
 #include "document/doctablemodel.h"
 
+#include <QList>
 #include <QString>
 #include <QTableView>
 #include <array>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -46,7 +50,9 @@ public:
 
     // The rows of this document table (made anew, empty, for another table).
     void setDocTable(doc::DocTable t);
-    doc::DocTable docTable() const { return model_->table(); }
+    // Empty rows of these columns: their captions, widths (0 hides a column)
+    // and editors, which replace those of the columns before.
+    void setColumns(const doc::TableColumns& columns);
     doc::DocTableModel* docModel() const { return model_; }
 
     int rowCount() const { return model_->rowCount(); }
@@ -58,6 +64,9 @@ public:
     void removeRow(int row) { model_->removeRows(row, 1); }
     WTableCell item(int row, int column) const { return WTableCell(this, row, column); }
     bool isCellSelected(int row, int column) const;
+    // The rows, top to bottom, with a selected cell in one of these columns
+    // (in any column when none are named).
+    QList<int> selectedRows(const QList<int>& columns = {}) const;
     void setHorizontalHeaderLabels(const QStringList& captions) { model_->setCaptions(captions); }
     QString headerText(int column) const { return model_->caption(column); }
     void setHeaderText(int column, const QString& text);
@@ -103,6 +112,8 @@ protected:
 private:
     void bindModel(doc::DocTableModel* model);
     doc::DocTableModel* model_ = nullptr;
+    std::optional<doc::DocTable> docTable_;
+    QList<int> editorColumns_;
     void setCustom(int i, const QString& text);
     void retranslateActions();
     QAction* custom(int i) const;

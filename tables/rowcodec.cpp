@@ -35,7 +35,7 @@ bool cellNumber(const QString &text, uint *number)
     return ok;
 }
 
-DocRowTable::DocRowTable(DocTable t, const DocRows &r) : RowTable(t), rows(r) {}
+DocRowTable::DocRowTable(DocTable t, const DocRows &r) : RowTable(doc::documentColumns(t)), rows(r) {}
 
 QString DocRowTable::cell(int row, int column) const
 {
@@ -51,7 +51,7 @@ void DocRowTable::setCell(int row, int column, const QString &text)
 
 int DocRowTable::addRow()
 {
-    rows.append(doc::emptyRow(table()));
+    rows.append(columns().emptyRow());
     marks.remove(rows.size() - 1);
     return rows.size() - 1;
 }

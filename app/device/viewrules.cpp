@@ -473,9 +473,7 @@ QString addedTaxRowName(const DeviceContext &in, int row)
 
 bool EditorSpec::operator==(const EditorSpec &o) const
 {
-    return table == o.table && column == o.column && row == o.row && kind == o.kind && low == o.low
-           && high == o.high && decimals == o.decimals && maxLength == o.maxLength && pattern == o.pattern
-           && flag == o.flag;
+    return table == o.table && column == o.column && row == o.row && doc::CellEditor::operator==(o);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "catalogue/devicecontext.h"
 #include "document/doctable.h"
+#include "document/editors/celleditor.h"
 
 #include <QList>
 #include <QString>
@@ -110,23 +111,13 @@ QString addedTaxRowName(const DeviceContext &in, int row);
 
 // ---- Widths and cell editors ----
 
-enum class EditorKind {
-    Int, LongLong, Double, Digit, String, VatNoSI, TinLV, TinSI, TinKE, TaxValue, TagNap,
-    TagMeasure, TagAdditionalTax, TagPaymentType, TagPriceType, TagStation, CurrencyBase,
-    Image, Department, Packing, ClearRow
-};
-struct EditorSpec
+using doc::EditorKind;
+// An editor of one column (or, with a row, of a whole row) of a document table.
+struct EditorSpec : doc::CellEditor
 {
     doc::DocTable table = doc::DocTable::Params;
     int column = -1;       // -1 with a row editor
     int row = -1;          // a row editor over every column
-    EditorKind kind = EditorKind::Int;
-    qint64 low = 0;
-    qint64 high = 0;
-    int decimals = 0;
-    int maxLength = 0;
-    QString pattern;
-    bool flag = false;     // TaxValue: offer "Free Value"
 
     bool operator==(const EditorSpec &o) const;
 };

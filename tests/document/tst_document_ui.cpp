@@ -2,6 +2,7 @@
 #include "document/documentview.h"
 #include "document/editors/combodelegates.h"
 #include "document/editors/linedelegates.h"
+#include "document/tablecolumns.h"
 #include "document/store/docstore.h"
 #include "document/wtablewidget.h"
 
@@ -31,6 +32,28 @@ QString edit(QAbstractItemDelegate* d, QTableWidget* t, const std::function<void
     d->setModelData(w, t->model(), index);
     delete w;
     return t->item(0, 0)->text();
+}
+
+// The same through a view's own delegate of a column, on any of its cells.
+template <class Editor>
+QString editCell(QAbstractItemView* view, int row, int column, const std::function<void(Editor*)>& type)
+{
+    QAbstractItemDelegate* d = view->itemDelegateForColumn(column);
+    const QModelIndex index = view->model()->index(row, column);
+    QWidget* w = d->createEditor(view->viewport(), QStyleOptionViewItem(), index);
+    d->setEditorData(w, index);
+    type(qobject_cast<Editor*>(w));
+    d->setModelData(w, view->model(), index);
+    delete w;
+    return index.data().toString();
+}
+
+std::function<void(QLineEdit*)> typeOver(const QString& s)
+{
+    return [s](QLineEdit* e) {
+        e->selectAll();
+        QTest::keyClicks(e, s);
+    };
 }
 
 QTableWidget* oneCell(const QString& text)
@@ -66,6 +89,7 @@ private slots:
     void openFillsTabsAndLabels();
     void passwordsMaskedTextKept();
     void sizedItemsAndWaits();
+    void dialogTableThroughTheView();
 };
 
 void TestDocumentUi::cellHelpers()
@@ -360,6 +384,70 @@ void TestDocumentUi::sizedItemsAndWaits()
     t.restart();
     waitMs(50);
     QVERIFY(t.elapsed() >= 45);
+}
+
+// A dialog's own table on the tabs' widget: its captions, hidden and sized
+// columns, its editors, results and selected rows; other columns after it
+// take its editors away.
+void TestDocumentUi::dialogTableThroughTheView()
+{
+    TableColumns fuels;
+    fuels.columns = {readOnlyColumn("No", 50),
+                     editableColumn("Name", 100),
+                     editableColumn("Tax", 80, cellEditor(EditorKind::Tax)),
+                     editableColumn("Price", 80),
+                     editableColumn("Home", 0, cellEditor(EditorKind::Int, 0, 1)),
+                     editableColumn("Naphtha", 0, cellEditor(EditorKind::Int, 0, 1)),
+                     readOnlyColumn("Sell Qty", 80, 0, cellEditor(EditorKind::Double)),
+                     readOnlyColumn("Status", 180)};
+    fuels.resultColumn = 7;
+    WTableWidget t;
+    t.setColumns(fuels);
+    QCOMPARE(t.columnCount(), 8);
+    QCOMPARE(t.model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Tax"));
+    QVERIFY(t.isColumnHidden(4) && t.isColumnHidden(5) && !t.isColumnHidden(3));
+    QCOMPARE(t.columnWidth(7), 180);
+    t.setRowCount(3);
+    QCOMPARE(t.item(2, 0)->background(), cellColours().info);
+    QVERIFY(!(t.item(2, 0)->flags() & Qt::ItemIsEditable));
+    QCOMPARE(t.item(2, 1)->background(), cellColours().editable);
+
+    setCellText(&t, 0, 4, "0");
+    QCOMPARE(editCell<QLineEdit>(&t, 0, 4, typeOver("2")), QStringLiteral("0"));
+    QCOMPARE(editCell<QLineEdit>(&t, 0, 4, typeOver("1")), QStringLiteral("1"));
+    TaxDelegate::setTaxLetterList({"A", "B", "V"});
+    QCOMPARE(editCell<QComboBox>(&t, 0, 2, [](QComboBox* c) { c->setCurrentIndex(2); }), QStringLiteral("V"));
+    QVERIFY(!t.itemDelegateForColumn(1));
+
+    setResultCell(&t, 1, 7, " OK", 0);
+    setResultCell(&t, 2, 7, " Comm. error", 200);
+    QCOMPARE(t.item(1, 7)->foreground(), cellColours().okText);
+    QCOMPARE(t.item(2, 7)->foreground(), cellColours().errorText);
+    QCOMPARE(texts(t.menuActions(2)).last(), QStringLiteral("Parse Status"));
+
+    t.selectionModel()->select(t.model()->index(0, 7), QItemSelectionModel::Select);
+    t.selectionModel()->select(t.model()->index(2, 1), QItemSelectionModel::Select);
+    t.selectionModel()->select(t.model()->index(2, 3), QItemSelectionModel::Select);
+    QCOMPARE(t.selectedRows({0, 1, 2, 3}), (QList<int>{2}));
+    QCOMPARE(t.selectedRows(), (QList<int>{0, 2}));
+    QCOMPARE(t.selectedRows({7}), (QList<int>{0}));
+
+    TableColumns script;
+    script.columns = {editableColumn("Command", 80), editableColumn("Data", 250), editableColumn("Comment", 300),
+                      readOnlyColumn("Status", 200)};
+    script.resultColumn = 3;
+    script.result = backgroundResults();
+    t.setColumns(script);
+    QCOMPARE(t.rowCount(), 0);
+    QVERIFY(!t.itemDelegateForColumn(2));
+    t.setRowCount(1);
+    setResultCell(&t, 0, 3, " Device error [80 00 00 00 00 00]", 204);
+    QCOMPARE(t.item(0, 3)->background(), QBrush(QColor(250, 0, 0)));
+    QCOMPARE(t.item(0, 3)->foreground().color(), QColor(5, 5, 5));
+
+    // Back to a document table.
+    t.setDocTable(DocTable::Params);
+    QCOMPARE(t.columnCount(), tableShape(DocTable::Params).columns);
 }
 
 QTEST_MAIN(TestDocumentUi)

@@ -30,6 +30,29 @@ QBrush brush(const DocTableModel& m, int row, int column, int role)
     return m.data(m.index(row, column), role).value<QBrush>();
 }
 
+// A fuel table: number, name, tax, price, two flags, four counters the
+// device keeps, and the status of the row's last transfer.
+TableColumns fuelColumns()
+{
+    TableColumns t;
+    t.columns = {readOnlyColumn("No"), editableColumn("Name"), editableColumn("Tax"), editableColumn("Price"),
+                 editableColumn("Home"), editableColumn("Naphtha"), readOnlyColumn("Sell Qty"),
+                 readOnlyColumn("Sell Sum"), readOnlyColumn("Per. Qty"), readOnlyColumn("Per. Sum"),
+                 readOnlyColumn("Status")};
+    t.resultColumn = 10;
+    return t;
+}
+
+// A command script whose status cells turn light blue or red.
+TableColumns scriptColumns()
+{
+    TableColumns t;
+    t.columns = {editableColumn("Command"), editableColumn("Data"), editableColumn("Comment"), readOnlyColumn("Status")};
+    t.resultColumn = 3;
+    t.result = backgroundResults();
+    return t;
+}
+
 } // namespace
 
 class TestTableModel : public QObject {
@@ -42,6 +65,9 @@ private slots:
     void resultsAndStatesColourTheCells();
     void sortMovesRowsWhole();
     void codecsWriteIntoTheModel();
+    void dialogTableLooksAsItsColumnsSay();
+    void resultsColourWhereTheColumnsSay_data();
+    void resultsColourWhereTheColumnsSay();
 };
 
 void TestTableModel::textsComeBackAsTheyWent_data()
@@ -238,6 +264,84 @@ void TestTableModel::codecsWriteIntoTheModel()
     QCOMPARE(heights.count(), 1);
     QVERIFY(m.data(m.index(0, 1), Qt::UserRole).canConvert<QImage>());
     QCOMPARE(m.rows(), (DocRows{DocRow{"", "/no/such/picture.png", "", "", "", ""}, DocRow{"", "", "", "180", "", ""}}));
+}
+
+// A table that is no document table: its cells look as its columns say, in
+// rows added one by one and in rows filled in one go, with or without a device.
+void TestTableModel::dialogTableLooksAsItsColumnsSay()
+{
+    DocTableModel m(fuelColumns());
+    QCOMPARE(m.columnCount(), 11);
+    QCOMPARE(m.headerData(3, Qt::Horizontal).toString(), QStringLiteral("Price"));
+    QCOMPARE(m.headerData(1, Qt::Vertical).toInt(), 2);
+    QCOMPARE(m.addRow(), 0);
+    DeviceContext c;
+    c.country = 6;
+    m.setContext(&c);
+    QCOMPARE(m.addRow(), 1);
+    DocRows filled{DocRow{"1", "Diesel", "B", "2.45", "", "", "10", "24.50", "1", "2.45", ""},
+                   DocRow{"2", "Petrol"}};
+    DocTableModel f(fuelColumns());
+    f.setRows(filled);
+    for (const DocTableModel* t : {&m, &f})
+        for (int r = 0; r < 2; ++r)
+            for (int col = 0; col < 11; ++col) {
+                const bool editable = col >= 1 && col <= 5;
+                const QByteArray where = QByteArray::number(r) + "," + QByteArray::number(col);
+                QVERIFY2(bool(t->flags(t->index(r, col)) & Qt::ItemIsEditable) == editable, where);
+                QVERIFY2(brush(*t, r, col, Qt::BackgroundRole)
+                             == (editable ? cellColours().editable : cellColours().info),
+                         where);
+                QVERIFY2(brush(*t, r, col, Qt::ForegroundRole).color() == QColor(5, 5, 5), where);
+            }
+    QCOMPARE(text(f, 0, 7), QStringLiteral("24.50"));
+    QCOMPARE(f.rows().at(1), (DocRow{"2", "Petrol", "", "", "", "", "", "", "", "", ""}));
+    // A read that failed marks its row, as in a document tab.
+    f.beginRead();
+    f.setResult(1, 205, " Wrong answer");
+    f.endRead(false);
+    QCOMPARE(f.unread(1), Unread::RowFailed);
+    QCOMPARE(f.unread(0), Unread::No);
+    f.setCell(1, 3, "2.10");
+    QCOMPARE(f.unread(1), Unread::No);
+}
+
+void TestTableModel::resultsColourWhereTheColumnsSay_data()
+{
+    QTest::addColumn<bool>("script");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QBrush>("foreground");
+    QTest::addColumn<QBrush>("background");
+    const QBrush dark(cellColours().text);
+    QTest::newRow("fuel, success: green text") << false << 0 << cellColours().okText << cellColours().info;
+    QTest::newRow("fuel, failure: red text") << false << 202 << cellColours().errorText << cellColours().info;
+    QTest::newRow("script, success: light blue") << true << 0 << dark << QBrush(QColor(220, 233, 252));
+    QTest::newRow("script, failure: red") << true << 204 << dark << QBrush(QColor(250, 0, 0));
+}
+
+// The result cell takes the colour of the outcome; a later text of its own
+// (a run that empties the status cells) keeps the colour, a new cell state
+// gives the cell its look back.
+void TestTableModel::resultsColourWhereTheColumnsSay()
+{
+    QFETCH(bool, script);
+    QFETCH(int, result);
+    QFETCH(QBrush, foreground);
+    QFETCH(QBrush, background);
+    DocTableModel m(script ? scriptColumns() : fuelColumns());
+    const int status = m.resultColumn();
+    m.addRow();
+    m.setResult(0, quint16(result), " text");
+    QCOMPARE(text(m, 0, status), QStringLiteral(" text"));
+    QCOMPARE(brush(m, 0, status, Qt::ForegroundRole), foreground);
+    QCOMPARE(brush(m, 0, status, Qt::BackgroundRole), background);
+    QCOMPARE(brush(m, 0, 1, Qt::BackgroundRole), cellColours().editable);
+    m.setCell(0, status, QString());
+    QCOMPARE(brush(m, 0, status, Qt::ForegroundRole), foreground);
+    QCOMPARE(brush(m, 0, status, Qt::BackgroundRole), background);
+    m.setCellState(0, status, 0, false);
+    QCOMPARE(brush(m, 0, status, Qt::ForegroundRole).color(), QColor(5, 5, 5));
+    QCOMPARE(brush(m, 0, status, Qt::BackgroundRole), cellColours().info);
 }
 
 QTEST_MAIN(TestTableModel)
