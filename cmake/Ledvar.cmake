@@ -5,8 +5,9 @@
 #   ledvar_add_program(<name> SOURCES ... LIBS ...)         the tool, the emulator, a benchmark
 #   ledvar_add_test(<name> SOURCES ... LIBS ...)            a Qt Test executable
 # The top-level file ends with ledvar_check_build(), which fails the configure
-# when a logic library has QtWidgets in its link closure or a source file of
-# the areas or the tests belongs to no target.
+# when a logic library has QtWidgets in its link closure, when libraries link
+# each other in a circle, or when a source file of the areas or the tests
+# belongs to no target.
 
 # Every source the helpers build, so the check finds the ones left out.
 function(_ledvar_record_sources)
@@ -33,6 +34,7 @@ function(ledvar_add_library name)
   endif()
   add_library(${name} STATIC ${L_SOURCES})
   _ledvar_record_sources(${L_SOURCES})
+  set_property(GLOBAL APPEND PROPERTY LEDVAR_LIBRARIES ${name})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${L_LIBS})
   if(L_UI)
@@ -142,6 +144,27 @@ function(ledvar_check_build)
   endforeach()
   if(faults)
     message(FATAL_ERROR "Widgets belong in <area>_ui libraries:${faults}")
+  endif()
+
+  # Dependencies run one way: a library that its own links lead back to has
+  # no place in the order of the areas (and links only by luck of the order).
+  get_property(libraries GLOBAL PROPERTY LEDVAR_LIBRARIES)
+  foreach(library IN LISTS libraries)
+    get_target_property(links ${library} LINK_LIBRARIES)
+    foreach(item IN LISTS links)
+      if(NOT TARGET ${item})
+        continue()
+      endif()
+      set(seen)
+      _ledvar_link_path(${item} "^${library}$" seen path)
+      if(path)
+        string(APPEND faults "\n  ${library} -> ${path}")
+        break()
+      endif()
+    endforeach()
+  endforeach()
+  if(faults)
+    message(FATAL_ERROR "Libraries that link each other in a circle:${faults}")
   endif()
 
   get_property(built GLOBAL PROPERTY LEDVAR_BUILT_SOURCES)
