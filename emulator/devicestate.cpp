@@ -1,15 +1,9 @@
 #include "emulator/devicestate.h"
+
+#include "emulator/replies.h"
 #include "link/commands.h"
 
 namespace {
-
-EmulatorReply refuse(const QByteArray &status, char bits)
-{
-    EmulatorReply reply;
-    reply.status = status;
-    reply.status[0] = char(reply.status.at(0) | EmulatorStatus::commonError | bits);
-    return reply;
-}
 
 EmulatorReply answer(const QByteArray &data, const QByteArray &status)
 {
@@ -98,26 +92,26 @@ EmulatorReply builtInReply(const EmulatorDeviceState &state, int command,
         return answer(status, status);
     case cmd::Identification:
         if (data != "1")
-            return refuse(status, EmulatorStatus::syntaxError);
+            return refused(status, EmulatorStatus::syntaxError);
         return answer(identificationAnswer(state.identity), status);
     case cmd::DeviceInfo:
         if (data != "S")
-            return refuse(status, EmulatorStatus::syntaxError);
+            return refused(status, EmulatorStatus::syntaxError);
         return answer(deviceInfoAnswer(state.identity), status);
     case cmd::ErrorText: {
         if (!state.ownErrorTexts)
-            return refuse(status, EmulatorStatus::invalidCommand);
+            return refused(status, EmulatorStatus::invalidCommand);
         bool ok = false;
         const int code = data.toInt(&ok);
         if (!ok)
-            return refuse(status, EmulatorStatus::syntaxError);
+            return refused(status, EmulatorStatus::syntaxError);
         return answer(QByteArray::number(code) + ',' + deviceErrorText(state, code), status);
     }
     case cmd::TableSizes:
         return answer(tableSizesAnswer(state.tableSizes), status);
     case cmd::SystemParameters:
         if (data != "C")
-            return refuse(status, EmulatorStatus::syntaxError);
+            return refused(status, EmulatorStatus::syntaxError);
         return answer("C" + QByteArray::number(state.systemParameterCount), status);
     case cmd::DiagnosticInfo:
     case cmd::CurrentTaxRates:
@@ -127,6 +121,6 @@ EmulatorReply builtInReply(const EmulatorDeviceState &state, int command,
     case cmd::TextToPc:
         return answer("P", status);
     default:
-        return refuse(status, EmulatorStatus::invalidCommand);
+        return refused(status, EmulatorStatus::invalidCommand);
     }
 }

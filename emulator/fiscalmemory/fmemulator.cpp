@@ -2,6 +2,7 @@
 
 #include "emulator/devicestate.h"
 #include "emulator/emulator.h"
+#include "emulator/replies.h"
 #include "link/commands.h"
 
 #include <QDate>
@@ -9,19 +10,8 @@
 #include <QMutexLocker>
 
 namespace {
-constexpr int kWrongPassword = 66;
 // A report names at most this many reports or days: the rest of a wide range is summed up.
 constexpr int kMostItems = 400;
-
-EmulatorReply refused(const Emulator &emulator, char bits, int errorCode = 0)
-{
-    EmulatorReply reply;
-    reply.status = normalizedStatus(emulator.status());
-    reply.status[0] = char(reply.status.at(0) | EmulatorStatus::commonError | bits);
-    if (errorCode)
-        reply.status[3] = char(0x80 | (errorCode & 0x7F));
-    return reply;
-}
 
 QDate reportDate(const QByteArray &text)
 {
@@ -234,7 +224,7 @@ void installFiscalMemoryHandlers(Emulator &emulator, const std::shared_ptr<Emula
         QMutexLocker lock(&memory->mutex);
         memory->lastPasswordSeen = data;
         if (!memory->password.isEmpty() && data != memory->password)
-            return refused(*device, 0, kWrongPassword);
+            return wrongPassword(*device);
         EmulatorReply reply;
         reply.data = "P";
         return reply;

@@ -1,6 +1,7 @@
 #include "emulator/reports/reportemulator.h"
 
 #include "emulator/emulator.h"
+#include "emulator/replies.h"
 #include "link/commands.h"
 
 #include <QMutexLocker>
@@ -8,25 +9,6 @@
 #include <iterator>
 
 namespace {
-
-constexpr int kWrongPassword = 66;
-
-EmulatorReply refused(const Emulator &emulator, char bits, int errorCode = 0)
-{
-    EmulatorReply reply;
-    reply.status = normalizedStatus(emulator.status());
-    reply.status[0] = char(reply.status.at(0) | EmulatorStatus::commonError | bits);
-    if (errorCode)
-        reply.status[3] = char(0x80 | (errorCode & 0x7F));
-    return reply;
-}
-
-EmulatorReply answered(const QByteArray &data)
-{
-    EmulatorReply reply;
-    reply.data = data;
-    return reply;
-}
 
 QByteArray markedLine(int n, char kind, const QByteArray &text)
 {
@@ -349,7 +331,7 @@ void installReportHandlers(Emulator &emulator, const std::shared_ptr<EmulatedRep
             if (!data.startsWith("0,"))
                 return refused(*device, EmulatorStatus::syntaxError);
             if (!reports->password.isEmpty() && data.mid(2) != reports->password)
-                return refused(*device, 0, kWrongPassword);
+                return wrongPassword(*device);
         }
         return report(cmd::OperatorsZReport, "0,", true, QByteArray());
     });

@@ -1,6 +1,7 @@
 #include "emulator/settings/settingsdevice.h"
 
 #include "emulator/emulator.h"
+#include "emulator/replies.h"
 #include "emulator/tables/itemtables.h"
 #include "emulator/tables/paramtables.h"
 #include "link/commands.h"
@@ -14,14 +15,6 @@ QByteArray requestKey(const QByteArray &data)
 {
     const int comma = data.indexOf(',');
     return comma < 0 ? data : data.left(comma);
-}
-
-EmulatorReply withStatus(const Emulator &emu, const QByteArray &data = QByteArray())
-{
-    EmulatorReply r;
-    r.data = data;
-    r.status = normalizedStatus(emu.status());
-    return r;
 }
 
 // What a device of the country keeps when it leaves the factory.
@@ -149,17 +142,17 @@ bool SettingsDevice::refused(const Emulator &emu, int command, const QByteArray 
         if (it->times > 0 && --it->times == 0)
             m_rules.erase(it);
     }
-    *reply = withStatus(emu);
     switch (rule.how) {
     case Refusal::InvalidCommand:
-        reply->status[0] = char(reply->status.at(0) | EmulatorStatus::commonError | EmulatorStatus::invalidCommand);
+        *reply = ::refused(emu, EmulatorStatus::invalidCommand);
         break;
     case Refusal::NotAllowed:
+        // A forbidden command (status byte 1) is no common error.
+        reply->status = normalizedStatus(emu.status());
         reply->status[1] = char(reply->status.at(1) | 0x02);
         break;
     case Refusal::DeviceError:
-        reply->status[0] = char(reply->status.at(0) | EmulatorStatus::commonError);
-        reply->status[3] = char(0x80 | (rule.errorCode & 0x7F));
+        *reply = deviceError(emu, rule.errorCode);
         break;
     }
     return true;

@@ -39,8 +39,6 @@ bool hasDeptFields9And10(const ItemTablesModel &m)
            || (c == 36 && m.id.contains("-RE"));
 }
 
-EmulatorReply reply(const QByteArray &data) { return tableAnswer(data); }
-
 } // namespace
 
 bool ItemTables::KeyOrder::operator()(const QByteArray &a, const QByteArray &b) const
@@ -159,7 +157,7 @@ EmulatorReply ItemTables::answer(const Emulator &emu, int command, const QByteAr
     case cmd::ParkingInfo:
         return keyed(emu, Parking, data, true);
     default:
-        return tableError(emu, EmulatedTableError::syntax);
+        return deviceError(emu, EmulatedTableError::syntax);
     }
 }
 
@@ -212,34 +210,34 @@ EmulatorReply ItemTables::articles(const Emulator &emu, const QByteArray &data)
         const QByteArray key = nextKey(Articles, m_walk[Articles], data == "F0");
         m_walk[Articles] = key;
         if (key.isEmpty())
-            return reply("F");
-        return reply(articleAnswer(key, get(Articles, key)));
+            return answered("F");
+        return answered(articleAnswer(key, get(Articles, key)));
     }
     const char op = data.isEmpty() ? 0 : data.at(0);
     if (op == 'R') {
         const QByteArray key = data.mid(1);
-        return reply(has(Articles, key) ? articleAnswer(key, get(Articles, key)) : QByteArray("F"));
+        return answered(has(Articles, key) ? articleAnswer(key, get(Articles, key)) : QByteArray("F"));
     }
     if (op == 'D') {
         if (!has(Articles, data.mid(1)))
-            return tableError(emu, EmulatedTableError::noRecord);
+            return deviceError(emu, EmulatedTableError::noRecord);
         remove(Articles, data.mid(1));
-        return reply("P");
+        return answered("P");
     }
     if (op == 'C') {
         QByteArray rest = data.mid(1);
         const QByteArray key = takeTo(rest, ',');
         if (!has(Articles, key))
-            return tableError(emu, EmulatedTableError::noRecord);
+            return deviceError(emu, EmulatedTableError::noRecord);
         Record a = get(Articles, key);
         bool number = false;
         rest.toDouble(&number);
         a[number ? APrice : AImage] = rest;
         set(Articles, key, a);
-        return reply("P");
+        return answered("P");
     }
     if (op != 'P' || data.size() < 3)
-        return tableError(emu, EmulatedTableError::syntax);
+        return deviceError(emu, EmulatedTableError::syntax);
     Record a;
     for (int i = 0; i < ArticleValues; ++i)
         a.append(QByteArray());
@@ -247,7 +245,7 @@ EmulatorReply ItemTables::articles(const Emulator &emu, const QByteArray &data)
     QByteArray rest = data.mid(2);
     const QByteArray key = takeTo(rest, ',');
     if (!isNumber(key))
-        return tableError(emu, EmulatedTableError::syntax);
+        return deviceError(emu, EmulatedTableError::syntax);
     a[APrice] = takeTo(rest, ',');
     if (country == 11 && (v == 4 || v == 5 || v == 6))
         a[ABuy] = takeTo(rest, ',');
@@ -281,10 +279,10 @@ EmulatorReply ItemTables::articles(const Emulator &emu, const QByteArray &data)
         std::lock_guard<std::mutex> lock(m_mutex);
         const auto holder = m_barcodes.constFind(a[ABarcode]);
         if (isBarcode(a[ABarcode]) && holder != m_barcodes.constEnd() && holder.value() != key)
-            return tableError(emu, EmulatedTableError::duplicateBarcode);
+            return deviceError(emu, EmulatedTableError::duplicateBarcode);
     }
     set(Articles, key, a);
-    return reply("P");
+    return answered("P");
 }
 
 // Currencies -------------------------------------------------------------------
@@ -294,36 +292,36 @@ EmulatorReply ItemTables::currencies(const Emulator &emu, const QByteArray &data
     const char op = data.isEmpty() ? 0 : data.at(0);
     if (variant9) {
         if (op == 'R')
-            return reply(get(Currencies, "0").value(0));
+            return answered(get(Currencies, "0").value(0));
         set(Currencies, "0", {data.mid(1)});
-        return reply(QByteArray());
+        return answered(QByteArray());
     }
     if (op == 'R') {
         const Record c = get(Currencies, data.mid(1));
         if (c.isEmpty())
-            return reply(QByteArray());
+            return answered(QByteArray());
         // The device answers every field, 0 for those never programmed.
         QByteArray rest = c.value(0);
         const QByteArray abbreviation = takeTo(rest, '\t');
         QList<QByteArray> values = rest.isEmpty() ? QList<QByteArray>() : rest.split(',');
         while (values.size() < 5)
             values.append("0");
-        return reply(data.mid(1) + ',' + abbreviation + '\t' + values.join(','));
+        return answered(data.mid(1) + ',' + abbreviation + '\t' + values.join(','));
     }
     if (op == 'D') {
         if (!has(Currencies, data.mid(1)))
-            return tableError(emu, EmulatedTableError::noRecord);
+            return deviceError(emu, EmulatedTableError::noRecord);
         remove(Currencies, data.mid(1));
-        return reply(QByteArray());
+        return answered(QByteArray());
     }
     if (op != 'P')
-        return tableError(emu, EmulatedTableError::syntax);
+        return deviceError(emu, EmulatedTableError::syntax);
     QByteArray rest = data.mid(1);
     const QByteArray key = takeTo(rest, ',');
     if (!isNumber(key))
-        return tableError(emu, EmulatedTableError::syntax);
+        return deviceError(emu, EmulatedTableError::syntax);
     set(Currencies, key, {rest});
-    return reply(QByteArray());
+    return answered(QByteArray());
 }
 
 // Departments --------------------------------------------------------------------
@@ -334,29 +332,29 @@ EmulatorReply ItemTables::depts(const Emulator &emu, const QByteArray &data)
     if (op == 'R') {
         const QByteArray key = data.mid(1);
         if (!has(Depts, key))
-            return reply("F");
+            return answered("F");
         const Record d = get(Depts, key);
         // name, tax, price, then the tail the device was programmed with
         if (m_model.layout.country == 4)
-            return reply("P," + key + '\n' + d.value(1) + '\n' + d.value(2) + ",0,0,0,0");
+            return answered("P," + key + '\n' + d.value(1) + '\n' + d.value(2) + ",0,0,0,0");
         QByteArray a = "P," + key + ',' + d.value(0) + '\n' + d.value(1) + ',' + d.value(2) + ",0,0,0,0";
         if (hasDeptFields9And10(m_model) && m_model.layout.country != 9)
             a += ",0,0";
         for (int i = 3; i < d.size(); ++i)
             a += ',' + d.at(i);
-        return reply(a);
+        return answered(a);
     }
     if (op != 'P')
-        return tableError(emu, EmulatedTableError::syntax);
+        return deviceError(emu, EmulatedTableError::syntax);
     QByteArray rest = data.mid(1);
     const QByteArray key = takeTo(rest, ',');
     if (!isNumber(key))
-        return tableError(emu, EmulatedTableError::syntax);
+        return deviceError(emu, EmulatedTableError::syntax);
     Record d;
     d << takeTo(rest, '\n') << takeTo(rest, ',');
     d << (rest.isEmpty() ? QList<QByteArray>{QByteArray()} : rest.split(','));
     set(Depts, key, d);
-    return reply("P");
+    return answered("P");
 }
 
 // Operators ----------------------------------------------------------------------
@@ -369,12 +367,12 @@ EmulatorReply ItemTables::opers(const Emulator &emu, int command, const QByteArr
         const QByteArray name = o.value(0);
         const QByteArray extra = o.value(2);
         if (country == 6 && m_model.layout.variant == 1 && m_model.layout.modelType != 11)
-            return reply("0,0,0,0,0," + name + '\t' + (extra.isEmpty() ? "0,0,0" : extra) + ",0,0,0");
+            return answered("0,0,0,0,0," + name + '\t' + (extra.isEmpty() ? "0,0,0" : extra) + ",0,0,0");
         if (country == 4)
-            return reply("0,0,0,0,0,0," + name);
+            return answered("0,0,0,0,0,0," + name);
         if (country == 31)
-            return reply("0,0,0,0,0," + name + '\t' + extra + '\t');
-        return reply("0,0,0,0,0," + name);
+            return answered("0,0,0,0,0," + name + '\t' + extra + '\t');
+        return answered("0,0,0,0,0," + name);
     }
     QByteArray rest = data;
     const QByteArray key = takeTo(rest, ',');
@@ -383,9 +381,9 @@ EmulatorReply ItemTables::opers(const Emulator &emu, int command, const QByteArr
     while (o.size() < 3)
         o.append(QByteArray());
     if (!isNumber(key))
-        return tableError(emu, EmulatedTableError::syntax);
+        return deviceError(emu, EmulatedTableError::syntax);
     if (!o.at(1).isEmpty() && o.at(1) != password)
-        return tableError(emu, EmulatedTableError::badPassword);
+        return wrongPassword(emu);
     if (command == cmd::OperatorName) {
         o[0] = takeTo(rest, '\t');
         o[2] = rest;
@@ -395,7 +393,7 @@ EmulatorReply ItemTables::opers(const Emulator &emu, int command, const QByteArr
         o[1] = rest;
     }
     set(Opers, key, o);
-    return reply(QByteArray());
+    return answered(QByteArray());
 }
 
 // Payments -----------------------------------------------------------------------
@@ -411,16 +409,16 @@ EmulatorReply ItemTables::payments(const Emulator &emu, const QByteArray &data)
         QByteArray a = key + ',' + p.value(0) + '\t' + p.value(1);
         if (country == 6 && m_model.firm != 3)
             a += '\t' + (p.value(2).isEmpty() ? QByteArray("0") : p.value(2));
-        return reply(a);
+        return answered(a);
     }
     if (op != 'P')
-        return tableError(emu, EmulatedTableError::syntax);
+        return deviceError(emu, EmulatedTableError::syntax);
     QByteArray rest = data.mid(1);
     const QByteArray key = takeTo(rest, ',');
     if (!isNumber(key))
-        return tableError(emu, EmulatedTableError::syntax);
+        return deviceError(emu, EmulatedTableError::syntax);
     set(Payments, key, rest.split('\t'));
-    return reply(QByteArray());
+    return answered(QByteArray());
 }
 
 // Buyers -------------------------------------------------------------------------
@@ -433,28 +431,28 @@ EmulatorReply ItemTables::buyers(const Emulator &emu, const QByteArray &data)
         QByteArray a = (m_model.layout.country == 6 ? "P" : "") + key;
         for (const QByteArray &v : b)
             a += '\t' + v;
-        return reply(a);
+        return answered(a);
     };
     if (data == "F" || data == "N") {
         const QByteArray key = nextKey(Buyers, m_walk[Buyers], data == "F");
         m_walk[Buyers] = key;
-        return key.isEmpty() ? reply("F") : render(key);
+        return key.isEmpty() ? answered("F") : render(key);
     }
     const QByteArray key = data.mid(1);
     if (op == 'R')
-        return has(Buyers, key) ? render(key) : reply("F");
+        return has(Buyers, key) ? render(key) : answered("F");
     if (op == 'D') {
         if (!has(Buyers, key))
-            return tableError(emu, EmulatedTableError::noRecord);
+            return deviceError(emu, EmulatedTableError::noRecord);
         remove(Buyers, key);
-        return reply(QByteArray());
+        return answered(QByteArray());
     }
     if (op != 'P' || key.isEmpty())
-        return tableError(emu, EmulatedTableError::syntax);
+        return deviceError(emu, EmulatedTableError::syntax);
     QList<QByteArray> values = key.split('\t');
     const QByteArray tin = values.takeFirst();
     set(Buyers, tin, values);
-    return reply("P");
+    return answered("P");
 }
 
 // Stations, routes, route prices, discounts, parking -----------------------------
@@ -466,7 +464,7 @@ EmulatorReply ItemTables::keyed(const Emulator &emu, Table t, const QByteArray &
     if (data == "DA" && (t == Stations || t == Routes)) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_rows[t].clear();
-        return reply(QByteArray());
+        return answered(QByteArray());
     }
     // Route prices are keyed by route, from and to station; the others by number.
     QByteArray key;
@@ -482,28 +480,28 @@ EmulatorReply ItemTables::keyed(const Emulator &emu, Table t, const QByteArray &
     if (op == 'R') {
         switch (t) {
         case Stations:
-            return known ? reply(key + ',' + r.value(0)) : tableError(emu, EmulatedTableError::noRecord);
+            return known ? answered(key + ',' + r.value(0)) : deviceError(emu, EmulatedTableError::noRecord);
         case Routes:
-            return reply(known ? r.value(0) : QByteArray("0"));
+            return answered(known ? r.value(0) : QByteArray("0"));
         case RoutePrices:
-            return reply(known ? r.value(0) : QByteArray("42949672,95"));
+            return answered(known ? r.value(0) : QByteArray("42949672,95"));
         case Discounts:
-            return known ? reply(r.value(0)) : tableError(emu, EmulatedTableError::noRecord);
+            return known ? answered(r.value(0)) : deviceError(emu, EmulatedTableError::noRecord);
         default:   // parking
-            return reply("P" + key + ',' + (known ? r.value(0) : QByteArray(",,")));
+            return answered("P" + key + ',' + (known ? r.value(0) : QByteArray(",,")));
         }
     }
     if (op == 'D') {
         if (!known)
-            return tableError(emu, EmulatedTableError::noRecord);
+            return deviceError(emu, EmulatedTableError::noRecord);
         remove(t, key);
-        return reply(t == Parking ? QByteArray("P") : QByteArray());
+        return answered(t == Parking ? QByteArray("P") : QByteArray());
     }
     if (op != 'P' || !isNumber(key.split(',').first()))
-        return tableError(emu, EmulatedTableError::syntax);
+        return deviceError(emu, EmulatedTableError::syntax);
     // Parking keeps price, minutes, department and name in the order it answers them.
     set(t, key, {rest});
-    return reply(answerP ? QByteArray("P") : QByteArray());
+    return answered(answerP ? QByteArray("P") : QByteArray());
 }
 
 std::shared_ptr<ItemTables> installItemTables(Emulator &emu, const ItemTablesModel &model)

@@ -124,27 +124,27 @@ EmulatorReply ParamTables::sysParamRequest(const Emulator &emu, const QByteArray
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (data == "C")
-        return tableAnswer("C" + QByteArray::number(m_layout.paramCount));
+        return answered("C" + QByteArray::number(m_layout.paramCount));
     TableRequest r;
     if (!parseRequest(data, &r))
-        return tableError(emu, EmulatedTableError::syntax);
+        return deviceError(emu, EmulatedTableError::syntax);
     const QByteArray number = QByteArray::number(r.number);
     switch (r.op) {
     case 'R':
-        return tableAnswer(number + ',' + m_sysParams.value(r.number).value);
+        return answered(number + ',' + m_sysParams.value(r.number).value);
     case 'N': {
         const SysParam p = m_sysParams.value(r.number);
         if (p.name.isEmpty())
-            return tableAnswer(number);
-        return tableAnswer(number + '\t' + p.name + '\t' + p.alternative);
+            return answered(number);
+        return answered(number + '\t' + p.name + '\t' + p.alternative);
     }
     case 'P':
         if (!r.hasValue)
-            return tableError(emu, EmulatedTableError::syntax);
+            return deviceError(emu, EmulatedTableError::syntax);
         m_sysParams[r.number].value = r.value;
-        return tableAnswer(QByteArray());
+        return answered(QByteArray());
     default:
-        return tableError(emu, EmulatedTableError::syntax);
+        return deviceError(emu, EmulatedTableError::syntax);
     }
 }
 
@@ -153,14 +153,14 @@ EmulatorReply ParamTables::commParamRequest(const Emulator &emu, const QByteArra
     std::lock_guard<std::mutex> lock(m_mutex);
     TableRequest r;
     if (!parseRequest(data, &r))
-        return tableError(emu, EmulatedTableError::syntax);
+        return deviceError(emu, EmulatedTableError::syntax);
     if (r.op == 'R')
-        return tableAnswer(QByteArray::number(r.number) + ',' + m_commParams.value(r.number));
+        return answered(QByteArray::number(r.number) + ',' + m_commParams.value(r.number));
     if (r.op == 'P' && r.hasValue) {
         m_commParams[r.number] = r.value;
-        return tableAnswer(QByteArray());
+        return answered(QByteArray());
     }
-    return tableError(emu, EmulatedTableError::syntax);
+    return deviceError(emu, EmulatedTableError::syntax);
 }
 
 EmulatorReply ParamTables::textRequest(const Emulator &emu, const QByteArray &data)
@@ -168,25 +168,25 @@ EmulatorReply ParamTables::textRequest(const Emulator &emu, const QByteArray &da
     std::lock_guard<std::mutex> lock(m_mutex);
     TableRequest r;
     if (!parseRequest(data, &r))
-        return tableError(emu, EmulatedTableError::syntax);
+        return deviceError(emu, EmulatedTableError::syntax);
     const bool headerOrFooter = r.number >= 40 && r.number <= 54;
     if (r.op == 'R') {
         QByteArray text = m_texts.value(r.number);
         // These models put the line's number in front of its text.
         if (headerOrFooter && (m_layout.modelType == 5 || m_layout.modelType == 6))
             text.prepend(QByteArray::number(r.number - 40).rightJustified(2, '0') + ',');
-        return tableAnswer(text);
+        return answered(text);
     }
     if (r.op != 'P' || !r.hasValue)
-        return tableError(emu, EmulatedTableError::syntax);
+        return deviceError(emu, EmulatedTableError::syntax);
     QByteArray text = r.value;
     if (!m_layout.linePassword.isEmpty() && r.number >= 40 && r.number <= 45) {
         if (!text.startsWith(m_layout.linePassword + ','))
-            return tableError(emu, EmulatedTableError::badPassword);
+            return wrongPassword(emu);
         text.remove(0, m_layout.linePassword.size() + 1);
     }
     m_texts[r.number] = text;
-    return tableAnswer(QByteArray());
+    return answered(QByteArray());
 }
 
 EmulatorReply ParamTables::measureRequest(const Emulator &emu, const QByteArray &data)
@@ -194,17 +194,17 @@ EmulatorReply ParamTables::measureRequest(const Emulator &emu, const QByteArray 
     std::lock_guard<std::mutex> lock(m_mutex);
     TableRequest r;
     if (!parseRequest(data, &r))
-        return tableError(emu, EmulatedTableError::syntax);
+        return deviceError(emu, EmulatedTableError::syntax);
     const bool kz = m_layout.country == kazakhstan;
     if (r.op == 'R') {
         if (!m_measures.contains(r.number))
-            return tableAnswer(QByteArray());
+            return answered(QByteArray());
         const Measure m = m_measures.value(r.number);
         const QByteArray head = "0," + QByteArray::number(r.number) + ',';
-        return tableAnswer(kz ? head + m.second + ',' + m.name : head + m.name + '\t' + m.second);
+        return answered(kz ? head + m.second + ',' + m.name : head + m.name + '\t' + m.second);
     }
     if (r.op != 'P' || !r.hasValue)
-        return tableError(emu, EmulatedTableError::syntax);
+        return deviceError(emu, EmulatedTableError::syntax);
     Measure m;
     const int sep = r.value.indexOf(kz ? ',' : '\t');
     if (kz) {
@@ -212,12 +212,12 @@ EmulatorReply ParamTables::measureRequest(const Emulator &emu, const QByteArray 
         m.name = sep < 0 ? QByteArray() : r.value.mid(sep + 1);
     } else {
         if (sep < 0)
-            return tableError(emu, EmulatedTableError::syntax);
+            return deviceError(emu, EmulatedTableError::syntax);
         m.name = r.value.left(sep);
         m.second = r.value.mid(sep + 1);
     }
     m_measures[r.number] = m;
-    return tableAnswer(QByteArray());
+    return answered(QByteArray());
 }
 
 EmulatorReply ParamTables::packingRequest(const Emulator &emu, const QByteArray &data)
@@ -225,31 +225,31 @@ EmulatorReply ParamTables::packingRequest(const Emulator &emu, const QByteArray 
     std::lock_guard<std::mutex> lock(m_mutex);
     TableRequest r;
     if (!parseRequest(data, &r))
-        return tableError(emu, EmulatedTableError::syntax);
+        return deviceError(emu, EmulatedTableError::syntax);
     if (r.op == 'R') {
         if (!m_packings.contains(r.number))
-            return tableAnswer("P");
+            return answered("P");
         Packing p = m_packings.value(r.number);
         while (p.quantities.size() < 4)
             p.quantities.append("0");
-        return tableAnswer("P," + QByteArray::number(r.number) + ',' + p.name + ','
+        return answered("P," + QByteArray::number(r.number) + ',' + p.name + ','
                            + p.quantities.mid(0, 4).join(','));
     }
     if (r.op != 'P' || !r.hasValue)
-        return tableError(emu, EmulatedTableError::syntax);
+        return deviceError(emu, EmulatedTableError::syntax);
     m_packings[r.number].name = r.value;
-    return tableAnswer("P");
+    return answered("P");
 }
 
 EmulatorReply ParamTables::readTaxRatesRequest(const Emulator &emu, const QByteArray &data)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!data.isEmpty())
-        return tableError(emu, EmulatedTableError::syntax);
+        return deviceError(emu, EmulatedTableError::syntax);
     QList<QByteArray> rates;
     for (int g = m_layout.fixedTaxText.isEmpty() ? 0 : 1; g < m_layout.taxCount; ++g)
         rates.append(g < m_taxRates.size() ? m_taxRates.at(g) : QByteArray("0.00"));
-    return tableAnswer(rates.join(','));
+    return answered(rates.join(','));
 }
 
 EmulatorReply ParamTables::progTaxRatesRequest(const Emulator &emu, const QByteArray &data)
@@ -258,7 +258,7 @@ EmulatorReply ParamTables::progTaxRatesRequest(const Emulator &emu, const QByteA
     QList<QByteArray> fields = data.split(',');
     if (!m_layout.taxPassword.isEmpty()) {
         if (fields.isEmpty() || fields.first() != m_layout.taxPassword)
-            return tableError(emu, EmulatedTableError::badPassword);
+            return wrongPassword(emu);
         fields.removeFirst();
     }
     while (m_taxRates.size() < m_layout.taxCount)
@@ -269,7 +269,7 @@ EmulatorReply ParamTables::progTaxRatesRequest(const Emulator &emu, const QByteA
             break;
         m_taxRates[group++] = rate;
     }
-    return tableAnswer("P");
+    return answered("P");
 }
 
 EmulatorReply ParamTables::transferSessionRequest(const Emulator &emu, const QByteArray &data)
@@ -287,13 +287,13 @@ EmulatorReply ParamTables::transferSessionRequest(const Emulator &emu, const QBy
     }
     if (data == "E" || data == "A") {
         if (!m_sessionOpen)
-            return tableError(emu, EmulatedTableError::notAllowed);
+            return deviceError(emu, EmulatedTableError::notAllowed);
         m_sessionOpen = false;
         if (data == "E")
             ++m_sessionsClosed;
         return r;
     }
-    return tableError(emu, EmulatedTableError::syntax);
+    return deviceError(emu, EmulatedTableError::syntax);
 }
 
 bool ParamTables::transferSessionOpen() const

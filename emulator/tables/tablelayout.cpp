@@ -16,23 +16,6 @@ EmulatedTableLayout EmulatedTableLayout::fromModel(const CEcrFirmPars &model)
     return l;
 }
 
-EmulatorReply tableAnswer(const QByteArray &data)
-{
-    EmulatorReply r;
-    r.data = data;
-    return r;
-}
-
-EmulatorReply tableError(const Emulator &emu, int code, const QByteArray &data)
-{
-    EmulatorReply r;
-    r.data = data;
-    r.status = normalizedStatus(emu.status());
-    r.status[0] = char(r.status.at(0) | EmulatorStatus::commonError);
-    r.status[3] = char(0x80 | (code & 0x7F));
-    return r;
-}
-
 void applyTableLayout(Emulator &emu, const EmulatedTableLayout &layout)
 {
     EmulatorDeviceState s = emu.state();

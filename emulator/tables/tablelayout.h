@@ -3,6 +3,7 @@
 // emulated, and the answers its table commands share.
 
 #include "emulator/devicestate.h"
+#include "emulator/replies.h"
 
 #include <QByteArray>
 
@@ -29,14 +30,8 @@ namespace EmulatedTableError {
 constexpr int syntax = 1;          // the request does not parse
 constexpr int noRecord = 44;       // no such record
 constexpr int duplicateBarcode = 45; // another article holds the barcode
-constexpr int badPassword = 58;    // the password in the request is wrong
 constexpr int notAllowed = 61;     // not allowed in the device's current state
 }
-
-// Answers of the table handlers: data with the device's current status, or a
-// refusal with a device error code in status byte 3.
-EmulatorReply tableAnswer(const QByteArray &data);
-EmulatorReply tableError(const Emulator &emu, int code, const QByteArray &data = QByteArray());
 
 // Aligns the device's table sizes (128) and parameter count with the layout.
 void applyTableLayout(Emulator &emu, const EmulatedTableLayout &layout);

@@ -135,7 +135,7 @@ private slots:
         // The device refuses a wrong password with its error code in status byte 3.
         c.d.model.ident.enteredPassword = "999";
         QCOMPARE(int(progLinesRow(c.d.codecs, *c.d.link, 0, false)), 204);
-        QCOMPARE(quint8(c.d.link->statusBytes.at(3)) & 0x7F, EmulatedTableError::badPassword);
+        QCOMPARE(quint8(c.d.link->statusBytes.at(3)) & 0x7F, EmulatorError::wrongPassword);
         QCOMPARE(c.tables->text(40), QByteArray("L0"));
         QCOMPARE(c.d.codecs.errorCount, 1);
         QList<QByteArray> sent = c.d.requestData(149);
