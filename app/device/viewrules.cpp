@@ -487,11 +487,9 @@ void widths(QList<ColumnWidth> &out, int low, int high, int width)
 EditorSpec editor(DocTable t, int column, EditorKind kind, qint64 low = 0, qint64 high = 0)
 {
     EditorSpec e;
+    static_cast<doc::CellEditor &>(e) = doc::cellEditor(kind, low, high);
     e.table = t;
     e.column = column;
-    e.kind = kind;
-    e.low = low;
-    e.high = high;
     return e;
 }
 EditorSpec decimalEditor(DocTable t, int column, int decimals)
