@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QProgressDialog>
@@ -110,6 +111,25 @@ Prompts::Button MessageBoxPrompts::question(const QString &title, const QString 
                                             Buttons buttons, Button defaultButton)
 {
     return ask(QMessageBox::Question, title, text, buttons, defaultButton);
+}
+
+int MessageBoxPrompts::choice(const ChoiceRequest &request)
+{
+    QMessageBox box(QMessageBox::Question, request.title, request.text, QMessageBox::NoButton, request.parent);
+    QList<QAbstractButton *> buttons;
+    const int last = int(request.buttons.size()) - 1;
+    for (int i = 0; i <= last; ++i) {
+        const QMessageBox::ButtonRole role = i == last && i > 0 ? QMessageBox::RejectRole
+                                             : i == 0            ? QMessageBox::AcceptRole
+                                                                 : QMessageBox::ActionRole;
+        QPushButton *button = box.addButton(request.buttons.at(i), role);
+        if (i == request.defaultButton)
+            box.setDefaultButton(button);
+        buttons << button;
+    }
+    box.exec();
+    const int chosen = int(buttons.indexOf(box.clickedButton()));
+    return chosen >= 0 ? chosen : last;
 }
 
 void MessageBoxPrompts::showStatus(const DeviceContext &device, const QByteArray &status, bool needsFiscalized,

@@ -67,6 +67,13 @@ Prompts::Button Prompts::question(const QString &title, const QString &text, But
     return defaultAnswer("question:", title, text, buttons, defaultButton);
 }
 
+int Prompts::choice(const ChoiceRequest &request)
+{
+    const int answer = request.defaultButton >= 0 ? request.defaultButton : 0;
+    qDebug().noquote() << "choice:" << request.title << "-" << request.text << "->" << request.buttons.value(answer);
+    return answer;
+}
+
 QString Prompts::choose(const ChooserRequest &request)
 {
     qDebug().noquote() << "chooser:" << request.title << "- cancelled";

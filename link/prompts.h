@@ -54,6 +54,19 @@ struct ChooserRequest
     static QString suffixOfFilter(const QString &filter);
 };
 
+// A question answered with buttons of the caller's own texts, a question box
+// modal to parent.
+struct ChoiceRequest
+{
+    QWidget *parent = nullptr;
+    QString title;
+    QString text;
+    // The first goes ahead, the last declines: Escape and the close box give
+    // the last one.
+    QStringList buttons;
+    int defaultButton = -1;     // its index; -1 for none
+};
+
 class Prompts
 {
 public:
@@ -90,6 +103,8 @@ public:
                             Buttons buttons = Ok, Button defaultButton = NoButton);
     virtual Button question(const QString &title, const QString &text,
                             Buttons buttons = Buttons(Yes) | No, Button defaultButton = NoButton);
+    // The index of the button chosen.
+    virtual int choice(const ChoiceRequest &request);
 
     // The chosen path, "" when cancelled.
     virtual QString choose(const ChooserRequest &request);

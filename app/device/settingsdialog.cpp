@@ -2,15 +2,13 @@
 
 #include "link/dpiscale.h"
 #include "app/shellstate.h"
-#include "app/shellstate.h"
 #include "document/cells.h"
 #include "link/linkstate.h"
+#include "link/prompts.h"
 
-#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
-#include <QMessageBox>
 #include <QProgressDialog>
 #include <QThread>
 
@@ -109,12 +107,13 @@ SettingsDialog::SettingsDialog(const QString &deviceName, QWidget *parent, Qt::W
     session.openModelList = [this] { comboDeviceName->showPopup(); };
     session.openPortList = [this] { comboPort->showPopup(); };
     session.askReceipt = [this](const QString &text, const QString &first) {
-        QMessageBox box(QMessageBox::Question, applicationName, text, QMessageBox::NoButton, this);
-        QAbstractButton *yes = box.addButton(first, QMessageBox::AcceptRole);
-        QPushButton *no = box.addButton(tr("Don't do anything"), QMessageBox::RejectRole);
-        box.setDefaultButton(no);
-        box.exec();
-        return box.clickedButton() == yes;
+        ChoiceRequest question;
+        question.parent = this;
+        question.title = applicationName;
+        question.text = text;
+        question.buttons = QStringList{first, tr("Don't do anything")};
+        question.defaultButton = 1;
+        return prompts()->choice(question) == 0;
     };
     session.initialize();
     push();

@@ -68,6 +68,63 @@ private slots:
                  Prompts::YesToAll);
     }
 
+    // A question with the caller's buttons: the box shows their texts, the
+    // default one first in focus, and answers the index of the one clicked;
+    // Escape declines with the last one.
+    void choiceBoxAnswers_data()
+    {
+        QTest::addColumn<QString>("press");   // a button's text, or "Escape"
+        QTest::addColumn<int>("answer");
+        QTest::newRow("first") << "Void Bon" << 0;
+        QTest::newRow("last") << "Don't do anything" << 1;
+        QTest::newRow("escape") << "Escape" << 1;
+    }
+    void choiceBoxAnswers()
+    {
+        QFETCH(QString, press);
+        QFETCH(int, answer);
+        QWidget owner;
+        ChoiceRequest r;
+        r.parent = &owner;
+        r.title = QStringLiteral("Ledvar");
+        r.text = QStringLiteral("Previous Fiscal Bon is not closed.");
+        r.buttons = QStringList{QStringLiteral("Void Bon"), QStringLiteral("Don't do anything")};
+        r.defaultButton = 1;
+        QStringList shown;
+        QString title, text, byDefault;
+        QWidget *parent = nullptr;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            title = box->windowTitle();
+            text = box->text();
+            parent = box->parentWidget();
+            byDefault = box->defaultButton() ? box->defaultButton()->text() : QString();
+            for (QAbstractButton *b : box->buttons())
+                shown << b->text();
+            if (press == QLatin1String("Escape")) {
+                QTest::keyClick(box, Qt::Key_Escape);
+                return;
+            }
+            for (QAbstractButton *b : box->buttons())
+                if (b->text() == press)
+                    b->click();
+        });
+        MessageBoxPrompts boxes;
+        QCOMPARE(boxes.choice(r), answer);
+        QCOMPARE(title, r.title);
+        QCOMPARE(text, r.text);
+        QCOMPARE(parent, &owner);
+        shown.sort();
+        QCOMPARE(shown, (QStringList{"Don't do anything", "Void Bon"}));
+        QCOMPARE(byDefault, QStringLiteral("Don't do anything"));
+
+        // Nobody watching: the default button.
+        Prompts headless;
+        QCOMPARE(headless.choice(r), 1);
+    }
+
     // A save chooser as the program shows it: its own dialog, overwriting
     // confirmed, the caller's texts, the default suffix following the type.
     void saveChooserAsAsked()

@@ -35,6 +35,13 @@ struct RecordedPrompts : Prompts
         texts << text;
         return Ok;
     }
+    int choice(const ChoiceRequest &request) override
+    {
+        choices << request;
+        return chosenButton;
+    }
+    QList<ChoiceRequest> choices;
+    int chosenButton = 0;
 };
 
 class DeviceFixture

@@ -21,6 +21,7 @@
 
 #include <QTableWidget>
 #include <QApplication>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <functional>
@@ -134,6 +135,42 @@ private slots:
         QCOMPARE(saved, slot);
         QCOMPARE(deviceSlots.at(slot - 1).portName, QStringLiteral("ttyUSB0"));
         QCOMPARE(deviceSlots.at(slot - 1).model.limits.bulstat, QByteArray("BG204567890"));
+    }
+
+    // An open receipt found at the show: the question over the dialog, with
+    // the button that closes it and the one that leaves it, leaving it by
+    // default; the answer decides what the device is sent.
+    void settingsDialogAsksAboutAnOpenReceipt_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("voids");
+        QTest::newRow("Void Bon") << 0 << 1;
+        QTest::newRow("Don't do anything") << 1 << 0;
+    }
+    void settingsDialogAsksAboutAnOpenReceipt()
+    {
+        QFETCH(int, button);
+        QFETCH(int, voids);
+        DeviceFixture f;
+        DeviceFixture::makeSlots(6, 0);
+        QVERIFY(f.startDevice(12));
+        setReceiptsOpen(*f.device, true, false);
+        f.recorded.chosenButton = button;
+        const auto restoreName = qScopeGuard([old = applicationName] { applicationName = old; });
+        applicationName = QStringLiteral("Ledvar Test");
+        PortScanner scanner;
+        SettingsWindow window;
+        window.scanner = &scanner;
+        SettingsDialog dialog(QString(), nullptr, Qt::WindowFlags(), window, false);
+        dialog.show();
+        QCOMPARE(f.recorded.choices.size(), 1);
+        const ChoiceRequest &asked = f.recorded.choices.first();
+        QCOMPARE(asked.parent, &dialog);
+        QCOMPARE(asked.title, QStringLiteral("Ledvar Test"));
+        QCOMPARE(asked.text, QStringLiteral("Previous Fiscal Bon is not closed."));
+        QCOMPARE(asked.buttons, (QStringList{"Void Bon", "Don't do anything"}));
+        QCOMPARE(asked.defaultButton, 1);
+        QCOMPARE(f.device->executionCount(130), voids);
     }
 
     void settingsDialogWithoutDevice()
