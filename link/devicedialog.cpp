@@ -4,10 +4,41 @@
 #include "link/linkwidgets.h"
 #include "link/statusbits.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+
+namespace {
+// How often a busy loop of the dialog's own lets the window's events run.
+constexpr int kEventsEveryMs = 100;
+}
+
+LocalWork::LocalWork(QProgressBar *bar, const bool *stop) : m_bar(bar), m_stop(stop)
+{
+    m_events.start();
+}
+
+bool LocalWork::keepGoing()
+{
+    if (m_events.elapsed() >= kEventsEveryMs) {
+        QCoreApplication::processEvents();
+        m_events.restart();
+    }
+    return !stopped();
+}
+
+bool LocalWork::progress(qint64 done, qint64 total)
+{
+    if (m_bar) {
+        m_bar->setMaximum(1000);
+        m_bar->setValue(total > 0 ? int(done * 1000 / total) : 0);
+    }
+    QCoreApplication::processEvents();
+    m_events.restart();
+    return !stopped();
+}
 
 FrameWidgets FrameWidgets::named(QWidget *form, const QList<QWidget *> &controls)
 {
@@ -29,15 +60,39 @@ DeviceDialog::DeviceDialog(const DialogHost &host, const QString &settingsGroup)
 
 DeviceDialog::~DeviceDialog() = default;
 
-void DeviceDialog::setUpFrame(const FrameWidgets &widgets, Sizing sizing)
+QSize DeviceDialog::frameSize(const FrameSize &rule, const QSize &designed, int windowHeight, int edition,
+                              DpiScale &dpi)
+{
+    if (rule.height == Sizing::Designed)
+        return designed;
+    int width = designed.width();
+    if (rule.widerInEdition1 && edition == 1)
+        width = width * 14 / 10;
+    int height = designed.height();
+    switch (rule.height) {
+    case Sizing::CappedHeight:
+        height = qMin(height, dpi.screenHeight96());
+        break;
+    case Sizing::WindowHeight:
+        height = windowHeight - 10;
+        break;
+    case Sizing::WindowHeightWhenLower:
+        if (height < windowHeight)
+            height = windowHeight - 50;
+        break;
+    case Sizing::FullHeight:
+    case Sizing::Designed:
+        break;
+    }
+    return QSize(dpi.scaleX(width), dpi.scaleY(height));
+}
+
+void DeviceDialog::setUpFrame(const FrameWidgets &widgets, const FrameSize &size)
 {
     frame = widgets;
-    if (m_host.window && sizing != Sizing::Designed) {
+    if (m_host.window) {
         DpiScale &dpi = m_host.dpi ? *m_host.dpi : m_screen;
-        const QSize designed = size();
-        resize(sizing == Sizing::CappedHeight
-                   ? dpi.dialogSize(designed)
-                   : QSize(dpi.scaleX(designed.width()), dpi.scaleY(designed.height())));
+        resize(frameSize(size, this->size(), m_host.window->height(), device().firm, dpi));
     }
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     if (frame.statusButton)
@@ -65,34 +120,49 @@ DeviceOutcome DeviceDialog::exchange(const DeviceRequest &request)
     return exchange(QVector<DeviceRequest>{request});
 }
 
+void DeviceDialog::keepLink()
+{
+    if (m_kept)
+        return;
+    m_kept = std::make_unique<DeviceSession>(device());
+    m_kept->keepsLink = true;
+    connect(m_kept.get(), &DeviceSession::synCount, this, &DeviceDialog::synCount);
+}
+
 DeviceOutcome DeviceDialog::exchange(const QVector<DeviceRequest> &requests, DeviceSession::Until until)
 {
     DeviceOutcome out;
     out.result = 249;
-    // One exchange at a time: the link runs the event loop while it waits.
-    if (!device().hasDevice() || m_session)
+    // One exchange at a time, never beside the dialog's own work: the link
+    // runs the event loop while it waits.
+    if (!device().hasDevice() || busy())
         return out;
     enableControls(false);
-    DeviceSession session(device());
-    session.log = m_host.log;
-    session.logName = QString::fromLatin1(metaObject()->className());
-    session.progress = linkProgress(frame.progress);
-    session.lines = linkText(frame.status);
-    if (!session.open()) {
+    std::unique_ptr<DeviceSession> own;
+    DeviceSession *session = m_kept.get();
+    if (!session) {
+        own = std::make_unique<DeviceSession>(device());
+        session = own.get();
+        connect(session, &DeviceSession::synCount, this, &DeviceDialog::synCount);
+    }
+    session->log = m_host.log;
+    session->logName = QString::fromLatin1(metaObject()->className());
+    session->progress = linkProgress(frame.progress);
+    session->lines = linkText(frame.status);
+    if (!session->open()) {
         enableControls(true);
         return out;
     }
-    m_session = &session;
+    m_session = session;
     if (frame.progress) {
         frame.progress->reset();
         frame.progress->setMaximum(0);
     }
     m_synTotal = 0;
-    connect(&session, &DeviceSession::synCount, this, &DeviceDialog::synCount);
     if (clearsStatusOnStart && frame.status)
         frame.status->clear();
 
-    out = session.run(requests, until);
+    out = session->run(requests, until);
 
     if (frame.progress) {
         frame.progress->setMaximum(100);
@@ -100,17 +170,42 @@ DeviceOutcome DeviceDialog::exchange(const QVector<DeviceRequest> &requests, Dev
     }
     if (frame.status && out.sent > 0)
         frame.status->setText(out.text);
-    session.close();
+    session->close();
     m_session = nullptr;
     m_last = out;
     enableControls(true);
     return out;
 }
 
+bool DeviceDialog::runLocally(const std::function<void(LocalWork &work)> &work, Controls controls)
+{
+    if (busy() || m_closing)
+        return false;
+    m_working = true;
+    m_stopWork = false;
+    if (controls == Controls::Off)
+        enableControls(false);
+    LocalWork local(frame.progress, &m_stopWork);
+    work(local);
+    const bool stopped = m_stopWork;
+    m_working = false;
+    m_stopWork = false;
+    if (controls == Controls::Off) {
+        if (frame.progress) {
+            frame.progress->setMaximum(100);
+            frame.progress->reset();
+        }
+        enableControls(true);
+    }
+    return !stopped;
+}
+
 void DeviceDialog::stop()
 {
     if (m_session)
         stopRequested = true;
+    if (m_working)
+        m_stopWork = true;
 }
 
 void DeviceDialog::synCount(int n)
@@ -132,24 +227,25 @@ void DeviceDialog::showLastStatus()
         prompts()->showStatus(device(), status, statusNeedsFiscalized, m_host.window);
 }
 
-QString DeviceDialog::settingsKey(const QString &key) const
+QString DeviceDialog::settingsKey(const QString &key, KeyScope scope) const
 {
     QString path = key.startsWith(QLatin1Char('/')) || m_settingsGroup.isEmpty()
                        ? key
                        : m_settingsGroup + QLatin1Char('/') + key;
     if (!path.startsWith(QLatin1Char('/')))
         path.prepend(QLatin1Char('/'));
-    return m_host.settingsPrefix.isEmpty() ? path.mid(1) : m_host.settingsPrefix + path;
+    return m_host.settingsPrefix.isEmpty() || scope == KeyScope::Program ? path.mid(1)
+                                                                          : m_host.settingsPrefix + path;
 }
 
-QVariant DeviceDialog::setting(const QString &key, const QVariant &defaultValue) const
+QVariant DeviceDialog::setting(const QString &key, const QVariant &defaultValue, KeyScope scope) const
 {
-    return QSettings().value(settingsKey(key), defaultValue);
+    return QSettings().value(settingsKey(key, scope), defaultValue);
 }
 
-void DeviceDialog::setSetting(const QString &key, const QVariant &value)
+void DeviceDialog::setSetting(const QString &key, const QVariant &value, KeyScope scope)
 {
-    QSettings().setValue(settingsKey(key), value);
+    QSettings().setValue(settingsKey(key, scope), value);
 }
 
 Prompts::Button DeviceDialog::information(const QString &text, Prompts::Buttons buttons,
@@ -174,7 +270,8 @@ void DeviceDialog::done(int result)
 {
     // Only a running exchange is stopped, so no stop is left behind to make
     // the next port opening fail. The dialog hides now; its exec() returns
-    // once the exchange has ended.
+    // once the exchange or the work has ended.
+    m_closing = true;
     stop();
     saveSettings();
     QDialog::done(result);

@@ -12,11 +12,13 @@
 #include "link/prompts.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QList>
 #include <QStringList>
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -51,6 +53,29 @@ struct FrameWidgets
     static FrameWidgets named(QWidget *form, const QList<QWidget *> &controls = {});
 };
 
+// What a dialog's own work (parse, save, print, hash, convert, search) sees
+// of the frame while it runs: the progress bar, the window's events and Stop.
+class LocalWork
+{
+public:
+    // Stop was pressed, or the dialog closes.
+    bool stopped() const { return *m_stop; }
+    // The window painted and Stop heard a few times a second, however often
+    // it is called; false once stopped.
+    bool keepGoing();
+    // The bar at done of total, and the window's events run at every call;
+    // false once stopped.
+    bool progress(qint64 done, qint64 total);
+
+private:
+    friend class DeviceDialog;
+    LocalWork(QProgressBar *bar, const bool *stop);
+
+    QProgressBar *m_bar;
+    const bool *m_stop;
+    QElapsedTimer m_events;
+};
+
 class DeviceDialog : public QDialog
 {
     Q_OBJECT
@@ -60,7 +85,29 @@ public:
         CappedHeight,   // the height first capped to the screen's, in 96-dpi units
         FullHeight,     // the designed height, scaled
         Designed,       // left as the form has it
+        WindowHeight,   // the window's height less 10, scaled
+        // The window's height less 50 when the form is lower than the
+        // window, else the form's; scaled.
+        WindowHeightWhenLower,
     };
+    // The size rule of a form: its height, and whether edition 1 shows the
+    // form 1.4 times as wide (the fraction dropped) before the scaling.
+    struct FrameSize
+    {
+        FrameSize(Sizing height = Sizing::CappedHeight, bool widerInEdition1 = false)
+            : height(height), widerInEdition1(widerInEdition1)
+        {
+        }
+        Sizing height;
+        bool widerInEdition1;
+    };
+    // The size a form of the designed size gets over a window of that height.
+    static QSize frameSize(const FrameSize &rule, const QSize &designed, int windowHeight, int edition,
+                           DpiScale &dpi);
+
+    // Where a settings key lives: under the name of the country chosen at
+    // start, or shared by every country.
+    enum class KeyScope { Country, Program };
 
     // settingsGroup: the dialog's group under the country's name ("FMx").
     explicit DeviceDialog(const DialogHost &host, const QString &settingsGroup = QString());
@@ -70,13 +117,18 @@ public:
     const DeviceContext &device() const { return m_host.device; }
     // An exchange with the device runs now.
     bool exchanging() const { return m_session != nullptr; }
+    // The dialog's own work runs now.
+    bool working() const { return m_working; }
+    bool busy() const { return exchanging() || working(); }
+    // The dialog is being closed: what runs is stopped, nothing more starts.
+    bool closing() const { return m_closing; }
     // The outcome of the last exchange that opened the port.
     const DeviceOutcome &lastOutcome() const { return m_last; }
     int synTotal() const { return m_synTotal; }
 
 public slots:
-    // Ends a running exchange with 201; nothing when idle, so no stop is
-    // left behind for the next port opening.
+    // Ends a running exchange with 201, or the dialog's own work; nothing
+    // when idle, so no stop is left behind for the next port opening.
     void stop();
     // The status bytes between "[" and "]" of the status label in the status
     // dialog; nothing unless exactly 12 characters stand between them.
@@ -86,7 +138,15 @@ public slots:
 protected:
     // Called by the dialog once its form is set up: the size for the screen,
     // no context-help button, the frame's widgets and their buttons.
-    void setUpFrame(const FrameWidgets &widgets, Sizing sizing = Sizing::CappedHeight);
+    void setUpFrame(const FrameWidgets &widgets, const FrameSize &size = Sizing::CappedHeight);
+
+    // For a dialog that talks to the device for its whole life (a command
+    // console): one link from now on, so that its frame sequence and last
+    // command carry from one action to the next and a busy count is heard
+    // once. The port is open only while an action runs.
+    void keepLink();
+    // The kept link's session; null unless keepLink was called.
+    DeviceSession *keptSession() const { return m_kept.get(); }
 
     // One action's exchange: nothing at all without a device; otherwise the
     // controls off, the link opened (a port that does not open was reported
@@ -96,6 +156,13 @@ protected:
     DeviceOutcome exchange(const QVector<DeviceRequest> &requests,
                            DeviceSession::Until until = DeviceSession::Until::FirstFailure);
     DeviceOutcome exchange(const DeviceRequest &request);
+
+    // The dialog's own work without the device, one at a time and never
+    // beside an exchange: the controls off and Stop usable while it runs,
+    // the bar idle again after; or the window left as it is (a print), which
+    // only closing stops. False when it was stopped or could not start.
+    enum class Controls { Off, AsTheyAre };
+    bool runLocally(const std::function<void(LocalWork &work)> &work, Controls controls = Controls::Off);
 
     // The status bytes the status button shows: those of the status label's
     // tail. A dialog that reads them another way overrides it.
@@ -107,12 +174,14 @@ protected:
 
     // The dialog's settings: read by its constructor through setting(),
     // written by saveSettings() when it closes. A key is taken in the
-    // dialog's group; one that begins with "/" names another group under
-    // the country ("/Ejt/LastUsedFolder").
+    // dialog's group; one that begins with "/" names another group
+    // ("/Ejt/LastUsedFolder"). Under the country unless the scope says the
+    // key is the program's, the same for every country.
     virtual void saveSettings() {}
-    QString settingsKey(const QString &key) const;
-    QVariant setting(const QString &key, const QVariant &defaultValue = QVariant()) const;
-    void setSetting(const QString &key, const QVariant &value);
+    QString settingsKey(const QString &key, KeyScope scope = KeyScope::Country) const;
+    QVariant setting(const QString &key, const QVariant &defaultValue = QVariant(),
+                     KeyScope scope = KeyScope::Country) const;
+    void setSetting(const QString &key, const QVariant &value, KeyScope scope = KeyScope::Country);
 
     // Message boxes, titled with the edition's name.
     Prompts::Button information(const QString &text, Prompts::Buttons buttons = Prompts::Ok,
@@ -124,7 +193,7 @@ protected:
                              Prompts::Button defaultButton = Prompts::No);
 
     // However the dialog closes (its close box, Escape, a Close button), a
-    // running exchange is stopped and the settings are written.
+    // running exchange or work is stopped and the settings are written.
     void done(int result) override;
 
     FrameWidgets frame;
@@ -138,8 +207,12 @@ private:
     QString m_settingsGroup;
     DpiScale m_screen;
     DeviceSession *m_session = nullptr;
+    std::unique_ptr<DeviceSession> m_kept;
     DeviceOutcome m_last;
     int m_synTotal = 0;
+    bool m_working = false;
+    bool m_stopWork = false;
+    bool m_closing = false;
 };
 
 // Opens a device dialog as the main window does: made on the host (and the

@@ -43,10 +43,13 @@ bool DeviceSession::open()
         return false;
     if (isOpen())
         return true;
-    m_link = std::make_unique<WSerial>(m_device);
-    connect(m_link.get(), &WSerial::synCount, this, &DeviceSession::synCount);
+    if (!m_link) {
+        m_link = std::make_unique<WSerial>(m_device);
+        connect(m_link.get(), &WSerial::synCount, this, &DeviceSession::synCount);
+    }
     if (!m_link->openSelected()) {
-        m_link.reset();
+        if (!keepsLink)
+            m_link.reset();
         return false;
     }
     return true;
@@ -62,7 +65,8 @@ void DeviceSession::close()
     if (!m_link)
         return;
     m_link->closePort();
-    m_link.reset();
+    if (!keepsLink)
+        m_link.reset();
 }
 
 WSerial *DeviceSession::link() const

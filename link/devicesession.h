@@ -87,6 +87,9 @@ public:
     // data (never a secret's), the result.
     std::function<void(const QString &line)> log;
     QString logName;
+    // The link outlives the port's closing: its frame sequence and last
+    // command go on at the next opening.
+    bool keepsLink = false;
 
     const DeviceContext &device() const { return m_device; }
     bool hasDevice() const { return m_device.hasDevice(); }
@@ -97,7 +100,8 @@ public:
     bool isOpen() const;
     // Closes the port; a stop left by the exchange goes with it.
     void close();
-    // The open link, for requests that talk to it themselves; null when closed.
+    // The open link, for requests that talk to it themselves; null when
+    // closed, unless the session keeps its link.
     WSerial *link() const;
 
     // Sends the requests on the open session, one at a time.

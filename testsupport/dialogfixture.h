@@ -40,6 +40,21 @@ public:
     QWidget window;
 };
 
+// Runs `action` once `when` holds, checked every few milliseconds while the
+// window works (its exchanges and its own work run the event loop).
+inline void whenever(QObject *owner, std::function<bool()> when, std::function<void()> action)
+{
+    auto *timer = new QTimer(owner);
+    QObject::connect(timer, &QTimer::timeout, owner, [timer, when, action]() {
+        if (when()) {
+            timer->stop();
+            timer->deleteLater();
+            action();
+        }
+    });
+    timer->start(5);
+}
+
 // The window a launcher showed modally, read as it came up and then closed.
 struct ModalShown
 {

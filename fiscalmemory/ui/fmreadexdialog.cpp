@@ -14,7 +14,6 @@
 
 #include <QAction>
 #include <QCalendarWidget>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -31,45 +30,23 @@
 namespace {
 constexpr int kEventsEveryMs = 100;
 
-// The window's event loop on a timer while it works, not at every row:
-// painted, and Stop heard, at no cost to the work.
-class TimedEvents
-{
-public:
-    explicit TimedEvents(const bool &stop) : stop(stop) { timer.start(); }
-    bool operator()()
-    {
-        if (timer.elapsed() >= kEventsEveryMs) {
-            QCoreApplication::processEvents();
-            timer.restart();
-        }
-        return stop;
-    }
-
-private:
-    const bool &stop;
-    QElapsedTimer timer;
-};
-
-// The walk's progress on the bar; Stop ends the walk.
+// The walk's progress on the frame's bar; Stop ends the walk.
 class WalkProgress : public FmWalkProgress
 {
 public:
-    WalkProgress(QProgressBar *bar, const bool &stop) : bar(bar), stop(stop) {}
-    bool walked(qint64 position, qint64 size) override
-    {
-        if (bar) {
-            bar->setMaximum(1000);
-            bar->setValue(size > 0 ? int(position * 1000 / size) : 0);
-        }
-        QCoreApplication::processEvents();
-        return !stop;
-    }
+    explicit WalkProgress(LocalWork &work) : work(work) {}
+    bool walked(qint64 position, qint64 size) override { return work.progress(position, size); }
 
 private:
-    QProgressBar *bar;
-    const bool &stop;
+    LocalWork &work;
 };
+
+// The window painted and Stop heard on the frame's timer while a file is
+// written or printed; true once stopped.
+std::function<bool()> stopAsked(LocalWork &work)
+{
+    return [&work] { return !work.keepGoing(); };
+}
 
 // Each block's answer in the status line, a few times a second; the link
 // runs the event loop while it waits, so Stop is heard there.
@@ -100,14 +77,8 @@ QString windowText(const char *text)
 FmReadExDialog::FmReadExDialog(const DialogHost &host) : DeviceDialog(host, QStringLiteral("FMx"))
 {
     setupUi(this);
-    setUpFrame(FrameWidgets::named(this), Sizing::Designed);
-    if (host.window) {
-        DpiScale screen;
-        DpiScale &dpi = host.dpi ? *host.dpi : screen;
-        resize(dpi.scaleX(720), dpi.scaleY(host.window->height() - 10));
-    }
+    setUpFrame(FrameWidgets::named(this), Sizing::WindowHeight);
     statusNeedsFiscalized = device().has(FmFiscalizedOnly);
-    connect(btnStop, &QPushButton::clicked, this, &FmReadExDialog::stopWork);
     btnParseFmFromFile->hide();
 
     m_results = new FmResultModel(this);
@@ -264,7 +235,7 @@ void FmReadExDialog::on_radioMonth_clicked()
 void FmReadExDialog::on_btnClear_clicked()
 {
     m_results->clear();
-    enableControls(!exchanging() && !m_working);
+    enableControls(!busy());
 }
 
 FmPolishChoice FmReadExDialog::polishChoice() const
@@ -296,37 +267,26 @@ QString FmReadExDialog::defaultFileName()
     return fmReadDefaultName(m_outputFolder, device().model, QDateTime::currentDateTime());
 }
 
-void FmReadExDialog::stopWork()
-{
-    if (m_working)
-        m_stopWork = true;
-}
-
 bool FmReadExDialog::parseAndShow(FmParseJob job, bool resizeColumns)
 {
-    m_working = true;
-    m_stopWork = false;
-    enableControls(false);
-    WalkProgress progress(progressBar, m_stopWork);
-    job.progress = &progress;
-    const FmParseResult parsed = parseFmImage(std::move(job));
-    m_results->addLines(parsed.lines, m_lineWidth);
-    if (resizeColumns && !parsed.lines.isEmpty()) {
-        tableFM->resizeColumnToContents(FmResultModel::RecordColumn);
-        tableFM->resizeColumnToContents(FmResultModel::DataColumn);
-    }
-    progressBar->setMaximum(100);
-    progressBar->reset();
-    m_working = false;
-    const bool stopped = parsed.stopped || m_stopWork;
-    m_stopWork = false;
-    enableControls(true);
-    return !stopped;
+    bool walkStopped = false;
+    const bool ran = runLocally([&](LocalWork &work) {
+        WalkProgress progress(work);
+        job.progress = &progress;
+        const FmParseResult parsed = parseFmImage(std::move(job));
+        walkStopped = parsed.stopped;
+        m_results->addLines(parsed.lines, m_lineWidth);
+        if (resizeColumns && !parsed.lines.isEmpty()) {
+            tableFM->resizeColumnToContents(FmResultModel::RecordColumn);
+            tableFM->resizeColumnToContents(FmResultModel::DataColumn);
+        }
+    });
+    return ran && !walkStopped;
 }
 
 void FmReadExDialog::on_btnOK_clicked()
 {
-    if (!device().hasDevice() || exchanging() || m_working)
+    if (!device().hasDevice() || busy())
         return;
     labelTitle->clear();
     std::optional<FmPolishCriteria> criteria;
@@ -362,7 +322,7 @@ void FmReadExDialog::on_btnOK_clicked()
         return;
     }
     // A window closed during the read goes at once, without parsing what came.
-    if (m_closing)
+    if (closing())
         return;
     quint16 result = read.result;
     labelTitle->setText(tr("Parsing..."));
@@ -377,7 +337,7 @@ void FmReadExDialog::on_btnOK_clicked()
         result = ResultUserBreak;
         labelStatus->setText(resultText(result));
     }
-    if (m_closing)
+    if (closing())
         return;
     if (result == 0) {
         labelTitle->setText(tr("FM is read successfully."));
@@ -394,7 +354,7 @@ void FmReadExDialog::on_btnOK_clicked()
 
 void FmReadExDialog::on_btnSave_clicked()
 {
-    if (!device().hasDevice() || exchanging() || m_working)
+    if (!device().hasDevice() || busy())
         return;
     if (m_results->rowCount() == 0) {
         information(tr("Please, read FM before saving."));
@@ -410,46 +370,41 @@ void FmReadExDialog::on_btnSave_clicked()
 
     labelTitle->clear();
     labelStatus->clear();
-    m_working = true;
-    m_stopWork = false;
-    enableControls(false);
-    labelTitle->setText(tr("Please, wait..."));
-    QString path = name + m_reportSuffix + QStringLiteral(".TXT");
-    FmSaveResult saved;
-    if (QFileInfo::exists(path)
-        && question(tr("File %1 already exists.\nDo you want to overwrite it?").arg(path),
-                    Prompts::Buttons(Prompts::Yes) | Prompts::No, Prompts::Yes)
-               == Prompts::No) {
-        // Another name, in a chooser that itself asks before it overwrites.
-        path = chooseSaveFile(m_outputFolder, QFileInfo(path).fileName());
-        if (path.isEmpty())
-            saved.result = ResultUserBreak;
-    }
-    if (!path.isEmpty()) {
-        labelTitle->setText(QStringLiteral("Saving file: ") + path);
-        TimedEvents events(m_stopWork);
-        saved = saveFmReport(path, m_results->textRows(), m_lineWidth, std::ref(events));
-        if (saved.result == ResultFile)
-            critical(saved.errorText);
-    }
-    labelStatus->setText(resultText(saved.result));
-    m_working = false;
-    m_stopWork = false;
-    if (saved.result == 0) {
-        labelTitle->setText(tr("FM is saved successfully."));
-        prompts()->openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
-    } else {
-        const QString text = saved.result == ResultUserBreak ? tr("Saving FM from device stopped.")
-                                                      : tr("Saving FM data from device failed.");
-        critical(text);
-        labelTitle->setText(text);
-    }
-    enableControls(true);
+    runLocally([&](LocalWork &work) {
+        labelTitle->setText(tr("Please, wait..."));
+        QString path = name + m_reportSuffix + QStringLiteral(".TXT");
+        FmSaveResult saved;
+        if (QFileInfo::exists(path)
+            && question(tr("File %1 already exists.\nDo you want to overwrite it?").arg(path),
+                        Prompts::Buttons(Prompts::Yes) | Prompts::No, Prompts::Yes)
+                   == Prompts::No) {
+            // Another name, in a chooser that itself asks before it overwrites.
+            path = chooseSaveFile(m_outputFolder, QFileInfo(path).fileName());
+            if (path.isEmpty())
+                saved.result = ResultUserBreak;
+        }
+        if (!path.isEmpty()) {
+            labelTitle->setText(QStringLiteral("Saving file: ") + path);
+            saved = saveFmReport(path, m_results->textRows(), m_lineWidth, stopAsked(work));
+            if (saved.result == ResultFile)
+                critical(saved.errorText);
+        }
+        labelStatus->setText(resultText(saved.result));
+        if (saved.result == 0) {
+            labelTitle->setText(tr("FM is saved successfully."));
+            prompts()->openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+        } else {
+            const QString text = saved.result == ResultUserBreak ? tr("Saving FM from device stopped.")
+                                                          : tr("Saving FM data from device failed.");
+            critical(text);
+            labelTitle->setText(text);
+        }
+    });
 }
 
 void FmReadExDialog::on_btnPrint_clicked()
 {
-    if (m_results->rowCount() == 0 || exchanging() || m_working)
+    if (m_results->rowCount() == 0 || busy())
         return;
     const bool polishRows = polish();
     const int columns = qBound(1, comboColCount->currentText().toInt(), 4);
@@ -486,13 +441,9 @@ void FmReadExDialog::on_btnPrint_clicked()
         job.firstPage = printer.fromPage();
         job.lastPage = printer.toPage();
     }
-    m_working = true;
-    m_stopWork = false;
-    TimedEvents events(m_stopWork);
-    paintFmReport(painter, printer, job, std::ref(events));
+    // Printing leaves the window as it is; closing it stops the print.
+    runLocally([&](LocalWork &work) { paintFmReport(painter, printer, job, stopAsked(work)); }, Controls::AsTheyAre);
     painter.end();
-    m_working = false;
-    m_stopWork = false;
 }
 
 void FmReadExDialog::on_btnEjtDir_clicked()
@@ -517,7 +468,7 @@ void FmReadExDialog::fileParseFailed(const QString &path, int error)
 
 void FmReadExDialog::on_btnParseFmFromFile_clicked()
 {
-    if (exchanging() || m_working)
+    if (busy())
         return;
     if (!device().hasDevice()) {
         information(tr("To perform this action, device must be connected to the PC."));
@@ -560,7 +511,7 @@ void FmReadExDialog::on_btnParseFmFromFile_clicked()
     if (!parseAndShow(std::move(job), false)) {
         const QString text = tr("Parsing of the file stopped.");
         m_results->addReportLine(text, QString(), QString(), m_lineWidth);
-        if (!m_closing)
+        if (!closing())
             critical(text);
         return;
     }
@@ -628,12 +579,4 @@ void FmReadExDialog::saveSettings()
     setSetting(QStringLiteral("LastUsedColumnsPerPage"), comboColCount->currentText());
     setSetting(QStringLiteral("LastUsedWithTable"), checkBoxPrintTable->isChecked());
     setSetting(QStringLiteral("LastUsedFolder"), m_outputFolder);
-}
-
-void FmReadExDialog::closeEvent(QCloseEvent *event)
-{
-    // Closing ends what runs: the exchange (the frame stops it) or the window's own work.
-    m_closing = true;
-    m_stopWork = true;
-    DeviceDialog::closeEvent(event);
 }

@@ -49,15 +49,12 @@ public slots:
 protected:
     void enableControls(bool on) override;
     void saveSettings() override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     bool polish() const;
     FmPolishChoice polishChoice() const;
-    // Parses on the window's own stop; false when it was stopped.
+    // Parses as the window's own work; false when it was stopped.
     bool parseAndShow(FmParseJob job, bool resizeColumns);
-    void stopWork();
-    bool workStopped();
     QString chooseFolder(const QString &start);
     QString chooseFile(const QString &start, bool binKind);
     QString chooseSaveFile(const QString &start, const QString &fileName);
@@ -69,7 +66,4 @@ private:
     int m_lineWidth = 48;
     QString m_outputFolder;
     QString m_reportSuffix;
-    bool m_working = false;        // a parse, save or print of the window's own runs
-    bool m_stopWork = false;
-    bool m_closing = false;
 };

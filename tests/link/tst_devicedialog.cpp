@@ -1,18 +1,21 @@
 // The device-dialog frame, on a dialog written as a new one would be: its
-// form, its requests and its settings. Against our emulated device through
-// the real link; the DPI scaling it sizes with.
+// form, its requests, its own work and its settings. Against our emulated
+// device through the real link; the DPI scaling it sizes with.
 #include "catalogue/ecrfirmpars.h"
 #include "link/devicedialog.h"
 #include "link/linkstate.h"
 #include "link/wserial.h"
 #include "testsupport/devicecontexts.h"
+#include "testsupport/dialogfixture.h"
 #include "testsupport/emulatedport.h"
 #include "testsupport/fastlink.h"
 #include "tests/link/exampleparameters.h"
 #include "ui_exampledialog.h"
 
+#include <QElapsedTimer>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <memory>
@@ -51,6 +54,46 @@ public slots:
         const QByteArray value = editValue->text().toLatin1();
         exchange({DeviceRequest(188, "P48," + value), DeviceRequest(188, "P50," + value)});
     }
+
+public:
+    // The last frame again around new data: its command and sequence number
+    // are the link's, whatever is typed (a console's "send again").
+    DeviceOutcome resend(const QByteArray &data)
+    {
+        return exchange(DeviceRequest::steps(QStringLiteral("resend"), [data](WSerial &link) {
+            return link.transact(74, data, false, false, nullptr, nullptr, nullptr, false, nullptr, true);
+        }));
+    }
+
+    // Work of its own in steps, on the bar: the steps it made, and whether
+    // it ran to its end.
+    bool count(int steps, int *made)
+    {
+        *made = 0;
+        return runLocally([&](LocalWork &work) {
+            for (int i = 0; i < steps && work.progress(i, steps); ++i) {
+                QThread::msleep(1);
+                ++*made;
+            }
+        });
+    }
+    // Work that only ends on Stop, heard on the frame's timer.
+    bool spin(Controls controls = Controls::Off)
+    {
+        return runLocally(
+            [](LocalWork &work) {
+                while (work.keepGoing())
+                    QThread::usleep(100);
+            },
+            controls);
+    }
+
+    using DeviceDialog::Controls;
+    using DeviceDialog::keepLink;
+    using DeviceDialog::keptSession;
+    using DeviceDialog::runLocally;
+    using DeviceDialog::setSetting;
+    using DeviceDialog::setting;
 
 protected:
     void saveSettings() override { setSetting(QStringLiteral("LastValue"), editValue->text()); }
@@ -105,6 +148,8 @@ class TestDeviceDialog : public QObject
     }
 
     static DpiScale::Screen screen120() { return DpiScale::Screen{120, 120, QSize(1000, 500)}; }
+
+    static QByteArray sequenceOf(const QByteArray &frame) { return frame.mid(2, 1); }
 
 private slots:
     void initTestCase()
@@ -300,34 +345,60 @@ private slots:
 
     void sizedForTheScreen_data()
     {
+        using S = DeviceDialog::Sizing;
         QTest::addColumn<bool>("withWindow");
         QTest::addColumn<int>("sizing");
+        QTest::addColumn<bool>("wider");          // 1.4 times as wide in edition 1
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<int>("windowHeight");
         QTest::addColumn<QSize>("size");
         // Designed 300 x 500 on a 120-dpi screen 500 pixels high (400 in 96-dpi units).
-        QTest::newRow("height capped before scaling") << true << int(DeviceDialog::Sizing::CappedHeight) << QSize(375, 500);
-        QTest::newRow("full height") << true << int(DeviceDialog::Sizing::FullHeight) << QSize(375, 625);
-        QTest::newRow("designed") << true << int(DeviceDialog::Sizing::Designed) << QSize(300, 500);
-        QTest::newRow("no window") << false << int(DeviceDialog::Sizing::CappedHeight) << QSize(300, 500);
+        QTest::newRow("height capped before scaling") << true << int(S::CappedHeight) << false << 0 << 700 << QSize(375, 500);
+        QTest::newRow("full height") << true << int(S::FullHeight) << false << 0 << 700 << QSize(375, 625);
+        QTest::newRow("designed") << true << int(S::Designed) << false << 0 << 700 << QSize(300, 500);
+        QTest::newRow("no window") << false << int(S::CappedHeight) << false << 0 << 700 << QSize(300, 500);
+        QTest::newRow("window less 10") << true << int(S::WindowHeight) << false << 0 << 700 << QSize(375, 862);
+        QTest::newRow("window less 10, lower window") << true << int(S::WindowHeight) << false << 0 << 300 << QSize(375, 362);
+        QTest::newRow("window less 50, form lower") << true << int(S::WindowHeightWhenLower) << false << 0 << 700 << QSize(375, 812);
+        QTest::newRow("form as high as the window") << true << int(S::WindowHeightWhenLower) << false << 0 << 500 << QSize(375, 625);
+        QTest::newRow("edition 1 wider, capped") << true << int(S::CappedHeight) << true << 1 << 700 << QSize(525, 500);
+        QTest::newRow("edition 0 as designed") << true << int(S::CappedHeight) << true << 0 << 700 << QSize(375, 500);
+        QTest::newRow("wider rule, designed") << true << int(S::Designed) << true << 1 << 700 << QSize(300, 500);
     }
     void sizedForTheScreen()
     {
         QFETCH(bool, withWindow);
         QFETCH(int, sizing);
+        QFETCH(bool, wider);
+        QFETCH(int, edition);
+        QFETCH(int, windowHeight);
         QFETCH(QSize, size);
         DpiScale dpi(screen120);
         DialogHost h = host();
-        h.window = withWindow ? &window : nullptr;
+        QWidget mainWindow;
+        mainWindow.resize(800, windowHeight);
+        h.window = withWindow ? &mainWindow : nullptr;
         h.dpi = &dpi;
+        h.device.firm = edition;
         struct Sized : DeviceDialog, Ui_ExampleDialog
         {
-            Sized(const DialogHost &h, Sizing s) : DeviceDialog(h)
+            Sized(const DialogHost &h, const FrameSize &s) : DeviceDialog(h)
             {
                 setupUi(this);
                 setUpFrame(FrameWidgets::named(this), s);
             }
-        } dialog(h, DeviceDialog::Sizing(sizing));
+        } dialog(h, DeviceDialog::FrameSize(DeviceDialog::Sizing(sizing), wider));
         QCOMPARE(dialog.size(), size);
         QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
+    }
+
+    // The width rule drops the fraction: a form 536 wide is 750 in edition 1.
+    void widerFormDropsTheFraction()
+    {
+        DpiScale dpi([] { return DpiScale::Screen{96, 96, QSize(1920, 1080)}; });
+        const QSize size = DeviceDialog::frameSize(DeviceDialog::FrameSize(DeviceDialog::Sizing::CappedHeight, true),
+                                                   QSize(536, 600), 700, 1, dpi);
+        QCOMPARE(size, QSize(750, 600));
     }
 
     void settingsReadAtStartWrittenOnClose()
@@ -348,6 +419,172 @@ private slots:
         ExampleDialog dialog(noCountry);
         QCOMPARE(dialog.settingsKey(QStringLiteral("LastValue")), QStringLiteral("Example/LastValue"));
         QCOMPARE(dialog.settingsKey(QStringLiteral("/FMx/LastUsedFolder")), QStringLiteral("FMx/LastUsedFolder"));
+    }
+
+    // A key of the program's, outside the country's group: a console writes
+    // the journal folder for every country; the country's own stays apart.
+    void keyOutsideTheCountryGroup()
+    {
+        QSettings().setValue(QStringLiteral("Bulgaria/Ejt/LastUsedFolder"), QStringLiteral("/bg"));
+        ExampleDialog dialog(host());
+        const auto program = DeviceDialog::KeyScope::Program;
+        QCOMPARE(dialog.settingsKey(QStringLiteral("/Ejt/LastUsedFolder"), program), QStringLiteral("Ejt/LastUsedFolder"));
+        QCOMPARE(dialog.settingsKey(QStringLiteral("LastValue"), program), QStringLiteral("Example/LastValue"));
+        dialog.setSetting(QStringLiteral("/Ejt/LastUsedFolder"), QStringLiteral("/shared"), program);
+        QSettings settings;
+        QCOMPARE(settings.value(QStringLiteral("Ejt/LastUsedFolder")).toString(), QStringLiteral("/shared"));
+        QCOMPARE(settings.value(QStringLiteral("Bulgaria/Ejt/LastUsedFolder")).toString(), QStringLiteral("/bg"));
+        QCOMPARE(dialog.setting(QStringLiteral("/Ejt/LastUsedFolder"), QString(), program).toString(),
+                 QStringLiteral("/shared"));
+        QCOMPARE(dialog.setting(QStringLiteral("/Ejt/LastUsedFolder")).toString(), QStringLiteral("/bg"));
+    }
+
+    // A kept link: one link for the dialog's life, the port open only while
+    // an action runs. The last frame sent again carries the command and
+    // sequence number of the previous action; busy bytes are counted once.
+    void keptLinkCarriesTheLastFrame()
+    {
+        EmulatorFaults f;
+        f.synBefore = 25;
+        port->device.setFaults(f);
+        ExampleDialog dialog(host());
+        dialog.keepLink();
+        QVERIFY(dialog.keptSession());
+        dialog.btnOK->click();
+        QCOMPARE(dialog.lineSynCount->text(), QStringLiteral("SYN Count: 20"));
+        WSerial *link = dialog.keptSession()->link();
+        QVERIFY(link);
+        QVERIFY(!dialog.keptSession()->isOpen());
+
+        QCOMPARE(int(dialog.resend("R50").result), 0);
+        QCOMPARE(dialog.lineSynCount->text(), QStringLiteral("SYN Count: 20"));
+        QCOMPARE(dialog.keptSession()->link(), link);
+        QVERIFY(!dialog.keptSession()->isOpen());
+        const QList<QByteArray> frames = port->device.receivedFrames();
+        QCOMPARE(requests(), (QStringList{"188:R48", "188:R50"}));
+        QCOMPARE(frames.size(), 2);
+        QCOMPARE(sequenceOf(frames.at(1)), sequenceOf(frames.at(0)));
+        QCOMPARE(logged, (QStringList{"ExampleDialog: 188 \"R48\" -> 0", "ExampleDialog: resend -> 0"}));
+    }
+
+    // A fresh link for each action has no frame to send again: a dialog
+    // without a kept link does not repeat the previous command.
+    void everyActionElseHasItsOwnLink()
+    {
+        ExampleDialog dialog(host());
+        dialog.btnOK->click();
+        dialog.resend("R50");
+        const QStringList ran = requests();
+        QCOMPARE(ran.value(0), QStringLiteral("188:R48"));
+        QVERIFY(!ran.contains(QStringLiteral("188:R50")));
+    }
+
+    void stopOnAKeptLink()
+    {
+        slowAnswers();
+        ExampleDialog dialog(host());
+        dialog.keepLink();
+        dialog.show();
+        QTimer::singleShot(60, &dialog, [&] { dialog.btnStop->click(); });
+        dialog.btnOK->click();
+        QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" User break"));
+        QVERIFY(!stopRequested);
+        QVERIFY(!dialog.keptSession()->isOpen());
+        port->device.setFaults(EmulatorFaults());
+        dialog.btnOK->click();
+        QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" OK"));
+        QCOMPARE(dialog.editValue->text(), QStringLiteral("TEST.APN"));
+    }
+
+    // The dialog's own work: its steps on the bar, the controls off and Stop
+    // usable while it runs; Stop ends it, and the frame is idle again with
+    // no stop left for the link.
+    void localWorkStops()
+    {
+        ExampleDialog dialog(host());
+        dialog.show();
+        bool busySeen = false;
+        int barAt = -1;
+        whenever(&dialog, [&] { return dialog.progressBar->value() >= 100; },
+                 [&] {
+                     busySeen = dialog.working() && !dialog.btnOK->isEnabled() && !dialog.editValue->isEnabled()
+                                && dialog.btnStop->isEnabled() && dialog.progressBar->maximum() == 1000;
+                     barAt = dialog.progressBar->value();
+                     dialog.btnStop->click();
+                 });
+        int made = 0;
+        QVERIFY(!dialog.count(100000, &made));
+        QVERIFY(busySeen);
+        QVERIFY(barAt >= 100);
+        QVERIFY(made < 100000);
+        QVERIFY(!dialog.working());
+        QVERIFY(dialog.btnOK->isEnabled());
+        QVERIFY(!dialog.btnStop->isEnabled());
+        QCOMPARE(dialog.progressBar->maximum(), 100);
+        QCOMPARE(dialog.progressBar->value(), dialog.progressBar->minimum() - 1);
+        QVERIFY(!stopRequested);
+
+        // Run to its end, it says so; and the device is free again.
+        QVERIFY(dialog.count(20, &made));
+        QCOMPARE(made, 20);
+        dialog.btnOK->click();
+        QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" OK"));
+    }
+
+    // A busy loop of the dialog's own keeps the window live on the frame's
+    // timer: Stop gets through it. Meanwhile no exchange and no second work
+    // start.
+    void localWorkKeepsTheWindowLive()
+    {
+        ExampleDialog dialog(host());
+        dialog.show();
+        bool secondRan = false, secondStarted = true;
+        QTimer::singleShot(50, &dialog, [&] {
+            dialog.btnOK->click();
+            dialog.on_btnOK_clicked();
+            secondStarted = dialog.runLocally([&](LocalWork &) { secondRan = true; });
+            dialog.btnStop->click();
+        });
+        QElapsedTimer took;
+        took.start();
+        QVERIFY(!dialog.spin());
+        QVERIFY(took.elapsed() < 5000);
+        QVERIFY(!secondStarted);
+        QVERIFY(!secondRan);
+        QVERIFY(port->device.receivedFrames().isEmpty());
+        QCOMPARE(dialog.editValue->text(), QString());
+    }
+
+    // Closing the window stops the work and writes the settings; work left
+    // with the controls as they are (a print) is stopped the same way.
+    void closingStopsLocalWork_data()
+    {
+        QTest::addColumn<bool>("controlsOff");
+        QTest::newRow("controls off") << true;
+        QTest::newRow("controls as they are") << false;
+    }
+    void closingStopsLocalWork()
+    {
+        QFETCH(bool, controlsOff);
+        ExampleDialog dialog(host());
+        dialog.show();
+        bool stopUsable = false, okUsable = false;
+        QTimer::singleShot(50, &dialog, [&] {
+            stopUsable = dialog.btnStop->isEnabled();
+            okUsable = dialog.btnOK->isEnabled();
+            dialog.editValue->setText(QStringLiteral("typed"));
+            dialog.close();
+        });
+        QVERIFY(!dialog.spin(controlsOff ? ExampleDialog::Controls::Off : ExampleDialog::Controls::AsTheyAre));
+        QCOMPARE(stopUsable, controlsOff);
+        QCOMPARE(okUsable, !controlsOff);
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(dialog.closing());
+        QCOMPARE(QSettings().value(QStringLiteral("Bulgaria/Example/LastValue")).toString(), QStringLiteral("typed"));
+        // Nothing more starts once the dialog is closing.
+        int made = 0;
+        QVERIFY(!dialog.count(5, &made));
+        QCOMPARE(made, 0);
     }
 
     // The scaling the frame sizes with.

@@ -93,18 +93,3 @@ struct FmDialogRig : DialogFixture
         return out;
     }
 };
-
-// Runs `action` once `when` holds, checked every few milliseconds while the
-// window works (its exchanges run the event loop).
-inline void whenever(QObject *owner, std::function<bool()> when, std::function<void()> action)
-{
-    auto *timer = new QTimer(owner);
-    QObject::connect(timer, &QTimer::timeout, owner, [timer, when, action]() {
-        if (when()) {
-            timer->stop();
-            timer->deleteLater();
-            action();
-        }
-    });
-    timer->start(5);
-}
