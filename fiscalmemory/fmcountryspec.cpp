@@ -6,6 +6,7 @@
 
 #include "catalogue/countries.h"
 #include "catalogue/countryprofile.h"
+#include "catalogue/devicecontext.h"
 
 #include <QMutex>
 
@@ -76,14 +77,27 @@ FmCountrySpec baseRow(Country country)
         rules.taxGroups = 7;
         rules.noDateText = QStringLiteral("---");
         rules.freeValueRate = true;
+        rules.window.lineWidth = 42;
+        rules.window.periodicReport = true;
+        rules.window.reportFiles = FmReportFiles::Text;
         break;
     case C::Romania:
         rules.taxGroups = 5;
+        rules.window.lineWidth = 32;
+        rules.window.reportFiles = FmReportFiles::Authority;
+        rules.window.readingKinds = true;
         break;
     case C::Bulgaria:
         rules.taxGroups = 8;
         rules.cellBytes = [](const CFmHelper &) { return 107; };
         rules.notUsedRate = QStringLiteral("FF9C");
+        rules.window.lineWidth = 52;
+        rules.window.reportFiles = FmReportFiles::Text;
+        rules.window.paymentsData = true;
+        break;
+    case C::Macedonia:
+        rules.window.lineWidth = 64;
+        rules.window.fitColumns = true;
         break;
     case C::Georgia:
         rules.cellBytes = [](const CFmHelper &) { return 72; };
@@ -147,4 +161,16 @@ const QList<FmRecordLength> &baseRecordLengths()
         return all;
     }();
     return table;
+}
+
+int fmReportLineWidth(const DeviceContext &device)
+{
+    const int narrowest = fmCountrySpec(device.country).window.lineWidth;
+    return device.model ? qMax(narrowest, device.model->limits.prnline) : narrowest;
+}
+
+bool fmOffersPaymentsData(const DeviceContext &device)
+{
+    return fmCountrySpec(device.country).window.paymentsData && device.hasDevice() && device.isVariant(1)
+        && device.modelType() != 4 && device.modelType() != 7;
 }

@@ -16,6 +16,7 @@
 #include <initializer_list>
 
 class CFmHelper;
+struct DeviceContext;
 struct FmRecordContext;
 
 // Seed of the record-integrity chain of the maker's editions. With 0 the chain
@@ -38,6 +39,33 @@ enum class FmDailyLayout {
     BonNumber,        // the turnovers, a Bon number and the address of an additional-data record
     EjtNumber,        // the turnovers, a number not shown and the current EJT number
     Extended,         // turnovers, VAT and the extended tail; the decimal byte is not the amounts'
+};
+
+// What a report of the fiscal-memory reports window may be read into besides
+// the device's own printer.
+enum class FmReportFiles {
+    None,        // nothing: it is printed on the device
+    Text,        // a text file, opened once it is read
+    Authority,   // the authority's files, left closed
+};
+
+// What the two fiscal-memory windows do differently for a country.
+struct FmWindowRules
+{
+    // The read window.
+    int lineWidth = 48;             // the narrowest report line; a wider printer line of the device wins
+    bool fitColumns = false;        // a read from the device fits the Record and Data columns to the lines
+    // The parser makes a periodic report of criteria the read window asks
+    // for: the report's file ends in "_Short" or "_Full", it prints its lines
+    // without the record names, three columns a page unless chosen otherwise.
+    bool periodicReport = false;
+
+    // The reports window.
+    FmReportFiles reportFiles = FmReportFiles::None;
+    // Readings by a template day, with a SHA digest, as signed XML files or
+    // onto the SD card; the XML and SD-card readings go to files only.
+    bool readingKinds = false;
+    bool paymentsData = false;      // "Print Payments Data", for the models that have it
 };
 
 struct FmCountrySpec
@@ -95,6 +123,8 @@ struct FmCountrySpec
         unknownRecord = bound(decoder);
     }
 
+    FmWindowRules window;
+
     // Context of the walk's own messages; null shows them as written.
     const char *translationContext = "CFmHelper";
     bool walks = true;                 // false: no walk for this country
@@ -123,3 +153,10 @@ private:
 // (a country without a row gets one with no records and the defaults).
 const FmCountrySpec &fmCountrySpec(int country);
 inline const FmCountrySpec &fmCountrySpec(Country country) { return fmCountrySpec(countryCode(country)); }
+
+// The report line width for the device: its country's narrowest, or the
+// selected model's printer line when wider.
+int fmReportLineWidth(const DeviceContext &device);
+// Whether the reports window offers "Print Payments Data": the country's row
+// offers it, and the selected model is of variant 1 and of neither type 4 nor 7.
+bool fmOffersPaymentsData(const DeviceContext &device);

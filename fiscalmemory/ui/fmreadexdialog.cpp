@@ -1,7 +1,7 @@
 #include "fiscalmemory/ui/fmreadexdialog.h"
 
-#include "catalogue/country.h"
 #include "catalogue/ecrfirmpars.h"
+#include "fiscalmemory/fmcountryspec.h"
 #include "fiscalmemory/fmio/fmdevicereader.h"
 #include "fiscalmemory/fmio/fmfiles.h"
 #include "fiscalmemory/fmio/fmprint.h"
@@ -113,7 +113,7 @@ FmReadExDialog::FmReadExDialog(const DialogHost &host) : DeviceDialog(host, QStr
                              host.window ? host.folders.value(0) : QString()).toString();
     editEjtDir->setText(m_outputFolder);
     (setting(QStringLiteral("LastUsedFullReading"), false).toBool() ? radioAll : radioOnlyID)->setChecked(true);
-    m_lineWidth = reportLineWidth(device());
+    m_lineWidth = fmReportLineWidth(device());
     tableFM->setColumnWidth(FmResultModel::DataColumn,
                             qMax(190, tableFM->fontMetrics().horizontalAdvance(QString(m_lineWidth + 2, QLatin1Char('x')))));
     const QString columns =
@@ -161,22 +161,9 @@ FmReadExDialog::FmReadExDialog(const DialogHost &host) : DeviceDialog(host, QStr
 
 FmReadExDialog::~FmReadExDialog() = default;
 
-int FmReadExDialog::reportLineWidth(const DeviceContext &device)
-{
-    int minimum = 48;
-    switch (Country(device.country)) {
-    case Country::Poland: minimum = 42; break;
-    case Country::Bulgaria: minimum = 52; break;
-    case Country::Macedonia: minimum = 64; break;
-    case Country::Romania: minimum = 32; break;
-    default: break;
-    }
-    return device.model ? qMax(minimum, device.model->limits.prnline) : minimum;
-}
-
 bool FmReadExDialog::polish() const
 {
-    return device().isCountry(Country::Poland);
+    return fmCountrySpec(device().country).window.periodicReport;
 }
 
 void FmReadExDialog::enableControls(bool on)
@@ -332,8 +319,7 @@ void FmReadExDialog::on_btnOK_clicked()
     job.secondBlock = std::move(read.secondBlock);
     job.secondBlockStart = read.secondBlockAddress;
     job.polish = criteria;
-    const bool macedonia = device().isCountry(Country::Macedonia);
-    if (!parseAndShow(std::move(job), macedonia) && result == 0) {
+    if (!parseAndShow(std::move(job), fmCountrySpec(device().country).window.fitColumns) && result == 0) {
         result = ResultUserBreak;
         labelStatus->setText(resultText(result));
     }

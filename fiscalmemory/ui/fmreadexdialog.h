@@ -30,9 +30,6 @@ public:
     // The default output name without extension, or "" once the missing
     // output folder has been reported.
     QString defaultFileName();
-    // The report line width of a country: its minimum, or the selected
-    // device's printer line when wider.
-    static int reportLineWidth(const DeviceContext &device);
 
 public slots:
     void on_radioNumber_clicked();
@@ -51,6 +48,7 @@ protected:
     void saveSettings() override;
 
 private:
+    // The country's parser makes a periodic report of the window's criteria.
     bool polish() const;
     FmPolishChoice polishChoice() const;
     // Parses as the window's own work; false when it was stopped.

@@ -88,11 +88,12 @@ FmReportsDialog::FmReportsDialog(const DialogHost &host) : DeviceDialog(host, QS
     m_outputFolder = setting(QStringLiteral("/FMx/LastUsedFolder"), host.folders.value(0)).toString();
     editDir->setText(m_outputFolder);
 
-    if (!device().isCountry(Country::Romania)) {
+    const FmWindowRules &rules = windowRules();
+    if (!rules.readingKinds) {
         groupBox_Romania->hide();
         radioTemplate->setEnabled(false);
     }
-    if (device().countryIn({Country::Poland, Country::Bulgaria, Country::Romania})) {
+    if (rules.reportFiles != FmReportFiles::None) {
         (setting(QStringLiteral("LastUsedPrintOnDevice"), true).toBool() ? radioPrintOnDevice : radioReadToFile)
             ->setChecked(true);
     } else {
@@ -103,8 +104,7 @@ FmReportsDialog::FmReportsDialog(const DialogHost &host) : DeviceDialog(host, QS
         if (readingTypeSpacer)
             readingTypeSpacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
     }
-    checkPrintPaymentsData->setVisible(device().isCountry(Country::Bulgaria) && device().hasDevice() && device().isVariant(1)
-                                       && device().modelType() != 4 && device().modelType() != 7);
+    checkPrintPaymentsData->setVisible(fmOffersPaymentsData(device()));
     on_radioPrintOnDevice_clicked();
     enableControls(true);
 }
@@ -114,7 +114,8 @@ FmReportsDialog::~FmReportsDialog() = default;
 void FmReportsDialog::enableControls(bool on)
 {
     DeviceDialog::enableControls(on);
-    const bool romania = device().isCountry(Country::Romania);
+    const FmWindowRules &rules = windowRules();
+    const bool files = rules.reportFiles != FmReportFiles::None;
     for (QWidget *w : std::initializer_list<QWidget *>{radioNumber, radioDate, radioMonth, radioSimple, radioSHA,
                                                        radioXML, radioSDcard, radioShort, radioFull, btnDir,
                                                        getLastError, btnCancel, btnOK})
@@ -125,15 +126,11 @@ void FmReportsDialog::enableControls(bool on)
     dateEnd->setEnabled(on && radioDate->isChecked());
     comboMonth->setEnabled(on && radioMonth->isChecked());
     comboYear->setEnabled(on && radioMonth->isChecked());
-    radioTemplate->setEnabled(on && romania);
-    comboTemplate->setEnabled(on && romania && radioTemplate->isChecked());
-    if (device().countryIn({Country::Poland, Country::Bulgaria}))
-        radioPrintOnDevice->setEnabled(on);
-    else if (romania)
-        radioPrintOnDevice->setEnabled(on && !radioXML->isChecked() && !radioSDcard->isChecked());
-    else
-        radioPrintOnDevice->setEnabled(false);
-    radioReadToFile->setEnabled(on && device().countryIn({Country::Poland, Country::Bulgaria, Country::Romania}));
+    radioTemplate->setEnabled(on && rules.readingKinds);
+    comboTemplate->setEnabled(on && rules.readingKinds && radioTemplate->isChecked());
+    const bool fileOnly = rules.readingKinds && (radioXML->isChecked() || radioSDcard->isChecked());
+    radioPrintOnDevice->setEnabled(on && files && !fileOnly);
+    radioReadToFile->setEnabled(on && files);
     btnStop->setEnabled(!on);
 }
 
@@ -328,7 +325,7 @@ void FmReportsDialog::on_btnOK_clicked()
     if (chosen.printOnDevice && !special)
         return;
     lineEditResult->setPlainText(fmReportResultText(run.result, chosen.xml, country()));
-    if (run.result == 0 && !chosen.xml && !device().isCountry(Country::Romania) && !run.filePath.isEmpty())
+    if (run.result == 0 && !chosen.xml && windowRules().reportFiles == FmReportFiles::Text && !run.filePath.isEmpty())
         prompts()->openUrl(QUrl::fromLocalFile(QFileInfo(run.filePath).absoluteFilePath()));
 }
 

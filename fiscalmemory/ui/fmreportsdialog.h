@@ -5,6 +5,7 @@
 // fmrepdatesdialog.ui; the requests, the run and the transfer are
 // fiscalmemory_io's.
 
+#include "fiscalmemory/fmcountryspec.h"
 #include "fiscalmemory/fmio/fmreports.h"
 #include "link/devicedialog.h"
 #include "ui_fmrepdatesdialog.h"
@@ -48,6 +49,8 @@ protected:
 
 private:
     int country() const { return device().country; }
+    // What the window offers for the device's country.
+    const FmWindowRules &windowRules() const { return fmCountrySpec(device().country).window; }
     void rangeFields(bool numbers, bool dates, bool month, bool templ);
     FmReportDevice reportDevice() const;
 

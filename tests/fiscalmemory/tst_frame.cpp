@@ -12,6 +12,7 @@
 #include "fiscalmemory/fmwalker.h"
 #include "fiscalmemory/pl/fmhelper_pl.h"
 #include "fiscalmemory/testing/fmimagebuilder_pl.h"
+#include "testsupport/devicecontexts.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -387,6 +388,69 @@ private slots:
         QVERIFY(parser);
         QCOMPARE(countryCode(parser->countryRules().country), country);
         QCOMPARE(parser->device.country, country);
+    }
+
+    // The windows' report line: the country's narrowest, or the selected
+    // device's printer line when wider.
+    void reportLineWidth_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<int>("printerLine");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<int>("width");
+        const int bulgaria = countryCode(Country::Bulgaria);
+        QTest::newRow("Bulgaria, 40") << bulgaria << 40 << true << 52;
+        QTest::newRow("Bulgaria, 57") << bulgaria << 57 << true << 57;
+        QTest::newRow("Bulgaria, no device") << bulgaria << 57 << false << 52;
+        QTest::newRow("Romania") << countryCode(Country::Romania) << 0 << true << 32;
+        QTest::newRow("Macedonia") << countryCode(Country::Macedonia) << 0 << true << 64;
+        QTest::newRow("Poland") << countryCode(Country::Poland) << 0 << true << 42;
+        QTest::newRow("other") << countryCode(Country::Kenya) << 0 << true << 48;
+    }
+    void reportLineWidth()
+    {
+        QFETCH(int, country);
+        QFETCH(int, printerLine);
+        QFETCH(bool, selected);
+        QFETCH(int, width);
+        CEcrFirmPars model;
+        model.limits.prnline = printerLine;
+        DeviceContext device = deviceContext(country, model);
+        if (!selected)
+            device.setModel(nullptr);
+        QCOMPARE(fmReportLineWidth(device), width);
+    }
+
+    // "Print Payments Data": Bulgarian models of variant 1 other than types 4 and 7.
+    void paymentsDataOffered_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<int>("modelType");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<bool>("offered");
+        const int bulgaria = countryCode(Country::Bulgaria);
+        QTest::newRow("Bulgaria, variant 1, type 3") << bulgaria << 1 << 3 << true << true;
+        QTest::newRow("Bulgaria, variant 1, type 4") << bulgaria << 1 << 4 << true << false;
+        QTest::newRow("Bulgaria, variant 1, type 7") << bulgaria << 1 << 7 << true << false;
+        QTest::newRow("Bulgaria, variant 0") << bulgaria << 0 << 3 << true << false;
+        QTest::newRow("Bulgaria, no device") << bulgaria << 1 << 3 << false << false;
+        QTest::newRow("Romania, variant 1") << countryCode(Country::Romania) << 1 << 3 << true << false;
+    }
+    void paymentsDataOffered()
+    {
+        QFETCH(int, country);
+        QFETCH(int, variant);
+        QFETCH(int, modelType);
+        QFETCH(bool, selected);
+        QFETCH(bool, offered);
+        CEcrFirmPars model;
+        model.variant = variant;
+        model.modelType = modelType;
+        DeviceContext device = deviceContext(country, model);
+        if (!selected)
+            device.setModel(nullptr);
+        QCOMPARE(fmOffersPaymentsData(device), offered);
     }
 
     // Progress comes on a timer, not per record, and a stop ends the walk.

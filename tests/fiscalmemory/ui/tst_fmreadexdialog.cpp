@@ -131,32 +131,6 @@ private slots:
         QCOMPARE(again.outputFolder(), out.path());
     }
 
-    void lineWidth_data()
-    {
-        QTest::addColumn<int>("country");
-        QTest::addColumn<int>("printerLine");
-        QTest::addColumn<bool>("selected");
-        QTest::addColumn<int>("width");
-        QTest::newRow("Bulgaria, 40") << 6 << 40 << true << 52;
-        QTest::newRow("Bulgaria, 57") << 6 << 57 << true << 57;
-        QTest::newRow("Bulgaria, no device") << 6 << 57 << false << 52;
-        QTest::newRow("Romania") << 9 << 0 << true << 32;
-        QTest::newRow("Macedonia") << 7 << 0 << true << 64;
-        QTest::newRow("Poland") << 4 << 0 << true << 42;
-        QTest::newRow("other") << kenya << 0 << true << 48;
-    }
-    void lineWidth()
-    {
-        QFETCH(int, country);
-        QFETCH(int, printerLine);
-        QFETCH(bool, selected);
-        QFETCH(int, width);
-        DeviceContext device = FmDialogRig::deviceOf(country, modelWith("D1", printerLine));
-        if (!selected)
-            device.setModel(nullptr);
-        QCOMPARE(FmReadExDialog::reportLineWidth(device), width);
-    }
-
     // A quick read: the probes, the blocks from 0 up to the erased run, and
     // the lines of the image's records; a second read appends its lines.
     void quickReadShowsTheImage()
@@ -189,6 +163,28 @@ private slots:
         dialog.btnOK->click();
         QCOMPARE(dialog.results()->rowCount(), 2 * expected.size() + 1);
         QVERIFY(rig->logged.join('\n').contains(QStringLiteral("160 fiscal memory")));
+    }
+
+    // A Macedonian read fits the Record column to its lines; elsewhere it
+    // keeps the width it was designed with.
+    void recordColumnFitsTheLines_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<bool>("fitted");
+        QTest::newRow("Macedonia") << countryCode(Country::Macedonia) << true;
+        QTest::newRow("Kenya") << kenya << false;
+    }
+    void recordColumnFitsTheLines()
+    {
+        QFETCH(int, country);
+        QFETCH(bool, fitted);
+        rig->memory->setMemorySize(0x200000);
+        rig->memory->setImage(fmSampleImage(country, 3000));
+        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(country, modelWith("D1")), out.path()));
+        const int designed = dialog.tableFM->columnWidth(FmResultModel::RecordColumn);
+        dialog.btnOK->click();
+        QVERIFY(dialog.results()->rowCount() > 20);
+        QCOMPARE(dialog.tableFM->columnWidth(FmResultModel::RecordColumn) != designed, fitted);
     }
 
     // Stop during a long read: nothing more goes out, what came is shown, and the window says so.
