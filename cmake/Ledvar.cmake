@@ -24,13 +24,20 @@ endfunction()
 # (settingsdialog.ui holds Ui_SettingsDialog); AUTOUIC compiles it when a source
 # includes "ui_settingsdialog.h", and the library's users see that header,
 # since a dialog derives from its form. A logic library may not use widgets,
-# so it gets no forms either.
+# so it gets no forms either. An area's UI library whose dialogs have not come
+# yet has no sources: it is an interface library that passes its links on.
 function(ledvar_add_library name)
   cmake_parse_arguments(L "UI" "" "SOURCES;LIBS" ${ARGN})
   if(L_UI AND NOT name MATCHES "_ui$")
     message(FATAL_ERROR "ledvar_add_library(${name} UI): a library with widgets is named <area>_ui")
   elseif(NOT L_UI AND name MATCHES "_ui$")
     message(FATAL_ERROR "ledvar_add_library(${name}): a library named <area>_ui is declared UI")
+  endif()
+  if(L_UI AND NOT L_SOURCES)
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${L_LIBS})
+    set_property(GLOBAL APPEND PROPERTY LEDVAR_LIBRARIES ${name})
+    return()
   endif()
   add_library(${name} STATIC ${L_SOURCES})
   _ledvar_record_sources(${L_SOURCES})
@@ -150,7 +157,12 @@ function(ledvar_check_build)
   # no place in the order of the areas (and links only by luck of the order).
   get_property(libraries GLOBAL PROPERTY LEDVAR_LIBRARIES)
   foreach(library IN LISTS libraries)
-    get_target_property(links ${library} LINK_LIBRARIES)
+    get_target_property(type ${library} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(links ${library} INTERFACE_LINK_LIBRARIES)
+    else()
+      get_target_property(links ${library} LINK_LIBRARIES)
+    endif()
     foreach(item IN LISTS links)
       if(NOT TARGET ${item})
         continue()
