@@ -25,7 +25,9 @@ constexpr int OperatorsXReport = 105;          // 0x69
 // 0x6B: the articles (PLU); on devices that keep currencies instead, the
 // currencies ("I" sets them back to the factory's).
 constexpr int Articles = 107;
-constexpr int DailyReportWithArticles = 108;   // 0x6C
+// 0x6C: the daily report with the articles; "p" on a Costa Rican or
+// Ethiopian device prints the journal's documents.
+constexpr int DailyReportWithArticles = 108;
 constexpr int DayInfo = 110;                   // 0x6E
 constexpr int ArticleReport = 111;             // 0x6F
 constexpr int ReadOperator = 112;              // 0x70
@@ -55,6 +57,7 @@ constexpr int DepartmentReport = 165;          // 0xA5
 constexpr int Service = 173;
 constexpr int ErrorText = 174;                 // 0xAE: the device's text of an error code
 constexpr int CurrentTaxRates = 176;           // 0xB0: printed
+constexpr int JournalLine = 177;               // 0xB1: the journal line by line, "F" the first, "N" the next
 constexpr int TransferSession = 181;           // 0xB5: "S" start, "E" end, "A" abandon
 constexpr int CommParameters = 188;            // 0xBC
 constexpr int FmReportPassword = 192;          // 0xC0

@@ -1,7 +1,8 @@
 #include "reports/receipts.h"
 
-#include "link/wserial.h"
 #include "catalogue/devicecontext.h"
+#include "journal/journalrequests.h"
+#include "link/wserial.h"
 
 #include <string_view>
 
@@ -491,8 +492,8 @@ ReceiptRead readReceipts(WSerial &link, const QDate &from, const QDate &to, Rece
                          TextSink *status)
 {
     ReceiptRead out;
-    const ReportRequest request = receiptJournalRequest(from, to);
-    link.streamMode = 1;
+    const DeviceRequest request = jrn::receiptJournalRequest(from, to);
+    link.streamMode = request.streamMode;
     out.result = link.transact(request.command, request.data, request.needP, request.checkPaper, bar, status);
     link.streamMode = 0;
     if (out.result != ResultOk && out.result != ResultStatus)

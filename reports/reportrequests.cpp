@@ -247,13 +247,4 @@ ReportRequest dayInfoRequest()
     return r;
 }
 
-ReportRequest receiptJournalRequest(const QDate &from, const QDate &to)
-{
-    ReportRequest r;
-    r.command = cmd::Journal;
-    r.data = "R3," + from.toString(QStringLiteral("ddMMyy")).toLatin1() + ','
-             + to.toString(QStringLiteral("ddMMyy")).toLatin1() + ",1";
-    return r;
-}
-
 } // namespace rep

@@ -5,7 +5,6 @@
 #include "link/resultcodes.h"
 
 #include <QByteArray>
-#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -106,8 +105,5 @@ ReportRequest printoutRequest(int command, const QByteArray &data);
 
 // The information about the current day: 110 "A".
 ReportRequest dayInfoRequest();
-
-// The journal of the days from..to (both included) as text lines: 195 "R3".
-ReportRequest receiptJournalRequest(const QDate &from, const QDate &to);
 
 } // namespace rep

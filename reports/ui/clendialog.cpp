@@ -1,6 +1,7 @@
 #include "reports/ui/clendialog.h"
 
 #include "document/cells.h"
+#include "journal/journalrequests.h"
 #include "link/linkstate.h"
 #include "link/linkwidgets.h"
 
@@ -123,7 +124,7 @@ quint16 ClenDialog::readReceipts()
     const QDate from = dateBeg->date(), to = dateEnd->date();
     rep::ReceiptRead read;
     DeviceRequest request = DeviceRequest::steps(
-        QStringLiteral("195 \"%1\"").arg(QString::fromLatin1(rep::receiptJournalRequest(from, to).data)),
+        QStringLiteral("195 \"%1\"").arg(QString::fromLatin1(jrn::receiptJournalRequest(from, to).data)),
         [&](WSerial &link) {
             tableTIN->setRowCount(0);
             read = rep::readReceipts(link, from, to, report, filter, device(), linkProgress(progressBar),

@@ -3,7 +3,6 @@
 
 #include "reportfixture.h"
 
-#include "link/commands.h"
 #include "reports/reportfile.h"
 #include "reports/reportrequests.h"
 #include "reports/reportrun.h"
@@ -110,14 +109,8 @@ const QList<Case> &cases()
         {"manual transfer", 6, 0, 0, "", [](auto &) { return printoutRequest(173, "1853"); }, {{173, "1853"}}},
         {"verify parameters", 6, 0, 0, "", [](auto &) { return printoutRequest(173, "110"); }, {{173, "110"}}},
         {"reset passwords", 6, 0, 0, "", [](auto &) { return printoutRequest(229, ""); }, {{229, ""}}},
-        // Day information and the journal of the receipt report.
+        // Day information.
         {"day information", 6, 0, 0, "", [](auto &) { return dayInfoRequest(); }, {{110, "A"}}},
-        {"receipt journal of two days", 24, 0, 0, "",
-         [](auto &) { return receiptJournalRequest(QDate(2024, 3, 1), QDate(2024, 3, 2)); },
-         {{195, "R3,010324,020324,1"}}},
-        {"receipt journal of one day", 24, 0, 0, "",
-         [](auto &) { return receiptJournalRequest(QDate(2024, 12, 31), QDate(2024, 12, 31)); },
-         {{195, "R3,311224,311224,1"}}},
     };
     return all;
 }
@@ -163,15 +156,7 @@ void TestRequests::sent()
     run.outputFolder = folder.path();
     int opened = 0;
     run.open = [&opened](const QUrl &) { return ++opened; };
-    ReportOutcome out;
-    if (request.command == cmd::Journal) {
-        // The journal comes as text lines.
-        device.link->streamMode = 1;
-        out.result = sendReportRequest(*device.link, request);
-        device.link->streamMode = 0;
-    } else {
-        out = runReport(*device.link, request, device.context(), run);
-    }
+    const ReportOutcome out = runReport(*device.link, request, device.context(), run);
     QCOMPARE(device.requests(), c.sent);
     QCOMPARE(out.result, quint16(0));
     // A text read comes as its file, and only then.

@@ -1,0 +1,323 @@
+#include "journal/journalrequests.h"
+
+#include "catalogue/country.h"
+#include "catalogue/devicecontext.h"
+#include "link/commands.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace jrn {
+
+namespace {
+
+// How a country's devices take the journal read dialog's request.
+enum class Branch {
+    General,
+    Bulgaria,       // receipt types, an export, the lines into the file as they come
+    Baltic,         // the short format only
+    Poland,
+    DocumentWalk,   // printed with 108 "p"; read line by line with 177
+};
+
+struct CountryRow
+{
+    Country country;
+    Branch branch;
+    bool zReport = false;           // "By report": Z reports by number
+    char dateKind = '3';            // "R3,d1,d2"
+    bool numberWithDate = false;    // "R1,d1,from,to"
+    // The digit a receipt type puts after the "R", by ReceiptType; ' ' none.
+    const char *typeDigits = nullptr;
+};
+
+const CountryRow countryRows[] = {
+    {Country::Bulgaria, Branch::Bulgaria, true, '3', false, " 213"},
+    {Country::Estonia, Branch::Baltic},
+    {Country::Latvia, Branch::Baltic},
+    {Country::Poland, Branch::Poland, true},
+    {Country::CostaRica, Branch::DocumentWalk, true},
+    {Country::Ethiopia, Branch::DocumentWalk, true},
+    {Country::Albania, Branch::General, true, '4', true},
+    {Country::Romania, Branch::General, true},
+    {Country::Turkmenistan, Branch::General, true},
+    {Country::Malta, Branch::General, false, '3', false, " 21 "},
+};
+
+const CountryRow &rowOf(const DeviceContext &device)
+{
+    static const CountryRow general{Country::All, Branch::General};
+    for (const CountryRow &r : countryRows)
+        if (device.isCountry(r.country))
+            return r;
+    return general;
+}
+
+QByteArray number(int n) { return QByteArray::number(n); }
+QByteArray dayText(const QDate &d) { return d.toString(QStringLiteral("ddMMyy")).toLatin1(); }
+QString zeroFilled(qint64 n, int width) { return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0')); }
+
+// The request's "R" followed by a digit: R1,5,9 becomes R21,5,9.
+void insertDigit(QByteArray &data, char digit)
+{
+    if (digit != ' ' && data.startsWith('R'))
+        data.insert(1, digit);
+}
+
+Mode offeredMode(const JournalChoice &c, const DeviceContext &device)
+{
+    if (c.mode == Mode::ZReport && !zReportOffered(device))
+        return Mode::None;
+    if ((c.mode == Mode::RefundNumber || c.mode == Mode::NonFiscalNumber) && !refundOffered(device))
+        return Mode::None;
+    return c.mode;
+}
+
+QString rangeName(const JournalChoice &c, Mode mode, const DeviceContext &device)
+{
+    const QString d1 = QString::fromLatin1(dayText(c.fromDate));
+    const QString d2 = QString::fromLatin1(dayText(c.toDate));
+    if (device.isCountry(Country::Romania)) {
+        switch (mode) {
+        case Mode::Date:
+            return QStringLiteral("D_%1_%2").arg(zeroFilled(d1.toLongLong(), 6), zeroFilled(d2.toLongLong(), 6));
+        case Mode::Number: return QStringLiteral("N_%1_%2").arg(zeroFilled(c.from, 6), zeroFilled(c.to, 6));
+        case Mode::ZReport: return QStringLiteral("Z_%1_%2").arg(zeroFilled(c.from, 4), zeroFilled(c.to, 4));
+        default: break;
+        }
+    }
+    switch (mode) {
+    case Mode::Date: return QStringLiteral("Date%1_to_%2").arg(d1, d2);
+    case Mode::Number: return QStringLiteral("Doc%1_to_%2").arg(c.from).arg(c.to);
+    case Mode::RefundNumber: return QStringLiteral("RefundDoc%1_to_%2").arg(c.from).arg(c.to);
+    case Mode::NonFiscalNumber: return QStringLiteral("NonFiscalDoc%1_to_%2").arg(c.from).arg(c.to);
+    case Mode::ZReport: return QStringLiteral("ZReport%1_to_%2").arg(c.from).arg(c.to);
+    case Mode::None: break;
+    }
+    return QString();
+}
+
+QByteArray baseData(const JournalChoice &c, Mode mode, const CountryRow &row)
+{
+    switch (mode) {
+    case Mode::Date: return QByteArray("R") + row.dateKind + ',' + dayText(c.fromDate) + ',' + dayText(c.toDate);
+    case Mode::Number:
+        if (row.numberWithDate)
+            return "R1," + dayText(c.fromDate) + ',' + number(c.from) + ',' + number(c.to);
+        return "R1," + number(c.from) + ',' + number(c.to);
+    case Mode::RefundNumber:
+    case Mode::NonFiscalNumber: return "R1," + number(c.from) + ',' + number(c.to);
+    case Mode::ZReport: return "R2," + number(c.from) + ',' + number(c.to);
+    case Mode::None: break;
+    }
+    return QByteArray();
+}
+
+DeviceRequest journalRequest(const QByteArray &data, bool print)
+{
+    DeviceRequest r(cmd::Journal, data);
+    r.checkPaper = print;
+    r.streamMode = 1;
+    return r;
+}
+
+bool numbersAccepted(int from, int to) { return from > 0 && to > 0 && from <= to; }
+
+} // namespace
+
+bool zReportOffered(const DeviceContext &device) { return rowOf(device).zReport; }
+
+bool refundOffered(const DeviceContext &device)
+{
+    const Branch b = rowOf(device).branch;
+    return b == Branch::DocumentWalk || (b == Branch::Bulgaria && device.isVariant(1));
+}
+
+bool rangeAccepted(const JournalChoice &c)
+{
+    switch (c.mode) {
+    case Mode::Number:
+    case Mode::RefundNumber:
+    case Mode::NonFiscalNumber: return numbersAccepted(c.from, c.to);
+    default: return true;
+    }
+}
+
+JournalRead journalRead(const JournalChoice &c, const DeviceContext &device)
+{
+    const CountryRow &row = rowOf(device);
+    const Mode mode = offeredMode(c, device);
+    JournalRead out;
+    out.rangeName = rangeName(c, mode, device);
+    if (row.branch == Branch::DocumentWalk) {
+        out.digestName = out.rangeName + QStringLiteral("_b");
+        out.rangeName += QStringLiteral("_a");
+        if (c.print) {
+            DeviceRequest p(cmd::DailyReportWithArticles, "p");
+            p.checkPaper = true;
+            out.request = p;
+        } else {
+            out.documentWalk = true;
+        }
+        return out;
+    }
+    QByteArray data = baseData(c, mode, row);
+    switch (row.branch) {
+    case Branch::Bulgaria:
+        insertDigit(data, row.typeDigits[int(c.type)]);
+        if (c.exportData)
+            data += ",A";
+        else if (!c.print)
+            data += ",1";
+        out.streamed = !c.print;
+        break;
+    case Branch::Baltic:
+    case Branch::Poland:
+        if (!c.print)
+            data += ",1";
+        break;
+    case Branch::General:
+        if (device.isCountry(Country::Romania) && device.firm == 1) {
+            if (c.print)
+                insertDigit(data, '3');
+            else
+                data += ",PC";
+            if (device.modelType() == 2)
+                out.after = DeviceRequest(cmd::Status);
+            break;
+        }
+        if (!c.print)
+            data += ",1";
+        if (row.typeDigits)
+            insertDigit(data, row.typeDigits[int(c.type)]);
+        break;
+    case Branch::DocumentWalk: break;
+    }
+    out.request = journalRequest(data, c.print);
+    return out;
+}
+
+DeviceRequest walkFirstLine() { return DeviceRequest(cmd::JournalLine, "F"); }
+DeviceRequest walkNextLine() { return DeviceRequest(cmd::JournalLine, "N"); }
+
+namespace bg {
+
+namespace {
+struct DocumentRow
+{
+    Document document;
+    char digit;
+    const char *suffix;
+};
+const DocumentRow documentRows[] = {
+    {Document::Sale, '1', "_sales"},
+    {Document::Refund, '2', "_refunds"},
+    {Document::AllFiscal, '3', "_all_fiscal"},
+    {Document::ZReports, '4', "_ZReports"},
+    {Document::RaPoOperations, '5', "_RA_PO"},
+    {Document::XReports, '6', "_XReports"},
+    {Document::ServiceOperations, '7', "_service"},
+    {Document::All, '8', "_all"},
+};
+const DocumentRow *documentRow(Document d)
+{
+    for (const DocumentRow &r : documentRows)
+        if (r.document == d)
+            return &r;
+    return nullptr;
+}
+} // namespace
+
+bool rangeAccepted(const Choice &c) { return c.range != Range::Number || numbersAccepted(c.from, c.to); }
+
+Read read(const Choice &c)
+{
+    Read out;
+    QByteArray data(1, c.output == Output::Export ? 'C' : 'R');
+    switch (c.range) {
+    case Range::Number:
+        data += '1';
+        out.rangeName = QStringLiteral("by_Doc%1_to_%2").arg(c.from).arg(c.to);
+        break;
+    case Range::ZReport:
+        data += '2';
+        out.rangeName = QStringLiteral("by_ZReport%1_to_%2").arg(c.from).arg(c.to);
+        break;
+    case Range::Date:
+        data += '3';
+        out.rangeName = QStringLiteral("by_Date%1_to_%2")
+                            .arg(QString::fromLatin1(dayText(c.fromDate)), QString::fromLatin1(dayText(c.toDate)));
+        break;
+    case Range::None: break;
+    }
+    const DocumentRow *document = documentRow(c.document);
+    if (document)
+        data += document->digit;
+    if (c.range == Range::Date)
+        data += ',' + dayText(c.fromDate) + ',' + dayText(c.toDate);
+    else if (c.range == Range::None)
+        data += ",-1,-1";
+    else
+        data += ',' + number(c.from) + ',' + number(c.to);
+    const bool print = c.output == Output::Print;
+    if (!print)
+        data += ",1";
+    out.request = journalRequest(data, print);
+    out.request.streamMode = c.output == Output::Export ? 2 : 1;
+    out.reportName = out.rangeName + QLatin1String(document ? document->suffix : "");
+    return out;
+}
+
+} // namespace bg
+
+namespace et {
+
+namespace {
+struct DocumentRow
+{
+    Document document;
+    char letter;
+    const char *rangeWord;   // by number
+};
+const DocumentRow documentRows[] = {
+    {Document::Fiscal, 'S', "Doc"},
+    {Document::ZReport, 'Z', "ZDoc"},
+    {Document::FmReport, 'F', "FmDoc"},
+    {Document::NonFiscal, 'N', "NonFiscalDoc"},
+    {Document::Refund, 'R', "RefundDoc"},
+    {Document::All, 'A', "Doc"},
+};
+} // namespace
+
+bool rangeAccepted(const Choice &c) { return c.byDate || numbersAccepted(c.from, c.to); }
+
+Read read(const Choice &c)
+{
+    const DocumentRow *row = std::find_if(std::begin(documentRows), std::end(documentRows),
+                                          [&c](const DocumentRow &r) { return r.document == c.document; });
+    QByteArray data = QByteArray("R") + row->letter;
+    Read out;
+    if (c.byDate) {
+        data += "3," + dayText(c.fromDate) + ',' + dayText(c.toDate);
+        out.rangeName = QStringLiteral("Date%1_to_%2")
+                            .arg(QString::fromLatin1(dayText(c.fromDate)), QString::fromLatin1(dayText(c.toDate)));
+    } else {
+        data += "1," + number(c.from) + ',' + number(c.to);
+        out.rangeName = QStringLiteral("%1%2_to_%3").arg(QLatin1String(row->rangeWord)).arg(c.from).arg(c.to);
+    }
+    if (!c.print)
+        data += ",1";
+    out.request = journalRequest(data, c.print);
+    out.dataTag = out.rangeName + QStringLiteral("_a");
+    out.digestTag = out.rangeName + QStringLiteral("_b");
+    return out;
+}
+
+} // namespace et
+
+DeviceRequest receiptJournalRequest(const QDate &from, const QDate &to)
+{
+    return journalRequest("R3," + dayText(from) + ',' + dayText(to) + ",1", false);
+}
+
+} // namespace jrn
