@@ -248,6 +248,11 @@ void DeviceDialog::setSetting(const QString &key, const QVariant &value, KeyScop
     QSettings().setValue(settingsKey(key, scope), value);
 }
 
+FileChooser DeviceDialog::chooser(const char *context)
+{
+    return FileChooser(this, m_host.window ? m_host.folders : QStringList(), context);
+}
+
 Prompts::Button DeviceDialog::information(const QString &text, Prompts::Buttons buttons,
                                           Prompts::Button defaultButton)
 {

@@ -9,6 +9,7 @@
 #include "catalogue/devicecontext.h"
 #include "link/devicesession.h"
 #include "link/dpiscale.h"
+#include "link/filechooser.h"
 #include "link/prompts.h"
 
 #include <QDialog>
@@ -182,6 +183,10 @@ protected:
     QVariant setting(const QString &key, const QVariant &defaultValue = QVariant(),
                      KeyScope scope = KeyScope::Country) const;
     void setSetting(const QString &key, const QVariant &value, KeyScope scope = KeyScope::Country);
+
+    // The file and folder choosers over this dialog, the main window's
+    // folders in their side bar, their words translated in context.
+    FileChooser chooser(const char *context = "MainWindow");
 
     // Message boxes, titled with the edition's name.
     Prompts::Button information(const QString &text, Prompts::Buttons buttons = Prompts::Ok,

@@ -1,6 +1,6 @@
 #include "link/sdhelper.h"
 
-#include "link/prompts.h"
+#include "link/filechooser.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -22,20 +22,7 @@ CSdHelper::~CSdHelper() = default;
 
 QString CSdHelper::selectFile(const QString &folder, QWidget *parent)
 {
-    ChooserRequest r;
-    r.kind = ChooserRequest::SaveFile;
-    r.parent = parent;
-    r.title = QCoreApplication::translate("MainWindow", "Select File");
-    r.start = folder;
-    r.filter = QCoreApplication::translate("MainWindow", "Text files (*.txt)") + QStringLiteral(";;")
-               + QCoreApplication::translate("MainWindow", "All files (*.*)");
-    r.defaultSuffix = QStringLiteral("txt");
-    if (!folder.isEmpty())
-        r.places << folder;
-    r.rejectText = QCoreApplication::translate("MainWindow", "Cancel");
-    r.fileLabel = QCoreApplication::translate("MainWindow", "File") + QLatin1Char(':');
-    r.typeLabel = QCoreApplication::translate("MainWindow", "Files of type") + QLatin1Char(':');
-    return prompts()->choose(r);
+    return FileChooser(parent).saveFile(folder, QString(), FileType::text);
 }
 
 void CSdHelper::formatOutputLine(QString &line) const

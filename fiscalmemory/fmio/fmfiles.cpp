@@ -7,7 +7,6 @@
 #include "fiscalmemory/fmio/fmreadextexts.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -67,11 +66,6 @@ QString fmFolderPrefix(const QString &folder)
     if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
         return folder;
     return folder + QLatin1Char('/');
-}
-
-QString fmMissingFolderText(const QString &folder)
-{
-    return QDir(folder).absolutePath() + QStringLiteral(" not exist.");
 }
 
 QString fmReadDefaultName(const QString &folder, const CEcrFirmPars *selected, const QDateTime &now)

@@ -14,8 +14,6 @@ class CEcrFirmPars;
 
 // "<folder>/" unless the folder is empty or ends in a separator.
 QString fmFolderPrefix(const QString &folder);
-// The message of a missing output folder: its absolute path and " not exist.".
-QString fmMissingFolderText(const QString &folder);
 
 // The read window's default output name, no extension: folder, then for a
 // selected device its number (else its fiscal-memory number, else its owner's

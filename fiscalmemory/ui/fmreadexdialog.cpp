@@ -7,7 +7,6 @@
 #include "fiscalmemory/fmio/fmprint.h"
 #include "fiscalmemory/fmio/fmresultmodel.h"
 #include "fiscalmemory/fmwalker.h"
-#include "fiscalmemory/ui/fmoutputfolder.h"
 #include "fiscalmemory/ui/fmprinter.h"
 #include "link/resultcodes.h"
 #include "link/wserial.h"
@@ -15,7 +14,6 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -68,10 +66,8 @@ private:
     QElapsedTimer timer;
 };
 
-QString windowText(const char *text)
-{
-    return QCoreApplication::translate("QMainWindow", text);
-}
+// The fiscal-memory windows' choosers have their words in this context.
+constexpr char kChooserContext[] = "QMainWindow";
 } // namespace
 
 FmReadExDialog::FmReadExDialog(const DialogHost &host) : DeviceDialog(host, QStringLiteral("FMx"))
@@ -109,9 +105,9 @@ FmReadExDialog::FmReadExDialog(const DialogHost &host) : DeviceDialog(host, QStr
     btnSave->setToolTip(tr("Save Report(s) in txt file on disk"));
     btnPrint->setToolTip(tr("Print report on PC printer"));
 
-    m_outputFolder = setting(QStringLiteral("LastUsedFolder"),
-                             host.window ? host.folders.value(0) : QString()).toString();
-    editEjtDir->setText(m_outputFolder);
+    m_output.attach(editEjtDir, chooser(kChooserContext));
+    m_output.setPath(setting(QStringLiteral("LastUsedFolder"), host.window ? host.folders.value(0) : QString())
+                         .toString());
     (setting(QStringLiteral("LastUsedFullReading"), false).toBool() ? radioAll : radioOnlyID)->setChecked(true);
     m_lineWidth = fmReportLineWidth(device());
     tableFM->setColumnWidth(FmResultModel::DataColumn,
@@ -246,12 +242,9 @@ FmPolishChoice FmReadExDialog::polishChoice() const
 
 QString FmReadExDialog::defaultFileName()
 {
-    // An empty folder is the working folder, which exists.
-    if (!m_outputFolder.isEmpty() && !QDir(m_outputFolder).exists()) {
-        fmReportMissingFolder(editEjtDir, m_outputFolder);
+    if (!m_output.usable())
         return QString();
-    }
-    return fmReadDefaultName(m_outputFolder, device().model, QDateTime::currentDateTime());
+    return fmReadDefaultName(m_output.path(), device().model, QDateTime::currentDateTime());
 }
 
 bool FmReadExDialog::parseAndShow(FmParseJob job, bool resizeColumns)
@@ -346,10 +339,11 @@ void FmReadExDialog::on_btnSave_clicked()
         information(tr("Please, read FM before saving."));
         return;
     }
-    const QString folder = chooseFolder(m_outputFolder);
+    const QString folder = chooser(kChooserContext).folder(m_output.path());
     if (folder.isEmpty())
         return;
-    m_outputFolder = folder;
+    // The field keeps what it shows; the file goes to the folder chosen.
+    m_output.setPath(folder, false);
     const QString name = defaultFileName();
     if (name.isEmpty())
         return;
@@ -365,7 +359,9 @@ void FmReadExDialog::on_btnSave_clicked()
                         Prompts::Buttons(Prompts::Yes) | Prompts::No, Prompts::Yes)
                    == Prompts::No) {
             // Another name, in a chooser that itself asks before it overwrites.
-            path = chooseSaveFile(m_outputFolder, QFileInfo(path).fileName());
+            path = chooser(kChooserContext)
+                       .saveFile(m_output.path(), QFileInfo(path).fileName(), FileType::text,
+                                 QCoreApplication::translate("QDialog", "Select File"));
             if (path.isEmpty())
                 saved.result = ResultUserBreak;
         }
@@ -434,16 +430,12 @@ void FmReadExDialog::on_btnPrint_clicked()
 
 void FmReadExDialog::on_btnEjtDir_clicked()
 {
-    const QString folder = chooseFolder(m_outputFolder);
-    if (folder.isEmpty())
-        return;
-    m_outputFolder = folder;
-    editEjtDir->setText(folder);
+    m_output.choose(m_output.path());
 }
 
 void FmReadExDialog::on_pushButtonOpenEjtDir_clicked()
 {
-    fmOpenFolder(editEjtDir);
+    m_output.open();
 }
 
 void FmReadExDialog::fileParseFailed(const QString &path, int error)
@@ -469,7 +461,9 @@ void FmReadExDialog::on_btnParseFmFromFile_clicked()
         }
         criteria = check.criteria;
     }
-    const QString path = chooseFile(m_outputFolder, true);
+    const QString path = chooser(kChooserContext)
+                             .openFile(m_output.path(), FileType::bin,
+                                       QCoreApplication::translate("QMainWindow", "Import"));
     if (path.isEmpty())
         return;
     m_results->clear();
@@ -507,43 +501,6 @@ void FmReadExDialog::on_btnParseFmFromFile_clicked()
         fileParseFailed(path, errno);
 }
 
-QString FmReadExDialog::chooseFolder(const QString &start)
-{
-    return fmChooseFolder(this, start, host().folders);
-}
-
-QString FmReadExDialog::chooseFile(const QString &start, bool binKind)
-{
-    ChooserRequest r;
-    r.kind = ChooserRequest::OpenFile;
-    r.parent = this;
-    r.title = binKind ? windowText(QT_TRANSLATE_NOOP("QMainWindow", "Import"))
-                      : QCoreApplication::translate("QDialog", "Select File");
-    r.start = start;
-    r.filter = windowText(binKind ? QT_TRANSLATE_NOOP("QMainWindow", "BIN files (*.bin)")
-                                  : QT_TRANSLATE_NOOP("QMainWindow", "Text files (*.txt)"))
-               + QStringLiteral(";;") + windowText(QT_TRANSLATE_NOOP("QMainWindow", "All files (*.*)"));
-    r.defaultSuffix = binKind ? QStringLiteral("bin") : QStringLiteral("txt");
-    r.places = fmSidePlaces(host().folders);
-    r.acceptText = windowText(QT_TRANSLATE_NOOP("QMainWindow", "Open"));
-    return prompts()->choose(r);
-}
-
-QString FmReadExDialog::chooseSaveFile(const QString &start, const QString &fileName)
-{
-    ChooserRequest r;
-    r.kind = ChooserRequest::SaveFile;
-    r.parent = this;
-    r.title = QCoreApplication::translate("QDialog", "Select File");
-    r.start = start;
-    r.fileName = fileName;
-    r.filter = windowText(QT_TRANSLATE_NOOP("QMainWindow", "Text files (*.txt)")) + QStringLiteral(";;")
-               + windowText(QT_TRANSLATE_NOOP("QMainWindow", "All files (*.*)"));
-    r.defaultSuffix = QStringLiteral("txt");
-    r.places = fmSidePlaces(host().folders);
-    return prompts()->choose(r);
-}
-
 void FmReadExDialog::saveSettings()
 {
     if (!host().window)
@@ -564,5 +521,5 @@ void FmReadExDialog::saveSettings()
     setSetting(QStringLiteral("LastUsedFullReading"), radioAll->isChecked());
     setSetting(QStringLiteral("LastUsedColumnsPerPage"), comboColCount->currentText());
     setSetting(QStringLiteral("LastUsedWithTable"), checkBoxPrintTable->isChecked());
-    setSetting(QStringLiteral("LastUsedFolder"), m_outputFolder);
+    setSetting(QStringLiteral("LastUsedFolder"), m_output.path());
 }

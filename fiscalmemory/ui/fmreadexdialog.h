@@ -6,6 +6,7 @@
 
 #include "fiscalmemory/fmio/fmparse.h"
 #include "link/devicedialog.h"
+#include "link/outputfolder.h"
 #include "ui_fmrepnumsdialog.h"
 
 #include <QString>
@@ -21,7 +22,7 @@ public:
     ~FmReadExDialog() override;
 
     int lineWidth() const { return m_lineWidth; }
-    QString outputFolder() const { return m_outputFolder; }
+    QString outputFolder() const { return m_output.path(); }
     QString reportSuffix() const { return m_reportSuffix; }
     FmResultModel *results() const { return m_results; }
     QAction *printAction() const { return m_printAction; }
@@ -53,15 +54,12 @@ private:
     FmPolishChoice polishChoice() const;
     // Parses as the window's own work; false when it was stopped.
     bool parseAndShow(FmParseJob job, bool resizeColumns);
-    QString chooseFolder(const QString &start);
-    QString chooseFile(const QString &start, bool binKind);
-    QString chooseSaveFile(const QString &start, const QString &fileName);
     void fileParseFailed(const QString &path, int error);
 
     FmResultModel *m_results = nullptr;
     QAction *m_printAction = nullptr;
     QAction *m_saveAction = nullptr;
     int m_lineWidth = 48;
-    QString m_outputFolder;
+    OutputFolder m_output;
     QString m_reportSuffix;
 };

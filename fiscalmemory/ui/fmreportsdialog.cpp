@@ -2,14 +2,12 @@
 
 #include "catalogue/ecrfirmpars.h"
 #include "fiscalmemory/fmio/fmfiles.h"
-#include "fiscalmemory/ui/fmoutputfolder.h"
 #include "link/linkfeedback.h"
 #include "link/linkwidgets.h"
 #include "link/resultcodes.h"
 #include "link/wserial.h"
 
 #include <QCalendarWidget>
-#include <QDir>
 #include <QFileInfo>
 #include <QIntValidator>
 #include <QUrl>
@@ -85,8 +83,9 @@ FmReportsDialog::FmReportsDialog(const DialogHost &host) : DeviceDialog(host, QS
     radioSDcard->hide();
     (setting(QStringLiteral("LastUsedShortReading"), true).toBool() ? radioShort : radioFull)->setChecked(true);
 
-    m_outputFolder = setting(QStringLiteral("/FMx/LastUsedFolder"), host.folders.value(0)).toString();
-    editDir->setText(m_outputFolder);
+    // The fiscal-memory windows' choosers have their words in the QMainWindow context.
+    m_output.attach(editDir, chooser("QMainWindow"));
+    m_output.setPath(setting(QStringLiteral("/FMx/LastUsedFolder"), host.folders.value(0)).toString());
 
     const FmWindowRules &rules = windowRules();
     if (!rules.readingKinds) {
@@ -178,25 +177,19 @@ void FmReportsDialog::on_radioReadToFile_clicked()
 
 void FmReportsDialog::on_btnDir_clicked()
 {
-    const QString folder = fmChooseFolder(this, editDir->text(), host().folders);
-    if (folder.isEmpty())
-        return;
-    m_outputFolder = folder;
-    editDir->setText(folder);
+    m_output.choose(editDir->text());
 }
 
 void FmReportsDialog::on_pushButtonOpenDir_clicked()
 {
-    fmOpenFolder(editDir);
+    m_output.open();
 }
 
 QString FmReportsDialog::outputBaseName()
 {
-    if (!QDir(m_outputFolder).exists()) {
-        fmReportMissingFolder(editDir, m_outputFolder);
+    if (!m_output.usable())
         return QString();
-    }
-    return fmReportsBaseName(m_outputFolder, country(), device().model, host().window != nullptr,
+    return fmReportsBaseName(m_output.path(), country(), device().model, host().window != nullptr,
                              QDateTime::currentDateTime());
 }
 
@@ -269,7 +262,7 @@ void FmReportsDialog::on_btnOK_clicked()
             r.choice.criterion = FmReportCriterion::None;
         r.device = reportDevice();
         r.baseName = baseName;
-        r.outputFolder = m_outputFolder;
+        r.outputFolder = m_output.path();
         r.bar = linkProgress(progressBar);
         r.status = linkText(labelStatus);
         r.title = &title;
@@ -347,5 +340,5 @@ void FmReportsDialog::saveSettings()
         setSetting(QStringLiteral("LastUsedDateReading1"), dateBeg->dateTime());
     if (dateEnd->dateTime().isValid())
         setSetting(QStringLiteral("LastUsedDateReading2"), dateEnd->dateTime());
-    setSetting(QStringLiteral("/FMx/LastUsedFolder"), m_outputFolder);
+    setSetting(QStringLiteral("/FMx/LastUsedFolder"), m_output.path());
 }

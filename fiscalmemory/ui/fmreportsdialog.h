@@ -8,6 +8,7 @@
 #include "fiscalmemory/fmcountryspec.h"
 #include "fiscalmemory/fmio/fmreports.h"
 #include "link/devicedialog.h"
+#include "link/outputfolder.h"
 #include "ui_fmrepdatesdialog.h"
 
 #include <QString>
@@ -19,7 +20,7 @@ public:
     explicit FmReportsDialog(const DialogHost &host);
     ~FmReportsDialog() override;
 
-    QString outputFolder() const { return m_outputFolder; }
+    QString outputFolder() const { return m_output.path(); }
     // The folder and device part of every output file name, or "" once the
     // missing output folder has been reported.
     QString outputBaseName();
@@ -54,6 +55,6 @@ private:
     void rangeFields(bool numbers, bool dates, bool month, bool templ);
     FmReportDevice reportDevice() const;
 
-    QString m_outputFolder;
+    OutputFolder m_output;
     FmReportOutcome m_lastRun;
 };

@@ -3,12 +3,8 @@
 #include "link/linkwidgets.h"
 #include "link/prompts.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QUrl>
 
 ReportDialog::ReportDialog(const DialogHost &host) : DeviceDialog(host)
 {
@@ -20,7 +16,7 @@ void ReportDialog::setUpReportFrame(const QList<QWidget *> &controls)
     setUpFrame(FrameWidgets::named(this, controls));
     m_print = findChild<QRadioButton *>(QStringLiteral("radioPrintOnDevice"));
     m_read = findChild<QRadioButton *>(QStringLiteral("radioReadToFile"));
-    m_dir = findChild<QLineEdit *>(QStringLiteral("editDir"));
+    m_output.attach(findChild<QLineEdit *>(QStringLiteral("editDir")), chooser());
     m_folderWidgets.clear();
     for (const char *name : {"lineOutput", "Label_FilePath", "editDir", "btnDir", "pushButtonOpenDir"}) {
         if (QWidget *w = findChild<QWidget *>(QLatin1String(name)))
@@ -36,11 +32,10 @@ void ReportDialog::setUpReportFrame(const QList<QWidget *> &controls)
         fullFormat->hide();
     }
     printOnly();
-    m_outputFolder = setting(QStringLiteral("/FMx/LastUsedFolder")).toString();
-    if (m_outputFolder.isEmpty())
-        m_outputFolder = setting(QStringLiteral("/Ejt/LastUsedFolder"), host().folders.value(0)).toString();
-    if (m_dir)
-        m_dir->setText(m_outputFolder);
+    QString folder = setting(QStringLiteral("/FMx/LastUsedFolder")).toString();
+    if (folder.isEmpty())
+        folder = setting(QStringLiteral("/Ejt/LastUsedFolder"), host().folders.value(0)).toString();
+    m_output.setPath(folder);
 }
 
 void ReportDialog::printOnly()
@@ -89,38 +84,12 @@ void ReportDialog::on_radioReadToFile_clicked()
 
 void ReportDialog::on_btnDir_clicked()
 {
-    ChooserRequest request;
-    request.kind = ChooserRequest::Folder;
-    request.parent = this;
-    request.title = QCoreApplication::translate("MainWindow", "Select Folder");
-    request.start = m_outputFolder;
-    request.places << m_outputFolder;
-    for (const QString &folder : host().folders) {
-        if (!folder.isEmpty())
-            request.places << folder;
-    }
-    request.acceptText = QCoreApplication::translate("MainWindow", "Open");
-    const QString chosen = prompts()->choose(request);
-    if (chosen.isEmpty())
-        return;
-    m_outputFolder = chosen;
-    if (m_dir)
-        m_dir->setText(chosen);
+    m_output.choose(m_output.path());
 }
 
 void ReportDialog::on_pushButtonOpenDir_clicked()
 {
-    const QString text = m_dir ? m_dir->text() : QString();
-    if (text.isEmpty())
-        return;
-    const QString absolute = QFileInfo(text).absoluteFilePath();
-    if (QDir(text).exists()) {
-        prompts()->openUrl(QUrl::fromLocalFile(absolute));
-        return;
-    }
-    critical(absolute + QStringLiteral(" not exist."));
-    m_dir->setFocus();
-    m_dir->selectAll();
+    m_output.open();
 }
 
 rep::ReportOutcome ReportDialog::runReport(const rep::ReportRequest &request)
@@ -129,7 +98,7 @@ rep::ReportOutcome ReportDialog::runReport(const rep::ReportRequest &request)
     rep::ReportRun run;
     run.bar = linkProgress(frame.progress);
     run.status = linkText(frame.status);
-    run.outputFolder = m_outputFolder;
+    run.outputFolder = m_output.path();
     run.open = [](const QUrl &url) { return prompts()->openUrl(url); };
     const DeviceOutcome out = exchange(rep::reportDeviceRequest(request, device(), run, &outcome));
     if (!request.toFile || !out.opened)

@@ -6,9 +6,9 @@
 // report radios and the request each one sends.
 
 #include "link/devicedialog.h"
+#include "link/outputfolder.h"
 #include "reports/reportrun.h"
 
-class QLineEdit;
 class QRadioButton;
 
 class ReportDialog : public DeviceDialog
@@ -18,7 +18,7 @@ public:
     explicit ReportDialog(const DialogHost &host);
 
     // Where the report files go: the remembered folder or the one chosen here.
-    QString outputFolder() const { return m_outputFolder; }
+    QString outputFolder() const { return m_output.path(); }
     // The outcome of the last report run, with the file it wrote.
     const rep::ReportOutcome &lastReport() const { return m_lastReport; }
 
@@ -53,8 +53,7 @@ protected:
 private:
     QRadioButton *m_print = nullptr;
     QRadioButton *m_read = nullptr;
-    QLineEdit *m_dir = nullptr;
     QList<QWidget *> m_folderWidgets;
-    QString m_outputFolder;
+    OutputFolder m_output;
     rep::ReportOutcome m_lastReport;
 };
