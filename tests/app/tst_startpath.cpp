@@ -19,6 +19,7 @@
 #include "fiscalmemory/ui/fmreadexdialog.h"
 #include "settings/gprssettingsdialog.h"
 #include "forms/mainwindowform.h"
+#include "testsupport/englishsettings.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -178,6 +179,14 @@ void click(QAbstractButton *button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// OK as a user who works in English: the start dialog offers the country's
+// own language first.
+void okInEnglish(SettingsDialog *d)
+{
+    d->comboLanguage->setCurrentIndex(0);
+    click(d->btnOK);
+}
+
 // In the language the user chose in the start dialog.
 QMessageBox *quitQuestion()
 {
@@ -262,6 +271,8 @@ private slots:
         QSettings s;
         s.clear();
         s.setValue(QStringLiteral("LogFolder"), logs);
+        s.sync();
+        settleEnglishTexts();
         clearLogs();
     }
 
@@ -357,7 +368,7 @@ private slots:
                   [] { return startDialog() && startDialog()->session.identified; },
                   [] {
                       QCOMPARE(startDialog()->plainTextEditStatus->toPlainText(), QStringLiteral("Connected to ttyUSB0"));
-                      click(startDialog()->btnOK);
+                      okInEnglish(startDialog());
                   });
         QString title;
         workThenQuit(user, &title);
@@ -381,7 +392,7 @@ private slots:
                              && startDialog()->plainTextEditStatus->toPlainText().startsWith(
                                  QStringLiteral("Unrecognized model for Quorin Technology Bulgaria"));
                   },
-                  [] { click(startDialog()->btnOK); });
+                  [] { okInEnglish(startDialog()); });
         user.then(QStringLiteral("the Bulgarian window"), [] { return shownWindow() && !QApplication::activeModalWidget(); },
                   [] {
                       Ui_MainWindow *ui = shownWindow()->form();
@@ -438,7 +449,7 @@ private slots:
         User user;
         user.then(QStringLiteral("the start dialog, connected"),
                   [] { return startDialog() && startDialog()->session.identified; },
-                  [] { click(startDialog()->btnOK); });
+                  [] { okInEnglish(startDialog()); });
         user.then(QStringLiteral("the main window"), [] { return shownWindow() && !QApplication::activeModalWidget(); },
                   [] {
                       QAction *read = shownWindow()->form()->actionFmRead;
@@ -506,7 +517,7 @@ private slots:
         User user;
         user.then(QStringLiteral("the start dialog, connected"),
                   [] { return startDialog() && startDialog()->session.identified; },
-                  [] { click(startDialog()->btnOK); });
+                  [] { okInEnglish(startDialog()); });
         user.then(QStringLiteral("the main window"), [] { return shownWindow() && !QApplication::activeModalWidget(); },
                   [enabled] {
                       Ui_MainWindow *ui = shownWindow()->form();

@@ -15,6 +15,7 @@
 #include "link/prompts.h"
 #include "document/cells.h"
 #include "document/wtablewidget.h"
+#include "testsupport/englishsettings.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -51,6 +52,7 @@ private slots:
         s.clear();
         s.setValue("LogFolder", m_dir.filePath("logs"));
         s.sync();
+        settleEnglishTexts();
         m_answers = Answers();
         setPrompts(&m_answers);
         currentFirm = 0;

@@ -24,6 +24,7 @@
 #include "link/prompts.h"
 #include "document/cells.h"
 #include "document/wtablewidget.h"
+#include "testsupport/englishsettings.h"
 
 #include <QFile>
 #include <QSettings>
@@ -300,6 +301,7 @@ private slots:
         s.clear();
         s.setValue("LogFolder", m_dir.filePath("logs"));
         s.sync();
+        settleEnglishTexts();
         m_answers = Answers();
         m_answers.answer = Prompts::Yes;
         setPrompts(&m_answers);

@@ -19,6 +19,7 @@
 #include "document/doctable.h"
 #include "document/cells.h"
 #include "document/wtablewidget.h"
+#include "testsupport/englishsettings.h"
 
 #include <QLineEdit>
 #include <QProgressDialog>
@@ -50,6 +51,7 @@ private slots:
     void init()
     {
         QSettings().clear();
+        settleEnglishTexts();
         setPrompts(&m_answers);
         m_answers = Answers();
         currentFirm = 0;
