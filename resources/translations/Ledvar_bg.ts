@@ -5,1123 +5,1123 @@
     <name>ArticlesRepDialog</name>
     <message>
         <source>PLU Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчет по артикули</translation>
     </message>
     <message>
         <source>Report Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид отчет</translation>
     </message>
     <message>
         <source>Z Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Z отчет</translation>
     </message>
     <message>
         <source>X Report</source>
-        <translation type="unfinished"></translation>
+        <translation>X отчет</translation>
     </message>
     <message>
         <source>Print all programmed PLU codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Печат на всички програмирани артикули</translation>
     </message>
     <message>
         <source>Print all programmed non-taxable PLU codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Печат на всички програмирани необлагаеми артикули</translation>
     </message>
     <message>
         <source>Print all sold non-taxable PLU codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Печат на всички продадени необлагаеми артикули</translation>
     </message>
     <message>
         <source>Print all unsold PLU codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Печат на всички непродадени артикули</translation>
     </message>
     <message>
         <source>Print On Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Печат на устройството</translation>
     </message>
     <message>
         <source>Read to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Четене във файл</translation>
     </message>
     <message>
         <source>Short format of the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Кратък формат на отчета</translation>
     </message>
     <message>
         <source>Short Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Кратък формат</translation>
     </message>
     <message>
         <source>Full format of the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Пълен формат на отчета</translation>
     </message>
     <message>
         <source>Full Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Пълен формат</translation>
     </message>
     <message>
         <source>Output File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Място на изходния файл:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвори</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Статус</translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ на статуса</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвори</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>BarcodeScannerSettingsDialog</name>
     <message>
         <source>Devices with Blue Tooth Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки на Bluetooth устройства</translation>
     </message>
     <message>
         <source>MAC</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <source>&gt;HHHHHHHHHHHH; </source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;HHHHHHHHHHHH; </translation>
     </message>
     <message>
         <source>Barcode Scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Баркод скенер</translation>
     </message>
     <message>
         <source>Communication Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест на връзката</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Receive the status of the terminal&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;or the status and the parameters&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;of a previously executed payment.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Получаване на статуса на терминала&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;или на статуса и параметрите&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;на предишно извършено плащане.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Complete the Last Transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Завърши последната транзакция</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;This method is used to initiate a settlement and&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;receipt procedure in the terminal.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Each successfully authorized transaction&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;needs to be completed with this method.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;If the caller sends new Purchase request&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;before the last transaction is completed,&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;the terminal will return an error.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Този метод стартира процедура по сетълмент и&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;издаване на разписка в терминала.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Всяка успешно авторизирана транзакция&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;трябва да бъде завършена с този метод.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Ако бъде изпратена нова заявка за покупка&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;преди последната транзакция да е завършена,&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;терминалът ще върне грешка.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Cancel the Last Transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмени последната транзакция</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;This method is used to initiate&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;an automatic reversal procedure&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;in the terminal. The method&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;can be used for the last successfully authorized&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;transaction that has not been completed.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Този метод стартира&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;процедура за автоматична отмяна&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;в терминала. Методът&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;може да се използва за последната успешно авторизирана&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;транзакция, която не е завършена.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Send log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Изпрати лог файл</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Sending a log file&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;from the terminal&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;to the myPOS server.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Изпращане на лог файл&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;от терминала&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;към сървъра на myPOS.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;If you want to use more than one payment with &lt;span style=&quot; font-weight:700;&quot;&gt;myPOS&lt;/span&gt; protocol, you may program another one in &lt;span style=&quot; font-weight:700;&quot;&gt;Payments&lt;/span&gt; tab. &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;The payment name must start with &apos;&lt;span style=&quot; font-weight:700;&quot;&gt;myPOS&apos;.&lt;/span&gt;&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;For example: &lt;span style=&quot; font-weight:700;&quot;&gt;myPOS EV&lt;/span&gt;, with &apos;Tag Num to NAP&apos; = &lt;span style=&quot; font-weight:700;&quot;&gt;7 - on credit / debit cards&lt;/span&gt;.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Ако искате да използвате повече от едно плащане с протокол &lt;span style=&quot; font-weight:700;&quot;&gt;myPOS&lt;/span&gt;, можете да програмирате още едно в раздела &lt;span style=&quot; font-weight:700;&quot;&gt;Плащания&lt;/span&gt;. &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Името на плащането трябва да започва с &apos;&lt;span style=&quot; font-weight:700;&quot;&gt;myPOS&apos;.&lt;/span&gt;&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Например: &lt;span style=&quot; font-weight:700;&quot;&gt;myPOS EV&lt;/span&gt;, с &apos;Таг № към НАП&apos; = &lt;span style=&quot; font-weight:700;&quot;&gt;7 - с кредитни / дебитни карти&lt;/span&gt;.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>PC</source>
-        <translation type="unfinished"></translation>
+        <translation>PC</translation>
     </message>
     <message>
         <source>Scale BIMKO</source>
-        <translation type="unfinished"></translation>
+        <translation>Везна BIMKO</translation>
     </message>
     <message>
         <source>Scale Quorin</source>
-        <translation type="unfinished"></translation>
+        <translation>Везна Quorin</translation>
     </message>
     <message>
         <source>Scale CAS</source>
-        <translation type="unfinished"></translation>
+        <translation>Везна CAS</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Статус</translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ на статуса</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвори</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Вземи</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Задай</translation>
     </message>
     <message>
         <source>Media Access Control Address (Read Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC адрес (само за четене)</translation>
     </message>
     <message>
         <source>This device has no Bluetooth peripheral settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Това устройство няма настройки за Bluetooth периферия.</translation>
     </message>
     <message>
         <source>linked to payment</source>
-        <translation type="unfinished"></translation>
+        <translation>свързано с плащане</translation>
     </message>
     <message>
         <source>payment to be changed to &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>плащането да се смени на &apos;%1&apos;</translation>
     </message>
     <message>
         <source>One %1 payment will be programmed at the chosen by you position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Едно плащане %1 ще бъде програмирано на избраната от вас позиция.</translation>
     </message>
     <message>
         <source>One %1 payment was programmed at the chosen by you position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Едно плащане %1 беше програмирано на избраната от вас позиция.</translation>
     </message>
     <message>
         <source>%1 %2 payments were programmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Програмирани са %1 плащания %2.</translation>
     </message>
     <message>
         <source>Payment %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Плащане %1</translation>
     </message>
     <message>
         <source>Tag Num to NAP</source>
-        <translation type="unfinished"></translation>
+        <translation>Таг № към НАП</translation>
     </message>
     <message>
         <source>Select either &apos;%1&apos; or &apos;%2&apos; for &apos;%3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изберете &apos;%1&apos; или &apos;%2&apos; за &apos;%3&apos;.</translation>
     </message>
     <message>
         <source>Please select some &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Моля, изберете &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Плащане</translation>
     </message>
     <message>
         <source>Please, select a payment to be overwritten to</source>
-        <translation type="unfinished"></translation>
+        <translation>Моля, изберете плащане, което да бъде презаписано</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Терминал</translation>
     </message>
     <message>
         <source>Please, read first</source>
-        <translation type="unfinished"></translation>
+        <translation>Моля, първо прочетете</translation>
     </message>
     <message>
         <source>button</source>
-        <translation type="unfinished"></translation>
+        <translation>бутон</translation>
     </message>
 </context>
 <context>
     <name>CFmHelper</name>
     <message>
         <source>Not Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Не се използва</translation>
     </message>
     <message>
         <source>Free Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободна стойност</translation>
     </message>
     <message>
         <source>Record With Wrong CRC</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис с грешен CRC</translation>
     </message>
     <message>
         <source>Initial Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Начален запис</translation>
     </message>
     <message>
         <source>Tax Identification Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Данъчен идентификационен номер</translation>
     </message>
     <message>
         <source>Daily &apos;Z&apos; report</source>
-        <translation type="unfinished"></translation>
+        <translation>Дневен &apos;Z&apos; отчет</translation>
     </message>
     <message>
         <source>CMOS Error</source>
-        <translation type="unfinished"></translation>
+        <translation>CMOS грешка</translation>
     </message>
     <message>
         <source>Tax Rates Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Промяна на данъчните ставки</translation>
     </message>
     <message>
         <source>Decimal Point Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Промяна на десетичната точка</translation>
     </message>
     <message>
         <source>Cliche Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Промяна на клишето</translation>
     </message>
     <message>
         <source>Fiscal Memory Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Изключена фискална памет</translation>
     </message>
     <message>
         <source>Printer Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Изключен принтер</translation>
     </message>
     <message>
         <source>SD Card Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка на SD картата</translation>
     </message>
     <message>
         <source>FM_IBSA_ID</source>
-        <translation type="unfinished"></translation>
+        <translation>FM_IBSA_ID</translation>
     </message>
     <message>
         <source>Fiscal Memory ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID на фискалната памет</translation>
     </message>
     <message>
         <source>Additional data</source>
-        <translation type="unfinished"></translation>
+        <translation>Допълнителни данни</translation>
     </message>
     <message>
         <source>End of Using FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Край на използването на ФП</translation>
     </message>
     <message>
         <source>SD card CID ID Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Промяна на CID на SD картата</translation>
     </message>
     <message>
         <source>Terminal Data ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID на данните на терминала</translation>
     </message>
     <message>
         <source>SW Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Промяна на софтуера</translation>
     </message>
     <message>
         <source>Command END Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Получена команда END</translation>
     </message>
     <message>
         <source>Change Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Смяна на валутата</translation>
     </message>
     <message>
         <source>record</source>
-        <translation type="unfinished"></translation>
+        <translation>запис</translation>
     </message>
     <message>
         <source>unrecognized record type</source>
-        <translation type="unfinished"></translation>
+        <translation>неразпознат тип запис</translation>
     </message>
     <message>
         <source>To perform this action, device must be connected to the PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>За да извършите това действие, устройството трябва да е свързано с компютъра.</translation>
     </message>
     <message>
         <source>Unrecognized Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Неразпознати данни</translation>
     </message>
     <message>
         <source>Record With Wrong Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис с грешна дължина</translation>
     </message>
     <message>
         <source>Record With Wrong Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис с грешен тип</translation>
     </message>
     <message>
         <source>Receipt Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Брояч на бонове</translation>
     </message>
     <message>
         <source>Fiscal</source>
-        <translation type="unfinished"></translation>
+        <translation>Фискални</translation>
     </message>
     <message>
         <source>Refund</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторно</translation>
     </message>
     <message>
         <source>Total Receipt Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Общ брояч на бонове</translation>
     </message>
     <message>
         <source>Reset Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Брояч на нулирания</translation>
     </message>
     <message>
         <source>Reset Counter Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Общ брояч на нулирания</translation>
     </message>
     <message>
         <source>Total Turnover</source>
-        <translation type="unfinished"></translation>
+        <translation>Общ оборот</translation>
     </message>
     <message>
         <source>Payments</source>
-        <translation type="unfinished">Плащания</translation>
+        <translation>Плащания</translation>
     </message>
     <message>
         <source>Sell Total Turnover Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Закръгляне на общия оборот от продажби</translation>
     </message>
     <message>
         <source>Refund Total Turnover Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Закръгляне на общия оборот от сторно</translation>
     </message>
     <message>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Клиенти</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска</translation>
     </message>
     <message>
         <source>Discounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Отстъпки</translation>
     </message>
     <message>
         <source>Surcharges</source>
-        <translation type="unfinished"></translation>
+        <translation>Надбавки</translation>
     </message>
     <message>
         <source>Void</source>
-        <translation type="unfinished"></translation>
+        <translation>Корекции</translation>
     </message>
     <message>
         <source>RA Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Служебно въведени</translation>
     </message>
     <message>
         <source>PO Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Служебно изведени</translation>
     </message>
     <message>
         <source>pcs.</source>
-        <translation type="unfinished"></translation>
+        <translation>бр.</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Сума</translation>
     </message>
     <message>
         <source>Sum &apos;CACHE&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Сума &apos;В БРОЙ&apos;</translation>
     </message>
     <message>
         <source>Not Parsed Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Неанализирани данни</translation>
     </message>
     <message>
         <source>Total Turnover Tax Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Общ оборот по данъчни групи</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Turnover Tax Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Оборот по данъчна група</translation>
     </message>
     <message>
         <source>VAT Tax Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Данъчна група ДДС</translation>
     </message>
     <message>
         <source>Bon Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер на бон</translation>
     </message>
     <message>
         <source>Current EJT Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущ номер на КЛЕН</translation>
     </message>
     <message>
         <source>Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Брояч</translation>
     </message>
     <message>
         <source>Tax Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Данъчна ставка</translation>
     </message>
     <message>
         <source>Decimal Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Десетична точка</translation>
     </message>
     <message>
         <source>Fixed position</source>
-        <translation type="unfinished"></translation>
+        <translation>Фиксирана позиция</translation>
     </message>
     <message>
         <source>Cliche Row Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер на ред от клишето</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Възникване</translation>
     </message>
     <message>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Отстраняване</translation>
     </message>
     <message>
         <source>SD Password</source>
-        <translation type="unfinished"></translation>
+        <translation>SD парола</translation>
     </message>
     <message>
         <source>Z-Report Counter </source>
-        <translation type="unfinished"></translation>
+        <translation>Брояч на Z отчети </translation>
     </message>
     <message>
         <source>Receipt No</source>
-        <translation type="unfinished"></translation>
+        <translation>Бон №</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Име</translation>
+        <translation>Име</translation>
     </message>
     <message>
         <source>FD Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер на ФУ</translation>
     </message>
     <message>
         <source>FM Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер на ФП</translation>
     </message>
     <message>
         <source>ID Code</source>
-        <translation type="unfinished"></translation>
+        <translation>ID код</translation>
     </message>
     <message>
         <source>VAT</source>
-        <translation type="unfinished"></translation>
+        <translation>ДДС</translation>
     </message>
     <message>
         <source>Vat Number</source>
-        <translation type="unfinished"></translation>
+        <translation>ДДС номер</translation>
     </message>
     <message>
         <source>Reg.Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Рег. номер</translation>
     </message>
     <message>
         <source>Vat Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид ДДС</translation>
     </message>
     <message>
         <source>Damaged Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Повреден запис</translation>
     </message>
 </context>
 <context>
     <name>CFmHelperBG</name>
     <message>
         <source>EIK according to BULSTAT</source>
-        <translation type="unfinished"></translation>
+        <translation>ЕИК по БУЛСТАТ</translation>
     </message>
     <message>
         <source>EGN</source>
-        <translation type="unfinished"></translation>
+        <translation>ЕГН</translation>
     </message>
     <message>
         <source>LNC</source>
-        <translation type="unfinished"></translation>
+        <translation>ЛНЧ</translation>
     </message>
     <message>
         <source>service number</source>
-        <translation type="unfinished"></translation>
+        <translation>сервизен номер</translation>
     </message>
     <message>
         <source>FM Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Препълване на ФП</translation>
     </message>
     <message>
         <source>Change of owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Смяна на собственика</translation>
     </message>
     <message>
         <source>Registration terminated</source>
-        <translation type="unfinished"></translation>
+        <translation>Прекратена регистрация</translation>
     </message>
     <message>
         <source>Scrapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Бракуване</translation>
     </message>
     <message>
         <source>Damage to the FM that prevents it from being read</source>
-        <translation type="unfinished"></translation>
+        <translation>Повреда на ФП, която не позволява прочитането ѝ</translation>
     </message>
     <message>
         <source>Bad record in FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Лош запис във ФП</translation>
     </message>
     <message>
         <source>Commissioning error</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка при въвеждане в експлоатация</translation>
     </message>
     <message>
         <source>After completion of field testing</source>
-        <translation type="unfinished"></translation>
+        <translation>След приключване на полевите изпитания</translation>
     </message>
     <message>
         <source>Temporary suspension of activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Временно спиране на дейността</translation>
     </message>
     <message>
         <source>FD Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер на ФУ</translation>
     </message>
     <message>
         <source>FM Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер на ФП</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия</translation>
     </message>
     <message>
         <source>Vat Number</source>
-        <translation type="unfinished"></translation>
+        <translation>ДДС номер</translation>
     </message>
     <message>
         <source>EIK</source>
-        <translation type="unfinished"></translation>
+        <translation>ЕИК</translation>
     </message>
     <message>
         <source>EIK Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид ЕИК</translation>
     </message>
     <message>
         <source>Decimal Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Десетична точка</translation>
     </message>
     <message>
         <source>Fixed position</source>
-        <translation type="unfinished"></translation>
+        <translation>Фиксирана позиция</translation>
     </message>
     <message>
         <source>Cliche Row Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер на ред от клишето</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Date Occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата на възникване</translation>
     </message>
     <message>
         <source>Date Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата на отстраняване</translation>
     </message>
     <message>
         <source>Reason For Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Причина за промяната</translation>
     </message>
     <message>
         <source>SD Password</source>
-        <translation type="unfinished"></translation>
+        <translation>SD парола</translation>
     </message>
     <message>
         <source>Phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефонен номер</translation>
     </message>
     <message>
         <source>Initial Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Начален запис</translation>
     </message>
     <message>
         <source>Daily &apos;Z&apos; report</source>
-        <translation type="unfinished"></translation>
+        <translation>Дневен &apos;Z&apos; отчет</translation>
     </message>
     <message>
         <source>Additional data</source>
-        <translation type="unfinished"></translation>
+        <translation>Допълнителни данни</translation>
     </message>
     <message>
         <source>Tax Identification Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Данъчен идентификационен номер</translation>
     </message>
     <message>
         <source>CMOS Error</source>
-        <translation type="unfinished"></translation>
+        <translation>CMOS грешка</translation>
     </message>
     <message>
         <source>Tax Rates Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Промяна на данъчните ставки</translation>
     </message>
     <message>
         <source>Decimal Point Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Промяна на десетичната точка</translation>
     </message>
     <message>
         <source>Cliche Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Промяна на клишето</translation>
     </message>
     <message>
         <source>Fiscal Memory Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Изключена фискална памет</translation>
     </message>
     <message>
         <source>Printer Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Изключен принтер</translation>
     </message>
     <message>
         <source>SD Card Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка на SD картата</translation>
     </message>
     <message>
         <source>FM_IBSA_ID</source>
-        <translation type="unfinished"></translation>
+        <translation>FM_IBSA_ID</translation>
     </message>
     <message>
         <source>Fiscal Memory ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID на фискалната памет</translation>
     </message>
     <message>
         <source>End of Using FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Край на използването на ФП</translation>
     </message>
     <message>
         <source>SD card CID ID Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Промяна на CID на SD картата</translation>
     </message>
     <message>
         <source>Terminal Data ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID на данните на терминала</translation>
     </message>
     <message>
         <source>SW Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Промяна на софтуера</translation>
     </message>
     <message>
         <source>Change currency parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Промяна на валутния параметър</translation>
     </message>
     <message>
         <source>record</source>
-        <translation type="unfinished"></translation>
+        <translation>запис</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Брояч</translation>
     </message>
     <message>
         <source>Turnover Tax Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Оборот по данъчна група</translation>
     </message>
     <message>
         <source>Amount Turnover Tax Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Сума на оборота по данъчна група</translation>
     </message>
     <message>
         <source>Damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Повреден</translation>
     </message>
     <message>
         <source>Tax Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Данъчна ставка</translation>
     </message>
     <message>
         <source>Bon Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер на бон</translation>
     </message>
     <message>
         <source>Current EJT Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущ номер на КЛЕН</translation>
     </message>
     <message>
         <source>Invalid Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Невалидни данни</translation>
     </message>
     <message>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Клиенти</translation>
     </message>
     <message>
         <source>Total Turnover</source>
-        <translation type="unfinished"></translation>
+        <translation>Общ оборот</translation>
     </message>
     <message>
         <source>Refund - Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторно - рекламация</translation>
     </message>
     <message>
         <source>Refund - Operator Mistake</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторно - операторска грешка</translation>
     </message>
     <message>
         <source>Refund - Other Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторно - друга причина</translation>
     </message>
     <message>
         <source>pcs.</source>
-        <translation type="unfinished"></translation>
+        <translation>бр.</translation>
     </message>
     <message>
         <source>for the amount of</source>
-        <translation type="unfinished"></translation>
+        <translation>на стойност</translation>
     </message>
     <message>
         <source>Turnover Refund</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторно оборот</translation>
     </message>
     <message>
         <source>Discounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Отстъпки</translation>
     </message>
     <message>
         <source>Surcharges</source>
-        <translation type="unfinished"></translation>
+        <translation>Надбавки</translation>
     </message>
     <message>
         <source>Void</source>
-        <translation type="unfinished"></translation>
+        <translation>Корекции</translation>
     </message>
     <message>
         <source>RA Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Служебно въведени</translation>
     </message>
     <message>
         <source>PO Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Служебно изведени</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Сума</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Плащане</translation>
     </message>
     <message>
         <source>Not Parsed Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Неанализирани данни</translation>
     </message>
     <message>
         <source>Total Turnover Tax Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Общ оборот по данъчни групи</translation>
     </message>
     <message>
         <source>Payments</source>
-        <translation type="unfinished">Плащания</translation>
+        <translation>Плащания</translation>
     </message>
     <message>
         <source>TOTAL REPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>ОБЩ ОТЧЕТ</translation>
     </message>
     <message>
         <source>The sums are not converted: the exchange rate is 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Сумите не са преизчислени: валутният курс е 0</translation>
     </message>
     <message>
         <source>No additional data at address</source>
-        <translation type="unfinished"></translation>
+        <translation>Няма допълнителни данни на адрес</translation>
     </message>
     <message>
         <source>unrecognized record type</source>
-        <translation type="unfinished"></translation>
+        <translation>неразпознат тип запис</translation>
     </message>
     <message>
         <source>Description of the current currency parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание на текущия валутен параметър</translation>
     </message>
     <message>
         <source>Currency exchange rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Валутен курс</translation>
     </message>
 </context>
 <context>
     <name>CFmHelperPL</name>
     <message>
         <source>Daily &apos;Z&apos; report</source>
-        <translation type="unfinished"></translation>
+        <translation>Дневен &apos;Z&apos; отчет</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>RAPORT FISKALNY DOBOWY</source>
-        <translation type="unfinished"></translation>
+        <translation>RAPORT FISKALNY DOBOWY</translation>
     </message>
     <message>
         <source>Date Begin Sale</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата на начало на продажбите</translation>
     </message>
     <message>
         <source>Date End Sale</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата на край на продажбите</translation>
     </message>
     <message>
         <source>Turnover Tax Group1</source>
-        <translation type="unfinished"></translation>
+        <translation>Оборот по данъчна група 1</translation>
     </message>
     <message>
         <source>Turnover Tax Group Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Оборот по освободена група</translation>
     </message>
     <message>
         <source>Total Tax Groups (PTU)</source>
-        <translation type="unfinished"></translation>
+        <translation>Общо данъчни групи (PTU)</translation>
     </message>
     <message>
         <source>Total Turnover Tax Groups (NAL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Общ оборот по данъчни групи (NAL)</translation>
     </message>
     <message>
         <source>CMOS Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Брояч CMOS</translation>
     </message>
     <message>
         <source>Prog Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Промени в програмирането</translation>
     </message>
     <message>
         <source>Void Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Брой корекции</translation>
     </message>
     <message>
         <source>Void Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Сума на корекциите</translation>
     </message>
     <message>
         <source>Sale Receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Бонове за продажба</translation>
     </message>
     <message>
         <source>Currency Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Име на валутата</translation>
     </message>
     <message>
         <source>Total Tax Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Общо за данъчна група</translation>
     </message>
     <message>
         <source>Record With Wrong Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис с грешна дължина</translation>
     </message>
     <message>
         <source>Record With Wrong Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис с грешен тип</translation>
     </message>
     <message>
         <source>Record With Wrong CRC</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис с грешен CRC</translation>
     </message>
     <message>
         <source>Unrecognized Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Неразпознати данни</translation>
     </message>
     <message>
         <source>unrecognized record type</source>
-        <translation type="unfinished"></translation>
+        <translation>неразпознат тип запис</translation>
     </message>
     <message>
         <source>The fiscal memory image cannot be read: it is too short or not hexadecimal text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Образът на фискалната памет не може да бъде прочетен: твърде е къс или не е шестнадесетичен текст.</translation>
     </message>
     <message>
         <source>Periodical Report from FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Периодичен отчет от ФП</translation>
     </message>
     <message>
         <source>Vat Number</source>
-        <translation type="unfinished"></translation>
+        <translation>ДДС номер</translation>
     </message>
     <message>
         <source>CUMULATIVELY</source>
-        <translation type="unfinished"></translation>
+        <translation>КУМУЛАТИВНО</translation>
     </message>
     <message>
         <source>Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Брояч</translation>
     </message>
     <message>
         <source>Initial Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Начален запис</translation>
     </message>
     <message>
         <source>FD Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер на ФУ</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия</translation>
     </message>
     <message>
         <source>Tax Identification Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Данъчен идентификационен номер</translation>
     </message>
     <message>
         <source>Fixed position</source>
-        <translation type="unfinished"></translation>
+        <translation>Фиксирана позиция</translation>
     </message>
     <message>
         <source>Decimal Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Десетична точка</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Промяна</translation>
     </message>
     <message>
         <source>CMOS Error</source>
-        <translation type="unfinished"></translation>
+        <translation>CMOS грешка</translation>
     </message>
     <message>
         <source>LIMIT EXCEEDED CMOS RESETS</source>
-        <translation type="unfinished"></translation>
+        <translation>ПРЕВИШЕН ЛИМИТ НА НУЛИРАНИЯТА НА CMOS</translation>
     </message>
     <message>
         <source>Tax Rates Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Промяна на данъчните ставки</translation>
     </message>
     <message>
         <source>Tax Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Данъчна ставка</translation>
     </message>
     <message>
         <source>End of Using FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Край на използването на ФП</translation>
     </message>
     <message>
         <source>END RECORDS FM</source>
-        <translation type="unfinished"></translation>
+        <translation>КРАЙ НА ЗАПИСИТЕ ВЪВ ФП</translation>
     </message>
     <message>
         <source>SD card CID ID Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Промяна на CID на SD картата</translation>
     </message>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>нова</translation>
     </message>
     <message>
         <source>exist</source>
-        <translation type="unfinished"></translation>
+        <translation>съществуваща</translation>
     </message>
     <message>
         <source>backup</source>
-        <translation type="unfinished"></translation>
+        <translation>резервна</translation>
     </message>
     <message>
         <source>closed</source>
-        <translation type="unfinished"></translation>
+        <translation>затворена</translation>
     </message>
     <message>
         <source>full</source>
-        <translation type="unfinished"></translation>
+        <translation>пълна</translation>
     </message>
     <message>
         <source>forced close</source>
-        <translation type="unfinished"></translation>
+        <translation>принудително затворена</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Статус</translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>Daily &apos;Z&apos; report First Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Първи номер на дневен &apos;Z&apos; отчет</translation>
     </message>
     <message>
         <source>Daily &apos;Z&apos; report Last Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Последен номер на дневен &apos;Z&apos; отчет</translation>
     </message>
     <message>
         <source>Daily &apos;Z&apos; report First Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Първа дата на дневен &apos;Z&apos; отчет</translation>
     </message>
     <message>
         <source>Daily &apos;Z&apos; report Last Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Последна дата на дневен &apos;Z&apos; отчет</translation>
     </message>
     <message>
         <source>CLOSED</source>
-        <translation type="unfinished"></translation>
+        <translation>ЗАТВОРЕНА</translation>
     </message>
     <message>
         <source>REASON FOR CLOSING</source>
-        <translation type="unfinished"></translation>
+        <translation>ПРИЧИНА ЗА ЗАТВАРЯНЕ</translation>
     </message>
     <message>
         <source>SW Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Промяна на софтуера</translation>
     </message>
     <message>
         <source>Change Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Смяна на валутата</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Име</translation>
+        <translation>Име</translation>
     </message>
     <message>
         <source>TOTAL REPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>ОБЩ ОТЧЕТ</translation>
     </message>
     <message>
         <source>PERIODIC</source>
-        <translation type="unfinished"></translation>
+        <translation>ПЕРИОДИЧЕН</translation>
     </message>
     <message>
         <source>MONTHLY</source>
-        <translation type="unfinished"></translation>
+        <translation>МЕСЕЧЕН</translation>
     </message>
     <message>
         <source>IN MONTH</source>
-        <translation type="unfinished"></translation>
+        <translation>ЗА МЕСЕЦА</translation>
     </message>
     <message>
         <source>No records found for the selected period</source>
-        <translation type="unfinished"></translation>
+        <translation>Няма намерени записи за избрания период</translation>
     </message>
     <message>
         <source>No records found for the selected report numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Няма намерени записи за избраните номера на отчети</translation>
     </message>
     <message>
         <source>record</source>
-        <translation type="unfinished"></translation>
+        <translation>запис</translation>
     </message>
 </context>
 <context>
@@ -1132,1808 +1132,1810 @@
     </message>
     <message>
         <source>File location</source>
-        <translation type="unfinished"></translation>
+        <translation>Местоположение на файла</translation>
     </message>
     <message>
         <source>File %1 already exists.
 Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлът %1 вече съществува.
+Искате ли да го презапишете?</translation>
     </message>
     <message>
         <source>Failed to open file %1 for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлът %1 не може да бъде отворен за запис</translation>
     </message>
     <message>
         <source>Try to select a different folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Опитайте да изберете друга папка</translation>
     </message>
 </context>
 <context>
     <name>ClenDialog</name>
     <message>
         <source>Receipt Report (By Customer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчет по бонове (по клиент)</translation>
     </message>
     <message>
         <source>Select Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Изберете период</translation>
     </message>
     <message>
         <source>dd.M.yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd.M.yyyy</translation>
     </message>
     <message>
         <source> - </source>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
     <message>
         <source>Customer TIN</source>
-        <translation type="unfinished"></translation>
+        <translation>ЕИК на клиента</translation>
     </message>
     <message>
         <source>Customer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Име на клиента</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочети</translation>
     </message>
     <message>
         <source>Read Ex</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочети Ex</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвори</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished"></translation>
+        <translation>10</translation>
     </message>
     <message>
         <source>11</source>
-        <translation type="unfinished"></translation>
+        <translation>11</translation>
     </message>
     <message>
         <source>12</source>
-        <translation type="unfinished"></translation>
+        <translation>12</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Статус</translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ на статуса</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>Receipt Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер на бон</translation>
     </message>
     <message>
         <source>Receipt Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Сума на бона</translation>
     </message>
     <message>
         <source>Discount/Surcharge</source>
-        <translation type="unfinished"></translation>
+        <translation>Отстъпка/надбавка</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата/час</translation>
     </message>
     <message>
         <source>TIN</source>
-        <translation type="unfinished"></translation>
+        <translation>ЕИК</translation>
     </message>
     <message>
         <source>VRN</source>
-        <translation type="unfinished"></translation>
+        <translation>ДДС №</translation>
     </message>
     <message>
         <source>PLU Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Име на артикул</translation>
     </message>
     <message>
         <source>PLU Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Количество</translation>
     </message>
 </context>
 <context>
     <name>CodesDialog</name>
     <message>
         <source>Enter Additional Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Въведете допълнителни данни</translation>
     </message>
     <message>
         <source>Action Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Код на действие</translation>
     </message>
     <message>
         <source>Control Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Контролен код</translation>
     </message>
     <message>
         <source>Service Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервизен код</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CountryDialog</name>
     <message>
         <source>Select Firm and Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Изберете фирма и държава</translation>
     </message>
     <message>
         <source>Don&apos;t ask me again</source>
-        <translation type="unfinished"></translation>
+        <translation>Не питай повече</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>DailyRepDialog</name>
     <message>
         <source>Daily Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Дневен отчет</translation>
     </message>
     <message>
         <source>Report Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид отчет</translation>
     </message>
     <message>
         <source>Z Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Z отчет</translation>
     </message>
     <message>
         <source>X Report</source>
-        <translation type="unfinished"></translation>
+        <translation>X отчет</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Опции</translation>
     </message>
     <message>
         <source>Print PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Печат на артикули</translation>
     </message>
     <message>
         <source>Save Operators Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис на данни за операторите</translation>
     </message>
     <message>
         <source>Print On Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Печат на устройството</translation>
     </message>
     <message>
         <source>Read to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Четене във файл</translation>
     </message>
     <message>
         <source>Short format of the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Кратък формат на отчета</translation>
     </message>
     <message>
         <source>Summary Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Обобщен печат</translation>
     </message>
     <message>
         <source>Full format of the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Пълен формат на отчета</translation>
     </message>
     <message>
         <source>Detailed Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробен печат</translation>
     </message>
     <message>
         <source>Output File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Място на изходния файл:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвори</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Статус</translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ на статуса</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвори</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>DayInfoDialog</name>
     <message>
         <source>Information about current day</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация за текущия ден</translation>
     </message>
     <message>
         <source>Last Z Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Последен Z запис</translation>
     </message>
     <message>
         <source>Next Document No</source>
-        <translation type="unfinished"></translation>
+        <translation>Следващ документ №</translation>
     </message>
     <message>
         <source>Next Invoice No</source>
-        <translation type="unfinished"></translation>
+        <translation>Следваща фактура №</translation>
     </message>
     <message>
         <source>Last Annual Service Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата на последно годишно обслужване</translation>
     </message>
     <message>
         <source>dd.M.yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd.M.yyyy</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Статус</translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ на статуса</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвори</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Вземи</translation>
     </message>
     <message>
         <source>Sum Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Сума плащане</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Сума</translation>
     </message>
 </context>
 <context>
     <name>DepartmentDelegate</name>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Неактивен</translation>
     </message>
 </context>
 <context>
     <name>DeptsRepDialog</name>
     <message>
         <source>Departments Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчет по департаменти</translation>
     </message>
     <message>
         <source>Report Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид отчет</translation>
     </message>
     <message>
         <source>Periodic Z Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Периодичен Z отчет</translation>
     </message>
     <message>
         <source>Periodic X Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Периодичен X отчет</translation>
     </message>
     <message>
         <source>X Report</source>
-        <translation type="unfinished"></translation>
+        <translation>X отчет</translation>
     </message>
     <message>
         <source>Print all departments</source>
-        <translation type="unfinished"></translation>
+        <translation>Печат на всички департаменти</translation>
     </message>
     <message>
         <source>Print On Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Печат на устройството</translation>
     </message>
     <message>
         <source>Read to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Четене във файл</translation>
     </message>
     <message>
         <source>Short format of the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кратък формат на отчета.</translation>
     </message>
     <message>
         <source>Short Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Кратък формат</translation>
     </message>
     <message>
         <source>Full format of the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пълен формат на отчета.</translation>
     </message>
     <message>
         <source>Full Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Пълен формат</translation>
     </message>
     <message>
         <source>Output File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Място на изходния файл:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвори</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Статус</translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ на статуса</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвори</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>DevStatusDialog</name>
     <message>
         <source>This operation will lead to overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Тази операция ще доведе до препълване</translation>
     </message>
     <message>
         <source>Incorrect Tax Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешна връзка с данъчна група</translation>
     </message>
     <message>
         <source>You are not authorized to do more transactions in this receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Нямате право на повече операции в този бон</translation>
     </message>
     <message>
         <source>You are not authorized to make more payments in this receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Нямате право на повече плащания в този бон</translation>
     </message>
     <message>
         <source>Try to make sale registration with zero amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Опит за регистриране на продажба с нулева сума</translation>
     </message>
     <message>
         <source>Attempt to a sale registration after a payment has been started</source>
-        <translation type="unfinished"></translation>
+        <translation>Опит за регистриране на продажба след започнато плащане</translation>
     </message>
     <message>
         <source>You are not authorized for choosen operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Нямате права за избраната операция</translation>
     </message>
     <message>
         <source>Tax Link Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Връзката с данъчна група е забранена</translation>
     </message>
     <message>
         <source>Invoice No unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Неограничен номер на фактура</translation>
     </message>
     <message>
         <source>Wrong Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешна дата/час</translation>
     </message>
     <message>
         <source>More than one decimal point has been entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Въведена е повече от една десетична точка</translation>
     </message>
     <message>
         <source>Too many plus/minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Твърде много знаци плюс/минус</translation>
     </message>
     <message>
         <source>Plus/Minus incorrect position</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешна позиция на плюс/минус</translation>
     </message>
     <message>
         <source>Incorrect Symbol - For example, barcode which include not only digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Невалиден символ - например баркод, който съдържа не само цифри</translation>
     </message>
     <message>
         <source>Too many symbols after the decimal point than acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>Твърде много знаци след десетичната точка</translation>
     </message>
     <message>
         <source>Too many symbol have been entered than acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>Въведени са повече символи от допустимото</translation>
     </message>
     <message>
         <source>Try to exit sale register mode, when fiscal receipt is opened, but there is no payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Опит за изход от режим на продажби при отворен фискален бон без плащане</translation>
     </message>
     <message>
         <source>In this case, you have pressed the wrong key</source>
-        <translation type="unfinished"></translation>
+        <translation>В този случай сте натиснали грешен клавиш</translation>
     </message>
     <message>
         <source>The value is out of the acceptable range</source>
-        <translation type="unfinished"></translation>
+        <translation>Стойността е извън допустимия диапазон</translation>
     </message>
     <message>
         <source>Operation mark-up or discount is forbidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Надбавка или отстъпка е забранена</translation>
     </message>
     <message>
         <source>Operation &apos;VOID&apos; is impossible</source>
-        <translation type="unfinished"></translation>
+        <translation>Операцията &apos;КОРЕКЦИЯ&apos; е невъзможна</translation>
     </message>
     <message>
         <source>Attempt  to make deep void to non-existing transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Опит за дълбока корекция на несъществуваща операция</translation>
     </message>
     <message>
         <source>Attempt to make payment before receipt is opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Опит за плащане преди отваряне на бон</translation>
     </message>
     <message>
         <source>Attempt to sale a PLU with a quantity bigger than its stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Опит за продажба на артикул с количество, по-голямо от наличността</translation>
     </message>
     <message>
         <source>Incorrect communication between ECR and electronic scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешна комуникация между ЕКАФП и електронната везна</translation>
     </message>
     <message>
         <source>Empty Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Празно име</translation>
     </message>
     <message>
         <source>Fiscal memory is full</source>
-        <translation type="unfinished"></translation>
+        <translation>Фискалната памет е пълна</translation>
     </message>
     <message>
         <source>Fiscal memory is almost full</source>
-        <translation type="unfinished"></translation>
+        <translation>Фискалната памет е почти пълна</translation>
     </message>
     <message>
         <source>Incorrect barcode (wrong control sum)</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешен баркод (грешна контролна сума)</translation>
     </message>
     <message>
         <source>Attempt to make a sale registration or report with zero barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Опит за регистриране на продажба или отчет с нулев баркод</translation>
     </message>
     <message>
         <source>Attempt to program PLU with a weight type barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Опит за програмиране на артикул с баркод от тегловен тип</translation>
     </message>
     <message>
         <source>Attempt to sale or report with a non-programmed barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Опит за продажба или отчет с непрограмиран баркод</translation>
     </message>
     <message>
         <source>Attempt to program an already existing barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Опит за програмиране на вече съществуващ баркод</translation>
     </message>
     <message>
         <source>Weight barcode total</source>
-        <translation type="unfinished"></translation>
+        <translation>Общо за тегловен баркод</translation>
     </message>
     <message>
         <source>Same name</source>
-        <translation type="unfinished"></translation>
+        <translation>Същото име</translation>
     </message>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Не е намерено</translation>
     </message>
     <message>
         <source>SHA1 incorrect string</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешен SHA1 низ</translation>
     </message>
     <message>
         <source>Currency name not programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Името на валутата не е програмирано</translation>
     </message>
     <message>
         <source>Header not programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Заглавните редове не са програмирани</translation>
     </message>
     <message>
         <source>Tax rates not programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Данъчните ставки не са програмирани</translation>
     </message>
     <message>
         <source>Chip not exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Чипът не съществува</translation>
     </message>
     <message>
         <source>SD Card not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>SD картата не е празна</translation>
     </message>
     <message>
         <source>Incorrect SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Неправилна SD карта</translation>
     </message>
     <message>
         <source>SD Card - File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>SD карта - файлът не е намерен</translation>
     </message>
     <message>
         <source>SD Card - Can&apos;t open file</source>
-        <translation type="unfinished"></translation>
+        <translation>SD карта - файлът не може да се отвори</translation>
     </message>
     <message>
         <source>SD Card - Not Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>SD карта - не може да се презапише</translation>
     </message>
     <message>
         <source>SD Card - Write Error</source>
-        <translation type="unfinished"></translation>
+        <translation>SD карта - грешка при запис</translation>
     </message>
     <message>
         <source>Incorrect Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешна парола</translation>
     </message>
     <message>
         <source>Certificate not entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Не е въведен сертификат</translation>
     </message>
     <message>
         <source>Fiscal memory does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Фискалната памет не съществува</translation>
     </message>
     <message>
         <source>!!! Incorrect data in FM !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! Грешни данни във ФП !!!!</translation>
     </message>
     <message>
         <source>!!! Error in FM record !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! Грешка в запис на ФП !!!!</translation>
     </message>
     <message>
         <source>!!! Error FM size !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! Грешка в размера на ФП !!!!</translation>
     </message>
     <message>
         <source>!!! FM size changed !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! Размерът на ФП е променен !!!!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка</translation>
     </message>
     <message>
         <source>Need server info</source>
-        <translation type="unfinished"></translation>
+        <translation>Необходима е информация за сървъра</translation>
     </message>
     <message>
         <source>End command received</source>
-        <translation type="unfinished"></translation>
+        <translation>Получена е команда за край</translation>
     </message>
     <message>
         <source>Daily report same date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дневен отчет със същата дата</translation>
     </message>
     <message>
         <source>Overflow min</source>
-        <translation type="unfinished"></translation>
+        <translation>Препълване мин.</translation>
     </message>
     <message>
         <source>The daily financial report is overflowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Дневният финансов отчет е препълнен</translation>
     </message>
     <message>
         <source>More than 24 hours from first receipt without issuing daily Z report</source>
-        <translation type="unfinished"></translation>
+        <translation>Изминали са повече от 24 часа от първия бон без дневен Z отчет</translation>
     </message>
     <message>
         <source>The report by operators is overflowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчетът по оператори е препълнен</translation>
     </message>
     <message>
         <source>The report by PLU&apos;s is overflowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчетът по артикули е препълнен</translation>
     </message>
     <message>
         <source>Periodic report overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Препълване на периодичния отчет</translation>
     </message>
     <message>
         <source>Current date is greater than service one</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущата дата е след датата за сервиз</translation>
     </message>
     <message>
         <source>The EJT is overflowed</source>
-        <translation type="unfinished"></translation>
+        <translation>КЛЕН е препълнена</translation>
     </message>
     <message>
         <source>Overflow Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Препълване макс.</translation>
     </message>
     <message>
         <source>Periodic Z-Report needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Необходим е периодичен Z отчет</translation>
     </message>
     <message>
         <source>Have to issue daily Z report before executing the requested operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Преди исканата операция трябва да издадете дневен Z отчет</translation>
     </message>
     <message>
         <source>Have to issue Z report by operators before executing the requested operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Преди исканата операция трябва да издадете Z отчет по оператори</translation>
     </message>
     <message>
         <source>Have to issue Z report by PLU/articles before executing the requested operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Преди исканата операция трябва да издадете Z отчет по артикули</translation>
     </message>
     <message>
         <source>Have to issue Z report by category before executing the requested operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Преди исканата операция трябва да издадете Z отчет по категории</translation>
     </message>
     <message>
         <source>EJT not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>КЛЕН не е празна</translation>
     </message>
     <message>
         <source>It is forbidden to change the value of this field</source>
-        <translation type="unfinished"></translation>
+        <translation>Забранено е да се променя стойността на това поле</translation>
     </message>
     <message>
         <source>SAM not active</source>
-        <translation type="unfinished"></translation>
+        <translation>SAM не е активен</translation>
     </message>
     <message>
         <source>SAM different</source>
-        <translation type="unfinished"></translation>
+        <translation>Различен SAM</translation>
     </message>
     <message>
         <source>SAM not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>SAM не съществува</translation>
     </message>
     <message>
         <source>Terminal Not Enough Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Терминал: няма достатъчно място</translation>
     </message>
     <message>
         <source>Terminal Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Терминал: изтекло време за изчакване</translation>
     </message>
     <message>
         <source>Terminal Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Терминал: различен</translation>
     </message>
     <message>
         <source>Terminal Wrong Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Терминал: грешен отговор</translation>
     </message>
     <message>
         <source>Terminal SIM Card Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Терминал: SIM картата е заключена</translation>
     </message>
     <message>
         <source>Incorect Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешна парола</translation>
     </message>
     <message>
         <source>Have to issue manual transfer before executing the requested operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Преди исканата операция трябва да направите ръчно предаване на данни.</translation>
     </message>
     <message>
         <source>Terminal SIM Card Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Терминал: различна SIM карта</translation>
     </message>
     <message>
         <source>Terminal Server Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Терминал: комуникация със сървъра</translation>
     </message>
     <message>
         <source>Terminal Server No Permit</source>
-        <translation type="unfinished"></translation>
+        <translation>Терминал: няма разрешение от сървъра</translation>
     </message>
     <message>
         <source>Terminal Server Incorrect Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Терминал: грешни данни от сървъра</translation>
     </message>
     <message>
         <source>FTP File Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP файлът съществува</translation>
     </message>
     <message>
         <source>Vantor Need</source>
-        <translation type="unfinished"></translation>
+        <translation>Необходим е Vantor</translation>
     </message>
     <message>
         <source>Terminal Is Not Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Терминалът не е празен</translation>
     </message>
     <message>
         <source>Terminal Operator ID Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Терминал: комуникация с ID на оператора</translation>
     </message>
     <message>
         <source>Operation Forbidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Забранена операция</translation>
     </message>
     <message>
         <source>Value Not Entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Не е въведена стойност</translation>
     </message>
     <message>
         <source>Incorrect FTP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешни FTP настройки</translation>
     </message>
     <message>
         <source>DRAVK Get Near</source>
-        <translation type="unfinished"></translation>
+        <translation>Наближава DRAVK</translation>
     </message>
     <message>
         <source>SD Card Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешна SD карта</translation>
     </message>
     <message>
         <source>SD Card Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>SD картата е сменена</translation>
     </message>
     <message>
         <source>SD Card Not Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Няма SD карта</translation>
     </message>
     <message>
         <source>SD Card Full</source>
-        <translation type="unfinished"></translation>
+        <translation>SD картата е пълна</translation>
     </message>
     <message>
         <source>SD Card Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>SD картата е празна</translation>
     </message>
     <message>
         <source>No paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Няма хартия</translation>
     </message>
     <message>
         <source>Annual service</source>
-        <translation type="unfinished"></translation>
+        <translation>Годишно обслужване</translation>
     </message>
     <message>
         <source>No SIM card</source>
-        <translation type="unfinished"></translation>
+        <translation>Няма SIM карта</translation>
     </message>
     <message>
         <source>Send server data</source>
-        <translation type="unfinished"></translation>
+        <translation>Изпращане на данни към сървъра</translation>
     </message>
     <message>
         <source>Get Device Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус на устройството</translation>
     </message>
     <message>
         <source>Parse Status From Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ на статус от текст</translation>
     </message>
     <message>
         <source>Invalid status bytes text format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Невалиден текстов формат на статус байтовете.</translation>
     </message>
     <message>
         <source>Must be the type of</source>
-        <translation type="unfinished"></translation>
+        <translation>Трябва да е от вида</translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>или</translation>
     </message>
     <message>
         <source>Status Byte 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус байт 0</translation>
     </message>
     <message>
         <source>Status Byte 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус байт 1</translation>
     </message>
     <message>
         <source>Status Byte 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус байт 2</translation>
     </message>
     <message>
         <source>Status Byte 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус байт 3</translation>
     </message>
     <message>
         <source>Status Byte 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус байт 4</translation>
     </message>
     <message>
         <source>Status Byte 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус байт 5</translation>
     </message>
     <message>
         <source>Syntax Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Синтактична грешка</translation>
     </message>
     <message>
         <source>Invalid Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Невалидна команда</translation>
     </message>
     <message>
         <source>Date and Time are not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Датата и часът не са зададени</translation>
     </message>
     <message>
         <source>Without External Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Без външен дисплей</translation>
     </message>
     <message>
         <source>Printer Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка на принтера</translation>
     </message>
     <message>
         <source>Common Error 0,1,2</source>
-        <translation type="unfinished"></translation>
+        <translation>Обща грешка 0,1,2</translation>
     </message>
     <message>
         <source>Not Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Не се използва</translation>
     </message>
     <message>
         <source>Sums Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Препълване на сумите</translation>
     </message>
     <message>
         <source>Forbidden Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Забранена команда</translation>
     </message>
     <message>
         <source>Zeroed Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Нулирана памет</translation>
     </message>
     <message>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервиран</translation>
     </message>
     <message>
         <source>Cutter Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка на ножа</translation>
     </message>
     <message>
         <source>Wrong Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешна парола</translation>
     </message>
     <message>
         <source>Out of Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Няма хартия</translation>
     </message>
     <message>
         <source>Running out of Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Хартията свършва</translation>
     </message>
     <message>
         <source>Out of Paper (JT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Няма хартия (КЛ)</translation>
     </message>
     <message>
         <source>Open Fiscal Bon</source>
-        <translation type="unfinished"></translation>
+        <translation>Отворен фискален бон</translation>
     </message>
     <message>
         <source>Running out of Paper (JT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Хартията свършва (КЛ)</translation>
     </message>
     <message>
         <source>Open Nonfiscal Bon</source>
-        <translation type="unfinished"></translation>
+        <translation>Отворен служебен бон</translation>
     </message>
     <message>
         <source>Printing Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Печатът е разрешен</translation>
     </message>
     <message>
         <source>Error writing in FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка при запис във ФП</translation>
     </message>
     <message>
         <source>Communication Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка в комуникацията</translation>
     </message>
     <message>
         <source>Bad record in FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Лош запис във ФП</translation>
     </message>
     <message>
         <source>FM is almost full</source>
-        <translation type="unfinished"></translation>
+        <translation>ФП е почти пълна</translation>
     </message>
     <message>
         <source>FM is full</source>
-        <translation type="unfinished"></translation>
+        <translation>ФП е пълна</translation>
     </message>
     <message>
         <source>Common Error 4,5</source>
-        <translation type="unfinished"></translation>
+        <translation>Обща грешка 4,5</translation>
     </message>
     <message>
         <source>FM Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Препълване на ФП</translation>
     </message>
     <message>
         <source>Device is Fiscalized</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройството е фискализирано</translation>
     </message>
     <message>
         <source>Tax Rates are set</source>
-        <translation type="unfinished"></translation>
+        <translation>Данъчните ставки са зададени</translation>
     </message>
     <message>
         <source>Serial Numbers are set</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийните номера са зададени</translation>
     </message>
     <message>
         <source>Session for transfer data was opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Отворена е сесия за предаване на данни</translation>
     </message>
     <message>
         <source>Error Code or Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Код на грешка или препълване</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Статус</translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвори</translation>
     </message>
     <message>
         <source>Get Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Вземи статус</translation>
     </message>
     <message>
         <source>Blocked at 24H</source>
-        <translation type="unfinished"></translation>
+        <translation>Блокиран след 24 ч</translation>
     </message>
     <message>
         <source>Non Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Ненулев</translation>
     </message>
     <message>
         <source>Daily Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Дневен отчет</translation>
     </message>
     <message>
         <source>Operators Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчет по оператори</translation>
     </message>
     <message>
         <source>Language (Off-Russian/On-Kazakh)</source>
-        <translation type="unfinished"></translation>
+        <translation>Език (изкл. - руски/вкл. - казахски)</translation>
     </message>
     <message>
         <source>EJT Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>КЛЕН е сменена</translation>
     </message>
     <message>
         <source>Temporary De-registration</source>
-        <translation type="unfinished"></translation>
+        <translation>Временна дерегистрация</translation>
     </message>
 </context>
 <context>
     <name>DeviceDialog</name>
     <message>
         <source>SYN Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Брой SYN</translation>
     </message>
 </context>
 <context>
     <name>DialogTextFields</name>
     <message>
         <source>Telecom server URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL на сървъра на телекома</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Статус</translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ на статуса</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвори</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Вземи</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Задай</translation>
     </message>
     <message>
         <source>Please, read first</source>
-        <translation type="unfinished"></translation>
+        <translation>Моля, първо прочетете</translation>
     </message>
     <message>
         <source>button</source>
-        <translation type="unfinished"></translation>
+        <translation>бутон</translation>
     </message>
     <message>
         <source>%1: the value is too long for one command (at most %2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: стойността е твърде дълга за една команда (най-много %2 байта)</translation>
     </message>
 </context>
 <context>
     <name>FmReadExDialog</name>
     <message>
         <source>Failed to open file %1 for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлът %1 не може да бъде отворен за запис</translation>
     </message>
     <message>
         <source>Try to select a different folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Опитайте да изберете друга папка</translation>
     </message>
     <message>
         <source>The file is larger than a fiscal memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлът е по-голям от фискалната памет.</translation>
     </message>
     <message>
         <source>Saving FM data from device failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Записът на данните от ФП от устройството е неуспешен.</translation>
     </message>
     <message>
         <source>Please, enter data in required fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Моля, въведете данни в задължителните полета.</translation>
     </message>
     <message>
         <source>You can make a report only for a previous month!</source>
-        <translation type="unfinished"></translation>
+        <translation>Можете да направите отчет само за предходен месец!</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Стр.</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данни</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Печат</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Запиши</translation>
     </message>
     <message>
         <source>Short format of the periodical report</source>
-        <translation type="unfinished"></translation>
+        <translation>Кратък формат на периодичния отчет</translation>
     </message>
     <message>
         <source>Full format of the periodical report</source>
-        <translation type="unfinished"></translation>
+        <translation>Пълен формат на периодичния отчет</translation>
     </message>
     <message>
         <source>by number of daily report</source>
-        <translation type="unfinished"></translation>
+        <translation>по номер на дневен отчет</translation>
     </message>
     <message>
         <source>by date of daily report</source>
-        <translation type="unfinished"></translation>
+        <translation>по дата на дневен отчет</translation>
     </message>
     <message>
         <source>by month of daily report</source>
-        <translation type="unfinished"></translation>
+        <translation>по месец на дневен отчет</translation>
     </message>
     <message>
         <source>Get report from FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Вземи отчет от ФП</translation>
     </message>
     <message>
         <source>Clear Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Изчисти прозореца</translation>
     </message>
     <message>
         <source>Save Report(s) in txt file on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Запиши отчета(ите) в txt файл на диска</translation>
     </message>
     <message>
         <source>Print report on PC printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Печат на отчета на принтера на компютъра</translation>
     </message>
     <message>
         <source>Please, wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Моля, изчакайте...</translation>
     </message>
     <message>
         <source>Parsing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализиране...</translation>
     </message>
     <message>
         <source>FM is read successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>ФП е прочетена успешно.</translation>
     </message>
     <message>
         <source>Reading FM from device stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Четенето на ФП от устройството е прекъснато.</translation>
     </message>
     <message>
         <source>Reading FM from device failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Четенето на ФП от устройството е неуспешно.</translation>
     </message>
     <message>
         <source>Please, read FM before saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Моля, прочетете ФП преди записа.</translation>
     </message>
     <message>
         <source>File %1 already exists.
 Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлът %1 вече съществува.
+Искате ли да го презапишете?</translation>
     </message>
     <message>
         <source>FM is saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>ФП е записана успешно.</translation>
     </message>
     <message>
         <source>Saving FM from device stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Записът на ФП от устройството е прекъснат.</translation>
     </message>
     <message>
         <source>Could not parse source file: %1 - Error %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изходният файл не може да бъде анализиран: %1 - грешка %2.</translation>
     </message>
     <message>
         <source>To perform this action, device must be connected to the PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>За да извършите това действие, устройството трябва да е свързано с компютъра.</translation>
     </message>
     <message>
         <source>Unable to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Не може да се отвори</translation>
     </message>
     <message>
         <source>Parsing of the file stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализът на файла е прекъснат.</translation>
     </message>
     <message>
         <source>FM data was parsed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Данните от ФП са анализирани успешно.</translation>
     </message>
 </context>
 <context>
     <name>FmRepDatesDialog</name>
     <message>
         <source>FM Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчет от ФП</translation>
     </message>
     <message>
         <source>By number</source>
-        <translation type="unfinished"></translation>
+        <translation>По номер</translation>
     </message>
     <message>
         <source>By Date    </source>
-        <translation type="unfinished"></translation>
+        <translation>По дата    </translation>
     </message>
     <message>
         <source>By month</source>
-        <translation type="unfinished"></translation>
+        <translation>По месец</translation>
     </message>
     <message>
         <source>By template</source>
-        <translation type="unfinished"></translation>
+        <translation>По шаблон</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>От</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>До</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Опростен</translation>
     </message>
     <message>
         <source>SHA</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA</translation>
     </message>
     <message>
         <source>XML</source>
-        <translation type="unfinished"></translation>
+        <translation>XML</translation>
     </message>
     <message>
         <source>Outer SD card</source>
-        <translation type="unfinished"></translation>
+        <translation>Външна SD карта</translation>
     </message>
     <message>
         <source>Print On Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Печат на устройството</translation>
     </message>
     <message>
         <source>Read to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Четене във файл</translation>
     </message>
     <message>
         <source>Short format of the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кратък формат на отчета.</translation>
     </message>
     <message>
         <source>Summary Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Обобщен отчет</translation>
     </message>
     <message>
         <source>Detailed format of the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробен формат на отчета.</translation>
     </message>
     <message>
         <source>Detailed Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробен отчет</translation>
     </message>
     <message>
         <source>Print Payments Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Печат на данните за плащания</translation>
     </message>
     <message>
         <source>Output File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Място на изходния файл:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвори</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ на статуса</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвори</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочети</translation>
     </message>
 </context>
 <context>
     <name>FmRepNumsDialog</name>
     <message>
         <source>Read FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочети ФП</translation>
     </message>
     <message>
         <source>Forming Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Съставяне на отчет</translation>
     </message>
     <message>
         <source>Quick Read (stop if reach empty block)</source>
-        <translation type="unfinished"></translation>
+        <translation>Бързо четене (спира при празен блок)</translation>
     </message>
     <message>
         <source>Read All FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочети цялата ФП</translation>
     </message>
     <message>
         <source>Short Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Кратък формат</translation>
     </message>
     <message>
         <source>Short format of the periodical report</source>
-        <translation type="unfinished"></translation>
+        <translation>Кратък формат на периодичния отчет</translation>
     </message>
     <message>
         <source>Full Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Пълен формат</translation>
     </message>
     <message>
         <source>Full format of the periodical report</source>
-        <translation type="unfinished"></translation>
+        <translation>Пълен формат на периодичния отчет</translation>
     </message>
     <message>
         <source>By number</source>
-        <translation type="unfinished"></translation>
+        <translation>По номер</translation>
     </message>
     <message>
         <source>by number of daily report</source>
-        <translation type="unfinished"></translation>
+        <translation>по номер на дневен отчет</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>От</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>До</translation>
     </message>
     <message>
         <source>By Date    </source>
-        <translation type="unfinished"></translation>
+        <translation>По дата    </translation>
     </message>
     <message>
         <source>by date of daily report</source>
-        <translation type="unfinished"></translation>
+        <translation>по дата на дневен отчет</translation>
     </message>
     <message>
         <source>dd.M.yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd.M.yyyy</translation>
     </message>
     <message>
         <source>By Month</source>
-        <translation type="unfinished"></translation>
+        <translation>По месец</translation>
     </message>
     <message>
         <source>by month of daily report</source>
-        <translation type="unfinished"></translation>
+        <translation>по месец на дневен отчет</translation>
     </message>
     <message>
         <source>M.yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>M.yyyy</translation>
     </message>
     <message>
         <source>Select any date from interesting month</source>
-        <translation type="unfinished"></translation>
+        <translation>Изберете произволна дата от желания месец</translation>
     </message>
     <message>
         <source>Output File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Място на изходния файл:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвори</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочети</translation>
     </message>
     <message>
         <source>Get report from FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Вземи отчет от ФП</translation>
     </message>
     <message>
         <source>Parse From File</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ от файл</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ на статуса</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Изчисти</translation>
     </message>
     <message>
         <source>Clear Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Изчисти прозореца</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Запиши</translation>
     </message>
     <message>
         <source>Save Report(s) in txt file on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Запиши отчета(ите) в txt файл на диска</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Печат</translation>
     </message>
     <message>
         <source>Print report on PC printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Печат на отчета на принтера на компютъра</translation>
     </message>
     <message>
         <source>Columns per page</source>
-        <translation type="unfinished"></translation>
+        <translation>Колони на страница</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>with table</source>
-        <translation type="unfinished"></translation>
+        <translation>с таблица</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвори</translation>
     </message>
 </context>
 <context>
     <name>FmReportsDialog</name>
     <message>
         <source>is read successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>е прочетено успешно.</translation>
     </message>
     <message>
         <source>Reading FM from device stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Четенето на ФП от устройството е прекъснато.</translation>
     </message>
     <message>
         <source>Creating XML failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Създаването на XML е неуспешно.</translation>
     </message>
     <message>
         <source>Reading FM from device failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Четенето на ФП от устройството е неуспешно.</translation>
     </message>
     <message>
         <source>Please, wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Моля, изчакайте...</translation>
     </message>
     <message>
         <source>Failed to open file %1 for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлът %1 не може да бъде отворен за запис</translation>
     </message>
     <message>
         <source>Currently selected: </source>
-        <translation type="unfinished"></translation>
+        <translation>Текущо избрано: </translation>
     </message>
     <message>
         <source>Try to select a different folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Опитайте да изберете друга папка</translation>
     </message>
     <message>
         <source>Wrong Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешна парола.</translation>
     </message>
     <message>
         <source>The </source>
-        <translation type="unfinished"></translation>
+        <translation>Опцията </translation>
     </message>
     <message>
         <source>option works only if</source>
-        <translation type="unfinished"></translation>
+        <translation>работи само ако критерият</translation>
     </message>
     <message>
         <source>criteria is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>е избран</translation>
     </message>
 </context>
 <context>
     <name>GeoLocationDialog</name>
     <message>
         <source>Geolocation</source>
-        <translation type="unfinished"></translation>
+        <translation>Геолокация</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Географска ширина</translation>
     </message>
     <message>
         <source>51.1471</source>
-        <translation type="unfinished"></translation>
+        <translation>51.1471</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Географска дължина</translation>
     </message>
     <message>
         <source>71.4357</source>
-        <translation type="unfinished"></translation>
+        <translation>71.4357</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Статус</translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ на статуса</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвори</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Вземи</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Задай</translation>
     </message>
     <message>
         <source>%1: enter degrees with up to four decimals, for example %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: въведете градуси с до четири десетични знака, например %2.</translation>
     </message>
     <message>
         <source>Please, read first</source>
-        <translation type="unfinished"></translation>
+        <translation>Моля, първо прочетете</translation>
     </message>
     <message>
         <source>button</source>
-        <translation type="unfinished"></translation>
+        <translation>бутон</translation>
     </message>
 </context>
 <context>
     <name>GprsSettingsDialog</name>
     <message>
         <source>GPRS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS настройки</translation>
     </message>
     <message>
         <source>Dynamic Host Configuration Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Протокол за динамично конфигуриране на хостове</translation>
     </message>
     <message>
         <source>DHCP</source>
-        <translation type="unfinished"></translation>
+        <translation>DHCP</translation>
     </message>
     <message>
         <source>Device IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP на устройството</translation>
     </message>
     <message>
         <source>Device Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска на устройството</translation>
     </message>
     <message>
         <source>Device Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Шлюз на устройството</translation>
     </message>
     <message>
         <source>MAC</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <source>Media Access Control Address (Read Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC адрес (само за четене)</translation>
     </message>
     <message>
         <source>GPRS APN</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS APN</translation>
     </message>
     <message>
         <source>GPRS Access Point Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Име на GPRS точката за достъп</translation>
     </message>
     <message>
         <source>Bank Phone Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефонен номер на банката</translation>
     </message>
     <message>
         <source>GPRS Username</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS потребител</translation>
     </message>
     <message>
         <source>GPRS Password</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS парола</translation>
     </message>
     <message>
         <source>DNS1</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS1</translation>
     </message>
     <message>
         <source>DNS2</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS2</translation>
     </message>
     <message>
         <source>WiFi SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>WiFi SSID</translation>
     </message>
     <message>
         <source>WiFi Service Set Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Идентификатор на WiFi мрежата</translation>
     </message>
     <message>
         <source>WiFi Password</source>
-        <translation type="unfinished"></translation>
+        <translation>WiFi парола</translation>
     </message>
     <message>
         <source>Server IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP на сървъра</translation>
     </message>
     <message>
         <source>Server Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт на сървъра</translation>
     </message>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID на устройството</translation>
     </message>
     <message>
         <source>Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Токен</translation>
     </message>
     <message>
         <source>ReqID</source>
-        <translation type="unfinished"></translation>
+        <translation>ReqID</translation>
     </message>
     <message>
         <source>Read Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Само за четене</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Interface Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип интерфейс</translation>
     </message>
     <message>
         <source>Volume of data to the revenue server</source>
-        <translation type="unfinished"></translation>
+        <translation>Обем данни към сървъра на приходната агенция</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Статус</translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ на статуса</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвори</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Вземи</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Задай</translation>
     </message>
     <message>
         <source>First Not Send Receipt No</source>
-        <translation type="unfinished"></translation>
+        <translation>Първи неизпратен бон №</translation>
     </message>
     <message>
         <source>Please, enter data in required fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Моля, въведете данни в задължителните полета.</translation>
     </message>
     <message>
         <source>Check if service jumper is put and device is in &apos;Service&apos; mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверете дали е поставен сервизният джъмпер и устройството е в &apos;Сервизен&apos; режим.</translation>
     </message>
     <message>
         <source>Please, read first</source>
-        <translation type="unfinished"></translation>
+        <translation>Моля, първо прочетете</translation>
     </message>
     <message>
         <source>button</source>
-        <translation type="unfinished"></translation>
+        <translation>бутон</translation>
     </message>
     <message>
         <source>%1: the value is too long for one command (at most %2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: стойността е твърде дълга за една команда (най-много %2 байта)</translation>
     </message>
 </context>
 <context>
     <name>GsmDialog</name>
     <message>
         <source>Get GSM Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Вземи GSM данни</translation>
     </message>
     <message>
         <source>International mobile subscriber identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Международна идентичност на мобилния абонат</translation>
     </message>
     <message>
         <source>International Mobile Subscriber Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Международна идентичност на мобилния абонат</translation>
     </message>
     <message>
         <source>International Mobile Equipment Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Международна идентичност на мобилното устройство</translation>
     </message>
     <message>
         <source>Integrated Circuit Card Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Идентификатор на картата с интегрална схема</translation>
     </message>
     <message>
         <source>GSM Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM сигнал</translation>
     </message>
     <message>
         <source>GSM Operator ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID на GSM оператора</translation>
     </message>
     <message>
         <source>Press &apos;ST&apos; on device keypad after pressing button</source>
-        <translation type="unfinished"></translation>
+        <translation>Натиснете &apos;ST&apos; на клавиатурата на устройството след натискане на бутона</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Статус</translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ на статуса</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвори</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Вземи</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Не</translation>
     </message>
 </context>
 <context>
@@ -2941,7 +2943,8 @@ Do you want to overwrite it?</source>
     <message>
         <source>The document has been changed.
 Do you want to save it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Документът е променен.
+Искате ли да го запишете?</translation>
     </message>
     <message>
         <source>Do you want to quit application?</source>
@@ -2949,143 +2952,143 @@ Do you want to save it?</source>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия</translation>
     </message>
     <message>
         <source>Build at : </source>
-        <translation type="unfinished"></translation>
+        <translation>Компилирано на : </translation>
     </message>
     <message>
         <source>To perform this action, device must be connected to the PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>За да извършите това действие, устройството трябва да е свързано с компютъра.</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстови файлове (*.txt)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Всички файлове (*.*)</translation>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Изберете файл</translation>
     </message>
     <message>
         <source>Firm Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Име на фирмата</translation>
     </message>
     <message>
         <source>Firm Additional</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. данни за фирмата</translation>
     </message>
     <message>
         <source>Street</source>
-        <translation type="unfinished"></translation>
+        <translation>Улица</translation>
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Сграда</translation>
     </message>
     <message>
         <source>Appartment</source>
-        <translation type="unfinished"></translation>
+        <translation>Апартамент</translation>
     </message>
     <message>
         <source>Locality</source>
-        <translation type="unfinished"></translation>
+        <translation>Нас. място</translation>
     </message>
     <message>
         <source>ZIP Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Пощенски код</translation>
     </message>
     <message>
         <source>Post Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Пощ. служба</translation>
     </message>
     <message>
         <source>Addres Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Адресен ред</translation>
     </message>
     <message>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Заглавие</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Английски</translation>
     </message>
     <message>
         <source>Bulgarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Български</translation>
     </message>
     <message>
         <source>Romanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Румънски</translation>
     </message>
     <message>
         <source>Armenian</source>
-        <translation type="unfinished"></translation>
+        <translation>Арменски</translation>
     </message>
     <message>
         <source>Georgian</source>
-        <translation type="unfinished"></translation>
+        <translation>Грузински</translation>
     </message>
     <message>
         <source>Macedonian</source>
-        <translation type="unfinished"></translation>
+        <translation>Македонски</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Полски</translation>
     </message>
     <message>
         <source>Czech</source>
-        <translation type="unfinished"></translation>
+        <translation>Чешки</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Руски</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Испански</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Немски</translation>
     </message>
     <message>
         <source>Not Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Не се използва</translation>
     </message>
     <message>
         <source>Free Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободна стойност</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Неактивен</translation>
     </message>
     <message>
         <source> User break</source>
-        <translation type="unfinished"></translation>
+        <translation> Прекъснато от потребителя</translation>
     </message>
     <message>
         <source>Communication error</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка в комуникацията</translation>
     </message>
     <message>
         <source>BY CHOICE</source>
-        <translation type="unfinished"></translation>
+        <translation>ПО ИЗБОР</translation>
     </message>
     <message>
         <source>%1: rows %2 and %3 have the same key &quot;%4&quot;; only row %3 was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: редове %2 и %3 имат еднакъв ключ &quot;%4&quot;; запазен е само ред %3.</translation>
     </message>
     <message>
         <source>The document was made for another model (%1, country %2). The connected device&apos;s settings are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Документът е създаден за друг модел (%1, държава %2). Настройките на свързаното устройство са запазени.</translation>
     </message>
     <message>
         <source>Num</source>
@@ -3097,15 +3100,15 @@ Do you want to save it?</source>
     </message>
     <message>
         <source>Alternative</source>
-        <translation type="unfinished"></translation>
+        <translation>Алтернативен</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Стойност</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Инфо</translation>
     </message>
     <message>
         <source>Status</source>
@@ -3117,351 +3120,351 @@ Do you want to save it?</source>
     </message>
     <message>
         <source>Tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Дан.</translation>
     </message>
     <message>
         <source>Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Цифри</translation>
     </message>
     <message>
         <source>Sell Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Прод. к-во</translation>
     </message>
     <message>
         <source>Sell Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Прод. сума</translation>
     </message>
     <message>
         <source>Per. Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Пер. к-во</translation>
     </message>
     <message>
         <source>Per. Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Пер. сума</translation>
     </message>
     <message>
         <source>Ref. Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторно к-во</translation>
     </message>
     <message>
         <source>Ref. Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторно сума</translation>
     </message>
     <message>
         <source>Single Trans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Единична оп.</translation>
     </message>
     <message>
         <source>Ref. Sell Receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторно продажба</translation>
     </message>
     <message>
         <source>Buy Receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Бонове покупка</translation>
     </message>
     <message>
         <source>Ref. Buy Receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторно покупка</translation>
     </message>
     <message>
         <source>Sell Receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Бонове продажба</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Плащане</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Мярка</translation>
     </message>
     <message>
         <source>Price Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид цена</translation>
     </message>
     <message>
         <source>Name KZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Име KZ</translation>
     </message>
     <message>
         <source>Sale Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Продажна цена</translation>
     </message>
     <message>
         <source>Buy Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Покупна цена</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>Н/Д</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Баркод</translation>
     </message>
     <message>
         <source>NTIN</source>
-        <translation type="unfinished"></translation>
+        <translation>NTIN</translation>
     </message>
     <message>
         <source>Pack No</source>
-        <translation type="unfinished"></translation>
+        <translation>№ опак.</translation>
     </message>
     <message>
         <source>Dept</source>
-        <translation type="unfinished"></translation>
+        <translation>Деп.</translation>
     </message>
     <message>
         <source>Categ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кат.</translation>
     </message>
     <message>
         <source>Excise</source>
-        <translation type="unfinished"></translation>
+        <translation>Акциз</translation>
     </message>
     <message>
         <source>Additional Tax Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. данъчна група</translation>
     </message>
     <message>
         <source>Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Флаг</translation>
     </message>
     <message>
         <source>St. Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Наличност</translation>
     </message>
     <message>
         <source>HS Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Код ХС</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Изобр.</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Общо</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Парола</translation>
     </message>
     <message>
         <source>New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова парола</translation>
     </message>
     <message>
         <source>VAT Number</source>
-        <translation type="unfinished"></translation>
+        <translation>ДДС номер</translation>
     </message>
     <message>
         <source>Fiscal Receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Фискални бонове</translation>
     </message>
     <message>
         <source>Sales</source>
-        <translation type="unfinished"></translation>
+        <translation>Продажби</translation>
     </message>
     <message>
         <source>Discounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Отстъпки</translation>
     </message>
     <message>
         <source>Surcharges</source>
-        <translation type="unfinished"></translation>
+        <translation>Надбавки</translation>
     </message>
     <message>
         <source>Voids</source>
-        <translation type="unfinished"></translation>
+        <translation>Корекции</translation>
     </message>
     <message>
         <source>Advanced Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Авансово плащане</translation>
     </message>
     <message>
         <source>Refund on Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторно рекламация</translation>
     </message>
     <message>
         <source>Refund on Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторно грешка</translation>
     </message>
     <message>
         <source>Refund Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторно друго</translation>
     </message>
     <message>
         <source>Exchange Rate to BGN</source>
-        <translation type="unfinished"></translation>
+        <translation>Курс към BGN</translation>
     </message>
     <message>
         <source>Tag Num to NAP</source>
-        <translation type="unfinished"></translation>
+        <translation>Таг № към НАП</translation>
     </message>
     <message>
         <source>Use Rounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Закръгляне</translation>
     </message>
     <message>
         <source>BULSTAT</source>
-        <translation type="unfinished"></translation>
+        <translation>БУЛСТАТ</translation>
     </message>
     <message>
         <source>Vat Number</source>
-        <translation type="unfinished"></translation>
+        <translation>ДДС номер</translation>
     </message>
     <message>
         <source>Recipient</source>
-        <translation type="unfinished"></translation>
+        <translation>Получател</translation>
     </message>
     <message>
         <source>Buyer</source>
-        <translation type="unfinished"></translation>
+        <translation>Купувач</translation>
     </message>
     <message>
         <source>Address - Line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес - ред 1</translation>
     </message>
     <message>
         <source>Address - Line 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес - ред 2</translation>
     </message>
     <message>
         <source>Address - Line 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес - ред 3</translation>
     </message>
     <message>
         <source>TIN Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервен ЕИК</translation>
     </message>
     <message>
         <source>Line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ред 1</translation>
     </message>
     <message>
         <source>Line 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ред 2</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефон</translation>
     </message>
     <message>
         <source>TIN</source>
-        <translation type="unfinished"></translation>
+        <translation>ЕИК</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес</translation>
     </message>
     <message>
         <source>D.S.</source>
-        <translation type="unfinished"></translation>
+        <translation>D.S.</translation>
     </message>
     <message>
         <source>Str</source>
-        <translation type="unfinished"></translation>
+        <translation>Ул.</translation>
     </message>
     <message>
         <source>Nas 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nas 1</translation>
     </message>
     <message>
         <source>Nas 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nas 2</translation>
     </message>
     <message>
         <source>Ost 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ost 1</translation>
     </message>
     <message>
         <source>Ost 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ost 2</translation>
     </message>
     <message>
         <source>CUST ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID клиент</translation>
     </message>
     <message>
         <source>CUST Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Име клиент</translation>
     </message>
     <message>
         <source>CUST ID Type (VRN in old devices)</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип ID на клиент (ДДС № при стари устройства)</translation>
     </message>
     <message>
         <source>CUST Mobile (Address in old devices)</source>
-        <translation type="unfinished"></translation>
+        <translation>Мобилен на клиент (адрес при стари устройства)</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Код</translation>
     </message>
     <message>
         <source>Decimal Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Десетична точка</translation>
     </message>
     <message>
         <source>Currency Alphabetic Abbreviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Буквено съкращение на валутата</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Курс</translation>
     </message>
     <message>
         <source>Print In Receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Печат в бона</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>База</translation>
     </message>
     <message>
         <source>Selling Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Курс продажба</translation>
     </message>
     <message>
         <source>Buying Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Курс покупка</translation>
     </message>
     <message>
         <source>Selling Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Процент продажба</translation>
     </message>
     <message>
         <source>Buying Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Процент покупка</translation>
     </message>
     <message>
         <source>Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Станция</translation>
     </message>
     <message>
         <source>Route number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер на маршрут</translation>
     </message>
     <message>
         <source>From station</source>
-        <translation type="unfinished"></translation>
+        <translation>От станция</translation>
     </message>
     <message>
         <source>To station</source>
-        <translation type="unfinished"></translation>
+        <translation>До станция</translation>
     </message>
     <message>
         <source>Route</source>
-        <translation type="unfinished"></translation>
+        <translation>Маршрут</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Минути</translation>
     </message>
     <message>
         <source>New Document</source>
@@ -3477,7 +3480,7 @@ Do you want to save it?</source>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Запиши като</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -3485,115 +3488,115 @@ Do you want to save it?</source>
     </message>
     <message>
         <source>Read All</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочети всички</translation>
     </message>
     <message>
         <source>Program All</source>
-        <translation type="unfinished"></translation>
+        <translation>Програмирай всички</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Относно</translation>
     </message>
     <message>
         <source>Program Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Програмирай избраните</translation>
     </message>
     <message>
         <source>Read Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочети избраните</translation>
     </message>
     <message>
         <source>Read Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочети таблица</translation>
     </message>
     <message>
         <source>Program Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Програмирай таблица</translation>
     </message>
     <message>
         <source>New Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Нов ред</translation>
     </message>
     <message>
         <source>Delete Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Изтрий избраните</translation>
     </message>
     <message>
         <source>Daily Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Дневен отчет</translation>
     </message>
     <message>
         <source>Periodical Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Периодичен отчет</translation>
     </message>
     <message>
         <source>PeriodReport</source>
-        <translation type="unfinished"></translation>
+        <translation>Периодичен отчет</translation>
     </message>
     <message>
         <source>Test Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Тестова команда</translation>
     </message>
     <message>
         <source>PLU Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчет по артикули</translation>
     </message>
     <message>
         <source>Operators Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчет по оператори</translation>
     </message>
     <message>
         <source>FM Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчет от ФП</translation>
     </message>
     <message>
         <source>Print Diagnostic Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Печат на диагностична информация</translation>
     </message>
     <message>
         <source>Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата и час</translation>
     </message>
     <message>
         <source>Get Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Вземи дата и час</translation>
     </message>
     <message>
         <source>Departments Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчет по департаменти</translation>
     </message>
     <message>
         <source>Report by Departments</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчет по департаменти</translation>
     </message>
     <message>
         <source>Load Logo Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Зареди лого</translation>
     </message>
     <message>
         <source>Load Logo Image to Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Зареди лого в устройството</translation>
     </message>
     <message>
         <source>EJT Free Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободни редове в КЛЕН</translation>
     </message>
     <message>
         <source>Get EJT Free Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Вземи свободните редове в КЛЕН</translation>
     </message>
     <message>
         <source>Import PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт на артикули</translation>
     </message>
     <message>
         <source>Export PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт на артикули</translation>
     </message>
     <message>
         <source>Read EJT from SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочети КЛЕН от SD карта</translation>
     </message>
     <message>
         <source>Help</source>
@@ -3601,131 +3604,131 @@ Do you want to save it?</source>
     </message>
     <message>
         <source>Receipt Report (By Customer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчет по бонове (по клиент)</translation>
     </message>
     <message>
         <source>Country Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки за държава</translation>
     </message>
     <message>
         <source>Change Sd Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Смяна на SD карта</translation>
     </message>
     <message>
         <source>Fuels</source>
-        <translation type="unfinished"></translation>
+        <translation>Горива</translation>
     </message>
     <message>
         <source>Read FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочети ФП</translation>
     </message>
     <message>
         <source>Printer Change Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Принтер: смяна на дисплей</translation>
     </message>
     <message>
         <source>Gprs Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS настройки</translation>
     </message>
     <message>
         <source>KTest Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Команди KTest</translation>
     </message>
     <message>
         <source>Service Fill Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервизно попълване на записи</translation>
     </message>
     <message>
         <source>Annual Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Годишно обслужване</translation>
     </message>
     <message>
         <source>Send Manual Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ръчно предаване на данни</translation>
     </message>
     <message>
         <source>Information about current day</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация за текущия ден</translation>
     </message>
     <message>
         <source>Print Current Tax Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Печат на текущите данъчни ставки</translation>
     </message>
     <message>
         <source>Import Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт на клиенти</translation>
     </message>
     <message>
         <source>Export Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт на клиенти</translation>
     </message>
     <message>
         <source>Get GSM Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Вземи GSM данни</translation>
     </message>
     <message>
         <source>Service Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервизна дата</translation>
     </message>
     <message>
         <source>Verify Device&apos;s Parameters/Blue Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Провери параметрите на устройството/Bluetooth</translation>
     </message>
     <message>
         <source>Load Image for STM32L031 display</source>
-        <translation type="unfinished"></translation>
+        <translation>Зареди изображение за дисплей STM32L031</translation>
     </message>
     <message>
         <source>Devices with Blue Tooth Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки на Bluetooth устройства</translation>
     </message>
     <message>
         <source>Get Firmware Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация за фърмуера</translation>
     </message>
     <message>
         <source>Telecom server URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL на сървъра на телекома</translation>
     </message>
     <message>
         <source>Sales Demo NAP</source>
-        <translation type="unfinished"></translation>
+        <translation>Демо продажби НАП</translation>
     </message>
     <message>
         <source>Restart Application With Admin Rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Рестартирай програмата с администраторски права</translation>
     </message>
     <message>
         <source>Import GPRS Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт на GPRS параметри</translation>
     </message>
     <message>
         <source>Export GPRS Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт на GPRS параметри</translation>
     </message>
     <message>
         <source>Show Log File Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Покажи папката с лог файлове</translation>
     </message>
     <message>
         <source>Client QR Barcode Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация за QR баркод на клиента</translation>
     </message>
     <message>
         <source>Currency Parameter Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация за валутния параметър</translation>
     </message>
     <message>
         <source>NCT Server Setting / Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки на NCT сървър / прокси</translation>
     </message>
     <message>
         <source>Geo Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Геолокация</translation>
     </message>
     <message>
         <source>System Params</source>
-        <translation type="unfinished"></translation>
+        <translation>Системни параметри</translation>
     </message>
     <message>
         <source>Departments</source>
@@ -3741,11 +3744,11 @@ Do you want to save it?</source>
     </message>
     <message>
         <source>Logo Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Лого редове</translation>
     </message>
     <message>
         <source>Tax Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Данъчни групи</translation>
     </message>
     <message>
         <source>Payments</source>
@@ -3753,107 +3756,107 @@ Do you want to save it?</source>
     </message>
     <message>
         <source>Packings</source>
-        <translation type="unfinished"></translation>
+        <translation>Опаковки</translation>
     </message>
     <message>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Клиенти</translation>
     </message>
     <message>
         <source>Comment Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Коментарни редове</translation>
     </message>
     <message>
         <source>Measuring Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Мерни единици</translation>
     </message>
     <message>
         <source>Additional Taxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Допълнителни данъци</translation>
     </message>
     <message>
         <source>Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Валути</translation>
     </message>
     <message>
         <source>Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Маршрути</translation>
     </message>
     <message>
         <source>Stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Станции</translation>
     </message>
     <message>
         <source>Route Prices</source>
-        <translation type="unfinished"></translation>
+        <translation>Цени по маршрути</translation>
     </message>
     <message>
         <source>Parking Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация за паркинг</translation>
     </message>
     <message>
         <source>Communication Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Комуникационни параметри</translation>
     </message>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Главен прозорец</translation>
     </message>
     <message>
         <source>From Number</source>
-        <translation type="unfinished"></translation>
+        <translation>От номер</translation>
     </message>
     <message>
         <source>To Number</source>
-        <translation type="unfinished"></translation>
+        <translation>До номер</translation>
     </message>
     <message>
         <source>Read Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочети диапазон</translation>
     </message>
     <message>
         <source>Program Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Програмирай диапазон</translation>
     </message>
     <message>
         <source>Exact Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Точно съвпадение</translation>
     </message>
     <message>
         <source>Containing Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Съдържа</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Търси</translation>
     </message>
     <message>
         <source>Check Barcodes for Duplicate Entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка на баркодовете за дублирани записи.</translation>
     </message>
     <message>
         <source>Check Barcodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Провери баркодове</translation>
     </message>
     <message>
         <source>Might be needed to put on a service jumper</source>
-        <translation type="unfinished"></translation>
+        <translation>Може да е необходимо да поставите сервизен джъмпер</translation>
     </message>
     <message>
         <source>Reset Passwords</source>
-        <translation type="unfinished"></translation>
+        <translation>Нулирай паролите</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочети</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Програмирай</translation>
     </message>
     <message>
         <source>Read All 10000 stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочети всички 10000 станции</translation>
     </message>
     <message>
         <source>File</source>
@@ -3869,7 +3872,7 @@ Do you want to save it?</source>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Опции</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -3877,7 +3880,7 @@ Do you want to save it?</source>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Лента с инструменти</translation>
     </message>
     <message>
         <source>Other</source>
@@ -3886,1446 +3889,1463 @@ Do you want to save it?</source>
     <message>
         <source>New
 Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Нов
+документ</translation>
     </message>
     <message>
         <source>Create a New Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Създай нов документ</translation>
     </message>
     <message>
         <source>Open
 Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвори
+документ</translation>
     </message>
     <message>
         <source>Open an Existing Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвори съществуващ документ</translation>
     </message>
     <message>
         <source>Save
 Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Запиши
+документ</translation>
     </message>
     <message>
         <source>Save a Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Запиши документа</translation>
     </message>
     <message>
         <source>Save under Different Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Запиши с друго име</translation>
     </message>
     <message>
         <source>Exit Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Изход от програмата</translation>
     </message>
     <message>
         <source>Import Communication Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт на комуникационни параметри</translation>
     </message>
     <message>
         <source>Export Communication Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт на комуникационни параметри</translation>
     </message>
     <message>
         <source>New
 Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Нов
+ред</translation>
     </message>
     <message>
         <source>Read
 Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочети
+таблица</translation>
     </message>
     <message>
         <source>Program
 Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Програмирай
+таблица</translation>
     </message>
     <message>
         <source>Read
 All</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочети
+всички</translation>
     </message>
     <message>
         <source>Program
 All</source>
-        <translation type="unfinished"></translation>
+        <translation>Програмирай
+всички</translation>
     </message>
     <message>
         <source>Delete
 Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Изтрий
+избраните</translation>
     </message>
     <message>
         <source>Get Device Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус на устройството</translation>
     </message>
     <message>
         <source>Get Device
 Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус на
+устройството</translation>
     </message>
     <message>
         <source>GPRS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS настройки</translation>
     </message>
     <message>
         <source>Change SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Смяна на SD карта</translation>
     </message>
     <message>
         <source>Commission Taxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Комисионни такси</translation>
     </message>
     <message>
         <source>TIN/NIN</source>
-        <translation type="unfinished"></translation>
+        <translation>ЕИК/ЕГН</translation>
     </message>
     <message>
         <source>Read Stations in Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочети станциите в диапазон</translation>
     </message>
     <message>
         <source>Delete Selected PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Изтрий избраните артикули</translation>
     </message>
     <message>
         <source>Change Image for Selected PLU</source>
-        <translation type="unfinished"></translation>
+        <translation>Смени изображението на избрания артикул</translation>
     </message>
     <message>
         <source>Delete Selected Buyer&apos;s Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Изтрий данните на избраните купувачи</translation>
     </message>
     <message>
         <source>Change Price of the Selected PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Смени цената на избраните артикули</translation>
     </message>
     <message>
         <source>Delete Selected Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Изтрий избраната валута</translation>
     </message>
     <message>
         <source>Reinitialise Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Инициализирай валутите отново</translation>
     </message>
     <message>
         <source>Delete Selected Route&apos;s Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Изтрий данните на избрания маршрут</translation>
     </message>
     <message>
         <source>Delete All Routes Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Изтрий данните на всички маршрути</translation>
     </message>
     <message>
         <source>Delete Selected Station&apos;s Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Изтрий данните на избраната станция</translation>
     </message>
     <message>
         <source>Delete All Stations Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Изтрий данните на всички станции</translation>
     </message>
     <message>
         <source>Product catalogue not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Продуктовият каталог не е наличен</translation>
     </message>
     <message>
         <source>Read from server</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочети от сървъра</translation>
     </message>
     <message>
         <source>Check if service jumper is put and device is in &apos;Service&apos; mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверете дали е поставен сервизният джъмпер и устройството е в &apos;Сервизен&apos; режим.</translation>
     </message>
     <message>
         <source>seconds passed</source>
-        <translation type="unfinished"></translation>
+        <translation>секунди изминаха</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отказ</translation>
     </message>
     <message>
         <source>Files of type</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлове от тип</translation>
     </message>
     <message>
         <source>Scanning for known devices..</source>
-        <translation type="unfinished"></translation>
+        <translation>Търсене на познати устройства..</translation>
     </message>
     <message>
         <source>To perform this action, a printer device must be connected to the PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>За да извършите това действие, към компютъра трябва да е свързан принтер.</translation>
     </message>
     <message>
         <source>Commission Tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Комисионна такса</translation>
     </message>
     <message>
         <source>Tax Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Данъчна група</translation>
     </message>
     <message>
         <source>FISCAL</source>
-        <translation type="unfinished"></translation>
+        <translation>ФИСКАЛЕН</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвори</translation>
     </message>
     <message>
         <source>PLU Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Връзка с артикул</translation>
     </message>
     <message>
         <source>There were errors while reading:</source>
-        <translation type="unfinished"></translation>
+        <translation>При четенето възникнаха грешки:</translation>
     </message>
     <message>
         <source>%1 errors</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 грешки</translation>
     </message>
     <message>
         <source>There were errors while programming:</source>
-        <translation type="unfinished"></translation>
+        <translation>При програмирането възникнаха грешки:</translation>
     </message>
     <message>
         <source>Do you want to program all data to device?
 (Previous data will be replaced with current tables data)</source>
-        <translation type="unfinished"></translation>
+        <translation>Искате ли да програмирате всички данни в устройството?
+(Предишните данни ще бъдат заменени с данните от текущите таблици)</translation>
     </message>
     <message>
         <source>Programming a single line is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Програмирането на единичен ред не е разрешено.</translation>
     </message>
     <message>
         <source>Duplicate Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Дублиран баркод</translation>
     </message>
     <message>
         <source>Found %1 Duplicate Barcodes among %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Намерени са %1 дублирани баркода сред %2.</translation>
     </message>
     <message>
         <source>Duplicated entries were selected in the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дублираните записи са маркирани в таблицата.</translation>
     </message>
     <message>
         <source>Not Found any Duplicate Barcodes among %1 PLUs in the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не са намерени дублирани баркодове сред %1 артикула в таблицата.</translation>
     </message>
     <message>
         <source>Do you want to reinitialise all currencies data?
 (Previously written data will be replaced with the default ones)</source>
-        <translation type="unfinished"></translation>
+        <translation>Искате ли да инициализирате отново всички данни за валути?
+(Въведените преди това данни ще бъдат заменени със стойностите по подразбиране)</translation>
     </message>
     <message>
         <source>Currencies was reinitialised successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Валутите са инициализирани отново успешно.</translation>
     </message>
     <message>
         <source>Failed to </source>
-        <translation type="unfinished"></translation>
+        <translation>Неуспех при </translation>
     </message>
     <message>
         <source>Do you want to quit current document?</source>
-        <translation type="unfinished"></translation>
+        <translation>Искате ли да затворите текущия документ?</translation>
     </message>
     <message>
         <source>Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Завършек</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>изпълнено</translation>
     </message>
     <message>
         <source>partly done</source>
-        <translation type="unfinished"></translation>
+        <translation>частично изпълнено</translation>
     </message>
     <message>
         <source>not done</source>
-        <translation type="unfinished"></translation>
+        <translation>неизпълнено</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ред %1</translation>
     </message>
     <message>
         <source>Row %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ред %1 (%2)</translation>
     </message>
     <message>
         <source>%1: its data is too long for one command (at most %2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: данните са твърде дълги за една команда (най-много %2 байта)</translation>
     </message>
     <message>
         <source>; the record stays under its old number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; записът остава под стария си номер %1</translation>
     </message>
     <message>
         <source>; programming it back under its old number %1 failed:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>; програмирането обратно под стария номер %1 е неуспешно:%2</translation>
     </message>
     <message>
         <source>%1 rows whose read failed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 реда, чието четене е неуспешно</translation>
     </message>
     <message>
         <source>%1 rows of a read that stopped before the table&apos;s end</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 реда от четене, спряло преди края на таблицата</translation>
     </message>
     <message>
         <source>%1 rows never read from the device</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 реда, никога не прочетени от устройството</translation>
     </message>
     <message>
         <source>Keep in mind, that entered text for the &apos;Footer&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Имайте предвид, че въведеният текст за &apos;Завършек&apos;</translation>
     </message>
     <message>
         <source>will be printed, surrounded by &apos;# &apos; &apos; #&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>ще бъде отпечатан, ограден с &apos;# &apos; &apos; #&apos;</translation>
     </message>
     <message>
         <source>For example</source>
-        <translation type="unfinished"></translation>
+        <translation>Например</translation>
     </message>
     <message>
         <source>       Welcome again!       </source>
-        <translation type="unfinished"></translation>
+        <translation>       Заповядайте отново!       </translation>
     </message>
     <message>
         <source>will be printed:</source>
-        <translation type="unfinished"></translation>
+        <translation>ще бъде отпечатан:</translation>
     </message>
     <message>
         <source>The system&apos;s secret store cannot be reached: the API key and the proxy password are kept for this session only and are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Системното хранилище за тайни не е достъпно: API ключът и паролата за проксито се пазят само за тази сесия и не се записват.</translation>
     </message>
     <message>
         <source>Document opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Документът е отворен</translation>
     </message>
     <message>
         <source>Save Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Запиши базата данни</translation>
     </message>
     <message>
         <source>Open Existing Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвори съществуваща база данни</translation>
     </message>
     <message>
         <source>Database files (*.db)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлове с бази данни (*.db)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML файлове (*.xml)</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV файлове (*.csv)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Запиши</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвори</translation>
     </message>
     <message>
         <source>Saving into %1 replaces these tables, which were not read from it; what they hold is lost:
 %2
 
 Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Записът в %1 заменя тези таблици, които не са прочетени от него; съдържанието им ще бъде загубено:
+%2
+
+Да се запише ли въпреки това?</translation>
     </message>
     <message>
         <source>Saving Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис на документа</translation>
     </message>
     <message>
         <source>Document saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Документът е записан</translation>
     </message>
     <message>
         <source>These tables of %1 were not read; their tabs stay empty:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Тези таблици от %1 не бяха прочетени; разделите им остават празни:
+%2</translation>
     </message>
     <message>
         <source>Exporting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортиране...</translation>
     </message>
     <message>
         <source>Importing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортиране...</translation>
     </message>
     <message>
         <source>parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>параметри</translation>
     </message>
     <message>
         <source>Programming System Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Програмиране на системните параметри</translation>
     </message>
     <message>
         <source>departments</source>
-        <translation type="unfinished"></translation>
+        <translation>департаменти</translation>
     </message>
     <message>
         <source>Programming Departments</source>
-        <translation type="unfinished"></translation>
+        <translation>Програмиране на департаментите</translation>
     </message>
     <message>
         <source>PLU codes</source>
-        <translation type="unfinished"></translation>
+        <translation>артикули</translation>
     </message>
     <message>
         <source>Programming PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Програмиране на артикулите</translation>
     </message>
     <message>
         <source>operators</source>
-        <translation type="unfinished"></translation>
+        <translation>оператори</translation>
     </message>
     <message>
         <source>Programming Operators</source>
-        <translation type="unfinished"></translation>
+        <translation>Програмиране на операторите</translation>
     </message>
     <message>
         <source>logo lines</source>
-        <translation type="unfinished"></translation>
+        <translation>лого редове</translation>
     </message>
     <message>
         <source>Programming Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Програмиране на редовете</translation>
     </message>
     <message>
         <source>taxes</source>
-        <translation type="unfinished"></translation>
+        <translation>данъци</translation>
     </message>
     <message>
         <source>Programming Tax Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Програмиране на данъчните групи</translation>
     </message>
     <message>
         <source>payments</source>
-        <translation type="unfinished"></translation>
+        <translation>плащания</translation>
     </message>
     <message>
         <source>Programming Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Програмиране на плащанията</translation>
     </message>
     <message>
         <source>packings</source>
-        <translation type="unfinished"></translation>
+        <translation>опаковки</translation>
     </message>
     <message>
         <source>Programming Packings</source>
-        <translation type="unfinished"></translation>
+        <translation>Програмиране на опаковките</translation>
     </message>
     <message>
         <source>buyer&apos;s data</source>
-        <translation type="unfinished"></translation>
+        <translation>данни за купувачи</translation>
     </message>
     <message>
         <source>Programming Buyer&apos;s Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Програмиране на данните за купувачи</translation>
     </message>
     <message>
         <source>Programming Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Програмиране на валутите</translation>
     </message>
     <message>
         <source>PLU codes Table is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблицата с артикули е празна.</translation>
     </message>
     <message>
         <source>Clients Table is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблицата с клиенти е празна.</translation>
     </message>
     <message>
         <source>Communication Parameters Table is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблицата с комуникационни параметри е празна.</translation>
     </message>
     <message>
         <source>Failed to open file %1 for writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлът %1 не може да бъде отворен за запис.</translation>
     </message>
     <message>
         <source>Row %1, column %2 (%3) holds the character U+%4, which an XML file cannot carry. Nothing was exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ред %1, колона %2 (%3) съдържа символа U+%4, който не може да се запише в XML файл. Нищо не е експортирано.</translation>
     </message>
     <message>
         <source>Failed to open file %1 for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлът %1 не може да бъде отворен за четене.</translation>
     </message>
     <message>
         <source>The file %1 is not a table file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлът %1 не е файл с таблица.</translation>
     </message>
     <message>
         <source>The file %1 is not well-formed XML (line %2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлът %1 не е коректен XML (ред %2): %3</translation>
     </message>
     <message>
         <source>Import stopped at line %1: the line is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортът спря на ред %1: редът е празен.</translation>
     </message>
     <message>
         <source>Can&apos;t Open Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Базата данни не може да бъде отворена</translation>
     </message>
     <message>
         <source>%1: not a table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не е таблица</translation>
     </message>
     <message>
         <source>%1: other columns than this program writes (a file of another version)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: колони, различни от тези, които програмата записва (файл от друга версия)</translation>
     </message>
     <message>
         <source>Saving cancelled; the file was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Записът е отменен; файлът не е променен.</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Изберете папка</translation>
     </message>
     <message>
         <source>Product catalogue lookup failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Търсенето в продуктовия каталог е неуспешно</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Четене</translation>
     </message>
     <message>
         <source>Programming</source>
-        <translation type="unfinished"></translation>
+        <translation>Програмиране</translation>
     </message>
     <message>
         <source>Not programmed, so that the device keeps what it holds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Не е програмирано, за да запази устройството това, което съдържа:</translation>
     </message>
     <message>
         <source>Program All was cancelled:</source>
-        <translation type="unfinished"></translation>
+        <translation>Програмирането на всички данни е отменено:</translation>
     </message>
     <message>
         <source>Read All was cancelled:</source>
-        <translation type="unfinished"></translation>
+        <translation>Четенето на всички данни е отменено:</translation>
     </message>
     <message>
         <source> Not programmed - its read failed</source>
-        <translation type="unfinished"></translation>
+        <translation> Не е програмирано - четенето му е неуспешно</translation>
     </message>
     <message>
         <source> Not programmed - the read of the table stopped before its end</source>
-        <translation type="unfinished"></translation>
+        <translation> Не е програмирано - четенето на таблицата спря преди края ѝ</translation>
     </message>
     <message>
         <source> Not programmed - never read from the device</source>
-        <translation type="unfinished"></translation>
+        <translation> Не е програмирано - никога не е прочетено от устройството</translation>
     </message>
     <message>
         <source>Reading System Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Четене на системните параметри</translation>
     </message>
     <message>
         <source>Reading Departments</source>
-        <translation type="unfinished"></translation>
+        <translation>Четене на департаментите</translation>
     </message>
     <message>
         <source>Reading Operators</source>
-        <translation type="unfinished"></translation>
+        <translation>Четене на операторите</translation>
     </message>
     <message>
         <source>Reading Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Четене на редовете</translation>
     </message>
     <message>
         <source>Reading Tax Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Четене на данъчните групи</translation>
     </message>
     <message>
         <source>Reading Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Четене на плащанията</translation>
     </message>
     <message>
         <source>Reading Packings</source>
-        <translation type="unfinished"></translation>
+        <translation>Четене на опаковките</translation>
     </message>
     <message>
         <source>Reading Buyer&apos;s Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Четене на данните за купувачи</translation>
     </message>
     <message>
         <source>Reading PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Четене на артикулите</translation>
     </message>
     <message>
         <source>Reading Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Четене на валутите</translation>
     </message>
     <message>
         <source>Serial FD number in the store</source>
-        <translation type="unfinished"></translation>
+        <translation>Пореден номер на ФУ в обекта</translation>
     </message>
     <message>
         <source>Enter 2 digits (01 by default). Possible values: 01-99</source>
-        <translation type="unfinished"></translation>
+        <translation>Въведете 2 цифри (01 по подразбиране). Възможни стойности: 01-99</translation>
     </message>
     <message>
         <source>3 - &apos;myPOS&apos; protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>3 - протокол &apos;myPOS&apos;</translation>
     </message>
     <message>
         <source>3 - reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>3 - резервиран</translation>
     </message>
     <message>
         <source>4 - &apos;CAS&apos; protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>4 - протокол &apos;CAS&apos;</translation>
     </message>
     <message>
         <source>Automatic daily Z report schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>График за автоматичен дневен Z отчет</translation>
     </message>
     <message>
         <source>Hour and minutes for automatic daily Z report (0000 by default).With a value of 0000 and printed receipts, at 23:59:59 on the day of the last receipt, the ECR will write a full daily financial report in the EJT and in FM and will generate an document for it.With a value of 1705 and printed receipts, at 17:05 on the day of the last receipt, the ECR will write a full daily financial report in the EJT and in FM and will generate an document for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Час и минути за автоматичен дневен Z отчет (0000 по подразбиране). При стойност 0000 и отпечатани бонове в 23:59:59 в деня на последния бон ЕКАФП ще запише пълен дневен финансов отчет в КЛЕН и във ФП и ще генерира документ за него. При стойност 1705 и отпечатани бонове в 17:05 в деня на последния бон ЕКАФП ще запише пълен дневен финансов отчет в КЛЕН и във ФП и ще генерира документ за него.</translation>
     </message>
     <message>
         <source>Not used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не се използва.</translation>
     </message>
     <message>
         <source>Programming..</source>
-        <translation type="unfinished"></translation>
+        <translation>Програмиране..</translation>
     </message>
     <message>
         <source>Reading..</source>
-        <translation type="unfinished"></translation>
+        <translation>Четене..</translation>
     </message>
 </context>
 <context>
     <name>OpersRepDialog</name>
     <message>
         <source>Operators Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчет по оператори</translation>
     </message>
     <message>
         <source>Report Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид отчет</translation>
     </message>
     <message>
         <source>Z Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Z отчет</translation>
     </message>
     <message>
         <source>X Report</source>
-        <translation type="unfinished"></translation>
+        <translation>X отчет</translation>
     </message>
     <message>
         <source>Print On Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Печат на устройството</translation>
     </message>
     <message>
         <source>Read to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Четене във файл</translation>
     </message>
     <message>
         <source>Short format of the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кратък формат на отчета.</translation>
     </message>
     <message>
         <source>Short Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Кратък формат</translation>
     </message>
     <message>
         <source>Full format of the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пълен формат на отчета.</translation>
     </message>
     <message>
         <source>Full Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Пълен формат</translation>
     </message>
     <message>
         <source>Output File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Място на изходния файл:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвори</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Статус</translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ на статуса</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвори</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PassDialog</name>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Въведете парола</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PeriodicRepDialog</name>
     <message>
         <source>Periodical Departments Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Периодичен отчет по департаменти</translation>
     </message>
     <message>
         <source>Report Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид отчет</translation>
     </message>
     <message>
         <source>Z Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Z отчет</translation>
     </message>
     <message>
         <source>X Report</source>
-        <translation type="unfinished"></translation>
+        <translation>X отчет</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Статус</translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ на статуса</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвори</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PrintDiagInfoDialog</name>
     <message>
         <source>Print Diagnostic Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Печат на диагностична информация</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Статус</translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ на статуса</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвори</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Печат</translation>
     </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Изберете файл</translation>
     </message>
 </context>
 <context>
     <name>QMainWindow</name>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Всички файлове (*.*)</translation>
     </message>
     <message>
         <source>BIN files (*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>BIN файлове (*.bin)</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстови файлове (*.txt)</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Изберете папка</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвори</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отказ</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished">Файл</translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Files of type</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлове от тип</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>refund</source>
-        <translation type="unfinished"></translation>
+        <translation>сторно</translation>
     </message>
     <message>
         <source>&apos;CACHE&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;В БРОЙ&apos;</translation>
     </message>
     <message>
         <source>&apos;CHEQUE&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;ЧЕК&apos;</translation>
     </message>
     <message>
         <source>&apos;coupon&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;талон&apos;</translation>
     </message>
     <message>
         <source>&apos;on external coupons&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;външни талони&apos;</translation>
     </message>
     <message>
         <source>&apos;on wrapping&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;амбалаж&apos;</translation>
     </message>
     <message>
         <source>&apos;internal service&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;вътрешно обслужване&apos;</translation>
     </message>
     <message>
         <source>&apos;by damage&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;повреди&apos;</translation>
     </message>
     <message>
         <source>&apos;on credit / debit cards&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;с кредитни / дебитни карти&apos;</translation>
     </message>
     <message>
         <source>&apos;on bank transfers&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;банкови преводи&apos;</translation>
     </message>
     <message>
         <source>&apos;NHIF&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;НЗОК&apos;</translation>
     </message>
     <message>
         <source>&apos;reserved 2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;резерв 2&apos;</translation>
     </message>
     <message>
         <source>Zone 0 - payments only in BGN</source>
-        <translation type="unfinished"></translation>
+        <translation>Зона 0 - плащания само в BGN</translation>
     </message>
     <message>
         <source> IN BGN</source>
-        <translation type="unfinished"></translation>
+        <translation> В BGN</translation>
     </message>
     <message>
         <source>Zone 1 - payments only in BGN and prints totals in EURO</source>
-        <translation type="unfinished"></translation>
+        <translation>Зона 1 - плащания само в BGN, сумите се печатат и в евро</translation>
     </message>
     <message>
         <source>Zone 2 - payments only in EURO and prints totals in BGN (1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Зона 2 - плащания само в евро, сумите се печатат и в BGN (1)</translation>
     </message>
     <message>
         <source> IN EURO</source>
-        <translation type="unfinished"></translation>
+        <translation> В ЕВРО</translation>
     </message>
     <message>
         <source>Zone 2 - payments only in EURO and prints totals in BGN (2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Зона 2 - плащания само в евро, сумите се печатат и в BGN (2)</translation>
     </message>
     <message>
         <source>Zone 3 - payments only in EURO</source>
-        <translation type="unfinished"></translation>
+        <translation>Зона 3 - плащания само в евро</translation>
     </message>
     <message>
         <source>The date is before the date of the previous document</source>
-        <translation type="unfinished"></translation>
+        <translation>Датата е преди датата на предишния документ</translation>
     </message>
 </context>
 <context>
     <name>QProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отказ</translation>
     </message>
 </context>
 <context>
     <name>ServerProxySettingsDialog</name>
     <message>
         <source>NCT Server Setting / Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки на NCT сървър / прокси</translation>
     </message>
     <message>
         <source>When saving PLUs, reading their names from the NCT server</source>
-        <translation type="unfinished"></translation>
+        <translation>При запис на артикули имената им да се четат от NCT сървъра</translation>
     </message>
     <message>
         <source>Using services of the NCT server</source>
-        <translation type="unfinished"></translation>
+        <translation>Използване на услугите на NCT сървъра</translation>
     </message>
     <message>
         <source>Server Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес на сървъра</translation>
     </message>
     <message>
         <source>Use API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Използвай API ключ</translation>
     </message>
     <message>
         <source>API key</source>
-        <translation type="unfinished"></translation>
+        <translation>API ключ</translation>
     </message>
     <message>
         <source>Use Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Използвай прокси</translation>
     </message>
     <message>
         <source>Proxy Server IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP на прокси сървъра</translation>
     </message>
     <message>
         <source>For example: 192.168.1.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Например: 192.168.1.1</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт на проксито</translation>
     </message>
     <message>
         <source>For example: 8080</source>
-        <translation type="unfinished"></translation>
+        <translation>Например: 8080</translation>
     </message>
     <message>
         <source>Use Proxy with Auth</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокси с удостоверяване</translation>
     </message>
     <message>
         <source>Proxy Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Потребител за проксито</translation>
     </message>
     <message>
         <source>Proxy Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Парола за проксито</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвори</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Device Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер на устройството</translation>
     </message>
     <message>
         <source>FM Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер на ФП</translation>
     </message>
     <message>
         <source>Vat Number</source>
-        <translation type="unfinished"></translation>
+        <translation>ДДС номер</translation>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия на фърмуера</translation>
     </message>
     <message>
         <source>Firmware Modification</source>
-        <translation type="unfinished"></translation>
+        <translation>Модификация на фърмуера</translation>
     </message>
     <message>
         <source>Firmware Checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>Контролна сума на фърмуера</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Статус</translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>Printer Line Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Дължина на реда на принтера</translation>
     </message>
     <message>
         <source>Comment Line Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Дължина на коментарния ред</translation>
     </message>
     <message>
         <source>Names Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Дължина на имената</translation>
     </message>
     <message>
         <source>Payment Names Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Дължина на имената на плащания</translation>
     </message>
     <message>
         <source>Departments Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Брой департаменти</translation>
     </message>
     <message>
         <source>PLU Codes Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Брой артикули</translation>
     </message>
     <message>
         <source>Operators Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Брой оператори</translation>
     </message>
     <message>
         <source>Taxes Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Брой данъци</translation>
     </message>
     <message>
         <source>First Tax Is Editable</source>
-        <translation type="unfinished"></translation>
+        <translation>Първият данък е редактируем</translation>
     </message>
     <message>
         <source>First Non-Editable Tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Първи нередактируем данък</translation>
     </message>
     <message>
         <source>Payments Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Брой плащания</translation>
     </message>
     <message>
         <source>Fuels Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Брой горива</translation>
     </message>
     <message>
         <source>Graphic Logo Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина на графичното лого</translation>
     </message>
     <message>
         <source>Graphic Logo Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Височина на графичното лого</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Име</translation>
+        <translation>Име</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Стойност</translation>
     </message>
     <message>
         <source>Don&apos;t do anything</source>
-        <translation type="unfinished"></translation>
+        <translation>Не прави нищо</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изход</translation>
     </message>
     <message>
         <source>Settings Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки на устройството</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Име на устройството</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Държава</translation>
     </message>
     <message>
         <source>Calculate Check Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Изчисли контролна сума</translation>
     </message>
     <message>
         <source>Communication Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Комуникационни настройки</translation>
     </message>
     <message>
         <source>Communication Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Комуникационен порт</translation>
     </message>
     <message>
         <source>Blue Tooth Communication Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth комуникационен порт</translation>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорост</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Свързан</translation>
     </message>
     <message>
         <source>Model OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Модел OK</translation>
     </message>
     <message>
         <source>Other Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Други настройки</translation>
     </message>
     <message>
         <source>Program Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Език на програмата</translation>
     </message>
     <message>
         <source>Restart with Admin Rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Рестарт с админ. права</translation>
     </message>
     <message>
         <source>Read from Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочети от устройството</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Fiscalized</source>
-        <translation type="unfinished"></translation>
+        <translation>Фискализирано</translation>
     </message>
     <message>
         <source>Not Fiscalized</source>
-        <translation type="unfinished"></translation>
+        <translation>Нефискализирано</translation>
     </message>
     <message>
         <source>Reg Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Рег. номер</translation>
     </message>
     <message>
         <source>PIN of Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>ПИН на доставчика</translation>
     </message>
     <message>
         <source>Choose &apos;Communication Port&apos; and &apos;Baud Rate&apos;, then press &apos;Read from device&apos; button</source>
-        <translation type="unfinished"></translation>
+        <translation>Изберете &apos;Комуникационен порт&apos; и &apos;Скорост&apos;, след това натиснете бутона &apos;Прочети от устройството&apos;</translation>
     </message>
     <message>
         <source>Please, select model (device name).</source>
-        <translation type="unfinished"></translation>
+        <translation>Моля, изберете модел (име на устройството).</translation>
     </message>
     <message>
         <source>Please, select COM port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Моля, изберете COM порт.</translation>
     </message>
     <message>
         <source>Connecting to</source>
-        <translation type="unfinished"></translation>
+        <translation>Свързване с</translation>
     </message>
     <message>
         <source>Selected COM port (%1) is not active/not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Избраният COM порт (%1) не е активен или не може да бъде отворен.</translation>
     </message>
     <message>
         <source>Connected to</source>
-        <translation type="unfinished"></translation>
+        <translation>Свързан с</translation>
     </message>
     <message>
         <source>Not responding</source>
-        <translation type="unfinished"></translation>
+        <translation>Няма отговор</translation>
     </message>
     <message>
         <source>The device not accept sent data from PC (NAK)</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройството не приема изпратените от компютъра данни (NAK)</translation>
     </message>
     <message>
         <source>Unrecognized model for %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Неразпознат модел за %1 %2</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Не</translation>
     </message>
     <message>
         <source>Previous Fiscal Bon is not closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Предишният фискален бон не е затворен.</translation>
     </message>
     <message>
         <source>Void Bon</source>
-        <translation type="unfinished"></translation>
+        <translation>Анулирай</translation>
     </message>
     <message>
         <source>Previous Non Fiscal Bon is not closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Предишният служебен бон не е затворен.</translation>
     </message>
     <message>
         <source>Close Bon</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвори бона</translation>
     </message>
     <message>
         <source>Error reading from device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка при четене от устройството.</translation>
     </message>
     <message>
         <source>Device country is different from
 specified country in the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Държавата на устройството се различава от
+зададената в програмата държава.</translation>
     </message>
 </context>
 <context>
     <name>TaxValueDelegate</name>
     <message>
         <source>Not Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Не се използва</translation>
     </message>
     <message>
         <source>Free Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободна стойност</translation>
     </message>
 </context>
 <context>
     <name>WSerial</name>
     <message>
         <source>Tryout</source>
-        <translation type="unfinished"></translation>
+        <translation>Опит</translation>
     </message>
     <message>
         <source>Do you want to wait extra time?</source>
-        <translation type="unfinished"></translation>
+        <translation>Искате ли да изчакате допълнително?</translation>
     </message>
     <message>
         <source> Operation failed</source>
-        <translation type="unfinished"></translation>
+        <translation> Операцията е неуспешна</translation>
     </message>
     <message>
         <source> Failed to prog data in fiscal memory</source>
-        <translation type="unfinished"></translation>
+        <translation> Неуспешен запис на данни във фискалната памет</translation>
     </message>
     <message>
         <source> OK</source>
-        <translation type="unfinished"></translation>
+        <translation> OK</translation>
     </message>
     <message>
         <source> Comm. error</source>
-        <translation type="unfinished"></translation>
+        <translation> Грешка в комуникацията</translation>
     </message>
     <message>
         <source> User break</source>
-        <translation type="unfinished"></translation>
+        <translation> Прекъснато от потребителя</translation>
     </message>
     <message>
         <source> Parse error</source>
-        <translation type="unfinished"></translation>
+        <translation> Грешка при анализ</translation>
     </message>
     <message>
         <source> Parse error (CS)</source>
-        <translation type="unfinished"></translation>
+        <translation> Грешка при анализ (CS)</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Статус</translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>Missing &apos;P&apos; in device answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Липсва &apos;P&apos; в отговора на устройството</translation>
     </message>
     <message>
         <source> Input error</source>
-        <translation type="unfinished"></translation>
+        <translation> Грешка при въвеждане</translation>
     </message>
     <message>
         <source>Command Not Allowed In Current Mode - Enter Appropriate Mode (Fiscal Printer, Service, PC or other)</source>
-        <translation type="unfinished"></translation>
+        <translation>Командата не е разрешена в текущия режим - влезте в подходящ режим (фискален принтер, сервизен, PC или друг)</translation>
     </message>
     <message>
         <source> No Department</source>
-        <translation type="unfinished"></translation>
+        <translation> Няма департамент</translation>
     </message>
     <message>
         <source> Error SHA1</source>
-        <translation type="unfinished"></translation>
+        <translation> Грешка SHA1</translation>
     </message>
     <message>
         <source> Failed to prog logo</source>
-        <translation type="unfinished"></translation>
+        <translation> Неуспешно програмиране на логото</translation>
     </message>
     <message>
         <source> File I/O error</source>
-        <translation type="unfinished"></translation>
+        <translation> Входно-изходна грешка на файл</translation>
     </message>
     <message>
         <source> Not responding</source>
-        <translation type="unfinished"></translation>
+        <translation> Няма отговор</translation>
     </message>
     <message>
         <source> Max Send Count</source>
-        <translation type="unfinished"></translation>
+        <translation> Достигнат е максималният брой изпращания</translation>
     </message>
     <message>
         <source> The previous operation is still running</source>
-        <translation type="unfinished"></translation>
+        <translation> Предишната операция още се изпълнява</translation>
     </message>
     <message>
         <source> Comm port removed</source>
-        <translation type="unfinished"></translation>
+        <translation> COM портът е премахнат</translation>
     </message>
     <message>
         <source> The device not accept sent data from PC (NAK)</source>
-        <translation type="unfinished"></translation>
+        <translation> Устройството не приема изпратените от компютъра данни (NAK)</translation>
     </message>
     <message>
         <source> Parse error (different command in response)</source>
-        <translation type="unfinished"></translation>
+        <translation> Грешка при анализ (различна команда в отговора)</translation>
     </message>
     <message>
         <source> Parse error (different sequence in response)</source>
-        <translation type="unfinished"></translation>
+        <translation> Грешка при анализ (различна последователност в отговора)</translation>
     </message>
     <message>
         <source> Parse status bytes error</source>
-        <translation type="unfinished"></translation>
+        <translation> Грешка при анализ на статус байтовете</translation>
     </message>
     <message>
         <source>. No free records left in FM.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Няма свободни записи във ФП.</translation>
     </message>
     <message>
         <source> Not possible to start session in the current device state</source>
-        <translation type="unfinished"></translation>
+        <translation> Не може да се започне сесия в текущото състояние на устройството</translation>
     </message>
     <message>
         <source> Empty response</source>
-        <translation type="unfinished"></translation>
+        <translation> Празен отговор</translation>
     </message>
     <message>
         <source>Reading PLU name from the server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Четене на името на артикула от сървъра...</translation>
     </message>
     <message>
         <source> Parse error - enter Station</source>
-        <translation type="unfinished"></translation>
+        <translation> Грешка при анализ - въведете станция</translation>
     </message>
     <message>
         <source> Parse error - enter PLU&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation> Грешка при анализ - въведете име на артикула</translation>
     </message>
     <message>
         <source> Parse error - not permitted data found</source>
-        <translation type="unfinished"></translation>
+        <translation> Грешка при анализ - открити са неразрешени данни</translation>
     </message>
     <message>
         <source> Skipped - empty field</source>
-        <translation type="unfinished"></translation>
+        <translation> Пропуснато - празно поле</translation>
     </message>
     <message>
         <source> Application error</source>
-        <translation type="unfinished"></translation>
+        <translation> Грешка в приложението</translation>
     </message>
     <message>
         <source> Parse error - enter price in whole numbers</source>
-        <translation type="unfinished"></translation>
+        <translation> Грешка при анализ - въведете цената в цели числа</translation>
     </message>
     <message>
         <source> To change operator&apos;s data, operator&apos;s current/old password must be entered</source>
-        <translation type="unfinished"></translation>
+        <translation> За промяна на данните на оператор трябва да се въведе текущата/старата му парола</translation>
     </message>
     <message>
         <source> Wrong service password</source>
-        <translation type="unfinished"></translation>
+        <translation> Грешна сервизна парола</translation>
     </message>
     <message>
         <source>other</source>
-        <translation type="unfinished"></translation>
+        <translation>друго</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка</translation>
     </message>
     <message>
         <source>Could not open communication device: %1 - Error %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Комуникационното устройство не може да бъде отворено: %1 - грешка %2 (%3).</translation>
     </message>
     <message>
         <source>Could not configure communication device: %1 - Error %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Комуникационното устройство не може да бъде конфигурирано: %1 - грешка %2 (%3).</translation>
     </message>
 </context>
 <context>
     <name>WTableWidget</name>
     <message>
         <source>New Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Нов ред</translation>
     </message>
     <message>
         <source>Program Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Програмирай избраните</translation>
     </message>
     <message>
         <source>Read Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочети избраните</translation>
     </message>
     <message>
         <source>Program Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Програмирай таблица</translation>
     </message>
     <message>
         <source>Read Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочети таблица</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ на статуса</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Печат</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Запиши</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -5,2935 +5,2937 @@
     <name>ArticlesRepDialog</name>
     <message>
         <source>PLU Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzávěrka PLU</translation>
     </message>
     <message>
         <source>Report Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ uzávěrky</translation>
     </message>
     <message>
         <source>Z Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzávěrka Z</translation>
     </message>
     <message>
         <source>X Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzávěrka X</translation>
     </message>
     <message>
         <source>Print all programmed PLU codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytisknout všechny naprogramované kódy PLU</translation>
     </message>
     <message>
         <source>Print all programmed non-taxable PLU codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytisknout všechny naprogramované nezdaněné kódy PLU</translation>
     </message>
     <message>
         <source>Print all sold non-taxable PLU codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytisknout všechny prodané nezdaněné kódy PLU</translation>
     </message>
     <message>
         <source>Print all unsold PLU codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytisknout všechny neprodané kódy PLU</translation>
     </message>
     <message>
         <source>Print On Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisk na zařízení</translation>
     </message>
     <message>
         <source>Read to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst do souboru</translation>
     </message>
     <message>
         <source>Short format of the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkrácený formát uzávěrky</translation>
     </message>
     <message>
         <source>Short Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkrácený formát</translation>
     </message>
     <message>
         <source>Full format of the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Úplný formát uzávěrky</translation>
     </message>
     <message>
         <source>Full Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Úplný formát</translation>
     </message>
     <message>
         <source>Output File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Umístění výstupního souboru:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyzovat stav</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>BarcodeScannerSettingsDialog</name>
     <message>
         <source>Devices with Blue Tooth Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení s nastavením Bluetooth</translation>
     </message>
     <message>
         <source>MAC</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <source>&gt;HHHHHHHHHHHH; </source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;HHHHHHHHHHHH; </translation>
     </message>
     <message>
         <source>Barcode Scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímač čárových kódů</translation>
     </message>
     <message>
         <source>Communication Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test komunikace</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Receive the status of the terminal&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;or the status and the parameters&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;of a previously executed payment.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Získání stavu terminálu&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;nebo stavu a parametrů&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;dříve provedené platby.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Complete the Last Transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokončit poslední transakci</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;This method is used to initiate a settlement and&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;receipt procedure in the terminal.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Each successfully authorized transaction&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;needs to be completed with this method.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;If the caller sends new Purchase request&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;before the last transaction is completed,&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;the terminal will return an error.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Tato metoda slouží k zahájení vyúčtování&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;a tisku potvrzení v terminálu.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Každou úspěšně autorizovanou transakci&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;je nutné touto metodou dokončit.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Pokud volající odešle nový požadavek na nákup&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;před dokončením poslední transakce,&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;terminál vrátí chybu.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Cancel the Last Transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit poslední transakci</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;This method is used to initiate&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;an automatic reversal procedure&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;in the terminal. The method&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;can be used for the last successfully authorized&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;transaction that has not been completed.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Tato metoda slouží ke spuštění&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;automatického stornování transakce&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;v terminálu. Metodu&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;lze použít pro poslední úspěšně autorizovanou&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;transakci, která nebyla dokončena.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Send log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat soubor protokolu</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Sending a log file&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;from the terminal&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;to the myPOS server.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Odeslání souboru protokolu&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;z terminálu&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;na server myPOS.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;If you want to use more than one payment with &lt;span style=&quot; font-weight:700;&quot;&gt;myPOS&lt;/span&gt; protocol, you may program another one in &lt;span style=&quot; font-weight:700;&quot;&gt;Payments&lt;/span&gt; tab. &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;The payment name must start with &apos;&lt;span style=&quot; font-weight:700;&quot;&gt;myPOS&apos;.&lt;/span&gt;&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;For example: &lt;span style=&quot; font-weight:700;&quot;&gt;myPOS EV&lt;/span&gt;, with &apos;Tag Num to NAP&apos; = &lt;span style=&quot; font-weight:700;&quot;&gt;7 - on credit / debit cards&lt;/span&gt;.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Chcete-li používat více než jednu platbu s protokolem &lt;span style=&quot; font-weight:700;&quot;&gt;myPOS&lt;/span&gt;, můžete naprogramovat další na kartě &lt;span style=&quot; font-weight:700;&quot;&gt;Platby&lt;/span&gt;. &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Název platby musí začínat na &apos;&lt;span style=&quot; font-weight:700;&quot;&gt;myPOS&apos;.&lt;/span&gt;&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Například: &lt;span style=&quot; font-weight:700;&quot;&gt;myPOS EV&lt;/span&gt;, s &apos;Číslo tagu pro NAP&apos; = &lt;span style=&quot; font-weight:700;&quot;&gt;7 - kreditní / debetní karty&lt;/span&gt;.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>PC</source>
-        <translation type="unfinished"></translation>
+        <translation>PC</translation>
     </message>
     <message>
         <source>Scale BIMKO</source>
-        <translation type="unfinished"></translation>
+        <translation>Váha BIMKO</translation>
     </message>
     <message>
         <source>Scale Quorin</source>
-        <translation type="unfinished"></translation>
+        <translation>Váha Quorin</translation>
     </message>
     <message>
         <source>Scale CAS</source>
-        <translation type="unfinished"></translation>
+        <translation>Váha CAS</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyzovat stav</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit</translation>
     </message>
     <message>
         <source>Media Access Control Address (Read Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa MAC (jen pro čtení)</translation>
     </message>
     <message>
         <source>This device has no Bluetooth peripheral settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto zařízení nemá nastavení periferií Bluetooth.</translation>
     </message>
     <message>
         <source>linked to payment</source>
-        <translation type="unfinished"></translation>
+        <translation>propojeno s platbou</translation>
     </message>
     <message>
         <source>payment to be changed to &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>platba bude změněna na &apos;%1&apos;</translation>
     </message>
     <message>
         <source>One %1 payment will be programmed at the chosen by you position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedna platba %1 bude naprogramována na vámi zvolenou pozici.</translation>
     </message>
     <message>
         <source>One %1 payment was programmed at the chosen by you position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedna platba %1 byla naprogramována na vámi zvolenou pozici.</translation>
     </message>
     <message>
         <source>%1 %2 payments were programmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprogramované platby %2: %1.</translation>
     </message>
     <message>
         <source>Payment %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Platba %1</translation>
     </message>
     <message>
         <source>Tag Num to NAP</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo tagu pro NAP</translation>
     </message>
     <message>
         <source>Select either &apos;%1&apos; or &apos;%2&apos; for &apos;%3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolte &apos;%1&apos; nebo &apos;%2&apos; pro &apos;%3&apos;.</translation>
     </message>
     <message>
         <source>Please select some &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolte &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Platba</translation>
     </message>
     <message>
         <source>Please, select a payment to be overwritten to</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolte platbu, která bude přepsána</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminál</translation>
     </message>
     <message>
         <source>Please, read first</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejprve načtěte</translation>
     </message>
     <message>
         <source>button</source>
-        <translation type="unfinished"></translation>
+        <translation>tlačítko</translation>
     </message>
 </context>
 <context>
     <name>CFmHelper</name>
     <message>
         <source>Not Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoužito</translation>
     </message>
     <message>
         <source>Free Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Volná hodnota</translation>
     </message>
     <message>
         <source>Record With Wrong CRC</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam s chybným CRC</translation>
     </message>
     <message>
         <source>Initial Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Počáteční záznam</translation>
     </message>
     <message>
         <source>Tax Identification Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Daňové identifikační číslo</translation>
     </message>
     <message>
         <source>Daily &apos;Z&apos; report</source>
-        <translation type="unfinished"></translation>
+        <translation>Denní uzávěrka &apos;Z&apos;</translation>
     </message>
     <message>
         <source>CMOS Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba CMOS</translation>
     </message>
     <message>
         <source>Tax Rates Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Změna daňových sazeb</translation>
     </message>
     <message>
         <source>Decimal Point Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Změna desetinné čárky</translation>
     </message>
     <message>
         <source>Cliche Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Změna hlavičky</translation>
     </message>
     <message>
         <source>Fiscal Memory Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiskální paměť odpojena</translation>
     </message>
     <message>
         <source>Printer Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiskárna odpojena</translation>
     </message>
     <message>
         <source>SD Card Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba SD karty</translation>
     </message>
     <message>
         <source>FM_IBSA_ID</source>
-        <translation type="unfinished"></translation>
+        <translation>FM_IBSA_ID</translation>
     </message>
     <message>
         <source>Fiscal Memory ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID fiskální paměti</translation>
     </message>
     <message>
         <source>Additional data</source>
-        <translation type="unfinished"></translation>
+        <translation>Doplňující údaje</translation>
     </message>
     <message>
         <source>End of Using FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec používání FP</translation>
     </message>
     <message>
         <source>SD card CID ID Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Změna identifikátoru CID SD karty</translation>
     </message>
     <message>
         <source>Terminal Data ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID dat terminálu</translation>
     </message>
     <message>
         <source>SW Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Změna SW</translation>
     </message>
     <message>
         <source>Command END Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Přijat příkaz END</translation>
     </message>
     <message>
         <source>Change Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Změna měny</translation>
     </message>
     <message>
         <source>record</source>
-        <translation type="unfinished"></translation>
+        <translation>záznam</translation>
     </message>
     <message>
         <source>unrecognized record type</source>
-        <translation type="unfinished"></translation>
+        <translation>nerozpoznaný typ záznamu</translation>
     </message>
     <message>
         <source>To perform this action, device must be connected to the PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>K provedení této akce musí být zařízení připojeno k počítači.</translation>
     </message>
     <message>
         <source>Unrecognized Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Nerozpoznaná data</translation>
     </message>
     <message>
         <source>Record With Wrong Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam s chybnou délkou</translation>
     </message>
     <message>
         <source>Record With Wrong Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam s chybným typem</translation>
     </message>
     <message>
         <source>Receipt Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítadlo účtenek</translation>
     </message>
     <message>
         <source>Fiscal</source>
-        <translation type="unfinished"></translation>
+        <translation>fiskální</translation>
     </message>
     <message>
         <source>Refund</source>
-        <translation type="unfinished"></translation>
+        <translation>vrácení</translation>
     </message>
     <message>
         <source>Total Receipt Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Celkové počítadlo účtenek</translation>
     </message>
     <message>
         <source>Reset Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítadlo nulování</translation>
     </message>
     <message>
         <source>Reset Counter Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Celkové počítadlo nulování</translation>
     </message>
     <message>
         <source>Total Turnover</source>
-        <translation type="unfinished"></translation>
+        <translation>Celkový obrat</translation>
     </message>
     <message>
         <source>Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Platby</translation>
     </message>
     <message>
         <source>Sell Total Turnover Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaokrouhlení obratu prodeje</translation>
     </message>
     <message>
         <source>Refund Total Turnover Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaokrouhlení obratu vrácení</translation>
     </message>
     <message>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Zákazníci</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maska</translation>
     </message>
     <message>
         <source>Discounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Slevy</translation>
     </message>
     <message>
         <source>Surcharges</source>
-        <translation type="unfinished"></translation>
+        <translation>Přirážky</translation>
     </message>
     <message>
         <source>Void</source>
-        <translation type="unfinished"></translation>
+        <translation>Storno</translation>
     </message>
     <message>
         <source>RA Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Vklad (RA)</translation>
     </message>
     <message>
         <source>PO Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Výběr (PO)</translation>
     </message>
     <message>
         <source>pcs.</source>
-        <translation type="unfinished"></translation>
+        <translation>ks</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Součet</translation>
     </message>
     <message>
         <source>Sum &apos;CACHE&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Součet &apos;HOTOVOST&apos;</translation>
     </message>
     <message>
         <source>Not Parsed Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Neanalyzovaná data</translation>
     </message>
     <message>
         <source>Total Turnover Tax Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Celkový obrat daňových skupin</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Turnover Tax Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrat daňové skupiny</translation>
     </message>
     <message>
         <source>VAT Tax Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Daňová skupina DPH</translation>
     </message>
     <message>
         <source>Bon Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo účtenky</translation>
     </message>
     <message>
         <source>Current EJT Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální číslo EJT</translation>
     </message>
     <message>
         <source>Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítadlo</translation>
     </message>
     <message>
         <source>Tax Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Daňová sazba</translation>
     </message>
     <message>
         <source>Decimal Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Desetinná čárka</translation>
     </message>
     <message>
         <source>Fixed position</source>
-        <translation type="unfinished"></translation>
+        <translation>Pevná pozice</translation>
     </message>
     <message>
         <source>Cliche Row Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo řádku hlavičky</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>výskytu</translation>
     </message>
     <message>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>opravy</translation>
     </message>
     <message>
         <source>SD Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo SD</translation>
     </message>
     <message>
         <source>Z-Report Counter </source>
-        <translation type="unfinished"></translation>
+        <translation>Počítadlo uzávěrek Z </translation>
     </message>
     <message>
         <source>Receipt No</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. účtenky</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>FD Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo FD</translation>
     </message>
     <message>
         <source>FM Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo FP</translation>
     </message>
     <message>
         <source>ID Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kód ID</translation>
     </message>
     <message>
         <source>VAT</source>
-        <translation type="unfinished"></translation>
+        <translation>DPH</translation>
     </message>
     <message>
         <source>Vat Number</source>
-        <translation type="unfinished"></translation>
+        <translation>DIČ</translation>
     </message>
     <message>
         <source>Reg.Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Reg. číslo</translation>
     </message>
     <message>
         <source>Vat Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ DPH</translation>
     </message>
     <message>
         <source>Damaged Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Poškozený záznam</translation>
     </message>
 </context>
 <context>
     <name>CFmHelperBG</name>
     <message>
         <source>EIK according to BULSTAT</source>
-        <translation type="unfinished"></translation>
+        <translation>EIK podle BULSTAT</translation>
     </message>
     <message>
         <source>EGN</source>
-        <translation type="unfinished"></translation>
+        <translation>EGN</translation>
     </message>
     <message>
         <source>LNC</source>
-        <translation type="unfinished"></translation>
+        <translation>LNC</translation>
     </message>
     <message>
         <source>service number</source>
-        <translation type="unfinished"></translation>
+        <translation>servisní číslo</translation>
     </message>
     <message>
         <source>FM Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Přeplnění FP</translation>
     </message>
     <message>
         <source>Change of owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Změna vlastníka</translation>
     </message>
     <message>
         <source>Registration terminated</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončení registrace</translation>
     </message>
     <message>
         <source>Scrapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyřazení z provozu</translation>
     </message>
     <message>
         <source>Damage to the FM that prevents it from being read</source>
-        <translation type="unfinished"></translation>
+        <translation>Poškození FP bránící jejímu čtení</translation>
     </message>
     <message>
         <source>Bad record in FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybný záznam ve FP</translation>
     </message>
     <message>
         <source>Commissioning error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při uvedení do provozu</translation>
     </message>
     <message>
         <source>After completion of field testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Po dokončení zkušebního provozu</translation>
     </message>
     <message>
         <source>Temporary suspension of activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Dočasné přerušení činnosti</translation>
     </message>
     <message>
         <source>FD Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo FD</translation>
     </message>
     <message>
         <source>FM Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo FP</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze</translation>
     </message>
     <message>
         <source>Vat Number</source>
-        <translation type="unfinished"></translation>
+        <translation>DIČ</translation>
     </message>
     <message>
         <source>EIK</source>
-        <translation type="unfinished"></translation>
+        <translation>EIK</translation>
     </message>
     <message>
         <source>EIK Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ EIK</translation>
     </message>
     <message>
         <source>Decimal Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Desetinná čárka</translation>
     </message>
     <message>
         <source>Fixed position</source>
-        <translation type="unfinished"></translation>
+        <translation>Pevná pozice</translation>
     </message>
     <message>
         <source>Cliche Row Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo řádku hlavičky</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Date Occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum výskytu</translation>
     </message>
     <message>
         <source>Date Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum opravy</translation>
     </message>
     <message>
         <source>Reason For Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Důvod změny</translation>
     </message>
     <message>
         <source>SD Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo SD</translation>
     </message>
     <message>
         <source>Phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonní číslo</translation>
     </message>
     <message>
         <source>Initial Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Počáteční záznam</translation>
     </message>
     <message>
         <source>Daily &apos;Z&apos; report</source>
-        <translation type="unfinished"></translation>
+        <translation>Denní uzávěrka &apos;Z&apos;</translation>
     </message>
     <message>
         <source>Additional data</source>
-        <translation type="unfinished"></translation>
+        <translation>Doplňující údaje</translation>
     </message>
     <message>
         <source>Tax Identification Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Daňové identifikační číslo</translation>
     </message>
     <message>
         <source>CMOS Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba CMOS</translation>
     </message>
     <message>
         <source>Tax Rates Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Změna daňových sazeb</translation>
     </message>
     <message>
         <source>Decimal Point Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Změna desetinné čárky</translation>
     </message>
     <message>
         <source>Cliche Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Změna hlavičky</translation>
     </message>
     <message>
         <source>Fiscal Memory Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiskální paměť odpojena</translation>
     </message>
     <message>
         <source>Printer Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiskárna odpojena</translation>
     </message>
     <message>
         <source>SD Card Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba SD karty</translation>
     </message>
     <message>
         <source>FM_IBSA_ID</source>
-        <translation type="unfinished"></translation>
+        <translation>FM_IBSA_ID</translation>
     </message>
     <message>
         <source>Fiscal Memory ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID fiskální paměti</translation>
     </message>
     <message>
         <source>End of Using FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec používání FP</translation>
     </message>
     <message>
         <source>SD card CID ID Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Změna identifikátoru CID SD karty</translation>
     </message>
     <message>
         <source>Terminal Data ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID dat terminálu</translation>
     </message>
     <message>
         <source>SW Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Změna SW</translation>
     </message>
     <message>
         <source>Change currency parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Změna parametru měny</translation>
     </message>
     <message>
         <source>record</source>
-        <translation type="unfinished"></translation>
+        <translation>záznam</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítadlo</translation>
     </message>
     <message>
         <source>Turnover Tax Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrat daňové skupiny</translation>
     </message>
     <message>
         <source>Amount Turnover Tax Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Částka obratu daňové skupiny</translation>
     </message>
     <message>
         <source>Damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Poškozeno</translation>
     </message>
     <message>
         <source>Tax Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Daňová sazba</translation>
     </message>
     <message>
         <source>Bon Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo účtenky</translation>
     </message>
     <message>
         <source>Current EJT Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální číslo EJT</translation>
     </message>
     <message>
         <source>Invalid Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatná data</translation>
     </message>
     <message>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Zákazníci</translation>
     </message>
     <message>
         <source>Total Turnover</source>
-        <translation type="unfinished"></translation>
+        <translation>Celkový obrat</translation>
     </message>
     <message>
         <source>Refund - Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrácení - reklamace</translation>
     </message>
     <message>
         <source>Refund - Operator Mistake</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrácení - chyba operátora</translation>
     </message>
     <message>
         <source>Refund - Other Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrácení - jiný důvod</translation>
     </message>
     <message>
         <source>pcs.</source>
-        <translation type="unfinished"></translation>
+        <translation>ks</translation>
     </message>
     <message>
         <source>for the amount of</source>
-        <translation type="unfinished"></translation>
+        <translation>v částce</translation>
     </message>
     <message>
         <source>Turnover Refund</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrat vrácení</translation>
     </message>
     <message>
         <source>Discounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Slevy</translation>
     </message>
     <message>
         <source>Surcharges</source>
-        <translation type="unfinished"></translation>
+        <translation>Přirážky</translation>
     </message>
     <message>
         <source>Void</source>
-        <translation type="unfinished"></translation>
+        <translation>Storno</translation>
     </message>
     <message>
         <source>RA Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Vklad (RA)</translation>
     </message>
     <message>
         <source>PO Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Výběr (PO)</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Součet</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Platba</translation>
     </message>
     <message>
         <source>Not Parsed Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Neanalyzovaná data</translation>
     </message>
     <message>
         <source>Total Turnover Tax Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Celkový obrat daňových skupin</translation>
     </message>
     <message>
         <source>Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Platby</translation>
     </message>
     <message>
         <source>TOTAL REPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>CELKOVÁ UZÁVĚRKA</translation>
     </message>
     <message>
         <source>The sums are not converted: the exchange rate is 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Součty nejsou přepočteny: směnný kurz je 0</translation>
     </message>
     <message>
         <source>No additional data at address</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné doplňující údaje na adrese</translation>
     </message>
     <message>
         <source>unrecognized record type</source>
-        <translation type="unfinished"></translation>
+        <translation>nerozpoznaný typ záznamu</translation>
     </message>
     <message>
         <source>Description of the current currency parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis aktuálního parametru měny</translation>
     </message>
     <message>
         <source>Currency exchange rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Směnný kurz měny</translation>
     </message>
 </context>
 <context>
     <name>CFmHelperPL</name>
     <message>
         <source>Daily &apos;Z&apos; report</source>
-        <translation type="unfinished"></translation>
+        <translation>Denní uzávěrka &apos;Z&apos;</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>RAPORT FISKALNY DOBOWY</source>
-        <translation type="unfinished"></translation>
+        <translation>RAPORT FISKALNY DOBOWY</translation>
     </message>
     <message>
         <source>Date Begin Sale</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum začátku prodeje</translation>
     </message>
     <message>
         <source>Date End Sale</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum konce prodeje</translation>
     </message>
     <message>
         <source>Turnover Tax Group1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrat daňové skupiny1</translation>
     </message>
     <message>
         <source>Turnover Tax Group Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrat osvobozené skupiny</translation>
     </message>
     <message>
         <source>Total Tax Groups (PTU)</source>
-        <translation type="unfinished"></translation>
+        <translation>Součet daňových skupin (PTU)</translation>
     </message>
     <message>
         <source>Total Turnover Tax Groups (NAL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Celkový obrat daňových skupin (NAL)</translation>
     </message>
     <message>
         <source>CMOS Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítadlo CMOS</translation>
     </message>
     <message>
         <source>Prog Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Změny programování</translation>
     </message>
     <message>
         <source>Void Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet storen</translation>
     </message>
     <message>
         <source>Void Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Součet storen</translation>
     </message>
     <message>
         <source>Sale Receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Prodejní účtenky</translation>
     </message>
     <message>
         <source>Currency Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název měny</translation>
     </message>
     <message>
         <source>Total Tax Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Součet daňové skupiny</translation>
     </message>
     <message>
         <source>Record With Wrong Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam s chybnou délkou</translation>
     </message>
     <message>
         <source>Record With Wrong Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam s chybným typem</translation>
     </message>
     <message>
         <source>Record With Wrong CRC</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam s chybným CRC</translation>
     </message>
     <message>
         <source>Unrecognized Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Nerozpoznaná data</translation>
     </message>
     <message>
         <source>unrecognized record type</source>
-        <translation type="unfinished"></translation>
+        <translation>nerozpoznaný typ záznamu</translation>
     </message>
     <message>
         <source>The fiscal memory image cannot be read: it is too short or not hexadecimal text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz fiskální paměti nelze načíst: je příliš krátký nebo to není šestnáctkový text.</translation>
     </message>
     <message>
         <source>Periodical Report from FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodická uzávěrka z FP</translation>
     </message>
     <message>
         <source>Vat Number</source>
-        <translation type="unfinished"></translation>
+        <translation>DIČ</translation>
     </message>
     <message>
         <source>CUMULATIVELY</source>
-        <translation type="unfinished"></translation>
+        <translation>KUMULATIVNĚ</translation>
     </message>
     <message>
         <source>Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítadlo</translation>
     </message>
     <message>
         <source>Initial Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Počáteční záznam</translation>
     </message>
     <message>
         <source>FD Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo FD</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze</translation>
     </message>
     <message>
         <source>Tax Identification Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Daňové identifikační číslo</translation>
     </message>
     <message>
         <source>Fixed position</source>
-        <translation type="unfinished"></translation>
+        <translation>Pevná pozice</translation>
     </message>
     <message>
         <source>Decimal Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Desetinná čárka</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Změna</translation>
     </message>
     <message>
         <source>CMOS Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba CMOS</translation>
     </message>
     <message>
         <source>LIMIT EXCEEDED CMOS RESETS</source>
-        <translation type="unfinished"></translation>
+        <translation>PŘEKROČEN LIMIT NULOVÁNÍ CMOS</translation>
     </message>
     <message>
         <source>Tax Rates Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Změna daňových sazeb</translation>
     </message>
     <message>
         <source>Tax Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Daňová sazba</translation>
     </message>
     <message>
         <source>End of Using FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec používání FP</translation>
     </message>
     <message>
         <source>END RECORDS FM</source>
-        <translation type="unfinished"></translation>
+        <translation>KONEC ZÁZNAMŮ FP</translation>
     </message>
     <message>
         <source>SD card CID ID Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Změna identifikátoru CID SD karty</translation>
     </message>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>nový</translation>
     </message>
     <message>
         <source>exist</source>
-        <translation type="unfinished"></translation>
+        <translation>existuje</translation>
     </message>
     <message>
         <source>backup</source>
-        <translation type="unfinished"></translation>
+        <translation>záloha</translation>
     </message>
     <message>
         <source>closed</source>
-        <translation type="unfinished"></translation>
+        <translation>uzavřený</translation>
     </message>
     <message>
         <source>full</source>
-        <translation type="unfinished"></translation>
+        <translation>plný</translation>
     </message>
     <message>
         <source>forced close</source>
-        <translation type="unfinished"></translation>
+        <translation>vynucené uzavření</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>Daily &apos;Z&apos; report First Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Denní uzávěrka &apos;Z&apos; - první číslo</translation>
     </message>
     <message>
         <source>Daily &apos;Z&apos; report Last Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Denní uzávěrka &apos;Z&apos; - poslední číslo</translation>
     </message>
     <message>
         <source>Daily &apos;Z&apos; report First Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Denní uzávěrka &apos;Z&apos; - první datum</translation>
     </message>
     <message>
         <source>Daily &apos;Z&apos; report Last Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Denní uzávěrka &apos;Z&apos; - poslední datum</translation>
     </message>
     <message>
         <source>CLOSED</source>
-        <translation type="unfinished"></translation>
+        <translation>UZAVŘENO</translation>
     </message>
     <message>
         <source>REASON FOR CLOSING</source>
-        <translation type="unfinished"></translation>
+        <translation>DŮVOD UZAVŘENÍ</translation>
     </message>
     <message>
         <source>SW Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Změna SW</translation>
     </message>
     <message>
         <source>Change Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Změna měny</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>TOTAL REPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>CELKOVÁ UZÁVĚRKA</translation>
     </message>
     <message>
         <source>PERIODIC</source>
-        <translation type="unfinished"></translation>
+        <translation>PERIODICKÁ</translation>
     </message>
     <message>
         <source>MONTHLY</source>
-        <translation type="unfinished"></translation>
+        <translation>MĚSÍČNÍ</translation>
     </message>
     <message>
         <source>IN MONTH</source>
-        <translation type="unfinished"></translation>
+        <translation>V MĚSÍCI</translation>
     </message>
     <message>
         <source>No records found for the selected period</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro zvolené období nebyly nalezeny žádné záznamy</translation>
     </message>
     <message>
         <source>No records found for the selected report numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro zvolená čísla uzávěrek nebyly nalezeny žádné záznamy</translation>
     </message>
     <message>
         <source>record</source>
-        <translation type="unfinished"></translation>
+        <translation>záznam</translation>
     </message>
 </context>
 <context>
     <name>CSdHelper</name>
     <message>
         <source>Bon</source>
-        <translation type="unfinished"></translation>
+        <translation>Účtenka</translation>
     </message>
     <message>
         <source>File location</source>
-        <translation type="unfinished"></translation>
+        <translation>Umístění souboru</translation>
     </message>
     <message>
         <source>File %1 already exists.
 Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 již existuje.
+Chcete jej přepsat?</translation>
     </message>
     <message>
         <source>Failed to open file %1 for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 nelze otevřít pro zápis</translation>
     </message>
     <message>
         <source>Try to select a different folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkuste zvolit jinou složku</translation>
     </message>
 </context>
 <context>
     <name>ClenDialog</name>
     <message>
         <source>Receipt Report (By Customer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehled účtenek (podle zákazníka)</translation>
     </message>
     <message>
         <source>Select Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolit období</translation>
     </message>
     <message>
         <source>dd.M.yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd.M.yyyy</translation>
     </message>
     <message>
         <source> - </source>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
     <message>
         <source>Customer TIN</source>
-        <translation type="unfinished"></translation>
+        <translation>DIČ zákazníka</translation>
     </message>
     <message>
         <source>Customer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Jméno zákazníka</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst</translation>
     </message>
     <message>
         <source>Read Ex</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst rozš.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished"></translation>
+        <translation>10</translation>
     </message>
     <message>
         <source>11</source>
-        <translation type="unfinished"></translation>
+        <translation>11</translation>
     </message>
     <message>
         <source>12</source>
-        <translation type="unfinished"></translation>
+        <translation>12</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyzovat stav</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Č.</translation>
     </message>
     <message>
         <source>Receipt Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo účtenky</translation>
     </message>
     <message>
         <source>Receipt Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Součet účtenky</translation>
     </message>
     <message>
         <source>Discount/Surcharge</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleva/přirážka</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum/čas</translation>
     </message>
     <message>
         <source>TIN</source>
-        <translation type="unfinished"></translation>
+        <translation>DIČ</translation>
     </message>
     <message>
         <source>VRN</source>
-        <translation type="unfinished"></translation>
+        <translation>Reg. DPH</translation>
     </message>
     <message>
         <source>PLU Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název PLU</translation>
     </message>
     <message>
         <source>PLU Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Množství PLU</translation>
     </message>
 </context>
 <context>
     <name>CodesDialog</name>
     <message>
         <source>Enter Additional Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadat doplňující údaje</translation>
     </message>
     <message>
         <source>Action Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kód akce</translation>
     </message>
     <message>
         <source>Control Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolní kód</translation>
     </message>
     <message>
         <source>Service Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Servisní kód</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CountryDialog</name>
     <message>
         <source>Select Firm and Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolit firmu a zemi</translation>
     </message>
     <message>
         <source>Don&apos;t ask me again</source>
-        <translation type="unfinished"></translation>
+        <translation>Znovu se neptat</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>DailyRepDialog</name>
     <message>
         <source>Daily Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Denní uzávěrka</translation>
     </message>
     <message>
         <source>Report Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ uzávěrky</translation>
     </message>
     <message>
         <source>Z Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzávěrka Z</translation>
     </message>
     <message>
         <source>X Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzávěrka X</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti</translation>
     </message>
     <message>
         <source>Print PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout kódy PLU</translation>
     </message>
     <message>
         <source>Save Operators Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit údaje operátorů</translation>
     </message>
     <message>
         <source>Print On Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisk na zařízení</translation>
     </message>
     <message>
         <source>Read to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst do souboru</translation>
     </message>
     <message>
         <source>Short format of the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkrácený formát uzávěrky</translation>
     </message>
     <message>
         <source>Summary Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Souhrnný tisk</translation>
     </message>
     <message>
         <source>Full format of the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Úplný formát uzávěrky</translation>
     </message>
     <message>
         <source>Detailed Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobný tisk</translation>
     </message>
     <message>
         <source>Output File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Umístění výstupního souboru:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyzovat stav</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>DayInfoDialog</name>
     <message>
         <source>Information about current day</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o aktuálním dni</translation>
     </message>
     <message>
         <source>Last Z Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslední záznam Z</translation>
     </message>
     <message>
         <source>Next Document No</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. dalšího dokladu</translation>
     </message>
     <message>
         <source>Next Invoice No</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. další faktury</translation>
     </message>
     <message>
         <source>Last Annual Service Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum poslední roční servisní prohlídky</translation>
     </message>
     <message>
         <source>dd.M.yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd.M.yyyy</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyzovat stav</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst</translation>
     </message>
     <message>
         <source>Sum Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Součet platby</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Součet</translation>
     </message>
 </context>
 <context>
     <name>DepartmentDelegate</name>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Neaktivní</translation>
     </message>
 </context>
 <context>
     <name>DeptsRepDialog</name>
     <message>
         <source>Departments Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzávěrka oddělení</translation>
     </message>
     <message>
         <source>Report Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ uzávěrky</translation>
     </message>
     <message>
         <source>Periodic Z Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodická uzávěrka Z</translation>
     </message>
     <message>
         <source>Periodic X Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodická uzávěrka X</translation>
     </message>
     <message>
         <source>X Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzávěrka X</translation>
     </message>
     <message>
         <source>Print all departments</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytisknout všechna oddělení</translation>
     </message>
     <message>
         <source>Print On Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisk na zařízení</translation>
     </message>
     <message>
         <source>Read to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst do souboru</translation>
     </message>
     <message>
         <source>Short format of the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkrácený formát uzávěrky.</translation>
     </message>
     <message>
         <source>Short Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkrácený formát</translation>
     </message>
     <message>
         <source>Full format of the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Úplný formát uzávěrky.</translation>
     </message>
     <message>
         <source>Full Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Úplný formát</translation>
     </message>
     <message>
         <source>Output File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Umístění výstupního souboru:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyzovat stav</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>DevStatusDialog</name>
     <message>
         <source>This operation will lead to overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato operace povede k přeplnění</translation>
     </message>
     <message>
         <source>Incorrect Tax Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybné daňové propojení</translation>
     </message>
     <message>
         <source>You are not authorized to do more transactions in this receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemáte oprávnění provádět na této účtence další transakce</translation>
     </message>
     <message>
         <source>You are not authorized to make more payments in this receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemáte oprávnění provádět na této účtence další platby</translation>
     </message>
     <message>
         <source>Try to make sale registration with zero amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokus o registraci prodeje s nulovou částkou</translation>
     </message>
     <message>
         <source>Attempt to a sale registration after a payment has been started</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokus o registraci prodeje po zahájení platby</translation>
     </message>
     <message>
         <source>You are not authorized for choosen operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemáte oprávnění ke zvolené operaci</translation>
     </message>
     <message>
         <source>Tax Link Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Daňové propojení zakázáno</translation>
     </message>
     <message>
         <source>Invoice No unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo faktury neomezeno</translation>
     </message>
     <message>
         <source>Wrong Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybné datum/čas</translation>
     </message>
     <message>
         <source>More than one decimal point has been entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Byla zadána více než jedna desetinná čárka</translation>
     </message>
     <message>
         <source>Too many plus/minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Příliš mnoho znamének plus/minus</translation>
     </message>
     <message>
         <source>Plus/Minus incorrect position</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesprávná pozice znaménka plus/minus</translation>
     </message>
     <message>
         <source>Incorrect Symbol - For example, barcode which include not only digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesprávný znak - například čárový kód, který neobsahuje jen číslice</translation>
     </message>
     <message>
         <source>Too many symbols after the decimal point than acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>Za desetinnou čárkou je více znaků, než je přípustné</translation>
     </message>
     <message>
         <source>Too many symbol have been entered than acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bylo zadáno více znaků, než je přípustné</translation>
     </message>
     <message>
         <source>Try to exit sale register mode, when fiscal receipt is opened, but there is no payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokus o ukončení režimu prodeje, když je fiskální účtenka otevřená, ale bez platby</translation>
     </message>
     <message>
         <source>In this case, you have pressed the wrong key</source>
-        <translation type="unfinished"></translation>
+        <translation>V této situaci jste stiskli nesprávnou klávesu</translation>
     </message>
     <message>
         <source>The value is out of the acceptable range</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota je mimo přípustný rozsah</translation>
     </message>
     <message>
         <source>Operation mark-up or discount is forbidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Přirážka nebo sleva je zakázána</translation>
     </message>
     <message>
         <source>Operation &apos;VOID&apos; is impossible</source>
-        <translation type="unfinished"></translation>
+        <translation>Operace &apos;STORNO&apos; není možná</translation>
     </message>
     <message>
         <source>Attempt  to make deep void to non-existing transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokus o hluboké storno neexistující transakce</translation>
     </message>
     <message>
         <source>Attempt to make payment before receipt is opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokus o platbu před otevřením účtenky</translation>
     </message>
     <message>
         <source>Attempt to sale a PLU with a quantity bigger than its stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokus o prodej PLU v množství větším, než je skladová zásoba</translation>
     </message>
     <message>
         <source>Incorrect communication between ECR and electronic scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybná komunikace mezi pokladnou a elektronickou váhou</translation>
     </message>
     <message>
         <source>Empty Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Prázdný název</translation>
     </message>
     <message>
         <source>Fiscal memory is full</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiskální paměť je plná</translation>
     </message>
     <message>
         <source>Fiscal memory is almost full</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiskální paměť je téměř plná</translation>
     </message>
     <message>
         <source>Incorrect barcode (wrong control sum)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybný čárový kód (chybný kontrolní součet)</translation>
     </message>
     <message>
         <source>Attempt to make a sale registration or report with zero barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokus o registraci prodeje nebo uzávěrku s nulovým čárovým kódem</translation>
     </message>
     <message>
         <source>Attempt to program PLU with a weight type barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokus o naprogramování PLU s váhovým čárovým kódem</translation>
     </message>
     <message>
         <source>Attempt to sale or report with a non-programmed barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokus o prodej nebo uzávěrku s nenaprogramovaným čárovým kódem</translation>
     </message>
     <message>
         <source>Attempt to program an already existing barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokus o naprogramování již existujícího čárového kódu</translation>
     </message>
     <message>
         <source>Weight barcode total</source>
-        <translation type="unfinished"></translation>
+        <translation>Součet váhového čárového kódu</translation>
     </message>
     <message>
         <source>Same name</source>
-        <translation type="unfinished"></translation>
+        <translation>Stejný název</translation>
     </message>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenalezeno</translation>
     </message>
     <message>
         <source>SHA1 incorrect string</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybný řetězec SHA1</translation>
     </message>
     <message>
         <source>Currency name not programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Název měny není naprogramován</translation>
     </message>
     <message>
         <source>Header not programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlavička není naprogramována</translation>
     </message>
     <message>
         <source>Tax rates not programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Daňové sazby nejsou naprogramovány</translation>
     </message>
     <message>
         <source>Chip not exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Čip neexistuje</translation>
     </message>
     <message>
         <source>SD Card not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>SD karta není prázdná</translation>
     </message>
     <message>
         <source>Incorrect SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesprávná SD karta</translation>
     </message>
     <message>
         <source>SD Card - File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>SD karta - soubor nenalezen</translation>
     </message>
     <message>
         <source>SD Card - Can&apos;t open file</source>
-        <translation type="unfinished"></translation>
+        <translation>SD karta - soubor nelze otevřít</translation>
     </message>
     <message>
         <source>SD Card - Not Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>SD karta - nelze přepsat</translation>
     </message>
     <message>
         <source>SD Card - Write Error</source>
-        <translation type="unfinished"></translation>
+        <translation>SD karta - chyba zápisu</translation>
     </message>
     <message>
         <source>Incorrect Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesprávné heslo</translation>
     </message>
     <message>
         <source>Certificate not entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Certifikát nebyl zadán</translation>
     </message>
     <message>
         <source>Fiscal memory does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiskální paměť neexistuje</translation>
     </message>
     <message>
         <source>!!! Incorrect data in FM !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! Nesprávná data ve FP !!!!</translation>
     </message>
     <message>
         <source>!!! Error in FM record !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! Chyba v záznamu FP !!!!</translation>
     </message>
     <message>
         <source>!!! Error FM size !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! Chybná velikost FP !!!!</translation>
     </message>
     <message>
         <source>!!! FM size changed !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! Velikost FP se změnila !!!!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Need server info</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyžadovány údaje serveru</translation>
     </message>
     <message>
         <source>End command received</source>
-        <translation type="unfinished"></translation>
+        <translation>Přijat příkaz ukončení</translation>
     </message>
     <message>
         <source>Daily report same date</source>
-        <translation type="unfinished"></translation>
+        <translation>Denní uzávěrka se stejným datem</translation>
     </message>
     <message>
         <source>Overflow min</source>
-        <translation type="unfinished"></translation>
+        <translation>Přeplnění min.</translation>
     </message>
     <message>
         <source>The daily financial report is overflowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Denní finanční uzávěrka je přeplněna</translation>
     </message>
     <message>
         <source>More than 24 hours from first receipt without issuing daily Z report</source>
-        <translation type="unfinished"></translation>
+        <translation>Od první účtenky uplynulo více než 24 hodin bez provedení denní uzávěrky Z</translation>
     </message>
     <message>
         <source>The report by operators is overflowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzávěrka operátorů je přeplněna</translation>
     </message>
     <message>
         <source>The report by PLU&apos;s is overflowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzávěrka PLU je přeplněna</translation>
     </message>
     <message>
         <source>Periodic report overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Přeplnění periodické uzávěrky</translation>
     </message>
     <message>
         <source>Current date is greater than service one</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální datum je pozdější než datum servisu</translation>
     </message>
     <message>
         <source>The EJT is overflowed</source>
-        <translation type="unfinished"></translation>
+        <translation>EJT je přeplněn</translation>
     </message>
     <message>
         <source>Overflow Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Přeplnění max.</translation>
     </message>
     <message>
         <source>Periodic Z-Report needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Je nutná periodická uzávěrka Z</translation>
     </message>
     <message>
         <source>Have to issue daily Z report before executing the requested operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Před provedením požadované operace je nutné provést denní uzávěrku Z</translation>
     </message>
     <message>
         <source>Have to issue Z report by operators before executing the requested operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Před provedením požadované operace je nutné provést uzávěrku Z operátorů</translation>
     </message>
     <message>
         <source>Have to issue Z report by PLU/articles before executing the requested operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Před provedením požadované operace je nutné provést uzávěrku Z PLU/zboží</translation>
     </message>
     <message>
         <source>Have to issue Z report by category before executing the requested operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Před provedením požadované operace je nutné provést uzávěrku Z kategorií</translation>
     </message>
     <message>
         <source>EJT not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>EJT není prázdný</translation>
     </message>
     <message>
         <source>It is forbidden to change the value of this field</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnotu tohoto pole je zakázáno měnit</translation>
     </message>
     <message>
         <source>SAM not active</source>
-        <translation type="unfinished"></translation>
+        <translation>SAM není aktivní</translation>
     </message>
     <message>
         <source>SAM different</source>
-        <translation type="unfinished"></translation>
+        <translation>Jiný SAM</translation>
     </message>
     <message>
         <source>SAM not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>SAM neexistuje</translation>
     </message>
     <message>
         <source>Terminal Not Enough Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminál - nedostatek místa</translation>
     </message>
     <message>
         <source>Terminal Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminál - vypršel časový limit</translation>
     </message>
     <message>
         <source>Terminal Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminál - jiný terminál</translation>
     </message>
     <message>
         <source>Terminal Wrong Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminál - chybná odpověď</translation>
     </message>
     <message>
         <source>Terminal SIM Card Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminál - SIM karta zablokována</translation>
     </message>
     <message>
         <source>Incorect Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesprávné heslo</translation>
     </message>
     <message>
         <source>Have to issue manual transfer before executing the requested operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Před provedením požadované operace je nutné provést ruční přenos.</translation>
     </message>
     <message>
         <source>Terminal SIM Card Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminál - jiná SIM karta</translation>
     </message>
     <message>
         <source>Terminal Server Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminál - komunikace se serverem</translation>
     </message>
     <message>
         <source>Terminal Server No Permit</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminál - server nepovolil</translation>
     </message>
     <message>
         <source>Terminal Server Incorrect Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminál - nesprávná data serveru</translation>
     </message>
     <message>
         <source>FTP File Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor FTP existuje</translation>
     </message>
     <message>
         <source>Vantor Need</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyžadován Vantor</translation>
     </message>
     <message>
         <source>Terminal Is Not Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminál není prázdný</translation>
     </message>
     <message>
         <source>Terminal Operator ID Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminál - komunikace ID operátora</translation>
     </message>
     <message>
         <source>Operation Forbidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Operace zakázána</translation>
     </message>
     <message>
         <source>Value Not Entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota nebyla zadána</translation>
     </message>
     <message>
         <source>Incorrect FTP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesprávné nastavení FTP</translation>
     </message>
     <message>
         <source>DRAVK Get Near</source>
-        <translation type="unfinished"></translation>
+        <translation>Blíží se DRAVK</translation>
     </message>
     <message>
         <source>SD Card Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybná SD karta</translation>
     </message>
     <message>
         <source>SD Card Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>SD karta změněna</translation>
     </message>
     <message>
         <source>SD Card Not Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>SD karta neexistuje</translation>
     </message>
     <message>
         <source>SD Card Full</source>
-        <translation type="unfinished"></translation>
+        <translation>SD karta plná</translation>
     </message>
     <message>
         <source>SD Card Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>SD karta prázdná</translation>
     </message>
     <message>
         <source>No paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Došel papír</translation>
     </message>
     <message>
         <source>Annual service</source>
-        <translation type="unfinished"></translation>
+        <translation>Roční servis</translation>
     </message>
     <message>
         <source>No SIM card</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí SIM karta</translation>
     </message>
     <message>
         <source>Send server data</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat data na server</translation>
     </message>
     <message>
         <source>Get Device Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Zjistit stav zařízení</translation>
     </message>
     <message>
         <source>Parse Status From Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyzovat stav z textu</translation>
     </message>
     <message>
         <source>Invalid status bytes text format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatný formát textu stavových bajtů.</translation>
     </message>
     <message>
         <source>Must be the type of</source>
-        <translation type="unfinished"></translation>
+        <translation>Požadovaný formát</translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>nebo</translation>
     </message>
     <message>
         <source>Status Byte 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavový bajt 0</translation>
     </message>
     <message>
         <source>Status Byte 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavový bajt 1</translation>
     </message>
     <message>
         <source>Status Byte 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavový bajt 2</translation>
     </message>
     <message>
         <source>Status Byte 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavový bajt 3</translation>
     </message>
     <message>
         <source>Status Byte 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavový bajt 4</translation>
     </message>
     <message>
         <source>Status Byte 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavový bajt 5</translation>
     </message>
     <message>
         <source>Syntax Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba syntaxe</translation>
     </message>
     <message>
         <source>Invalid Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatný příkaz</translation>
     </message>
     <message>
         <source>Date and Time are not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum a čas nejsou nastaveny</translation>
     </message>
     <message>
         <source>Without External Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez externího displeje</translation>
     </message>
     <message>
         <source>Printer Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba tiskárny</translation>
     </message>
     <message>
         <source>Common Error 0,1,2</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecná chyba 0,1,2</translation>
     </message>
     <message>
         <source>Not Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoužito</translation>
     </message>
     <message>
         <source>Sums Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Přeplnění součtů</translation>
     </message>
     <message>
         <source>Forbidden Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakázaný příkaz</translation>
     </message>
     <message>
         <source>Zeroed Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Vynulovaná paměť</translation>
     </message>
     <message>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezervováno</translation>
     </message>
     <message>
         <source>Cutter Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba odřezávače</translation>
     </message>
     <message>
         <source>Wrong Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybné heslo</translation>
     </message>
     <message>
         <source>Out of Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Došel papír</translation>
     </message>
     <message>
         <source>Running out of Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Dochází papír</translation>
     </message>
     <message>
         <source>Out of Paper (JT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Došel papír (JT)</translation>
     </message>
     <message>
         <source>Open Fiscal Bon</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřená fiskální účtenka</translation>
     </message>
     <message>
         <source>Running out of Paper (JT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dochází papír (JT)</translation>
     </message>
     <message>
         <source>Open Nonfiscal Bon</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřený nefiskální doklad</translation>
     </message>
     <message>
         <source>Printing Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisk povolen</translation>
     </message>
     <message>
         <source>Error writing in FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba zápisu do FP</translation>
     </message>
     <message>
         <source>Communication Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba komunikace</translation>
     </message>
     <message>
         <source>Bad record in FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybný záznam ve FP</translation>
     </message>
     <message>
         <source>FM is almost full</source>
-        <translation type="unfinished"></translation>
+        <translation>FP je téměř plná</translation>
     </message>
     <message>
         <source>FM is full</source>
-        <translation type="unfinished"></translation>
+        <translation>FP je plná</translation>
     </message>
     <message>
         <source>Common Error 4,5</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecná chyba 4,5</translation>
     </message>
     <message>
         <source>FM Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Přeplnění FP</translation>
     </message>
     <message>
         <source>Device is Fiscalized</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení je fiskalizováno</translation>
     </message>
     <message>
         <source>Tax Rates are set</source>
-        <translation type="unfinished"></translation>
+        <translation>Daňové sazby jsou nastaveny</translation>
     </message>
     <message>
         <source>Serial Numbers are set</source>
-        <translation type="unfinished"></translation>
+        <translation>Výrobní čísla jsou nastavena</translation>
     </message>
     <message>
         <source>Session for transfer data was opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Relace přenosu dat byla otevřena</translation>
     </message>
     <message>
         <source>Error Code or Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Kód chyby nebo přeplnění</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Get Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Zjistit stav</translation>
     </message>
     <message>
         <source>Blocked at 24H</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokováno po 24 h</translation>
     </message>
     <message>
         <source>Non Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenulové</translation>
     </message>
     <message>
         <source>Daily Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Denní uzávěrka</translation>
     </message>
     <message>
         <source>Operators Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzávěrka operátorů</translation>
     </message>
     <message>
         <source>Language (Off-Russian/On-Kazakh)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk (vyp. - ruština / zap. - kazaština)</translation>
     </message>
     <message>
         <source>EJT Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>EJT změněn</translation>
     </message>
     <message>
         <source>Temporary De-registration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dočasné odhlášení z registrace</translation>
     </message>
 </context>
 <context>
     <name>DeviceDialog</name>
     <message>
         <source>SYN Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet SYN</translation>
     </message>
 </context>
 <context>
     <name>DialogTextFields</name>
     <message>
         <source>Telecom server URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL telekomunikačního serveru</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyzovat stav</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit</translation>
     </message>
     <message>
         <source>Please, read first</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejprve načtěte</translation>
     </message>
     <message>
         <source>button</source>
-        <translation type="unfinished"></translation>
+        <translation>tlačítko</translation>
     </message>
     <message>
         <source>%1: the value is too long for one command (at most %2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: hodnota je pro jeden příkaz příliš dlouhá (nejvýše %2 bajtů)</translation>
     </message>
 </context>
 <context>
     <name>FmReadExDialog</name>
     <message>
         <source>Failed to open file %1 for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 nelze otevřít pro zápis</translation>
     </message>
     <message>
         <source>Try to select a different folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkuste zvolit jinou složku</translation>
     </message>
     <message>
         <source>The file is larger than a fiscal memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor je větší než fiskální paměť.</translation>
     </message>
     <message>
         <source>Saving FM data from device failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložení dat FP ze zařízení se nezdařilo.</translation>
     </message>
     <message>
         <source>Please, enter data in required fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte údaje do povinných polí.</translation>
     </message>
     <message>
         <source>You can make a report only for a previous month!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzávěrku lze vytvořit pouze za předchozí měsíc!</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Strana</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisk</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Short format of the periodical report</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkrácený formát periodické uzávěrky</translation>
     </message>
     <message>
         <source>Full format of the periodical report</source>
-        <translation type="unfinished"></translation>
+        <translation>Úplný formát periodické uzávěrky</translation>
     </message>
     <message>
         <source>by number of daily report</source>
-        <translation type="unfinished"></translation>
+        <translation>podle čísla denní uzávěrky</translation>
     </message>
     <message>
         <source>by date of daily report</source>
-        <translation type="unfinished"></translation>
+        <translation>podle data denní uzávěrky</translation>
     </message>
     <message>
         <source>by month of daily report</source>
-        <translation type="unfinished"></translation>
+        <translation>podle měsíce denní uzávěrky</translation>
     </message>
     <message>
         <source>Get report from FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst výpis z FP</translation>
     </message>
     <message>
         <source>Clear Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat okno</translation>
     </message>
     <message>
         <source>Save Report(s) in txt file on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit výpis(y) do souboru txt na disk</translation>
     </message>
     <message>
         <source>Print report on PC printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytisknout výpis na tiskárně počítače</translation>
     </message>
     <message>
         <source>Please, wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekejte prosím...</translation>
     </message>
     <message>
         <source>Parsing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analýza...</translation>
     </message>
     <message>
         <source>FM is read successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>FP byla úspěšně načtena.</translation>
     </message>
     <message>
         <source>Reading FM from device stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítání FP ze zařízení bylo zastaveno.</translation>
     </message>
     <message>
         <source>Reading FM from device failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Načtení FP ze zařízení se nezdařilo.</translation>
     </message>
     <message>
         <source>Please, read FM before saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Před uložením načtěte FP.</translation>
     </message>
     <message>
         <source>File %1 already exists.
 Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 již existuje.
+Chcete jej přepsat?</translation>
     </message>
     <message>
         <source>FM is saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>FP byla úspěšně uložena.</translation>
     </message>
     <message>
         <source>Saving FM from device stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukládání FP ze zařízení bylo zastaveno.</translation>
     </message>
     <message>
         <source>Could not parse source file: %1 - Error %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdrojový soubor nelze analyzovat: %1 - chyba %2.</translation>
     </message>
     <message>
         <source>To perform this action, device must be connected to the PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>K provedení této akce musí být zařízení připojeno k počítači.</translation>
     </message>
     <message>
         <source>Unable to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze otevřít</translation>
     </message>
     <message>
         <source>Parsing of the file stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analýza souboru byla zastavena.</translation>
     </message>
     <message>
         <source>FM data was parsed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data FP byla úspěšně analyzována.</translation>
     </message>
 </context>
 <context>
     <name>FmRepDatesDialog</name>
     <message>
         <source>FM Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Výpis z FP</translation>
     </message>
     <message>
         <source>By number</source>
-        <translation type="unfinished"></translation>
+        <translation>Podle čísla</translation>
     </message>
     <message>
         <source>By Date    </source>
-        <translation type="unfinished"></translation>
+        <translation>Podle data    </translation>
     </message>
     <message>
         <source>By month</source>
-        <translation type="unfinished"></translation>
+        <translation>Podle měsíce</translation>
     </message>
     <message>
         <source>By template</source>
-        <translation type="unfinished"></translation>
+        <translation>Podle šablony</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Od</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Do</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednoduchý</translation>
     </message>
     <message>
         <source>SHA</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA</translation>
     </message>
     <message>
         <source>XML</source>
-        <translation type="unfinished"></translation>
+        <translation>XML</translation>
     </message>
     <message>
         <source>Outer SD card</source>
-        <translation type="unfinished"></translation>
+        <translation>Externí SD karta</translation>
     </message>
     <message>
         <source>Print On Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisk na zařízení</translation>
     </message>
     <message>
         <source>Read to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst do souboru</translation>
     </message>
     <message>
         <source>Short format of the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkrácený formát uzávěrky.</translation>
     </message>
     <message>
         <source>Summary Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Souhrnný výpis</translation>
     </message>
     <message>
         <source>Detailed format of the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobný formát výpisu.</translation>
     </message>
     <message>
         <source>Detailed Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobný výpis</translation>
     </message>
     <message>
         <source>Print Payments Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout údaje o platbách</translation>
     </message>
     <message>
         <source>Output File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Umístění výstupního souboru:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyzovat stav</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst</translation>
     </message>
 </context>
 <context>
     <name>FmRepNumsDialog</name>
     <message>
         <source>Read FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst FP</translation>
     </message>
     <message>
         <source>Forming Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytváření výpisu</translation>
     </message>
     <message>
         <source>Quick Read (stop if reach empty block)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlé čtení (konec u prázdného bloku)</translation>
     </message>
     <message>
         <source>Read All FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst celou FP</translation>
     </message>
     <message>
         <source>Short Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkrácený formát</translation>
     </message>
     <message>
         <source>Short format of the periodical report</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkrácený formát periodické uzávěrky</translation>
     </message>
     <message>
         <source>Full Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Úplný formát</translation>
     </message>
     <message>
         <source>Full format of the periodical report</source>
-        <translation type="unfinished"></translation>
+        <translation>Úplný formát periodické uzávěrky</translation>
     </message>
     <message>
         <source>By number</source>
-        <translation type="unfinished"></translation>
+        <translation>Podle čísla</translation>
     </message>
     <message>
         <source>by number of daily report</source>
-        <translation type="unfinished"></translation>
+        <translation>podle čísla denní uzávěrky</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Od</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Do</translation>
     </message>
     <message>
         <source>By Date    </source>
-        <translation type="unfinished"></translation>
+        <translation>Podle data    </translation>
     </message>
     <message>
         <source>by date of daily report</source>
-        <translation type="unfinished"></translation>
+        <translation>podle data denní uzávěrky</translation>
     </message>
     <message>
         <source>dd.M.yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd.M.yyyy</translation>
     </message>
     <message>
         <source>By Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Podle měsíce</translation>
     </message>
     <message>
         <source>by month of daily report</source>
-        <translation type="unfinished"></translation>
+        <translation>podle měsíce denní uzávěrky</translation>
     </message>
     <message>
         <source>M.yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>M.yyyy</translation>
     </message>
     <message>
         <source>Select any date from interesting month</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolte libovolné datum z požadovaného měsíce</translation>
     </message>
     <message>
         <source>Output File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Umístění výstupního souboru:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst</translation>
     </message>
     <message>
         <source>Get report from FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst výpis z FP</translation>
     </message>
     <message>
         <source>Parse From File</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyzovat ze souboru</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyzovat stav</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat</translation>
     </message>
     <message>
         <source>Clear Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat okno</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Save Report(s) in txt file on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit výpis(y) do souboru txt na disk</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisk</translation>
     </message>
     <message>
         <source>Print report on PC printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytisknout výpis na tiskárně počítače</translation>
     </message>
     <message>
         <source>Columns per page</source>
-        <translation type="unfinished"></translation>
+        <translation>Sloupců na stranu</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>with table</source>
-        <translation type="unfinished"></translation>
+        <translation>s tabulkou</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
 </context>
 <context>
     <name>FmReportsDialog</name>
     <message>
         <source>is read successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>byl úspěšně načten.</translation>
     </message>
     <message>
         <source>Reading FM from device stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítání FP ze zařízení bylo zastaveno.</translation>
     </message>
     <message>
         <source>Creating XML failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoření XML se nezdařilo.</translation>
     </message>
     <message>
         <source>Reading FM from device failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Načtení FP ze zařízení se nezdařilo.</translation>
     </message>
     <message>
         <source>Please, wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekejte prosím...</translation>
     </message>
     <message>
         <source>Failed to open file %1 for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 nelze otevřít pro zápis</translation>
     </message>
     <message>
         <source>Currently selected: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuálně zvoleno: </translation>
     </message>
     <message>
         <source>Try to select a different folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkuste zvolit jinou složku</translation>
     </message>
     <message>
         <source>Wrong Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybné heslo.</translation>
     </message>
     <message>
         <source>The </source>
-        <translation type="unfinished"></translation>
+        <translation>Volba </translation>
     </message>
     <message>
         <source>option works only if</source>
-        <translation type="unfinished"></translation>
+        <translation>funguje, pouze pokud je</translation>
     </message>
     <message>
         <source>criteria is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>zvoleným kritériem</translation>
     </message>
 </context>
 <context>
     <name>GeoLocationDialog</name>
     <message>
         <source>Geolocation</source>
-        <translation type="unfinished"></translation>
+        <translation>Geolokace</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeměpisná šířka</translation>
     </message>
     <message>
         <source>51.1471</source>
-        <translation type="unfinished"></translation>
+        <translation>51.1471</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeměpisná délka</translation>
     </message>
     <message>
         <source>71.4357</source>
-        <translation type="unfinished"></translation>
+        <translation>71.4357</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyzovat stav</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit</translation>
     </message>
     <message>
         <source>%1: enter degrees with up to four decimals, for example %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: zadejte stupně s nejvýše čtyřmi desetinnými místy, například %2.</translation>
     </message>
     <message>
         <source>Please, read first</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejprve načtěte</translation>
     </message>
     <message>
         <source>button</source>
-        <translation type="unfinished"></translation>
+        <translation>tlačítko</translation>
     </message>
 </context>
 <context>
     <name>GprsSettingsDialog</name>
     <message>
         <source>GPRS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení GPRS</translation>
     </message>
     <message>
         <source>Dynamic Host Configuration Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokol dynamické konfigurace hostitele</translation>
     </message>
     <message>
         <source>DHCP</source>
-        <translation type="unfinished"></translation>
+        <translation>DHCP</translation>
     </message>
     <message>
         <source>Device IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP zařízení</translation>
     </message>
     <message>
         <source>Device Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maska zařízení</translation>
     </message>
     <message>
         <source>Device Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Brána zařízení</translation>
     </message>
     <message>
         <source>MAC</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <source>Media Access Control Address (Read Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa MAC (jen pro čtení)</translation>
     </message>
     <message>
         <source>GPRS APN</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS APN</translation>
     </message>
     <message>
         <source>GPRS Access Point Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název přístupového bodu GPRS</translation>
     </message>
     <message>
         <source>Bank Phone Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonní číslo banky</translation>
     </message>
     <message>
         <source>GPRS Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatel GPRS</translation>
     </message>
     <message>
         <source>GPRS Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo GPRS</translation>
     </message>
     <message>
         <source>DNS1</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS1</translation>
     </message>
     <message>
         <source>DNS2</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS2</translation>
     </message>
     <message>
         <source>WiFi SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>WiFi SSID</translation>
     </message>
     <message>
         <source>WiFi Service Set Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifikátor sítě WiFi (SSID)</translation>
     </message>
     <message>
         <source>WiFi Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo WiFi</translation>
     </message>
     <message>
         <source>Server IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP serveru</translation>
     </message>
     <message>
         <source>Server Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port serveru</translation>
     </message>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID zařízení</translation>
     </message>
     <message>
         <source>Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token</translation>
     </message>
     <message>
         <source>ReqID</source>
-        <translation type="unfinished"></translation>
+        <translation>ReqID</translation>
     </message>
     <message>
         <source>Read Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Jen pro čtení</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Interface Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ rozhraní</translation>
     </message>
     <message>
         <source>Volume of data to the revenue server</source>
-        <translation type="unfinished"></translation>
+        <translation>Objem dat pro server finanční správy</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyzovat stav</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit</translation>
     </message>
     <message>
         <source>First Not Send Receipt No</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. první neodeslané účtenky</translation>
     </message>
     <message>
         <source>Please, enter data in required fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte údaje do povinných polí.</translation>
     </message>
     <message>
         <source>Check if service jumper is put and device is in &apos;Service&apos; mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolujte, zda je nasazena servisní propojka a zařízení je v režimu &apos;Servis&apos;.</translation>
     </message>
     <message>
         <source>Please, read first</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejprve načtěte</translation>
     </message>
     <message>
         <source>button</source>
-        <translation type="unfinished"></translation>
+        <translation>tlačítko</translation>
     </message>
     <message>
         <source>%1: the value is too long for one command (at most %2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: hodnota je pro jeden příkaz příliš dlouhá (nejvýše %2 bajtů)</translation>
     </message>
 </context>
 <context>
     <name>GsmDialog</name>
     <message>
         <source>Get GSM Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst data GSM</translation>
     </message>
     <message>
         <source>International mobile subscriber identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezinárodní identita mobilního účastníka</translation>
     </message>
     <message>
         <source>International Mobile Subscriber Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezinárodní identita mobilního účastníka</translation>
     </message>
     <message>
         <source>International Mobile Equipment Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezinárodní identita mobilního zařízení</translation>
     </message>
     <message>
         <source>Integrated Circuit Card Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifikátor karty s integrovaným obvodem</translation>
     </message>
     <message>
         <source>GSM Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signál GSM</translation>
     </message>
     <message>
         <source>GSM Operator ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID operátora GSM</translation>
     </message>
     <message>
         <source>Press &apos;ST&apos; on device keypad after pressing button</source>
-        <translation type="unfinished"></translation>
+        <translation>Po stisknutí tlačítka stiskněte &apos;ST&apos; na klávesnici zařízení</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyzovat stav</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
 </context>
 <context>
@@ -2941,2391 +2943,2409 @@ Do you want to overwrite it?</source>
     <message>
         <source>The document has been changed.
 Do you want to save it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument byl změněn.
+Chcete jej uložit?</translation>
     </message>
     <message>
         <source>Do you want to quit application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete ukončit aplikaci?</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze</translation>
     </message>
     <message>
         <source>Build at : </source>
-        <translation type="unfinished"></translation>
+        <translation>Sestaveno : </translation>
     </message>
     <message>
         <source>To perform this action, device must be connected to the PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>K provedení této akce musí být zařízení připojeno k počítači.</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textové soubory (*.txt)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny soubory (*.*)</translation>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolit soubor</translation>
     </message>
     <message>
         <source>Firm Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název firmy</translation>
     </message>
     <message>
         <source>Firm Additional</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma - doplněk</translation>
     </message>
     <message>
         <source>Street</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulice</translation>
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Budova</translation>
     </message>
     <message>
         <source>Appartment</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt</translation>
     </message>
     <message>
         <source>Locality</source>
-        <translation type="unfinished"></translation>
+        <translation>Obec</translation>
     </message>
     <message>
         <source>ZIP Code</source>
-        <translation type="unfinished"></translation>
+        <translation>PSČ</translation>
     </message>
     <message>
         <source>Post Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Pošta</translation>
     </message>
     <message>
         <source>Addres Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Řádek adresy</translation>
     </message>
     <message>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlavička</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Angličtina</translation>
     </message>
     <message>
         <source>Bulgarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulharština</translation>
     </message>
     <message>
         <source>Romanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumunština</translation>
     </message>
     <message>
         <source>Armenian</source>
-        <translation type="unfinished"></translation>
+        <translation>Arménština</translation>
     </message>
     <message>
         <source>Georgian</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruzínština</translation>
     </message>
     <message>
         <source>Macedonian</source>
-        <translation type="unfinished"></translation>
+        <translation>Makedonština</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polština</translation>
     </message>
     <message>
         <source>Czech</source>
-        <translation type="unfinished"></translation>
+        <translation>Čeština</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruština</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Španělština</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Němčina</translation>
     </message>
     <message>
         <source>Not Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoužito</translation>
     </message>
     <message>
         <source>Free Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Volná hodnota</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Neaktivní</translation>
     </message>
     <message>
         <source> User break</source>
-        <translation type="unfinished"></translation>
+        <translation> Přerušeno uživatelem</translation>
     </message>
     <message>
         <source>Communication error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba komunikace</translation>
     </message>
     <message>
         <source>BY CHOICE</source>
-        <translation type="unfinished"></translation>
+        <translation>DLE VOLBY</translation>
     </message>
     <message>
         <source>%1: rows %2 and %3 have the same key &quot;%4&quot;; only row %3 was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: řádky %2 a %3 mají stejný klíč &quot;%4&quot;; ponechán byl jen řádek %3.</translation>
     </message>
     <message>
         <source>The document was made for another model (%1, country %2). The connected device&apos;s settings are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument byl vytvořen pro jiný model (%1, země %2). Nastavení připojeného zařízení zůstává zachováno.</translation>
     </message>
     <message>
         <source>Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Č.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Alternative</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativní</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena</translation>
     </message>
     <message>
         <source>Tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Daň</translation>
     </message>
     <message>
         <source>Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslice</translation>
     </message>
     <message>
         <source>Sell Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Prod. mn.</translation>
     </message>
     <message>
         <source>Sell Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Prod. součet</translation>
     </message>
     <message>
         <source>Per. Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Per. mn.</translation>
     </message>
     <message>
         <source>Per. Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Per. součet</translation>
     </message>
     <message>
         <source>Ref. Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrác. mn.</translation>
     </message>
     <message>
         <source>Ref. Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrác. součet</translation>
     </message>
     <message>
         <source>Single Trans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedn. trans.</translation>
     </message>
     <message>
         <source>Ref. Sell Receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrác. prod. účt.</translation>
     </message>
     <message>
         <source>Buy Receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Nákup. účtenky</translation>
     </message>
     <message>
         <source>Ref. Buy Receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrác. nák. účt.</translation>
     </message>
     <message>
         <source>Sell Receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Prod. účtenky</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Platba</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>MJ</translation>
     </message>
     <message>
         <source>Price Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ ceny</translation>
     </message>
     <message>
         <source>Name KZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Název KZ</translation>
     </message>
     <message>
         <source>Sale Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Prodejní cena</translation>
     </message>
     <message>
         <source>Buy Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Nákupní cena</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/A</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Čárový kód</translation>
     </message>
     <message>
         <source>NTIN</source>
-        <translation type="unfinished"></translation>
+        <translation>NTIN</translation>
     </message>
     <message>
         <source>Pack No</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. balení</translation>
     </message>
     <message>
         <source>Dept</source>
-        <translation type="unfinished"></translation>
+        <translation>Odd.</translation>
     </message>
     <message>
         <source>Categ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kat.</translation>
     </message>
     <message>
         <source>Excise</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotřební daň</translation>
     </message>
     <message>
         <source>Additional Tax Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Další daňové propojení</translation>
     </message>
     <message>
         <source>Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Příznak</translation>
     </message>
     <message>
         <source>St. Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Sklad. mn.</translation>
     </message>
     <message>
         <source>HS Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kód HS</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Celkem</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo</translation>
     </message>
     <message>
         <source>New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové heslo</translation>
     </message>
     <message>
         <source>VAT Number</source>
-        <translation type="unfinished"></translation>
+        <translation>DIČ</translation>
     </message>
     <message>
         <source>Fiscal Receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiskální účtenky</translation>
     </message>
     <message>
         <source>Sales</source>
-        <translation type="unfinished"></translation>
+        <translation>Prodeje</translation>
     </message>
     <message>
         <source>Discounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Slevy</translation>
     </message>
     <message>
         <source>Surcharges</source>
-        <translation type="unfinished"></translation>
+        <translation>Přirážky</translation>
     </message>
     <message>
         <source>Voids</source>
-        <translation type="unfinished"></translation>
+        <translation>Storna</translation>
     </message>
     <message>
         <source>Advanced Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Záloha</translation>
     </message>
     <message>
         <source>Refund on Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrácení - reklamace</translation>
     </message>
     <message>
         <source>Refund on Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrácení - chyba</translation>
     </message>
     <message>
         <source>Refund Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrácení - jiné</translation>
     </message>
     <message>
         <source>Exchange Rate to BGN</source>
-        <translation type="unfinished"></translation>
+        <translation>Směnný kurz k BGN</translation>
     </message>
     <message>
         <source>Tag Num to NAP</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo tagu pro NAP</translation>
     </message>
     <message>
         <source>Use Rounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaokrouhlování</translation>
     </message>
     <message>
         <source>BULSTAT</source>
-        <translation type="unfinished"></translation>
+        <translation>BULSTAT</translation>
     </message>
     <message>
         <source>Vat Number</source>
-        <translation type="unfinished"></translation>
+        <translation>DIČ</translation>
     </message>
     <message>
         <source>Recipient</source>
-        <translation type="unfinished"></translation>
+        <translation>Příjemce</translation>
     </message>
     <message>
         <source>Buyer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odběratel</translation>
     </message>
     <message>
         <source>Address - Line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa - řádek 1</translation>
     </message>
     <message>
         <source>Address - Line 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa - řádek 2</translation>
     </message>
     <message>
         <source>Address - Line 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa - řádek 3</translation>
     </message>
     <message>
         <source>TIN Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Záložní DIČ</translation>
     </message>
     <message>
         <source>Line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Řádek 1</translation>
     </message>
     <message>
         <source>Line 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Řádek 2</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>TIN</source>
-        <translation type="unfinished"></translation>
+        <translation>DIČ</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa</translation>
     </message>
     <message>
         <source>D.S.</source>
-        <translation type="unfinished"></translation>
+        <translation>D.S.</translation>
     </message>
     <message>
         <source>Str</source>
-        <translation type="unfinished"></translation>
+        <translation>Str</translation>
     </message>
     <message>
         <source>Nas 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nas 1</translation>
     </message>
     <message>
         <source>Nas 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nas 2</translation>
     </message>
     <message>
         <source>Ost 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ost 1</translation>
     </message>
     <message>
         <source>Ost 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ost 2</translation>
     </message>
     <message>
         <source>CUST ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID ZÁKAZNÍKA</translation>
     </message>
     <message>
         <source>CUST Name</source>
-        <translation type="unfinished"></translation>
+        <translation>JMÉNO ZÁKAZNÍKA</translation>
     </message>
     <message>
         <source>CUST ID Type (VRN in old devices)</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ ID ZÁKAZNÍKA (VRN ve starších zařízeních)</translation>
     </message>
     <message>
         <source>CUST Mobile (Address in old devices)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobil ZÁKAZNÍKA (adresa ve starších zařízeních)</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kód</translation>
     </message>
     <message>
         <source>Decimal Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Desetinná čárka</translation>
     </message>
     <message>
         <source>Currency Alphabetic Abbreviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Písmenná zkratka měny</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurz</translation>
     </message>
     <message>
         <source>Print In Receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout na účtenku</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Základní</translation>
     </message>
     <message>
         <source>Selling Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Prodejní kurz</translation>
     </message>
     <message>
         <source>Buying Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Nákupní kurz</translation>
     </message>
     <message>
         <source>Selling Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Prodejní procento</translation>
     </message>
     <message>
         <source>Buying Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Nákupní procento</translation>
     </message>
     <message>
         <source>Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanice</translation>
     </message>
     <message>
         <source>Route number</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo trasy</translation>
     </message>
     <message>
         <source>From station</source>
-        <translation type="unfinished"></translation>
+        <translation>Ze stanice</translation>
     </message>
     <message>
         <source>To station</source>
-        <translation type="unfinished"></translation>
+        <translation>Do stanice</translation>
     </message>
     <message>
         <source>Route</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasa</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuty</translation>
     </message>
     <message>
         <source>New Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový dokument</translation>
     </message>
     <message>
         <source>Open Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít dokument</translation>
     </message>
     <message>
         <source>Save Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit dokument</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit jako</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec</translation>
     </message>
     <message>
         <source>Read All</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst vše</translation>
     </message>
     <message>
         <source>Program All</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprogramovat vše</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O aplikaci</translation>
     </message>
     <message>
         <source>Program Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprogramovat vybrané</translation>
     </message>
     <message>
         <source>Read Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst vybrané</translation>
     </message>
     <message>
         <source>Read Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst tabulku</translation>
     </message>
     <message>
         <source>Program Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprogramovat tabulku</translation>
     </message>
     <message>
         <source>New Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový řádek</translation>
     </message>
     <message>
         <source>Delete Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat vybrané</translation>
     </message>
     <message>
         <source>Daily Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Denní uzávěrka</translation>
     </message>
     <message>
         <source>Periodical Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodická uzávěrka</translation>
     </message>
     <message>
         <source>PeriodReport</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodická uzávěrka</translation>
     </message>
     <message>
         <source>Test Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Testovací příkaz</translation>
     </message>
     <message>
         <source>PLU Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzávěrka PLU</translation>
     </message>
     <message>
         <source>Operators Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzávěrka operátorů</translation>
     </message>
     <message>
         <source>FM Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Výpis z FP</translation>
     </message>
     <message>
         <source>Print Diagnostic Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisk diagnostických údajů</translation>
     </message>
     <message>
         <source>Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum a čas</translation>
     </message>
     <message>
         <source>Get Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zjistit datum a čas</translation>
     </message>
     <message>
         <source>Departments Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzávěrka oddělení</translation>
     </message>
     <message>
         <source>Report by Departments</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzávěrka podle oddělení</translation>
     </message>
     <message>
         <source>Load Logo Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst obrázek loga</translation>
     </message>
     <message>
         <source>Load Logo Image to Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrát logo do zařízení</translation>
     </message>
     <message>
         <source>EJT Free Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Volné řádky EJT</translation>
     </message>
     <message>
         <source>Get EJT Free Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Zjistit volné řádky EJT</translation>
     </message>
     <message>
         <source>Import PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat kódy PLU</translation>
     </message>
     <message>
         <source>Export PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat kódy PLU</translation>
     </message>
     <message>
         <source>Read EJT from SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst EJT ze SD karty</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda</translation>
     </message>
     <message>
         <source>Receipt Report (By Customer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehled účtenek (podle zákazníka)</translation>
     </message>
     <message>
         <source>Country Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení země</translation>
     </message>
     <message>
         <source>Change Sd Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyměnit SD kartu</translation>
     </message>
     <message>
         <source>Fuels</source>
-        <translation type="unfinished"></translation>
+        <translation>Paliva</translation>
     </message>
     <message>
         <source>Read FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst FP</translation>
     </message>
     <message>
         <source>Printer Change Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit displej tiskárny</translation>
     </message>
     <message>
         <source>Gprs Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení GPRS</translation>
     </message>
     <message>
         <source>KTest Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Příkazy KTest</translation>
     </message>
     <message>
         <source>Service Fill Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Servisní vyplnění záznamů</translation>
     </message>
     <message>
         <source>Annual Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Roční servis</translation>
     </message>
     <message>
         <source>Send Manual Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat ruční přenos</translation>
     </message>
     <message>
         <source>Information about current day</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o aktuálním dni</translation>
     </message>
     <message>
         <source>Print Current Tax Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisk aktuálních daňových sazeb</translation>
     </message>
     <message>
         <source>Import Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat zákazníky</translation>
     </message>
     <message>
         <source>Export Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat zákazníky</translation>
     </message>
     <message>
         <source>Get GSM Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst data GSM</translation>
     </message>
     <message>
         <source>Service Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum servisu</translation>
     </message>
     <message>
         <source>Verify Device&apos;s Parameters/Blue Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Ověřit parametry zařízení/Bluetooth</translation>
     </message>
     <message>
         <source>Load Image for STM32L031 display</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrát obrázek pro displej STM32L031</translation>
     </message>
     <message>
         <source>Devices with Blue Tooth Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení s nastavením Bluetooth</translation>
     </message>
     <message>
         <source>Get Firmware Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Zjistit údaje o firmwaru</translation>
     </message>
     <message>
         <source>Telecom server URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL telekomunikačního serveru</translation>
     </message>
     <message>
         <source>Sales Demo NAP</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo prodeje NAP</translation>
     </message>
     <message>
         <source>Restart Application With Admin Rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Restartovat aplikaci s právy správce</translation>
     </message>
     <message>
         <source>Import GPRS Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat parametry GPRS</translation>
     </message>
     <message>
         <source>Export GPRS Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat parametry GPRS</translation>
     </message>
     <message>
         <source>Show Log File Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit složku souborů protokolu</translation>
     </message>
     <message>
         <source>Client QR Barcode Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Údaje z QR kódu zákazníka</translation>
     </message>
     <message>
         <source>Currency Parameter Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o parametrech měny</translation>
     </message>
     <message>
         <source>NCT Server Setting / Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení serveru NCT / proxy</translation>
     </message>
     <message>
         <source>Geo Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Geolokace</translation>
     </message>
     <message>
         <source>System Params</source>
-        <translation type="unfinished"></translation>
+        <translation>Systémové parametry</translation>
     </message>
     <message>
         <source>Departments</source>
-        <translation type="unfinished"></translation>
+        <translation>Oddělení</translation>
     </message>
     <message>
         <source>PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kódy PLU</translation>
     </message>
     <message>
         <source>Operators</source>
-        <translation type="unfinished"></translation>
+        <translation>Operátoři</translation>
     </message>
     <message>
         <source>Logo Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Řádky loga</translation>
     </message>
     <message>
         <source>Tax Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Daňové skupiny</translation>
     </message>
     <message>
         <source>Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Platby</translation>
     </message>
     <message>
         <source>Packings</source>
-        <translation type="unfinished"></translation>
+        <translation>Balení</translation>
     </message>
     <message>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Zákazníci</translation>
     </message>
     <message>
         <source>Comment Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Řádky komentáře</translation>
     </message>
     <message>
         <source>Measuring Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Měrné jednotky</translation>
     </message>
     <message>
         <source>Additional Taxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Další daně</translation>
     </message>
     <message>
         <source>Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Měny</translation>
     </message>
     <message>
         <source>Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasy</translation>
     </message>
     <message>
         <source>Stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanice</translation>
     </message>
     <message>
         <source>Route Prices</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceny tras</translation>
     </message>
     <message>
         <source>Parking Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info o parkování</translation>
     </message>
     <message>
         <source>Communication Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikační parametry</translation>
     </message>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>From Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Od čísla</translation>
     </message>
     <message>
         <source>To Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Do čísla</translation>
     </message>
     <message>
         <source>Read Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst rozsah</translation>
     </message>
     <message>
         <source>Program Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprogramovat rozsah</translation>
     </message>
     <message>
         <source>Exact Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesná data</translation>
     </message>
     <message>
         <source>Containing Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsahující data</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat</translation>
     </message>
     <message>
         <source>Check Barcodes for Duplicate Entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolovat duplicitní čárové kódy.</translation>
     </message>
     <message>
         <source>Check Barcodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolovat kódy</translation>
     </message>
     <message>
         <source>Might be needed to put on a service jumper</source>
-        <translation type="unfinished"></translation>
+        <translation>Může být nutné nasadit servisní propojku</translation>
     </message>
     <message>
         <source>Reset Passwords</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit hesla</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprogramovat</translation>
     </message>
     <message>
         <source>Read All 10000 stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst všech 10000 stanic</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzávěrky</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>toolBar</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Další</translation>
     </message>
     <message>
         <source>New
 Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový
+dokument</translation>
     </message>
     <message>
         <source>Create a New Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit nový dokument</translation>
     </message>
     <message>
         <source>Open
 Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít
+dokument</translation>
     </message>
     <message>
         <source>Open an Existing Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít existující dokument</translation>
     </message>
     <message>
         <source>Save
 Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit
+dokument</translation>
     </message>
     <message>
         <source>Save a Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit dokument</translation>
     </message>
     <message>
         <source>Save under Different Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit pod jiným názvem</translation>
     </message>
     <message>
         <source>Exit Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit aplikaci</translation>
     </message>
     <message>
         <source>Import Communication Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat komunikační parametry</translation>
     </message>
     <message>
         <source>Export Communication Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat komunikační parametry</translation>
     </message>
     <message>
         <source>New
 Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový
+řádek</translation>
     </message>
     <message>
         <source>Read
 Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst
+tabulku</translation>
     </message>
     <message>
         <source>Program
 Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprogramovat
+tabulku</translation>
     </message>
     <message>
         <source>Read
 All</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst
+vše</translation>
     </message>
     <message>
         <source>Program
 All</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprogramovat
+vše</translation>
     </message>
     <message>
         <source>Delete
 Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat
+vybrané</translation>
     </message>
     <message>
         <source>Get Device Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Zjistit stav zařízení</translation>
     </message>
     <message>
         <source>Get Device
 Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav
+zařízení</translation>
     </message>
     <message>
         <source>GPRS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení GPRS</translation>
     </message>
     <message>
         <source>Change SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyměnit SD kartu</translation>
     </message>
     <message>
         <source>Commission Taxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Daně z provize</translation>
     </message>
     <message>
         <source>TIN/NIN</source>
-        <translation type="unfinished"></translation>
+        <translation>DIČ/RČ</translation>
     </message>
     <message>
         <source>Read Stations in Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst stanice v rozsahu</translation>
     </message>
     <message>
         <source>Delete Selected PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat vybrané kódy PLU</translation>
     </message>
     <message>
         <source>Change Image for Selected PLU</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit obrázek vybraného PLU</translation>
     </message>
     <message>
         <source>Delete Selected Buyer&apos;s Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat údaje vybraného odběratele</translation>
     </message>
     <message>
         <source>Change Price of the Selected PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit cenu vybraných kódů PLU</translation>
     </message>
     <message>
         <source>Delete Selected Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat vybranou měnu</translation>
     </message>
     <message>
         <source>Reinitialise Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Znovu inicializovat měny</translation>
     </message>
     <message>
         <source>Delete Selected Route&apos;s Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat údaje vybrané trasy</translation>
     </message>
     <message>
         <source>Delete All Routes Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat údaje všech tras</translation>
     </message>
     <message>
         <source>Delete Selected Station&apos;s Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat údaje vybrané stanice</translation>
     </message>
     <message>
         <source>Delete All Stations Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat údaje všech stanic</translation>
     </message>
     <message>
         <source>Product catalogue not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog produktů není dostupný</translation>
     </message>
     <message>
         <source>Read from server</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst ze serveru</translation>
     </message>
     <message>
         <source>Check if service jumper is put and device is in &apos;Service&apos; mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolujte, zda je nasazena servisní propojka a zařízení je v režimu &apos;Servis&apos;.</translation>
     </message>
     <message>
         <source>seconds passed</source>
-        <translation type="unfinished"></translation>
+        <translation>s uplynulo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Files of type</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory typu</translation>
     </message>
     <message>
         <source>Scanning for known devices..</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání známých zařízení..</translation>
     </message>
     <message>
         <source>To perform this action, a printer device must be connected to the PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>K provedení této akce musí být k počítači připojena tiskárna.</translation>
     </message>
     <message>
         <source>Commission Tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Daň z provize</translation>
     </message>
     <message>
         <source>Tax Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Daňová skupina</translation>
     </message>
     <message>
         <source>FISCAL</source>
-        <translation type="unfinished"></translation>
+        <translation>FISKÁLNÍ</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>PLU Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Propojení PLU</translation>
     </message>
     <message>
         <source>There were errors while reading:</source>
-        <translation type="unfinished"></translation>
+        <translation>Při načítání došlo k chybám:</translation>
     </message>
     <message>
         <source>%1 errors</source>
-        <translation type="unfinished"></translation>
+        <translation>chyb: %1</translation>
     </message>
     <message>
         <source>There were errors while programming:</source>
-        <translation type="unfinished"></translation>
+        <translation>Při programování došlo k chybám:</translation>
     </message>
     <message>
         <source>Do you want to program all data to device?
 (Previous data will be replaced with current tables data)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete naprogramovat všechna data do zařízení?
+(Předchozí data budou nahrazena daty z aktuálních tabulek)</translation>
     </message>
     <message>
         <source>Programming a single line is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programování jednotlivého řádku není povoleno.</translation>
     </message>
     <message>
         <source>Duplicate Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicitní čárový kód</translation>
     </message>
     <message>
         <source>Found %1 Duplicate Barcodes among %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalezeny duplicitní čárové kódy: %1 z %2.</translation>
     </message>
     <message>
         <source>Duplicated entries were selected in the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicitní položky byly v tabulce vybrány.</translation>
     </message>
     <message>
         <source>Not Found any Duplicate Barcodes among %1 PLUs in the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezi %1 PLU v tabulce nebyly nalezeny žádné duplicitní čárové kódy.</translation>
     </message>
     <message>
         <source>Do you want to reinitialise all currencies data?
 (Previously written data will be replaced with the default ones)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete znovu inicializovat data všech měn?
+(Dříve zapsaná data budou nahrazena výchozími)</translation>
     </message>
     <message>
         <source>Currencies was reinitialised successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Měny byly úspěšně znovu inicializovány.</translation>
     </message>
     <message>
         <source>Failed to </source>
-        <translation type="unfinished"></translation>
+        <translation>Nezdařilo se - </translation>
     </message>
     <message>
         <source>Do you want to quit current document?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete zavřít aktuální dokument?</translation>
     </message>
     <message>
         <source>Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Patička</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>hotovo</translation>
     </message>
     <message>
         <source>partly done</source>
-        <translation type="unfinished"></translation>
+        <translation>částečně hotovo</translation>
     </message>
     <message>
         <source>not done</source>
-        <translation type="unfinished"></translation>
+        <translation>nehotovo</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Řádek %1</translation>
     </message>
     <message>
         <source>Row %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Řádek %1 (%2)</translation>
     </message>
     <message>
         <source>%1: its data is too long for one command (at most %2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: jeho data jsou pro jeden příkaz příliš dlouhá (nejvýše %2 bajtů)</translation>
     </message>
     <message>
         <source>; the record stays under its old number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; záznam zůstává pod svým starým číslem %1</translation>
     </message>
     <message>
         <source>; programming it back under its old number %1 failed:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>; jeho zpětné naprogramování pod starým číslem %1 se nezdařilo:%2</translation>
     </message>
     <message>
         <source>%1 rows whose read failed</source>
-        <translation type="unfinished"></translation>
+        <translation>řádky, jejichž načtení se nezdařilo: %1</translation>
     </message>
     <message>
         <source>%1 rows of a read that stopped before the table&apos;s end</source>
-        <translation type="unfinished"></translation>
+        <translation>řádky načítání zastaveného před koncem tabulky: %1</translation>
     </message>
     <message>
         <source>%1 rows never read from the device</source>
-        <translation type="unfinished"></translation>
+        <translation>řádky nikdy nenačtené ze zařízení: %1</translation>
     </message>
     <message>
         <source>Keep in mind, that entered text for the &apos;Footer&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Mějte na paměti, že text zadaný do pole &apos;Patička&apos;</translation>
     </message>
     <message>
         <source>will be printed, surrounded by &apos;# &apos; &apos; #&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>bude vytištěn mezi znaky &apos;# &apos; &apos; #&apos;</translation>
     </message>
     <message>
         <source>For example</source>
-        <translation type="unfinished"></translation>
+        <translation>Například</translation>
     </message>
     <message>
         <source>       Welcome again!       </source>
-        <translation type="unfinished"></translation>
+        <translation>       Těšíme se na shledanou!       </translation>
     </message>
     <message>
         <source>will be printed:</source>
-        <translation type="unfinished"></translation>
+        <translation>bude vytištěno:</translation>
     </message>
     <message>
         <source>The system&apos;s secret store cannot be reached: the API key and the proxy password are kept for this session only and are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systémové úložiště hesel není dostupné: klíč API a heslo proxy platí jen pro tuto relaci a nebudou uloženy.</translation>
     </message>
     <message>
         <source>Document opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument otevřen</translation>
     </message>
     <message>
         <source>Save Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit databázi</translation>
     </message>
     <message>
         <source>Open Existing Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít existující databázi</translation>
     </message>
     <message>
         <source>Database files (*.db)</source>
-        <translation type="unfinished"></translation>
+        <translation>Databázové soubory (*.db)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory XML (*.xml)</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory CSV (*.csv)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít</translation>
     </message>
     <message>
         <source>Saving into %1 replaces these tables, which were not read from it; what they hold is lost:
 %2
 
 Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložení do %1 nahradí tyto tabulky, které z něj nebyly načteny; jejich obsah bude ztracen:
+%2
+
+Přesto uložit?</translation>
     </message>
     <message>
         <source>Saving Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukládání dokumentu</translation>
     </message>
     <message>
         <source>Document saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument uložen</translation>
     </message>
     <message>
         <source>These tables of %1 were not read; their tabs stay empty:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyto tabulky z %1 nebyly načteny; jejich karty zůstávají prázdné:
+%2</translation>
     </message>
     <message>
         <source>Exporting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportování...</translation>
     </message>
     <message>
         <source>Importing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importování...</translation>
     </message>
     <message>
         <source>parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>parametry</translation>
     </message>
     <message>
         <source>Programming System Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Programování systémových parametrů</translation>
     </message>
     <message>
         <source>departments</source>
-        <translation type="unfinished"></translation>
+        <translation>oddělení</translation>
     </message>
     <message>
         <source>Programming Departments</source>
-        <translation type="unfinished"></translation>
+        <translation>Programování oddělení</translation>
     </message>
     <message>
         <source>PLU codes</source>
-        <translation type="unfinished"></translation>
+        <translation>kódy PLU</translation>
     </message>
     <message>
         <source>Programming PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Programování kódů PLU</translation>
     </message>
     <message>
         <source>operators</source>
-        <translation type="unfinished"></translation>
+        <translation>operátoři</translation>
     </message>
     <message>
         <source>Programming Operators</source>
-        <translation type="unfinished"></translation>
+        <translation>Programování operátorů</translation>
     </message>
     <message>
         <source>logo lines</source>
-        <translation type="unfinished"></translation>
+        <translation>řádky loga</translation>
     </message>
     <message>
         <source>Programming Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Programování řádků</translation>
     </message>
     <message>
         <source>taxes</source>
-        <translation type="unfinished"></translation>
+        <translation>daně</translation>
     </message>
     <message>
         <source>Programming Tax Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Programování daňových skupin</translation>
     </message>
     <message>
         <source>payments</source>
-        <translation type="unfinished"></translation>
+        <translation>platby</translation>
     </message>
     <message>
         <source>Programming Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Programování plateb</translation>
     </message>
     <message>
         <source>packings</source>
-        <translation type="unfinished"></translation>
+        <translation>balení</translation>
     </message>
     <message>
         <source>Programming Packings</source>
-        <translation type="unfinished"></translation>
+        <translation>Programování balení</translation>
     </message>
     <message>
         <source>buyer&apos;s data</source>
-        <translation type="unfinished"></translation>
+        <translation>údaje odběratelů</translation>
     </message>
     <message>
         <source>Programming Buyer&apos;s Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Programování údajů odběratelů</translation>
     </message>
     <message>
         <source>Programming Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Programování měn</translation>
     </message>
     <message>
         <source>PLU codes Table is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulka kódů PLU je prázdná.</translation>
     </message>
     <message>
         <source>Clients Table is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulka zákazníků je prázdná.</translation>
     </message>
     <message>
         <source>Communication Parameters Table is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulka komunikačních parametrů je prázdná.</translation>
     </message>
     <message>
         <source>Failed to open file %1 for writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 nelze otevřít pro zápis.</translation>
     </message>
     <message>
         <source>Row %1, column %2 (%3) holds the character U+%4, which an XML file cannot carry. Nothing was exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Řádek %1, sloupec %2 (%3) obsahuje znak U+%4, který soubor XML nemůže obsahovat. Nic nebylo exportováno.</translation>
     </message>
     <message>
         <source>Failed to open file %1 for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 nelze otevřít pro čtení.</translation>
     </message>
     <message>
         <source>The file %1 is not a table file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 není souborem tabulky.</translation>
     </message>
     <message>
         <source>The file %1 is not well-formed XML (line %2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 není správně utvořený XML (řádek %2): %3</translation>
     </message>
     <message>
         <source>Import stopped at line %1: the line is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import byl zastaven na řádku %1: řádek je prázdný.</translation>
     </message>
     <message>
         <source>Can&apos;t Open Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Databázi nelze otevřít</translation>
     </message>
     <message>
         <source>%1: not a table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: není tabulka</translation>
     </message>
     <message>
         <source>%1: other columns than this program writes (a file of another version)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: jiné sloupce, než zapisuje tento program (soubor jiné verze)</translation>
     </message>
     <message>
         <source>Saving cancelled; the file was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukládání zrušeno; soubor nebyl změněn.</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolit složku</translation>
     </message>
     <message>
         <source>Product catalogue lookup failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhledání v katalogu produktů se nezdařilo</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítání -</translation>
     </message>
     <message>
         <source>Programming</source>
-        <translation type="unfinished"></translation>
+        <translation>Programování -</translation>
     </message>
     <message>
         <source>Not programmed, so that the device keeps what it holds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenaprogramováno, aby si zařízení ponechalo svá data:</translation>
     </message>
     <message>
         <source>Program All was cancelled:</source>
-        <translation type="unfinished"></translation>
+        <translation>Akce &apos;Naprogramovat vše&apos; byla zrušena:</translation>
     </message>
     <message>
         <source>Read All was cancelled:</source>
-        <translation type="unfinished"></translation>
+        <translation>Akce &apos;Načíst vše&apos; byla zrušena:</translation>
     </message>
     <message>
         <source> Not programmed - its read failed</source>
-        <translation type="unfinished"></translation>
+        <translation> Nenaprogramováno - jeho načtení se nezdařilo</translation>
     </message>
     <message>
         <source> Not programmed - the read of the table stopped before its end</source>
-        <translation type="unfinished"></translation>
+        <translation> Nenaprogramováno - načítání tabulky bylo zastaveno před jejím koncem</translation>
     </message>
     <message>
         <source> Not programmed - never read from the device</source>
-        <translation type="unfinished"></translation>
+        <translation> Nenaprogramováno - nikdy nenačteno ze zařízení</translation>
     </message>
     <message>
         <source>Reading System Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítání systémových parametrů</translation>
     </message>
     <message>
         <source>Reading Departments</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítání oddělení</translation>
     </message>
     <message>
         <source>Reading Operators</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítání operátorů</translation>
     </message>
     <message>
         <source>Reading Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítání řádků</translation>
     </message>
     <message>
         <source>Reading Tax Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítání daňových skupin</translation>
     </message>
     <message>
         <source>Reading Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítání plateb</translation>
     </message>
     <message>
         <source>Reading Packings</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítání balení</translation>
     </message>
     <message>
         <source>Reading Buyer&apos;s Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítání údajů odběratelů</translation>
     </message>
     <message>
         <source>Reading PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítání kódů PLU</translation>
     </message>
     <message>
         <source>Reading Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítání měn</translation>
     </message>
     <message>
         <source>Serial FD number in the store</source>
-        <translation type="unfinished"></translation>
+        <translation>Pořadové číslo FD v prodejně</translation>
     </message>
     <message>
         <source>Enter 2 digits (01 by default). Possible values: 01-99</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte 2 číslice (výchozí 01). Možné hodnoty: 01-99</translation>
     </message>
     <message>
         <source>3 - &apos;myPOS&apos; protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>3 - protokol &apos;myPOS&apos;</translation>
     </message>
     <message>
         <source>3 - reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>3 - rezervováno</translation>
     </message>
     <message>
         <source>4 - &apos;CAS&apos; protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>4 - protokol &apos;CAS&apos;</translation>
     </message>
     <message>
         <source>Automatic daily Z report schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Plán automatické denní uzávěrky Z</translation>
     </message>
     <message>
         <source>Hour and minutes for automatic daily Z report (0000 by default).With a value of 0000 and printed receipts, at 23:59:59 on the day of the last receipt, the ECR will write a full daily financial report in the EJT and in FM and will generate an document for it.With a value of 1705 and printed receipts, at 17:05 on the day of the last receipt, the ECR will write a full daily financial report in the EJT and in FM and will generate an document for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodina a minuty automatické denní uzávěrky Z (výchozí 0000). Při hodnotě 0000 a vytištěných účtenkách zapíše pokladna ve 23:59:59 dne poslední účtenky úplnou denní finanční uzávěrku do EJT a do FP a vytvoří k ní doklad. Při hodnotě 1705 a vytištěných účtenkách zapíše pokladna v 17:05 dne poslední účtenky úplnou denní finanční uzávěrku do EJT a do FP a vytvoří k ní doklad.</translation>
     </message>
     <message>
         <source>Not used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoužito.</translation>
     </message>
     <message>
         <source>Programming..</source>
-        <translation type="unfinished"></translation>
+        <translation>Programování..</translation>
     </message>
     <message>
         <source>Reading..</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítání..</translation>
     </message>
 </context>
 <context>
     <name>OpersRepDialog</name>
     <message>
         <source>Operators Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzávěrka operátorů</translation>
     </message>
     <message>
         <source>Report Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ uzávěrky</translation>
     </message>
     <message>
         <source>Z Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzávěrka Z</translation>
     </message>
     <message>
         <source>X Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzávěrka X</translation>
     </message>
     <message>
         <source>Print On Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisk na zařízení</translation>
     </message>
     <message>
         <source>Read to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst do souboru</translation>
     </message>
     <message>
         <source>Short format of the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkrácený formát uzávěrky.</translation>
     </message>
     <message>
         <source>Short Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkrácený formát</translation>
     </message>
     <message>
         <source>Full format of the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Úplný formát uzávěrky.</translation>
     </message>
     <message>
         <source>Full Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Úplný formát</translation>
     </message>
     <message>
         <source>Output File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Umístění výstupního souboru:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyzovat stav</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PassDialog</name>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte heslo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PeriodicRepDialog</name>
     <message>
         <source>Periodical Departments Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodická uzávěrka oddělení</translation>
     </message>
     <message>
         <source>Report Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ uzávěrky</translation>
     </message>
     <message>
         <source>Z Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzávěrka Z</translation>
     </message>
     <message>
         <source>X Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzávěrka X</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyzovat stav</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PrintDiagInfoDialog</name>
     <message>
         <source>Print Diagnostic Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisk diagnostických informací</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyzovat stav</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisk</translation>
     </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolit soubor</translation>
     </message>
 </context>
 <context>
     <name>QMainWindow</name>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny soubory (*.*)</translation>
     </message>
     <message>
         <source>BIN files (*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory BIN (*.bin)</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textové soubory (*.txt)</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolit složku</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor</translation>
     </message>
     <message>
         <source>Files of type</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory typu</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>refund</source>
-        <translation type="unfinished"></translation>
+        <translation>vrácení</translation>
     </message>
     <message>
         <source>&apos;CACHE&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;HOTOVOST&apos;</translation>
     </message>
     <message>
         <source>&apos;CHEQUE&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;ŠEK&apos;</translation>
     </message>
     <message>
         <source>&apos;coupon&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;kupón&apos;</translation>
     </message>
     <message>
         <source>&apos;on external coupons&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;externí kupóny&apos;</translation>
     </message>
     <message>
         <source>&apos;on wrapping&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;obaly&apos;</translation>
     </message>
     <message>
         <source>&apos;internal service&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;interní služba&apos;</translation>
     </message>
     <message>
         <source>&apos;by damage&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;škoda&apos;</translation>
     </message>
     <message>
         <source>&apos;on credit / debit cards&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;kreditní / debetní karty&apos;</translation>
     </message>
     <message>
         <source>&apos;on bank transfers&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;bankovní převody&apos;</translation>
     </message>
     <message>
         <source>&apos;NHIF&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;NHIF&apos;</translation>
     </message>
     <message>
         <source>&apos;reserved 2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;rezervováno 2&apos;</translation>
     </message>
     <message>
         <source>Zone 0 - payments only in BGN</source>
-        <translation type="unfinished"></translation>
+        <translation>Zóna 0 - platby pouze v BGN</translation>
     </message>
     <message>
         <source> IN BGN</source>
-        <translation type="unfinished"></translation>
+        <translation> V BGN</translation>
     </message>
     <message>
         <source>Zone 1 - payments only in BGN and prints totals in EURO</source>
-        <translation type="unfinished"></translation>
+        <translation>Zóna 1 - platby pouze v BGN, součty se tisknou i v EURO</translation>
     </message>
     <message>
         <source>Zone 2 - payments only in EURO and prints totals in BGN (1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zóna 2 - platby pouze v EURO, součty se tisknou i v BGN (1)</translation>
     </message>
     <message>
         <source> IN EURO</source>
-        <translation type="unfinished"></translation>
+        <translation> V EURO</translation>
     </message>
     <message>
         <source>Zone 2 - payments only in EURO and prints totals in BGN (2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zóna 2 - platby pouze v EURO, součty se tisknou i v BGN (2)</translation>
     </message>
     <message>
         <source>Zone 3 - payments only in EURO</source>
-        <translation type="unfinished"></translation>
+        <translation>Zóna 3 - platby pouze v EURO</translation>
     </message>
     <message>
         <source>The date is before the date of the previous document</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum je dřívější než datum předchozího dokladu</translation>
     </message>
 </context>
 <context>
     <name>QProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>ServerProxySettingsDialog</name>
     <message>
         <source>NCT Server Setting / Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení serveru NCT / proxy</translation>
     </message>
     <message>
         <source>When saving PLUs, reading their names from the NCT server</source>
-        <translation type="unfinished"></translation>
+        <translation>Při ukládání PLU načítat jejich názvy ze serveru NCT</translation>
     </message>
     <message>
         <source>Using services of the NCT server</source>
-        <translation type="unfinished"></translation>
+        <translation>Používání služeb serveru NCT</translation>
     </message>
     <message>
         <source>Server Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa serveru</translation>
     </message>
     <message>
         <source>Use API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít klíč API</translation>
     </message>
     <message>
         <source>API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Klíč API</translation>
     </message>
     <message>
         <source>Use Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít proxy</translation>
     </message>
     <message>
         <source>Proxy Server IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP proxy serveru</translation>
     </message>
     <message>
         <source>For example: 192.168.1.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Například: 192.168.1.1</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port proxy</translation>
     </message>
     <message>
         <source>For example: 8080</source>
-        <translation type="unfinished"></translation>
+        <translation>Například: 8080</translation>
     </message>
     <message>
         <source>Use Proxy with Auth</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy s ověřením</translation>
     </message>
     <message>
         <source>Proxy Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatel proxy</translation>
     </message>
     <message>
         <source>Proxy Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo proxy</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Device Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo zařízení</translation>
     </message>
     <message>
         <source>FM Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo FP</translation>
     </message>
     <message>
         <source>Vat Number</source>
-        <translation type="unfinished"></translation>
+        <translation>DIČ</translation>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze firmwaru</translation>
     </message>
     <message>
         <source>Firmware Modification</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifikace firmwaru</translation>
     </message>
     <message>
         <source>Firmware Checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolní součet firmwaru</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>Printer Line Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Délka řádku tiskárny</translation>
     </message>
     <message>
         <source>Comment Line Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Délka řádku komentáře</translation>
     </message>
     <message>
         <source>Names Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Délka názvů</translation>
     </message>
     <message>
         <source>Payment Names Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Délka názvů plateb</translation>
     </message>
     <message>
         <source>Departments Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet oddělení</translation>
     </message>
     <message>
         <source>PLU Codes Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet kódů PLU</translation>
     </message>
     <message>
         <source>Operators Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet operátorů</translation>
     </message>
     <message>
         <source>Taxes Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet daní</translation>
     </message>
     <message>
         <source>First Tax Is Editable</source>
-        <translation type="unfinished"></translation>
+        <translation>První daň je upravitelná</translation>
     </message>
     <message>
         <source>First Non-Editable Tax</source>
-        <translation type="unfinished"></translation>
+        <translation>První neupravitelná daň</translation>
     </message>
     <message>
         <source>Payments Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet plateb</translation>
     </message>
     <message>
         <source>Fuels Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet paliv</translation>
     </message>
     <message>
         <source>Graphic Logo Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Šířka grafického loga</translation>
     </message>
     <message>
         <source>Graphic Logo Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška grafického loga</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota</translation>
     </message>
     <message>
         <source>Don&apos;t do anything</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nedělat</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit</translation>
     </message>
     <message>
         <source>Settings Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog nastavení</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení zařízení</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název zařízení</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Země</translation>
     </message>
     <message>
         <source>Calculate Check Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypočítat kontrolní součet</translation>
     </message>
     <message>
         <source>Communication Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení komunikace</translation>
     </message>
     <message>
         <source>Communication Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikační port</translation>
     </message>
     <message>
         <source>Blue Tooth Communication Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikační port Bluetooth</translation>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Přenosová rychlost</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojeno</translation>
     </message>
     <message>
         <source>Model OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Model OK</translation>
     </message>
     <message>
         <source>Other Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Další nastavení</translation>
     </message>
     <message>
         <source>Program Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk programu</translation>
     </message>
     <message>
         <source>Restart with Admin Rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Restart s právy správce</translation>
     </message>
     <message>
         <source>Read from Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst ze zařízení</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Fiscalized</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiskalizováno</translation>
     </message>
     <message>
         <source>Not Fiscalized</source>
-        <translation type="unfinished"></translation>
+        <translation>Nefiskalizováno</translation>
     </message>
     <message>
         <source>Reg Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Reg. číslo</translation>
     </message>
     <message>
         <source>PIN of Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN dodavatele</translation>
     </message>
     <message>
         <source>Choose &apos;Communication Port&apos; and &apos;Baud Rate&apos;, then press &apos;Read from device&apos; button</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolte &apos;Komunikační port&apos; a &apos;Přenosová rychlost&apos; a potom stiskněte tlačítko &apos;Načíst ze zařízení&apos;</translation>
     </message>
     <message>
         <source>Please, select model (device name).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolte model (název zařízení).</translation>
     </message>
     <message>
         <source>Please, select COM port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolte port COM.</translation>
     </message>
     <message>
         <source>Connecting to</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojování k</translation>
     </message>
     <message>
         <source>Selected COM port (%1) is not active/not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolený port COM (%1) není aktivní nebo jej nelze otevřít.</translation>
     </message>
     <message>
         <source>Connected to</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojeno k</translation>
     </message>
     <message>
         <source>Not responding</source>
-        <translation type="unfinished"></translation>
+        <translation>Neodpovídá</translation>
     </message>
     <message>
         <source>The device not accept sent data from PC (NAK)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení nepřijalo data odeslaná z počítače (NAK)</translation>
     </message>
     <message>
         <source>Unrecognized model for %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nerozpoznaný model pro %1 %2</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
     <message>
         <source>Previous Fiscal Bon is not closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Předchozí fiskální účtenka není uzavřena.</translation>
     </message>
     <message>
         <source>Void Bon</source>
-        <translation type="unfinished"></translation>
+        <translation>Stornovat účtenku</translation>
     </message>
     <message>
         <source>Previous Non Fiscal Bon is not closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Předchozí nefiskální doklad není uzavřen.</translation>
     </message>
     <message>
         <source>Close Bon</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzavřít účtenku</translation>
     </message>
     <message>
         <source>Error reading from device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při čtení ze zařízení.</translation>
     </message>
     <message>
         <source>Device country is different from
 specified country in the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Země zařízení se liší od
+země nastavené v aplikaci.</translation>
     </message>
 </context>
 <context>
     <name>TaxValueDelegate</name>
     <message>
         <source>Not Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoužito</translation>
     </message>
     <message>
         <source>Free Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Volná hodnota</translation>
     </message>
 </context>
 <context>
     <name>WSerial</name>
     <message>
         <source>Tryout</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokus</translation>
     </message>
     <message>
         <source>Do you want to wait extra time?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete počkat déle?</translation>
     </message>
     <message>
         <source> Operation failed</source>
-        <translation type="unfinished"></translation>
+        <translation> Operace se nezdařila</translation>
     </message>
     <message>
         <source> Failed to prog data in fiscal memory</source>
-        <translation type="unfinished"></translation>
+        <translation> Zápis dat do fiskální paměti se nezdařil</translation>
     </message>
     <message>
         <source> OK</source>
-        <translation type="unfinished"></translation>
+        <translation> OK</translation>
     </message>
     <message>
         <source> Comm. error</source>
-        <translation type="unfinished"></translation>
+        <translation> Chyba komunik.</translation>
     </message>
     <message>
         <source> User break</source>
-        <translation type="unfinished"></translation>
+        <translation> Přerušeno uživatelem</translation>
     </message>
     <message>
         <source> Parse error</source>
-        <translation type="unfinished"></translation>
+        <translation> Chyba analýzy</translation>
     </message>
     <message>
         <source> Parse error (CS)</source>
-        <translation type="unfinished"></translation>
+        <translation> Chyba analýzy (CS)</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>Missing &apos;P&apos; in device answer</source>
-        <translation type="unfinished"></translation>
+        <translation>V odpovědi zařízení chybí &apos;P&apos;</translation>
     </message>
     <message>
         <source> Input error</source>
-        <translation type="unfinished"></translation>
+        <translation> Chyba vstupu</translation>
     </message>
     <message>
         <source>Command Not Allowed In Current Mode - Enter Appropriate Mode (Fiscal Printer, Service, PC or other)</source>
-        <translation type="unfinished"></translation>
+        <translation>Příkaz není v aktuálním režimu povolen - přejděte do vhodného režimu (fiskální tiskárna, servis, PC nebo jiný)</translation>
     </message>
     <message>
         <source> No Department</source>
-        <translation type="unfinished"></translation>
+        <translation> Žádné oddělení</translation>
     </message>
     <message>
         <source> Error SHA1</source>
-        <translation type="unfinished"></translation>
+        <translation> Chyba SHA1</translation>
     </message>
     <message>
         <source> Failed to prog logo</source>
-        <translation type="unfinished"></translation>
+        <translation> Naprogramování loga se nezdařilo</translation>
     </message>
     <message>
         <source> File I/O error</source>
-        <translation type="unfinished"></translation>
+        <translation> Chyba vstupu/výstupu souboru</translation>
     </message>
     <message>
         <source> Not responding</source>
-        <translation type="unfinished"></translation>
+        <translation> Neodpovídá</translation>
     </message>
     <message>
         <source> Max Send Count</source>
-        <translation type="unfinished"></translation>
+        <translation> Max. počet odeslání</translation>
     </message>
     <message>
         <source> The previous operation is still running</source>
-        <translation type="unfinished"></translation>
+        <translation> Předchozí operace stále probíhá</translation>
     </message>
     <message>
         <source> Comm port removed</source>
-        <translation type="unfinished"></translation>
+        <translation> Komunikační port odebrán</translation>
     </message>
     <message>
         <source> The device not accept sent data from PC (NAK)</source>
-        <translation type="unfinished"></translation>
+        <translation> Zařízení nepřijalo data odeslaná z počítače (NAK)</translation>
     </message>
     <message>
         <source> Parse error (different command in response)</source>
-        <translation type="unfinished"></translation>
+        <translation> Chyba analýzy (jiný příkaz v odpovědi)</translation>
     </message>
     <message>
         <source> Parse error (different sequence in response)</source>
-        <translation type="unfinished"></translation>
+        <translation> Chyba analýzy (jiná sekvence v odpovědi)</translation>
     </message>
     <message>
         <source> Parse status bytes error</source>
-        <translation type="unfinished"></translation>
+        <translation> Chyba analýzy stavových bajtů</translation>
     </message>
     <message>
         <source>. No free records left in FM.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Ve FP nezbývají žádné volné záznamy.</translation>
     </message>
     <message>
         <source> Not possible to start session in the current device state</source>
-        <translation type="unfinished"></translation>
+        <translation> V aktuálním stavu zařízení nelze zahájit relaci</translation>
     </message>
     <message>
         <source> Empty response</source>
-        <translation type="unfinished"></translation>
+        <translation> Prázdná odpověď</translation>
     </message>
     <message>
         <source>Reading PLU name from the server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítání názvu PLU ze serveru...</translation>
     </message>
     <message>
         <source> Parse error - enter Station</source>
-        <translation type="unfinished"></translation>
+        <translation> Chyba analýzy - zadejte stanici</translation>
     </message>
     <message>
         <source> Parse error - enter PLU&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation> Chyba analýzy - zadejte název PLU</translation>
     </message>
     <message>
         <source> Parse error - not permitted data found</source>
-        <translation type="unfinished"></translation>
+        <translation> Chyba analýzy - nalezena nepovolená data</translation>
     </message>
     <message>
         <source> Skipped - empty field</source>
-        <translation type="unfinished"></translation>
+        <translation> Přeskočeno - prázdné pole</translation>
     </message>
     <message>
         <source> Application error</source>
-        <translation type="unfinished"></translation>
+        <translation> Chyba aplikace</translation>
     </message>
     <message>
         <source> Parse error - enter price in whole numbers</source>
-        <translation type="unfinished"></translation>
+        <translation> Chyba analýzy - zadejte cenu v celých číslech</translation>
     </message>
     <message>
         <source> To change operator&apos;s data, operator&apos;s current/old password must be entered</source>
-        <translation type="unfinished"></translation>
+        <translation> Ke změně údajů operátora je nutné zadat jeho aktuální/staré heslo</translation>
     </message>
     <message>
         <source> Wrong service password</source>
-        <translation type="unfinished"></translation>
+        <translation> Chybné servisní heslo</translation>
     </message>
     <message>
         <source>other</source>
-        <translation type="unfinished"></translation>
+        <translation>jiné</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Could not open communication device: %1 - Error %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikační zařízení nelze otevřít: %1 - chyba %2 (%3).</translation>
     </message>
     <message>
         <source>Could not configure communication device: %1 - Error %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikační zařízení nelze nakonfigurovat: %1 - chyba %2 (%3).</translation>
     </message>
 </context>
 <context>
     <name>WTableWidget</name>
     <message>
         <source>New Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový řádek</translation>
     </message>
     <message>
         <source>Program Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprogramovat vybrané</translation>
     </message>
     <message>
         <source>Read Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst vybrané</translation>
     </message>
     <message>
         <source>Program Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprogramovat tabulku</translation>
     </message>
     <message>
         <source>Read Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst tabulku</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyzovat stav</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisk</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

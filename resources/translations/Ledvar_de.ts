@@ -5,2935 +5,2937 @@
     <name>ArticlesRepDialog</name>
     <message>
         <source>PLU Report</source>
-        <translation type="unfinished"></translation>
+        <translation>PLU-Bericht</translation>
     </message>
     <message>
         <source>Report Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtstyp</translation>
     </message>
     <message>
         <source>Z Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Bericht</translation>
     </message>
     <message>
         <source>X Report</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Bericht</translation>
     </message>
     <message>
         <source>Print all programmed PLU codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle programmierten PLU-Codes drucken</translation>
     </message>
     <message>
         <source>Print all programmed non-taxable PLU codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle programmierten nicht steuerpflichtigen PLU-Codes drucken</translation>
     </message>
     <message>
         <source>Print all sold non-taxable PLU codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle verkauften nicht steuerpflichtigen PLU-Codes drucken</translation>
     </message>
     <message>
         <source>Print all unsold PLU codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle nicht verkauften PLU-Codes drucken</translation>
     </message>
     <message>
         <source>Print On Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Gerät drucken</translation>
     </message>
     <message>
         <source>Read to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>In Datei lesen</translation>
     </message>
     <message>
         <source>Short format of the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzformat des Berichts</translation>
     </message>
     <message>
         <source>Short Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzformat</translation>
     </message>
     <message>
         <source>Full format of the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollformat des Berichts</translation>
     </message>
     <message>
         <source>Full Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollformat</translation>
     </message>
     <message>
         <source>Output File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort der Ausgabedatei:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status auswerten</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>BarcodeScannerSettingsDialog</name>
     <message>
         <source>Devices with Blue Tooth Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte mit Bluetooth-Einstellungen</translation>
     </message>
     <message>
         <source>MAC</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <source>&gt;HHHHHHHHHHHH; </source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;HHHHHHHHHHHH; </translation>
     </message>
     <message>
         <source>Barcode Scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcodescanner</translation>
     </message>
     <message>
         <source>Communication Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationstest</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Receive the status of the terminal&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;or the status and the parameters&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;of a previously executed payment.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Abfrage des Terminalstatus&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;oder des Status und der Parameter&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;einer zuvor ausgeführten Zahlung.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Complete the Last Transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Transaktion abschließen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;This method is used to initiate a settlement and&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;receipt procedure in the terminal.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Each successfully authorized transaction&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;needs to be completed with this method.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;If the caller sends new Purchase request&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;before the last transaction is completed,&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;the terminal will return an error.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Mit dieser Methode wird ein Abrechnungs- und&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Belegvorgang im Terminal gestartet.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Jede erfolgreich autorisierte Transaktion&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;muss mit dieser Methode abgeschlossen werden.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Sendet der Aufrufer eine neue Kaufanfrage,&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;bevor die letzte Transaktion abgeschlossen ist,&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;gibt das Terminal einen Fehler zurück.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Cancel the Last Transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Transaktion abbrechen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;This method is used to initiate&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;an automatic reversal procedure&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;in the terminal. The method&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;can be used for the last successfully authorized&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;transaction that has not been completed.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Mit dieser Methode wird&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;eine automatische Stornierung&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;im Terminal gestartet. Die Methode&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;ist für die letzte erfolgreich autorisierte&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Transaktion anwendbar, die nicht abgeschlossen wurde.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Send log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolldatei senden</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Sending a log file&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;from the terminal&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;to the myPOS server.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Senden einer Protokolldatei&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;vom Terminal&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;an den myPOS-Server.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;If you want to use more than one payment with &lt;span style=&quot; font-weight:700;&quot;&gt;myPOS&lt;/span&gt; protocol, you may program another one in &lt;span style=&quot; font-weight:700;&quot;&gt;Payments&lt;/span&gt; tab. &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;The payment name must start with &apos;&lt;span style=&quot; font-weight:700;&quot;&gt;myPOS&apos;.&lt;/span&gt;&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;For example: &lt;span style=&quot; font-weight:700;&quot;&gt;myPOS EV&lt;/span&gt;, with &apos;Tag Num to NAP&apos; = &lt;span style=&quot; font-weight:700;&quot;&gt;7 - on credit / debit cards&lt;/span&gt;.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Wenn Sie mehr als eine Zahlung mit dem Protokoll &lt;span style=&quot; font-weight:700;&quot;&gt;myPOS&lt;/span&gt; verwenden möchten, können Sie auf der Registerkarte &lt;span style=&quot; font-weight:700;&quot;&gt;Zahlungen&lt;/span&gt; eine weitere programmieren. &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Der Zahlungsname muss mit &apos;&lt;span style=&quot; font-weight:700;&quot;&gt;myPOS&apos;&lt;/span&gt; beginnen.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Zum Beispiel: &lt;span style=&quot; font-weight:700;&quot;&gt;myPOS EV&lt;/span&gt;, mit &apos;Tag-Nr. für NAP&apos; = &lt;span style=&quot; font-weight:700;&quot;&gt;7 - Kredit-/Debitkarten&lt;/span&gt;.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>PC</source>
-        <translation type="unfinished"></translation>
+        <translation>PC</translation>
     </message>
     <message>
         <source>Scale BIMKO</source>
-        <translation type="unfinished"></translation>
+        <translation>Waage BIMKO</translation>
     </message>
     <message>
         <source>Scale Quorin</source>
-        <translation type="unfinished"></translation>
+        <translation>Waage Quorin</translation>
     </message>
     <message>
         <source>Scale CAS</source>
-        <translation type="unfinished"></translation>
+        <translation>Waage CAS</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status auswerten</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen</translation>
     </message>
     <message>
         <source>Media Access Control Address (Read Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC-Adresse (schreibgeschützt)</translation>
     </message>
     <message>
         <source>This device has no Bluetooth peripheral settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Gerät hat keine Bluetooth-Peripherieeinstellungen.</translation>
     </message>
     <message>
         <source>linked to payment</source>
-        <translation type="unfinished"></translation>
+        <translation>mit Zahlung verknüpft</translation>
     </message>
     <message>
         <source>payment to be changed to &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlung wird geändert in &apos;%1&apos;</translation>
     </message>
     <message>
         <source>One %1 payment will be programmed at the chosen by you position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine %1-Zahlung wird an der von Ihnen gewählten Position programmiert.</translation>
     </message>
     <message>
         <source>One %1 payment was programmed at the chosen by you position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine %1-Zahlung wurde an der von Ihnen gewählten Position programmiert.</translation>
     </message>
     <message>
         <source>%1 %2 payments were programmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2-Zahlungen wurden programmiert.</translation>
     </message>
     <message>
         <source>Payment %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlung %1</translation>
     </message>
     <message>
         <source>Tag Num to NAP</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag-Nr. für NAP</translation>
     </message>
     <message>
         <source>Select either &apos;%1&apos; or &apos;%2&apos; for &apos;%3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie &apos;%1&apos; oder &apos;%2&apos; für &apos;%3&apos;.</translation>
     </message>
     <message>
         <source>Please select some &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlung</translation>
     </message>
     <message>
         <source>Please, select a payment to be overwritten to</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie die zu überschreibende Zahlung</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Please, read first</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte zuerst lesen</translation>
     </message>
     <message>
         <source>button</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltfläche</translation>
     </message>
 </context>
 <context>
     <name>CFmHelper</name>
     <message>
         <source>Not Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenutzt</translation>
     </message>
     <message>
         <source>Free Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Freier Wert</translation>
     </message>
     <message>
         <source>Record With Wrong CRC</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz mit falscher CRC</translation>
     </message>
     <message>
         <source>Initial Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsdatensatz</translation>
     </message>
     <message>
         <source>Tax Identification Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuer-Identifikationsnummer</translation>
     </message>
     <message>
         <source>Daily &apos;Z&apos; report</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesbericht &apos;Z&apos;</translation>
     </message>
     <message>
         <source>CMOS Error</source>
-        <translation type="unfinished"></translation>
+        <translation>CMOS-Fehler</translation>
     </message>
     <message>
         <source>Tax Rates Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung der Steuersätze</translation>
     </message>
     <message>
         <source>Decimal Point Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung des Dezimalpunkts</translation>
     </message>
     <message>
         <source>Cliche Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung der Kopfzeilen</translation>
     </message>
     <message>
         <source>Fiscal Memory Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiskalspeicher getrennt</translation>
     </message>
     <message>
         <source>Printer Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker getrennt</translation>
     </message>
     <message>
         <source>SD Card Error</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-Karten-Fehler</translation>
     </message>
     <message>
         <source>FM_IBSA_ID</source>
-        <translation type="unfinished"></translation>
+        <translation>FM_IBSA_ID</translation>
     </message>
     <message>
         <source>Fiscal Memory ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiskalspeicher-ID</translation>
     </message>
     <message>
         <source>Additional data</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzdaten</translation>
     </message>
     <message>
         <source>End of Using FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende der FM-Nutzung</translation>
     </message>
     <message>
         <source>SD card CID ID Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung der CID der SD-Karte</translation>
     </message>
     <message>
         <source>Terminal Data ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminaldaten-ID</translation>
     </message>
     <message>
         <source>SW Change</source>
-        <translation type="unfinished"></translation>
+        <translation>SW-Änderung</translation>
     </message>
     <message>
         <source>Command END Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl END empfangen</translation>
     </message>
     <message>
         <source>Change Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Währungsänderung</translation>
     </message>
     <message>
         <source>record</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz</translation>
     </message>
     <message>
         <source>unrecognized record type</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Datensatztyp</translation>
     </message>
     <message>
         <source>To perform this action, device must be connected to the PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Aktion muss das Gerät mit dem PC verbunden sein.</translation>
     </message>
     <message>
         <source>Unrecognized Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Daten</translation>
     </message>
     <message>
         <source>Record With Wrong Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz mit falscher Länge</translation>
     </message>
     <message>
         <source>Record With Wrong Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz mit falschem Typ</translation>
     </message>
     <message>
         <source>Receipt Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegzähler</translation>
     </message>
     <message>
         <source>Fiscal</source>
-        <translation type="unfinished"></translation>
+        <translation>fiskal</translation>
     </message>
     <message>
         <source>Refund</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstattung</translation>
     </message>
     <message>
         <source>Total Receipt Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtbelegzähler</translation>
     </message>
     <message>
         <source>Reset Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nullstellungszähler</translation>
     </message>
     <message>
         <source>Reset Counter Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Nullstellungszähler gesamt</translation>
     </message>
     <message>
         <source>Total Turnover</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtumsatz</translation>
     </message>
     <message>
         <source>Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlungen</translation>
     </message>
     <message>
         <source>Sell Total Turnover Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundung Gesamtumsatz Verkauf</translation>
     </message>
     <message>
         <source>Refund Total Turnover Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundung Gesamtumsatz Erstattung</translation>
     </message>
     <message>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunden</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske</translation>
     </message>
     <message>
         <source>Discounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Rabatte</translation>
     </message>
     <message>
         <source>Surcharges</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufschläge</translation>
     </message>
     <message>
         <source>Void</source>
-        <translation type="unfinished"></translation>
+        <translation>Storno</translation>
     </message>
     <message>
         <source>RA Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzahlung (RA)</translation>
     </message>
     <message>
         <source>PO Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Auszahlung (PO)</translation>
     </message>
     <message>
         <source>pcs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stk.</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe</translation>
     </message>
     <message>
         <source>Sum &apos;CACHE&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe &apos;BAR&apos;</translation>
     </message>
     <message>
         <source>Not Parsed Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht ausgewertete Daten</translation>
     </message>
     <message>
         <source>Total Turnover Tax Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtumsatz Steuergruppen</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Turnover Tax Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Umsatz Steuergruppe</translation>
     </message>
     <message>
         <source>VAT Tax Group</source>
-        <translation type="unfinished"></translation>
+        <translation>MwSt.-Steuergruppe</translation>
     </message>
     <message>
         <source>Bon Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegnummer</translation>
     </message>
     <message>
         <source>Current EJT Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle EJT-Nummer</translation>
     </message>
     <message>
         <source>Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähler</translation>
     </message>
     <message>
         <source>Tax Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuersatz</translation>
     </message>
     <message>
         <source>Decimal Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimalpunkt</translation>
     </message>
     <message>
         <source>Fixed position</source>
-        <translation type="unfinished"></translation>
+        <translation>Feste Position</translation>
     </message>
     <message>
         <source>Cliche Row Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeilennummer</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>des Auftretens</translation>
     </message>
     <message>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>der Behebung</translation>
     </message>
     <message>
         <source>SD Password</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-Passwort</translation>
     </message>
     <message>
         <source>Z-Report Counter </source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Berichtszähler </translation>
     </message>
     <message>
         <source>Receipt No</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleg-Nr.</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>FD Number</source>
-        <translation type="unfinished"></translation>
+        <translation>FD-Nummer</translation>
     </message>
     <message>
         <source>FM Number</source>
-        <translation type="unfinished"></translation>
+        <translation>FM-Nummer</translation>
     </message>
     <message>
         <source>ID Code</source>
-        <translation type="unfinished"></translation>
+        <translation>ID-Code</translation>
     </message>
     <message>
         <source>VAT</source>
-        <translation type="unfinished"></translation>
+        <translation>MwSt.</translation>
     </message>
     <message>
         <source>Vat Number</source>
-        <translation type="unfinished"></translation>
+        <translation>USt-IdNr.</translation>
     </message>
     <message>
         <source>Reg.Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Reg.-Nr.</translation>
     </message>
     <message>
         <source>Vat Type</source>
-        <translation type="unfinished"></translation>
+        <translation>MwSt.-Typ</translation>
     </message>
     <message>
         <source>Damaged Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschädigter Datensatz</translation>
     </message>
 </context>
 <context>
     <name>CFmHelperBG</name>
     <message>
         <source>EIK according to BULSTAT</source>
-        <translation type="unfinished"></translation>
+        <translation>EIK laut BULSTAT</translation>
     </message>
     <message>
         <source>EGN</source>
-        <translation type="unfinished"></translation>
+        <translation>EGN</translation>
     </message>
     <message>
         <source>LNC</source>
-        <translation type="unfinished"></translation>
+        <translation>LNC</translation>
     </message>
     <message>
         <source>service number</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicenummer</translation>
     </message>
     <message>
         <source>FM Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>FM-Überlauf</translation>
     </message>
     <message>
         <source>Change of owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigentümerwechsel</translation>
     </message>
     <message>
         <source>Registration terminated</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrierung beendet</translation>
     </message>
     <message>
         <source>Scrapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschrottung</translation>
     </message>
     <message>
         <source>Damage to the FM that prevents it from being read</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschädigung des FM, die das Auslesen verhindert</translation>
     </message>
     <message>
         <source>Bad record in FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerhafter Datensatz im FM</translation>
     </message>
     <message>
         <source>Commissioning error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler bei der Inbetriebnahme</translation>
     </message>
     <message>
         <source>After completion of field testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Abschluss der Feldtests</translation>
     </message>
     <message>
         <source>Temporary suspension of activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorübergehende Einstellung der Tätigkeit</translation>
     </message>
     <message>
         <source>FD Number</source>
-        <translation type="unfinished"></translation>
+        <translation>FD-Nummer</translation>
     </message>
     <message>
         <source>FM Number</source>
-        <translation type="unfinished"></translation>
+        <translation>FM-Nummer</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Vat Number</source>
-        <translation type="unfinished"></translation>
+        <translation>USt-IdNr.</translation>
     </message>
     <message>
         <source>EIK</source>
-        <translation type="unfinished"></translation>
+        <translation>EIK</translation>
     </message>
     <message>
         <source>EIK Type</source>
-        <translation type="unfinished"></translation>
+        <translation>EIK-Typ</translation>
     </message>
     <message>
         <source>Decimal Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimalpunkt</translation>
     </message>
     <message>
         <source>Fixed position</source>
-        <translation type="unfinished"></translation>
+        <translation>Feste Position</translation>
     </message>
     <message>
         <source>Cliche Row Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeilennummer</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Date Occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum des Auftretens</translation>
     </message>
     <message>
         <source>Date Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum der Behebung</translation>
     </message>
     <message>
         <source>Reason For Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungsgrund</translation>
     </message>
     <message>
         <source>SD Password</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-Passwort</translation>
     </message>
     <message>
         <source>Phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonnummer</translation>
     </message>
     <message>
         <source>Initial Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsdatensatz</translation>
     </message>
     <message>
         <source>Daily &apos;Z&apos; report</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesbericht &apos;Z&apos;</translation>
     </message>
     <message>
         <source>Additional data</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzdaten</translation>
     </message>
     <message>
         <source>Tax Identification Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuer-Identifikationsnummer</translation>
     </message>
     <message>
         <source>CMOS Error</source>
-        <translation type="unfinished"></translation>
+        <translation>CMOS-Fehler</translation>
     </message>
     <message>
         <source>Tax Rates Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung der Steuersätze</translation>
     </message>
     <message>
         <source>Decimal Point Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung des Dezimalpunkts</translation>
     </message>
     <message>
         <source>Cliche Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung der Kopfzeilen</translation>
     </message>
     <message>
         <source>Fiscal Memory Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiskalspeicher getrennt</translation>
     </message>
     <message>
         <source>Printer Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker getrennt</translation>
     </message>
     <message>
         <source>SD Card Error</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-Karten-Fehler</translation>
     </message>
     <message>
         <source>FM_IBSA_ID</source>
-        <translation type="unfinished"></translation>
+        <translation>FM_IBSA_ID</translation>
     </message>
     <message>
         <source>Fiscal Memory ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiskalspeicher-ID</translation>
     </message>
     <message>
         <source>End of Using FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende der FM-Nutzung</translation>
     </message>
     <message>
         <source>SD card CID ID Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung der CID der SD-Karte</translation>
     </message>
     <message>
         <source>Terminal Data ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminaldaten-ID</translation>
     </message>
     <message>
         <source>SW Change</source>
-        <translation type="unfinished"></translation>
+        <translation>SW-Änderung</translation>
     </message>
     <message>
         <source>Change currency parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung des Währungsparameters</translation>
     </message>
     <message>
         <source>record</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähler</translation>
     </message>
     <message>
         <source>Turnover Tax Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Umsatz Steuergruppe</translation>
     </message>
     <message>
         <source>Amount Turnover Tax Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag Umsatz Steuergruppe</translation>
     </message>
     <message>
         <source>Damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschädigt</translation>
     </message>
     <message>
         <source>Tax Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuersatz</translation>
     </message>
     <message>
         <source>Bon Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegnummer</translation>
     </message>
     <message>
         <source>Current EJT Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle EJT-Nummer</translation>
     </message>
     <message>
         <source>Invalid Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Daten</translation>
     </message>
     <message>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunden</translation>
     </message>
     <message>
         <source>Total Turnover</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtumsatz</translation>
     </message>
     <message>
         <source>Refund - Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstattung - Reklamation</translation>
     </message>
     <message>
         <source>Refund - Operator Mistake</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstattung - Bedienerfehler</translation>
     </message>
     <message>
         <source>Refund - Other Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstattung - anderer Grund</translation>
     </message>
     <message>
         <source>pcs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stk.</translation>
     </message>
     <message>
         <source>for the amount of</source>
-        <translation type="unfinished"></translation>
+        <translation>über den Betrag von</translation>
     </message>
     <message>
         <source>Turnover Refund</source>
-        <translation type="unfinished"></translation>
+        <translation>Umsatz Erstattungen</translation>
     </message>
     <message>
         <source>Discounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Rabatte</translation>
     </message>
     <message>
         <source>Surcharges</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufschläge</translation>
     </message>
     <message>
         <source>Void</source>
-        <translation type="unfinished"></translation>
+        <translation>Storno</translation>
     </message>
     <message>
         <source>RA Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzahlung (RA)</translation>
     </message>
     <message>
         <source>PO Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Auszahlung (PO)</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlung</translation>
     </message>
     <message>
         <source>Not Parsed Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht ausgewertete Daten</translation>
     </message>
     <message>
         <source>Total Turnover Tax Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtumsatz Steuergruppen</translation>
     </message>
     <message>
         <source>Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlungen</translation>
     </message>
     <message>
         <source>TOTAL REPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>GESAMTBERICHT</translation>
     </message>
     <message>
         <source>The sums are not converted: the exchange rate is 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Summen sind nicht umgerechnet: der Wechselkurs ist 0</translation>
     </message>
     <message>
         <source>No additional data at address</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zusatzdaten an Adresse</translation>
     </message>
     <message>
         <source>unrecognized record type</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Datensatztyp</translation>
     </message>
     <message>
         <source>Description of the current currency parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung des aktuellen Währungsparameters</translation>
     </message>
     <message>
         <source>Currency exchange rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechselkurs der Währung</translation>
     </message>
 </context>
 <context>
     <name>CFmHelperPL</name>
     <message>
         <source>Daily &apos;Z&apos; report</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesbericht &apos;Z&apos;</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>RAPORT FISKALNY DOBOWY</source>
-        <translation type="unfinished"></translation>
+        <translation>RAPORT FISKALNY DOBOWY</translation>
     </message>
     <message>
         <source>Date Begin Sale</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum Verkaufsbeginn</translation>
     </message>
     <message>
         <source>Date End Sale</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum Verkaufsende</translation>
     </message>
     <message>
         <source>Turnover Tax Group1</source>
-        <translation type="unfinished"></translation>
+        <translation>Umsatz Steuergruppe1</translation>
     </message>
     <message>
         <source>Turnover Tax Group Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Umsatz steuerfreie Gruppe</translation>
     </message>
     <message>
         <source>Total Tax Groups (PTU)</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe Steuergruppen (PTU)</translation>
     </message>
     <message>
         <source>Total Turnover Tax Groups (NAL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtumsatz Steuergruppen (NAL)</translation>
     </message>
     <message>
         <source>CMOS Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>CMOS-Zähler</translation>
     </message>
     <message>
         <source>Prog Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmänderungen</translation>
     </message>
     <message>
         <source>Void Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Stornos</translation>
     </message>
     <message>
         <source>Void Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe Stornos</translation>
     </message>
     <message>
         <source>Sale Receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkaufsbelege</translation>
     </message>
     <message>
         <source>Currency Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Währungsname</translation>
     </message>
     <message>
         <source>Total Tax Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe Steuergruppe</translation>
     </message>
     <message>
         <source>Record With Wrong Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz mit falscher Länge</translation>
     </message>
     <message>
         <source>Record With Wrong Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz mit falschem Typ</translation>
     </message>
     <message>
         <source>Record With Wrong CRC</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz mit falscher CRC</translation>
     </message>
     <message>
         <source>Unrecognized Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Daten</translation>
     </message>
     <message>
         <source>unrecognized record type</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Datensatztyp</translation>
     </message>
     <message>
         <source>The fiscal memory image cannot be read: it is too short or not hexadecimal text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Abbild des Fiskalspeichers kann nicht gelesen werden: es ist zu kurz oder kein Hexadezimaltext.</translation>
     </message>
     <message>
         <source>Periodical Report from FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodenbericht aus FM</translation>
     </message>
     <message>
         <source>Vat Number</source>
-        <translation type="unfinished"></translation>
+        <translation>USt-IdNr.</translation>
     </message>
     <message>
         <source>CUMULATIVELY</source>
-        <translation type="unfinished"></translation>
+        <translation>KUMULIERT</translation>
     </message>
     <message>
         <source>Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähler</translation>
     </message>
     <message>
         <source>Initial Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsdatensatz</translation>
     </message>
     <message>
         <source>FD Number</source>
-        <translation type="unfinished"></translation>
+        <translation>FD-Nummer</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Tax Identification Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuer-Identifikationsnummer</translation>
     </message>
     <message>
         <source>Fixed position</source>
-        <translation type="unfinished"></translation>
+        <translation>Feste Position</translation>
     </message>
     <message>
         <source>Decimal Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimalpunkt</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung</translation>
     </message>
     <message>
         <source>CMOS Error</source>
-        <translation type="unfinished"></translation>
+        <translation>CMOS-Fehler</translation>
     </message>
     <message>
         <source>LIMIT EXCEEDED CMOS RESETS</source>
-        <translation type="unfinished"></translation>
+        <translation>LIMIT DER CMOS-NULLSTELLUNGEN ÜBERSCHRITTEN</translation>
     </message>
     <message>
         <source>Tax Rates Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung der Steuersätze</translation>
     </message>
     <message>
         <source>Tax Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuersatz</translation>
     </message>
     <message>
         <source>End of Using FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende der FM-Nutzung</translation>
     </message>
     <message>
         <source>END RECORDS FM</source>
-        <translation type="unfinished"></translation>
+        <translation>ENDE DER FM-DATENSÄTZE</translation>
     </message>
     <message>
         <source>SD card CID ID Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung der CID der SD-Karte</translation>
     </message>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>neu</translation>
     </message>
     <message>
         <source>exist</source>
-        <translation type="unfinished"></translation>
+        <translation>vorhanden</translation>
     </message>
     <message>
         <source>backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung</translation>
     </message>
     <message>
         <source>closed</source>
-        <translation type="unfinished"></translation>
+        <translation>geschlossen</translation>
     </message>
     <message>
         <source>full</source>
-        <translation type="unfinished"></translation>
+        <translation>voll</translation>
     </message>
     <message>
         <source>forced close</source>
-        <translation type="unfinished"></translation>
+        <translation>erzwungener Abschluss</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Daily &apos;Z&apos; report First Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesbericht &apos;Z&apos; - erste Nummer</translation>
     </message>
     <message>
         <source>Daily &apos;Z&apos; report Last Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesbericht &apos;Z&apos; - letzte Nummer</translation>
     </message>
     <message>
         <source>Daily &apos;Z&apos; report First Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesbericht &apos;Z&apos; - erstes Datum</translation>
     </message>
     <message>
         <source>Daily &apos;Z&apos; report Last Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesbericht &apos;Z&apos; - letztes Datum</translation>
     </message>
     <message>
         <source>CLOSED</source>
-        <translation type="unfinished"></translation>
+        <translation>GESCHLOSSEN</translation>
     </message>
     <message>
         <source>REASON FOR CLOSING</source>
-        <translation type="unfinished"></translation>
+        <translation>GRUND DER SCHLIESSUNG</translation>
     </message>
     <message>
         <source>SW Change</source>
-        <translation type="unfinished"></translation>
+        <translation>SW-Änderung</translation>
     </message>
     <message>
         <source>Change Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Währungsänderung</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>TOTAL REPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>GESAMTBERICHT</translation>
     </message>
     <message>
         <source>PERIODIC</source>
-        <translation type="unfinished"></translation>
+        <translation>PERIODISCH</translation>
     </message>
     <message>
         <source>MONTHLY</source>
-        <translation type="unfinished"></translation>
+        <translation>MONATLICH</translation>
     </message>
     <message>
         <source>IN MONTH</source>
-        <translation type="unfinished"></translation>
+        <translation>IM MONAT</translation>
     </message>
     <message>
         <source>No records found for the selected period</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datensätze für den gewählten Zeitraum gefunden</translation>
     </message>
     <message>
         <source>No records found for the selected report numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datensätze für die gewählten Berichtsnummern gefunden</translation>
     </message>
     <message>
         <source>record</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz</translation>
     </message>
 </context>
 <context>
     <name>CSdHelper</name>
     <message>
         <source>Bon</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleg</translation>
     </message>
     <message>
         <source>File location</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateispeicherort</translation>
     </message>
     <message>
         <source>File %1 already exists.
 Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 existiert bereits.
+Möchten Sie sie überschreiben?</translation>
     </message>
     <message>
         <source>Failed to open file %1 for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 konnte nicht zum Schreiben geöffnet werden</translation>
     </message>
     <message>
         <source>Try to select a different folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuchen Sie, einen anderen Ordner zu wählen</translation>
     </message>
 </context>
 <context>
     <name>ClenDialog</name>
     <message>
         <source>Receipt Report (By Customer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegbericht (nach Kunde)</translation>
     </message>
     <message>
         <source>Select Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum wählen</translation>
     </message>
     <message>
         <source>dd.M.yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd.M.yyyy</translation>
     </message>
     <message>
         <source> - </source>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
     <message>
         <source>Customer TIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuernr. Kunde</translation>
     </message>
     <message>
         <source>Customer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundenname</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Read Ex</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen erw.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished"></translation>
+        <translation>10</translation>
     </message>
     <message>
         <source>11</source>
-        <translation type="unfinished"></translation>
+        <translation>11</translation>
     </message>
     <message>
         <source>12</source>
-        <translation type="unfinished"></translation>
+        <translation>12</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status auswerten</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Receipt Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegnummer</translation>
     </message>
     <message>
         <source>Receipt Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegsumme</translation>
     </message>
     <message>
         <source>Discount/Surcharge</source>
-        <translation type="unfinished"></translation>
+        <translation>Rabatt/Aufschlag</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum/Uhrzeit</translation>
     </message>
     <message>
         <source>TIN</source>
-        <translation type="unfinished"></translation>
+        <translation>StNr.</translation>
     </message>
     <message>
         <source>VRN</source>
-        <translation type="unfinished"></translation>
+        <translation>USt-IdNr.</translation>
     </message>
     <message>
         <source>PLU Name</source>
-        <translation type="unfinished"></translation>
+        <translation>PLU-Name</translation>
     </message>
     <message>
         <source>PLU Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>PLU-Menge</translation>
     </message>
 </context>
 <context>
     <name>CodesDialog</name>
     <message>
         <source>Enter Additional Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzdaten eingeben</translation>
     </message>
     <message>
         <source>Action Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionscode</translation>
     </message>
     <message>
         <source>Control Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollcode</translation>
     </message>
     <message>
         <source>Service Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicecode</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CountryDialog</name>
     <message>
         <source>Select Firm and Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma und Land wählen</translation>
     </message>
     <message>
         <source>Don&apos;t ask me again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr fragen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>DailyRepDialog</name>
     <message>
         <source>Daily Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesbericht</translation>
     </message>
     <message>
         <source>Report Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtstyp</translation>
     </message>
     <message>
         <source>Z Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Bericht</translation>
     </message>
     <message>
         <source>X Report</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Bericht</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Print PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>PLU-Codes drucken</translation>
     </message>
     <message>
         <source>Save Operators Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedienerdaten speichern</translation>
     </message>
     <message>
         <source>Print On Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Gerät drucken</translation>
     </message>
     <message>
         <source>Read to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>In Datei lesen</translation>
     </message>
     <message>
         <source>Short format of the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzformat des Berichts</translation>
     </message>
     <message>
         <source>Summary Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Summendruck</translation>
     </message>
     <message>
         <source>Full format of the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollformat des Berichts</translation>
     </message>
     <message>
         <source>Detailed Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Detaildruck</translation>
     </message>
     <message>
         <source>Output File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort der Ausgabedatei:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status auswerten</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>DayInfoDialog</name>
     <message>
         <source>Information about current day</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen zum aktuellen Tag</translation>
     </message>
     <message>
         <source>Last Z Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Z-Datensatz</translation>
     </message>
     <message>
         <source>Next Document No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Dokument-Nr.</translation>
     </message>
     <message>
         <source>Next Invoice No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Rechnungs-Nr.</translation>
     </message>
     <message>
         <source>Last Annual Service Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum der letzten Jahreswartung</translation>
     </message>
     <message>
         <source>dd.M.yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd.M.yyyy</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status auswerten</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Sum Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe Zahlung</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe</translation>
     </message>
 </context>
 <context>
     <name>DepartmentDelegate</name>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
 </context>
 <context>
     <name>DeptsRepDialog</name>
     <message>
         <source>Departments Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Warengruppenbericht</translation>
     </message>
     <message>
         <source>Report Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtstyp</translation>
     </message>
     <message>
         <source>Periodic Z Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Perioden-Z-Bericht</translation>
     </message>
     <message>
         <source>Periodic X Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Perioden-X-Bericht</translation>
     </message>
     <message>
         <source>X Report</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Bericht</translation>
     </message>
     <message>
         <source>Print all departments</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Warengruppen drucken</translation>
     </message>
     <message>
         <source>Print On Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Gerät drucken</translation>
     </message>
     <message>
         <source>Read to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>In Datei lesen</translation>
     </message>
     <message>
         <source>Short format of the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzformat des Berichts.</translation>
     </message>
     <message>
         <source>Short Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzformat</translation>
     </message>
     <message>
         <source>Full format of the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollformat des Berichts.</translation>
     </message>
     <message>
         <source>Full Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollformat</translation>
     </message>
     <message>
         <source>Output File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort der Ausgabedatei:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status auswerten</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>DevStatusDialog</name>
     <message>
         <source>This operation will lead to overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Vorgang führt zu einem Überlauf</translation>
     </message>
     <message>
         <source>Incorrect Tax Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Steuerzuordnung</translation>
     </message>
     <message>
         <source>You are not authorized to do more transactions in this receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind nicht berechtigt, weitere Transaktionen in diesem Beleg auszuführen</translation>
     </message>
     <message>
         <source>You are not authorized to make more payments in this receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind nicht berechtigt, weitere Zahlungen in diesem Beleg auszuführen</translation>
     </message>
     <message>
         <source>Try to make sale registration with zero amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuch einer Verkaufsbuchung mit Betrag null</translation>
     </message>
     <message>
         <source>Attempt to a sale registration after a payment has been started</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuch einer Verkaufsbuchung nach Beginn der Zahlung</translation>
     </message>
     <message>
         <source>You are not authorized for choosen operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind für den gewählten Vorgang nicht berechtigt</translation>
     </message>
     <message>
         <source>Tax Link Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerzuordnung deaktiviert</translation>
     </message>
     <message>
         <source>Invoice No unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechnungsnummer unbegrenzt</translation>
     </message>
     <message>
         <source>Wrong Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Datum/Uhrzeit</translation>
     </message>
     <message>
         <source>More than one decimal point has been entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde mehr als ein Dezimalpunkt eingegeben</translation>
     </message>
     <message>
         <source>Too many plus/minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Plus-/Minuszeichen</translation>
     </message>
     <message>
         <source>Plus/Minus incorrect position</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus-/Minuszeichen an falscher Position</translation>
     </message>
     <message>
         <source>Incorrect Symbol - For example, barcode which include not only digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Zeichen - zum Beispiel ein Barcode, der nicht nur Ziffern enthält</translation>
     </message>
     <message>
         <source>Too many symbols after the decimal point than acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr Nachkommastellen als zulässig</translation>
     </message>
     <message>
         <source>Too many symbol have been entered than acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden mehr Zeichen als zulässig eingegeben</translation>
     </message>
     <message>
         <source>Try to exit sale register mode, when fiscal receipt is opened, but there is no payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuch, den Verkaufsmodus zu verlassen, während ein Fiskalbeleg offen ist, aber keine Zahlung erfolgt ist</translation>
     </message>
     <message>
         <source>In this case, you have pressed the wrong key</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Fall wurde die falsche Taste gedrückt</translation>
     </message>
     <message>
         <source>The value is out of the acceptable range</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert liegt außerhalb des zulässigen Bereichs</translation>
     </message>
     <message>
         <source>Operation mark-up or discount is forbidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufschlag oder Rabatt ist nicht erlaubt</translation>
     </message>
     <message>
         <source>Operation &apos;VOID&apos; is impossible</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang &apos;STORNO&apos; ist nicht möglich</translation>
     </message>
     <message>
         <source>Attempt  to make deep void to non-existing transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuch eines Tiefenstornos für eine nicht vorhandene Transaktion</translation>
     </message>
     <message>
         <source>Attempt to make payment before receipt is opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuch einer Zahlung, bevor der Beleg geöffnet ist</translation>
     </message>
     <message>
         <source>Attempt to sale a PLU with a quantity bigger than its stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuch, eine PLU in einer größeren Menge als ihrem Bestand zu verkaufen</translation>
     </message>
     <message>
         <source>Incorrect communication between ECR and electronic scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerhafte Kommunikation zwischen Kasse und elektronischer Waage</translation>
     </message>
     <message>
         <source>Empty Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerer Name</translation>
     </message>
     <message>
         <source>Fiscal memory is full</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fiskalspeicher ist voll</translation>
     </message>
     <message>
         <source>Fiscal memory is almost full</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fiskalspeicher ist fast voll</translation>
     </message>
     <message>
         <source>Incorrect barcode (wrong control sum)</source>
-        <translation type="unfinished"></translation>
+        <translation>Falscher Barcode (falsche Prüfsumme)</translation>
     </message>
     <message>
         <source>Attempt to make a sale registration or report with zero barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuch einer Verkaufsbuchung oder eines Berichts mit Barcode null</translation>
     </message>
     <message>
         <source>Attempt to program PLU with a weight type barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuch, eine PLU mit einem Gewichtsbarcode zu programmieren</translation>
     </message>
     <message>
         <source>Attempt to sale or report with a non-programmed barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuch eines Verkaufs oder Berichts mit nicht programmiertem Barcode</translation>
     </message>
     <message>
         <source>Attempt to program an already existing barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuch, einen bereits vorhandenen Barcode zu programmieren</translation>
     </message>
     <message>
         <source>Weight barcode total</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe Gewichtsbarcode</translation>
     </message>
     <message>
         <source>Same name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicher Name</translation>
     </message>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gefunden</translation>
     </message>
     <message>
         <source>SHA1 incorrect string</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche SHA1-Zeichenfolge</translation>
     </message>
     <message>
         <source>Currency name not programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Währungsname nicht programmiert</translation>
     </message>
     <message>
         <source>Header not programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeilen nicht programmiert</translation>
     </message>
     <message>
         <source>Tax rates not programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuersätze nicht programmiert</translation>
     </message>
     <message>
         <source>Chip not exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Chip nicht vorhanden</translation>
     </message>
     <message>
         <source>SD Card not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-Karte nicht leer</translation>
     </message>
     <message>
         <source>Incorrect SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche SD-Karte</translation>
     </message>
     <message>
         <source>SD Card - File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-Karte - Datei nicht gefunden</translation>
     </message>
     <message>
         <source>SD Card - Can&apos;t open file</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-Karte - Datei kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>SD Card - Not Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-Karte - Überschreiben nicht möglich</translation>
     </message>
     <message>
         <source>SD Card - Write Error</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-Karte - Schreibfehler</translation>
     </message>
     <message>
         <source>Incorrect Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort</translation>
     </message>
     <message>
         <source>Certificate not entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikat nicht eingegeben</translation>
     </message>
     <message>
         <source>Fiscal memory does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiskalspeicher nicht vorhanden</translation>
     </message>
     <message>
         <source>!!! Incorrect data in FM !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! Falsche Daten im FM !!!!</translation>
     </message>
     <message>
         <source>!!! Error in FM record !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! Fehler im FM-Datensatz !!!!</translation>
     </message>
     <message>
         <source>!!! Error FM size !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! Fehler FM-Größe !!!!</translation>
     </message>
     <message>
         <source>!!! FM size changed !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! FM-Größe geändert !!!!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Need server info</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverdaten erforderlich</translation>
     </message>
     <message>
         <source>End command received</source>
-        <translation type="unfinished"></translation>
+        <translation>Endebefehl empfangen</translation>
     </message>
     <message>
         <source>Daily report same date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesbericht mit gleichem Datum</translation>
     </message>
     <message>
         <source>Overflow min</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlauf min.</translation>
     </message>
     <message>
         <source>The daily financial report is overflowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Der tägliche Finanzbericht ist übergelaufen</translation>
     </message>
     <message>
         <source>More than 24 hours from first receipt without issuing daily Z report</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr als 24 Stunden seit dem ersten Beleg ohne Tages-Z-Bericht</translation>
     </message>
     <message>
         <source>The report by operators is overflowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bedienerbericht ist übergelaufen</translation>
     </message>
     <message>
         <source>The report by PLU&apos;s is overflowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Der PLU-Bericht ist übergelaufen</translation>
     </message>
     <message>
         <source>Periodic report overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlauf des Periodenberichts</translation>
     </message>
     <message>
         <source>Current date is greater than service one</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktuelle Datum liegt nach dem Servicedatum</translation>
     </message>
     <message>
         <source>The EJT is overflowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Das EJT ist übergelaufen</translation>
     </message>
     <message>
         <source>Overflow Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlauf max.</translation>
     </message>
     <message>
         <source>Periodic Z-Report needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Perioden-Z-Bericht erforderlich</translation>
     </message>
     <message>
         <source>Have to issue daily Z report before executing the requested operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem angeforderten Vorgang muss ein Tages-Z-Bericht erstellt werden</translation>
     </message>
     <message>
         <source>Have to issue Z report by operators before executing the requested operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem angeforderten Vorgang muss ein Z-Bericht nach Bedienern erstellt werden</translation>
     </message>
     <message>
         <source>Have to issue Z report by PLU/articles before executing the requested operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem angeforderten Vorgang muss ein Z-Bericht nach PLU/Artikeln erstellt werden</translation>
     </message>
     <message>
         <source>Have to issue Z report by category before executing the requested operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem angeforderten Vorgang muss ein Z-Bericht nach Kategorien erstellt werden</translation>
     </message>
     <message>
         <source>EJT not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>EJT nicht leer</translation>
     </message>
     <message>
         <source>It is forbidden to change the value of this field</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert dieses Feldes darf nicht geändert werden</translation>
     </message>
     <message>
         <source>SAM not active</source>
-        <translation type="unfinished"></translation>
+        <translation>SAM nicht aktiv</translation>
     </message>
     <message>
         <source>SAM different</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderes SAM</translation>
     </message>
     <message>
         <source>SAM not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>SAM nicht vorhanden</translation>
     </message>
     <message>
         <source>Terminal Not Enough Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal - nicht genug Speicherplatz</translation>
     </message>
     <message>
         <source>Terminal Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal - Zeitüberschreitung</translation>
     </message>
     <message>
         <source>Terminal Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal - anderes Terminal</translation>
     </message>
     <message>
         <source>Terminal Wrong Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal - falsche Antwort</translation>
     </message>
     <message>
         <source>Terminal SIM Card Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal - SIM-Karte gesperrt</translation>
     </message>
     <message>
         <source>Incorect Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort</translation>
     </message>
     <message>
         <source>Have to issue manual transfer before executing the requested operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem angeforderten Vorgang muss eine manuelle Übertragung erfolgen.</translation>
     </message>
     <message>
         <source>Terminal SIM Card Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal - andere SIM-Karte</translation>
     </message>
     <message>
         <source>Terminal Server Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal - Serverkommunikation</translation>
     </message>
     <message>
         <source>Terminal Server No Permit</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal - keine Servererlaubnis</translation>
     </message>
     <message>
         <source>Terminal Server Incorrect Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal - falsche Serverdaten</translation>
     </message>
     <message>
         <source>FTP File Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP-Datei vorhanden</translation>
     </message>
     <message>
         <source>Vantor Need</source>
-        <translation type="unfinished"></translation>
+        <translation>Vantor erforderlich</translation>
     </message>
     <message>
         <source>Terminal Is Not Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal ist nicht leer</translation>
     </message>
     <message>
         <source>Terminal Operator ID Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal - Kommunikation Bediener-ID</translation>
     </message>
     <message>
         <source>Operation Forbidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang nicht erlaubt</translation>
     </message>
     <message>
         <source>Value Not Entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert nicht eingegeben</translation>
     </message>
     <message>
         <source>Incorrect FTP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche FTP-Einstellungen</translation>
     </message>
     <message>
         <source>DRAVK Get Near</source>
-        <translation type="unfinished"></translation>
+        <translation>DRAVK steht bevor</translation>
     </message>
     <message>
         <source>SD Card Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche SD-Karte</translation>
     </message>
     <message>
         <source>SD Card Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-Karte gewechselt</translation>
     </message>
     <message>
         <source>SD Card Not Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-Karte nicht vorhanden</translation>
     </message>
     <message>
         <source>SD Card Full</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-Karte voll</translation>
     </message>
     <message>
         <source>SD Card Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-Karte leer</translation>
     </message>
     <message>
         <source>No paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Papier</translation>
     </message>
     <message>
         <source>Annual service</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahreswartung</translation>
     </message>
     <message>
         <source>No SIM card</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine SIM-Karte</translation>
     </message>
     <message>
         <source>Send server data</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverdaten senden</translation>
     </message>
     <message>
         <source>Get Device Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätestatus abrufen</translation>
     </message>
     <message>
         <source>Parse Status From Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Status aus Text auswerten</translation>
     </message>
     <message>
         <source>Invalid status bytes text format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Textformat der Statusbytes.</translation>
     </message>
     <message>
         <source>Must be the type of</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartetes Format</translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>oder</translation>
     </message>
     <message>
         <source>Status Byte 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusbyte 0</translation>
     </message>
     <message>
         <source>Status Byte 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusbyte 1</translation>
     </message>
     <message>
         <source>Status Byte 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusbyte 2</translation>
     </message>
     <message>
         <source>Status Byte 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusbyte 3</translation>
     </message>
     <message>
         <source>Status Byte 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusbyte 4</translation>
     </message>
     <message>
         <source>Status Byte 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusbyte 5</translation>
     </message>
     <message>
         <source>Syntax Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntaxfehler</translation>
     </message>
     <message>
         <source>Invalid Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Befehl</translation>
     </message>
     <message>
         <source>Date and Time are not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit sind nicht eingestellt</translation>
     </message>
     <message>
         <source>Without External Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne externes Display</translation>
     </message>
     <message>
         <source>Printer Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerfehler</translation>
     </message>
     <message>
         <source>Common Error 0,1,2</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeiner Fehler 0,1,2</translation>
     </message>
     <message>
         <source>Not Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenutzt</translation>
     </message>
     <message>
         <source>Sums Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Summenüberlauf</translation>
     </message>
     <message>
         <source>Forbidden Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Unzulässiger Befehl</translation>
     </message>
     <message>
         <source>Zeroed Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher genullt</translation>
     </message>
     <message>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserviert</translation>
     </message>
     <message>
         <source>Cutter Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschneiderfehler</translation>
     </message>
     <message>
         <source>Wrong Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort</translation>
     </message>
     <message>
         <source>Out of Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Papier</translation>
     </message>
     <message>
         <source>Running out of Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier geht zu Ende</translation>
     </message>
     <message>
         <source>Out of Paper (JT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Papier (JT)</translation>
     </message>
     <message>
         <source>Open Fiscal Bon</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiskalbeleg offen</translation>
     </message>
     <message>
         <source>Running out of Paper (JT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier geht zu Ende (JT)</translation>
     </message>
     <message>
         <source>Open Nonfiscal Bon</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht-Fiskalbeleg offen</translation>
     </message>
     <message>
         <source>Printing Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken aktiviert</translation>
     </message>
     <message>
         <source>Error writing in FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben in den FM</translation>
     </message>
     <message>
         <source>Communication Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsfehler</translation>
     </message>
     <message>
         <source>Bad record in FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerhafter Datensatz im FM</translation>
     </message>
     <message>
         <source>FM is almost full</source>
-        <translation type="unfinished"></translation>
+        <translation>FM ist fast voll</translation>
     </message>
     <message>
         <source>FM is full</source>
-        <translation type="unfinished"></translation>
+        <translation>FM ist voll</translation>
     </message>
     <message>
         <source>Common Error 4,5</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeiner Fehler 4,5</translation>
     </message>
     <message>
         <source>FM Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>FM-Überlauf</translation>
     </message>
     <message>
         <source>Device is Fiscalized</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät ist fiskalisiert</translation>
     </message>
     <message>
         <source>Tax Rates are set</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuersätze sind eingestellt</translation>
     </message>
     <message>
         <source>Serial Numbers are set</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummern sind eingestellt</translation>
     </message>
     <message>
         <source>Session for transfer data was opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung zur Datenübertragung wurde geöffnet</translation>
     </message>
     <message>
         <source>Error Code or Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlercode oder Überlauf</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Get Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status abrufen</translation>
     </message>
     <message>
         <source>Blocked at 24H</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrt nach 24 h</translation>
     </message>
     <message>
         <source>Non Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht null</translation>
     </message>
     <message>
         <source>Daily Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesbericht</translation>
     </message>
     <message>
         <source>Operators Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedienerbericht</translation>
     </message>
     <message>
         <source>Language (Off-Russian/On-Kazakh)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache (aus - Russisch / ein - Kasachisch)</translation>
     </message>
     <message>
         <source>EJT Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>EJT gewechselt</translation>
     </message>
     <message>
         <source>Temporary De-registration</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorübergehende Abmeldung</translation>
     </message>
 </context>
 <context>
     <name>DeviceDialog</name>
     <message>
         <source>SYN Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl SYN</translation>
     </message>
 </context>
 <context>
     <name>DialogTextFields</name>
     <message>
         <source>Telecom server URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL des Telekom-Servers</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status auswerten</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen</translation>
     </message>
     <message>
         <source>Please, read first</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte zuerst lesen</translation>
     </message>
     <message>
         <source>button</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltfläche</translation>
     </message>
     <message>
         <source>%1: the value is too long for one command (at most %2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: der Wert ist für einen Befehl zu lang (höchstens %2 Bytes)</translation>
     </message>
 </context>
 <context>
     <name>FmReadExDialog</name>
     <message>
         <source>Failed to open file %1 for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 konnte nicht zum Schreiben geöffnet werden</translation>
     </message>
     <message>
         <source>Try to select a different folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuchen Sie, einen anderen Ordner zu wählen</translation>
     </message>
     <message>
         <source>The file is larger than a fiscal memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist größer als ein Fiskalspeicher.</translation>
     </message>
     <message>
         <source>Saving FM data from device failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern der FM-Daten vom Gerät fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Please, enter data in required fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie Daten in die Pflichtfelder ein.</translation>
     </message>
     <message>
         <source>You can make a report only for a previous month!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bericht ist nur für einen vergangenen Monat möglich!</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Short format of the periodical report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzformat des Periodenberichts</translation>
     </message>
     <message>
         <source>Full format of the periodical report</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollformat des Periodenberichts</translation>
     </message>
     <message>
         <source>by number of daily report</source>
-        <translation type="unfinished"></translation>
+        <translation>nach Nummer des Tagesberichts</translation>
     </message>
     <message>
         <source>by date of daily report</source>
-        <translation type="unfinished"></translation>
+        <translation>nach Datum des Tagesberichts</translation>
     </message>
     <message>
         <source>by month of daily report</source>
-        <translation type="unfinished"></translation>
+        <translation>nach Monat des Tagesberichts</translation>
     </message>
     <message>
         <source>Get report from FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht aus FM abrufen</translation>
     </message>
     <message>
         <source>Clear Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster leeren</translation>
     </message>
     <message>
         <source>Save Report(s) in txt file on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht(e) als txt-Datei auf Festplatte speichern</translation>
     </message>
     <message>
         <source>Print report on PC printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht auf PC-Drucker drucken</translation>
     </message>
     <message>
         <source>Please, wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten...</translation>
     </message>
     <message>
         <source>Parsing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswertung...</translation>
     </message>
     <message>
         <source>FM is read successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>FM wurde erfolgreich gelesen.</translation>
     </message>
     <message>
         <source>Reading FM from device stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen des FM vom Gerät abgebrochen.</translation>
     </message>
     <message>
         <source>Reading FM from device failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen des FM vom Gerät fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Please, read FM before saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte lesen Sie den FM vor dem Speichern.</translation>
     </message>
     <message>
         <source>File %1 already exists.
 Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 existiert bereits.
+Möchten Sie sie überschreiben?</translation>
     </message>
     <message>
         <source>FM is saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>FM wurde erfolgreich gespeichert.</translation>
     </message>
     <message>
         <source>Saving FM from device stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern des FM vom Gerät abgebrochen.</translation>
     </message>
     <message>
         <source>Could not parse source file: %1 - Error %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelldatei konnte nicht ausgewertet werden: %1 - Fehler %2.</translation>
     </message>
     <message>
         <source>To perform this action, device must be connected to the PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Aktion muss das Gerät mit dem PC verbunden sein.</translation>
     </message>
     <message>
         <source>Unable to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen nicht möglich</translation>
     </message>
     <message>
         <source>Parsing of the file stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswertung der Datei abgebrochen.</translation>
     </message>
     <message>
         <source>FM data was parsed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>FM-Daten wurden erfolgreich ausgewertet.</translation>
     </message>
 </context>
 <context>
     <name>FmRepDatesDialog</name>
     <message>
         <source>FM Report</source>
-        <translation type="unfinished"></translation>
+        <translation>FM-Bericht</translation>
     </message>
     <message>
         <source>By number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Nummer</translation>
     </message>
     <message>
         <source>By Date    </source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Datum    </translation>
     </message>
     <message>
         <source>By month</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Monat</translation>
     </message>
     <message>
         <source>By template</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Vorlage</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Von</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfach</translation>
     </message>
     <message>
         <source>SHA</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA</translation>
     </message>
     <message>
         <source>XML</source>
-        <translation type="unfinished"></translation>
+        <translation>XML</translation>
     </message>
     <message>
         <source>Outer SD card</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe SD-Karte</translation>
     </message>
     <message>
         <source>Print On Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Gerät drucken</translation>
     </message>
     <message>
         <source>Read to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>In Datei lesen</translation>
     </message>
     <message>
         <source>Short format of the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzformat des Berichts.</translation>
     </message>
     <message>
         <source>Summary Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Summenbericht</translation>
     </message>
     <message>
         <source>Detailed format of the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detailliertes Format des Berichts.</translation>
     </message>
     <message>
         <source>Detailed Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Detailbericht</translation>
     </message>
     <message>
         <source>Print Payments Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlungsdaten drucken</translation>
     </message>
     <message>
         <source>Output File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort der Ausgabedatei:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status auswerten</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen</translation>
     </message>
 </context>
 <context>
     <name>FmRepNumsDialog</name>
     <message>
         <source>Read FM</source>
-        <translation type="unfinished"></translation>
+        <translation>FM lesen</translation>
     </message>
     <message>
         <source>Forming Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht wird erstellt</translation>
     </message>
     <message>
         <source>Quick Read (stop if reach empty block)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell lesen (Stopp bei leerem Block)</translation>
     </message>
     <message>
         <source>Read All FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamten FM lesen</translation>
     </message>
     <message>
         <source>Short Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzformat</translation>
     </message>
     <message>
         <source>Short format of the periodical report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzformat des Periodenberichts</translation>
     </message>
     <message>
         <source>Full Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollformat</translation>
     </message>
     <message>
         <source>Full format of the periodical report</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollformat des Periodenberichts</translation>
     </message>
     <message>
         <source>By number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Nummer</translation>
     </message>
     <message>
         <source>by number of daily report</source>
-        <translation type="unfinished"></translation>
+        <translation>nach Nummer des Tagesberichts</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Von</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis</translation>
     </message>
     <message>
         <source>By Date    </source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Datum    </translation>
     </message>
     <message>
         <source>by date of daily report</source>
-        <translation type="unfinished"></translation>
+        <translation>nach Datum des Tagesberichts</translation>
     </message>
     <message>
         <source>dd.M.yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd.M.yyyy</translation>
     </message>
     <message>
         <source>By Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Monat</translation>
     </message>
     <message>
         <source>by month of daily report</source>
-        <translation type="unfinished"></translation>
+        <translation>nach Monat des Tagesberichts</translation>
     </message>
     <message>
         <source>M.yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>M.yyyy</translation>
     </message>
     <message>
         <source>Select any date from interesting month</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein beliebiges Datum im gewünschten Monat</translation>
     </message>
     <message>
         <source>Output File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort der Ausgabedatei:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Get report from FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht aus FM abrufen</translation>
     </message>
     <message>
         <source>Parse From File</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Datei auswerten</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status auswerten</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Clear Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster leeren</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save Report(s) in txt file on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht(e) als txt-Datei auf Festplatte speichern</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Print report on PC printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht auf PC-Drucker drucken</translation>
     </message>
     <message>
         <source>Columns per page</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten pro Seite</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>with table</source>
-        <translation type="unfinished"></translation>
+        <translation>mit Tabelle</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>FmReportsDialog</name>
     <message>
         <source>is read successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>wurde erfolgreich gelesen.</translation>
     </message>
     <message>
         <source>Reading FM from device stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen des FM vom Gerät abgebrochen.</translation>
     </message>
     <message>
         <source>Creating XML failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen der XML-Datei fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Reading FM from device failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen des FM vom Gerät fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Please, wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten...</translation>
     </message>
     <message>
         <source>Failed to open file %1 for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 konnte nicht zum Schreiben geöffnet werden</translation>
     </message>
     <message>
         <source>Currently selected: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell gewählt: </translation>
     </message>
     <message>
         <source>Try to select a different folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuchen Sie, einen anderen Ordner zu wählen</translation>
     </message>
     <message>
         <source>Wrong Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort.</translation>
     </message>
     <message>
         <source>The </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Option </translation>
     </message>
     <message>
         <source>option works only if</source>
-        <translation type="unfinished"></translation>
+        <translation>funktioniert nur, wenn das Kriterium</translation>
     </message>
     <message>
         <source>criteria is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>gewählt ist</translation>
     </message>
 </context>
 <context>
     <name>GeoLocationDialog</name>
     <message>
         <source>Geolocation</source>
-        <translation type="unfinished"></translation>
+        <translation>Geoposition</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Breitengrad</translation>
     </message>
     <message>
         <source>51.1471</source>
-        <translation type="unfinished"></translation>
+        <translation>51.1471</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Längengrad</translation>
     </message>
     <message>
         <source>71.4357</source>
-        <translation type="unfinished"></translation>
+        <translation>71.4357</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status auswerten</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen</translation>
     </message>
     <message>
         <source>%1: enter degrees with up to four decimals, for example %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Grad mit höchstens vier Nachkommastellen eingeben, zum Beispiel %2.</translation>
     </message>
     <message>
         <source>Please, read first</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte zuerst lesen</translation>
     </message>
     <message>
         <source>button</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltfläche</translation>
     </message>
 </context>
 <context>
     <name>GprsSettingsDialog</name>
     <message>
         <source>GPRS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS-Einstellungen</translation>
     </message>
     <message>
         <source>Dynamic Host Configuration Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamic Host Configuration Protocol</translation>
     </message>
     <message>
         <source>DHCP</source>
-        <translation type="unfinished"></translation>
+        <translation>DHCP</translation>
     </message>
     <message>
         <source>Device IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte-IP</translation>
     </message>
     <message>
         <source>Device Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätemaske</translation>
     </message>
     <message>
         <source>Device Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte-Gateway</translation>
     </message>
     <message>
         <source>MAC</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <source>Media Access Control Address (Read Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC-Adresse (schreibgeschützt)</translation>
     </message>
     <message>
         <source>GPRS APN</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS APN</translation>
     </message>
     <message>
         <source>GPRS Access Point Name</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS-Zugangspunktname</translation>
     </message>
     <message>
         <source>Bank Phone Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonnummer der Bank</translation>
     </message>
     <message>
         <source>GPRS Username</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS-Benutzername</translation>
     </message>
     <message>
         <source>GPRS Password</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS-Passwort</translation>
     </message>
     <message>
         <source>DNS1</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS1</translation>
     </message>
     <message>
         <source>DNS2</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS2</translation>
     </message>
     <message>
         <source>WiFi SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>WiFi SSID</translation>
     </message>
     <message>
         <source>WiFi Service Set Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>WiFi-Netzwerkname (SSID)</translation>
     </message>
     <message>
         <source>WiFi Password</source>
-        <translation type="unfinished"></translation>
+        <translation>WiFi-Passwort</translation>
     </message>
     <message>
         <source>Server IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Server-IP</translation>
     </message>
     <message>
         <source>Server Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Server-Port</translation>
     </message>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte-ID</translation>
     </message>
     <message>
         <source>Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token</translation>
     </message>
     <message>
         <source>ReqID</source>
-        <translation type="unfinished"></translation>
+        <translation>ReqID</translation>
     </message>
     <message>
         <source>Read Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur lesen</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Interface Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstellentyp</translation>
     </message>
     <message>
         <source>Volume of data to the revenue server</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenvolumen zum Finanzamtsserver</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status auswerten</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen</translation>
     </message>
     <message>
         <source>First Not Send Receipt No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr. des ersten nicht gesendeten Belegs</translation>
     </message>
     <message>
         <source>Please, enter data in required fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie Daten in die Pflichtfelder ein.</translation>
     </message>
     <message>
         <source>Check if service jumper is put and device is in &apos;Service&apos; mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie, ob die Servicebrücke gesteckt ist und das Gerät im Modus &apos;Service&apos; ist.</translation>
     </message>
     <message>
         <source>Please, read first</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte zuerst lesen</translation>
     </message>
     <message>
         <source>button</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltfläche</translation>
     </message>
     <message>
         <source>%1: the value is too long for one command (at most %2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: der Wert ist für einen Befehl zu lang (höchstens %2 Bytes)</translation>
     </message>
 </context>
 <context>
     <name>GsmDialog</name>
     <message>
         <source>Get GSM Data</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM-Daten abrufen</translation>
     </message>
     <message>
         <source>International mobile subscriber identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Internationale Mobilfunk-Teilnehmerkennung</translation>
     </message>
     <message>
         <source>International Mobile Subscriber Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Internationale Mobilfunk-Teilnehmerkennung</translation>
     </message>
     <message>
         <source>International Mobile Equipment Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Internationale Mobilgerätekennung</translation>
     </message>
     <message>
         <source>Integrated Circuit Card Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennung der Chipkarte (ICCID)</translation>
     </message>
     <message>
         <source>GSM Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM-Signal</translation>
     </message>
     <message>
         <source>GSM Operator ID</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM-Betreiber-ID</translation>
     </message>
     <message>
         <source>Press &apos;ST&apos; on device keypad after pressing button</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Klick auf die Schaltfläche &apos;ST&apos; auf der Gerätetastatur drücken</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status auswerten</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
@@ -2941,155 +2943,156 @@ Do you want to overwrite it?</source>
     <message>
         <source>The document has been changed.
 Do you want to save it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument wurde geändert.
+Möchten Sie es speichern?</translation>
     </message>
     <message>
         <source>Do you want to quit application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das Programm beenden?</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Build at : </source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt am : </translation>
     </message>
     <message>
         <source>To perform this action, device must be connected to the PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Aktion muss das Gerät mit dem PC verbunden sein.</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wählen</translation>
     </message>
     <message>
         <source>Firm Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmenname</translation>
     </message>
     <message>
         <source>Firm Additional</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmenzusatz</translation>
     </message>
     <message>
         <source>Street</source>
-        <translation type="unfinished"></translation>
+        <translation>Straße</translation>
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebäude</translation>
     </message>
     <message>
         <source>Appartment</source>
-        <translation type="unfinished"></translation>
+        <translation>Wohnung</translation>
     </message>
     <message>
         <source>Locality</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>ZIP Code</source>
-        <translation type="unfinished"></translation>
+        <translation>PLZ</translation>
     </message>
     <message>
         <source>Post Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Postamt</translation>
     </message>
     <message>
         <source>Addres Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresszeile</translation>
     </message>
     <message>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeilen</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch</translation>
     </message>
     <message>
         <source>Bulgarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulgarisch</translation>
     </message>
     <message>
         <source>Romanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumänisch</translation>
     </message>
     <message>
         <source>Armenian</source>
-        <translation type="unfinished"></translation>
+        <translation>Armenisch</translation>
     </message>
     <message>
         <source>Georgian</source>
-        <translation type="unfinished"></translation>
+        <translation>Georgisch</translation>
     </message>
     <message>
         <source>Macedonian</source>
-        <translation type="unfinished"></translation>
+        <translation>Mazedonisch</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polnisch</translation>
     </message>
     <message>
         <source>Czech</source>
-        <translation type="unfinished"></translation>
+        <translation>Tschechisch</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russisch</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanisch</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Not Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenutzt</translation>
     </message>
     <message>
         <source>Free Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Freier Wert</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <source> User break</source>
-        <translation type="unfinished"></translation>
+        <translation> Abbruch durch Benutzer</translation>
     </message>
     <message>
         <source>Communication error</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsfehler</translation>
     </message>
     <message>
         <source>BY CHOICE</source>
-        <translation type="unfinished"></translation>
+        <translation>NACH WAHL</translation>
     </message>
     <message>
         <source>%1: rows %2 and %3 have the same key &quot;%4&quot;; only row %3 was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: die Zeilen %2 und %3 haben denselben Schlüssel &quot;%4&quot;; nur Zeile %3 wurde behalten.</translation>
     </message>
     <message>
         <source>The document was made for another model (%1, country %2). The connected device&apos;s settings are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument wurde für ein anderes Modell erstellt (%1, Land %2). Die Einstellungen des verbundenen Geräts bleiben erhalten.</translation>
     </message>
     <message>
         <source>Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -3097,15 +3100,15 @@ Do you want to save it?</source>
     </message>
     <message>
         <source>Alternative</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativ</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Status</source>
@@ -3117,367 +3120,367 @@ Do you want to save it?</source>
     </message>
     <message>
         <source>Tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuer</translation>
     </message>
     <message>
         <source>Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen</translation>
     </message>
     <message>
         <source>Sell Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Verk. Mng.</translation>
     </message>
     <message>
         <source>Sell Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Verk. Summe</translation>
     </message>
     <message>
         <source>Per. Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Per. Mng.</translation>
     </message>
     <message>
         <source>Per. Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Per. Summe</translation>
     </message>
     <message>
         <source>Ref. Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Erst. Mng.</translation>
     </message>
     <message>
         <source>Ref. Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Erst. Summe</translation>
     </message>
     <message>
         <source>Single Trans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzeltrans.</translation>
     </message>
     <message>
         <source>Ref. Sell Receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Erst. Verk.-Belege</translation>
     </message>
     <message>
         <source>Buy Receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Einkaufsbelege</translation>
     </message>
     <message>
         <source>Ref. Buy Receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Erst. Eink.-Belege</translation>
     </message>
     <message>
         <source>Sell Receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkaufsbelege</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlung</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>ME</translation>
     </message>
     <message>
         <source>Price Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Preistyp</translation>
     </message>
     <message>
         <source>Name KZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Name KZ</translation>
     </message>
     <message>
         <source>Sale Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkaufspreis</translation>
     </message>
     <message>
         <source>Buy Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Einkaufspreis</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>k. A.</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode</translation>
     </message>
     <message>
         <source>NTIN</source>
-        <translation type="unfinished"></translation>
+        <translation>NTIN</translation>
     </message>
     <message>
         <source>Pack No</source>
-        <translation type="unfinished"></translation>
+        <translation>Pack-Nr.</translation>
     </message>
     <message>
         <source>Dept</source>
-        <translation type="unfinished"></translation>
+        <translation>WG</translation>
     </message>
     <message>
         <source>Categ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kat.</translation>
     </message>
     <message>
         <source>Excise</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbrauchst.</translation>
     </message>
     <message>
         <source>Additional Tax Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzl. Steuerzuordnung</translation>
     </message>
     <message>
         <source>Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Flag</translation>
     </message>
     <message>
         <source>St. Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand</translation>
     </message>
     <message>
         <source>HS Code</source>
-        <translation type="unfinished"></translation>
+        <translation>HS-Code</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort</translation>
     </message>
     <message>
         <source>VAT Number</source>
-        <translation type="unfinished"></translation>
+        <translation>USt-IdNr.</translation>
     </message>
     <message>
         <source>Fiscal Receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiskalbelege</translation>
     </message>
     <message>
         <source>Sales</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkäufe</translation>
     </message>
     <message>
         <source>Discounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Rabatte</translation>
     </message>
     <message>
         <source>Surcharges</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufschläge</translation>
     </message>
     <message>
         <source>Voids</source>
-        <translation type="unfinished"></translation>
+        <translation>Stornos</translation>
     </message>
     <message>
         <source>Advanced Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahlung</translation>
     </message>
     <message>
         <source>Refund on Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstattung Reklamation</translation>
     </message>
     <message>
         <source>Refund on Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstattung Fehler</translation>
     </message>
     <message>
         <source>Refund Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstattung Sonstiges</translation>
     </message>
     <message>
         <source>Exchange Rate to BGN</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechselkurs zu BGN</translation>
     </message>
     <message>
         <source>Tag Num to NAP</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag-Nr. für NAP</translation>
     </message>
     <message>
         <source>Use Rounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundung verwenden</translation>
     </message>
     <message>
         <source>BULSTAT</source>
-        <translation type="unfinished"></translation>
+        <translation>BULSTAT</translation>
     </message>
     <message>
         <source>Vat Number</source>
-        <translation type="unfinished"></translation>
+        <translation>USt-IdNr.</translation>
     </message>
     <message>
         <source>Recipient</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfänger</translation>
     </message>
     <message>
         <source>Buyer</source>
-        <translation type="unfinished"></translation>
+        <translation>Käufer</translation>
     </message>
     <message>
         <source>Address - Line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse - Zeile 1</translation>
     </message>
     <message>
         <source>Address - Line 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse - Zeile 2</translation>
     </message>
     <message>
         <source>Address - Line 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse - Zeile 3</translation>
     </message>
     <message>
         <source>TIN Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>StNr. Reserve</translation>
     </message>
     <message>
         <source>Line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile 1</translation>
     </message>
     <message>
         <source>Line 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile 2</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>TIN</source>
-        <translation type="unfinished"></translation>
+        <translation>StNr.</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>D.S.</source>
-        <translation type="unfinished"></translation>
+        <translation>D.S.</translation>
     </message>
     <message>
         <source>Str</source>
-        <translation type="unfinished"></translation>
+        <translation>Str</translation>
     </message>
     <message>
         <source>Nas 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nas 1</translation>
     </message>
     <message>
         <source>Nas 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nas 2</translation>
     </message>
     <message>
         <source>Ost 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ost 1</translation>
     </message>
     <message>
         <source>Ost 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ost 2</translation>
     </message>
     <message>
         <source>CUST ID</source>
-        <translation type="unfinished"></translation>
+        <translation>KUNDEN-ID</translation>
     </message>
     <message>
         <source>CUST Name</source>
-        <translation type="unfinished"></translation>
+        <translation>KUNDENNAME</translation>
     </message>
     <message>
         <source>CUST ID Type (VRN in old devices)</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ der KUNDEN-ID (VRN bei älteren Geräten)</translation>
     </message>
     <message>
         <source>CUST Mobile (Address in old devices)</source>
-        <translation type="unfinished"></translation>
+        <translation>KUNDEN-Mobilnr. (Adresse bei älteren Geräten)</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Decimal Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimalpunkt</translation>
     </message>
     <message>
         <source>Currency Alphabetic Abbreviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Alphabetisches Währungskürzel</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs</translation>
     </message>
     <message>
         <source>Print In Receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Beleg drucken</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis</translation>
     </message>
     <message>
         <source>Selling Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkaufskurs</translation>
     </message>
     <message>
         <source>Buying Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankaufskurs</translation>
     </message>
     <message>
         <source>Selling Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkaufsprozentsatz</translation>
     </message>
     <message>
         <source>Buying Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankaufsprozentsatz</translation>
     </message>
     <message>
         <source>Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Station</translation>
     </message>
     <message>
         <source>Route number</source>
-        <translation type="unfinished"></translation>
+        <translation>Routennummer</translation>
     </message>
     <message>
         <source>From station</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Station</translation>
     </message>
     <message>
         <source>To station</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis Station</translation>
     </message>
     <message>
         <source>Route</source>
-        <translation type="unfinished"></translation>
+        <translation>Route</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>New Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Dokument</translation>
     </message>
     <message>
         <source>Open Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument öffnen</translation>
     </message>
     <message>
         <source>Save Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument speichern</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -3485,115 +3488,115 @@ Do you want to save it?</source>
     </message>
     <message>
         <source>Read All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles lesen</translation>
     </message>
     <message>
         <source>Program All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles programmieren</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Program Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl programmieren</translation>
     </message>
     <message>
         <source>Read Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl lesen</translation>
     </message>
     <message>
         <source>Read Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle lesen</translation>
     </message>
     <message>
         <source>Program Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle programmieren</translation>
     </message>
     <message>
         <source>New Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Zeile</translation>
     </message>
     <message>
         <source>Delete Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl löschen</translation>
     </message>
     <message>
         <source>Daily Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesbericht</translation>
     </message>
     <message>
         <source>Periodical Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodenbericht</translation>
     </message>
     <message>
         <source>PeriodReport</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodenbericht</translation>
     </message>
     <message>
         <source>Test Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Testbefehl</translation>
     </message>
     <message>
         <source>PLU Report</source>
-        <translation type="unfinished"></translation>
+        <translation>PLU-Bericht</translation>
     </message>
     <message>
         <source>Operators Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedienerbericht</translation>
     </message>
     <message>
         <source>FM Report</source>
-        <translation type="unfinished"></translation>
+        <translation>FM-Bericht</translation>
     </message>
     <message>
         <source>Print Diagnostic Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnoseinfo drucken</translation>
     </message>
     <message>
         <source>Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit</translation>
     </message>
     <message>
         <source>Get Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit abrufen</translation>
     </message>
     <message>
         <source>Departments Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Warengruppenbericht</translation>
     </message>
     <message>
         <source>Report by Departments</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht nach Warengruppen</translation>
     </message>
     <message>
         <source>Load Logo Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Logobild laden</translation>
     </message>
     <message>
         <source>Load Logo Image to Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Logobild ins Gerät laden</translation>
     </message>
     <message>
         <source>EJT Free Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie EJT-Zeilen</translation>
     </message>
     <message>
         <source>Get EJT Free Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie EJT-Zeilen abrufen</translation>
     </message>
     <message>
         <source>Import PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>PLU-Codes importieren</translation>
     </message>
     <message>
         <source>Export PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>PLU-Codes exportieren</translation>
     </message>
     <message>
         <source>Read EJT from SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>EJT von SD-Karte lesen</translation>
     </message>
     <message>
         <source>Help</source>
@@ -3601,259 +3604,259 @@ Do you want to save it?</source>
     </message>
     <message>
         <source>Receipt Report (By Customer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegbericht (nach Kunde)</translation>
     </message>
     <message>
         <source>Country Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ländereinstellungen</translation>
     </message>
     <message>
         <source>Change Sd Card</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-Karte wechseln</translation>
     </message>
     <message>
         <source>Fuels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraftstoffe</translation>
     </message>
     <message>
         <source>Read FM</source>
-        <translation type="unfinished"></translation>
+        <translation>FM lesen</translation>
     </message>
     <message>
         <source>Printer Change Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerdisplay ändern</translation>
     </message>
     <message>
         <source>Gprs Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS-Einstellungen</translation>
     </message>
     <message>
         <source>KTest Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>KTest-Befehle</translation>
     </message>
     <message>
         <source>Service Fill Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Service: Datensätze füllen</translation>
     </message>
     <message>
         <source>Annual Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahreswartung</translation>
     </message>
     <message>
         <source>Send Manual Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelle Übertragung senden</translation>
     </message>
     <message>
         <source>Information about current day</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen zum aktuellen Tag</translation>
     </message>
     <message>
         <source>Print Current Tax Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Steuersätze drucken</translation>
     </message>
     <message>
         <source>Import Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunden importieren</translation>
     </message>
     <message>
         <source>Export Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunden exportieren</translation>
     </message>
     <message>
         <source>Get GSM Data</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM-Daten abrufen</translation>
     </message>
     <message>
         <source>Service Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicedatum</translation>
     </message>
     <message>
         <source>Verify Device&apos;s Parameters/Blue Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteparameter/Bluetooth prüfen</translation>
     </message>
     <message>
         <source>Load Image for STM32L031 display</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild für STM32L031-Display laden</translation>
     </message>
     <message>
         <source>Devices with Blue Tooth Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte mit Bluetooth-Einstellungen</translation>
     </message>
     <message>
         <source>Get Firmware Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Info abrufen</translation>
     </message>
     <message>
         <source>Telecom server URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL des Telekom-Servers</translation>
     </message>
     <message>
         <source>Sales Demo NAP</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkaufsdemo NAP</translation>
     </message>
     <message>
         <source>Restart Application With Admin Rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm mit Administratorrechten neu starten</translation>
     </message>
     <message>
         <source>Import GPRS Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS-Parameter importieren</translation>
     </message>
     <message>
         <source>Export GPRS Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS-Parameter exportieren</translation>
     </message>
     <message>
         <source>Show Log File Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner der Protokolldateien anzeigen</translation>
     </message>
     <message>
         <source>Client QR Barcode Info</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-Code-Info des Kunden</translation>
     </message>
     <message>
         <source>Currency Parameter Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen zu Währungsparametern</translation>
     </message>
     <message>
         <source>NCT Server Setting / Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>NCT-Server- / Proxy-Einstellungen</translation>
     </message>
     <message>
         <source>Geo Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Geoposition</translation>
     </message>
     <message>
         <source>System Params</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemparameter</translation>
     </message>
     <message>
         <source>Departments</source>
-        <translation type="unfinished"></translation>
+        <translation>Warengruppen</translation>
     </message>
     <message>
         <source>PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>PLU-Codes</translation>
     </message>
     <message>
         <source>Operators</source>
-        <translation type="unfinished"></translation>
+        <translation>Bediener</translation>
     </message>
     <message>
         <source>Logo Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Logozeilen</translation>
     </message>
     <message>
         <source>Tax Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuergruppen</translation>
     </message>
     <message>
         <source>Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlungen</translation>
     </message>
     <message>
         <source>Packings</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpackungen</translation>
     </message>
     <message>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunden</translation>
     </message>
     <message>
         <source>Comment Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentarzeilen</translation>
     </message>
     <message>
         <source>Measuring Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßeinheiten</translation>
     </message>
     <message>
         <source>Additional Taxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Steuern</translation>
     </message>
     <message>
         <source>Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Währungen</translation>
     </message>
     <message>
         <source>Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Routen</translation>
     </message>
     <message>
         <source>Stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Stationen</translation>
     </message>
     <message>
         <source>Route Prices</source>
-        <translation type="unfinished"></translation>
+        <translation>Routenpreise</translation>
     </message>
     <message>
         <source>Parking Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Parkinfo</translation>
     </message>
     <message>
         <source>Communication Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsparameter</translation>
     </message>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>From Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab Nummer</translation>
     </message>
     <message>
         <source>To Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis Nummer</translation>
     </message>
     <message>
         <source>Read Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich lesen</translation>
     </message>
     <message>
         <source>Program Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich programmieren</translation>
     </message>
     <message>
         <source>Exact Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Genaue Daten</translation>
     </message>
     <message>
         <source>Containing Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Enthaltene Daten</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Check Barcodes for Duplicate Entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcodes auf doppelte Einträge prüfen.</translation>
     </message>
     <message>
         <source>Check Barcodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcodes prüfen</translation>
     </message>
     <message>
         <source>Might be needed to put on a service jumper</source>
-        <translation type="unfinished"></translation>
+        <translation>Möglicherweise muss eine Servicebrücke gesteckt werden</translation>
     </message>
     <message>
         <source>Reset Passwords</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwörter zurücksetzen</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmieren</translation>
     </message>
     <message>
         <source>Read All 10000 stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 10000 Stationen lesen</translation>
     </message>
     <message>
         <source>File</source>
@@ -3869,7 +3872,7 @@ Do you want to save it?</source>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -3877,7 +3880,7 @@ Do you want to save it?</source>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>toolBar</translation>
     </message>
     <message>
         <source>Other</source>
@@ -3886,1446 +3889,1463 @@ Do you want to save it?</source>
     <message>
         <source>New
 Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues
+Dokument</translation>
     </message>
     <message>
         <source>Create a New Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Dokument erstellen</translation>
     </message>
     <message>
         <source>Open
 Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument
+öffnen</translation>
     </message>
     <message>
         <source>Open an Existing Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandenes Dokument öffnen</translation>
     </message>
     <message>
         <source>Save
 Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument
+speichern</translation>
     </message>
     <message>
         <source>Save a Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument speichern</translation>
     </message>
     <message>
         <source>Save under Different Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter anderem Namen speichern</translation>
     </message>
     <message>
         <source>Exit Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm beenden</translation>
     </message>
     <message>
         <source>Import Communication Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsparameter importieren</translation>
     </message>
     <message>
         <source>Export Communication Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsparameter exportieren</translation>
     </message>
     <message>
         <source>New
 Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue
+Zeile</translation>
     </message>
     <message>
         <source>Read
 Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle
+lesen</translation>
     </message>
     <message>
         <source>Program
 Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle
+programmieren</translation>
     </message>
     <message>
         <source>Read
 All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles
+lesen</translation>
     </message>
     <message>
         <source>Program
 All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles
+programmieren</translation>
     </message>
     <message>
         <source>Delete
 Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl
+löschen</translation>
     </message>
     <message>
         <source>Get Device Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätestatus abrufen</translation>
     </message>
     <message>
         <source>Get Device
 Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätestatus
+abrufen</translation>
     </message>
     <message>
         <source>GPRS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS-Einstellungen</translation>
     </message>
     <message>
         <source>Change SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-Karte wechseln</translation>
     </message>
     <message>
         <source>Commission Taxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Provisionssteuern</translation>
     </message>
     <message>
         <source>TIN/NIN</source>
-        <translation type="unfinished"></translation>
+        <translation>StNr./ID-Nr.</translation>
     </message>
     <message>
         <source>Read Stations in Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Stationen im Bereich lesen</translation>
     </message>
     <message>
         <source>Delete Selected PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte PLU-Codes löschen</translation>
     </message>
     <message>
         <source>Change Image for Selected PLU</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild der ausgewählten PLU ändern</translation>
     </message>
     <message>
         <source>Delete Selected Buyer&apos;s Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten des ausgewählten Käufers löschen</translation>
     </message>
     <message>
         <source>Change Price of the Selected PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Preis der ausgewählten PLU-Codes ändern</translation>
     </message>
     <message>
         <source>Delete Selected Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Währung löschen</translation>
     </message>
     <message>
         <source>Reinitialise Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Währungen neu initialisieren</translation>
     </message>
     <message>
         <source>Delete Selected Route&apos;s Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten der ausgewählten Route löschen</translation>
     </message>
     <message>
         <source>Delete All Routes Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten aller Routen löschen</translation>
     </message>
     <message>
         <source>Delete Selected Station&apos;s Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten der ausgewählten Station löschen</translation>
     </message>
     <message>
         <source>Delete All Stations Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten aller Stationen löschen</translation>
     </message>
     <message>
         <source>Product catalogue not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktkatalog nicht verfügbar</translation>
     </message>
     <message>
         <source>Read from server</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Server lesen</translation>
     </message>
     <message>
         <source>Check if service jumper is put and device is in &apos;Service&apos; mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie, ob die Servicebrücke gesteckt ist und das Gerät im Modus &apos;Service&apos; ist.</translation>
     </message>
     <message>
         <source>seconds passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden vergangen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Files of type</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien des Typs</translation>
     </message>
     <message>
         <source>Scanning for known devices..</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach bekannten Geräten..</translation>
     </message>
     <message>
         <source>To perform this action, a printer device must be connected to the PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Aktion muss ein Drucker mit dem PC verbunden sein.</translation>
     </message>
     <message>
         <source>Commission Tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Provisionssteuer</translation>
     </message>
     <message>
         <source>Tax Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuergruppe</translation>
     </message>
     <message>
         <source>FISCAL</source>
-        <translation type="unfinished"></translation>
+        <translation>FISKAL</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>PLU Link</source>
-        <translation type="unfinished"></translation>
+        <translation>PLU-Verknüpfung</translation>
     </message>
     <message>
         <source>There were errors while reading:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Lesen sind Fehler aufgetreten:</translation>
     </message>
     <message>
         <source>%1 errors</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fehler</translation>
     </message>
     <message>
         <source>There were errors while programming:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Programmieren sind Fehler aufgetreten:</translation>
     </message>
     <message>
         <source>Do you want to program all data to device?
 (Previous data will be replaced with current tables data)</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie alle Daten in das Gerät programmieren?
+(Die bisherigen Daten werden durch die aktuellen Tabellendaten ersetzt)</translation>
     </message>
     <message>
         <source>Programming a single line is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programmieren einer einzelnen Zeile ist nicht erlaubt.</translation>
     </message>
     <message>
         <source>Duplicate Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelter Barcode</translation>
     </message>
     <message>
         <source>Found %1 Duplicate Barcodes among %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 doppelte Barcodes unter %2 gefunden.</translation>
     </message>
     <message>
         <source>Duplicated entries were selected in the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die doppelten Einträge wurden in der Tabelle markiert.</translation>
     </message>
     <message>
         <source>Not Found any Duplicate Barcodes among %1 PLUs in the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine doppelten Barcodes unter den %1 PLUs der Tabelle gefunden.</translation>
     </message>
     <message>
         <source>Do you want to reinitialise all currencies data?
 (Previously written data will be replaced with the default ones)</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie alle Währungsdaten neu initialisieren?
+(Die bisher geschriebenen Daten werden durch die Standardwerte ersetzt)</translation>
     </message>
     <message>
         <source>Currencies was reinitialised successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Währungen wurden erfolgreich neu initialisiert.</translation>
     </message>
     <message>
         <source>Failed to </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen - </translation>
     </message>
     <message>
         <source>Do you want to quit current document?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das aktuelle Dokument schließen?</translation>
     </message>
     <message>
         <source>Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fußzeilen</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>erledigt</translation>
     </message>
     <message>
         <source>partly done</source>
-        <translation type="unfinished"></translation>
+        <translation>teilweise erledigt</translation>
     </message>
     <message>
         <source>not done</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht erledigt</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1</translation>
     </message>
     <message>
         <source>Row %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 (%2)</translation>
     </message>
     <message>
         <source>%1: its data is too long for one command (at most %2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: seine Daten sind für einen Befehl zu lang (höchstens %2 Bytes)</translation>
     </message>
     <message>
         <source>; the record stays under its old number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; der Datensatz bleibt unter seiner alten Nummer %1</translation>
     </message>
     <message>
         <source>; programming it back under its old number %1 failed:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>; das Zurückprogrammieren unter der alten Nummer %1 ist fehlgeschlagen:%2</translation>
     </message>
     <message>
         <source>%1 rows whose read failed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeilen, deren Lesen fehlgeschlagen ist</translation>
     </message>
     <message>
         <source>%1 rows of a read that stopped before the table&apos;s end</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeilen eines Lesevorgangs, der vor dem Tabellenende abbrach</translation>
     </message>
     <message>
         <source>%1 rows never read from the device</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeilen, die nie vom Gerät gelesen wurden</translation>
     </message>
     <message>
         <source>Keep in mind, that entered text for the &apos;Footer&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Beachten Sie, dass der für &apos;Fußzeilen&apos; eingegebene Text</translation>
     </message>
     <message>
         <source>will be printed, surrounded by &apos;# &apos; &apos; #&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>umgeben von &apos;# &apos; &apos; #&apos; gedruckt wird</translation>
     </message>
     <message>
         <source>For example</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Beispiel</translation>
     </message>
     <message>
         <source>       Welcome again!       </source>
-        <translation type="unfinished"></translation>
+        <translation>       Besuchen Sie uns wieder!       </translation>
     </message>
     <message>
         <source>will be printed:</source>
-        <translation type="unfinished"></translation>
+        <translation>wird gedruckt als:</translation>
     </message>
     <message>
         <source>The system&apos;s secret store cannot be reached: the API key and the proxy password are kept for this session only and are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Geheimnisspeicher des Systems ist nicht erreichbar: API-Schlüssel und Proxy-Passwort gelten nur für diese Sitzung und werden nicht gespeichert.</translation>
     </message>
     <message>
         <source>Document opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument geöffnet</translation>
     </message>
     <message>
         <source>Save Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank speichern</translation>
     </message>
     <message>
         <source>Open Existing Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Datenbank öffnen</translation>
     </message>
     <message>
         <source>Database files (*.db)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankdateien (*.db)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-Dateien (*.xml)</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Saving into %1 replaces these tables, which were not read from it; what they hold is lost:
 %2
 
 Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern in %1 ersetzt diese Tabellen, die nicht daraus gelesen wurden; ihr Inhalt geht verloren:
+%2
+
+Trotzdem speichern?</translation>
     </message>
     <message>
         <source>Saving Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument wird gespeichert</translation>
     </message>
     <message>
         <source>Document saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument gespeichert</translation>
     </message>
     <message>
         <source>These tables of %1 were not read; their tabs stay empty:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Tabellen aus %1 wurden nicht gelesen; ihre Registerkarten bleiben leer:
+%2</translation>
     </message>
     <message>
         <source>Exporting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren...</translation>
     </message>
     <message>
         <source>Importing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren...</translation>
     </message>
     <message>
         <source>parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Programming System Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemparameter werden programmiert</translation>
     </message>
     <message>
         <source>departments</source>
-        <translation type="unfinished"></translation>
+        <translation>Warengruppen</translation>
     </message>
     <message>
         <source>Programming Departments</source>
-        <translation type="unfinished"></translation>
+        <translation>Warengruppen werden programmiert</translation>
     </message>
     <message>
         <source>PLU codes</source>
-        <translation type="unfinished"></translation>
+        <translation>PLU-Codes</translation>
     </message>
     <message>
         <source>Programming PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>PLU-Codes werden programmiert</translation>
     </message>
     <message>
         <source>operators</source>
-        <translation type="unfinished"></translation>
+        <translation>Bediener</translation>
     </message>
     <message>
         <source>Programming Operators</source>
-        <translation type="unfinished"></translation>
+        <translation>Bediener werden programmiert</translation>
     </message>
     <message>
         <source>logo lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Logozeilen</translation>
     </message>
     <message>
         <source>Programming Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen werden programmiert</translation>
     </message>
     <message>
         <source>taxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuern</translation>
     </message>
     <message>
         <source>Programming Tax Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuergruppen werden programmiert</translation>
     </message>
     <message>
         <source>payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlungen</translation>
     </message>
     <message>
         <source>Programming Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlungen werden programmiert</translation>
     </message>
     <message>
         <source>packings</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpackungen</translation>
     </message>
     <message>
         <source>Programming Packings</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpackungen werden programmiert</translation>
     </message>
     <message>
         <source>buyer&apos;s data</source>
-        <translation type="unfinished"></translation>
+        <translation>Käuferdaten</translation>
     </message>
     <message>
         <source>Programming Buyer&apos;s Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Käuferdaten werden programmiert</translation>
     </message>
     <message>
         <source>Programming Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Währungen werden programmiert</translation>
     </message>
     <message>
         <source>PLU codes Table is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle der PLU-Codes ist leer.</translation>
     </message>
     <message>
         <source>Clients Table is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kundentabelle ist leer.</translation>
     </message>
     <message>
         <source>Communication Parameters Table is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle der Kommunikationsparameter ist leer.</translation>
     </message>
     <message>
         <source>Failed to open file %1 for writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 konnte nicht zum Schreiben geöffnet werden.</translation>
     </message>
     <message>
         <source>Row %1, column %2 (%3) holds the character U+%4, which an XML file cannot carry. Nothing was exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, Spalte %2 (%3) enthält das Zeichen U+%4, das eine XML-Datei nicht aufnehmen kann. Es wurde nichts exportiert.</translation>
     </message>
     <message>
         <source>Failed to open file %1 for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 konnte nicht zum Lesen geöffnet werden.</translation>
     </message>
     <message>
         <source>The file %1 is not a table file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist keine Tabellendatei.</translation>
     </message>
     <message>
         <source>The file %1 is not well-formed XML (line %2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist kein wohlgeformtes XML (Zeile %2): %3</translation>
     </message>
     <message>
         <source>Import stopped at line %1: the line is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import in Zeile %1 abgebrochen: die Zeile ist leer.</translation>
     </message>
     <message>
         <source>Can&apos;t Open Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>%1: not a table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: keine Tabelle</translation>
     </message>
     <message>
         <source>%1: other columns than this program writes (a file of another version)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: andere Spalten, als dieses Programm schreibt (Datei einer anderen Version)</translation>
     </message>
     <message>
         <source>Saving cancelled; the file was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern abgebrochen; die Datei wurde nicht geändert.</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner wählen</translation>
     </message>
     <message>
         <source>Product catalogue lookup failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche im Produktkatalog fehlgeschlagen</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen -</translation>
     </message>
     <message>
         <source>Programming</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmieren -</translation>
     </message>
     <message>
         <source>Not programmed, so that the device keeps what it holds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht programmiert, damit das Gerät seine Daten behält:</translation>
     </message>
     <message>
         <source>Program All was cancelled:</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;Alles programmieren&apos; wurde abgebrochen:</translation>
     </message>
     <message>
         <source>Read All was cancelled:</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;Alles lesen&apos; wurde abgebrochen:</translation>
     </message>
     <message>
         <source> Not programmed - its read failed</source>
-        <translation type="unfinished"></translation>
+        <translation> Nicht programmiert - das Lesen ist fehlgeschlagen</translation>
     </message>
     <message>
         <source> Not programmed - the read of the table stopped before its end</source>
-        <translation type="unfinished"></translation>
+        <translation> Nicht programmiert - das Lesen der Tabelle brach vor ihrem Ende ab</translation>
     </message>
     <message>
         <source> Not programmed - never read from the device</source>
-        <translation type="unfinished"></translation>
+        <translation> Nicht programmiert - nie vom Gerät gelesen</translation>
     </message>
     <message>
         <source>Reading System Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemparameter werden gelesen</translation>
     </message>
     <message>
         <source>Reading Departments</source>
-        <translation type="unfinished"></translation>
+        <translation>Warengruppen werden gelesen</translation>
     </message>
     <message>
         <source>Reading Operators</source>
-        <translation type="unfinished"></translation>
+        <translation>Bediener werden gelesen</translation>
     </message>
     <message>
         <source>Reading Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen werden gelesen</translation>
     </message>
     <message>
         <source>Reading Tax Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuergruppen werden gelesen</translation>
     </message>
     <message>
         <source>Reading Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlungen werden gelesen</translation>
     </message>
     <message>
         <source>Reading Packings</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpackungen werden gelesen</translation>
     </message>
     <message>
         <source>Reading Buyer&apos;s Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Käuferdaten werden gelesen</translation>
     </message>
     <message>
         <source>Reading PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>PLU-Codes werden gelesen</translation>
     </message>
     <message>
         <source>Reading Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Währungen werden gelesen</translation>
     </message>
     <message>
         <source>Serial FD number in the store</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufende FD-Nummer im Geschäft</translation>
     </message>
     <message>
         <source>Enter 2 digits (01 by default). Possible values: 01-99</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Ziffern eingeben (Standard 01). Mögliche Werte: 01-99</translation>
     </message>
     <message>
         <source>3 - &apos;myPOS&apos; protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>3 - Protokoll &apos;myPOS&apos;</translation>
     </message>
     <message>
         <source>3 - reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>3 - reserviert</translation>
     </message>
     <message>
         <source>4 - &apos;CAS&apos; protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>4 - Protokoll &apos;CAS&apos;</translation>
     </message>
     <message>
         <source>Automatic daily Z report schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan des automatischen Tages-Z-Berichts</translation>
     </message>
     <message>
         <source>Hour and minutes for automatic daily Z report (0000 by default).With a value of 0000 and printed receipts, at 23:59:59 on the day of the last receipt, the ECR will write a full daily financial report in the EJT and in FM and will generate an document for it.With a value of 1705 and printed receipts, at 17:05 on the day of the last receipt, the ECR will write a full daily financial report in the EJT and in FM and will generate an document for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunde und Minuten für den automatischen Tages-Z-Bericht (Standard 0000). Beim Wert 0000 und gedruckten Belegen schreibt die Kasse um 23:59:59 am Tag des letzten Belegs einen vollständigen täglichen Finanzbericht in das EJT und den FM und erzeugt dafür ein Dokument. Beim Wert 1705 und gedruckten Belegen schreibt die Kasse um 17:05 am Tag des letzten Belegs einen vollständigen täglichen Finanzbericht in das EJT und den FM und erzeugt dafür ein Dokument.</translation>
     </message>
     <message>
         <source>Not used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verwendet.</translation>
     </message>
     <message>
         <source>Programming..</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmieren..</translation>
     </message>
     <message>
         <source>Reading..</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen..</translation>
     </message>
 </context>
 <context>
     <name>OpersRepDialog</name>
     <message>
         <source>Operators Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedienerbericht</translation>
     </message>
     <message>
         <source>Report Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtstyp</translation>
     </message>
     <message>
         <source>Z Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Bericht</translation>
     </message>
     <message>
         <source>X Report</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Bericht</translation>
     </message>
     <message>
         <source>Print On Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Gerät drucken</translation>
     </message>
     <message>
         <source>Read to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>In Datei lesen</translation>
     </message>
     <message>
         <source>Short format of the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzformat des Berichts.</translation>
     </message>
     <message>
         <source>Short Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzformat</translation>
     </message>
     <message>
         <source>Full format of the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollformat des Berichts.</translation>
     </message>
     <message>
         <source>Full Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollformat</translation>
     </message>
     <message>
         <source>Output File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort der Ausgabedatei:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status auswerten</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PassDialog</name>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort eingeben</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PeriodicRepDialog</name>
     <message>
         <source>Periodical Departments Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Perioden-Warengruppenbericht</translation>
     </message>
     <message>
         <source>Report Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtstyp</translation>
     </message>
     <message>
         <source>Z Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Bericht</translation>
     </message>
     <message>
         <source>X Report</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Bericht</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status auswerten</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PrintDiagInfoDialog</name>
     <message>
         <source>Print Diagnostic Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnoseinformationen drucken</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status auswerten</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wählen</translation>
     </message>
 </context>
 <context>
     <name>QMainWindow</name>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>BIN files (*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>BIN-Dateien (*.bin)</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner wählen</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished">Datei</translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Files of type</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien des Typs</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>refund</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstattung</translation>
     </message>
     <message>
         <source>&apos;CACHE&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;BAR&apos;</translation>
     </message>
     <message>
         <source>&apos;CHEQUE&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;SCHECK&apos;</translation>
     </message>
     <message>
         <source>&apos;coupon&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;Gutschein&apos;</translation>
     </message>
     <message>
         <source>&apos;on external coupons&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;externe Gutscheine&apos;</translation>
     </message>
     <message>
         <source>&apos;on wrapping&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;Verpackung&apos;</translation>
     </message>
     <message>
         <source>&apos;internal service&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;interner Service&apos;</translation>
     </message>
     <message>
         <source>&apos;by damage&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;Schadensfall&apos;</translation>
     </message>
     <message>
         <source>&apos;on credit / debit cards&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;Kredit-/Debitkarten&apos;</translation>
     </message>
     <message>
         <source>&apos;on bank transfers&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;Banküberweisungen&apos;</translation>
     </message>
     <message>
         <source>&apos;NHIF&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;NHIF&apos;</translation>
     </message>
     <message>
         <source>&apos;reserved 2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;reserviert 2&apos;</translation>
     </message>
     <message>
         <source>Zone 0 - payments only in BGN</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone 0 - Zahlungen nur in BGN</translation>
     </message>
     <message>
         <source> IN BGN</source>
-        <translation type="unfinished"></translation>
+        <translation> IN BGN</translation>
     </message>
     <message>
         <source>Zone 1 - payments only in BGN and prints totals in EURO</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone 1 - Zahlungen nur in BGN, Summen auch in EURO gedruckt</translation>
     </message>
     <message>
         <source>Zone 2 - payments only in EURO and prints totals in BGN (1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone 2 - Zahlungen nur in EURO, Summen auch in BGN gedruckt (1)</translation>
     </message>
     <message>
         <source> IN EURO</source>
-        <translation type="unfinished"></translation>
+        <translation> IN EURO</translation>
     </message>
     <message>
         <source>Zone 2 - payments only in EURO and prints totals in BGN (2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone 2 - Zahlungen nur in EURO, Summen auch in BGN gedruckt (2)</translation>
     </message>
     <message>
         <source>Zone 3 - payments only in EURO</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone 3 - Zahlungen nur in EURO</translation>
     </message>
     <message>
         <source>The date is before the date of the previous document</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Datum liegt vor dem Datum des vorherigen Dokuments</translation>
     </message>
 </context>
 <context>
     <name>QProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>ServerProxySettingsDialog</name>
     <message>
         <source>NCT Server Setting / Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>NCT-Server- / Proxy-Einstellungen</translation>
     </message>
     <message>
         <source>When saving PLUs, reading their names from the NCT server</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Speichern von PLUs ihre Namen vom NCT-Server lesen</translation>
     </message>
     <message>
         <source>Using services of the NCT server</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienste des NCT-Servers verwenden</translation>
     </message>
     <message>
         <source>Server Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveradresse</translation>
     </message>
     <message>
         <source>Use API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>API-Schlüssel verwenden</translation>
     </message>
     <message>
         <source>API key</source>
-        <translation type="unfinished"></translation>
+        <translation>API-Schlüssel</translation>
     </message>
     <message>
         <source>Use Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy verwenden</translation>
     </message>
     <message>
         <source>Proxy Server IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxyserver-IP</translation>
     </message>
     <message>
         <source>For example: 192.168.1.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Beispiel: 192.168.1.1</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Port</translation>
     </message>
     <message>
         <source>For example: 8080</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Beispiel: 8080</translation>
     </message>
     <message>
         <source>Use Proxy with Auth</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy mit Anmeldung</translation>
     </message>
     <message>
         <source>Proxy Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Benutzername</translation>
     </message>
     <message>
         <source>Proxy Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Passwort</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Device Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätenummer</translation>
     </message>
     <message>
         <source>FM Number</source>
-        <translation type="unfinished"></translation>
+        <translation>FM-Nummer</translation>
     </message>
     <message>
         <source>Vat Number</source>
-        <translation type="unfinished"></translation>
+        <translation>USt-IdNr.</translation>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Version</translation>
     </message>
     <message>
         <source>Firmware Modification</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Modifikation</translation>
     </message>
     <message>
         <source>Firmware Checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Prüfsumme</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Printer Line Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerzeilenlänge</translation>
     </message>
     <message>
         <source>Comment Line Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge der Kommentarzeile</translation>
     </message>
     <message>
         <source>Names Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge der Namen</translation>
     </message>
     <message>
         <source>Payment Names Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge der Zahlungsnamen</translation>
     </message>
     <message>
         <source>Departments Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Warengruppen</translation>
     </message>
     <message>
         <source>PLU Codes Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl PLU-Codes</translation>
     </message>
     <message>
         <source>Operators Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Bediener</translation>
     </message>
     <message>
         <source>Taxes Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Steuern</translation>
     </message>
     <message>
         <source>First Tax Is Editable</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Steuer bearbeitbar</translation>
     </message>
     <message>
         <source>First Non-Editable Tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste nicht bearbeitbare Steuer</translation>
     </message>
     <message>
         <source>Payments Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Zahlungen</translation>
     </message>
     <message>
         <source>Fuels Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Kraftstoffe</translation>
     </message>
     <message>
         <source>Graphic Logo Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite des Grafiklogos</translation>
     </message>
     <message>
         <source>Graphic Logo Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe des Grafiklogos</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Don&apos;t do anything</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts tun</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Settings Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungsdialog</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteeinstellungen</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätename</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Land</translation>
     </message>
     <message>
         <source>Calculate Check Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfsumme berechnen</translation>
     </message>
     <message>
         <source>Communication Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationseinstellungen</translation>
     </message>
     <message>
         <source>Communication Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsport</translation>
     </message>
     <message>
         <source>Blue Tooth Communication Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-Kommunikationsport</translation>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>Model OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Model OK</translation>
     </message>
     <message>
         <source>Other Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Einstellungen</translation>
     </message>
     <message>
         <source>Program Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmsprache</translation>
     </message>
     <message>
         <source>Restart with Admin Rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Adminrechten neu starten</translation>
     </message>
     <message>
         <source>Read from Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Gerät lesen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Fiscalized</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiskalisiert</translation>
     </message>
     <message>
         <source>Not Fiscalized</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht fiskalisiert</translation>
     </message>
     <message>
         <source>Reg Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Reg.-Nr.</translation>
     </message>
     <message>
         <source>PIN of Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN des Lieferanten</translation>
     </message>
     <message>
         <source>Choose &apos;Communication Port&apos; and &apos;Baud Rate&apos;, then press &apos;Read from device&apos; button</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie &apos;Kommunikationsport&apos; und &apos;Baudrate&apos; und klicken Sie dann auf &apos;Vom Gerät lesen&apos;</translation>
     </message>
     <message>
         <source>Please, select model (device name).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie das Modell (Gerätename).</translation>
     </message>
     <message>
         <source>Please, select COM port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie den COM-Port.</translation>
     </message>
     <message>
         <source>Connecting to</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinde mit</translation>
     </message>
     <message>
         <source>Selected COM port (%1) is not active/not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gewählte COM-Port (%1) ist nicht aktiv oder kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Connected to</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden mit</translation>
     </message>
     <message>
         <source>Not responding</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Antwort</translation>
     </message>
     <message>
         <source>The device not accept sent data from PC (NAK)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät hat die vom PC gesendeten Daten nicht angenommen (NAK)</translation>
     </message>
     <message>
         <source>Unrecognized model for %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Modell für %1 %2</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Previous Fiscal Bon is not closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der vorherige Fiskalbeleg ist nicht abgeschlossen.</translation>
     </message>
     <message>
         <source>Void Bon</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleg stornieren</translation>
     </message>
     <message>
         <source>Previous Non Fiscal Bon is not closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der vorherige Nicht-Fiskalbeleg ist nicht abgeschlossen.</translation>
     </message>
     <message>
         <source>Close Bon</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleg abschließen</translation>
     </message>
     <message>
         <source>Error reading from device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen vom Gerät.</translation>
     </message>
     <message>
         <source>Device country is different from
 specified country in the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Land des Geräts weicht vom
+im Programm eingestellten Land ab.</translation>
     </message>
 </context>
 <context>
     <name>TaxValueDelegate</name>
     <message>
         <source>Not Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenutzt</translation>
     </message>
     <message>
         <source>Free Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Freier Wert</translation>
     </message>
 </context>
 <context>
     <name>WSerial</name>
     <message>
         <source>Tryout</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuch</translation>
     </message>
     <message>
         <source>Do you want to wait extra time?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie länger warten?</translation>
     </message>
     <message>
         <source> Operation failed</source>
-        <translation type="unfinished"></translation>
+        <translation> Vorgang fehlgeschlagen</translation>
     </message>
     <message>
         <source> Failed to prog data in fiscal memory</source>
-        <translation type="unfinished"></translation>
+        <translation> Daten konnten nicht in den Fiskalspeicher programmiert werden</translation>
     </message>
     <message>
         <source> OK</source>
-        <translation type="unfinished"></translation>
+        <translation> OK</translation>
     </message>
     <message>
         <source> Comm. error</source>
-        <translation type="unfinished"></translation>
+        <translation> Komm.-Fehler</translation>
     </message>
     <message>
         <source> User break</source>
-        <translation type="unfinished"></translation>
+        <translation> Abbruch durch Benutzer</translation>
     </message>
     <message>
         <source> Parse error</source>
-        <translation type="unfinished"></translation>
+        <translation> Auswertungsfehler</translation>
     </message>
     <message>
         <source> Parse error (CS)</source>
-        <translation type="unfinished"></translation>
+        <translation> Auswertungsfehler (CS)</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Missing &apos;P&apos; in device answer</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;P&apos; fehlt in der Geräteantwort</translation>
     </message>
     <message>
         <source> Input error</source>
-        <translation type="unfinished"></translation>
+        <translation> Eingabefehler</translation>
     </message>
     <message>
         <source>Command Not Allowed In Current Mode - Enter Appropriate Mode (Fiscal Printer, Service, PC or other)</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl im aktuellen Modus nicht erlaubt - wechseln Sie in den passenden Modus (Fiskaldrucker, Service, PC oder andere)</translation>
     </message>
     <message>
         <source> No Department</source>
-        <translation type="unfinished"></translation>
+        <translation> Keine Warengruppe</translation>
     </message>
     <message>
         <source> Error SHA1</source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler SHA1</translation>
     </message>
     <message>
         <source> Failed to prog logo</source>
-        <translation type="unfinished"></translation>
+        <translation> Logo konnte nicht programmiert werden</translation>
     </message>
     <message>
         <source> File I/O error</source>
-        <translation type="unfinished"></translation>
+        <translation> Datei-E/A-Fehler</translation>
     </message>
     <message>
         <source> Not responding</source>
-        <translation type="unfinished"></translation>
+        <translation> Keine Antwort</translation>
     </message>
     <message>
         <source> Max Send Count</source>
-        <translation type="unfinished"></translation>
+        <translation> Max. Sendeanzahl</translation>
     </message>
     <message>
         <source> The previous operation is still running</source>
-        <translation type="unfinished"></translation>
+        <translation> Der vorherige Vorgang läuft noch</translation>
     </message>
     <message>
         <source> Comm port removed</source>
-        <translation type="unfinished"></translation>
+        <translation> Kommunikationsport entfernt</translation>
     </message>
     <message>
         <source> The device not accept sent data from PC (NAK)</source>
-        <translation type="unfinished"></translation>
+        <translation> Das Gerät hat die vom PC gesendeten Daten nicht angenommen (NAK)</translation>
     </message>
     <message>
         <source> Parse error (different command in response)</source>
-        <translation type="unfinished"></translation>
+        <translation> Auswertungsfehler (anderer Befehl in der Antwort)</translation>
     </message>
     <message>
         <source> Parse error (different sequence in response)</source>
-        <translation type="unfinished"></translation>
+        <translation> Auswertungsfehler (andere Sequenz in der Antwort)</translation>
     </message>
     <message>
         <source> Parse status bytes error</source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler beim Auswerten der Statusbytes</translation>
     </message>
     <message>
         <source>. No free records left in FM.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Keine freien Datensätze mehr im FM.</translation>
     </message>
     <message>
         <source> Not possible to start session in the current device state</source>
-        <translation type="unfinished"></translation>
+        <translation> Sitzung kann im aktuellen Gerätezustand nicht gestartet werden</translation>
     </message>
     <message>
         <source> Empty response</source>
-        <translation type="unfinished"></translation>
+        <translation> Leere Antwort</translation>
     </message>
     <message>
         <source>Reading PLU name from the server...</source>
-        <translation type="unfinished"></translation>
+        <translation>PLU-Name wird vom Server gelesen...</translation>
     </message>
     <message>
         <source> Parse error - enter Station</source>
-        <translation type="unfinished"></translation>
+        <translation> Auswertungsfehler - Station eingeben</translation>
     </message>
     <message>
         <source> Parse error - enter PLU&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation> Auswertungsfehler - PLU-Namen eingeben</translation>
     </message>
     <message>
         <source> Parse error - not permitted data found</source>
-        <translation type="unfinished"></translation>
+        <translation> Auswertungsfehler - unzulässige Daten gefunden</translation>
     </message>
     <message>
         <source> Skipped - empty field</source>
-        <translation type="unfinished"></translation>
+        <translation> Übersprungen - leeres Feld</translation>
     </message>
     <message>
         <source> Application error</source>
-        <translation type="unfinished"></translation>
+        <translation> Anwendungsfehler</translation>
     </message>
     <message>
         <source> Parse error - enter price in whole numbers</source>
-        <translation type="unfinished"></translation>
+        <translation> Auswertungsfehler - Preis in ganzen Zahlen eingeben</translation>
     </message>
     <message>
         <source> To change operator&apos;s data, operator&apos;s current/old password must be entered</source>
-        <translation type="unfinished"></translation>
+        <translation> Um die Bedienerdaten zu ändern, muss das aktuelle/alte Passwort des Bedieners eingegeben werden</translation>
     </message>
     <message>
         <source> Wrong service password</source>
-        <translation type="unfinished"></translation>
+        <translation> Falsches Servicepasswort</translation>
     </message>
     <message>
         <source>other</source>
-        <translation type="unfinished"></translation>
+        <translation>sonstige</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Could not open communication device: %1 - Error %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsgerät konnte nicht geöffnet werden: %1 - Fehler %2 (%3).</translation>
     </message>
     <message>
         <source>Could not configure communication device: %1 - Error %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsgerät konnte nicht konfiguriert werden: %1 - Fehler %2 (%3).</translation>
     </message>
 </context>
 <context>
     <name>WTableWidget</name>
     <message>
         <source>New Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Zeile</translation>
     </message>
     <message>
         <source>Program Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl programmieren</translation>
     </message>
     <message>
         <source>Read Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl lesen</translation>
     </message>
     <message>
         <source>Program Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle programmieren</translation>
     </message>
     <message>
         <source>Read Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle lesen</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status auswerten</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

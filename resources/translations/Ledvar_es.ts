@@ -5,2935 +5,2937 @@
     <name>ArticlesRepDialog</name>
     <message>
         <source>PLU Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporte de PLU</translation>
     </message>
     <message>
         <source>Report Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de reporte</translation>
     </message>
     <message>
         <source>Z Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporte Z</translation>
     </message>
     <message>
         <source>X Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporte X</translation>
     </message>
     <message>
         <source>Print all programmed PLU codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir todos los códigos PLU programados</translation>
     </message>
     <message>
         <source>Print all programmed non-taxable PLU codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir todos los códigos PLU exentos programados</translation>
     </message>
     <message>
         <source>Print all sold non-taxable PLU codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir todos los códigos PLU exentos vendidos</translation>
     </message>
     <message>
         <source>Print all unsold PLU codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir todos los códigos PLU no vendidos</translation>
     </message>
     <message>
         <source>Print On Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir en el equipo</translation>
     </message>
     <message>
         <source>Read to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer a un archivo</translation>
     </message>
     <message>
         <source>Short format of the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato corto del reporte</translation>
     </message>
     <message>
         <source>Short Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato corto</translation>
     </message>
     <message>
         <source>Full format of the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato completo del reporte</translation>
     </message>
     <message>
         <source>Full Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato completo</translation>
     </message>
     <message>
         <source>Output File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación del archivo de salida:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificar estado</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>BarcodeScannerSettingsDialog</name>
     <message>
         <source>Devices with Blue Tooth Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipos con configuración Bluetooth</translation>
     </message>
     <message>
         <source>MAC</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <source>&gt;HHHHHHHHHHHH; </source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;HHHHHHHHHHHH; </translation>
     </message>
     <message>
         <source>Barcode Scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Lector de barras</translation>
     </message>
     <message>
         <source>Communication Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba de comunicación</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Receive the status of the terminal&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;or the status and the parameters&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;of a previously executed payment.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Obtener el estado del terminal&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;o el estado y los parámetros&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;de un pago ejecutado anteriormente.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Complete the Last Transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Completar la última transacción</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;This method is used to initiate a settlement and&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;receipt procedure in the terminal.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Each successfully authorized transaction&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;needs to be completed with this method.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;If the caller sends new Purchase request&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;before the last transaction is completed,&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;the terminal will return an error.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Este método inicia un procedimiento de liquidación y&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;de comprobante en el terminal.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Cada transacción autorizada con éxito&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;debe completarse con este método.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Si el llamante envía una nueva solicitud Purchase&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;antes de completar la última transacción,&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;el terminal devolverá un error.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Cancel the Last Transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar la última transacción</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;This method is used to initiate&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;an automatic reversal procedure&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;in the terminal. The method&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;can be used for the last successfully authorized&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;transaction that has not been completed.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Este método inicia&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;un procedimiento de reverso automático&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;en el terminal. El método&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;puede usarse para la última transacción autorizada con éxito&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;que no se haya completado.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Send log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar registro</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Sending a log file&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;from the terminal&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;to the myPOS server.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Envío de un archivo de registro&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;desde el terminal&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;al servidor de myPOS.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;If you want to use more than one payment with &lt;span style=&quot; font-weight:700;&quot;&gt;myPOS&lt;/span&gt; protocol, you may program another one in &lt;span style=&quot; font-weight:700;&quot;&gt;Payments&lt;/span&gt; tab. &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;The payment name must start with &apos;&lt;span style=&quot; font-weight:700;&quot;&gt;myPOS&apos;.&lt;/span&gt;&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;For example: &lt;span style=&quot; font-weight:700;&quot;&gt;myPOS EV&lt;/span&gt;, with &apos;Tag Num to NAP&apos; = &lt;span style=&quot; font-weight:700;&quot;&gt;7 - on credit / debit cards&lt;/span&gt;.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Si desea usar más de un pago con el protocolo &lt;span style=&quot; font-weight:700;&quot;&gt;myPOS&lt;/span&gt;, puede programar otro en la pestaña &lt;span style=&quot; font-weight:700;&quot;&gt;Pagos&lt;/span&gt;. &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;El nombre del pago debe empezar por &apos;&lt;span style=&quot; font-weight:700;&quot;&gt;myPOS&apos;.&lt;/span&gt;&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Por ejemplo: &lt;span style=&quot; font-weight:700;&quot;&gt;myPOS EV&lt;/span&gt;, con &apos;N.º etiqueta NAP&apos; = &lt;span style=&quot; font-weight:700;&quot;&gt;7 - con tarjetas de crédito / débito&lt;/span&gt;.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>PC</source>
-        <translation type="unfinished"></translation>
+        <translation>PC</translation>
     </message>
     <message>
         <source>Scale BIMKO</source>
-        <translation type="unfinished"></translation>
+        <translation>Balanza BIMKO</translation>
     </message>
     <message>
         <source>Scale Quorin</source>
-        <translation type="unfinished"></translation>
+        <translation>Balanza Quorin</translation>
     </message>
     <message>
         <source>Scale CAS</source>
-        <translation type="unfinished"></translation>
+        <translation>Balanza CAS</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificar estado</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar</translation>
     </message>
     <message>
         <source>Media Access Control Address (Read Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección MAC (solo lectura)</translation>
     </message>
     <message>
         <source>This device has no Bluetooth peripheral settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este equipo no tiene configuración de periféricos Bluetooth.</translation>
     </message>
     <message>
         <source>linked to payment</source>
-        <translation type="unfinished"></translation>
+        <translation>vinculado al pago</translation>
     </message>
     <message>
         <source>payment to be changed to &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>el pago se cambiará a &apos;%1&apos;</translation>
     </message>
     <message>
         <source>One %1 payment will be programmed at the chosen by you position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se programará un pago %1 en la posición que usted eligió.</translation>
     </message>
     <message>
         <source>One %1 payment was programmed at the chosen by you position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se programó un pago %1 en la posición que usted eligió.</translation>
     </message>
     <message>
         <source>%1 %2 payments were programmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se programaron %1 pagos %2.</translation>
     </message>
     <message>
         <source>Payment %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago %1</translation>
     </message>
     <message>
         <source>Tag Num to NAP</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º etiqueta NAP</translation>
     </message>
     <message>
         <source>Select either &apos;%1&apos; or &apos;%2&apos; for &apos;%3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione &apos;%1&apos; o &apos;%2&apos; para &apos;%3&apos;.</translation>
     </message>
     <message>
         <source>Please select some &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione algún valor de &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago</translation>
     </message>
     <message>
         <source>Please, select a payment to be overwritten to</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el pago que se sobrescribirá</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Please, read first</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero lea los datos con</translation>
     </message>
     <message>
         <source>button</source>
-        <translation type="unfinished"></translation>
+        <translation>(botón)</translation>
     </message>
 </context>
 <context>
     <name>CFmHelper</name>
     <message>
         <source>Not Used</source>
-        <translation type="unfinished"></translation>
+        <translation>No usado</translation>
     </message>
     <message>
         <source>Free Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor libre</translation>
     </message>
     <message>
         <source>Record With Wrong CRC</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro con CRC erróneo</translation>
     </message>
     <message>
         <source>Initial Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro inicial</translation>
     </message>
     <message>
         <source>Tax Identification Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de identificación fiscal</translation>
     </message>
     <message>
         <source>Daily &apos;Z&apos; report</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporte &apos;Z&apos; diario</translation>
     </message>
     <message>
         <source>CMOS Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de CMOS</translation>
     </message>
     <message>
         <source>Tax Rates Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de tasas de impuesto</translation>
     </message>
     <message>
         <source>Decimal Point Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de punto decimal</translation>
     </message>
     <message>
         <source>Cliche Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de encabezado</translation>
     </message>
     <message>
         <source>Fiscal Memory Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria fiscal desconectada</translation>
     </message>
     <message>
         <source>Printer Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresora desconectada</translation>
     </message>
     <message>
         <source>SD Card Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de tarjeta SD</translation>
     </message>
     <message>
         <source>FM_IBSA_ID</source>
-        <translation type="unfinished"></translation>
+        <translation>FM_IBSA_ID</translation>
     </message>
     <message>
         <source>Fiscal Memory ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de memoria fiscal</translation>
     </message>
     <message>
         <source>Additional data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos adicionales</translation>
     </message>
     <message>
         <source>End of Using FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de uso de la MF</translation>
     </message>
     <message>
         <source>SD card CID ID Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de ID CID de tarjeta SD</translation>
     </message>
     <message>
         <source>Terminal Data ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de datos del terminal</translation>
     </message>
     <message>
         <source>SW Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de SW</translation>
     </message>
     <message>
         <source>Command END Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando END recibido</translation>
     </message>
     <message>
         <source>Change Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de moneda</translation>
     </message>
     <message>
         <source>record</source>
-        <translation type="unfinished"></translation>
+        <translation>registro</translation>
     </message>
     <message>
         <source>unrecognized record type</source>
-        <translation type="unfinished"></translation>
+        <translation>tipo de registro no reconocido</translation>
     </message>
     <message>
         <source>To perform this action, device must be connected to the PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para realizar esta acción, el equipo debe estar conectado al PC.</translation>
     </message>
     <message>
         <source>Unrecognized Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos no reconocidos</translation>
     </message>
     <message>
         <source>Record With Wrong Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro con longitud errónea</translation>
     </message>
     <message>
         <source>Record With Wrong Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro con tipo erróneo</translation>
     </message>
     <message>
         <source>Receipt Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador de comprobantes</translation>
     </message>
     <message>
         <source>Fiscal</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscales</translation>
     </message>
     <message>
         <source>Refund</source>
-        <translation type="unfinished"></translation>
+        <translation>Devolución</translation>
     </message>
     <message>
         <source>Total Receipt Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador total de comprobantes</translation>
     </message>
     <message>
         <source>Reset Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador de puestas a cero</translation>
     </message>
     <message>
         <source>Reset Counter Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de puestas a cero</translation>
     </message>
     <message>
         <source>Total Turnover</source>
-        <translation type="unfinished"></translation>
+        <translation>Venta total</translation>
     </message>
     <message>
         <source>Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagos</translation>
     </message>
     <message>
         <source>Sell Total Turnover Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondeo del total de ventas</translation>
     </message>
     <message>
         <source>Refund Total Turnover Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondeo del total de devoluciones</translation>
     </message>
     <message>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientes</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara</translation>
     </message>
     <message>
         <source>Discounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Descuentos</translation>
     </message>
     <message>
         <source>Surcharges</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargos</translation>
     </message>
     <message>
         <source>Void</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulación</translation>
     </message>
     <message>
         <source>RA Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada de efectivo (RA)</translation>
     </message>
     <message>
         <source>PO Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida de efectivo (PO)</translation>
     </message>
     <message>
         <source>pcs.</source>
-        <translation type="unfinished"></translation>
+        <translation>uds.</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <source>Sum &apos;CACHE&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma &apos;EFECTIVO&apos;</translation>
     </message>
     <message>
         <source>Not Parsed Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos no analizados</translation>
     </message>
     <message>
         <source>Total Turnover Tax Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Venta total por grupos de impuesto</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Turnover Tax Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Venta por grupo de impuesto</translation>
     </message>
     <message>
         <source>VAT Tax Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de IVA</translation>
     </message>
     <message>
         <source>Bon Number</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º comprobante</translation>
     </message>
     <message>
         <source>Current EJT Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de DE actual</translation>
     </message>
     <message>
         <source>Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador</translation>
     </message>
     <message>
         <source>Tax Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de impuesto</translation>
     </message>
     <message>
         <source>Decimal Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto decimal</translation>
     </message>
     <message>
         <source>Fixed position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición fija</translation>
     </message>
     <message>
         <source>Cliche Row Number</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de línea de encabezado</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocurrido</translation>
     </message>
     <message>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregido</translation>
     </message>
     <message>
         <source>SD Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña SD</translation>
     </message>
     <message>
         <source>Z-Report Counter </source>
-        <translation type="unfinished"></translation>
+        <translation>Contador de reportes Z </translation>
     </message>
     <message>
         <source>Receipt No</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º comprobante</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>FD Number</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º equipo fiscal</translation>
     </message>
     <message>
         <source>FM Number</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º MF</translation>
     </message>
     <message>
         <source>ID Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código ID</translation>
     </message>
     <message>
         <source>VAT</source>
-        <translation type="unfinished"></translation>
+        <translation>IVA</translation>
     </message>
     <message>
         <source>Vat Number</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º IVA</translation>
     </message>
     <message>
         <source>Reg.Number</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º registro</translation>
     </message>
     <message>
         <source>Vat Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo IVA</translation>
     </message>
     <message>
         <source>Damaged Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro dañado</translation>
     </message>
 </context>
 <context>
     <name>CFmHelperBG</name>
     <message>
         <source>EIK according to BULSTAT</source>
-        <translation type="unfinished"></translation>
+        <translation>EIK según BULSTAT</translation>
     </message>
     <message>
         <source>EGN</source>
-        <translation type="unfinished"></translation>
+        <translation>EGN</translation>
     </message>
     <message>
         <source>LNC</source>
-        <translation type="unfinished"></translation>
+        <translation>LNC</translation>
     </message>
     <message>
         <source>service number</source>
-        <translation type="unfinished"></translation>
+        <translation>número de servicio</translation>
     </message>
     <message>
         <source>FM Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbordamiento de MF</translation>
     </message>
     <message>
         <source>Change of owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de propietario</translation>
     </message>
     <message>
         <source>Registration terminated</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro terminado</translation>
     </message>
     <message>
         <source>Scrapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja definitiva</translation>
     </message>
     <message>
         <source>Damage to the FM that prevents it from being read</source>
-        <translation type="unfinished"></translation>
+        <translation>Daño en la MF que impide su lectura</translation>
     </message>
     <message>
         <source>Bad record in FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro erróneo en MF</translation>
     </message>
     <message>
         <source>Commissioning error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de puesta en servicio</translation>
     </message>
     <message>
         <source>After completion of field testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras finalizar las pruebas de campo</translation>
     </message>
     <message>
         <source>Temporary suspension of activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspensión temporal de actividad</translation>
     </message>
     <message>
         <source>FD Number</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º equipo fiscal</translation>
     </message>
     <message>
         <source>FM Number</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º MF</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>Vat Number</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º IVA</translation>
     </message>
     <message>
         <source>EIK</source>
-        <translation type="unfinished"></translation>
+        <translation>EIK</translation>
     </message>
     <message>
         <source>EIK Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo EIK</translation>
     </message>
     <message>
         <source>Decimal Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto decimal</translation>
     </message>
     <message>
         <source>Fixed position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición fija</translation>
     </message>
     <message>
         <source>Cliche Row Number</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de línea de encabezado</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Date Occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha del suceso</translation>
     </message>
     <message>
         <source>Date Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de corrección</translation>
     </message>
     <message>
         <source>Reason For Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo del cambio</translation>
     </message>
     <message>
         <source>SD Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña SD</translation>
     </message>
     <message>
         <source>Phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de teléfono</translation>
     </message>
     <message>
         <source>Initial Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro inicial</translation>
     </message>
     <message>
         <source>Daily &apos;Z&apos; report</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporte &apos;Z&apos; diario</translation>
     </message>
     <message>
         <source>Additional data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos adicionales</translation>
     </message>
     <message>
         <source>Tax Identification Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de identificación fiscal</translation>
     </message>
     <message>
         <source>CMOS Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de CMOS</translation>
     </message>
     <message>
         <source>Tax Rates Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de tasas de impuesto</translation>
     </message>
     <message>
         <source>Decimal Point Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de punto decimal</translation>
     </message>
     <message>
         <source>Cliche Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de encabezado</translation>
     </message>
     <message>
         <source>Fiscal Memory Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria fiscal desconectada</translation>
     </message>
     <message>
         <source>Printer Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresora desconectada</translation>
     </message>
     <message>
         <source>SD Card Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de tarjeta SD</translation>
     </message>
     <message>
         <source>FM_IBSA_ID</source>
-        <translation type="unfinished"></translation>
+        <translation>FM_IBSA_ID</translation>
     </message>
     <message>
         <source>Fiscal Memory ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de memoria fiscal</translation>
     </message>
     <message>
         <source>End of Using FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de uso de la MF</translation>
     </message>
     <message>
         <source>SD card CID ID Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de ID CID de tarjeta SD</translation>
     </message>
     <message>
         <source>Terminal Data ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de datos del terminal</translation>
     </message>
     <message>
         <source>SW Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de SW</translation>
     </message>
     <message>
         <source>Change currency parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio del parámetro de moneda</translation>
     </message>
     <message>
         <source>record</source>
-        <translation type="unfinished"></translation>
+        <translation>registro</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador</translation>
     </message>
     <message>
         <source>Turnover Tax Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Venta por grupo de impuesto</translation>
     </message>
     <message>
         <source>Amount Turnover Tax Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe de venta por grupo de impuesto</translation>
     </message>
     <message>
         <source>Damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Dañado</translation>
     </message>
     <message>
         <source>Tax Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de impuesto</translation>
     </message>
     <message>
         <source>Bon Number</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º comprobante</translation>
     </message>
     <message>
         <source>Current EJT Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de DE actual</translation>
     </message>
     <message>
         <source>Invalid Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos no válidos</translation>
     </message>
     <message>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientes</translation>
     </message>
     <message>
         <source>Total Turnover</source>
-        <translation type="unfinished"></translation>
+        <translation>Venta total</translation>
     </message>
     <message>
         <source>Refund - Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>Devolución - reclamación</translation>
     </message>
     <message>
         <source>Refund - Operator Mistake</source>
-        <translation type="unfinished"></translation>
+        <translation>Devolución - error del operador</translation>
     </message>
     <message>
         <source>Refund - Other Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Devolución - otro motivo</translation>
     </message>
     <message>
         <source>pcs.</source>
-        <translation type="unfinished"></translation>
+        <translation>uds.</translation>
     </message>
     <message>
         <source>for the amount of</source>
-        <translation type="unfinished"></translation>
+        <translation>por un importe de</translation>
     </message>
     <message>
         <source>Turnover Refund</source>
-        <translation type="unfinished"></translation>
+        <translation>Devoluciones</translation>
     </message>
     <message>
         <source>Discounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Descuentos</translation>
     </message>
     <message>
         <source>Surcharges</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargos</translation>
     </message>
     <message>
         <source>Void</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulación</translation>
     </message>
     <message>
         <source>RA Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada de efectivo (RA)</translation>
     </message>
     <message>
         <source>PO Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida de efectivo (PO)</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago</translation>
     </message>
     <message>
         <source>Not Parsed Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos no analizados</translation>
     </message>
     <message>
         <source>Total Turnover Tax Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Venta total por grupos de impuesto</translation>
     </message>
     <message>
         <source>Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagos</translation>
     </message>
     <message>
         <source>TOTAL REPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>REPORTE TOTAL</translation>
     </message>
     <message>
         <source>The sums are not converted: the exchange rate is 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Los importes no se convierten: el tipo de cambio es 0</translation>
     </message>
     <message>
         <source>No additional data at address</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay datos adicionales en la dirección</translation>
     </message>
     <message>
         <source>unrecognized record type</source>
-        <translation type="unfinished"></translation>
+        <translation>tipo de registro no reconocido</translation>
     </message>
     <message>
         <source>Description of the current currency parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción del parámetro de moneda actual</translation>
     </message>
     <message>
         <source>Currency exchange rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de cambio de la moneda</translation>
     </message>
 </context>
 <context>
     <name>CFmHelperPL</name>
     <message>
         <source>Daily &apos;Z&apos; report</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporte &apos;Z&apos; diario</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>RAPORT FISKALNY DOBOWY</source>
-        <translation type="unfinished"></translation>
+        <translation>RAPORT FISKALNY DOBOWY</translation>
     </message>
     <message>
         <source>Date Begin Sale</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha inicio de ventas</translation>
     </message>
     <message>
         <source>Date End Sale</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha fin de ventas</translation>
     </message>
     <message>
         <source>Turnover Tax Group1</source>
-        <translation type="unfinished"></translation>
+        <translation>Venta grupo de impuesto1</translation>
     </message>
     <message>
         <source>Turnover Tax Group Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Venta grupo exento</translation>
     </message>
     <message>
         <source>Total Tax Groups (PTU)</source>
-        <translation type="unfinished"></translation>
+        <translation>Total grupos de impuesto (PTU)</translation>
     </message>
     <message>
         <source>Total Turnover Tax Groups (NAL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Venta total grupos de impuesto (NAL)</translation>
     </message>
     <message>
         <source>CMOS Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador CMOS</translation>
     </message>
     <message>
         <source>Prog Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios de programación</translation>
     </message>
     <message>
         <source>Void Count</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de anulaciones</translation>
     </message>
     <message>
         <source>Void Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total anulaciones</translation>
     </message>
     <message>
         <source>Sale Receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobantes de venta</translation>
     </message>
     <message>
         <source>Currency Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de moneda</translation>
     </message>
     <message>
         <source>Total Tax Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Total grupo de impuesto</translation>
     </message>
     <message>
         <source>Record With Wrong Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro con longitud errónea</translation>
     </message>
     <message>
         <source>Record With Wrong Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro con tipo erróneo</translation>
     </message>
     <message>
         <source>Record With Wrong CRC</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro con CRC erróneo</translation>
     </message>
     <message>
         <source>Unrecognized Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos no reconocidos</translation>
     </message>
     <message>
         <source>unrecognized record type</source>
-        <translation type="unfinished"></translation>
+        <translation>tipo de registro no reconocido</translation>
     </message>
     <message>
         <source>The fiscal memory image cannot be read: it is too short or not hexadecimal text.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la imagen de la memoria fiscal: es demasiado corta o no es texto hexadecimal.</translation>
     </message>
     <message>
         <source>Periodical Report from FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporte periódico de la MF</translation>
     </message>
     <message>
         <source>Vat Number</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º IVA</translation>
     </message>
     <message>
         <source>CUMULATIVELY</source>
-        <translation type="unfinished"></translation>
+        <translation>ACUMULADO</translation>
     </message>
     <message>
         <source>Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador</translation>
     </message>
     <message>
         <source>Initial Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro inicial</translation>
     </message>
     <message>
         <source>FD Number</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º equipo fiscal</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>Tax Identification Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de identificación fiscal</translation>
     </message>
     <message>
         <source>Fixed position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición fija</translation>
     </message>
     <message>
         <source>Decimal Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto decimal</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio</translation>
     </message>
     <message>
         <source>CMOS Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de CMOS</translation>
     </message>
     <message>
         <source>LIMIT EXCEEDED CMOS RESETS</source>
-        <translation type="unfinished"></translation>
+        <translation>LÍMITE DE PUESTAS A CERO CMOS SUPERADO</translation>
     </message>
     <message>
         <source>Tax Rates Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de tasas de impuesto</translation>
     </message>
     <message>
         <source>Tax Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de impuesto</translation>
     </message>
     <message>
         <source>End of Using FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de uso de la MF</translation>
     </message>
     <message>
         <source>END RECORDS FM</source>
-        <translation type="unfinished"></translation>
+        <translation>FIN DE REGISTROS MF</translation>
     </message>
     <message>
         <source>SD card CID ID Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de ID CID de tarjeta SD</translation>
     </message>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>nuevo</translation>
     </message>
     <message>
         <source>exist</source>
-        <translation type="unfinished"></translation>
+        <translation>existe</translation>
     </message>
     <message>
         <source>backup</source>
-        <translation type="unfinished"></translation>
+        <translation>copia</translation>
     </message>
     <message>
         <source>closed</source>
-        <translation type="unfinished"></translation>
+        <translation>cerrado</translation>
     </message>
     <message>
         <source>full</source>
-        <translation type="unfinished"></translation>
+        <translation>lleno</translation>
     </message>
     <message>
         <source>forced close</source>
-        <translation type="unfinished"></translation>
+        <translation>cierre forzado</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Daily &apos;Z&apos; report First Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer número de reporte &apos;Z&apos; diario</translation>
     </message>
     <message>
         <source>Daily &apos;Z&apos; report Last Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Último número de reporte &apos;Z&apos; diario</translation>
     </message>
     <message>
         <source>Daily &apos;Z&apos; report First Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera fecha de reporte &apos;Z&apos; diario</translation>
     </message>
     <message>
         <source>Daily &apos;Z&apos; report Last Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Última fecha de reporte &apos;Z&apos; diario</translation>
     </message>
     <message>
         <source>CLOSED</source>
-        <translation type="unfinished"></translation>
+        <translation>CERRADO</translation>
     </message>
     <message>
         <source>REASON FOR CLOSING</source>
-        <translation type="unfinished"></translation>
+        <translation>MOTIVO DEL CIERRE</translation>
     </message>
     <message>
         <source>SW Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de SW</translation>
     </message>
     <message>
         <source>Change Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de moneda</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>TOTAL REPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>REPORTE TOTAL</translation>
     </message>
     <message>
         <source>PERIODIC</source>
-        <translation type="unfinished"></translation>
+        <translation>PERIÓDICO</translation>
     </message>
     <message>
         <source>MONTHLY</source>
-        <translation type="unfinished"></translation>
+        <translation>MENSUAL</translation>
     </message>
     <message>
         <source>IN MONTH</source>
-        <translation type="unfinished"></translation>
+        <translation>EN EL MES</translation>
     </message>
     <message>
         <source>No records found for the selected period</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron registros para el período seleccionado</translation>
     </message>
     <message>
         <source>No records found for the selected report numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron registros para los números de reporte seleccionados</translation>
     </message>
     <message>
         <source>record</source>
-        <translation type="unfinished"></translation>
+        <translation>registro</translation>
     </message>
 </context>
 <context>
     <name>CSdHelper</name>
     <message>
         <source>Bon</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobante</translation>
     </message>
     <message>
         <source>File location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación del archivo</translation>
     </message>
     <message>
         <source>File %1 already exists.
 Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 ya existe.
+¿Desea sobrescribirlo?</translation>
     </message>
     <message>
         <source>Failed to open file %1 for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo %1 para escritura</translation>
     </message>
     <message>
         <source>Try to select a different folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Intente seleccionar otra carpeta</translation>
     </message>
 </context>
 <context>
     <name>ClenDialog</name>
     <message>
         <source>Receipt Report (By Customer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporte de comprobantes (por cliente)</translation>
     </message>
     <message>
         <source>Select Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar período</translation>
     </message>
     <message>
         <source>dd.M.yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd.M.yyyy</translation>
     </message>
     <message>
         <source> - </source>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
     <message>
         <source>Customer TIN</source>
-        <translation type="unfinished"></translation>
+        <translation>ID fiscal del cliente</translation>
     </message>
     <message>
         <source>Customer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del cliente</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <source>Read Ex</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer Ex</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished"></translation>
+        <translation>10</translation>
     </message>
     <message>
         <source>11</source>
-        <translation type="unfinished"></translation>
+        <translation>11</translation>
     </message>
     <message>
         <source>12</source>
-        <translation type="unfinished"></translation>
+        <translation>12</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificar estado</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º</translation>
     </message>
     <message>
         <source>Receipt Number</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de comprobante</translation>
     </message>
     <message>
         <source>Receipt Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total del comprobante</translation>
     </message>
     <message>
         <source>Discount/Surcharge</source>
-        <translation type="unfinished"></translation>
+        <translation>Descuento/Recargo</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha/Hora</translation>
     </message>
     <message>
         <source>TIN</source>
-        <translation type="unfinished"></translation>
+        <translation>ID fiscal</translation>
     </message>
     <message>
         <source>VRN</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º IVA</translation>
     </message>
     <message>
         <source>PLU Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre PLU</translation>
     </message>
     <message>
         <source>PLU Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Cant. PLU</translation>
     </message>
 </context>
 <context>
     <name>CodesDialog</name>
     <message>
         <source>Enter Additional Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir datos adicionales</translation>
     </message>
     <message>
         <source>Action Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de acción</translation>
     </message>
     <message>
         <source>Control Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de control</translation>
     </message>
     <message>
         <source>Service Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de servicio</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>CountryDialog</name>
     <message>
         <source>Select Firm and Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar empresa y país</translation>
     </message>
     <message>
         <source>Don&apos;t ask me again</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a preguntar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>DailyRepDialog</name>
     <message>
         <source>Daily Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporte diario</translation>
     </message>
     <message>
         <source>Report Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de reporte</translation>
     </message>
     <message>
         <source>Z Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporte Z</translation>
     </message>
     <message>
         <source>X Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporte X</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Print PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir códigos PLU</translation>
     </message>
     <message>
         <source>Save Operators Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar datos de operadores</translation>
     </message>
     <message>
         <source>Print On Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir en el equipo</translation>
     </message>
     <message>
         <source>Read to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer a un archivo</translation>
     </message>
     <message>
         <source>Short format of the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato corto del reporte</translation>
     </message>
     <message>
         <source>Summary Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresión resumida</translation>
     </message>
     <message>
         <source>Full format of the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato completo del reporte</translation>
     </message>
     <message>
         <source>Detailed Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresión detallada</translation>
     </message>
     <message>
         <source>Output File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación del archivo de salida:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificar estado</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>DayInfoDialog</name>
     <message>
         <source>Information about current day</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del día actual</translation>
     </message>
     <message>
         <source>Last Z Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Último registro Z</translation>
     </message>
     <message>
         <source>Next Document No</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º siguiente documento</translation>
     </message>
     <message>
         <source>Next Invoice No</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º siguiente factura</translation>
     </message>
     <message>
         <source>Last Annual Service Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha del último servicio anual</translation>
     </message>
     <message>
         <source>dd.M.yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd.M.yyyy</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificar estado</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <source>Sum Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma de pagos</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma</translation>
     </message>
 </context>
 <context>
     <name>DepartmentDelegate</name>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactivo</translation>
     </message>
 </context>
 <context>
     <name>DeptsRepDialog</name>
     <message>
         <source>Departments Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporte de departamentos</translation>
     </message>
     <message>
         <source>Report Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de reporte</translation>
     </message>
     <message>
         <source>Periodic Z Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporte Z periódico</translation>
     </message>
     <message>
         <source>Periodic X Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporte X periódico</translation>
     </message>
     <message>
         <source>X Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporte X</translation>
     </message>
     <message>
         <source>Print all departments</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir todos los departamentos</translation>
     </message>
     <message>
         <source>Print On Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir en el equipo</translation>
     </message>
     <message>
         <source>Read to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer a un archivo</translation>
     </message>
     <message>
         <source>Short format of the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato corto del reporte.</translation>
     </message>
     <message>
         <source>Short Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato corto</translation>
     </message>
     <message>
         <source>Full format of the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato completo del reporte.</translation>
     </message>
     <message>
         <source>Full Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato completo</translation>
     </message>
     <message>
         <source>Output File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación del archivo de salida:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificar estado</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>DevStatusDialog</name>
     <message>
         <source>This operation will lead to overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta operación provocará un desbordamiento</translation>
     </message>
     <message>
         <source>Incorrect Tax Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Vínculo de impuesto incorrecto</translation>
     </message>
     <message>
         <source>You are not authorized to do more transactions in this receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>No está autorizado a realizar más transacciones en este comprobante</translation>
     </message>
     <message>
         <source>You are not authorized to make more payments in this receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>No está autorizado a realizar más pagos en este comprobante</translation>
     </message>
     <message>
         <source>Try to make sale registration with zero amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Intento de registrar una venta con importe cero</translation>
     </message>
     <message>
         <source>Attempt to a sale registration after a payment has been started</source>
-        <translation type="unfinished"></translation>
+        <translation>Intento de registrar una venta después de haber iniciado el pago</translation>
     </message>
     <message>
         <source>You are not authorized for choosen operation</source>
-        <translation type="unfinished"></translation>
+        <translation>No está autorizado para la operación elegida</translation>
     </message>
     <message>
         <source>Tax Link Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Vínculo de impuesto desactivado</translation>
     </message>
     <message>
         <source>Invoice No unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de factura ilimitado</translation>
     </message>
     <message>
         <source>Wrong Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha/hora errónea</translation>
     </message>
     <message>
         <source>More than one decimal point has been entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha introducido más de un punto decimal</translation>
     </message>
     <message>
         <source>Too many plus/minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiados signos más/menos</translation>
     </message>
     <message>
         <source>Plus/Minus incorrect position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición incorrecta del signo más/menos</translation>
     </message>
     <message>
         <source>Incorrect Symbol - For example, barcode which include not only digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolo incorrecto - por ejemplo, un código de barras que no contiene solo dígitos</translation>
     </message>
     <message>
         <source>Too many symbols after the decimal point than acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiados dígitos después del punto decimal</translation>
     </message>
     <message>
         <source>Too many symbol have been entered than acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han introducido más caracteres de los permitidos</translation>
     </message>
     <message>
         <source>Try to exit sale register mode, when fiscal receipt is opened, but there is no payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Intento de salir del modo de venta con un comprobante fiscal abierto y sin pago</translation>
     </message>
     <message>
         <source>In this case, you have pressed the wrong key</source>
-        <translation type="unfinished"></translation>
+        <translation>En este caso, ha pulsado una tecla equivocada</translation>
     </message>
     <message>
         <source>The value is out of the acceptable range</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor está fuera del rango permitido</translation>
     </message>
     <message>
         <source>Operation mark-up or discount is forbidden</source>
-        <translation type="unfinished"></translation>
+        <translation>La operación de recargo o descuento está prohibida</translation>
     </message>
     <message>
         <source>Operation &apos;VOID&apos; is impossible</source>
-        <translation type="unfinished"></translation>
+        <translation>La operación &apos;ANULAR&apos; no es posible</translation>
     </message>
     <message>
         <source>Attempt  to make deep void to non-existing transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Intento de anular una transacción inexistente</translation>
     </message>
     <message>
         <source>Attempt to make payment before receipt is opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Intento de pago antes de abrir el comprobante</translation>
     </message>
     <message>
         <source>Attempt to sale a PLU with a quantity bigger than its stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Intento de vender un PLU con una cantidad mayor que su existencia</translation>
     </message>
     <message>
         <source>Incorrect communication between ECR and electronic scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Comunicación incorrecta entre la caja registradora y la balanza electrónica</translation>
     </message>
     <message>
         <source>Empty Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre vacío</translation>
     </message>
     <message>
         <source>Fiscal memory is full</source>
-        <translation type="unfinished"></translation>
+        <translation>La memoria fiscal está llena</translation>
     </message>
     <message>
         <source>Fiscal memory is almost full</source>
-        <translation type="unfinished"></translation>
+        <translation>La memoria fiscal está casi llena</translation>
     </message>
     <message>
         <source>Incorrect barcode (wrong control sum)</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de barras incorrecto (dígito de control erróneo)</translation>
     </message>
     <message>
         <source>Attempt to make a sale registration or report with zero barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Intento de registrar una venta o un reporte con código de barras cero</translation>
     </message>
     <message>
         <source>Attempt to program PLU with a weight type barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Intento de programar un PLU con un código de barras de peso</translation>
     </message>
     <message>
         <source>Attempt to sale or report with a non-programmed barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Intento de vender o de hacer un reporte con un código de barras no programado</translation>
     </message>
     <message>
         <source>Attempt to program an already existing barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Intento de programar un código de barras ya existente</translation>
     </message>
     <message>
         <source>Weight barcode total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de código de barras de peso</translation>
     </message>
     <message>
         <source>Same name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre repetido</translation>
     </message>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>No encontrado</translation>
     </message>
     <message>
         <source>SHA1 incorrect string</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadena SHA1 incorrecta</translation>
     </message>
     <message>
         <source>Currency name not programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de moneda no programado</translation>
     </message>
     <message>
         <source>Header not programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado no programado</translation>
     </message>
     <message>
         <source>Tax rates not programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasas de impuesto no programadas</translation>
     </message>
     <message>
         <source>Chip not exists</source>
-        <translation type="unfinished"></translation>
+        <translation>El chip no existe</translation>
     </message>
     <message>
         <source>SD Card not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>La tarjeta SD no está vacía</translation>
     </message>
     <message>
         <source>Incorrect SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjeta SD incorrecta</translation>
     </message>
     <message>
         <source>SD Card - File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjeta SD - archivo no encontrado</translation>
     </message>
     <message>
         <source>SD Card - Can&apos;t open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjeta SD - no se puede abrir el archivo</translation>
     </message>
     <message>
         <source>SD Card - Not Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjeta SD - no se puede reescribir</translation>
     </message>
     <message>
         <source>SD Card - Write Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjeta SD - error de escritura</translation>
     </message>
     <message>
         <source>Incorrect Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña incorrecta</translation>
     </message>
     <message>
         <source>Certificate not entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificado no introducido</translation>
     </message>
     <message>
         <source>Fiscal memory does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>La memoria fiscal no existe</translation>
     </message>
     <message>
         <source>!!! Incorrect data in FM !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! Datos incorrectos en la MF !!!!</translation>
     </message>
     <message>
         <source>!!! Error in FM record !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! Error en registro de la MF !!!!</translation>
     </message>
     <message>
         <source>!!! Error FM size !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! Error de tamaño de la MF !!!!</translation>
     </message>
     <message>
         <source>!!! FM size changed !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! Tamaño de la MF cambiado !!!!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Need server info</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltan datos del servidor</translation>
     </message>
     <message>
         <source>End command received</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de fin recibido</translation>
     </message>
     <message>
         <source>Daily report same date</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporte diario con la misma fecha</translation>
     </message>
     <message>
         <source>Overflow min</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbordamiento mín.</translation>
     </message>
     <message>
         <source>The daily financial report is overflowed</source>
-        <translation type="unfinished"></translation>
+        <translation>El reporte financiero diario está lleno</translation>
     </message>
     <message>
         <source>More than 24 hours from first receipt without issuing daily Z report</source>
-        <translation type="unfinished"></translation>
+        <translation>Más de 24 horas desde el primer comprobante sin emitir el reporte Z diario</translation>
     </message>
     <message>
         <source>The report by operators is overflowed</source>
-        <translation type="unfinished"></translation>
+        <translation>El reporte por operadores está lleno</translation>
     </message>
     <message>
         <source>The report by PLU&apos;s is overflowed</source>
-        <translation type="unfinished"></translation>
+        <translation>El reporte por PLU está lleno</translation>
     </message>
     <message>
         <source>Periodic report overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbordamiento del reporte periódico</translation>
     </message>
     <message>
         <source>Current date is greater than service one</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha actual es posterior a la del servicio</translation>
     </message>
     <message>
         <source>The EJT is overflowed</source>
-        <translation type="unfinished"></translation>
+        <translation>El DE está lleno</translation>
     </message>
     <message>
         <source>Overflow Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbordamiento máx.</translation>
     </message>
     <message>
         <source>Periodic Z-Report needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Se requiere reporte Z periódico</translation>
     </message>
     <message>
         <source>Have to issue daily Z report before executing the requested operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe emitir el reporte Z diario antes de ejecutar la operación solicitada</translation>
     </message>
     <message>
         <source>Have to issue Z report by operators before executing the requested operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe emitir el reporte Z por operadores antes de ejecutar la operación solicitada</translation>
     </message>
     <message>
         <source>Have to issue Z report by PLU/articles before executing the requested operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe emitir el reporte Z por PLU/artículos antes de ejecutar la operación solicitada</translation>
     </message>
     <message>
         <source>Have to issue Z report by category before executing the requested operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe emitir el reporte Z por categorías antes de ejecutar la operación solicitada</translation>
     </message>
     <message>
         <source>EJT not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>El DE no está vacío</translation>
     </message>
     <message>
         <source>It is forbidden to change the value of this field</source>
-        <translation type="unfinished"></translation>
+        <translation>Está prohibido cambiar el valor de este campo</translation>
     </message>
     <message>
         <source>SAM not active</source>
-        <translation type="unfinished"></translation>
+        <translation>SAM no activo</translation>
     </message>
     <message>
         <source>SAM different</source>
-        <translation type="unfinished"></translation>
+        <translation>SAM diferente</translation>
     </message>
     <message>
         <source>SAM not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>SAM no existe</translation>
     </message>
     <message>
         <source>Terminal Not Enough Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal: espacio insuficiente</translation>
     </message>
     <message>
         <source>Terminal Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal: tiempo agotado</translation>
     </message>
     <message>
         <source>Terminal Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal diferente</translation>
     </message>
     <message>
         <source>Terminal Wrong Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal: respuesta errónea</translation>
     </message>
     <message>
         <source>Terminal SIM Card Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal: tarjeta SIM bloqueada</translation>
     </message>
     <message>
         <source>Incorect Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña incorrecta</translation>
     </message>
     <message>
         <source>Have to issue manual transfer before executing the requested operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe realizar la transferencia manual antes de ejecutar la operación solicitada.</translation>
     </message>
     <message>
         <source>Terminal SIM Card Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal: tarjeta SIM diferente</translation>
     </message>
     <message>
         <source>Terminal Server Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal: comunicación con el servidor</translation>
     </message>
     <message>
         <source>Terminal Server No Permit</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal: el servidor no lo permite</translation>
     </message>
     <message>
         <source>Terminal Server Incorrect Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal: datos incorrectos del servidor</translation>
     </message>
     <message>
         <source>FTP File Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo FTP existe</translation>
     </message>
     <message>
         <source>Vantor Need</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita Vantor</translation>
     </message>
     <message>
         <source>Terminal Is Not Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>El terminal no está vacío</translation>
     </message>
     <message>
         <source>Terminal Operator ID Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal: comunicación de ID de operador</translation>
     </message>
     <message>
         <source>Operation Forbidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Operación prohibida</translation>
     </message>
     <message>
         <source>Value Not Entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor no introducido</translation>
     </message>
     <message>
         <source>Incorrect FTP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración FTP incorrecta</translation>
     </message>
     <message>
         <source>DRAVK Get Near</source>
-        <translation type="unfinished"></translation>
+        <translation>DRAVK casi alcanzado</translation>
     </message>
     <message>
         <source>SD Card Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjeta SD errónea</translation>
     </message>
     <message>
         <source>SD Card Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjeta SD cambiada</translation>
     </message>
     <message>
         <source>SD Card Not Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjeta SD inexistente</translation>
     </message>
     <message>
         <source>SD Card Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjeta SD llena</translation>
     </message>
     <message>
         <source>SD Card Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjeta SD vacía</translation>
     </message>
     <message>
         <source>No paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin papel</translation>
     </message>
     <message>
         <source>Annual service</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicio anual</translation>
     </message>
     <message>
         <source>No SIM card</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin tarjeta SIM</translation>
     </message>
     <message>
         <source>Send server data</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar datos al servidor</translation>
     </message>
     <message>
         <source>Get Device Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener estado del equipo</translation>
     </message>
     <message>
         <source>Parse Status From Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificar estado desde texto</translation>
     </message>
     <message>
         <source>Invalid status bytes text format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de texto de los bytes de estado no válido.</translation>
     </message>
     <message>
         <source>Must be the type of</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe ser del tipo</translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>o</translation>
     </message>
     <message>
         <source>Status Byte 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte de estado 0</translation>
     </message>
     <message>
         <source>Status Byte 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte de estado 1</translation>
     </message>
     <message>
         <source>Status Byte 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte de estado 2</translation>
     </message>
     <message>
         <source>Status Byte 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte de estado 3</translation>
     </message>
     <message>
         <source>Status Byte 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte de estado 4</translation>
     </message>
     <message>
         <source>Status Byte 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte de estado 5</translation>
     </message>
     <message>
         <source>Syntax Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de sintaxis</translation>
     </message>
     <message>
         <source>Invalid Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando no válido</translation>
     </message>
     <message>
         <source>Date and Time are not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora no configuradas</translation>
     </message>
     <message>
         <source>Without External Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin visor externo</translation>
     </message>
     <message>
         <source>Printer Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de impresora</translation>
     </message>
     <message>
         <source>Common Error 0,1,2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error general 0,1,2</translation>
     </message>
     <message>
         <source>Not Used</source>
-        <translation type="unfinished"></translation>
+        <translation>No usado</translation>
     </message>
     <message>
         <source>Sums Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbordamiento de sumas</translation>
     </message>
     <message>
         <source>Forbidden Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando prohibido</translation>
     </message>
     <message>
         <source>Zeroed Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria puesta a cero</translation>
     </message>
     <message>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservado</translation>
     </message>
     <message>
         <source>Cutter Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de cortador</translation>
     </message>
     <message>
         <source>Wrong Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña errónea</translation>
     </message>
     <message>
         <source>Out of Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin papel</translation>
     </message>
     <message>
         <source>Running out of Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Queda poco papel</translation>
     </message>
     <message>
         <source>Out of Paper (JT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin papel (diario)</translation>
     </message>
     <message>
         <source>Open Fiscal Bon</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobante fiscal abierto</translation>
     </message>
     <message>
         <source>Running out of Paper (JT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Queda poco papel (diario)</translation>
     </message>
     <message>
         <source>Open Nonfiscal Bon</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobante no fiscal abierto</translation>
     </message>
     <message>
         <source>Printing Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresión habilitada</translation>
     </message>
     <message>
         <source>Error writing in FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al escribir en la MF</translation>
     </message>
     <message>
         <source>Communication Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de comunicación</translation>
     </message>
     <message>
         <source>Bad record in FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro erróneo en MF</translation>
     </message>
     <message>
         <source>FM is almost full</source>
-        <translation type="unfinished"></translation>
+        <translation>La MF está casi llena</translation>
     </message>
     <message>
         <source>FM is full</source>
-        <translation type="unfinished"></translation>
+        <translation>La MF está llena</translation>
     </message>
     <message>
         <source>Common Error 4,5</source>
-        <translation type="unfinished"></translation>
+        <translation>Error general 4,5</translation>
     </message>
     <message>
         <source>FM Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbordamiento de MF</translation>
     </message>
     <message>
         <source>Device is Fiscalized</source>
-        <translation type="unfinished"></translation>
+        <translation>El equipo está fiscalizado</translation>
     </message>
     <message>
         <source>Tax Rates are set</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasas de impuesto configuradas</translation>
     </message>
     <message>
         <source>Serial Numbers are set</source>
-        <translation type="unfinished"></translation>
+        <translation>Números de serie configurados</translation>
     </message>
     <message>
         <source>Session for transfer data was opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Se abrió la sesión de transferencia de datos</translation>
     </message>
     <message>
         <source>Error Code or Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de error o desbordamiento</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Get Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener estado</translation>
     </message>
     <message>
         <source>Blocked at 24H</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueado a las 24H</translation>
     </message>
     <message>
         <source>Non Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Distinto de cero</translation>
     </message>
     <message>
         <source>Daily Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporte diario</translation>
     </message>
     <message>
         <source>Operators Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporte de operadores</translation>
     </message>
     <message>
         <source>Language (Off-Russian/On-Kazakh)</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma (Apagado-ruso/Encendido-kazajo)</translation>
     </message>
     <message>
         <source>EJT Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>DE cambiado</translation>
     </message>
     <message>
         <source>Temporary De-registration</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja temporal</translation>
     </message>
 </context>
 <context>
     <name>DeviceDialog</name>
     <message>
         <source>SYN Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad SYN</translation>
     </message>
 </context>
 <context>
     <name>DialogTextFields</name>
     <message>
         <source>Telecom server URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL del servidor de telecom.</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificar estado</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar</translation>
     </message>
     <message>
         <source>Please, read first</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero lea los datos con</translation>
     </message>
     <message>
         <source>button</source>
-        <translation type="unfinished"></translation>
+        <translation>(botón)</translation>
     </message>
     <message>
         <source>%1: the value is too long for one command (at most %2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el valor es demasiado largo para un solo comando (como máximo %2 bytes)</translation>
     </message>
 </context>
 <context>
     <name>FmReadExDialog</name>
     <message>
         <source>Failed to open file %1 for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo %1 para escritura</translation>
     </message>
     <message>
         <source>Try to select a different folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Intente seleccionar otra carpeta</translation>
     </message>
     <message>
         <source>The file is larger than a fiscal memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es más grande que una memoria fiscal.</translation>
     </message>
     <message>
         <source>Saving FM data from device failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar los datos de la MF del equipo.</translation>
     </message>
     <message>
         <source>Please, enter data in required fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca los datos en los campos obligatorios.</translation>
     </message>
     <message>
         <source>You can make a report only for a previous month!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Solo puede hacer un reporte de un mes anterior!</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Short format of the periodical report</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato corto del reporte periódico</translation>
     </message>
     <message>
         <source>Full format of the periodical report</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato completo del reporte periódico</translation>
     </message>
     <message>
         <source>by number of daily report</source>
-        <translation type="unfinished"></translation>
+        <translation>por número de reporte diario</translation>
     </message>
     <message>
         <source>by date of daily report</source>
-        <translation type="unfinished"></translation>
+        <translation>por fecha de reporte diario</translation>
     </message>
     <message>
         <source>by month of daily report</source>
-        <translation type="unfinished"></translation>
+        <translation>por mes de reporte diario</translation>
     </message>
     <message>
         <source>Get report from FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener reporte de la MF</translation>
     </message>
     <message>
         <source>Clear Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiar ventana</translation>
     </message>
     <message>
         <source>Save Report(s) in txt file on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar reporte(s) en archivo txt en disco</translation>
     </message>
     <message>
         <source>Print report on PC printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir reporte en la impresora del PC</translation>
     </message>
     <message>
         <source>Please, wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere...</translation>
     </message>
     <message>
         <source>Parsing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando...</translation>
     </message>
     <message>
         <source>FM is read successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>La MF se leyó correctamente.</translation>
     </message>
     <message>
         <source>Reading FM from device stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detuvo la lectura de la MF del equipo.</translation>
     </message>
     <message>
         <source>Reading FM from device failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la lectura de la MF del equipo.</translation>
     </message>
     <message>
         <source>Please, read FM before saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lea la MF antes de guardar.</translation>
     </message>
     <message>
         <source>File %1 already exists.
 Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 ya existe.
+¿Desea sobrescribirlo?</translation>
     </message>
     <message>
         <source>FM is saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>La MF se guardó correctamente.</translation>
     </message>
     <message>
         <source>Saving FM from device stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detuvo el guardado de la MF del equipo.</translation>
     </message>
     <message>
         <source>Could not parse source file: %1 - Error %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo analizar el archivo de origen: %1 - Error %2.</translation>
     </message>
     <message>
         <source>To perform this action, device must be connected to the PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para realizar esta acción, el equipo debe estar conectado al PC.</translation>
     </message>
     <message>
         <source>Unable to open</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir</translation>
     </message>
     <message>
         <source>Parsing of the file stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detuvo el análisis del archivo.</translation>
     </message>
     <message>
         <source>FM data was parsed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos de la MF se analizaron correctamente.</translation>
     </message>
 </context>
 <context>
     <name>FmRepDatesDialog</name>
     <message>
         <source>FM Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporte de MF</translation>
     </message>
     <message>
         <source>By number</source>
-        <translation type="unfinished"></translation>
+        <translation>Por número</translation>
     </message>
     <message>
         <source>By Date    </source>
-        <translation type="unfinished"></translation>
+        <translation>Por fecha    </translation>
     </message>
     <message>
         <source>By month</source>
-        <translation type="unfinished"></translation>
+        <translation>Por mes</translation>
     </message>
     <message>
         <source>By template</source>
-        <translation type="unfinished"></translation>
+        <translation>Por plantilla</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple</translation>
     </message>
     <message>
         <source>SHA</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA</translation>
     </message>
     <message>
         <source>XML</source>
-        <translation type="unfinished"></translation>
+        <translation>XML</translation>
     </message>
     <message>
         <source>Outer SD card</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjeta SD externa</translation>
     </message>
     <message>
         <source>Print On Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir en el equipo</translation>
     </message>
     <message>
         <source>Read to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer a un archivo</translation>
     </message>
     <message>
         <source>Short format of the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato corto del reporte.</translation>
     </message>
     <message>
         <source>Summary Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporte resumido</translation>
     </message>
     <message>
         <source>Detailed format of the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato detallado del reporte.</translation>
     </message>
     <message>
         <source>Detailed Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporte detallado</translation>
     </message>
     <message>
         <source>Print Payments Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir datos de pagos</translation>
     </message>
     <message>
         <source>Output File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación del archivo de salida:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificar estado</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
 </context>
 <context>
     <name>FmRepNumsDialog</name>
     <message>
         <source>Read FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer MF</translation>
     </message>
     <message>
         <source>Forming Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Generando reporte</translation>
     </message>
     <message>
         <source>Quick Read (stop if reach empty block)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura rápida (parar en el primer bloque vacío)</translation>
     </message>
     <message>
         <source>Read All FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer toda la MF</translation>
     </message>
     <message>
         <source>Short Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato corto</translation>
     </message>
     <message>
         <source>Short format of the periodical report</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato corto del reporte periódico</translation>
     </message>
     <message>
         <source>Full Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato completo</translation>
     </message>
     <message>
         <source>Full format of the periodical report</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato completo del reporte periódico</translation>
     </message>
     <message>
         <source>By number</source>
-        <translation type="unfinished"></translation>
+        <translation>Por número</translation>
     </message>
     <message>
         <source>by number of daily report</source>
-        <translation type="unfinished"></translation>
+        <translation>por número de reporte diario</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta</translation>
     </message>
     <message>
         <source>By Date    </source>
-        <translation type="unfinished"></translation>
+        <translation>Por fecha    </translation>
     </message>
     <message>
         <source>by date of daily report</source>
-        <translation type="unfinished"></translation>
+        <translation>por fecha de reporte diario</translation>
     </message>
     <message>
         <source>dd.M.yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd.M.yyyy</translation>
     </message>
     <message>
         <source>By Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Por mes</translation>
     </message>
     <message>
         <source>by month of daily report</source>
-        <translation type="unfinished"></translation>
+        <translation>por mes de reporte diario</translation>
     </message>
     <message>
         <source>M.yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>M.yyyy</translation>
     </message>
     <message>
         <source>Select any date from interesting month</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione cualquier fecha del mes deseado</translation>
     </message>
     <message>
         <source>Output File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación del archivo de salida:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <source>Get report from FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener reporte de la MF</translation>
     </message>
     <message>
         <source>Parse From File</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizar desde archivo</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificar estado</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiar</translation>
     </message>
     <message>
         <source>Clear Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiar ventana</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save Report(s) in txt file on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar reporte(s) en archivo txt en disco</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Print report on PC printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir reporte en la impresora del PC</translation>
     </message>
     <message>
         <source>Columns per page</source>
-        <translation type="unfinished"></translation>
+        <translation>Columnas por página</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>with table</source>
-        <translation type="unfinished"></translation>
+        <translation>con tabla</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>FmReportsDialog</name>
     <message>
         <source>is read successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>se leyó correctamente.</translation>
     </message>
     <message>
         <source>Reading FM from device stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detuvo la lectura de la MF del equipo.</translation>
     </message>
     <message>
         <source>Creating XML failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la creación del XML.</translation>
     </message>
     <message>
         <source>Reading FM from device failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la lectura de la MF del equipo.</translation>
     </message>
     <message>
         <source>Please, wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere...</translation>
     </message>
     <message>
         <source>Failed to open file %1 for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo %1 para escritura</translation>
     </message>
     <message>
         <source>Currently selected: </source>
-        <translation type="unfinished"></translation>
+        <translation>Selección actual: </translation>
     </message>
     <message>
         <source>Try to select a different folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Intente seleccionar otra carpeta</translation>
     </message>
     <message>
         <source>Wrong Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña errónea.</translation>
     </message>
     <message>
         <source>The </source>
-        <translation type="unfinished"></translation>
+        <translation>La opción </translation>
     </message>
     <message>
         <source>option works only if</source>
-        <translation type="unfinished"></translation>
+        <translation>solo funciona si</translation>
     </message>
     <message>
         <source>criteria is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>está seleccionado como criterio</translation>
     </message>
 </context>
 <context>
     <name>GeoLocationDialog</name>
     <message>
         <source>Geolocation</source>
-        <translation type="unfinished"></translation>
+        <translation>Geolocalización</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitud</translation>
     </message>
     <message>
         <source>51.1471</source>
-        <translation type="unfinished"></translation>
+        <translation>51.1471</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud</translation>
     </message>
     <message>
         <source>71.4357</source>
-        <translation type="unfinished"></translation>
+        <translation>71.4357</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificar estado</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar</translation>
     </message>
     <message>
         <source>%1: enter degrees with up to four decimals, for example %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: introduzca los grados con hasta cuatro decimales, por ejemplo %2.</translation>
     </message>
     <message>
         <source>Please, read first</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero lea los datos con</translation>
     </message>
     <message>
         <source>button</source>
-        <translation type="unfinished"></translation>
+        <translation>(botón)</translation>
     </message>
 </context>
 <context>
     <name>GprsSettingsDialog</name>
     <message>
         <source>GPRS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración GPRS</translation>
     </message>
     <message>
         <source>Dynamic Host Configuration Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocolo de configuración dinámica de host</translation>
     </message>
     <message>
         <source>DHCP</source>
-        <translation type="unfinished"></translation>
+        <translation>DHCP</translation>
     </message>
     <message>
         <source>Device IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP del equipo</translation>
     </message>
     <message>
         <source>Device Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara del equipo</translation>
     </message>
     <message>
         <source>Device Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerta de enlace</translation>
     </message>
     <message>
         <source>MAC</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <source>Media Access Control Address (Read Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección MAC (solo lectura)</translation>
     </message>
     <message>
         <source>GPRS APN</source>
-        <translation type="unfinished"></translation>
+        <translation>APN GPRS</translation>
     </message>
     <message>
         <source>GPRS Access Point Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del punto de acceso GPRS</translation>
     </message>
     <message>
         <source>Bank Phone Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono del banco</translation>
     </message>
     <message>
         <source>GPRS Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario GPRS</translation>
     </message>
     <message>
         <source>GPRS Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña GPRS</translation>
     </message>
     <message>
         <source>DNS1</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS1</translation>
     </message>
     <message>
         <source>DNS2</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS2</translation>
     </message>
     <message>
         <source>WiFi SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID WiFi</translation>
     </message>
     <message>
         <source>WiFi Service Set Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificador de red WiFi (SSID)</translation>
     </message>
     <message>
         <source>WiFi Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña WiFi</translation>
     </message>
     <message>
         <source>Server IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP del servidor</translation>
     </message>
     <message>
         <source>Server Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto del servidor</translation>
     </message>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del equipo</translation>
     </message>
     <message>
         <source>Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token</translation>
     </message>
     <message>
         <source>ReqID</source>
-        <translation type="unfinished"></translation>
+        <translation>ReqID</translation>
     </message>
     <message>
         <source>Read Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo lectura</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Interface Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de interfaz</translation>
     </message>
     <message>
         <source>Volume of data to the revenue server</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen de datos al servidor tributario</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificar estado</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar</translation>
     </message>
     <message>
         <source>First Not Send Receipt No</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º del primer comprobante no enviado</translation>
     </message>
     <message>
         <source>Please, enter data in required fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca los datos en los campos obligatorios.</translation>
     </message>
     <message>
         <source>Check if service jumper is put and device is in &apos;Service&apos; mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe que el puente de servicio esté colocado y que el equipo esté en modo &apos;Servicio&apos;.</translation>
     </message>
     <message>
         <source>Please, read first</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero lea los datos con</translation>
     </message>
     <message>
         <source>button</source>
-        <translation type="unfinished"></translation>
+        <translation>(botón)</translation>
     </message>
     <message>
         <source>%1: the value is too long for one command (at most %2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el valor es demasiado largo para un solo comando (como máximo %2 bytes)</translation>
     </message>
 </context>
 <context>
     <name>GsmDialog</name>
     <message>
         <source>Get GSM Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener datos GSM</translation>
     </message>
     <message>
         <source>International mobile subscriber identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identidad internacional del abonado móvil</translation>
     </message>
     <message>
         <source>International Mobile Subscriber Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identidad internacional del abonado móvil</translation>
     </message>
     <message>
         <source>International Mobile Equipment Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identidad internacional del equipo móvil</translation>
     </message>
     <message>
         <source>Integrated Circuit Card Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificador de la tarjeta de circuito integrado</translation>
     </message>
     <message>
         <source>GSM Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal GSM</translation>
     </message>
     <message>
         <source>GSM Operator ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del operador GSM</translation>
     </message>
     <message>
         <source>Press &apos;ST&apos; on device keypad after pressing button</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse &apos;ST&apos; en el teclado del equipo después de pulsar el botón</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificar estado</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -2941,2391 +2943,2409 @@ Do you want to overwrite it?</source>
     <message>
         <source>The document has been changed.
 Do you want to save it?</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento ha cambiado.
+¿Desea guardarlo?</translation>
     </message>
     <message>
         <source>Do you want to quit application?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea salir de la aplicación?</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>Build at : </source>
-        <translation type="unfinished"></translation>
+        <translation>Compilado el : </translation>
     </message>
     <message>
         <source>To perform this action, device must be connected to the PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para realizar esta acción, el equipo debe estar conectado al PC.</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto (*.txt)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*.*)</translation>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar archivo</translation>
     </message>
     <message>
         <source>Firm Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Razón social</translation>
     </message>
     <message>
         <source>Firm Additional</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos adic. empresa</translation>
     </message>
     <message>
         <source>Street</source>
-        <translation type="unfinished"></translation>
+        <translation>Calle</translation>
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Edificio</translation>
     </message>
     <message>
         <source>Appartment</source>
-        <translation type="unfinished"></translation>
+        <translation>Apartamento</translation>
     </message>
     <message>
         <source>Locality</source>
-        <translation type="unfinished"></translation>
+        <translation>Localidad</translation>
     </message>
     <message>
         <source>ZIP Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código postal</translation>
     </message>
     <message>
         <source>Post Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Oficina postal</translation>
     </message>
     <message>
         <source>Addres Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de dirección</translation>
     </message>
     <message>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés</translation>
     </message>
     <message>
         <source>Bulgarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Búlgaro</translation>
     </message>
     <message>
         <source>Romanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumano</translation>
     </message>
     <message>
         <source>Armenian</source>
-        <translation type="unfinished"></translation>
+        <translation>Armenio</translation>
     </message>
     <message>
         <source>Georgian</source>
-        <translation type="unfinished"></translation>
+        <translation>Georgiano</translation>
     </message>
     <message>
         <source>Macedonian</source>
-        <translation type="unfinished"></translation>
+        <translation>Macedonio</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polaco</translation>
     </message>
     <message>
         <source>Czech</source>
-        <translation type="unfinished"></translation>
+        <translation>Checo</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruso</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Alemán</translation>
     </message>
     <message>
         <source>Not Used</source>
-        <translation type="unfinished"></translation>
+        <translation>No usado</translation>
     </message>
     <message>
         <source>Free Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor libre</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactivo</translation>
     </message>
     <message>
         <source> User break</source>
-        <translation type="unfinished"></translation>
+        <translation> Interrumpido por el usuario</translation>
     </message>
     <message>
         <source>Communication error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de comunicación</translation>
     </message>
     <message>
         <source>BY CHOICE</source>
-        <translation type="unfinished"></translation>
+        <translation>A ELECCIÓN</translation>
     </message>
     <message>
         <source>%1: rows %2 and %3 have the same key &quot;%4&quot;; only row %3 was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: las filas %2 y %3 tienen la misma clave &quot;%4&quot;; solo se conservó la fila %3.</translation>
     </message>
     <message>
         <source>The document was made for another model (%1, country %2). The connected device&apos;s settings are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento se hizo para otro modelo (%1, país %2). Se conserva la configuración del equipo conectado.</translation>
     </message>
     <message>
         <source>Num</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Alternative</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativo</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio</translation>
     </message>
     <message>
         <source>Tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Imp.</translation>
     </message>
     <message>
         <source>Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Dígitos</translation>
     </message>
     <message>
         <source>Sell Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Cant. venta</translation>
     </message>
     <message>
         <source>Sell Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma venta</translation>
     </message>
     <message>
         <source>Per. Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Cant. per.</translation>
     </message>
     <message>
         <source>Per. Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma per.</translation>
     </message>
     <message>
         <source>Ref. Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Cant. dev.</translation>
     </message>
     <message>
         <source>Ref. Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma dev.</translation>
     </message>
     <message>
         <source>Single Trans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trans. única</translation>
     </message>
     <message>
         <source>Ref. Sell Receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Comp. dev. venta</translation>
     </message>
     <message>
         <source>Buy Receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Comp. de compra</translation>
     </message>
     <message>
         <source>Ref. Buy Receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Comp. dev. compra</translation>
     </message>
     <message>
         <source>Sell Receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Comp. de venta</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>Price Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de precio</translation>
     </message>
     <message>
         <source>Name KZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre KZ</translation>
     </message>
     <message>
         <source>Sale Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio de venta</translation>
     </message>
     <message>
         <source>Buy Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio compra</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Cód. barras</translation>
     </message>
     <message>
         <source>NTIN</source>
-        <translation type="unfinished"></translation>
+        <translation>NTIN</translation>
     </message>
     <message>
         <source>Pack No</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º envase</translation>
     </message>
     <message>
         <source>Dept</source>
-        <translation type="unfinished"></translation>
+        <translation>Depto.</translation>
     </message>
     <message>
         <source>Categ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Categ.</translation>
     </message>
     <message>
         <source>Excise</source>
-        <translation type="unfinished"></translation>
+        <translation>Imp. esp.</translation>
     </message>
     <message>
         <source>Additional Tax Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Vínculo imp. adicional</translation>
     </message>
     <message>
         <source>Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador</translation>
     </message>
     <message>
         <source>St. Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Existencia</translation>
     </message>
     <message>
         <source>HS Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código SA</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva contraseña</translation>
     </message>
     <message>
         <source>VAT Number</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de IVA</translation>
     </message>
     <message>
         <source>Fiscal Receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobantes fiscales</translation>
     </message>
     <message>
         <source>Sales</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventas</translation>
     </message>
     <message>
         <source>Discounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Descuentos</translation>
     </message>
     <message>
         <source>Surcharges</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargos</translation>
     </message>
     <message>
         <source>Voids</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulaciones</translation>
     </message>
     <message>
         <source>Advanced Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Anticipo</translation>
     </message>
     <message>
         <source>Refund on Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>Devolución por reclamo</translation>
     </message>
     <message>
         <source>Refund on Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Devolución por error</translation>
     </message>
     <message>
         <source>Refund Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Devolución otra</translation>
     </message>
     <message>
         <source>Exchange Rate to BGN</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de cambio a BGN</translation>
     </message>
     <message>
         <source>Tag Num to NAP</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º etiqueta NAP</translation>
     </message>
     <message>
         <source>Use Rounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar redondeo</translation>
     </message>
     <message>
         <source>BULSTAT</source>
-        <translation type="unfinished"></translation>
+        <translation>BULSTAT</translation>
     </message>
     <message>
         <source>Vat Number</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º IVA</translation>
     </message>
     <message>
         <source>Recipient</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinatario</translation>
     </message>
     <message>
         <source>Buyer</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprador</translation>
     </message>
     <message>
         <source>Address - Line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección - línea 1</translation>
     </message>
     <message>
         <source>Address - Line 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección - línea 2</translation>
     </message>
     <message>
         <source>Address - Line 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección - línea 3</translation>
     </message>
     <message>
         <source>TIN Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>ID fiscal de respaldo</translation>
     </message>
     <message>
         <source>Line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea 1</translation>
     </message>
     <message>
         <source>Line 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea 2</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono</translation>
     </message>
     <message>
         <source>TIN</source>
-        <translation type="unfinished"></translation>
+        <translation>ID fiscal</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>D.S.</source>
-        <translation type="unfinished"></translation>
+        <translation>D.S.</translation>
     </message>
     <message>
         <source>Str</source>
-        <translation type="unfinished"></translation>
+        <translation>Calle</translation>
     </message>
     <message>
         <source>Nas 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nas 1</translation>
     </message>
     <message>
         <source>Nas 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nas 2</translation>
     </message>
     <message>
         <source>Ost 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ost 1</translation>
     </message>
     <message>
         <source>Ost 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ost 2</translation>
     </message>
     <message>
         <source>CUST ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID cliente</translation>
     </message>
     <message>
         <source>CUST Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre cliente</translation>
     </message>
     <message>
         <source>CUST ID Type (VRN in old devices)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de ID del cliente (N.º IVA en equipos antiguos)</translation>
     </message>
     <message>
         <source>CUST Mobile (Address in old devices)</source>
-        <translation type="unfinished"></translation>
+        <translation>Móvil del cliente (dirección en equipos antiguos)</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código</translation>
     </message>
     <message>
         <source>Decimal Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto decimal</translation>
     </message>
     <message>
         <source>Currency Alphabetic Abbreviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Código alfabético de moneda</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa</translation>
     </message>
     <message>
         <source>Print In Receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir en comprobante</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>Selling Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de venta</translation>
     </message>
     <message>
         <source>Buying Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de compra</translation>
     </message>
     <message>
         <source>Selling Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje de venta</translation>
     </message>
     <message>
         <source>Buying Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje de compra</translation>
     </message>
     <message>
         <source>Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Estación</translation>
     </message>
     <message>
         <source>Route number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de ruta</translation>
     </message>
     <message>
         <source>From station</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde estación</translation>
     </message>
     <message>
         <source>To station</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta estación</translation>
     </message>
     <message>
         <source>Route</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos</translation>
     </message>
     <message>
         <source>New Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo documento</translation>
     </message>
     <message>
         <source>Open Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir documento</translation>
     </message>
     <message>
         <source>Save Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar documento</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Read All</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer todo</translation>
     </message>
     <message>
         <source>Program All</source>
-        <translation type="unfinished"></translation>
+        <translation>Programar todo</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Program Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Programar selección</translation>
     </message>
     <message>
         <source>Read Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer selección</translation>
     </message>
     <message>
         <source>Read Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer tabla</translation>
     </message>
     <message>
         <source>Program Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Programar tabla</translation>
     </message>
     <message>
         <source>New Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva fila</translation>
     </message>
     <message>
         <source>Delete Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar selección</translation>
     </message>
     <message>
         <source>Daily Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporte diario</translation>
     </message>
     <message>
         <source>Periodical Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporte periódico</translation>
     </message>
     <message>
         <source>PeriodReport</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporte periódico</translation>
     </message>
     <message>
         <source>Test Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de prueba</translation>
     </message>
     <message>
         <source>PLU Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporte de PLU</translation>
     </message>
     <message>
         <source>Operators Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporte de operadores</translation>
     </message>
     <message>
         <source>FM Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporte de MF</translation>
     </message>
     <message>
         <source>Print Diagnostic Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir info de diagnóstico</translation>
     </message>
     <message>
         <source>Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora</translation>
     </message>
     <message>
         <source>Get Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener fecha y hora</translation>
     </message>
     <message>
         <source>Departments Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporte de departamentos</translation>
     </message>
     <message>
         <source>Report by Departments</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporte por departamentos</translation>
     </message>
     <message>
         <source>Load Logo Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar imagen de logotipo</translation>
     </message>
     <message>
         <source>Load Logo Image to Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar logotipo en el equipo</translation>
     </message>
     <message>
         <source>EJT Free Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas libres del DE</translation>
     </message>
     <message>
         <source>Get EJT Free Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener líneas libres del DE</translation>
     </message>
     <message>
         <source>Import PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar códigos PLU</translation>
     </message>
     <message>
         <source>Export PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar códigos PLU</translation>
     </message>
     <message>
         <source>Read EJT from SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer DE de la tarjeta SD</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Receipt Report (By Customer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporte de comprobantes (por cliente)</translation>
     </message>
     <message>
         <source>Country Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del país</translation>
     </message>
     <message>
         <source>Change Sd Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar tarjeta SD</translation>
     </message>
     <message>
         <source>Fuels</source>
-        <translation type="unfinished"></translation>
+        <translation>Combustibles</translation>
     </message>
     <message>
         <source>Read FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer MF</translation>
     </message>
     <message>
         <source>Printer Change Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar visor de la impresora</translation>
     </message>
     <message>
         <source>Gprs Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración GPRS</translation>
     </message>
     <message>
         <source>KTest Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos KTest</translation>
     </message>
     <message>
         <source>Service Fill Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellenar registros de servicio</translation>
     </message>
     <message>
         <source>Annual Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicio anual</translation>
     </message>
     <message>
         <source>Send Manual Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar transferencia manual</translation>
     </message>
     <message>
         <source>Information about current day</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del día actual</translation>
     </message>
     <message>
         <source>Print Current Tax Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir tasas de impuesto actuales</translation>
     </message>
     <message>
         <source>Import Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar clientes</translation>
     </message>
     <message>
         <source>Export Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar clientes</translation>
     </message>
     <message>
         <source>Get GSM Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener datos GSM</translation>
     </message>
     <message>
         <source>Service Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de servicio</translation>
     </message>
     <message>
         <source>Verify Device&apos;s Parameters/Blue Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar parámetros del equipo/Bluetooth</translation>
     </message>
     <message>
         <source>Load Image for STM32L031 display</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar imagen para el visor STM32L031</translation>
     </message>
     <message>
         <source>Devices with Blue Tooth Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipos con configuración Bluetooth</translation>
     </message>
     <message>
         <source>Get Firmware Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener info del firmware</translation>
     </message>
     <message>
         <source>Telecom server URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL del servidor de telecom.</translation>
     </message>
     <message>
         <source>Sales Demo NAP</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo de ventas NAP</translation>
     </message>
     <message>
         <source>Restart Application With Admin Rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar la aplicación con derechos de administrador</translation>
     </message>
     <message>
         <source>Import GPRS Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar parámetros GPRS</translation>
     </message>
     <message>
         <source>Export GPRS Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar parámetros GPRS</translation>
     </message>
     <message>
         <source>Show Log File Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar carpeta de registros</translation>
     </message>
     <message>
         <source>Client QR Barcode Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info de código QR del cliente</translation>
     </message>
     <message>
         <source>Currency Parameter Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del parámetro de moneda</translation>
     </message>
     <message>
         <source>NCT Server Setting / Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor NCT / Configuración de proxy</translation>
     </message>
     <message>
         <source>Geo Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Geolocalización</translation>
     </message>
     <message>
         <source>System Params</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros del sistema</translation>
     </message>
     <message>
         <source>Departments</source>
-        <translation type="unfinished"></translation>
+        <translation>Departamentos</translation>
     </message>
     <message>
         <source>PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos PLU</translation>
     </message>
     <message>
         <source>Operators</source>
-        <translation type="unfinished"></translation>
+        <translation>Operadores</translation>
     </message>
     <message>
         <source>Logo Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas de logotipo</translation>
     </message>
     <message>
         <source>Tax Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de impuesto</translation>
     </message>
     <message>
         <source>Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagos</translation>
     </message>
     <message>
         <source>Packings</source>
-        <translation type="unfinished"></translation>
+        <translation>Envases</translation>
     </message>
     <message>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientes</translation>
     </message>
     <message>
         <source>Comment Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas de comentario</translation>
     </message>
     <message>
         <source>Measuring Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades de medida</translation>
     </message>
     <message>
         <source>Additional Taxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Impuestos adicionales</translation>
     </message>
     <message>
         <source>Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Monedas</translation>
     </message>
     <message>
         <source>Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutas</translation>
     </message>
     <message>
         <source>Stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Estaciones</translation>
     </message>
     <message>
         <source>Route Prices</source>
-        <translation type="unfinished"></translation>
+        <translation>Precios de rutas</translation>
     </message>
     <message>
         <source>Parking Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info de estacionamiento</translation>
     </message>
     <message>
         <source>Communication Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de comunicación</translation>
     </message>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>From Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde el número</translation>
     </message>
     <message>
         <source>To Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta el número</translation>
     </message>
     <message>
         <source>Read Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer rango</translation>
     </message>
     <message>
         <source>Program Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Programar rango</translation>
     </message>
     <message>
         <source>Exact Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos exactos</translation>
     </message>
     <message>
         <source>Containing Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Contiene los datos</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Check Barcodes for Duplicate Entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar códigos de barras duplicados.</translation>
     </message>
     <message>
         <source>Check Barcodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar códigos</translation>
     </message>
     <message>
         <source>Might be needed to put on a service jumper</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede ser necesario colocar el puente de servicio</translation>
     </message>
     <message>
         <source>Reset Passwords</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer contraseñas</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programar</translation>
     </message>
     <message>
         <source>Read All 10000 stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer las 10000 estaciones</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Reportes</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>toolBar</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros</translation>
     </message>
     <message>
         <source>New
 Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo
+documento</translation>
     </message>
     <message>
         <source>Create a New Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un documento nuevo</translation>
     </message>
     <message>
         <source>Open
 Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir
+documento</translation>
     </message>
     <message>
         <source>Open an Existing Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un documento existente</translation>
     </message>
     <message>
         <source>Save
 Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar
+documento</translation>
     </message>
     <message>
         <source>Save a Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar un documento</translation>
     </message>
     <message>
         <source>Save under Different Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar con otro nombre</translation>
     </message>
     <message>
         <source>Exit Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de la aplicación</translation>
     </message>
     <message>
         <source>Import Communication Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar parámetros de comunicación</translation>
     </message>
     <message>
         <source>Export Communication Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar parámetros de comunicación</translation>
     </message>
     <message>
         <source>New
 Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva
+fila</translation>
     </message>
     <message>
         <source>Read
 Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer
+tabla</translation>
     </message>
     <message>
         <source>Program
 Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Programar
+tabla</translation>
     </message>
     <message>
         <source>Read
 All</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer
+todo</translation>
     </message>
     <message>
         <source>Program
 All</source>
-        <translation type="unfinished"></translation>
+        <translation>Programar
+todo</translation>
     </message>
     <message>
         <source>Delete
 Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar
+selección</translation>
     </message>
     <message>
         <source>Get Device Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener estado del equipo</translation>
     </message>
     <message>
         <source>Get Device
 Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener estado
+del equipo</translation>
     </message>
     <message>
         <source>GPRS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración GPRS</translation>
     </message>
     <message>
         <source>Change SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar tarjeta SD</translation>
     </message>
     <message>
         <source>Commission Taxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Impuestos de comisión</translation>
     </message>
     <message>
         <source>TIN/NIN</source>
-        <translation type="unfinished"></translation>
+        <translation>ID fiscal/ID nac.</translation>
     </message>
     <message>
         <source>Read Stations in Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer estaciones del rango</translation>
     </message>
     <message>
         <source>Delete Selected PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar los códigos PLU seleccionados</translation>
     </message>
     <message>
         <source>Change Image for Selected PLU</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar imagen del PLU seleccionado</translation>
     </message>
     <message>
         <source>Delete Selected Buyer&apos;s Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar datos del comprador seleccionado</translation>
     </message>
     <message>
         <source>Change Price of the Selected PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar precio de los códigos PLU seleccionados</translation>
     </message>
     <message>
         <source>Delete Selected Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar la moneda seleccionada</translation>
     </message>
     <message>
         <source>Reinitialise Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicializar monedas</translation>
     </message>
     <message>
         <source>Delete Selected Route&apos;s Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar datos de la ruta seleccionada</translation>
     </message>
     <message>
         <source>Delete All Routes Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar datos de todas las rutas</translation>
     </message>
     <message>
         <source>Delete Selected Station&apos;s Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar datos de la estación seleccionada</translation>
     </message>
     <message>
         <source>Delete All Stations Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar datos de todas las estaciones</translation>
     </message>
     <message>
         <source>Product catalogue not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Catálogo de productos no disponible</translation>
     </message>
     <message>
         <source>Read from server</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer del servidor</translation>
     </message>
     <message>
         <source>Check if service jumper is put and device is in &apos;Service&apos; mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe que el puente de servicio esté colocado y que el equipo esté en modo &apos;Servicio&apos;.</translation>
     </message>
     <message>
         <source>seconds passed</source>
-        <translation type="unfinished"></translation>
+        <translation>segundos transcurridos</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Files of type</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de tipo</translation>
     </message>
     <message>
         <source>Scanning for known devices..</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando equipos conocidos..</translation>
     </message>
     <message>
         <source>To perform this action, a printer device must be connected to the PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para realizar esta acción, debe haber una impresora conectada al PC.</translation>
     </message>
     <message>
         <source>Commission Tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Impuesto de comisión</translation>
     </message>
     <message>
         <source>Tax Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de impuesto</translation>
     </message>
     <message>
         <source>FISCAL</source>
-        <translation type="unfinished"></translation>
+        <translation>FISCAL</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>PLU Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Vínculo PLU</translation>
     </message>
     <message>
         <source>There were errors while reading:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hubo errores durante la lectura:</translation>
     </message>
     <message>
         <source>%1 errors</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 errores</translation>
     </message>
     <message>
         <source>There were errors while programming:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hubo errores durante la programación:</translation>
     </message>
     <message>
         <source>Do you want to program all data to device?
 (Previous data will be replaced with current tables data)</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea programar todos los datos en el equipo?
+(Los datos anteriores se sustituirán por los datos de las tablas actuales)</translation>
     </message>
     <message>
         <source>Programming a single line is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se permite programar una sola línea.</translation>
     </message>
     <message>
         <source>Duplicate Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de barras duplicado</translation>
     </message>
     <message>
         <source>Found %1 Duplicate Barcodes among %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se encontraron %1 códigos de barras duplicados entre %2.</translation>
     </message>
     <message>
         <source>Duplicated entries were selected in the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las entradas duplicadas se seleccionaron en la tabla.</translation>
     </message>
     <message>
         <source>Not Found any Duplicate Barcodes among %1 PLUs in the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún código de barras duplicado entre los %1 PLU de la tabla.</translation>
     </message>
     <message>
         <source>Do you want to reinitialise all currencies data?
 (Previously written data will be replaced with the default ones)</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea reinicializar los datos de todas las monedas?
+(Los datos escritos anteriormente se sustituirán por los predeterminados)</translation>
     </message>
     <message>
         <source>Currencies was reinitialised successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las monedas se reinicializaron correctamente.</translation>
     </message>
     <message>
         <source>Failed to </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al </translation>
     </message>
     <message>
         <source>Do you want to quit current document?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea cerrar el documento actual?</translation>
     </message>
     <message>
         <source>Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pie</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>hecho</translation>
     </message>
     <message>
         <source>partly done</source>
-        <translation type="unfinished"></translation>
+        <translation>hecho en parte</translation>
     </message>
     <message>
         <source>not done</source>
-        <translation type="unfinished"></translation>
+        <translation>no hecho</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1</translation>
     </message>
     <message>
         <source>Row %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1 (%2)</translation>
     </message>
     <message>
         <source>%1: its data is too long for one command (at most %2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: sus datos son demasiado largos para un solo comando (como máximo %2 bytes)</translation>
     </message>
     <message>
         <source>; the record stays under its old number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; el registro se queda con su número anterior %1</translation>
     </message>
     <message>
         <source>; programming it back under its old number %1 failed:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>; falló la reprogramación con su número anterior %1:%2</translation>
     </message>
     <message>
         <source>%1 rows whose read failed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 filas cuya lectura falló</translation>
     </message>
     <message>
         <source>%1 rows of a read that stopped before the table&apos;s end</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 filas de una lectura que se detuvo antes del final de la tabla</translation>
     </message>
     <message>
         <source>%1 rows never read from the device</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 filas nunca leídas del equipo</translation>
     </message>
     <message>
         <source>Keep in mind, that entered text for the &apos;Footer&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenga en cuenta que el texto introducido para el &apos;Pie&apos;</translation>
     </message>
     <message>
         <source>will be printed, surrounded by &apos;# &apos; &apos; #&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>se imprimirá rodeado de &apos;# &apos; &apos; #&apos;</translation>
     </message>
     <message>
         <source>For example</source>
-        <translation type="unfinished"></translation>
+        <translation>Por ejemplo</translation>
     </message>
     <message>
         <source>       Welcome again!       </source>
-        <translation type="unfinished"></translation>
+        <translation>      ¡Vuelva pronto!       </translation>
     </message>
     <message>
         <source>will be printed:</source>
-        <translation type="unfinished"></translation>
+        <translation>se imprimirá:</translation>
     </message>
     <message>
         <source>The system&apos;s secret store cannot be reached: the API key and the proxy password are kept for this session only and are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede acceder al almacén de secretos del sistema: la clave API y la contraseña del proxy se conservan solo durante esta sesión y no se guardan.</translation>
     </message>
     <message>
         <source>Document opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento abierto</translation>
     </message>
     <message>
         <source>Save Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar base de datos</translation>
     </message>
     <message>
         <source>Open Existing Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir una base de datos existente</translation>
     </message>
     <message>
         <source>Database files (*.db)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de base de datos (*.db)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos XML (*.xml)</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Saving into %1 replaces these tables, which were not read from it; what they hold is lost:
 %2
 
 Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Al guardar en %1 se sustituyen estas tablas, que no se leyeron de él; su contenido se pierde:
+%2
+
+¿Guardar de todos modos?</translation>
     </message>
     <message>
         <source>Saving Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando documento</translation>
     </message>
     <message>
         <source>Document saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento guardado</translation>
     </message>
     <message>
         <source>These tables of %1 were not read; their tabs stay empty:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas tablas de %1 no se leyeron; sus pestañas quedan vacías:
+%2</translation>
     </message>
     <message>
         <source>Exporting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando...</translation>
     </message>
     <message>
         <source>Importing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando...</translation>
     </message>
     <message>
         <source>parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>parámetros</translation>
     </message>
     <message>
         <source>Programming System Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Programando parámetros del sistema</translation>
     </message>
     <message>
         <source>departments</source>
-        <translation type="unfinished"></translation>
+        <translation>departamentos</translation>
     </message>
     <message>
         <source>Programming Departments</source>
-        <translation type="unfinished"></translation>
+        <translation>Programando departamentos</translation>
     </message>
     <message>
         <source>PLU codes</source>
-        <translation type="unfinished"></translation>
+        <translation>códigos PLU</translation>
     </message>
     <message>
         <source>Programming PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Programando códigos PLU</translation>
     </message>
     <message>
         <source>operators</source>
-        <translation type="unfinished"></translation>
+        <translation>operadores</translation>
     </message>
     <message>
         <source>Programming Operators</source>
-        <translation type="unfinished"></translation>
+        <translation>Programando operadores</translation>
     </message>
     <message>
         <source>logo lines</source>
-        <translation type="unfinished"></translation>
+        <translation>líneas de logotipo</translation>
     </message>
     <message>
         <source>Programming Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Programando líneas</translation>
     </message>
     <message>
         <source>taxes</source>
-        <translation type="unfinished"></translation>
+        <translation>impuestos</translation>
     </message>
     <message>
         <source>Programming Tax Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Programando grupos de impuesto</translation>
     </message>
     <message>
         <source>payments</source>
-        <translation type="unfinished"></translation>
+        <translation>pagos</translation>
     </message>
     <message>
         <source>Programming Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Programando pagos</translation>
     </message>
     <message>
         <source>packings</source>
-        <translation type="unfinished"></translation>
+        <translation>envases</translation>
     </message>
     <message>
         <source>Programming Packings</source>
-        <translation type="unfinished"></translation>
+        <translation>Programando envases</translation>
     </message>
     <message>
         <source>buyer&apos;s data</source>
-        <translation type="unfinished"></translation>
+        <translation>datos de compradores</translation>
     </message>
     <message>
         <source>Programming Buyer&apos;s Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Programando datos de compradores</translation>
     </message>
     <message>
         <source>Programming Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Programando monedas</translation>
     </message>
     <message>
         <source>PLU codes Table is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla de códigos PLU está vacía.</translation>
     </message>
     <message>
         <source>Clients Table is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla de clientes está vacía.</translation>
     </message>
     <message>
         <source>Communication Parameters Table is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla de parámetros de comunicación está vacía.</translation>
     </message>
     <message>
         <source>Failed to open file %1 for writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo %1 para escritura.</translation>
     </message>
     <message>
         <source>Row %1, column %2 (%3) holds the character U+%4, which an XML file cannot carry. Nothing was exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fila %1, columna %2 (%3) contiene el carácter U+%4, que un archivo XML no admite. No se exportó nada.</translation>
     </message>
     <message>
         <source>Failed to open file %1 for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo %1 para lectura.</translation>
     </message>
     <message>
         <source>The file %1 is not a table file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 no es un archivo de tabla.</translation>
     </message>
     <message>
         <source>The file %1 is not well-formed XML (line %2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 no es un XML bien formado (línea %2): %3</translation>
     </message>
     <message>
         <source>Import stopped at line %1: the line is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La importación se detuvo en la línea %1: la línea está vacía.</translation>
     </message>
     <message>
         <source>Can&apos;t Open Database</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir la base de datos</translation>
     </message>
     <message>
         <source>%1: not a table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no es una tabla</translation>
     </message>
     <message>
         <source>%1: other columns than this program writes (a file of another version)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: columnas distintas de las que escribe este programa (un archivo de otra versión)</translation>
     </message>
     <message>
         <source>Saving cancelled; the file was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado cancelado; el archivo no se modificó.</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta</translation>
     </message>
     <message>
         <source>Product catalogue lookup failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la búsqueda en el catálogo de productos</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo</translation>
     </message>
     <message>
         <source>Programming</source>
-        <translation type="unfinished"></translation>
+        <translation>Programando</translation>
     </message>
     <message>
         <source>Not programmed, so that the device keeps what it holds:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se programaron, para que el equipo conserve lo que tiene:</translation>
     </message>
     <message>
         <source>Program All was cancelled:</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló &apos;Programar todo&apos;:</translation>
     </message>
     <message>
         <source>Read All was cancelled:</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló &apos;Leer todo&apos;:</translation>
     </message>
     <message>
         <source> Not programmed - its read failed</source>
-        <translation type="unfinished"></translation>
+        <translation> No programado - falló su lectura</translation>
     </message>
     <message>
         <source> Not programmed - the read of the table stopped before its end</source>
-        <translation type="unfinished"></translation>
+        <translation> No programado - la lectura de la tabla se detuvo antes del final</translation>
     </message>
     <message>
         <source> Not programmed - never read from the device</source>
-        <translation type="unfinished"></translation>
+        <translation> No programado - nunca se leyó del equipo</translation>
     </message>
     <message>
         <source>Reading System Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo parámetros del sistema</translation>
     </message>
     <message>
         <source>Reading Departments</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo departamentos</translation>
     </message>
     <message>
         <source>Reading Operators</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo operadores</translation>
     </message>
     <message>
         <source>Reading Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo líneas</translation>
     </message>
     <message>
         <source>Reading Tax Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo grupos de impuesto</translation>
     </message>
     <message>
         <source>Reading Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo pagos</translation>
     </message>
     <message>
         <source>Reading Packings</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo envases</translation>
     </message>
     <message>
         <source>Reading Buyer&apos;s Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo datos de compradores</translation>
     </message>
     <message>
         <source>Reading PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo códigos PLU</translation>
     </message>
     <message>
         <source>Reading Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo monedas</translation>
     </message>
     <message>
         <source>Serial FD number in the store</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de orden del equipo fiscal en la tienda</translation>
     </message>
     <message>
         <source>Enter 2 digits (01 by default). Possible values: 01-99</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca 2 dígitos (01 por defecto). Valores posibles: 01-99</translation>
     </message>
     <message>
         <source>3 - &apos;myPOS&apos; protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>3 - protocolo &apos;myPOS&apos;</translation>
     </message>
     <message>
         <source>3 - reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>3 - reservado</translation>
     </message>
     <message>
         <source>4 - &apos;CAS&apos; protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>4 - protocolo &apos;CAS&apos;</translation>
     </message>
     <message>
         <source>Automatic daily Z report schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Horario del reporte Z diario automático</translation>
     </message>
     <message>
         <source>Hour and minutes for automatic daily Z report (0000 by default).With a value of 0000 and printed receipts, at 23:59:59 on the day of the last receipt, the ECR will write a full daily financial report in the EJT and in FM and will generate an document for it.With a value of 1705 and printed receipts, at 17:05 on the day of the last receipt, the ECR will write a full daily financial report in the EJT and in FM and will generate an document for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora y minutos del reporte Z diario automático (0000 por defecto). Con el valor 0000 y comprobantes impresos, a las 23:59:59 del día del último comprobante, la caja registradora escribirá un reporte financiero diario completo en el DE y en la MF y generará un documento para él. Con el valor 1705 y comprobantes impresos, a las 17:05 del día del último comprobante, la caja registradora escribirá un reporte financiero diario completo en el DE y en la MF y generará un documento para él.</translation>
     </message>
     <message>
         <source>Not used.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se usa.</translation>
     </message>
     <message>
         <source>Programming..</source>
-        <translation type="unfinished"></translation>
+        <translation>Programando..</translation>
     </message>
     <message>
         <source>Reading..</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo..</translation>
     </message>
 </context>
 <context>
     <name>OpersRepDialog</name>
     <message>
         <source>Operators Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporte de operadores</translation>
     </message>
     <message>
         <source>Report Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de reporte</translation>
     </message>
     <message>
         <source>Z Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporte Z</translation>
     </message>
     <message>
         <source>X Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporte X</translation>
     </message>
     <message>
         <source>Print On Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir en el equipo</translation>
     </message>
     <message>
         <source>Read to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer a un archivo</translation>
     </message>
     <message>
         <source>Short format of the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato corto del reporte.</translation>
     </message>
     <message>
         <source>Short Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato corto</translation>
     </message>
     <message>
         <source>Full format of the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato completo del reporte.</translation>
     </message>
     <message>
         <source>Full Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato completo</translation>
     </message>
     <message>
         <source>Output File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación del archivo de salida:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificar estado</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>PassDialog</name>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir contraseña</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>PeriodicRepDialog</name>
     <message>
         <source>Periodical Departments Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporte periódico de departamentos</translation>
     </message>
     <message>
         <source>Report Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de reporte</translation>
     </message>
     <message>
         <source>Z Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporte Z</translation>
     </message>
     <message>
         <source>X Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporte X</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificar estado</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>PrintDiagInfoDialog</name>
     <message>
         <source>Print Diagnostic Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir información de diagnóstico</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificar estado</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar archivo</translation>
     </message>
 </context>
 <context>
     <name>QMainWindow</name>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*.*)</translation>
     </message>
     <message>
         <source>BIN files (*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos BIN (*.bin)</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto (*.txt)</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Files of type</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de tipo</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>refund</source>
-        <translation type="unfinished"></translation>
+        <translation>devolución</translation>
     </message>
     <message>
         <source>&apos;CACHE&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;EFECTIVO&apos;</translation>
     </message>
     <message>
         <source>&apos;CHEQUE&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;CHEQUE&apos;</translation>
     </message>
     <message>
         <source>&apos;coupon&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;cupón&apos;</translation>
     </message>
     <message>
         <source>&apos;on external coupons&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;con cupones externos&apos;</translation>
     </message>
     <message>
         <source>&apos;on wrapping&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;por envases&apos;</translation>
     </message>
     <message>
         <source>&apos;internal service&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;servicio interno&apos;</translation>
     </message>
     <message>
         <source>&apos;by damage&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;por daños&apos;</translation>
     </message>
     <message>
         <source>&apos;on credit / debit cards&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;con tarjetas de crédito / débito&apos;</translation>
     </message>
     <message>
         <source>&apos;on bank transfers&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;por transferencia bancaria&apos;</translation>
     </message>
     <message>
         <source>&apos;NHIF&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;NHIF&apos;</translation>
     </message>
     <message>
         <source>&apos;reserved 2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;reservado 2&apos;</translation>
     </message>
     <message>
         <source>Zone 0 - payments only in BGN</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona 0 - pagos solo en BGN</translation>
     </message>
     <message>
         <source> IN BGN</source>
-        <translation type="unfinished"></translation>
+        <translation> EN BGN</translation>
     </message>
     <message>
         <source>Zone 1 - payments only in BGN and prints totals in EURO</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona 1 - pagos solo en BGN, imprime totales en EURO</translation>
     </message>
     <message>
         <source>Zone 2 - payments only in EURO and prints totals in BGN (1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona 2 - pagos solo en EURO, imprime totales en BGN (1)</translation>
     </message>
     <message>
         <source> IN EURO</source>
-        <translation type="unfinished"></translation>
+        <translation> EN EURO</translation>
     </message>
     <message>
         <source>Zone 2 - payments only in EURO and prints totals in BGN (2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona 2 - pagos solo en EURO, imprime totales en BGN (2)</translation>
     </message>
     <message>
         <source>Zone 3 - payments only in EURO</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona 3 - pagos solo en EURO</translation>
     </message>
     <message>
         <source>The date is before the date of the previous document</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha es anterior a la del documento previo</translation>
     </message>
 </context>
 <context>
     <name>QProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>ServerProxySettingsDialog</name>
     <message>
         <source>NCT Server Setting / Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor NCT / Configuración de proxy</translation>
     </message>
     <message>
         <source>When saving PLUs, reading their names from the NCT server</source>
-        <translation type="unfinished"></translation>
+        <translation>Al guardar los PLU, leer sus nombres del servidor NCT</translation>
     </message>
     <message>
         <source>Using services of the NCT server</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso de los servicios del servidor NCT</translation>
     </message>
     <message>
         <source>Server Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del servidor</translation>
     </message>
     <message>
         <source>Use API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar clave API</translation>
     </message>
     <message>
         <source>API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave API</translation>
     </message>
     <message>
         <source>Use Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar proxy</translation>
     </message>
     <message>
         <source>Proxy Server IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP del servidor proxy</translation>
     </message>
     <message>
         <source>For example: 192.168.1.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Por ejemplo: 192.168.1.1</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto del proxy</translation>
     </message>
     <message>
         <source>For example: 8080</source>
-        <translation type="unfinished"></translation>
+        <translation>Por ejemplo: 8080</translation>
     </message>
     <message>
         <source>Use Proxy with Auth</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy con autenticación</translation>
     </message>
     <message>
         <source>Proxy Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario del proxy</translation>
     </message>
     <message>
         <source>Proxy Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña del proxy</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Device Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de equipo</translation>
     </message>
     <message>
         <source>FM Number</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º MF</translation>
     </message>
     <message>
         <source>Vat Number</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º IVA</translation>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de firmware</translation>
     </message>
     <message>
         <source>Firmware Modification</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificación de firmware</translation>
     </message>
     <message>
         <source>Firmware Checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma de verificación del firmware</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Printer Line Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de línea de impresora</translation>
     </message>
     <message>
         <source>Comment Line Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de línea de comentario</translation>
     </message>
     <message>
         <source>Names Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de nombres</translation>
     </message>
     <message>
         <source>Payment Names Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de nombres de pago</translation>
     </message>
     <message>
         <source>Departments Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de departamentos</translation>
     </message>
     <message>
         <source>PLU Codes Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de códigos PLU</translation>
     </message>
     <message>
         <source>Operators Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de operadores</translation>
     </message>
     <message>
         <source>Taxes Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de impuestos</translation>
     </message>
     <message>
         <source>First Tax Is Editable</source>
-        <translation type="unfinished"></translation>
+        <translation>El primer impuesto es editable</translation>
     </message>
     <message>
         <source>First Non-Editable Tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer impuesto no editable</translation>
     </message>
     <message>
         <source>Payments Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de pagos</translation>
     </message>
     <message>
         <source>Fuels Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de combustibles</translation>
     </message>
     <message>
         <source>Graphic Logo Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho del logotipo gráfico</translation>
     </message>
     <message>
         <source>Graphic Logo Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto del logotipo gráfico</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Don&apos;t do anything</source>
-        <translation type="unfinished"></translation>
+        <translation>No hacer nada</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Settings Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del equipo</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del equipo</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>País</translation>
     </message>
     <message>
         <source>Calculate Check Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular suma de verificación</translation>
     </message>
     <message>
         <source>Communication Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de comunicación</translation>
     </message>
     <message>
         <source>Communication Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto de comunicación</translation>
     </message>
     <message>
         <source>Blue Tooth Communication Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto de comunicación Bluetooth</translation>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudios</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>Model OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo OK</translation>
     </message>
     <message>
         <source>Other Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Otras opciones</translation>
     </message>
     <message>
         <source>Program Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma del programa</translation>
     </message>
     <message>
         <source>Restart with Admin Rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar como administrador</translation>
     </message>
     <message>
         <source>Read from Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer del equipo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Fiscalized</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscalizado</translation>
     </message>
     <message>
         <source>Not Fiscalized</source>
-        <translation type="unfinished"></translation>
+        <translation>No fiscalizado</translation>
     </message>
     <message>
         <source>Reg Number</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de registro</translation>
     </message>
     <message>
         <source>PIN of Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN del proveedor</translation>
     </message>
     <message>
         <source>Choose &apos;Communication Port&apos; and &apos;Baud Rate&apos;, then press &apos;Read from device&apos; button</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija &apos;Puerto de comunicación&apos; y &apos;Baudios&apos; y pulse el botón &apos;Leer del equipo&apos;</translation>
     </message>
     <message>
         <source>Please, select model (device name).</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el modelo (nombre del equipo).</translation>
     </message>
     <message>
         <source>Please, select COM port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el puerto COM.</translation>
     </message>
     <message>
         <source>Connecting to</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando a</translation>
     </message>
     <message>
         <source>Selected COM port (%1) is not active/not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto COM seleccionado (%1) no está activo o no se puede abrir.</translation>
     </message>
     <message>
         <source>Connected to</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado a</translation>
     </message>
     <message>
         <source>Not responding</source>
-        <translation type="unfinished"></translation>
+        <translation>No responde</translation>
     </message>
     <message>
         <source>The device not accept sent data from PC (NAK)</source>
-        <translation type="unfinished"></translation>
+        <translation>El equipo no acepta los datos enviados desde el PC (NAK)</translation>
     </message>
     <message>
         <source>Unrecognized model for %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo no reconocido para %1 %2</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Previous Fiscal Bon is not closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El comprobante fiscal anterior no está cerrado.</translation>
     </message>
     <message>
         <source>Void Bon</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular comprobante</translation>
     </message>
     <message>
         <source>Previous Non Fiscal Bon is not closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El comprobante no fiscal anterior no está cerrado.</translation>
     </message>
     <message>
         <source>Close Bon</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar comprobante</translation>
     </message>
     <message>
         <source>Error reading from device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al leer del equipo.</translation>
     </message>
     <message>
         <source>Device country is different from
 specified country in the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>El país del equipo es distinto del
+país indicado en la aplicación.</translation>
     </message>
 </context>
 <context>
     <name>TaxValueDelegate</name>
     <message>
         <source>Not Used</source>
-        <translation type="unfinished"></translation>
+        <translation>No usado</translation>
     </message>
     <message>
         <source>Free Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor libre</translation>
     </message>
 </context>
 <context>
     <name>WSerial</name>
     <message>
         <source>Tryout</source>
-        <translation type="unfinished"></translation>
+        <translation>Intento</translation>
     </message>
     <message>
         <source>Do you want to wait extra time?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea esperar más tiempo?</translation>
     </message>
     <message>
         <source> Operation failed</source>
-        <translation type="unfinished"></translation>
+        <translation> La operación falló</translation>
     </message>
     <message>
         <source> Failed to prog data in fiscal memory</source>
-        <translation type="unfinished"></translation>
+        <translation> Error al programar datos en la memoria fiscal</translation>
     </message>
     <message>
         <source> OK</source>
-        <translation type="unfinished"></translation>
+        <translation> Correcto</translation>
     </message>
     <message>
         <source> Comm. error</source>
-        <translation type="unfinished"></translation>
+        <translation> Error de comunicación</translation>
     </message>
     <message>
         <source> User break</source>
-        <translation type="unfinished"></translation>
+        <translation> Interrumpido por el usuario</translation>
     </message>
     <message>
         <source> Parse error</source>
-        <translation type="unfinished"></translation>
+        <translation> Error de análisis</translation>
     </message>
     <message>
         <source> Parse error (CS)</source>
-        <translation type="unfinished"></translation>
+        <translation> Error de análisis (CS)</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Missing &apos;P&apos; in device answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta &apos;P&apos; en la respuesta del equipo</translation>
     </message>
     <message>
         <source> Input error</source>
-        <translation type="unfinished"></translation>
+        <translation> Error de entrada</translation>
     </message>
     <message>
         <source>Command Not Allowed In Current Mode - Enter Appropriate Mode (Fiscal Printer, Service, PC or other)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando no permitido en el modo actual - entre en el modo adecuado (impresora fiscal, servicio, PC u otro)</translation>
     </message>
     <message>
         <source> No Department</source>
-        <translation type="unfinished"></translation>
+        <translation> Sin departamento</translation>
     </message>
     <message>
         <source> Error SHA1</source>
-        <translation type="unfinished"></translation>
+        <translation> Error SHA1</translation>
     </message>
     <message>
         <source> Failed to prog logo</source>
-        <translation type="unfinished"></translation>
+        <translation> Error al programar el logotipo</translation>
     </message>
     <message>
         <source> File I/O error</source>
-        <translation type="unfinished"></translation>
+        <translation> Error de E/S de archivo</translation>
     </message>
     <message>
         <source> Not responding</source>
-        <translation type="unfinished"></translation>
+        <translation> No responde</translation>
     </message>
     <message>
         <source> Max Send Count</source>
-        <translation type="unfinished"></translation>
+        <translation> Máximo de envíos</translation>
     </message>
     <message>
         <source> The previous operation is still running</source>
-        <translation type="unfinished"></translation>
+        <translation> La operación anterior aún está en curso</translation>
     </message>
     <message>
         <source> Comm port removed</source>
-        <translation type="unfinished"></translation>
+        <translation> Puerto de comunicación retirado</translation>
     </message>
     <message>
         <source> The device not accept sent data from PC (NAK)</source>
-        <translation type="unfinished"></translation>
+        <translation> El equipo no acepta los datos enviados desde el PC (NAK)</translation>
     </message>
     <message>
         <source> Parse error (different command in response)</source>
-        <translation type="unfinished"></translation>
+        <translation> Error de análisis (otro comando en la respuesta)</translation>
     </message>
     <message>
         <source> Parse error (different sequence in response)</source>
-        <translation type="unfinished"></translation>
+        <translation> Error de análisis (otra secuencia en la respuesta)</translation>
     </message>
     <message>
         <source> Parse status bytes error</source>
-        <translation type="unfinished"></translation>
+        <translation> Error al analizar los bytes de estado</translation>
     </message>
     <message>
         <source>. No free records left in FM.</source>
-        <translation type="unfinished"></translation>
+        <translation>. No quedan registros libres en la MF.</translation>
     </message>
     <message>
         <source> Not possible to start session in the current device state</source>
-        <translation type="unfinished"></translation>
+        <translation> No es posible iniciar la sesión en el estado actual del equipo</translation>
     </message>
     <message>
         <source> Empty response</source>
-        <translation type="unfinished"></translation>
+        <translation> Respuesta vacía</translation>
     </message>
     <message>
         <source>Reading PLU name from the server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo el nombre del PLU del servidor...</translation>
     </message>
     <message>
         <source> Parse error - enter Station</source>
-        <translation type="unfinished"></translation>
+        <translation> Error de análisis - introduzca la estación</translation>
     </message>
     <message>
         <source> Parse error - enter PLU&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation> Error de análisis - introduzca el nombre del PLU</translation>
     </message>
     <message>
         <source> Parse error - not permitted data found</source>
-        <translation type="unfinished"></translation>
+        <translation> Error de análisis - se encontraron datos no permitidos</translation>
     </message>
     <message>
         <source> Skipped - empty field</source>
-        <translation type="unfinished"></translation>
+        <translation> Omitido - campo vacío</translation>
     </message>
     <message>
         <source> Application error</source>
-        <translation type="unfinished"></translation>
+        <translation> Error de la aplicación</translation>
     </message>
     <message>
         <source> Parse error - enter price in whole numbers</source>
-        <translation type="unfinished"></translation>
+        <translation> Error de análisis - introduzca el precio en números enteros</translation>
     </message>
     <message>
         <source> To change operator&apos;s data, operator&apos;s current/old password must be entered</source>
-        <translation type="unfinished"></translation>
+        <translation> Para cambiar los datos del operador, debe introducirse su contraseña actual/anterior</translation>
     </message>
     <message>
         <source> Wrong service password</source>
-        <translation type="unfinished"></translation>
+        <translation> Contraseña de servicio errónea</translation>
     </message>
     <message>
         <source>other</source>
-        <translation type="unfinished"></translation>
+        <translation>otro</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Could not open communication device: %1 - Error %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el dispositivo de comunicación: %1 - Error %2 (%3).</translation>
     </message>
     <message>
         <source>Could not configure communication device: %1 - Error %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo configurar el dispositivo de comunicación: %1 - Error %2 (%3).</translation>
     </message>
 </context>
 <context>
     <name>WTableWidget</name>
     <message>
         <source>New Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva fila</translation>
     </message>
     <message>
         <source>Program Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Programar selección</translation>
     </message>
     <message>
         <source>Read Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer selección</translation>
     </message>
     <message>
         <source>Program Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Programar tabla</translation>
     </message>
     <message>
         <source>Read Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer tabla</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificar estado</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 </TS>

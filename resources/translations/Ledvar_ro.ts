@@ -5,2935 +5,2937 @@
     <name>ArticlesRepDialog</name>
     <message>
         <source>PLU Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport PLU</translation>
     </message>
     <message>
         <source>Report Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip raport</translation>
     </message>
     <message>
         <source>Z Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport Z</translation>
     </message>
     <message>
         <source>X Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport X</translation>
     </message>
     <message>
         <source>Print all programmed PLU codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipărește toate codurile PLU programate</translation>
     </message>
     <message>
         <source>Print all programmed non-taxable PLU codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipărește toate codurile PLU neimpozabile programate</translation>
     </message>
     <message>
         <source>Print all sold non-taxable PLU codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipărește toate codurile PLU neimpozabile vândute</translation>
     </message>
     <message>
         <source>Print all unsold PLU codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipărește toate codurile PLU nevândute</translation>
     </message>
     <message>
         <source>Print On Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipărește pe aparat</translation>
     </message>
     <message>
         <source>Read to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Citește în fișier</translation>
     </message>
     <message>
         <source>Short format of the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Format scurt al raportului</translation>
     </message>
     <message>
         <source>Short Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format scurt</translation>
     </message>
     <message>
         <source>Full format of the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Format complet al raportului</translation>
     </message>
     <message>
         <source>Full Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format complet</translation>
     </message>
     <message>
         <source>Output File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Locație fișier de ieșire:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschide</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stare</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifică starea</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>BarcodeScannerSettingsDialog</name>
     <message>
         <source>Devices with Blue Tooth Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispozitive cu setări Bluetooth</translation>
     </message>
     <message>
         <source>MAC</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <source>&gt;HHHHHHHHHHHH; </source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;HHHHHHHHHHHH; </translation>
     </message>
     <message>
         <source>Barcode Scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Scaner coduri de bare</translation>
     </message>
     <message>
         <source>Communication Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de comunicare</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Receive the status of the terminal&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;or the status and the parameters&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;of a previously executed payment.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Obține starea terminalului&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;sau starea și parametrii&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;unei plăți executate anterior.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Complete the Last Transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizează ultima tranzacție</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;This method is used to initiate a settlement and&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;receipt procedure in the terminal.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Each successfully authorized transaction&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;needs to be completed with this method.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;If the caller sends new Purchase request&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;before the last transaction is completed,&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;the terminal will return an error.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Această metodă inițiază o procedură de decontare și&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;de emitere a chitanței în terminal.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Fiecare tranzacție autorizată cu succes&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;trebuie finalizată cu această metodă.&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Dacă apelantul trimite o nouă cerere Purchase&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;înainte de finalizarea ultimei tranzacții,&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;terminalul va returna o eroare.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Cancel the Last Transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulează ultima tranzacție</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;This method is used to initiate&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;an automatic reversal procedure&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;in the terminal. The method&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;can be used for the last successfully authorized&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;transaction that has not been completed.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Această metodă inițiază&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;o procedură de anulare automată&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;în terminal. Metoda&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;poate fi folosită pentru ultima tranzacție autorizată cu succes&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;care nu a fost finalizată.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Send log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimite jurnalul</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Sending a log file&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;from the terminal&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;to the myPOS server.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Trimiterea unui fișier jurnal&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;din terminal&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;către serverul myPOS.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;If you want to use more than one payment with &lt;span style=&quot; font-weight:700;&quot;&gt;myPOS&lt;/span&gt; protocol, you may program another one in &lt;span style=&quot; font-weight:700;&quot;&gt;Payments&lt;/span&gt; tab. &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;The payment name must start with &apos;&lt;span style=&quot; font-weight:700;&quot;&gt;myPOS&apos;.&lt;/span&gt;&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;For example: &lt;span style=&quot; font-weight:700;&quot;&gt;myPOS EV&lt;/span&gt;, with &apos;Tag Num to NAP&apos; = &lt;span style=&quot; font-weight:700;&quot;&gt;7 - on credit / debit cards&lt;/span&gt;.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Dacă doriți să folosiți mai multe plăți cu protocolul &lt;span style=&quot; font-weight:700;&quot;&gt;myPOS&lt;/span&gt;, puteți programa încă una în fila &lt;span style=&quot; font-weight:700;&quot;&gt;Plăți&lt;/span&gt;. &lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Numele plății trebuie să înceapă cu &apos;&lt;span style=&quot; font-weight:700;&quot;&gt;myPOS&apos;.&lt;/span&gt;&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;De exemplu: &lt;span style=&quot; font-weight:700;&quot;&gt;myPOS EV&lt;/span&gt;, cu &apos;Nr. etichetă NAP&apos; = &lt;span style=&quot; font-weight:700;&quot;&gt;7 - cu carduri de credit / debit&lt;/span&gt;.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>PC</source>
-        <translation type="unfinished"></translation>
+        <translation>PC</translation>
     </message>
     <message>
         <source>Scale BIMKO</source>
-        <translation type="unfinished"></translation>
+        <translation>Cântar BIMKO</translation>
     </message>
     <message>
         <source>Scale Quorin</source>
-        <translation type="unfinished"></translation>
+        <translation>Cântar Quorin</translation>
     </message>
     <message>
         <source>Scale CAS</source>
-        <translation type="unfinished"></translation>
+        <translation>Cântar CAS</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stare</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifică starea</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Obține</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Setează</translation>
     </message>
     <message>
         <source>Media Access Control Address (Read Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresă MAC (doar citire)</translation>
     </message>
     <message>
         <source>This device has no Bluetooth peripheral settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acest aparat nu are setări pentru periferice Bluetooth.</translation>
     </message>
     <message>
         <source>linked to payment</source>
-        <translation type="unfinished"></translation>
+        <translation>asociat plății</translation>
     </message>
     <message>
         <source>payment to be changed to &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>plata va fi schimbată în &apos;%1&apos;</translation>
     </message>
     <message>
         <source>One %1 payment will be programmed at the chosen by you position.</source>
-        <translation type="unfinished"></translation>
+        <translation>O plată %1 va fi programată în poziția aleasă de dvs.</translation>
     </message>
     <message>
         <source>One %1 payment was programmed at the chosen by you position.</source>
-        <translation type="unfinished"></translation>
+        <translation>O plată %1 a fost programată în poziția aleasă de dvs.</translation>
     </message>
     <message>
         <source>%1 %2 payments were programmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au fost programate %1 plăți %2.</translation>
     </message>
     <message>
         <source>Payment %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plata %1</translation>
     </message>
     <message>
         <source>Tag Num to NAP</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr. etichetă NAP</translation>
     </message>
     <message>
         <source>Select either &apos;%1&apos; or &apos;%2&apos; for &apos;%3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați fie &apos;%1&apos;, fie &apos;%2&apos; pentru &apos;%3&apos;.</translation>
     </message>
     <message>
         <source>Please select some &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați o valoare pentru &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Plată</translation>
     </message>
     <message>
         <source>Please, select a payment to be overwritten to</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați plata care va fi suprascrisă</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Please, read first</source>
-        <translation type="unfinished"></translation>
+        <translation>Citiți întâi datele cu</translation>
     </message>
     <message>
         <source>button</source>
-        <translation type="unfinished"></translation>
+        <translation>(buton)</translation>
     </message>
 </context>
 <context>
     <name>CFmHelper</name>
     <message>
         <source>Not Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutilizat</translation>
     </message>
     <message>
         <source>Free Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare liberă</translation>
     </message>
     <message>
         <source>Record With Wrong CRC</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrare cu CRC greșit</translation>
     </message>
     <message>
         <source>Initial Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrare inițială</translation>
     </message>
     <message>
         <source>Tax Identification Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Cod de identificare fiscală</translation>
     </message>
     <message>
         <source>Daily &apos;Z&apos; report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport &apos;Z&apos; zilnic</translation>
     </message>
     <message>
         <source>CMOS Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare CMOS</translation>
     </message>
     <message>
         <source>Tax Rates Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimbare cote TVA</translation>
     </message>
     <message>
         <source>Decimal Point Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimbare punct zecimal</translation>
     </message>
     <message>
         <source>Cliche Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimbare antet</translation>
     </message>
     <message>
         <source>Fiscal Memory Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Memorie fiscală deconectată</translation>
     </message>
     <message>
         <source>Printer Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimantă deconectată</translation>
     </message>
     <message>
         <source>SD Card Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare card SD</translation>
     </message>
     <message>
         <source>FM_IBSA_ID</source>
-        <translation type="unfinished"></translation>
+        <translation>FM_IBSA_ID</translation>
     </message>
     <message>
         <source>Fiscal Memory ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID memorie fiscală</translation>
     </message>
     <message>
         <source>Additional data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date suplimentare</translation>
     </message>
     <message>
         <source>End of Using FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfârșit utilizare MF</translation>
     </message>
     <message>
         <source>SD card CID ID Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimbare ID CID card SD</translation>
     </message>
     <message>
         <source>Terminal Data ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID date terminal</translation>
     </message>
     <message>
         <source>SW Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimbare SW</translation>
     </message>
     <message>
         <source>Command END Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Comanda END primită</translation>
     </message>
     <message>
         <source>Change Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimbare monedă</translation>
     </message>
     <message>
         <source>record</source>
-        <translation type="unfinished"></translation>
+        <translation>înregistrare</translation>
     </message>
     <message>
         <source>unrecognized record type</source>
-        <translation type="unfinished"></translation>
+        <translation>tip de înregistrare nerecunoscut</translation>
     </message>
     <message>
         <source>To perform this action, device must be connected to the PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentru această acțiune, aparatul trebuie să fie conectat la PC.</translation>
     </message>
     <message>
         <source>Unrecognized Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date nerecunoscute</translation>
     </message>
     <message>
         <source>Record With Wrong Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrare cu lungime greșită</translation>
     </message>
     <message>
         <source>Record With Wrong Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrare cu tip greșit</translation>
     </message>
     <message>
         <source>Receipt Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Contor bonuri</translation>
     </message>
     <message>
         <source>Fiscal</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscale</translation>
     </message>
     <message>
         <source>Refund</source>
-        <translation type="unfinished"></translation>
+        <translation>Retur</translation>
     </message>
     <message>
         <source>Total Receipt Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Contor total bonuri</translation>
     </message>
     <message>
         <source>Reset Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Contor resetări</translation>
     </message>
     <message>
         <source>Reset Counter Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total contor resetări</translation>
     </message>
     <message>
         <source>Total Turnover</source>
-        <translation type="unfinished"></translation>
+        <translation>Rulaj total</translation>
     </message>
     <message>
         <source>Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Plăți</translation>
     </message>
     <message>
         <source>Sell Total Turnover Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotunjire rulaj total vânzări</translation>
     </message>
     <message>
         <source>Refund Total Turnover Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotunjire rulaj total retururi</translation>
     </message>
     <message>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Clienți</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Mască</translation>
     </message>
     <message>
         <source>Discounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduceri</translation>
     </message>
     <message>
         <source>Surcharges</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaosuri</translation>
     </message>
     <message>
         <source>Void</source>
-        <translation type="unfinished"></translation>
+        <translation>Stornări</translation>
     </message>
     <message>
         <source>RA Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Intrare numerar (RA)</translation>
     </message>
     <message>
         <source>PO Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieșire numerar (PO)</translation>
     </message>
     <message>
         <source>pcs.</source>
-        <translation type="unfinished"></translation>
+        <translation>buc.</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumă</translation>
     </message>
     <message>
         <source>Sum &apos;CACHE&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumă &apos;NUMERAR&apos;</translation>
     </message>
     <message>
         <source>Not Parsed Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date neanalizate</translation>
     </message>
     <message>
         <source>Total Turnover Tax Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Rulaj total pe grupe de TVA</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dată</translation>
     </message>
     <message>
         <source>Turnover Tax Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Rulaj grupă TVA</translation>
     </message>
     <message>
         <source>VAT Tax Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupă de TVA</translation>
     </message>
     <message>
         <source>Bon Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr bon</translation>
     </message>
     <message>
         <source>Current EJT Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr JE curent</translation>
     </message>
     <message>
         <source>Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Contor</translation>
     </message>
     <message>
         <source>Tax Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Cotă TVA</translation>
     </message>
     <message>
         <source>Decimal Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punct zecimal</translation>
     </message>
     <message>
         <source>Fixed position</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziție fixă</translation>
     </message>
     <message>
         <source>Cliche Row Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr. rând antet</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Apărut</translation>
     </message>
     <message>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Remediat</translation>
     </message>
     <message>
         <source>SD Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolă SD</translation>
     </message>
     <message>
         <source>Z-Report Counter </source>
-        <translation type="unfinished"></translation>
+        <translation>Contor rapoarte Z </translation>
     </message>
     <message>
         <source>Receipt No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr. bon</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiune</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume</translation>
     </message>
     <message>
         <source>FD Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr. AMEF</translation>
     </message>
     <message>
         <source>FM Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr. MF</translation>
     </message>
     <message>
         <source>ID Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Cod ID</translation>
     </message>
     <message>
         <source>VAT</source>
-        <translation type="unfinished"></translation>
+        <translation>TVA</translation>
     </message>
     <message>
         <source>Vat Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Cod TVA</translation>
     </message>
     <message>
         <source>Reg.Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr. înreg.</translation>
     </message>
     <message>
         <source>Vat Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip TVA</translation>
     </message>
     <message>
         <source>Damaged Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrare deteriorată</translation>
     </message>
 </context>
 <context>
     <name>CFmHelperBG</name>
     <message>
         <source>EIK according to BULSTAT</source>
-        <translation type="unfinished"></translation>
+        <translation>EIK conform BULSTAT</translation>
     </message>
     <message>
         <source>EGN</source>
-        <translation type="unfinished"></translation>
+        <translation>EGN</translation>
     </message>
     <message>
         <source>LNC</source>
-        <translation type="unfinished"></translation>
+        <translation>LNC</translation>
     </message>
     <message>
         <source>service number</source>
-        <translation type="unfinished"></translation>
+        <translation>număr de service</translation>
     </message>
     <message>
         <source>FM Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Depășire MF</translation>
     </message>
     <message>
         <source>Change of owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimbare proprietar</translation>
     </message>
     <message>
         <source>Registration terminated</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrare încetată</translation>
     </message>
     <message>
         <source>Scrapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Casare</translation>
     </message>
     <message>
         <source>Damage to the FM that prevents it from being read</source>
-        <translation type="unfinished"></translation>
+        <translation>Deteriorare a MF care împiedică citirea ei</translation>
     </message>
     <message>
         <source>Bad record in FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrare eronată în MF</translation>
     </message>
     <message>
         <source>Commissioning error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare la punerea în funcțiune</translation>
     </message>
     <message>
         <source>After completion of field testing</source>
-        <translation type="unfinished"></translation>
+        <translation>După încheierea testării în teren</translation>
     </message>
     <message>
         <source>Temporary suspension of activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendare temporară a activității</translation>
     </message>
     <message>
         <source>FD Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr. AMEF</translation>
     </message>
     <message>
         <source>FM Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr. MF</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiune</translation>
     </message>
     <message>
         <source>Vat Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Cod TVA</translation>
     </message>
     <message>
         <source>EIK</source>
-        <translation type="unfinished"></translation>
+        <translation>EIK</translation>
     </message>
     <message>
         <source>EIK Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip EIK</translation>
     </message>
     <message>
         <source>Decimal Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punct zecimal</translation>
     </message>
     <message>
         <source>Fixed position</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziție fixă</translation>
     </message>
     <message>
         <source>Cliche Row Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr. rând antet</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Date Occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Dată apariție</translation>
     </message>
     <message>
         <source>Date Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dată remediere</translation>
     </message>
     <message>
         <source>Reason For Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivul schimbării</translation>
     </message>
     <message>
         <source>SD Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolă SD</translation>
     </message>
     <message>
         <source>Phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr de telefon</translation>
     </message>
     <message>
         <source>Initial Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrare inițială</translation>
     </message>
     <message>
         <source>Daily &apos;Z&apos; report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport &apos;Z&apos; zilnic</translation>
     </message>
     <message>
         <source>Additional data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date suplimentare</translation>
     </message>
     <message>
         <source>Tax Identification Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Cod de identificare fiscală</translation>
     </message>
     <message>
         <source>CMOS Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare CMOS</translation>
     </message>
     <message>
         <source>Tax Rates Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimbare cote TVA</translation>
     </message>
     <message>
         <source>Decimal Point Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimbare punct zecimal</translation>
     </message>
     <message>
         <source>Cliche Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimbare antet</translation>
     </message>
     <message>
         <source>Fiscal Memory Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Memorie fiscală deconectată</translation>
     </message>
     <message>
         <source>Printer Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimantă deconectată</translation>
     </message>
     <message>
         <source>SD Card Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare card SD</translation>
     </message>
     <message>
         <source>FM_IBSA_ID</source>
-        <translation type="unfinished"></translation>
+        <translation>FM_IBSA_ID</translation>
     </message>
     <message>
         <source>Fiscal Memory ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID memorie fiscală</translation>
     </message>
     <message>
         <source>End of Using FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfârșit utilizare MF</translation>
     </message>
     <message>
         <source>SD card CID ID Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimbare ID CID card SD</translation>
     </message>
     <message>
         <source>Terminal Data ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID date terminal</translation>
     </message>
     <message>
         <source>SW Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimbare SW</translation>
     </message>
     <message>
         <source>Change currency parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimbare parametru monedă</translation>
     </message>
     <message>
         <source>record</source>
-        <translation type="unfinished"></translation>
+        <translation>înregistrare</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dată</translation>
     </message>
     <message>
         <source>Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Contor</translation>
     </message>
     <message>
         <source>Turnover Tax Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Rulaj grupă TVA</translation>
     </message>
     <message>
         <source>Amount Turnover Tax Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumă rulaj grupă TVA</translation>
     </message>
     <message>
         <source>Damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Deteriorat</translation>
     </message>
     <message>
         <source>Tax Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Cotă TVA</translation>
     </message>
     <message>
         <source>Bon Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr bon</translation>
     </message>
     <message>
         <source>Current EJT Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr JE curent</translation>
     </message>
     <message>
         <source>Invalid Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date nevalide</translation>
     </message>
     <message>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Clienți</translation>
     </message>
     <message>
         <source>Total Turnover</source>
-        <translation type="unfinished"></translation>
+        <translation>Rulaj total</translation>
     </message>
     <message>
         <source>Refund - Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>Retur - reclamație</translation>
     </message>
     <message>
         <source>Refund - Operator Mistake</source>
-        <translation type="unfinished"></translation>
+        <translation>Retur - greșeala operatorului</translation>
     </message>
     <message>
         <source>Refund - Other Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Retur - alt motiv</translation>
     </message>
     <message>
         <source>pcs.</source>
-        <translation type="unfinished"></translation>
+        <translation>buc.</translation>
     </message>
     <message>
         <source>for the amount of</source>
-        <translation type="unfinished"></translation>
+        <translation>în valoare de</translation>
     </message>
     <message>
         <source>Turnover Refund</source>
-        <translation type="unfinished"></translation>
+        <translation>Rulaj retururi</translation>
     </message>
     <message>
         <source>Discounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduceri</translation>
     </message>
     <message>
         <source>Surcharges</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaosuri</translation>
     </message>
     <message>
         <source>Void</source>
-        <translation type="unfinished"></translation>
+        <translation>Stornări</translation>
     </message>
     <message>
         <source>RA Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Intrare numerar (RA)</translation>
     </message>
     <message>
         <source>PO Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieșire numerar (PO)</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumă</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Plată</translation>
     </message>
     <message>
         <source>Not Parsed Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date neanalizate</translation>
     </message>
     <message>
         <source>Total Turnover Tax Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Rulaj total pe grupe de TVA</translation>
     </message>
     <message>
         <source>Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Plăți</translation>
     </message>
     <message>
         <source>TOTAL REPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>RAPORT TOTAL</translation>
     </message>
     <message>
         <source>The sums are not converted: the exchange rate is 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumele nu sunt convertite: cursul de schimb este 0</translation>
     </message>
     <message>
         <source>No additional data at address</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu există date suplimentare la adresa</translation>
     </message>
     <message>
         <source>unrecognized record type</source>
-        <translation type="unfinished"></translation>
+        <translation>tip de înregistrare nerecunoscut</translation>
     </message>
     <message>
         <source>Description of the current currency parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrierea parametrului monedei curente</translation>
     </message>
     <message>
         <source>Currency exchange rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Curs de schimb valutar</translation>
     </message>
 </context>
 <context>
     <name>CFmHelperPL</name>
     <message>
         <source>Daily &apos;Z&apos; report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport &apos;Z&apos; zilnic</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dată</translation>
     </message>
     <message>
         <source>RAPORT FISKALNY DOBOWY</source>
-        <translation type="unfinished"></translation>
+        <translation>RAPORT FISKALNY DOBOWY</translation>
     </message>
     <message>
         <source>Date Begin Sale</source>
-        <translation type="unfinished"></translation>
+        <translation>Dată început vânzări</translation>
     </message>
     <message>
         <source>Date End Sale</source>
-        <translation type="unfinished"></translation>
+        <translation>Dată sfârșit vânzări</translation>
     </message>
     <message>
         <source>Turnover Tax Group1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rulaj grupă TVA1</translation>
     </message>
     <message>
         <source>Turnover Tax Group Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Rulaj grupă TVA scutită</translation>
     </message>
     <message>
         <source>Total Tax Groups (PTU)</source>
-        <translation type="unfinished"></translation>
+        <translation>Total grupe TVA (PTU)</translation>
     </message>
     <message>
         <source>Total Turnover Tax Groups (NAL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rulaj total grupe TVA (NAL)</translation>
     </message>
     <message>
         <source>CMOS Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Contor CMOS</translation>
     </message>
     <message>
         <source>Prog Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificări programare</translation>
     </message>
     <message>
         <source>Void Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr stornări</translation>
     </message>
     <message>
         <source>Void Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total stornări</translation>
     </message>
     <message>
         <source>Sale Receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonuri de vânzare</translation>
     </message>
     <message>
         <source>Currency Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume monedă</translation>
     </message>
     <message>
         <source>Total Tax Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Total grupă TVA</translation>
     </message>
     <message>
         <source>Record With Wrong Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrare cu lungime greșită</translation>
     </message>
     <message>
         <source>Record With Wrong Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrare cu tip greșit</translation>
     </message>
     <message>
         <source>Record With Wrong CRC</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrare cu CRC greșit</translation>
     </message>
     <message>
         <source>Unrecognized Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date nerecunoscute</translation>
     </message>
     <message>
         <source>unrecognized record type</source>
-        <translation type="unfinished"></translation>
+        <translation>tip de înregistrare nerecunoscut</translation>
     </message>
     <message>
         <source>The fiscal memory image cannot be read: it is too short or not hexadecimal text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imaginea memoriei fiscale nu poate fi citită: este prea scurtă sau nu este text hexazecimal.</translation>
     </message>
     <message>
         <source>Periodical Report from FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport periodic din MF</translation>
     </message>
     <message>
         <source>Vat Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Cod TVA</translation>
     </message>
     <message>
         <source>CUMULATIVELY</source>
-        <translation type="unfinished"></translation>
+        <translation>CUMULAT</translation>
     </message>
     <message>
         <source>Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Contor</translation>
     </message>
     <message>
         <source>Initial Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrare inițială</translation>
     </message>
     <message>
         <source>FD Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr. AMEF</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiune</translation>
     </message>
     <message>
         <source>Tax Identification Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Cod de identificare fiscală</translation>
     </message>
     <message>
         <source>Fixed position</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziție fixă</translation>
     </message>
     <message>
         <source>Decimal Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punct zecimal</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificare</translation>
     </message>
     <message>
         <source>CMOS Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare CMOS</translation>
     </message>
     <message>
         <source>LIMIT EXCEEDED CMOS RESETS</source>
-        <translation type="unfinished"></translation>
+        <translation>LIMITĂ RESETĂRI CMOS DEPĂȘITĂ</translation>
     </message>
     <message>
         <source>Tax Rates Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimbare cote TVA</translation>
     </message>
     <message>
         <source>Tax Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Cotă TVA</translation>
     </message>
     <message>
         <source>End of Using FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfârșit utilizare MF</translation>
     </message>
     <message>
         <source>END RECORDS FM</source>
-        <translation type="unfinished"></translation>
+        <translation>SFÂRȘIT ÎNREGISTRĂRI MF</translation>
     </message>
     <message>
         <source>SD card CID ID Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimbare ID CID card SD</translation>
     </message>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>nou</translation>
     </message>
     <message>
         <source>exist</source>
-        <translation type="unfinished"></translation>
+        <translation>existent</translation>
     </message>
     <message>
         <source>backup</source>
-        <translation type="unfinished"></translation>
+        <translation>rezervă</translation>
     </message>
     <message>
         <source>closed</source>
-        <translation type="unfinished"></translation>
+        <translation>închis</translation>
     </message>
     <message>
         <source>full</source>
-        <translation type="unfinished"></translation>
+        <translation>plin</translation>
     </message>
     <message>
         <source>forced close</source>
-        <translation type="unfinished"></translation>
+        <translation>închidere forțată</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stare</translation>
     </message>
     <message>
         <source>Daily &apos;Z&apos; report First Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Primul număr raport &apos;Z&apos; zilnic</translation>
     </message>
     <message>
         <source>Daily &apos;Z&apos; report Last Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimul număr raport &apos;Z&apos; zilnic</translation>
     </message>
     <message>
         <source>Daily &apos;Z&apos; report First Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima dată raport &apos;Z&apos; zilnic</translation>
     </message>
     <message>
         <source>Daily &apos;Z&apos; report Last Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima dată raport &apos;Z&apos; zilnic</translation>
     </message>
     <message>
         <source>CLOSED</source>
-        <translation type="unfinished"></translation>
+        <translation>ÎNCHIS</translation>
     </message>
     <message>
         <source>REASON FOR CLOSING</source>
-        <translation type="unfinished"></translation>
+        <translation>MOTIVUL ÎNCHIDERII</translation>
     </message>
     <message>
         <source>SW Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimbare SW</translation>
     </message>
     <message>
         <source>Change Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimbare monedă</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume</translation>
     </message>
     <message>
         <source>TOTAL REPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>RAPORT TOTAL</translation>
     </message>
     <message>
         <source>PERIODIC</source>
-        <translation type="unfinished"></translation>
+        <translation>PERIODIC</translation>
     </message>
     <message>
         <source>MONTHLY</source>
-        <translation type="unfinished"></translation>
+        <translation>LUNAR</translation>
     </message>
     <message>
         <source>IN MONTH</source>
-        <translation type="unfinished"></translation>
+        <translation>ÎN LUNA</translation>
     </message>
     <message>
         <source>No records found for the selected period</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu s-au găsit înregistrări pentru perioada selectată</translation>
     </message>
     <message>
         <source>No records found for the selected report numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu s-au găsit înregistrări pentru numerele de raport selectate</translation>
     </message>
     <message>
         <source>record</source>
-        <translation type="unfinished"></translation>
+        <translation>înregistrare</translation>
     </message>
 </context>
 <context>
     <name>CSdHelper</name>
     <message>
         <source>Bon</source>
-        <translation type="unfinished"></translation>
+        <translation>Bon</translation>
     </message>
     <message>
         <source>File location</source>
-        <translation type="unfinished"></translation>
+        <translation>Locație fișier</translation>
     </message>
     <message>
         <source>File %1 already exists.
 Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul %1 există deja.
+Doriți să îl suprascrieți?</translation>
     </message>
     <message>
         <source>Failed to open file %1 for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul %1 nu a putut fi deschis pentru scriere</translation>
     </message>
     <message>
         <source>Try to select a different folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Încercați să selectați alt folder</translation>
     </message>
 </context>
 <context>
     <name>ClenDialog</name>
     <message>
         <source>Receipt Report (By Customer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport bonuri (pe client)</translation>
     </message>
     <message>
         <source>Select Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați perioada</translation>
     </message>
     <message>
         <source>dd.M.yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd.M.yyyy</translation>
     </message>
     <message>
         <source> - </source>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
     <message>
         <source>Customer TIN</source>
-        <translation type="unfinished"></translation>
+        <translation>CIF client</translation>
     </message>
     <message>
         <source>Customer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume client</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Citește</translation>
     </message>
     <message>
         <source>Read Ex</source>
-        <translation type="unfinished"></translation>
+        <translation>Citește Ex</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportă</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished"></translation>
+        <translation>10</translation>
     </message>
     <message>
         <source>11</source>
-        <translation type="unfinished"></translation>
+        <translation>11</translation>
     </message>
     <message>
         <source>12</source>
-        <translation type="unfinished"></translation>
+        <translation>12</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stare</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifică starea</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Receipt Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr bon</translation>
     </message>
     <message>
         <source>Receipt Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total bon</translation>
     </message>
     <message>
         <source>Discount/Surcharge</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducere/Adaos</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Dată/Oră</translation>
     </message>
     <message>
         <source>TIN</source>
-        <translation type="unfinished"></translation>
+        <translation>CIF</translation>
     </message>
     <message>
         <source>VRN</source>
-        <translation type="unfinished"></translation>
+        <translation>Cod TVA</translation>
     </message>
     <message>
         <source>PLU Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume PLU</translation>
     </message>
     <message>
         <source>PLU Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Cant. PLU</translation>
     </message>
 </context>
 <context>
     <name>CodesDialog</name>
     <message>
         <source>Enter Additional Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți date suplimentare</translation>
     </message>
     <message>
         <source>Action Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Cod acțiune</translation>
     </message>
     <message>
         <source>Control Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Cod de control</translation>
     </message>
     <message>
         <source>Service Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Cod service</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CountryDialog</name>
     <message>
         <source>Select Firm and Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați firma și țara</translation>
     </message>
     <message>
         <source>Don&apos;t ask me again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu mă mai întreba</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>DailyRepDialog</name>
     <message>
         <source>Daily Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport zilnic</translation>
     </message>
     <message>
         <source>Report Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip raport</translation>
     </message>
     <message>
         <source>Z Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport Z</translation>
     </message>
     <message>
         <source>X Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport X</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opțiuni</translation>
     </message>
     <message>
         <source>Print PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipărește coduri PLU</translation>
     </message>
     <message>
         <source>Save Operators Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează date operatori</translation>
     </message>
     <message>
         <source>Print On Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipărește pe aparat</translation>
     </message>
     <message>
         <source>Read to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Citește în fișier</translation>
     </message>
     <message>
         <source>Short format of the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Format scurt al raportului</translation>
     </message>
     <message>
         <source>Summary Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipărire sumar</translation>
     </message>
     <message>
         <source>Full format of the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Format complet al raportului</translation>
     </message>
     <message>
         <source>Detailed Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipărire detaliată</translation>
     </message>
     <message>
         <source>Output File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Locație fișier de ieșire:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschide</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stare</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifică starea</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>DayInfoDialog</name>
     <message>
         <source>Information about current day</source>
-        <translation type="unfinished"></translation>
+        <translation>Informații despre ziua curentă</translation>
     </message>
     <message>
         <source>Last Z Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima înregistrare Z</translation>
     </message>
     <message>
         <source>Next Document No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr. document următor</translation>
     </message>
     <message>
         <source>Next Invoice No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr. factură următoare</translation>
     </message>
     <message>
         <source>Last Annual Service Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data ultimului service anual</translation>
     </message>
     <message>
         <source>dd.M.yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd.M.yyyy</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stare</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifică starea</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Obține</translation>
     </message>
     <message>
         <source>Sum Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumă plată</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumă</translation>
     </message>
 </context>
 <context>
     <name>DepartmentDelegate</name>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactiv</translation>
     </message>
 </context>
 <context>
     <name>DeptsRepDialog</name>
     <message>
         <source>Departments Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport departamente</translation>
     </message>
     <message>
         <source>Report Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip raport</translation>
     </message>
     <message>
         <source>Periodic Z Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport Z periodic</translation>
     </message>
     <message>
         <source>Periodic X Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport X periodic</translation>
     </message>
     <message>
         <source>X Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport X</translation>
     </message>
     <message>
         <source>Print all departments</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipărește toate departamentele</translation>
     </message>
     <message>
         <source>Print On Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipărește pe aparat</translation>
     </message>
     <message>
         <source>Read to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Citește în fișier</translation>
     </message>
     <message>
         <source>Short format of the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Format scurt al raportului.</translation>
     </message>
     <message>
         <source>Short Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format scurt</translation>
     </message>
     <message>
         <source>Full format of the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Format complet al raportului.</translation>
     </message>
     <message>
         <source>Full Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format complet</translation>
     </message>
     <message>
         <source>Output File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Locație fișier de ieșire:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschide</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stare</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifică starea</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>DevStatusDialog</name>
     <message>
         <source>This operation will lead to overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Această operațiune va duce la depășire</translation>
     </message>
     <message>
         <source>Incorrect Tax Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Legătură TVA incorectă</translation>
     </message>
     <message>
         <source>You are not authorized to do more transactions in this receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu aveți dreptul să efectuați mai multe tranzacții în acest bon</translation>
     </message>
     <message>
         <source>You are not authorized to make more payments in this receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu aveți dreptul să efectuați mai multe plăți în acest bon</translation>
     </message>
     <message>
         <source>Try to make sale registration with zero amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Încercare de înregistrare a unei vânzări cu suma zero</translation>
     </message>
     <message>
         <source>Attempt to a sale registration after a payment has been started</source>
-        <translation type="unfinished"></translation>
+        <translation>Încercare de înregistrare a unei vânzări după începerea plății</translation>
     </message>
     <message>
         <source>You are not authorized for choosen operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu aveți dreptul pentru operațiunea aleasă</translation>
     </message>
     <message>
         <source>Tax Link Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Legătură TVA dezactivată</translation>
     </message>
     <message>
         <source>Invoice No unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr. factură nelimitat</translation>
     </message>
     <message>
         <source>Wrong Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Dată/oră greșită</translation>
     </message>
     <message>
         <source>More than one decimal point has been entered</source>
-        <translation type="unfinished"></translation>
+        <translation>S-a introdus mai mult de un punct zecimal</translation>
     </message>
     <message>
         <source>Too many plus/minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Prea multe semne plus/minus</translation>
     </message>
     <message>
         <source>Plus/Minus incorrect position</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziție incorectă a semnului plus/minus</translation>
     </message>
     <message>
         <source>Incorrect Symbol - For example, barcode which include not only digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Simbol incorect - de exemplu, un cod de bare care nu conține doar cifre</translation>
     </message>
     <message>
         <source>Too many symbols after the decimal point than acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>Prea multe cifre după punctul zecimal</translation>
     </message>
     <message>
         <source>Too many symbol have been entered than acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>S-au introdus mai multe caractere decât se acceptă</translation>
     </message>
     <message>
         <source>Try to exit sale register mode, when fiscal receipt is opened, but there is no payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Încercare de ieșire din modul de vânzare cu bonul fiscal deschis, dar fără plată</translation>
     </message>
     <message>
         <source>In this case, you have pressed the wrong key</source>
-        <translation type="unfinished"></translation>
+        <translation>În acest caz, ați apăsat o tastă greșită</translation>
     </message>
     <message>
         <source>The value is out of the acceptable range</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoarea este în afara intervalului acceptat</translation>
     </message>
     <message>
         <source>Operation mark-up or discount is forbidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Operațiunea de adaos sau reducere este interzisă</translation>
     </message>
     <message>
         <source>Operation &apos;VOID&apos; is impossible</source>
-        <translation type="unfinished"></translation>
+        <translation>Operațiunea &apos;STORNO&apos; este imposibilă</translation>
     </message>
     <message>
         <source>Attempt  to make deep void to non-existing transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Încercare de stornare a unei tranzacții inexistente</translation>
     </message>
     <message>
         <source>Attempt to make payment before receipt is opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Încercare de plată înainte de deschiderea bonului</translation>
     </message>
     <message>
         <source>Attempt to sale a PLU with a quantity bigger than its stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Încercare de vânzare a unui PLU cu o cantitate mai mare decât stocul</translation>
     </message>
     <message>
         <source>Incorrect communication between ECR and electronic scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Comunicare incorectă între casa de marcat și cântarul electronic</translation>
     </message>
     <message>
         <source>Empty Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume gol</translation>
     </message>
     <message>
         <source>Fiscal memory is full</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria fiscală este plină</translation>
     </message>
     <message>
         <source>Fiscal memory is almost full</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria fiscală este aproape plină</translation>
     </message>
     <message>
         <source>Incorrect barcode (wrong control sum)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cod de bare incorect (sumă de control greșită)</translation>
     </message>
     <message>
         <source>Attempt to make a sale registration or report with zero barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Încercare de vânzare sau raport cu cod de bare zero</translation>
     </message>
     <message>
         <source>Attempt to program PLU with a weight type barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Încercare de programare a unui PLU cu cod de bare de tip cântărit</translation>
     </message>
     <message>
         <source>Attempt to sale or report with a non-programmed barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Încercare de vânzare sau raport cu un cod de bare neprogramat</translation>
     </message>
     <message>
         <source>Attempt to program an already existing barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Încercare de programare a unui cod de bare deja existent</translation>
     </message>
     <message>
         <source>Weight barcode total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total cod de bare cântărit</translation>
     </message>
     <message>
         <source>Same name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume identic</translation>
     </message>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Negăsit</translation>
     </message>
     <message>
         <source>SHA1 incorrect string</source>
-        <translation type="unfinished"></translation>
+        <translation>Șir SHA1 incorect</translation>
     </message>
     <message>
         <source>Currency name not programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Numele monedei nu este programat</translation>
     </message>
     <message>
         <source>Header not programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Antetul nu este programat</translation>
     </message>
     <message>
         <source>Tax rates not programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cotele TVA nu sunt programate</translation>
     </message>
     <message>
         <source>Chip not exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Cipul nu există</translation>
     </message>
     <message>
         <source>SD Card not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Cardul SD nu este gol</translation>
     </message>
     <message>
         <source>Incorrect SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Card SD incorect</translation>
     </message>
     <message>
         <source>SD Card - File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Card SD - fișierul nu a fost găsit</translation>
     </message>
     <message>
         <source>SD Card - Can&apos;t open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Card SD - fișierul nu poate fi deschis</translation>
     </message>
     <message>
         <source>SD Card - Not Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Card SD - nu se poate rescrie</translation>
     </message>
     <message>
         <source>SD Card - Write Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Card SD - eroare de scriere</translation>
     </message>
     <message>
         <source>Incorrect Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolă incorectă</translation>
     </message>
     <message>
         <source>Certificate not entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificatul nu a fost introdus</translation>
     </message>
     <message>
         <source>Fiscal memory does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria fiscală nu există</translation>
     </message>
     <message>
         <source>!!! Incorrect data in FM !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! Date incorecte în MF !!!!</translation>
     </message>
     <message>
         <source>!!! Error in FM record !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! Eroare în înregistrarea MF !!!!</translation>
     </message>
     <message>
         <source>!!! Error FM size !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! Eroare dimensiune MF !!!!</translation>
     </message>
     <message>
         <source>!!! FM size changed !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! Dimensiunea MF s-a schimbat !!!!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare</translation>
     </message>
     <message>
         <source>Need server info</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesită date server</translation>
     </message>
     <message>
         <source>End command received</source>
-        <translation type="unfinished"></translation>
+        <translation>Comanda de sfârșit primită</translation>
     </message>
     <message>
         <source>Daily report same date</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport zilnic cu aceeași dată</translation>
     </message>
     <message>
         <source>Overflow min</source>
-        <translation type="unfinished"></translation>
+        <translation>Depășire min</translation>
     </message>
     <message>
         <source>The daily financial report is overflowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Raportul financiar zilnic este plin</translation>
     </message>
     <message>
         <source>More than 24 hours from first receipt without issuing daily Z report</source>
-        <translation type="unfinished"></translation>
+        <translation>Au trecut peste 24 de ore de la primul bon fără emiterea raportului Z zilnic</translation>
     </message>
     <message>
         <source>The report by operators is overflowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Raportul pe operatori este plin</translation>
     </message>
     <message>
         <source>The report by PLU&apos;s is overflowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Raportul pe PLU este plin</translation>
     </message>
     <message>
         <source>Periodic report overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Depășire raport periodic</translation>
     </message>
     <message>
         <source>Current date is greater than service one</source>
-        <translation type="unfinished"></translation>
+        <translation>Data curentă depășește data de service</translation>
     </message>
     <message>
         <source>The EJT is overflowed</source>
-        <translation type="unfinished"></translation>
+        <translation>JE este plin</translation>
     </message>
     <message>
         <source>Overflow Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Depășire max</translation>
     </message>
     <message>
         <source>Periodic Z-Report needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Este necesar raportul Z periodic</translation>
     </message>
     <message>
         <source>Have to issue daily Z report before executing the requested operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Emiteți raportul Z zilnic înainte de a executa operațiunea solicitată</translation>
     </message>
     <message>
         <source>Have to issue Z report by operators before executing the requested operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Emiteți raportul Z pe operatori înainte de a executa operațiunea solicitată</translation>
     </message>
     <message>
         <source>Have to issue Z report by PLU/articles before executing the requested operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Emiteți raportul Z pe PLU/articole înainte de a executa operațiunea solicitată</translation>
     </message>
     <message>
         <source>Have to issue Z report by category before executing the requested operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Emiteți raportul Z pe categorii înainte de a executa operațiunea solicitată</translation>
     </message>
     <message>
         <source>EJT not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>JE nu este gol</translation>
     </message>
     <message>
         <source>It is forbidden to change the value of this field</source>
-        <translation type="unfinished"></translation>
+        <translation>Este interzisă modificarea valorii acestui câmp</translation>
     </message>
     <message>
         <source>SAM not active</source>
-        <translation type="unfinished"></translation>
+        <translation>SAM inactiv</translation>
     </message>
     <message>
         <source>SAM different</source>
-        <translation type="unfinished"></translation>
+        <translation>SAM diferit</translation>
     </message>
     <message>
         <source>SAM not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>SAM inexistent</translation>
     </message>
     <message>
         <source>Terminal Not Enough Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal: spațiu insuficient</translation>
     </message>
     <message>
         <source>Terminal Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal: timp expirat</translation>
     </message>
     <message>
         <source>Terminal Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal diferit</translation>
     </message>
     <message>
         <source>Terminal Wrong Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal: răspuns greșit</translation>
     </message>
     <message>
         <source>Terminal SIM Card Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal: card SIM blocat</translation>
     </message>
     <message>
         <source>Incorect Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolă incorectă</translation>
     </message>
     <message>
         <source>Have to issue manual transfer before executing the requested operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Efectuați transferul manual înainte de a executa operațiunea solicitată.</translation>
     </message>
     <message>
         <source>Terminal SIM Card Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal: card SIM diferit</translation>
     </message>
     <message>
         <source>Terminal Server Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal: comunicare cu serverul</translation>
     </message>
     <message>
         <source>Terminal Server No Permit</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal: serverul nu permite</translation>
     </message>
     <message>
         <source>Terminal Server Incorrect Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal: date incorecte de la server</translation>
     </message>
     <message>
         <source>FTP File Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul FTP există</translation>
     </message>
     <message>
         <source>Vantor Need</source>
-        <translation type="unfinished"></translation>
+        <translation>Vantor necesar</translation>
     </message>
     <message>
         <source>Terminal Is Not Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminalul nu este gol</translation>
     </message>
     <message>
         <source>Terminal Operator ID Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal: comunicare ID operator</translation>
     </message>
     <message>
         <source>Operation Forbidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Operațiune interzisă</translation>
     </message>
     <message>
         <source>Value Not Entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare neintrodusă</translation>
     </message>
     <message>
         <source>Incorrect FTP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări FTP incorecte</translation>
     </message>
     <message>
         <source>DRAVK Get Near</source>
-        <translation type="unfinished"></translation>
+        <translation>DRAVK aproape atins</translation>
     </message>
     <message>
         <source>SD Card Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Card SD greșit</translation>
     </message>
     <message>
         <source>SD Card Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Card SD schimbat</translation>
     </message>
     <message>
         <source>SD Card Not Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Card SD inexistent</translation>
     </message>
     <message>
         <source>SD Card Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Card SD plin</translation>
     </message>
     <message>
         <source>SD Card Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Card SD gol</translation>
     </message>
     <message>
         <source>No paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Fără hârtie</translation>
     </message>
     <message>
         <source>Annual service</source>
-        <translation type="unfinished"></translation>
+        <translation>Service anual</translation>
     </message>
     <message>
         <source>No SIM card</source>
-        <translation type="unfinished"></translation>
+        <translation>Fără card SIM</translation>
     </message>
     <message>
         <source>Send server data</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimite date la server</translation>
     </message>
     <message>
         <source>Get Device Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Obține starea aparatului</translation>
     </message>
     <message>
         <source>Parse Status From Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifică starea din text</translation>
     </message>
     <message>
         <source>Invalid status bytes text format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Format text nevalid al octeților de stare.</translation>
     </message>
     <message>
         <source>Must be the type of</source>
-        <translation type="unfinished"></translation>
+        <translation>Trebuie să fie de tipul</translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>sau</translation>
     </message>
     <message>
         <source>Status Byte 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Octet de stare 0</translation>
     </message>
     <message>
         <source>Status Byte 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Octet de stare 1</translation>
     </message>
     <message>
         <source>Status Byte 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Octet de stare 2</translation>
     </message>
     <message>
         <source>Status Byte 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Octet de stare 3</translation>
     </message>
     <message>
         <source>Status Byte 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Octet de stare 4</translation>
     </message>
     <message>
         <source>Status Byte 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Octet de stare 5</translation>
     </message>
     <message>
         <source>Syntax Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare de sintaxă</translation>
     </message>
     <message>
         <source>Invalid Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandă nevalidă</translation>
     </message>
     <message>
         <source>Date and Time are not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Data și ora nu sunt setate</translation>
     </message>
     <message>
         <source>Without External Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Fără afișaj extern</translation>
     </message>
     <message>
         <source>Printer Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare imprimantă</translation>
     </message>
     <message>
         <source>Common Error 0,1,2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare generală 0,1,2</translation>
     </message>
     <message>
         <source>Not Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutilizat</translation>
     </message>
     <message>
         <source>Sums Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Depășire sume</translation>
     </message>
     <message>
         <source>Forbidden Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandă interzisă</translation>
     </message>
     <message>
         <source>Zeroed Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memorie resetată</translation>
     </message>
     <message>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezervat</translation>
     </message>
     <message>
         <source>Cutter Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare cuțit</translation>
     </message>
     <message>
         <source>Wrong Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolă greșită</translation>
     </message>
     <message>
         <source>Out of Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Fără hârtie</translation>
     </message>
     <message>
         <source>Running out of Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Hârtie pe terminate</translation>
     </message>
     <message>
         <source>Out of Paper (JT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fără hârtie (jurnal)</translation>
     </message>
     <message>
         <source>Open Fiscal Bon</source>
-        <translation type="unfinished"></translation>
+        <translation>Bon fiscal deschis</translation>
     </message>
     <message>
         <source>Running out of Paper (JT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hârtie pe terminate (jurnal)</translation>
     </message>
     <message>
         <source>Open Nonfiscal Bon</source>
-        <translation type="unfinished"></translation>
+        <translation>Bon nefiscal deschis</translation>
     </message>
     <message>
         <source>Printing Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipărire activată</translation>
     </message>
     <message>
         <source>Error writing in FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare la scrierea în MF</translation>
     </message>
     <message>
         <source>Communication Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare de comunicare</translation>
     </message>
     <message>
         <source>Bad record in FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrare eronată în MF</translation>
     </message>
     <message>
         <source>FM is almost full</source>
-        <translation type="unfinished"></translation>
+        <translation>MF este aproape plină</translation>
     </message>
     <message>
         <source>FM is full</source>
-        <translation type="unfinished"></translation>
+        <translation>MF este plină</translation>
     </message>
     <message>
         <source>Common Error 4,5</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare generală 4,5</translation>
     </message>
     <message>
         <source>FM Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Depășire MF</translation>
     </message>
     <message>
         <source>Device is Fiscalized</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparatul este fiscalizat</translation>
     </message>
     <message>
         <source>Tax Rates are set</source>
-        <translation type="unfinished"></translation>
+        <translation>Cotele TVA sunt setate</translation>
     </message>
     <message>
         <source>Serial Numbers are set</source>
-        <translation type="unfinished"></translation>
+        <translation>Numerele de serie sunt setate</translation>
     </message>
     <message>
         <source>Session for transfer data was opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiunea de transfer de date a fost deschisă</translation>
     </message>
     <message>
         <source>Error Code or Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Cod de eroare sau depășire</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stare</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide</translation>
     </message>
     <message>
         <source>Get Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Obține starea</translation>
     </message>
     <message>
         <source>Blocked at 24H</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocat la 24H</translation>
     </message>
     <message>
         <source>Non Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenul</translation>
     </message>
     <message>
         <source>Daily Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport zilnic</translation>
     </message>
     <message>
         <source>Operators Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport operatori</translation>
     </message>
     <message>
         <source>Language (Off-Russian/On-Kazakh)</source>
-        <translation type="unfinished"></translation>
+        <translation>Limbă (Oprit-rusă/Pornit-kazahă)</translation>
     </message>
     <message>
         <source>EJT Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>JE schimbat</translation>
     </message>
     <message>
         <source>Temporary De-registration</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiere temporară</translation>
     </message>
 </context>
 <context>
     <name>DeviceDialog</name>
     <message>
         <source>SYN Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr SYN</translation>
     </message>
 </context>
 <context>
     <name>DialogTextFields</name>
     <message>
         <source>Telecom server URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL server telecom</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stare</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifică starea</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Obține</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Setează</translation>
     </message>
     <message>
         <source>Please, read first</source>
-        <translation type="unfinished"></translation>
+        <translation>Citiți întâi datele cu</translation>
     </message>
     <message>
         <source>button</source>
-        <translation type="unfinished"></translation>
+        <translation>(buton)</translation>
     </message>
     <message>
         <source>%1: the value is too long for one command (at most %2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: valoarea este prea lungă pentru o singură comandă (cel mult %2 octeți)</translation>
     </message>
 </context>
 <context>
     <name>FmReadExDialog</name>
     <message>
         <source>Failed to open file %1 for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul %1 nu a putut fi deschis pentru scriere</translation>
     </message>
     <message>
         <source>Try to select a different folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Încercați să selectați alt folder</translation>
     </message>
     <message>
         <source>The file is larger than a fiscal memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul este mai mare decât o memorie fiscală.</translation>
     </message>
     <message>
         <source>Saving FM data from device failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvarea datelor MF din aparat a eșuat.</translation>
     </message>
     <message>
         <source>Please, enter data in required fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți datele în câmpurile obligatorii.</translation>
     </message>
     <message>
         <source>You can make a report only for a previous month!</source>
-        <translation type="unfinished"></translation>
+        <translation>Puteți face un raport doar pentru o lună anterioară!</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagină</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrare</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipărește</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează</translation>
     </message>
     <message>
         <source>Short format of the periodical report</source>
-        <translation type="unfinished"></translation>
+        <translation>Format scurt al raportului periodic</translation>
     </message>
     <message>
         <source>Full format of the periodical report</source>
-        <translation type="unfinished"></translation>
+        <translation>Format complet al raportului periodic</translation>
     </message>
     <message>
         <source>by number of daily report</source>
-        <translation type="unfinished"></translation>
+        <translation>după numărul raportului zilnic</translation>
     </message>
     <message>
         <source>by date of daily report</source>
-        <translation type="unfinished"></translation>
+        <translation>după data raportului zilnic</translation>
     </message>
     <message>
         <source>by month of daily report</source>
-        <translation type="unfinished"></translation>
+        <translation>după luna raportului zilnic</translation>
     </message>
     <message>
         <source>Get report from FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Obține raportul din MF</translation>
     </message>
     <message>
         <source>Clear Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Golește fereastra</translation>
     </message>
     <message>
         <source>Save Report(s) in txt file on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează raportul(ele) în fișier txt pe disc</translation>
     </message>
     <message>
         <source>Print report on PC printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipărește raportul la imprimanta PC-ului</translation>
     </message>
     <message>
         <source>Please, wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Așteptați...</translation>
     </message>
     <message>
         <source>Parsing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se analizează...</translation>
     </message>
     <message>
         <source>FM is read successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>MF a fost citită cu succes.</translation>
     </message>
     <message>
         <source>Reading FM from device stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Citirea MF din aparat a fost oprită.</translation>
     </message>
     <message>
         <source>Reading FM from device failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Citirea MF din aparat a eșuat.</translation>
     </message>
     <message>
         <source>Please, read FM before saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Citiți MF înainte de salvare.</translation>
     </message>
     <message>
         <source>File %1 already exists.
 Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul %1 există deja.
+Doriți să îl suprascrieți?</translation>
     </message>
     <message>
         <source>FM is saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>MF a fost salvată cu succes.</translation>
     </message>
     <message>
         <source>Saving FM from device stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvarea MF din aparat a fost oprită.</translation>
     </message>
     <message>
         <source>Could not parse source file: %1 - Error %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul sursă nu a putut fi analizat: %1 - Eroare %2.</translation>
     </message>
     <message>
         <source>To perform this action, device must be connected to the PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentru această acțiune, aparatul trebuie să fie conectat la PC.</translation>
     </message>
     <message>
         <source>Unable to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu se poate deschide</translation>
     </message>
     <message>
         <source>Parsing of the file stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza fișierului a fost oprită.</translation>
     </message>
     <message>
         <source>FM data was parsed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datele MF au fost analizate cu succes.</translation>
     </message>
 </context>
 <context>
     <name>FmRepDatesDialog</name>
     <message>
         <source>FM Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport MF</translation>
     </message>
     <message>
         <source>By number</source>
-        <translation type="unfinished"></translation>
+        <translation>După număr</translation>
     </message>
     <message>
         <source>By Date    </source>
-        <translation type="unfinished"></translation>
+        <translation>După dată    </translation>
     </message>
     <message>
         <source>By month</source>
-        <translation type="unfinished"></translation>
+        <translation>După lună</translation>
     </message>
     <message>
         <source>By template</source>
-        <translation type="unfinished"></translation>
+        <translation>După șablon</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>De la</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Până la</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplu</translation>
     </message>
     <message>
         <source>SHA</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA</translation>
     </message>
     <message>
         <source>XML</source>
-        <translation type="unfinished"></translation>
+        <translation>XML</translation>
     </message>
     <message>
         <source>Outer SD card</source>
-        <translation type="unfinished"></translation>
+        <translation>Card SD extern</translation>
     </message>
     <message>
         <source>Print On Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipărește pe aparat</translation>
     </message>
     <message>
         <source>Read to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Citește în fișier</translation>
     </message>
     <message>
         <source>Short format of the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Format scurt al raportului.</translation>
     </message>
     <message>
         <source>Summary Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport sumar</translation>
     </message>
     <message>
         <source>Detailed format of the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Format detaliat al raportului.</translation>
     </message>
     <message>
         <source>Detailed Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport detaliat</translation>
     </message>
     <message>
         <source>Print Payments Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipărește datele plăților</translation>
     </message>
     <message>
         <source>Output File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Locație fișier de ieșire:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschide</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifică starea</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprește</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Citește</translation>
     </message>
 </context>
 <context>
     <name>FmRepNumsDialog</name>
     <message>
         <source>Read FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Citește MF</translation>
     </message>
     <message>
         <source>Forming Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Se generează raportul</translation>
     </message>
     <message>
         <source>Quick Read (stop if reach empty block)</source>
-        <translation type="unfinished"></translation>
+        <translation>Citire rapidă (oprire la primul bloc gol)</translation>
     </message>
     <message>
         <source>Read All FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Citește toată MF</translation>
     </message>
     <message>
         <source>Short Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format scurt</translation>
     </message>
     <message>
         <source>Short format of the periodical report</source>
-        <translation type="unfinished"></translation>
+        <translation>Format scurt al raportului periodic</translation>
     </message>
     <message>
         <source>Full Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format complet</translation>
     </message>
     <message>
         <source>Full format of the periodical report</source>
-        <translation type="unfinished"></translation>
+        <translation>Format complet al raportului periodic</translation>
     </message>
     <message>
         <source>By number</source>
-        <translation type="unfinished"></translation>
+        <translation>După număr</translation>
     </message>
     <message>
         <source>by number of daily report</source>
-        <translation type="unfinished"></translation>
+        <translation>după numărul raportului zilnic</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>De la</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Până la</translation>
     </message>
     <message>
         <source>By Date    </source>
-        <translation type="unfinished"></translation>
+        <translation>După dată    </translation>
     </message>
     <message>
         <source>by date of daily report</source>
-        <translation type="unfinished"></translation>
+        <translation>după data raportului zilnic</translation>
     </message>
     <message>
         <source>dd.M.yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd.M.yyyy</translation>
     </message>
     <message>
         <source>By Month</source>
-        <translation type="unfinished"></translation>
+        <translation>După lună</translation>
     </message>
     <message>
         <source>by month of daily report</source>
-        <translation type="unfinished"></translation>
+        <translation>după luna raportului zilnic</translation>
     </message>
     <message>
         <source>M.yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>M.yyyy</translation>
     </message>
     <message>
         <source>Select any date from interesting month</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați orice dată din luna dorită</translation>
     </message>
     <message>
         <source>Output File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Locație fișier de ieșire:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschide</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Citește</translation>
     </message>
     <message>
         <source>Get report from FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Obține raportul din MF</translation>
     </message>
     <message>
         <source>Parse From File</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizează din fișier</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprește</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifică starea</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Golește</translation>
     </message>
     <message>
         <source>Clear Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Golește fereastra</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează</translation>
     </message>
     <message>
         <source>Save Report(s) in txt file on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează raportul(ele) în fișier txt pe disc</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipărește</translation>
     </message>
     <message>
         <source>Print report on PC printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipărește raportul la imprimanta PC-ului</translation>
     </message>
     <message>
         <source>Columns per page</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloane pe pagină</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>with table</source>
-        <translation type="unfinished"></translation>
+        <translation>cu tabel</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide</translation>
     </message>
 </context>
 <context>
     <name>FmReportsDialog</name>
     <message>
         <source>is read successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>a fost citit cu succes.</translation>
     </message>
     <message>
         <source>Reading FM from device stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Citirea MF din aparat a fost oprită.</translation>
     </message>
     <message>
         <source>Creating XML failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crearea XML a eșuat.</translation>
     </message>
     <message>
         <source>Reading FM from device failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Citirea MF din aparat a eșuat.</translation>
     </message>
     <message>
         <source>Please, wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Așteptați...</translation>
     </message>
     <message>
         <source>Failed to open file %1 for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul %1 nu a putut fi deschis pentru scriere</translation>
     </message>
     <message>
         <source>Currently selected: </source>
-        <translation type="unfinished"></translation>
+        <translation>Selectat acum: </translation>
     </message>
     <message>
         <source>Try to select a different folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Încercați să selectați alt folder</translation>
     </message>
     <message>
         <source>Wrong Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolă greșită.</translation>
     </message>
     <message>
         <source>The </source>
-        <translation type="unfinished"></translation>
+        <translation>Opțiunea </translation>
     </message>
     <message>
         <source>option works only if</source>
-        <translation type="unfinished"></translation>
+        <translation>funcționează doar dacă</translation>
     </message>
     <message>
         <source>criteria is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>este selectat drept criteriu</translation>
     </message>
 </context>
 <context>
     <name>GeoLocationDialog</name>
     <message>
         <source>Geolocation</source>
-        <translation type="unfinished"></translation>
+        <translation>Geolocalizare</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitudine</translation>
     </message>
     <message>
         <source>51.1471</source>
-        <translation type="unfinished"></translation>
+        <translation>51.1471</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitudine</translation>
     </message>
     <message>
         <source>71.4357</source>
-        <translation type="unfinished"></translation>
+        <translation>71.4357</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stare</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifică starea</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Obține</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Setează</translation>
     </message>
     <message>
         <source>%1: enter degrees with up to four decimals, for example %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: introduceți gradele cu cel mult patru zecimale, de exemplu %2.</translation>
     </message>
     <message>
         <source>Please, read first</source>
-        <translation type="unfinished"></translation>
+        <translation>Citiți întâi datele cu</translation>
     </message>
     <message>
         <source>button</source>
-        <translation type="unfinished"></translation>
+        <translation>(buton)</translation>
     </message>
 </context>
 <context>
     <name>GprsSettingsDialog</name>
     <message>
         <source>GPRS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări GPRS</translation>
     </message>
     <message>
         <source>Dynamic Host Configuration Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocol de configurare dinamică a gazdelor</translation>
     </message>
     <message>
         <source>DHCP</source>
-        <translation type="unfinished"></translation>
+        <translation>DHCP</translation>
     </message>
     <message>
         <source>Device IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP aparat</translation>
     </message>
     <message>
         <source>Device Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Mască aparat</translation>
     </message>
     <message>
         <source>Device Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway aparat</translation>
     </message>
     <message>
         <source>MAC</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <source>Media Access Control Address (Read Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresă MAC (doar citire)</translation>
     </message>
     <message>
         <source>GPRS APN</source>
-        <translation type="unfinished"></translation>
+        <translation>APN GPRS</translation>
     </message>
     <message>
         <source>GPRS Access Point Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume punct de acces GPRS</translation>
     </message>
     <message>
         <source>Bank Phone Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr telefon bancă</translation>
     </message>
     <message>
         <source>GPRS Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilizator GPRS</translation>
     </message>
     <message>
         <source>GPRS Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolă GPRS</translation>
     </message>
     <message>
         <source>DNS1</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS1</translation>
     </message>
     <message>
         <source>DNS2</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS2</translation>
     </message>
     <message>
         <source>WiFi SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID WiFi</translation>
     </message>
     <message>
         <source>WiFi Service Set Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificator rețea WiFi (SSID)</translation>
     </message>
     <message>
         <source>WiFi Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolă WiFi</translation>
     </message>
     <message>
         <source>Server IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP server</translation>
     </message>
     <message>
         <source>Server Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port server</translation>
     </message>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID aparat</translation>
     </message>
     <message>
         <source>Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token</translation>
     </message>
     <message>
         <source>ReqID</source>
-        <translation type="unfinished"></translation>
+        <translation>ReqID</translation>
     </message>
     <message>
         <source>Read Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Doar citire</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Interface Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip interfață</translation>
     </message>
     <message>
         <source>Volume of data to the revenue server</source>
-        <translation type="unfinished"></translation>
+        <translation>Volum de date către serverul fiscal</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stare</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifică starea</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Obține</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Setează</translation>
     </message>
     <message>
         <source>First Not Send Receipt No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr. primului bon netrimis</translation>
     </message>
     <message>
         <source>Please, enter data in required fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți datele în câmpurile obligatorii.</translation>
     </message>
     <message>
         <source>Check if service jumper is put and device is in &apos;Service&apos; mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificați dacă jumperul de service este pus și aparatul este în modul &apos;Service&apos;.</translation>
     </message>
     <message>
         <source>Please, read first</source>
-        <translation type="unfinished"></translation>
+        <translation>Citiți întâi datele cu</translation>
     </message>
     <message>
         <source>button</source>
-        <translation type="unfinished"></translation>
+        <translation>(buton)</translation>
     </message>
     <message>
         <source>%1: the value is too long for one command (at most %2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: valoarea este prea lungă pentru o singură comandă (cel mult %2 octeți)</translation>
     </message>
 </context>
 <context>
     <name>GsmDialog</name>
     <message>
         <source>Get GSM Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Obține date GSM</translation>
     </message>
     <message>
         <source>International mobile subscriber identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identitate internațională a abonatului mobil</translation>
     </message>
     <message>
         <source>International Mobile Subscriber Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identitate internațională a abonatului mobil</translation>
     </message>
     <message>
         <source>International Mobile Equipment Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identitate internațională a echipamentului mobil</translation>
     </message>
     <message>
         <source>Integrated Circuit Card Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificator al cardului cu circuit integrat</translation>
     </message>
     <message>
         <source>GSM Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Semnal GSM</translation>
     </message>
     <message>
         <source>GSM Operator ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID operator GSM</translation>
     </message>
     <message>
         <source>Press &apos;ST&apos; on device keypad after pressing button</source>
-        <translation type="unfinished"></translation>
+        <translation>Apăsați &apos;ST&apos; pe tastatura aparatului după apăsarea butonului</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stare</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifică starea</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Obține</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Da</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu</translation>
     </message>
 </context>
 <context>
@@ -2941,2391 +2943,2409 @@ Do you want to overwrite it?</source>
     <message>
         <source>The document has been changed.
 Do you want to save it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentul a fost modificat.
+Doriți să îl salvați?</translation>
     </message>
     <message>
         <source>Do you want to quit application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Doriți să ieșiți din aplicație?</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiune</translation>
     </message>
     <message>
         <source>Build at : </source>
-        <translation type="unfinished"></translation>
+        <translation>Compilat la : </translation>
     </message>
     <message>
         <source>To perform this action, device must be connected to the PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentru această acțiune, aparatul trebuie să fie conectat la PC.</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișiere text (*.txt)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toate fișierele (*.*)</translation>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați fișierul</translation>
     </message>
     <message>
         <source>Firm Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume firmă</translation>
     </message>
     <message>
         <source>Firm Additional</source>
-        <translation type="unfinished"></translation>
+        <translation>Date supl. firmă</translation>
     </message>
     <message>
         <source>Street</source>
-        <translation type="unfinished"></translation>
+        <translation>Stradă</translation>
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Clădire</translation>
     </message>
     <message>
         <source>Appartment</source>
-        <translation type="unfinished"></translation>
+        <translation>Apartament</translation>
     </message>
     <message>
         <source>Locality</source>
-        <translation type="unfinished"></translation>
+        <translation>Localitate</translation>
     </message>
     <message>
         <source>ZIP Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Cod poștal</translation>
     </message>
     <message>
         <source>Post Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Oficiu poștal</translation>
     </message>
     <message>
         <source>Addres Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Rând adresă</translation>
     </message>
     <message>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Antet</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Engleză</translation>
     </message>
     <message>
         <source>Bulgarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulgară</translation>
     </message>
     <message>
         <source>Romanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Română</translation>
     </message>
     <message>
         <source>Armenian</source>
-        <translation type="unfinished"></translation>
+        <translation>Armeană</translation>
     </message>
     <message>
         <source>Georgian</source>
-        <translation type="unfinished"></translation>
+        <translation>Georgiană</translation>
     </message>
     <message>
         <source>Macedonian</source>
-        <translation type="unfinished"></translation>
+        <translation>Macedoneană</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloneză</translation>
     </message>
     <message>
         <source>Czech</source>
-        <translation type="unfinished"></translation>
+        <translation>Cehă</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Rusă</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaniolă</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Germană</translation>
     </message>
     <message>
         <source>Not Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutilizat</translation>
     </message>
     <message>
         <source>Free Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare liberă</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactiv</translation>
     </message>
     <message>
         <source> User break</source>
-        <translation type="unfinished"></translation>
+        <translation> Oprit de utilizator</translation>
     </message>
     <message>
         <source>Communication error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare de comunicare</translation>
     </message>
     <message>
         <source>BY CHOICE</source>
-        <translation type="unfinished"></translation>
+        <translation>LA ALEGERE</translation>
     </message>
     <message>
         <source>%1: rows %2 and %3 have the same key &quot;%4&quot;; only row %3 was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: rândurile %2 și %3 au aceeași cheie &quot;%4&quot;; s-a păstrat doar rândul %3.</translation>
     </message>
     <message>
         <source>The document was made for another model (%1, country %2). The connected device&apos;s settings are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentul a fost creat pentru alt model (%1, țara %2). Se păstrează setările aparatului conectat.</translation>
     </message>
     <message>
         <source>Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume</translation>
     </message>
     <message>
         <source>Alternative</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativ</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stare</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Preț</translation>
     </message>
     <message>
         <source>Tax</source>
-        <translation type="unfinished"></translation>
+        <translation>TVA</translation>
     </message>
     <message>
         <source>Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifre</translation>
     </message>
     <message>
         <source>Sell Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Cant. vânz.</translation>
     </message>
     <message>
         <source>Sell Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumă vânz.</translation>
     </message>
     <message>
         <source>Per. Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Cant. per.</translation>
     </message>
     <message>
         <source>Per. Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumă per.</translation>
     </message>
     <message>
         <source>Ref. Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Cant. ret.</translation>
     </message>
     <message>
         <source>Ref. Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumă ret.</translation>
     </message>
     <message>
         <source>Single Trans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tranz. unică</translation>
     </message>
     <message>
         <source>Ref. Sell Receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonuri ret. vânz.</translation>
     </message>
     <message>
         <source>Buy Receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonuri cumpărare</translation>
     </message>
     <message>
         <source>Ref. Buy Receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonuri ret. cump.</translation>
     </message>
     <message>
         <source>Sell Receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonuri vânzare</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Plată</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>UM</translation>
     </message>
     <message>
         <source>Price Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip preț</translation>
     </message>
     <message>
         <source>Name KZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume KZ</translation>
     </message>
     <message>
         <source>Sale Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Preț vânzare</translation>
     </message>
     <message>
         <source>Buy Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Preț achiz.</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/A</translation>
     </message>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Cod de bare</translation>
     </message>
     <message>
         <source>NTIN</source>
-        <translation type="unfinished"></translation>
+        <translation>NTIN</translation>
     </message>
     <message>
         <source>Pack No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr. ambalaj</translation>
     </message>
     <message>
         <source>Dept</source>
-        <translation type="unfinished"></translation>
+        <translation>Dep.</translation>
     </message>
     <message>
         <source>Categ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Categ.</translation>
     </message>
     <message>
         <source>Excise</source>
-        <translation type="unfinished"></translation>
+        <translation>Acciză</translation>
     </message>
     <message>
         <source>Additional Tax Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Legătură taxă supl.</translation>
     </message>
     <message>
         <source>Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Fanion</translation>
     </message>
     <message>
         <source>St. Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Cant. stoc</translation>
     </message>
     <message>
         <source>HS Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Cod HS</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagine</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolă</translation>
     </message>
     <message>
         <source>New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolă nouă</translation>
     </message>
     <message>
         <source>VAT Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Cod TVA</translation>
     </message>
     <message>
         <source>Fiscal Receipts</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonuri fiscale</translation>
     </message>
     <message>
         <source>Sales</source>
-        <translation type="unfinished"></translation>
+        <translation>Vânzări</translation>
     </message>
     <message>
         <source>Discounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduceri</translation>
     </message>
     <message>
         <source>Surcharges</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaosuri</translation>
     </message>
     <message>
         <source>Voids</source>
-        <translation type="unfinished"></translation>
+        <translation>Stornări</translation>
     </message>
     <message>
         <source>Advanced Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Avans</translation>
     </message>
     <message>
         <source>Refund on Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>Retur la reclamație</translation>
     </message>
     <message>
         <source>Refund on Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Retur la eroare</translation>
     </message>
     <message>
         <source>Refund Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Retur alt motiv</translation>
     </message>
     <message>
         <source>Exchange Rate to BGN</source>
-        <translation type="unfinished"></translation>
+        <translation>Curs față de BGN</translation>
     </message>
     <message>
         <source>Tag Num to NAP</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr. etichetă NAP</translation>
     </message>
     <message>
         <source>Use Rounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Folosește rotunjire</translation>
     </message>
     <message>
         <source>BULSTAT</source>
-        <translation type="unfinished"></translation>
+        <translation>BULSTAT</translation>
     </message>
     <message>
         <source>Vat Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Cod TVA</translation>
     </message>
     <message>
         <source>Recipient</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinatar</translation>
     </message>
     <message>
         <source>Buyer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cumpărător</translation>
     </message>
     <message>
         <source>Address - Line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresă - rândul 1</translation>
     </message>
     <message>
         <source>Address - Line 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresă - rândul 2</translation>
     </message>
     <message>
         <source>Address - Line 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresă - rândul 3</translation>
     </message>
     <message>
         <source>TIN Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>CIF de rezervă</translation>
     </message>
     <message>
         <source>Line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rândul 1</translation>
     </message>
     <message>
         <source>Line 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rândul 2</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>TIN</source>
-        <translation type="unfinished"></translation>
+        <translation>CIF</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresă</translation>
     </message>
     <message>
         <source>D.S.</source>
-        <translation type="unfinished"></translation>
+        <translation>D.S.</translation>
     </message>
     <message>
         <source>Str</source>
-        <translation type="unfinished"></translation>
+        <translation>Str.</translation>
     </message>
     <message>
         <source>Nas 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nas 1</translation>
     </message>
     <message>
         <source>Nas 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nas 2</translation>
     </message>
     <message>
         <source>Ost 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ost 1</translation>
     </message>
     <message>
         <source>Ost 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ost 2</translation>
     </message>
     <message>
         <source>CUST ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID client</translation>
     </message>
     <message>
         <source>CUST Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume client</translation>
     </message>
     <message>
         <source>CUST ID Type (VRN in old devices)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip ID client (cod TVA la aparatele vechi)</translation>
     </message>
     <message>
         <source>CUST Mobile (Address in old devices)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobil client (adresă la aparatele vechi)</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Cod</translation>
     </message>
     <message>
         <source>Decimal Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punct zecimal</translation>
     </message>
     <message>
         <source>Currency Alphabetic Abbreviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Cod alfabetic monedă</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Curs</translation>
     </message>
     <message>
         <source>Print In Receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipărește pe bon</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Bază</translation>
     </message>
     <message>
         <source>Selling Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Curs vânzare</translation>
     </message>
     <message>
         <source>Buying Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Curs cumpărare</translation>
     </message>
     <message>
         <source>Selling Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Procent vânzare</translation>
     </message>
     <message>
         <source>Buying Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Procent cumpărare</translation>
     </message>
     <message>
         <source>Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Stație</translation>
     </message>
     <message>
         <source>Route number</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr rută</translation>
     </message>
     <message>
         <source>From station</source>
-        <translation type="unfinished"></translation>
+        <translation>Din stația</translation>
     </message>
     <message>
         <source>To station</source>
-        <translation type="unfinished"></translation>
+        <translation>Spre stația</translation>
     </message>
     <message>
         <source>Route</source>
-        <translation type="unfinished"></translation>
+        <translation>Rută</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <source>New Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Document nou</translation>
     </message>
     <message>
         <source>Open Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschide document</translation>
     </message>
     <message>
         <source>Save Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează document</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează ca</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieșire</translation>
     </message>
     <message>
         <source>Read All</source>
-        <translation type="unfinished"></translation>
+        <translation>Citește tot</translation>
     </message>
     <message>
         <source>Program All</source>
-        <translation type="unfinished"></translation>
+        <translation>Programează tot</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Despre</translation>
     </message>
     <message>
         <source>Program Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Programează selecția</translation>
     </message>
     <message>
         <source>Read Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Citește selecția</translation>
     </message>
     <message>
         <source>Read Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Citește tabelul</translation>
     </message>
     <message>
         <source>Program Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Programează tabelul</translation>
     </message>
     <message>
         <source>New Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Rând nou</translation>
     </message>
     <message>
         <source>Delete Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge selecția</translation>
     </message>
     <message>
         <source>Daily Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport zilnic</translation>
     </message>
     <message>
         <source>Periodical Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport periodic</translation>
     </message>
     <message>
         <source>PeriodReport</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport periodic</translation>
     </message>
     <message>
         <source>Test Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandă de test</translation>
     </message>
     <message>
         <source>PLU Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport PLU</translation>
     </message>
     <message>
         <source>Operators Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport operatori</translation>
     </message>
     <message>
         <source>FM Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport MF</translation>
     </message>
     <message>
         <source>Print Diagnostic Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipărește info diagnostic</translation>
     </message>
     <message>
         <source>Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data și ora</translation>
     </message>
     <message>
         <source>Get Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Obține data și ora</translation>
     </message>
     <message>
         <source>Departments Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport departamente</translation>
     </message>
     <message>
         <source>Report by Departments</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport pe departamente</translation>
     </message>
     <message>
         <source>Load Logo Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Încarcă imaginea siglei</translation>
     </message>
     <message>
         <source>Load Logo Image to Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Încarcă sigla în aparat</translation>
     </message>
     <message>
         <source>EJT Free Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Rânduri libere JE</translation>
     </message>
     <message>
         <source>Get EJT Free Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Obține rânduri libere JE</translation>
     </message>
     <message>
         <source>Import PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Importă coduri PLU</translation>
     </message>
     <message>
         <source>Export PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportă coduri PLU</translation>
     </message>
     <message>
         <source>Read EJT from SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Citește JE de pe cardul SD</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajutor</translation>
     </message>
     <message>
         <source>Receipt Report (By Customer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport bonuri (pe client)</translation>
     </message>
     <message>
         <source>Country Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări țară</translation>
     </message>
     <message>
         <source>Change Sd Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimbă cardul SD</translation>
     </message>
     <message>
         <source>Fuels</source>
-        <translation type="unfinished"></translation>
+        <translation>Carburanți</translation>
     </message>
     <message>
         <source>Read FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Citește MF</translation>
     </message>
     <message>
         <source>Printer Change Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimbă afișajul imprimantei</translation>
     </message>
     <message>
         <source>Gprs Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări GPRS</translation>
     </message>
     <message>
         <source>KTest Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Comenzi KTest</translation>
     </message>
     <message>
         <source>Service Fill Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Completare înregistrări service</translation>
     </message>
     <message>
         <source>Annual Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Service anual</translation>
     </message>
     <message>
         <source>Send Manual Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimite transfer manual</translation>
     </message>
     <message>
         <source>Information about current day</source>
-        <translation type="unfinished"></translation>
+        <translation>Informații despre ziua curentă</translation>
     </message>
     <message>
         <source>Print Current Tax Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipărește cotele TVA curente</translation>
     </message>
     <message>
         <source>Import Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Importă clienți</translation>
     </message>
     <message>
         <source>Export Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportă clienți</translation>
     </message>
     <message>
         <source>Get GSM Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Obține date GSM</translation>
     </message>
     <message>
         <source>Service Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dată service</translation>
     </message>
     <message>
         <source>Verify Device&apos;s Parameters/Blue Tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifică parametrii aparatului/Bluetooth</translation>
     </message>
     <message>
         <source>Load Image for STM32L031 display</source>
-        <translation type="unfinished"></translation>
+        <translation>Încarcă imagine pentru afișajul STM32L031</translation>
     </message>
     <message>
         <source>Devices with Blue Tooth Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispozitive cu setări Bluetooth</translation>
     </message>
     <message>
         <source>Get Firmware Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Obține info firmware</translation>
     </message>
     <message>
         <source>Telecom server URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL server telecom</translation>
     </message>
     <message>
         <source>Sales Demo NAP</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo vânzări NAP</translation>
     </message>
     <message>
         <source>Restart Application With Admin Rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Repornește aplicația cu drepturi de administrator</translation>
     </message>
     <message>
         <source>Import GPRS Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Importă parametri GPRS</translation>
     </message>
     <message>
         <source>Export GPRS Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportă parametri GPRS</translation>
     </message>
     <message>
         <source>Show Log File Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Arată folderul fișierelor jurnal</translation>
     </message>
     <message>
         <source>Client QR Barcode Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info cod QR client</translation>
     </message>
     <message>
         <source>Currency Parameter Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informații parametru monedă</translation>
     </message>
     <message>
         <source>NCT Server Setting / Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări server NCT / setări proxy</translation>
     </message>
     <message>
         <source>Geo Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Geolocalizare</translation>
     </message>
     <message>
         <source>System Params</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri sistem</translation>
     </message>
     <message>
         <source>Departments</source>
-        <translation type="unfinished"></translation>
+        <translation>Departamente</translation>
     </message>
     <message>
         <source>PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Coduri PLU</translation>
     </message>
     <message>
         <source>Operators</source>
-        <translation type="unfinished"></translation>
+        <translation>Operatori</translation>
     </message>
     <message>
         <source>Logo Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Rânduri siglă</translation>
     </message>
     <message>
         <source>Tax Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupe TVA</translation>
     </message>
     <message>
         <source>Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Plăți</translation>
     </message>
     <message>
         <source>Packings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambalaje</translation>
     </message>
     <message>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Clienți</translation>
     </message>
     <message>
         <source>Comment Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Rânduri comentariu</translation>
     </message>
     <message>
         <source>Measuring Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unități de măsură</translation>
     </message>
     <message>
         <source>Additional Taxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxe suplimentare</translation>
     </message>
     <message>
         <source>Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Monede</translation>
     </message>
     <message>
         <source>Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rute</translation>
     </message>
     <message>
         <source>Stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Stații</translation>
     </message>
     <message>
         <source>Route Prices</source>
-        <translation type="unfinished"></translation>
+        <translation>Prețuri rute</translation>
     </message>
     <message>
         <source>Parking Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info parcare</translation>
     </message>
     <message>
         <source>Communication Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri de comunicare</translation>
     </message>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>From Number</source>
-        <translation type="unfinished"></translation>
+        <translation>De la numărul</translation>
     </message>
     <message>
         <source>To Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Până la numărul</translation>
     </message>
     <message>
         <source>Read Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Citește intervalul</translation>
     </message>
     <message>
         <source>Program Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Programează intervalul</translation>
     </message>
     <message>
         <source>Exact Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date exacte</translation>
     </message>
     <message>
         <source>Containing Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Conține datele</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Caută</translation>
     </message>
     <message>
         <source>Check Barcodes for Duplicate Entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifică dublurile codurilor de bare.</translation>
     </message>
     <message>
         <source>Check Barcodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifică coduri</translation>
     </message>
     <message>
         <source>Might be needed to put on a service jumper</source>
-        <translation type="unfinished"></translation>
+        <translation>Poate fi necesară montarea jumperului de service</translation>
     </message>
     <message>
         <source>Reset Passwords</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetează parolele</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Citește</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programează</translation>
     </message>
     <message>
         <source>Read All 10000 stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Citește toate cele 10000 de stații</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișier</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Document</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapoarte</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opțiuni</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>toolBar</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Altele</translation>
     </message>
     <message>
         <source>New
 Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Document
+nou</translation>
     </message>
     <message>
         <source>Create a New Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Creează un document nou</translation>
     </message>
     <message>
         <source>Open
 Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschide
+document</translation>
     </message>
     <message>
         <source>Open an Existing Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschide un document existent</translation>
     </message>
     <message>
         <source>Save
 Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează
+document</translation>
     </message>
     <message>
         <source>Save a Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează un document</translation>
     </message>
     <message>
         <source>Save under Different Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează cu alt nume</translation>
     </message>
     <message>
         <source>Exit Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieșire din aplicație</translation>
     </message>
     <message>
         <source>Import Communication Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Importă parametrii de comunicare</translation>
     </message>
     <message>
         <source>Export Communication Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportă parametrii de comunicare</translation>
     </message>
     <message>
         <source>New
 Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Rând
+nou</translation>
     </message>
     <message>
         <source>Read
 Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Citește
+tabelul</translation>
     </message>
     <message>
         <source>Program
 Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Programează
+tabelul</translation>
     </message>
     <message>
         <source>Read
 All</source>
-        <translation type="unfinished"></translation>
+        <translation>Citește
+tot</translation>
     </message>
     <message>
         <source>Program
 All</source>
-        <translation type="unfinished"></translation>
+        <translation>Programează
+tot</translation>
     </message>
     <message>
         <source>Delete
 Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge
+selecția</translation>
     </message>
     <message>
         <source>Get Device Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Obține starea aparatului</translation>
     </message>
     <message>
         <source>Get Device
 Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Obține starea
+aparatului</translation>
     </message>
     <message>
         <source>GPRS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări GPRS</translation>
     </message>
     <message>
         <source>Change SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimbă cardul SD</translation>
     </message>
     <message>
         <source>Commission Taxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxe de comision</translation>
     </message>
     <message>
         <source>TIN/NIN</source>
-        <translation type="unfinished"></translation>
+        <translation>CIF/CNP</translation>
     </message>
     <message>
         <source>Read Stations in Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Citește stațiile din interval</translation>
     </message>
     <message>
         <source>Delete Selected PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge codurile PLU selectate</translation>
     </message>
     <message>
         <source>Change Image for Selected PLU</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimbă imaginea PLU-ului selectat</translation>
     </message>
     <message>
         <source>Delete Selected Buyer&apos;s Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge datele cumpărătorului selectat</translation>
     </message>
     <message>
         <source>Change Price of the Selected PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimbă prețul codurilor PLU selectate</translation>
     </message>
     <message>
         <source>Delete Selected Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge moneda selectată</translation>
     </message>
     <message>
         <source>Reinitialise Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinițializează monedele</translation>
     </message>
     <message>
         <source>Delete Selected Route&apos;s Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge datele rutei selectate</translation>
     </message>
     <message>
         <source>Delete All Routes Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge datele tuturor rutelor</translation>
     </message>
     <message>
         <source>Delete Selected Station&apos;s Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge datele stației selectate</translation>
     </message>
     <message>
         <source>Delete All Stations Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge datele tuturor stațiilor</translation>
     </message>
     <message>
         <source>Product catalogue not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogul de produse nu este disponibil</translation>
     </message>
     <message>
         <source>Read from server</source>
-        <translation type="unfinished"></translation>
+        <translation>Citește de pe server</translation>
     </message>
     <message>
         <source>Check if service jumper is put and device is in &apos;Service&apos; mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificați dacă jumperul de service este pus și aparatul este în modul &apos;Service&apos;.</translation>
     </message>
     <message>
         <source>seconds passed</source>
-        <translation type="unfinished"></translation>
+        <translation>secunde trecute</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulează</translation>
     </message>
     <message>
         <source>Files of type</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișiere de tipul</translation>
     </message>
     <message>
         <source>Scanning for known devices..</source>
-        <translation type="unfinished"></translation>
+        <translation>Se caută aparate cunoscute..</translation>
     </message>
     <message>
         <source>To perform this action, a printer device must be connected to the PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentru această acțiune, la PC trebuie să fie conectată o imprimantă.</translation>
     </message>
     <message>
         <source>Commission Tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxă de comision</translation>
     </message>
     <message>
         <source>Tax Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupă TVA</translation>
     </message>
     <message>
         <source>FISCAL</source>
-        <translation type="unfinished"></translation>
+        <translation>FISCAL</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide</translation>
     </message>
     <message>
         <source>PLU Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Legătură PLU</translation>
     </message>
     <message>
         <source>There were errors while reading:</source>
-        <translation type="unfinished"></translation>
+        <translation>Au apărut erori la citire:</translation>
     </message>
     <message>
         <source>%1 errors</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erori</translation>
     </message>
     <message>
         <source>There were errors while programming:</source>
-        <translation type="unfinished"></translation>
+        <translation>Au apărut erori la programare:</translation>
     </message>
     <message>
         <source>Do you want to program all data to device?
 (Previous data will be replaced with current tables data)</source>
-        <translation type="unfinished"></translation>
+        <translation>Doriți să programați toate datele în aparat?
+(Datele anterioare vor fi înlocuite cu datele din tabelele curente)</translation>
     </message>
     <message>
         <source>Programming a single line is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programarea unui singur rând nu este permisă.</translation>
     </message>
     <message>
         <source>Duplicate Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Cod de bare duplicat</translation>
     </message>
     <message>
         <source>Found %1 Duplicate Barcodes among %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>S-au găsit %1 coduri de bare duplicate din %2.</translation>
     </message>
     <message>
         <source>Duplicated entries were selected in the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intrările duplicate au fost selectate în tabel.</translation>
     </message>
     <message>
         <source>Not Found any Duplicate Barcodes among %1 PLUs in the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu s-a găsit niciun cod de bare duplicat printre cele %1 PLU-uri din tabel.</translation>
     </message>
     <message>
         <source>Do you want to reinitialise all currencies data?
 (Previously written data will be replaced with the default ones)</source>
-        <translation type="unfinished"></translation>
+        <translation>Doriți să reinițializați datele tuturor monedelor?
+(Datele scrise anterior vor fi înlocuite cu cele implicite)</translation>
     </message>
     <message>
         <source>Currencies was reinitialised successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monedele au fost reinițializate cu succes.</translation>
     </message>
     <message>
         <source>Failed to </source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare la </translation>
     </message>
     <message>
         <source>Do you want to quit current document?</source>
-        <translation type="unfinished"></translation>
+        <translation>Doriți să închideți documentul curent?</translation>
     </message>
     <message>
         <source>Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Subsol</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>efectuat</translation>
     </message>
     <message>
         <source>partly done</source>
-        <translation type="unfinished"></translation>
+        <translation>efectuat parțial</translation>
     </message>
     <message>
         <source>not done</source>
-        <translation type="unfinished"></translation>
+        <translation>neefectuat</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rândul %1</translation>
     </message>
     <message>
         <source>Row %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rândul %1 (%2)</translation>
     </message>
     <message>
         <source>%1: its data is too long for one command (at most %2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: datele sunt prea lungi pentru o singură comandă (cel mult %2 octeți)</translation>
     </message>
     <message>
         <source>; the record stays under its old number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; înregistrarea rămâne sub vechiul număr %1</translation>
     </message>
     <message>
         <source>; programming it back under its old number %1 failed:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>; reprogramarea sub vechiul număr %1 a eșuat:%2</translation>
     </message>
     <message>
         <source>%1 rows whose read failed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rânduri a căror citire a eșuat</translation>
     </message>
     <message>
         <source>%1 rows of a read that stopped before the table&apos;s end</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rânduri ale unei citiri oprite înainte de sfârșitul tabelului</translation>
     </message>
     <message>
         <source>%1 rows never read from the device</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rânduri care nu au fost citite niciodată din aparat</translation>
     </message>
     <message>
         <source>Keep in mind, that entered text for the &apos;Footer&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Rețineți că textul introdus pentru &apos;Subsol&apos;</translation>
     </message>
     <message>
         <source>will be printed, surrounded by &apos;# &apos; &apos; #&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>va fi tipărit încadrat de &apos;# &apos; &apos; #&apos;</translation>
     </message>
     <message>
         <source>For example</source>
-        <translation type="unfinished"></translation>
+        <translation>De exemplu</translation>
     </message>
     <message>
         <source>       Welcome again!       </source>
-        <translation type="unfinished"></translation>
+        <translation>      Vă mai așteptăm!      </translation>
     </message>
     <message>
         <source>will be printed:</source>
-        <translation type="unfinished"></translation>
+        <translation>va fi tipărit:</translation>
     </message>
     <message>
         <source>The system&apos;s secret store cannot be reached: the API key and the proxy password are kept for this session only and are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Depozitul de secrete al sistemului nu poate fi accesat: cheia API și parola proxy sunt păstrate doar pentru această sesiune și nu sunt salvate.</translation>
     </message>
     <message>
         <source>Document opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Document deschis</translation>
     </message>
     <message>
         <source>Save Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează baza de date</translation>
     </message>
     <message>
         <source>Open Existing Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschide o bază de date existentă</translation>
     </message>
     <message>
         <source>Database files (*.db)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișiere bază de date (*.db)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportă</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importă</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișiere XML (*.xml)</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișiere CSV (*.csv)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschide</translation>
     </message>
     <message>
         <source>Saving into %1 replaces these tables, which were not read from it; what they hold is lost:
 %2
 
 Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvarea în %1 înlocuiește aceste tabele, care nu au fost citite din el; conținutul lor se pierde:
+%2
+
+Salvați oricum?</translation>
     </message>
     <message>
         <source>Saving Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Se salvează documentul</translation>
     </message>
     <message>
         <source>Document saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Document salvat</translation>
     </message>
     <message>
         <source>These tables of %1 were not read; their tabs stay empty:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceste tabele din %1 nu au fost citite; filele lor rămân goale:
+%2</translation>
     </message>
     <message>
         <source>Exporting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se exportă...</translation>
     </message>
     <message>
         <source>Importing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se importă...</translation>
     </message>
     <message>
         <source>parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>parametrii</translation>
     </message>
     <message>
         <source>Programming System Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Programare parametri sistem</translation>
     </message>
     <message>
         <source>departments</source>
-        <translation type="unfinished"></translation>
+        <translation>departamentele</translation>
     </message>
     <message>
         <source>Programming Departments</source>
-        <translation type="unfinished"></translation>
+        <translation>Programare departamente</translation>
     </message>
     <message>
         <source>PLU codes</source>
-        <translation type="unfinished"></translation>
+        <translation>codurile PLU</translation>
     </message>
     <message>
         <source>Programming PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Programare coduri PLU</translation>
     </message>
     <message>
         <source>operators</source>
-        <translation type="unfinished"></translation>
+        <translation>operatorii</translation>
     </message>
     <message>
         <source>Programming Operators</source>
-        <translation type="unfinished"></translation>
+        <translation>Programare operatori</translation>
     </message>
     <message>
         <source>logo lines</source>
-        <translation type="unfinished"></translation>
+        <translation>rândurile siglei</translation>
     </message>
     <message>
         <source>Programming Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Programare rânduri</translation>
     </message>
     <message>
         <source>taxes</source>
-        <translation type="unfinished"></translation>
+        <translation>taxele</translation>
     </message>
     <message>
         <source>Programming Tax Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Programare grupe TVA</translation>
     </message>
     <message>
         <source>payments</source>
-        <translation type="unfinished"></translation>
+        <translation>plățile</translation>
     </message>
     <message>
         <source>Programming Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Programare plăți</translation>
     </message>
     <message>
         <source>packings</source>
-        <translation type="unfinished"></translation>
+        <translation>ambalajele</translation>
     </message>
     <message>
         <source>Programming Packings</source>
-        <translation type="unfinished"></translation>
+        <translation>Programare ambalaje</translation>
     </message>
     <message>
         <source>buyer&apos;s data</source>
-        <translation type="unfinished"></translation>
+        <translation>datele cumpărătorilor</translation>
     </message>
     <message>
         <source>Programming Buyer&apos;s Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Programare date cumpărători</translation>
     </message>
     <message>
         <source>Programming Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Programare monede</translation>
     </message>
     <message>
         <source>PLU codes Table is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelul codurilor PLU este gol.</translation>
     </message>
     <message>
         <source>Clients Table is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelul clienților este gol.</translation>
     </message>
     <message>
         <source>Communication Parameters Table is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelul parametrilor de comunicare este gol.</translation>
     </message>
     <message>
         <source>Failed to open file %1 for writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul %1 nu a putut fi deschis pentru scriere.</translation>
     </message>
     <message>
         <source>Row %1, column %2 (%3) holds the character U+%4, which an XML file cannot carry. Nothing was exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rândul %1, coloana %2 (%3) conține caracterul U+%4, care nu poate apărea într-un fișier XML. Nu s-a exportat nimic.</translation>
     </message>
     <message>
         <source>Failed to open file %1 for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul %1 nu a putut fi deschis pentru citire.</translation>
     </message>
     <message>
         <source>The file %1 is not a table file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul %1 nu este un fișier de tabel.</translation>
     </message>
     <message>
         <source>The file %1 is not well-formed XML (line %2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul %1 nu este un XML corect format (rândul %2): %3</translation>
     </message>
     <message>
         <source>Import stopped at line %1: the line is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importul s-a oprit la rândul %1: rândul este gol.</translation>
     </message>
     <message>
         <source>Can&apos;t Open Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza de date nu poate fi deschisă</translation>
     </message>
     <message>
         <source>%1: not a table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nu este un tabel</translation>
     </message>
     <message>
         <source>%1: other columns than this program writes (a file of another version)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: alte coloane decât cele scrise de acest program (fișier din altă versiune)</translation>
     </message>
     <message>
         <source>Saving cancelled; the file was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare anulată; fișierul nu a fost modificat.</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați folderul</translation>
     </message>
     <message>
         <source>Product catalogue lookup failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Căutarea în catalogul de produse a eșuat</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Citire</translation>
     </message>
     <message>
         <source>Programming</source>
-        <translation type="unfinished"></translation>
+        <translation>Programare</translation>
     </message>
     <message>
         <source>Not programmed, so that the device keeps what it holds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neprogramate, pentru ca aparatul să păstreze ce conține:</translation>
     </message>
     <message>
         <source>Program All was cancelled:</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;Programează tot&apos; a fost anulat:</translation>
     </message>
     <message>
         <source>Read All was cancelled:</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;Citește tot&apos; a fost anulat:</translation>
     </message>
     <message>
         <source> Not programmed - its read failed</source>
-        <translation type="unfinished"></translation>
+        <translation> Neprogramat - citirea sa a eșuat</translation>
     </message>
     <message>
         <source> Not programmed - the read of the table stopped before its end</source>
-        <translation type="unfinished"></translation>
+        <translation> Neprogramat - citirea tabelului s-a oprit înainte de sfârșit</translation>
     </message>
     <message>
         <source> Not programmed - never read from the device</source>
-        <translation type="unfinished"></translation>
+        <translation> Neprogramat - nu a fost citit niciodată din aparat</translation>
     </message>
     <message>
         <source>Reading System Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Citire parametri sistem</translation>
     </message>
     <message>
         <source>Reading Departments</source>
-        <translation type="unfinished"></translation>
+        <translation>Citire departamente</translation>
     </message>
     <message>
         <source>Reading Operators</source>
-        <translation type="unfinished"></translation>
+        <translation>Citire operatori</translation>
     </message>
     <message>
         <source>Reading Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Citire rânduri</translation>
     </message>
     <message>
         <source>Reading Tax Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Citire grupe TVA</translation>
     </message>
     <message>
         <source>Reading Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Citire plăți</translation>
     </message>
     <message>
         <source>Reading Packings</source>
-        <translation type="unfinished"></translation>
+        <translation>Citire ambalaje</translation>
     </message>
     <message>
         <source>Reading Buyer&apos;s Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Citire date cumpărători</translation>
     </message>
     <message>
         <source>Reading PLU Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Citire coduri PLU</translation>
     </message>
     <message>
         <source>Reading Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Citire monede</translation>
     </message>
     <message>
         <source>Serial FD number in the store</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr. de ordine al AMEF în magazin</translation>
     </message>
     <message>
         <source>Enter 2 digits (01 by default). Possible values: 01-99</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți 2 cifre (implicit 01). Valori posibile: 01-99</translation>
     </message>
     <message>
         <source>3 - &apos;myPOS&apos; protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>3 - protocol &apos;myPOS&apos;</translation>
     </message>
     <message>
         <source>3 - reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>3 - rezervat</translation>
     </message>
     <message>
         <source>4 - &apos;CAS&apos; protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>4 - protocol &apos;CAS&apos;</translation>
     </message>
     <message>
         <source>Automatic daily Z report schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Programare automată a raportului Z zilnic</translation>
     </message>
     <message>
         <source>Hour and minutes for automatic daily Z report (0000 by default).With a value of 0000 and printed receipts, at 23:59:59 on the day of the last receipt, the ECR will write a full daily financial report in the EJT and in FM and will generate an document for it.With a value of 1705 and printed receipts, at 17:05 on the day of the last receipt, the ECR will write a full daily financial report in the EJT and in FM and will generate an document for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora și minutele pentru raportul Z zilnic automat (implicit 0000). Cu valoarea 0000 și bonuri tipărite, la 23:59:59 în ziua ultimului bon, casa de marcat va scrie un raport financiar zilnic complet în JE și în MF și va genera un document pentru acesta. Cu valoarea 1705 și bonuri tipărite, la 17:05 în ziua ultimului bon, casa de marcat va scrie un raport financiar zilnic complet în JE și în MF și va genera un document pentru acesta.</translation>
     </message>
     <message>
         <source>Not used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutilizat.</translation>
     </message>
     <message>
         <source>Programming..</source>
-        <translation type="unfinished"></translation>
+        <translation>Se programează..</translation>
     </message>
     <message>
         <source>Reading..</source>
-        <translation type="unfinished"></translation>
+        <translation>Se citește..</translation>
     </message>
 </context>
 <context>
     <name>OpersRepDialog</name>
     <message>
         <source>Operators Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport operatori</translation>
     </message>
     <message>
         <source>Report Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip raport</translation>
     </message>
     <message>
         <source>Z Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport Z</translation>
     </message>
     <message>
         <source>X Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport X</translation>
     </message>
     <message>
         <source>Print On Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipărește pe aparat</translation>
     </message>
     <message>
         <source>Read to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Citește în fișier</translation>
     </message>
     <message>
         <source>Short format of the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Format scurt al raportului.</translation>
     </message>
     <message>
         <source>Short Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format scurt</translation>
     </message>
     <message>
         <source>Full format of the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Format complet al raportului.</translation>
     </message>
     <message>
         <source>Full Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format complet</translation>
     </message>
     <message>
         <source>Output File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Locație fișier de ieșire:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschide</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stare</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifică starea</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PassDialog</name>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți parola</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PeriodicRepDialog</name>
     <message>
         <source>Periodical Departments Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport periodic pe departamente</translation>
     </message>
     <message>
         <source>Report Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip raport</translation>
     </message>
     <message>
         <source>Z Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport Z</translation>
     </message>
     <message>
         <source>X Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport X</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stare</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifică starea</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PrintDiagInfoDialog</name>
     <message>
         <source>Print Diagnostic Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipărește informații de diagnostic</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stare</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifică starea</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipărește</translation>
     </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați fișierul</translation>
     </message>
 </context>
 <context>
     <name>QMainWindow</name>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toate fișierele (*.*)</translation>
     </message>
     <message>
         <source>BIN files (*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișiere BIN (*.bin)</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importă</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișiere text (*.txt)</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați folderul</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschide</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulează</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișier</translation>
     </message>
     <message>
         <source>Files of type</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișiere de tipul</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>refund</source>
-        <translation type="unfinished"></translation>
+        <translation>retur</translation>
     </message>
     <message>
         <source>&apos;CACHE&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;NUMERAR&apos;</translation>
     </message>
     <message>
         <source>&apos;CHEQUE&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;CEC&apos;</translation>
     </message>
     <message>
         <source>&apos;coupon&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;cupon&apos;</translation>
     </message>
     <message>
         <source>&apos;on external coupons&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;cu cupoane externe&apos;</translation>
     </message>
     <message>
         <source>&apos;on wrapping&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;pe ambalaj&apos;</translation>
     </message>
     <message>
         <source>&apos;internal service&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;serviciu intern&apos;</translation>
     </message>
     <message>
         <source>&apos;by damage&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;pentru daune&apos;</translation>
     </message>
     <message>
         <source>&apos;on credit / debit cards&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;cu carduri de credit / debit&apos;</translation>
     </message>
     <message>
         <source>&apos;on bank transfers&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;prin transfer bancar&apos;</translation>
     </message>
     <message>
         <source>&apos;NHIF&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;NHIF&apos;</translation>
     </message>
     <message>
         <source>&apos;reserved 2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;rezervat 2&apos;</translation>
     </message>
     <message>
         <source>Zone 0 - payments only in BGN</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona 0 - plăți doar în BGN</translation>
     </message>
     <message>
         <source> IN BGN</source>
-        <translation type="unfinished"></translation>
+        <translation> ÎN BGN</translation>
     </message>
     <message>
         <source>Zone 1 - payments only in BGN and prints totals in EURO</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona 1 - plăți doar în BGN, totalurile se tipăresc în EURO</translation>
     </message>
     <message>
         <source>Zone 2 - payments only in EURO and prints totals in BGN (1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona 2 - plăți doar în EURO, totalurile se tipăresc în BGN (1)</translation>
     </message>
     <message>
         <source> IN EURO</source>
-        <translation type="unfinished"></translation>
+        <translation> ÎN EURO</translation>
     </message>
     <message>
         <source>Zone 2 - payments only in EURO and prints totals in BGN (2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona 2 - plăți doar în EURO, totalurile se tipăresc în BGN (2)</translation>
     </message>
     <message>
         <source>Zone 3 - payments only in EURO</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona 3 - plăți doar în EURO</translation>
     </message>
     <message>
         <source>The date is before the date of the previous document</source>
-        <translation type="unfinished"></translation>
+        <translation>Data este anterioară datei documentului precedent</translation>
     </message>
 </context>
 <context>
     <name>QProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulează</translation>
     </message>
 </context>
 <context>
     <name>ServerProxySettingsDialog</name>
     <message>
         <source>NCT Server Setting / Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări server NCT / setări proxy</translation>
     </message>
     <message>
         <source>When saving PLUs, reading their names from the NCT server</source>
-        <translation type="unfinished"></translation>
+        <translation>La salvarea PLU-urilor, citește denumirile de pe serverul NCT</translation>
     </message>
     <message>
         <source>Using services of the NCT server</source>
-        <translation type="unfinished"></translation>
+        <translation>Folosirea serviciilor serverului NCT</translation>
     </message>
     <message>
         <source>Server Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresă server</translation>
     </message>
     <message>
         <source>Use API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Folosește cheie API</translation>
     </message>
     <message>
         <source>API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Cheie API</translation>
     </message>
     <message>
         <source>Use Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Folosește proxy</translation>
     </message>
     <message>
         <source>Proxy Server IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP server proxy</translation>
     </message>
     <message>
         <source>For example: 192.168.1.1</source>
-        <translation type="unfinished"></translation>
+        <translation>De exemplu: 192.168.1.1</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port proxy</translation>
     </message>
     <message>
         <source>For example: 8080</source>
-        <translation type="unfinished"></translation>
+        <translation>De exemplu: 8080</translation>
     </message>
     <message>
         <source>Use Proxy with Auth</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy cu autentificare</translation>
     </message>
     <message>
         <source>Proxy Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilizator proxy</translation>
     </message>
     <message>
         <source>Proxy Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolă proxy</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Device Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr aparat</translation>
     </message>
     <message>
         <source>FM Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr. MF</translation>
     </message>
     <message>
         <source>Vat Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Cod TVA</translation>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiune firmware</translation>
     </message>
     <message>
         <source>Firmware Modification</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificare firmware</translation>
     </message>
     <message>
         <source>Firmware Checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumă de control firmware</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stare</translation>
     </message>
     <message>
         <source>Printer Line Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lungime rând imprimantă</translation>
     </message>
     <message>
         <source>Comment Line Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lungime rând comentariu</translation>
     </message>
     <message>
         <source>Names Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lungime nume</translation>
     </message>
     <message>
         <source>Payment Names Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lungime nume plăți</translation>
     </message>
     <message>
         <source>Departments Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr departamente</translation>
     </message>
     <message>
         <source>PLU Codes Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr coduri PLU</translation>
     </message>
     <message>
         <source>Operators Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr operatori</translation>
     </message>
     <message>
         <source>Taxes Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr taxe</translation>
     </message>
     <message>
         <source>First Tax Is Editable</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima taxă este editabilă</translation>
     </message>
     <message>
         <source>First Non-Editable Tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima taxă needitabilă</translation>
     </message>
     <message>
         <source>Payments Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr plăți</translation>
     </message>
     <message>
         <source>Fuels Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr carburanți</translation>
     </message>
     <message>
         <source>Graphic Logo Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Lățime siglă grafică</translation>
     </message>
     <message>
         <source>Graphic Logo Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Înălțime siglă grafică</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare</translation>
     </message>
     <message>
         <source>Don&apos;t do anything</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu face nimic</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieșire</translation>
     </message>
     <message>
         <source>Settings Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog setări</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări aparat</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume aparat</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Țară</translation>
     </message>
     <message>
         <source>Calculate Check Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculează suma de control</translation>
     </message>
     <message>
         <source>Communication Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări de comunicare</translation>
     </message>
     <message>
         <source>Communication Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port de comunicare</translation>
     </message>
     <message>
         <source>Blue Tooth Communication Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port de comunicare Bluetooth</translation>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Viteză (baud)</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectat</translation>
     </message>
     <message>
         <source>Model OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Model OK</translation>
     </message>
     <message>
         <source>Other Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Alte setări</translation>
     </message>
     <message>
         <source>Program Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Limba programului</translation>
     </message>
     <message>
         <source>Restart with Admin Rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Repornește ca administrator</translation>
     </message>
     <message>
         <source>Read from Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Citește din aparat</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Fiscalized</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscalizat</translation>
     </message>
     <message>
         <source>Not Fiscalized</source>
-        <translation type="unfinished"></translation>
+        <translation>Nefiscalizat</translation>
     </message>
     <message>
         <source>Reg Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr. înreg.</translation>
     </message>
     <message>
         <source>PIN of Supplier</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN furnizor</translation>
     </message>
     <message>
         <source>Choose &apos;Communication Port&apos; and &apos;Baud Rate&apos;, then press &apos;Read from device&apos; button</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți &apos;Port de comunicare&apos; și &apos;Viteză (baud)&apos;, apoi apăsați butonul &apos;Citește din aparat&apos;</translation>
     </message>
     <message>
         <source>Please, select model (device name).</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați modelul (numele aparatului).</translation>
     </message>
     <message>
         <source>Please, select COM port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați portul COM.</translation>
     </message>
     <message>
         <source>Connecting to</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectare la</translation>
     </message>
     <message>
         <source>Selected COM port (%1) is not active/not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Portul COM selectat (%1) nu este activ sau nu poate fi deschis.</translation>
     </message>
     <message>
         <source>Connected to</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectat la</translation>
     </message>
     <message>
         <source>Not responding</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu răspunde</translation>
     </message>
     <message>
         <source>The device not accept sent data from PC (NAK)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparatul nu acceptă datele trimise de PC (NAK)</translation>
     </message>
     <message>
         <source>Unrecognized model for %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Model nerecunoscut pentru %1 %2</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Da</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu</translation>
     </message>
     <message>
         <source>Previous Fiscal Bon is not closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonul fiscal anterior nu este închis.</translation>
     </message>
     <message>
         <source>Void Bon</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulează bon</translation>
     </message>
     <message>
         <source>Previous Non Fiscal Bon is not closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonul nefiscal anterior nu este închis.</translation>
     </message>
     <message>
         <source>Close Bon</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide bonul</translation>
     </message>
     <message>
         <source>Error reading from device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare la citirea din aparat.</translation>
     </message>
     <message>
         <source>Device country is different from
 specified country in the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Țara aparatului diferă de
+țara specificată în aplicație.</translation>
     </message>
 </context>
 <context>
     <name>TaxValueDelegate</name>
     <message>
         <source>Not Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutilizat</translation>
     </message>
     <message>
         <source>Free Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare liberă</translation>
     </message>
 </context>
 <context>
     <name>WSerial</name>
     <message>
         <source>Tryout</source>
-        <translation type="unfinished"></translation>
+        <translation>Încercare</translation>
     </message>
     <message>
         <source>Do you want to wait extra time?</source>
-        <translation type="unfinished"></translation>
+        <translation>Doriți să așteptați mai mult?</translation>
     </message>
     <message>
         <source> Operation failed</source>
-        <translation type="unfinished"></translation>
+        <translation> Operațiunea a eșuat</translation>
     </message>
     <message>
         <source> Failed to prog data in fiscal memory</source>
-        <translation type="unfinished"></translation>
+        <translation> Programarea datelor în memoria fiscală a eșuat</translation>
     </message>
     <message>
         <source> OK</source>
-        <translation type="unfinished"></translation>
+        <translation> OK</translation>
     </message>
     <message>
         <source> Comm. error</source>
-        <translation type="unfinished"></translation>
+        <translation> Eroare comunicare</translation>
     </message>
     <message>
         <source> User break</source>
-        <translation type="unfinished"></translation>
+        <translation> Oprit de utilizator</translation>
     </message>
     <message>
         <source> Parse error</source>
-        <translation type="unfinished"></translation>
+        <translation> Eroare de analiză</translation>
     </message>
     <message>
         <source> Parse error (CS)</source>
-        <translation type="unfinished"></translation>
+        <translation> Eroare de analiză (CS)</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stare</translation>
     </message>
     <message>
         <source>Missing &apos;P&apos; in device answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lipsește &apos;P&apos; din răspunsul aparatului</translation>
     </message>
     <message>
         <source> Input error</source>
-        <translation type="unfinished"></translation>
+        <translation> Eroare de introducere</translation>
     </message>
     <message>
         <source>Command Not Allowed In Current Mode - Enter Appropriate Mode (Fiscal Printer, Service, PC or other)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comanda nu este permisă în modul curent - intrați în modul potrivit (imprimantă fiscală, service, PC sau altul)</translation>
     </message>
     <message>
         <source> No Department</source>
-        <translation type="unfinished"></translation>
+        <translation> Fără departament</translation>
     </message>
     <message>
         <source> Error SHA1</source>
-        <translation type="unfinished"></translation>
+        <translation> Eroare SHA1</translation>
     </message>
     <message>
         <source> Failed to prog logo</source>
-        <translation type="unfinished"></translation>
+        <translation> Programarea siglei a eșuat</translation>
     </message>
     <message>
         <source> File I/O error</source>
-        <translation type="unfinished"></translation>
+        <translation> Eroare I/O fișier</translation>
     </message>
     <message>
         <source> Not responding</source>
-        <translation type="unfinished"></translation>
+        <translation> Nu răspunde</translation>
     </message>
     <message>
         <source> Max Send Count</source>
-        <translation type="unfinished"></translation>
+        <translation> Număr maxim de trimiteri</translation>
     </message>
     <message>
         <source> The previous operation is still running</source>
-        <translation type="unfinished"></translation>
+        <translation> Operațiunea anterioară încă rulează</translation>
     </message>
     <message>
         <source> Comm port removed</source>
-        <translation type="unfinished"></translation>
+        <translation> Port de comunicare eliminat</translation>
     </message>
     <message>
         <source> The device not accept sent data from PC (NAK)</source>
-        <translation type="unfinished"></translation>
+        <translation> Aparatul nu acceptă datele trimise de PC (NAK)</translation>
     </message>
     <message>
         <source> Parse error (different command in response)</source>
-        <translation type="unfinished"></translation>
+        <translation> Eroare de analiză (altă comandă în răspuns)</translation>
     </message>
     <message>
         <source> Parse error (different sequence in response)</source>
-        <translation type="unfinished"></translation>
+        <translation> Eroare de analiză (altă secvență în răspuns)</translation>
     </message>
     <message>
         <source> Parse status bytes error</source>
-        <translation type="unfinished"></translation>
+        <translation> Eroare la analiza octeților de stare</translation>
     </message>
     <message>
         <source>. No free records left in FM.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Nu mai sunt înregistrări libere în MF.</translation>
     </message>
     <message>
         <source> Not possible to start session in the current device state</source>
-        <translation type="unfinished"></translation>
+        <translation> Nu se poate începe sesiunea în starea curentă a aparatului</translation>
     </message>
     <message>
         <source> Empty response</source>
-        <translation type="unfinished"></translation>
+        <translation> Răspuns gol</translation>
     </message>
     <message>
         <source>Reading PLU name from the server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se citește denumirea PLU de pe server...</translation>
     </message>
     <message>
         <source> Parse error - enter Station</source>
-        <translation type="unfinished"></translation>
+        <translation> Eroare de analiză - introduceți stația</translation>
     </message>
     <message>
         <source> Parse error - enter PLU&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation> Eroare de analiză - introduceți numele PLU</translation>
     </message>
     <message>
         <source> Parse error - not permitted data found</source>
-        <translation type="unfinished"></translation>
+        <translation> Eroare de analiză - s-au găsit date nepermise</translation>
     </message>
     <message>
         <source> Skipped - empty field</source>
-        <translation type="unfinished"></translation>
+        <translation> Omis - câmp gol</translation>
     </message>
     <message>
         <source> Application error</source>
-        <translation type="unfinished"></translation>
+        <translation> Eroare de aplicație</translation>
     </message>
     <message>
         <source> Parse error - enter price in whole numbers</source>
-        <translation type="unfinished"></translation>
+        <translation> Eroare de analiză - introduceți prețul în numere întregi</translation>
     </message>
     <message>
         <source> To change operator&apos;s data, operator&apos;s current/old password must be entered</source>
-        <translation type="unfinished"></translation>
+        <translation> Pentru a modifica datele operatorului, trebuie introdusă parola curentă/veche a operatorului</translation>
     </message>
     <message>
         <source> Wrong service password</source>
-        <translation type="unfinished"></translation>
+        <translation> Parolă de service greșită</translation>
     </message>
     <message>
         <source>other</source>
-        <translation type="unfinished"></translation>
+        <translation>altul</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare</translation>
     </message>
     <message>
         <source>Could not open communication device: %1 - Error %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispozitivul de comunicare nu a putut fi deschis: %1 - Eroare %2 (%3).</translation>
     </message>
     <message>
         <source>Could not configure communication device: %1 - Error %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispozitivul de comunicare nu a putut fi configurat: %1 - Eroare %2 (%3).</translation>
     </message>
 </context>
 <context>
     <name>WTableWidget</name>
     <message>
         <source>New Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Rând nou</translation>
     </message>
     <message>
         <source>Program Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Programează selecția</translation>
     </message>
     <message>
         <source>Read Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Citește selecția</translation>
     </message>
     <message>
         <source>Program Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Programează tabelul</translation>
     </message>
     <message>
         <source>Read Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Citește tabelul</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodifică starea</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipărește</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>
