@@ -190,22 +190,17 @@ void FmWalker::unrecognizedLine(QList<FmReportLine> *lines) const
                                QString()));
 }
 
-void FmWalker::run(const QByteArray &image, QList<FmReportLine> *lines, quint8 mode, const Options &walkOptions)
-{
-    walk = FmWalkState();
-    options = &walkOptions;
-    clock.start();
-    lastReport = 0;
-    FmWalkState &s = walk;
-    const qsizetype size = image.size();
+// The steps below are inlined into the walk's loop: they run at every
+// position of a 32 M character image.
 
+void FmWalker::prepare()
+{
     // The rows of the device's country: the expected length of the first
     // row of each type, and all rows in table order.
     const int country = parser.device.country;
     const int dateExtra = parser.fiveByteDates ? 1 : 0;
-    std::array<int, 23> expectedOfType;
     expectedOfType.fill(-1);
-    QList<QPair<int, int>> countryRows;   // type, expected length
+    countryRows.clear();
     for (const FmRecordLength &row : rules.recordLengths) {
         if (row.country != country)
             continue;
@@ -214,27 +209,183 @@ void FmWalker::run(const QByteArray &image, QList<FmReportLine> *lines, quint8 m
         if (row.type >= 1 && row.type <= 22 && expectedOfType[size_t(row.type)] < 0)
             expectedOfType[size_t(row.type)] = expected;
     }
-    const int skipLimit = rules.skipLimit > 0 ? rules.skipLimit : 5 * parser.maxHexLength;
-    const bool chained = rules.chain == FmChain::Crc32;
-    const auto cellChars = [this] { return rules.cellBytes ? 2 * qsizetype(qMax(0, rules.cellBytes(parser))) : 0; };
-    CCrcParser crc;
+    skipLimit = rules.skipLimit > 0 ? rules.skipLimit : 5 * parser.maxHexLength;
+    chained = rules.chain == FmChain::Crc32;
+}
 
-    const auto stopRule = [&] {
-        if (!lines || lines->isEmpty())
-            return;
-        const QByteArray ahead = hexSlice(image, s.pos, skipLimit);
-        if (!allOf(ahead, '0') && !allOf(ahead, 'F'))
-            queue(QStringLiteral("%1: %2")
-                      .arg(message(QT_TRANSLATE_NOOP("CFmHelper", "unrecognized record type")))
-                      .arg(s.lastType),
-                  QString());
-    };
-    const auto passOver = [&](int step) {
-        if (s.unrecognized.isEmpty())
-            s.unrecognizedStart = s.pos;
-        s.unrecognized.append(viewOf(image, s.pos, step));
-        s.pos += step;
-    };
+Q_ALWAYS_INLINE qsizetype FmWalker::cellChars() const
+{
+    return rules.cellBytes ? 2 * qsizetype(qMax(0, rules.cellBytes(parser))) : 0;
+}
+
+Q_ALWAYS_INLINE FmWalker::Candidate FmWalker::candidate(const QByteArray &image)
+{
+    Candidate c;
+    c.pos = walk.pos;
+    const int readType = hexByteAt(image, c.pos);
+    const int readLength = c.pos + 2 >= image.size() ? -1 : hexByteAt(image, c.pos + 2);
+    c.typeOk = readType >= 1 && readType <= 22;
+    c.lengthOk = readLength >= 0;
+    c.type = qMax(0, readType);
+    walk.lastType = c.type;
+    if (c.typeOk && rules.recordTypeOf)
+        c.type = rules.recordTypeOf(c.type, parser.fiveByteDates);
+    c.ownLength = qMax(0, readLength);
+    parser.previousChecksumOk = parser.checksumOk;
+    parser.checksumOk = false;
+    parser.recordLength = c.ownLength;
+    return c;
+}
+
+Q_ALWAYS_INLINE bool FmWalker::repair(const QByteArray &image, Candidate &c, int expected)
+{
+    const bool holds = checksumHolds(image, c.pos, c.ownLength);
+    parser.checksumOk = holds;
+    if (holds || expected == c.ownLength)
+        return holds;
+    return reframe(image, c, expected);
+}
+
+bool FmWalker::reframe(const QByteArray &image, Candidate &c, int expected)
+{
+    c.lengthOk = false;
+    QByteArray copy = hexSlice(image, c.pos, 2 * qsizetype(expected));
+    if (CFmHelper::reframeRecord(copy, expected, noPendingType)) {
+        queue(message(QT_TRANSLATE_NOOP("CFmHelper", "Record With Wrong Length")),
+              QStringLiteral("Read: %1 Expected: %2").arg(c.ownLength).arg(expected));
+        parser.checksumOk = true;
+        c.lengthOk = true;
+        parser.recordLength = expected;
+        return true;
+    }
+    c.typeOk = false;
+    for (const auto &row : countryRows) {
+        if (row.first == c.type)
+            continue;
+        QByteArray other = hexSlice(image, c.pos, 2 * qsizetype(row.second));
+        if (CFmHelper::reframeRecord(other, row.second, row.first)) {
+            queue(message(QT_TRANSLATE_NOOP("CFmHelper", "Record With Wrong Type")),
+                  QStringLiteral("Read: %1 Expected: %2").arg(c.type).arg(row.first));
+            c.typeOk = true;
+            c.type = row.first;
+            parser.recordLength = row.second;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FmWalker::nextRecordTest(const QByteArray &image, qsizetype pos, int recordLength) const
+{
+    if (recordLength < minRecordLength)
+        return false;
+    const qsizetype cell = cellChars();
+    return validRecordAt(image, pos + (cell > 0 ? cell : 2 * qsizetype(recordLength)));
+}
+
+Q_ALWAYS_INLINE void FmWalker::takeRecord(const QByteArray &image, QList<FmReportLine> *lines, quint8 mode,
+                                          const Candidate &c, int recordLength, bool byLookAhead)
+{
+    if (chained && recordLength > 5)
+        parser.runningCrc = crc.crc32OfHexText(
+            QLatin1String(image.constData() + c.pos, qMin<qsizetype>(2 * recordLength - 10, image.size() - c.pos)),
+            ~parser.runningCrc);
+    decodePending(image, lines, mode);
+    unrecognizedLine(lines);
+    walk.unrecognized.clear();
+    decode(image, viewOf(image, c.pos + 4, 2 * qsizetype(recordLength) - 6), lines, c.type, true, mode);
+    if (byLookAhead) {
+        const ChecksumTexts t = checksumTexts(image, c.pos, c.ownLength);
+        queue(message(QT_TRANSLATE_NOOP("CFmHelper", "Record With Wrong CRC")),
+              QStringLiteral("Read: %1 Calculated: %2").arg(t.read, t.calculated));
+    }
+    walk.unrecognizedCount = 0;
+    walk.pendingLength = -1;
+    walk.pendingType = noPendingType;
+}
+
+Q_ALWAYS_INLINE bool FmWalker::advance(int recordLength)
+{
+    // Asked after the record: a record may change the cell.
+    const qsizetype cell = cellChars();
+    if (cell > 0) {
+        walk.pos += cell;
+    } else if (recordLength >= 1) {
+        walk.pos += 2 * qsizetype(recordLength);
+        walk.lastGoodLength = recordLength;
+    } else {
+        if (walk.lastGoodLength == 0)
+            return false;
+        walk.pos += 2 * qsizetype(walk.lastGoodLength);
+    }
+    return true;
+}
+
+Q_ALWAYS_INLINE bool FmWalker::unrecognizedPosition(const QByteArray &image, QList<FmReportLine> *lines,
+                                                    int step)
+{
+    if (++walk.unrecognizedCount > skipLimit) {
+        stopRule(image, lines);
+        return false;
+    }
+    if (walk.unrecognized.isEmpty())
+        walk.unrecognizedStart = walk.pos;
+    walk.unrecognized.append(viewOf(image, walk.pos, step));
+    walk.pos += step;
+    return true;
+}
+
+void FmWalker::stopRule(const QByteArray &image, QList<FmReportLine> *lines)
+{
+    if (!lines || lines->isEmpty())
+        return;
+    const QByteArray ahead = hexSlice(image, walk.pos, skipLimit);
+    if (!allOf(ahead, '0') && !allOf(ahead, 'F'))
+        queue(QStringLiteral("%1: %2")
+                  .arg(message(QT_TRANSLATE_NOOP("CFmHelper", "unrecognized record type")))
+                  .arg(walk.lastType),
+              QString());
+}
+
+Q_ALWAYS_INLINE bool FmWalker::step(const QByteArray &image, QList<FmReportLine> *lines, quint8 mode)
+{
+    Candidate c = candidate(image);
+    if (c.typeOk && !c.lengthOk)
+        return unrecognizedPosition(image, lines, 4);
+
+    const int expected = c.typeOk && c.type >= 1 && c.type <= 22 ? expectedOfType[size_t(c.type)] : -1;
+    if (expected >= 0) {
+        const bool repaired = repair(image, c, expected);
+        const int recordLength = parser.recordLength;
+        // With no record pending, this one's shape is the pending one: data
+        // in front of it is read as a record like it.
+        if (walk.pendingType == noPendingType)
+            walk.pendingType = c.type;
+        if (walk.pendingLength == -1)
+            walk.pendingLength = recordLength;
+
+        const bool byLookAhead = !repaired && nextRecordTest(image, c.pos, recordLength);
+        if (repaired || byLookAhead) {
+            takeRecord(image, lines, mode, c, recordLength, byLookAhead);
+            // A record taken on its successor's word alone, without a type or
+            // length the table confirms, does not move the walk by its
+            // length: the walk steps through its bytes.
+            if (!(byLookAhead && (!c.typeOk || !c.lengthOk)))
+                return advance(recordLength);
+            walk.decodedAt = c.pos;
+        }
+    }
+    return unrecognizedPosition(image, lines, c.lengthOk ? 2 : 4);
+}
+
+void FmWalker::run(const QByteArray &image, QList<FmReportLine> *lines, quint8 mode, const Options &walkOptions)
+{
+    walk = FmWalkState();
+    options = &walkOptions;
+    clock.start();
+    lastReport = 0;
+    const qsizetype size = image.size();
+    prepare();
 
     // Room for a line every four bytes, about as dense as records come: a long
     // report grows without moving its lines, and untouched room costs no memory.
@@ -243,139 +394,25 @@ void FmWalker::run(const QByteArray &image, QList<FmReportLine> *lines, quint8 m
 
     unsigned steps = 0;
     if (report(size, true)) {
-        while (!parser.stopWalk && s.pos + 1 < size) {
+        while (!parser.stopWalk && walk.pos + 1 < size) {
             flushMessages(lines);
             if ((++steps & 63) == 0 && !report(size, false))
                 break;
             scratch.clear();
-
-            const qsizetype pos = s.pos;
-            const int readType = hexByteAt(image, pos);
-            const int readLength = pos + 2 >= size ? -1 : hexByteAt(image, pos + 2);
-            bool typeOk = readType >= 1 && readType <= 22;
-            bool lengthOk = readLength >= 0;
-            int type = qMax(0, readType);
-            s.lastType = type;
-            if (typeOk && rules.recordTypeOf)
-                type = rules.recordTypeOf(type, parser.fiveByteDates);
-            parser.previousChecksumOk = parser.checksumOk;
-            parser.checksumOk = false;
-            parser.recordLength = qMax(0, readLength);
-
-            if (typeOk && !lengthOk) {
-                if (++s.unrecognizedCount > skipLimit) {
-                    stopRule();
-                    break;
-                }
-                passOver(4);
-                continue;
-            }
-
-            const int expected = typeOk && type >= 1 && type <= 22 ? expectedOfType[size_t(type)] : -1;
-            if (expected >= 0) {
-                const int ownLength = parser.recordLength;
-                bool accepted = checksumHolds(image, pos, ownLength);
-                parser.checksumOk = accepted;
-                if (!accepted && expected != ownLength) {
-                    lengthOk = false;
-                    QByteArray copy = hexSlice(image, pos, 2 * qsizetype(expected));
-                    if (CFmHelper::reframeRecord(copy, expected, noPendingType)) {
-                        queue(message(QT_TRANSLATE_NOOP("CFmHelper", "Record With Wrong Length")),
-                              QStringLiteral("Read: %1 Expected: %2").arg(ownLength).arg(expected));
-                        parser.checksumOk = true;
-                        lengthOk = true;
-                        parser.recordLength = expected;
-                        accepted = true;
-                    } else {
-                        typeOk = false;
-                        for (const auto &row : countryRows) {
-                            if (row.first == type)
-                                continue;
-                            QByteArray other = hexSlice(image, pos, 2 * qsizetype(row.second));
-                            if (CFmHelper::reframeRecord(other, row.second, row.first)) {
-                                queue(message(QT_TRANSLATE_NOOP("CFmHelper", "Record With Wrong Type")),
-                                      QStringLiteral("Read: %1 Expected: %2").arg(type).arg(row.first));
-                                typeOk = true;
-                                type = row.first;
-                                parser.recordLength = row.second;
-                                accepted = true;
-                                break;
-                            }
-                        }
-                    }
-                }
-                const int recordLength = parser.recordLength;
-
-                if (s.pendingType == noPendingType)
-                    s.pendingType = type;
-                if (s.pendingLength == -1)
-                    s.pendingLength = recordLength;
-
-                bool byLookAhead = false;
-                if (!accepted && recordLength >= minRecordLength) {
-                    const qsizetype cell = cellChars();
-                    const qsizetype next = pos + (cell > 0 ? cell : 2 * qsizetype(recordLength));
-                    byLookAhead = accepted = validRecordAt(image, next);
-                }
-
-                if (accepted) {
-                    if (chained && recordLength > 5)
-                        parser.runningCrc = crc.crc32OfHexText(
-                            QLatin1String(image.constData() + pos, qMin<qsizetype>(2 * recordLength - 10, size - pos)),
-                            ~parser.runningCrc);
-                    decodePending(image, lines, mode);
-                    unrecognizedLine(lines);
-                    s.unrecognized.clear();
-                    decode(image, viewOf(image, pos + 4, 2 * qsizetype(recordLength) - 6), lines, type, true, mode);
-                    if (byLookAhead) {
-                        const ChecksumTexts t = checksumTexts(image, pos, ownLength);
-                        queue(message(QT_TRANSLATE_NOOP("CFmHelper", "Record With Wrong CRC")),
-                              QStringLiteral("Read: %1 Calculated: %2").arg(t.read, t.calculated));
-                    }
-                    s.unrecognizedCount = 0;
-                    s.pendingLength = -1;
-                    s.pendingType = noPendingType;
-
-                    // A record taken on its successor's word alone, without a
-                    // type or length the table confirms, does not move the
-                    // walk by its length: the walk steps through its bytes.
-                    if (!(byLookAhead && (!typeOk || !lengthOk))) {
-                        // Asked after the record: a record may change the cell.
-                        const qsizetype cell = cellChars();
-                        if (cell > 0) {
-                            s.pos += cell;
-                        } else if (recordLength >= 1) {
-                            s.pos += 2 * qsizetype(recordLength);
-                            s.lastGoodLength = recordLength;
-                        } else {
-                            if (s.lastGoodLength == 0)
-                                break;
-                            s.pos += 2 * qsizetype(s.lastGoodLength);
-                        }
-                        continue;
-                    }
-                    s.decodedAt = pos;
-                }
-            }
-
-            // An unrecognised position.
-            if (++s.unrecognizedCount > skipLimit) {
-                stopRule();
+            if (!step(image, lines, mode))
                 break;
-            }
-            passOver(lengthOk ? 2 : 4);
         }
     }
 
     flushMessages(lines);
     scratch.clear();
-    if (!s.unrecognized.isEmpty()) {
+    if (!walk.unrecognized.isEmpty()) {
         decodePending(image, lines, mode);
         flushMessages(lines);
-        if (!s.unrecognized.isEmpty() && !allOf(s.unrecognized, '0') && !allOf(s.unrecognized, 'F'))
+        if (!walk.unrecognized.isEmpty() && !allOf(walk.unrecognized, '0') && !allOf(walk.unrecognized, 'F'))
             unrecognizedLine(lines);
     }
-    if (!s.stopped && options->progress)
+    if (!walk.stopped && options->progress)
         options->progress->walked(size, size);
     options = nullptr;
 }

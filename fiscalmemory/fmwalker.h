@@ -5,11 +5,14 @@
 // country with a walk of its own runs this walker with its own rules.
 
 #include "fiscalmemory/fmtypes.h"
+#include "link/crcparser.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
+#include <QPair>
 
+#include <array>
 #include <functional>
 
 class CFmHelper;
@@ -69,6 +72,38 @@ public:
     const FmWalkState &state() const { return walk; }
 
 private:
+    // The record the walk stands at, as its type and length bytes read.
+    struct Candidate
+    {
+        qsizetype pos = 0;
+        int type = 0;           // after the country's mapping, and after a type repair
+        int ownLength = 0;      // its length byte; 0 when that does not read
+        bool typeOk = false;    // 1 to 22, or the type a repair found
+        bool lengthOk = false;  // the length byte reads, and no length repair was tried in vain
+    };
+
+    // The country's rows and limits, once a walk.
+    void prepare();
+    // One step: a record taken, or a position passed over; false when the walk ends.
+    bool step(const QByteArray &image, QList<FmReportLine> *lines, quint8 mode);
+    Candidate candidate(const QByteArray &image);
+    // The record holds as its length byte frames it, or after a length or
+    // type repair (with its line queued); parser.recordLength is its length then.
+    bool repair(const QByteArray &image, Candidate &c, int expected);
+    bool reframe(const QByteArray &image, Candidate &c, int expected);
+    // A whole record with a right checksum where the next one is expected:
+    // a damaged record before it is taken on its word.
+    bool nextRecordTest(const QByteArray &image, qsizetype pos, int recordLength) const;
+    // The chain, the pending record and the unrecognised data before it, then the record.
+    void takeRecord(const QByteArray &image, QList<FmReportLine> *lines, quint8 mode, const Candidate &c,
+                    int recordLength, bool byLookAhead);
+    // Past a taken record; false when the walk cannot move.
+    bool advance(int recordLength);
+    // A position passed over as unrecognised; false when the stop rule ends the walk.
+    bool unrecognizedPosition(const QByteArray &image, QList<FmReportLine> *lines, int step);
+    void stopRule(const QByteArray &image, QList<FmReportLine> *lines);
+    qsizetype cellChars() const;
+
     QString message(const char *text) const;
     void decode(const QByteArray &image, const QByteArray &payload, QList<FmReportLine> *lines, int type,
                 bool checksumOk, quint8 mode);
@@ -82,6 +117,13 @@ private:
     CFmHelper &parser;
     const FmCountrySpec &rules;
     FmWalkState walk;
+    // Of the device's country: the expected length of the first row of each
+    // type, and every row (type, expected length) in table order.
+    std::array<int, 23> expectedOfType{};
+    QList<QPair<int, int>> countryRows;
+    int skipLimit = 0;
+    bool chained = false;
+    CCrcParser crc;
     const Options *options = nullptr;
     QElapsedTimer clock;
     qint64 lastReport = 0;
