@@ -59,15 +59,159 @@ qint64 countOf(QString &field, QString *text)
 }
 }
 
+// A daily report's fields after its head, read in place; their texts where
+// the report makes texts.
+struct CFmHelperPL::DailyFields
+{
+    std::array<double, maxTaxGroups> gross{};
+    std::array<double, maxTaxGroups> cumulativeTax{};
+    std::array<QString, maxTaxGroups> cumulativeText;
+    double grossTotal = 0;
+    QString totalTaxText;
+    QString totalGrossText;
+    qint64 receipts = 0;
+    QString receiptsText;
+    qint64 voids = 0;
+    QString voidsText;
+    double voidTotal = 0;
+    QString voidTotalText;
+    QString firstSale;
+    QString lastSale;
+    qint64 progChanges = 0;
+    QString progText;
+    qint64 cmos = 0;
+    QString cmosText;
+};
+
+// The day's figures per group: the tax from the cumulative tax of the
+// previous report, the net turnover, and the day's tax of the taxed groups.
+struct CFmHelperPL::DayFigures
+{
+    std::array<double, maxTaxGroups> net{};
+    std::array<double, maxTaxGroups> tax{};
+    double dayTax = 0;
+};
+
+// Where a daily report's lines go: the record lines when they are shown,
+// the period's lines when the report is collected, and the counts of both
+// for their "IL.POZYCJI" lines. Its texts are kept in the parser's pool,
+// once for both lists.
+class CFmHelperPL::DailyListing
+{
+public:
+    DailyListing(const FmRecordContext &record, FmLineList *period, bool collected)
+        : shown(record.lines), period(period), collected(collected), record(record)
+    {
+    }
+
+    FmLineList *const shown;
+    FmLineList *const period;
+    const bool collected;
+    int periodCount = 0;
+    int listingCount = 0;
+
+    // Texts only for a report that is shown or collected.
+    bool texts() const { return shown || collected; }
+    QString kept(const QString &text) const { return record.kept(text); }
+    QString amount(double value) const
+    {
+        char text[fixedPointChars];
+        return record.kept(QLatin1String(text, writeFmAmount(text, value)));
+    }
+    void show(const QString &label, const QString &value) const
+    {
+        if (shown)
+            shown->emplaceBack(QString(), label, value);
+    }
+    void both(const QString &label, const QString &value, bool counted)
+    {
+        show(label, value);
+        if (collected) {
+            period->emplaceBack(QString(), label, value);
+            if (counted && (!label.isEmpty() || !value.isEmpty()))
+                ++periodCount;
+        }
+    }
+    // Moves the lines an event record parked for this report.
+    void moveParked(FmLineList &parked, bool countAll)
+    {
+        for (const FmReportLine &l : parked) {
+            if (shown)
+                shown->append(l);
+            if (collected && hasText(l))
+                ++periodCount;
+            if (collected)
+                period->append(l);
+            if (countAll || hasText(l))
+                ++listingCount;
+        }
+        parked.clear();
+    }
+    // A list the period gathered, into the period's lines.
+    void flush(FmLineList *list, bool blank, bool counted)
+    {
+        if (!list || list->isEmpty())
+            return;
+        if (blank)
+            period->emplaceBack();
+        for (const FmReportLine &l : *list) {
+            period->append(l);
+            if (counted && hasText(l))
+                ++periodCount;
+        }
+    }
+
+private:
+    const FmRecordContext &record;
+};
+
 void CFmHelperPL::decodeDaily(const FmRecordContext &record)
 {
     FmPeriodStatsPL &st = stats;
     st.inRange = false;
     FmFieldCursor cursor(record.payload, 0);
+    // One buffer for the fields in turn: each is decoded in place.
     QString field;
-
     QString dateText;
-    const bool hasDate = cursor.take(record.dateWidth / 2, &dateText);
+    const int z = dailyHead(record, cursor, field, &dateText);
+    if (record.country != countryCode(Country::Poland))
+        return;
+    const bool firstOfPeriod = placeInPeriod(z);
+    if (st.prescanning)
+        return;
+
+    const int groups = qBound(0, qMin(record.taxGroups, int(st.taxGroups.size())), maxTaxGroups);
+    if (taxRates && st.hasTaxGroups()) {
+        for (int i = 0; i < qMin(groups, taxRateCount); ++i) {
+            st.taxGroups[size_t(i)].rate = taxRates[i];
+            st.taxGroups[size_t(i)].rateChanged = false;
+        }
+    }
+    if (!record.lines && !listingForReport) {
+        closeReport(!st.inRange);
+        return;
+    }
+    if (!record.lines && !st.inRange) {
+        carryCumulativeTax(record, cursor, field, groups);
+        closeReport(true);
+        return;
+    }
+
+    DailyListing out(record, st.periodLines.get(), st.inRange && st.periodLines && !st.shortReport && !st.pastEnd);
+    const DailyFields fields = dailyFields(record, cursor, field, out.texts());
+    // The lines the period gathered since the last report go before it.
+    if (st.inRange && out.period && !st.pastEnd)
+        gatherPeriodLines(out, firstOfPeriod);
+    const DayFigures day = dayFigures(fields, groups);
+    if (st.inRange && !st.pastEnd)
+        accountDay(fields, day, groups);
+    listDaily(out, z, dateText, fields, day, groups, firstOfPeriod);
+    closeReport(!st.inRange);
+}
+
+int CFmHelperPL::dailyHead(const FmRecordContext &record, FmFieldCursor &cursor, QString &field, QString *dateText)
+{
+    const bool hasDate = cursor.take(record.dateWidth / 2, dateText);
     int z = 0;
     if (cursor.take(2, &field)) {
         qint32 number = -1;
@@ -80,12 +224,12 @@ void CFmHelperPL::decodeDaily(const FmRecordContext &record)
         }
     }
     if (hasDate)
-        decodeFmDateTime(dateText, &lastReportDate);
+        decodeFmDateTime(*dateText, &lastReportDate);
     if (record.lines) {
-        dateText = record.kept(dateText);   // its lines share one copy
+        *dateText = record.kept(*dateText);   // its lines share one copy
         FmReportLine first(record.kept(text(QT_TR_NOOP("Daily 'Z' report")) + QLatin1Char(' ')
                                        + QString::number(lastZNumber)),
-                           hasDate ? text(QT_TR_NOOP("Date")) : QString(), dateText);
+                           hasDate ? text(QT_TR_NOOP("Date")) : QString(), *dateText);
         first.tag2 = lastZNumber;
         first.date = lastReportDate;
         record.lines->append(first);
@@ -96,10 +240,12 @@ void CFmHelperPL::decodeDaily(const FmRecordContext &record)
         if (ok && places >= 0 && places <= 3)
             decimals = quint8(places);
     }
-    if (record.country != countryCode(Country::Poland))
-        return;
+    return z;
+}
 
-    // The range test.
+bool CFmHelperPL::placeInPeriod(int z)
+{
+    FmPeriodStatsPL &st = stats;
     bool firstOfPeriod = false;
     switch (placeOf(st, z, lastReportDate)) {
     case Place::Inside:
@@ -119,47 +265,29 @@ void CFmHelperPL::decodeDaily(const FmRecordContext &record)
     case Place::Outside:
         break;
     }
-    if (st.prescanning)
-        return;
+    return firstOfPeriod;
+}
 
-    // The fields.
-    const int groups = qBound(0, qMin(record.taxGroups, int(st.taxGroups.size())), maxTaxGroups);
-    const bool haveGroups = st.hasTaxGroups();
-    if (taxRates && haveGroups) {
-        for (int i = 0; i < qMin(groups, taxRateCount); ++i) {
-            st.taxGroups[size_t(i)].rate = taxRates[i];
-            st.taxGroups[size_t(i)].rateChanged = false;
-        }
-    }
-    const bool listing = record.lines || listingForReport;
-    if (!listing) {
-        closeReport(!st.inRange);
-        return;
-    }
+void CFmHelperPL::carryCumulativeTax(const FmRecordContext &record, FmFieldCursor &cursor, QString &field, int groups)
+{
     const int fieldGroups = qBound(0, record.taxGroups, maxTaxGroups);
     std::array<double, maxTaxGroups> cumulativeTax{};
-    if (!record.lines && !st.inRange) {
-        // Shown nowhere, neither collected nor accounted: only its
-        // cumulative tax carries over, to the next report's daily tax.
-        for (int i = 0; i < fieldGroups; ++i)
-            cursor.take(5, nullptr);
-        for (int i = 0; i < fieldGroups; ++i)
-            if (cursor.take(8, &field))
-                hexToAmountOrInt(field, &cumulativeTax[size_t(i)], true);
-        for (int i = 0; i < groups; ++i) {
-            FmTaxGroupStatsPL &g = st.taxGroups[size_t(i)];
-            if (g.rate >= 0 || g.rate == -1)
-                g.previousCumulativeTax = cumulativeTax[size_t(i)];
-        }
-        closeReport(true);
-        return;
+    for (int i = 0; i < fieldGroups; ++i)
+        cursor.take(5, nullptr);
+    for (int i = 0; i < fieldGroups; ++i)
+        if (cursor.take(8, &field))
+            hexToAmountOrInt(field, &cumulativeTax[size_t(i)], true);
+    for (int i = 0; i < groups; ++i) {
+        FmTaxGroupStatsPL &g = stats.taxGroups[size_t(i)];
+        if (g.rate >= 0 || g.rate == -1)
+            g.previousCumulativeTax = cumulativeTax[size_t(i)];
     }
-    FmLineList *const shown = record.lines;
-    FmLineList *const period = st.periodLines.get();
-    const bool collected = st.inRange && period && !st.shortReport && !st.pastEnd;
-    const bool accounted = st.inRange && !st.pastEnd;
-    // Texts only for a report that is shown or collected.
-    const bool texts = shown || collected;
+}
+
+CFmHelperPL::DailyFields CFmHelperPL::dailyFields(const FmRecordContext &record, FmFieldCursor &cursor, QString &field,
+                                                   bool texts)
+{
+    DailyFields f;
     // The fields are read in place; their texts, where the report makes
     // texts, go straight into the lines' pool. A field that is not
     // hexadecimal takes the field decoder's way and shows as it gives it.
@@ -190,249 +318,199 @@ void CFmHelperPL::decodeDaily(const FmRecordContext &record)
             *text = record.kept(QLatin1String(digits, writeDecimal(digits, v)));
         return qint64(v);
     };
-    std::array<double, maxTaxGroups> gross{};
-    std::array<QString, maxTaxGroups> cumulativeText;
-    double grossTotal = 0;
+    const int fieldGroups = qBound(0, record.taxGroups, maxTaxGroups);
     for (int i = 0; i < fieldGroups; ++i) {
         const char *hex = cursor.takeChars(5);
         char text[fixedPointChars];
-        if (hex && writeSignedAmount5(text, hex, decimals, &gross[size_t(i)]) >= 0)
-            FmPeriodStatsPL::addAmount(grossTotal, gross[size_t(i)]);
+        if (hex && writeSignedAmount5(text, hex, decimals, &f.gross[size_t(i)]) >= 0)
+            FmPeriodStatsPL::addAmount(f.grossTotal, f.gross[size_t(i)]);
     }
     for (int i = 0; i < fieldGroups; ++i)
         if (const char *hex = cursor.takeChars(8))
-            cumulativeText[size_t(i)] = amountField(hex, &cumulativeTax[size_t(i)], texts);
-    QString totalTaxText;
-    QString totalGrossText;
+            f.cumulativeText[size_t(i)] = amountField(hex, &f.cumulativeTax[size_t(i)], texts);
     if (const char *hex = cursor.takeChars(8); hex && texts)
-        totalTaxText = amountField(hex, nullptr, true);
+        f.totalTaxText = amountField(hex, nullptr, true);
     if (const char *hex = cursor.takeChars(8); hex && texts)
-        totalGrossText = amountField(hex, nullptr, true);
-    QString receiptsText;
-    QString voidsText;
-    const qint64 receipts = countField(4, &receiptsText);
-    const qint64 voids = countField(4, &voidsText);
-    double voidTotal = 0;
-    QString voidTotalText;
+        f.totalGrossText = amountField(hex, nullptr, true);
+    f.receipts = countField(4, &f.receiptsText);
+    f.voids = countField(4, &f.voidsText);
     if (const char *hex = cursor.takeChars(5)) {
         char text[fixedPointChars];
-        const int n = writeSignedAmount5(text, hex, decimals, &voidTotal);
+        const int n = writeSignedAmount5(text, hex, decimals, &f.voidTotal);
         if (n >= 0 && texts)
-            voidTotalText = record.kept(QLatin1String(text, n));
+            f.voidTotalText = record.kept(QLatin1String(text, n));
     }
-    QString firstSale;
-    QString lastSale;
     if (cursor.take(4, &field) && texts)
-        firstSale = decodeFmDateTime(field);
+        f.firstSale = decodeFmDateTime(field);
     if (cursor.take(4, &field) && texts)
-        lastSale = decodeFmDateTime(field);
-    QString progText;
-    const qint64 progChanges = countField(2, &progText);
-    QString cmosText;
-    qint64 cmos = 0;
+        f.lastSale = decodeFmDateTime(field);
+    f.progChanges = countField(2, &f.progText);
     if (cursor.take(1, &field)) {
-        cmosText = hexByteToDecimal(field);
-        cmos = cmosText.toLongLong();
+        f.cmosText = hexByteToDecimal(field);
+        f.cmos = f.cmosText.toLongLong();
     }
+    return f;
+}
 
-    {
-        int periodCount = 0;
-        int listingCount = 0;
+void CFmHelperPL::gatherPeriodLines(DailyListing &out, bool firstOfPeriod)
+{
+    FmPeriodStatsPL &st = stats;
+    const auto empty = [](const std::unique_ptr<FmLineList> &list) {
+        if (list)
+            list->clear();
+    };
+    if (firstOfPeriod) {
+        out.flush(st.currentCurrencyLines.get(), true, true);
+        empty(st.currentCurrencyLines);
+        empty(st.currencyChangeLines);
+        empty(st.preChangeTotalsLines);
+    } else {
+        const bool hadTotals = st.preChangeTotalsLines && !st.preChangeTotalsLines->isEmpty();
+        out.flush(st.preChangeTotalsLines.get(), false, false);
+        if (hadTotals && st.cmosResetCount > 9)
+            out.flush(st.cmosLimitLines.get(), false, false);
+        empty(st.preChangeTotalsLines);
+        out.flush(st.currencyChangeLines.get(), false, false);
+        empty(st.currencyChangeLines);
+    }
+    out.flush(st.vatChangeLines.get(), true, true);
+    empty(st.vatChangeLines);
+    if (!st.shortReport) {
+        out.flush(firstOfPeriod ? st.currentRateLines.get() : st.rateHistoryLines.get(), true, true);
+        if (firstOfPeriod)
+            empty(st.currentRateLines);
+        empty(st.rateHistoryLines);
+    }
+}
 
-        // The lines the period gathered since the last report go before it.
-        if (st.inRange && period && !st.pastEnd) {
-            const auto flush = [&](FmLineList *list, bool blank, bool counted) {
-                if (!list || list->isEmpty())
-                    return;
-                if (blank)
-                    period->emplaceBack();
-                for (const FmReportLine &l : *list) {
-                    period->append(l);
-                    if (counted && hasText(l))
-                        ++periodCount;
-                }
-            };
-            const auto empty = [](const std::unique_ptr<FmLineList> &list) {
-                if (list)
-                    list->clear();
-            };
-            if (firstOfPeriod) {
-                flush(st.currentCurrencyLines.get(), true, true);
-                empty(st.currentCurrencyLines);
-                empty(st.currencyChangeLines);
-                empty(st.preChangeTotalsLines);
-            } else {
-                const bool hadTotals = st.preChangeTotalsLines && !st.preChangeTotalsLines->isEmpty();
-                flush(st.preChangeTotalsLines.get(), false, false);
-                if (hadTotals && st.cmosResetCount > 9)
-                    flush(st.cmosLimitLines.get(), false, false);
-                empty(st.preChangeTotalsLines);
-                flush(st.currencyChangeLines.get(), false, false);
-                empty(st.currencyChangeLines);
-            }
-            flush(st.vatChangeLines.get(), true, true);
-            empty(st.vatChangeLines);
-            if (!st.shortReport) {
-                flush(firstOfPeriod ? st.currentRateLines.get() : st.rateHistoryLines.get(), true, true);
-                if (firstOfPeriod)
-                    empty(st.currentRateLines);
-                empty(st.rateHistoryLines);
-            }
-        }
+CFmHelperPL::DayFigures CFmHelperPL::dayFigures(const DailyFields &f, int groups) const
+{
+    DayFigures day;
+    for (int i = 0; i < groups; ++i) {
+        const FmTaxGroupStatsPL &g = stats.taxGroups[size_t(i)];
+        day.tax[size_t(i)] = FmPeriodStatsPL::onGrid(f.cumulativeTax[size_t(i)] - g.previousCumulativeTax);
+        day.net[size_t(i)] = FmPeriodStatsPL::onGrid(f.gross[size_t(i)] - day.tax[size_t(i)]);
+        if (g.rate > 0)
+            FmPeriodStatsPL::addAmount(day.dayTax, day.tax[size_t(i)]);
+    }
+    return day;
+}
 
-        // The day's figures per group, and the period's sums of them.
-        std::array<double, maxTaxGroups> net{};
-        std::array<double, maxTaxGroups> tax{};
-        double dayTax = 0;
-        const auto rate = [&](int i) { return st.taxGroups[size_t(i)].rate; };
-        for (int i = 0; i < groups; ++i) {
-            tax[size_t(i)] = FmPeriodStatsPL::onGrid(cumulativeTax[size_t(i)] - st.taxGroups[size_t(i)].previousCumulativeTax);
-            net[size_t(i)] = FmPeriodStatsPL::onGrid(gross[size_t(i)] - tax[size_t(i)]);
-            if (rate(i) > 0)
-                FmPeriodStatsPL::addAmount(dayTax, tax[size_t(i)]);
-        }
-        if (accounted) {
+void CFmHelperPL::accountDay(const DailyFields &f, const DayFigures &day, int groups)
+{
+    FmPeriodStatsPL &st = stats;
+    for (int i = 0; i < groups; ++i) {
+        FmTaxGroupStatsPL &g = st.taxGroups[size_t(i)];
+        if (g.rate >= 0)
+            FmPeriodStatsPL::addAmount(g.netTurnover, day.net[size_t(i)]);
+        if (g.rate == -2)
+            FmPeriodStatsPL::addAmount(g.exemptTurnover, day.net[size_t(i)]);
+        if (g.rate > 0)
+            FmPeriodStatsPL::addAmount(g.taxAmount, day.tax[size_t(i)]);
+    }
+    if (st.hasTaxGroups()) {
+        FmPeriodStatsPL::addAmount(st.totalTax, day.dayTax);
+        FmPeriodStatsPL::addAmount(st.totalGross, f.grossTotal);
+    }
+    st.cmosCounter += f.cmos;
+    st.progChanges += f.progChanges;
+    st.voidCount += f.voids;
+    FmPeriodStatsPL::addAmount(st.voidTotal, f.voidTotal);
+    st.saleReceipts += f.receipts;
+}
+
+void CFmHelperPL::listDaily(DailyListing &out, int z, const QString &dateText, const DailyFields &f,
+                            const DayFigures &day, int groups, bool firstOfPeriod)
+{
+    // A report accounted in a short report is shown nowhere.
+    FmPeriodStatsPL &st = stats;
+    const bool texts = out.texts();
+    const auto rate = [&](int i) { return st.taxGroups[size_t(i)].rate; };
+    if (texts) {
+        out.show(QString(), vatNumberLine());
+        out.show(QString(), text(QT_TR_NOOP("RAPORT FISKALNY DOBOWY")));
+        if (out.collected)
+            out.period->emplaceBack();
+        out.both(text(QT_TR_NOOP("Date Begin Sale")), out.kept(f.firstSale), true);
+        out.both(text(QT_TR_NOOP("Date End Sale")), out.kept(f.lastSale), true);
+        out.both(out.kept(dateText), out.kept(fmZNumberText(z)), true);
+        out.listingCount = 5;
+        if (st.hasTaxGroups()) {
             for (int i = 0; i < groups; ++i) {
-                FmTaxGroupStatsPL &g = st.taxGroups[size_t(i)];
-                if (g.rate >= 0)
-                    FmPeriodStatsPL::addAmount(g.netTurnover, net[size_t(i)]);
-                if (g.rate == -2)
-                    FmPeriodStatsPL::addAmount(g.exemptTurnover, net[size_t(i)]);
-                if (g.rate > 0)
-                    FmPeriodStatsPL::addAmount(g.taxAmount, tax[size_t(i)]);
-            }
-            if (haveGroups) {
-                FmPeriodStatsPL::addAmount(st.totalTax, dayTax);
-                FmPeriodStatsPL::addAmount(st.totalGross, grossTotal);
-            }
-            st.cmosCounter += cmos;
-            st.progChanges += progChanges;
-            st.voidCount += voids;
-            FmPeriodStatsPL::addAmount(st.voidTotal, voidTotal);
-            st.saleReceipts += receipts;
-        }
-
-        // The listing, and what the period collects of it; a report
-        // accounted in a short report is shown nowhere. The texts made for
-        // this report are kept in the parser's pool, once for both lists.
-        const auto kept = [&record](const QString &text) { return record.kept(text); };
-        const auto amount = [&record](double value) {
-            char text[fixedPointChars];
-            return record.kept(QLatin1String(text, writeFmAmount(text, value)));
-        };
-        const auto show = [shown](const QString &label, const QString &value) {
-            if (shown)
-                shown->emplaceBack(QString(), label, value);
-        };
-        const auto both = [&](const QString &label, const QString &value, bool counted) {
-            show(label, value);
-            if (collected) {
-                period->emplaceBack(QString(), label, value);
-                if (counted && (!label.isEmpty() || !value.isEmpty()))
-                    ++periodCount;
-            }
-        };
-        // Moves the lines an event record parked for this report.
-        const auto moveParked = [&](FmLineList &parked, bool countAll) {
-            for (const FmReportLine &l : parked) {
-                if (shown)
-                    shown->append(l);
-                if (collected && hasText(l))
-                    ++periodCount;
-                if (collected)
-                    period->append(l);
-                if (countAll || hasText(l))
-                    ++listingCount;
-            }
-            parked.clear();
-        };
-
-        if (texts) {
-            dateText = kept(dateText);
-            show(QString(), vatNumberLine());
-            show(QString(), text(QT_TR_NOOP("RAPORT FISKALNY DOBOWY")));
-            if (collected)
-                period->emplaceBack();
-            both(text(QT_TR_NOOP("Date Begin Sale")), kept(firstSale), true);
-            both(text(QT_TR_NOOP("Date End Sale")), kept(lastSale), true);
-            both(dateText, kept(fmZNumberText(z)), true);
-            listingCount = 5;
-            if (haveGroups) {
-                for (int i = 0; i < groups; ++i) {
-                    if (rate(i) >= 0) {
-                        show(groupText(ptuPrefix, i, false), rateText(i, rate(i)));
-                        ++listingCount;
-                    }
+                if (rate(i) >= 0) {
+                    out.show(groupText(ptuPrefix, i, false), rateText(i, rate(i)));
+                    ++out.listingCount;
                 }
-                for (int i = 0; i < groups; ++i) {
-                    if (rate(i) == -2) {
-                        show(groupText(exemptPrefix, i, false), QStringLiteral("SP.ZW."));
-                        ++listingCount;
-                    }
+            }
+            for (int i = 0; i < groups; ++i) {
+                if (rate(i) == -2) {
+                    out.show(groupText(exemptPrefix, i, false), QStringLiteral("SP.ZW."));
+                    ++out.listingCount;
                 }
-                for (int i = 0; i < groups; ++i) {
-                    if (rate(i) >= 0) {
-                        both(groupText(QT_TR_NOOP("Turnover Tax Group1"), i), amount(net[size_t(i)]), true);
-                        ++listingCount;
-                    }
+            }
+            for (int i = 0; i < groups; ++i) {
+                if (rate(i) >= 0) {
+                    out.both(groupText(QT_TR_NOOP("Turnover Tax Group1"), i), out.amount(day.net[size_t(i)]), true);
+                    ++out.listingCount;
                 }
-                for (int i = 0; i < groups; ++i) {
-                    if (rate(i) == -2) {
-                        both(groupText(QT_TR_NOOP("Turnover Tax Group Free"), i), amount(net[size_t(i)]),
+            }
+            for (int i = 0; i < groups; ++i) {
+                if (rate(i) == -2) {
+                    out.both(groupText(QT_TR_NOOP("Turnover Tax Group Free"), i), out.amount(day.net[size_t(i)]),
                              true);
-                        ++listingCount;
-                    }
+                    ++out.listingCount;
                 }
-                for (int i = 0; i < groups; ++i) {
-                    if (rate(i) > 0) {
-                        both(groupText(ptuPrefix, i, false), amount(tax[size_t(i)]), true);
-                        ++listingCount;
-                    }
+            }
+            for (int i = 0; i < groups; ++i) {
+                if (rate(i) > 0) {
+                    out.both(groupText(ptuPrefix, i, false), out.amount(day.tax[size_t(i)]), true);
+                    ++out.listingCount;
                 }
-                both(text(QT_TR_NOOP("Total Tax Groups (PTU)")), amount(dayTax), true);
-                both(text(QT_TR_NOOP("Total Turnover Tax Groups (NAL)")), amount(grossTotal), true);
-                listingCount += 2;
             }
-            both(text(QT_TR_NOOP("CMOS Counter")), kept(cmosText), true);
-            ++listingCount;
+            out.both(text(QT_TR_NOOP("Total Tax Groups (PTU)")), out.amount(day.dayTax), true);
+            out.both(text(QT_TR_NOOP("Total Turnover Tax Groups (NAL)")), out.amount(f.grossTotal), true);
+            out.listingCount += 2;
         }
-        if (st.cmosErrorLines)
-            moveParked(*st.cmosErrorLines, false);
-        if (texts) {
-            both(text(QT_TR_NOOP("Prog Changes")), kept(progText), true);
-            both(text(QT_TR_NOOP("Void Count")), kept(voidsText), true);
-            both(text(QT_TR_NOOP("Void Total")), kept(voidTotalText), true);
-            both(text(QT_TR_NOOP("Sale Receipts")), kept(receiptsText), true);
-            listingCount += 4;
-        }
-        if (st.inRange && period && st.cardCloseLines)
-            moveParked(*st.cardCloseLines, true);
-
-        if (texts) {
-            show(QStringLiteral("IL.POZYCJI"), kept(QString::number(listingCount)));
-            if (collected) {
-                if (firstOfPeriod)
-                    periodCount += (st.reportMode == 3 ? 6 : 5) + (st.memoryClosed ? 1 : 0);
-                period->emplaceBack(QString(), QStringLiteral("IL.POZYCJI"), kept(QString::number(periodCount)));
-            }
-            both(text(QT_TR_NOOP("Currency Name")), currencyName, false);
-            both(QString(), cumulativelyLine(), false);
-        }
-        for (int i = 0; i < groups; ++i) {
-            FmTaxGroupStatsPL &g = st.taxGroups[size_t(i)];
-            if (!(g.rate >= 0 || g.rate == -1))
-                continue;
-            g.previousCumulativeTax = cumulativeTax[size_t(i)];
-            if (texts && cumulativeTax[size_t(i)] != 0)
-                both(groupText(QT_TR_NOOP("Total Tax Group"), i, true, true), kept(cumulativeText[size_t(i)]), false);
-        }
-        if (texts) {
-            both(text(QT_TR_NOOP("Total Tax Groups (PTU)")), kept(totalTaxText), false);
-            both(text(QT_TR_NOOP("Total Turnover Tax Groups (NAL)")), kept(totalGrossText), false);
-        }
+        out.both(text(QT_TR_NOOP("CMOS Counter")), out.kept(f.cmosText), true);
+        ++out.listingCount;
     }
+    if (st.cmosErrorLines)
+        out.moveParked(*st.cmosErrorLines, false);
+    if (texts) {
+        out.both(text(QT_TR_NOOP("Prog Changes")), out.kept(f.progText), true);
+        out.both(text(QT_TR_NOOP("Void Count")), out.kept(f.voidsText), true);
+        out.both(text(QT_TR_NOOP("Void Total")), out.kept(f.voidTotalText), true);
+        out.both(text(QT_TR_NOOP("Sale Receipts")), out.kept(f.receiptsText), true);
+        out.listingCount += 4;
+    }
+    if (st.inRange && out.period && st.cardCloseLines)
+        out.moveParked(*st.cardCloseLines, true);
 
-    closeReport(!st.inRange);
+    if (texts) {
+        out.show(QStringLiteral("IL.POZYCJI"), out.kept(QString::number(out.listingCount)));
+        if (out.collected) {
+            if (firstOfPeriod)
+                out.periodCount += (st.reportMode == 3 ? 6 : 5) + (st.memoryClosed ? 1 : 0);
+            out.period->emplaceBack(QString(), QStringLiteral("IL.POZYCJI"),
+                                    out.kept(QString::number(out.periodCount)));
+        }
+        out.both(text(QT_TR_NOOP("Currency Name")), currencyName, false);
+        out.both(QString(), cumulativelyLine(), false);
+    }
+    // The cumulative tax carries over, to the next report's daily tax.
+    for (int i = 0; i < groups; ++i) {
+        FmTaxGroupStatsPL &g = st.taxGroups[size_t(i)];
+        if (!(g.rate >= 0 || g.rate == -1))
+            continue;
+        g.previousCumulativeTax = f.cumulativeTax[size_t(i)];
+        if (texts && f.cumulativeTax[size_t(i)] != 0)
+            out.both(groupText(QT_TR_NOOP("Total Tax Group"), i, true, true), out.kept(f.cumulativeText[size_t(i)]),
+                     false);
+    }
+    if (texts) {
+        out.both(text(QT_TR_NOOP("Total Tax Groups (PTU)")), out.kept(f.totalTaxText), false);
+        out.both(text(QT_TR_NOOP("Total Turnover Tax Groups (NAL)")), out.kept(f.totalGrossText), false);
+    }
 }
 
 void CFmHelperPL::closeReport(bool outside)

@@ -76,6 +76,31 @@ private:
     static constexpr char exemptPrefix[] = "    ";
     // Empties what a report outside the period leaves behind.
     void closeReport(bool outside);
+
+    // The daily report, step by step.
+    struct DailyFields;
+    struct DayFigures;
+    class DailyListing;
+    // Its number against the running count, its first line and the amounts'
+    // decimals; the report's number, 0 out of sequence. field is the buffer
+    // the fields are decoded in, one after the other.
+    int dailyHead(const FmRecordContext &record, FmFieldCursor &cursor, QString &field, QString *dateText);
+    // The range test: where the report lies for the criteria; true for the
+    // first report the period accounts.
+    bool placeInPeriod(int z);
+    // A report shown nowhere, neither collected nor accounted: only its
+    // cumulative tax carries over, to the next report's daily tax.
+    void carryCumulativeTax(const FmRecordContext &record, FmFieldCursor &cursor, QString &field, int groups);
+    DailyFields dailyFields(const FmRecordContext &record, FmFieldCursor &cursor, QString &field, bool texts);
+    // The lines the period gathered since the last report, in front of this one.
+    void gatherPeriodLines(DailyListing &out, bool firstOfPeriod);
+    DayFigures dayFigures(const DailyFields &fields, int groups) const;
+    // The day's figures into the period's sums.
+    void accountDay(const DailyFields &fields, const DayFigures &day, int groups);
+    // The report's lines, what the period collects of them, and the
+    // cumulative tax carried over.
+    void listDaily(DailyListing &out, int z, const QString &dateText, const DailyFields &fields,
+                   const DayFigures &day, int groups, bool firstOfPeriod);
     // The name line: "record 'Title'", "Date" and the date; only the name
     // when the payload is shorter than the date. The date text, or empty.
     QString nameLine(const FmRecordContext &record, FmFieldCursor &cursor, const char *title);
