@@ -14,7 +14,7 @@ void wipe(QByteArray &bytes)
 }
 } // namespace
 
-DeviceRequest DeviceRequest::steps(const QString &name, std::function<quint16(WSerial &link)> run)
+DeviceRequest DeviceRequest::steps(const QString &name, std::function<quint16(DeviceSession &session)> run)
 {
     DeviceRequest r;
     r.step = std::move(run);
@@ -32,6 +32,11 @@ DeviceSession::DeviceSession(const DeviceContext &device, QObject *parent)
 {
 }
 
+DeviceSession::DeviceSession(WSerial &link, QObject *parent) : QObject(parent), m_link(&link), m_given(true)
+{
+    connect(m_link, &WSerial::synCount, this, &DeviceSession::synCount);
+}
+
 DeviceSession::~DeviceSession()
 {
     close();
@@ -39,17 +44,22 @@ DeviceSession::~DeviceSession()
 
 bool DeviceSession::open()
 {
+    if (m_given)
+        return isOpen();
     if (!hasDevice())
         return false;
     if (isOpen())
         return true;
-    if (!m_link) {
-        m_link = std::make_unique<WSerial>(m_device);
-        connect(m_link.get(), &WSerial::synCount, this, &DeviceSession::synCount);
+    if (!m_own) {
+        m_own = std::make_unique<WSerial>(m_device);
+        connect(m_own.get(), &WSerial::synCount, this, &DeviceSession::synCount);
     }
-    if (!m_link->openSelected()) {
-        if (!keepsLink)
-            m_link.reset();
+    m_link = m_own.get();
+    if (!m_own->openSelected()) {
+        if (!keepsLink) {
+            m_own.reset();
+            m_link = nullptr;
+        }
         return false;
     }
     return true;
@@ -62,16 +72,18 @@ bool DeviceSession::isOpen() const
 
 void DeviceSession::close()
 {
-    if (!m_link)
+    if (!m_own)
         return;
-    m_link->closePort();
-    if (!keepsLink)
-        m_link.reset();
+    m_own->closePort();
+    if (!keepsLink) {
+        m_own.reset();
+        m_link = nullptr;
+    }
 }
 
 WSerial *DeviceSession::link() const
 {
-    return m_link.get();
+    return m_link;
 }
 
 quint16 DeviceSession::send(const DeviceRequest &request, bool *secret)
@@ -79,7 +91,7 @@ quint16 DeviceSession::send(const DeviceRequest &request, bool *secret)
     WSerial &link = *m_link;
     *secret = request.secret;
     if (request.step)
-        return request.step(link);
+        return request.step(*this);
 
     QByteArray data = request.data;
     if (request.withPassword) {
@@ -103,6 +115,30 @@ quint16 DeviceSession::send(const DeviceRequest &request, bool *secret)
     return result;
 }
 
+quint16 DeviceSession::run(const DeviceRequest &request, DeviceOutcome &outcome)
+{
+    if (!m_link) {
+        outcome.result = ResultApplication;
+        return outcome.result;
+    }
+    bool secret = false;
+    const quint16 result = send(request, &secret);
+    const WSerial &link = *m_link;
+    outcome.opened = true;
+    outcome.result = result;
+    outcome.text = resultText(result, link.statusBytes);
+    outcome.statusBytes = link.statusBytes;
+    outcome.answer = link.answer;
+    outcome.frame = link.lastFrame;
+    outcome.answerFrame = link.lastAnswerFrame;
+    ++outcome.sent;
+    m_last = outcome;
+    writeLog(request, secret, result);
+    if (request.answered)
+        request.answered(result, outcome.answer);
+    return result;
+}
+
 DeviceOutcome DeviceSession::run(const QVector<DeviceRequest> &requests, Until until)
 {
     DeviceOutcome out;
@@ -115,16 +151,8 @@ DeviceOutcome DeviceSession::run(const QVector<DeviceRequest> &requests, Until u
         // A stop closed the port: nothing more goes out on this session.
         if (!isOpen())
             break;
-        bool secret = false;
-        out.result = send(request, &secret);
-        out.text = resultText(out.result, m_link->statusBytes);
-        out.statusBytes = m_link->statusBytes;
-        out.answer = m_link->answer;
-        ++out.sent;
-        writeLog(request, secret, out.result);
-        if (request.answered)
-            request.answered(out.result, out.answer);
-        if (out.result == ResultUserBreak || out.result == ResultPortRemoved)
+        run(request, out);
+        if (out.stopped())
             break;
         if (until == Until::FirstFailure && out.result != 0)
             break;
@@ -134,7 +162,14 @@ DeviceOutcome DeviceSession::run(const QVector<DeviceRequest> &requests, Until u
 
 DeviceOutcome DeviceSession::run(const DeviceRequest &request)
 {
-    return run(QVector<DeviceRequest>{request});
+    DeviceOutcome out;
+    out.opened = isOpen();
+    if (!out.opened) {
+        out.result = ResultApplication;
+        return out;
+    }
+    run(request, out);
+    return out;
 }
 
 DeviceOutcome DeviceSession::exchange(const QVector<DeviceRequest> &requests, Until until)
@@ -165,7 +200,7 @@ QString DeviceSession::loggedData(const QByteArray &data)
 
 void DeviceSession::writeLog(const DeviceRequest &request, bool secret, quint16 result)
 {
-    if (!log)
+    if (!log || request.quiet)
         return;
     QString what;
     if (request.step)

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+class DeviceSession;
 class LinkFeedback;
 class ProgressSink;
 class TextSink;
@@ -38,20 +39,23 @@ struct DeviceRequest
     // The data holds a password or a key: the log shows none of it and the
     // sent frame is wiped once the request is over.
     bool secret = false;
+    // One of a walk's many requests (a fiscal-memory block): the walk's own
+    // log line stands for it.
+    bool quiet = false;
     // The data made from a password the user is asked for first; a cancelled
     // prompt sends nothing and ends with 201. Such a request is secret.
     std::function<QByteArray(const QString &password)> withPassword;
-    // Exchanges of its own on the open link in place of command and data (a
-    // fiscal-memory walk, a report read into a file); its result stands for
-    // the request. stepName names it in the log.
-    std::function<quint16(WSerial &link)> step;
+    // Requests of its own on the open session in place of command and data
+    // (a fiscal-memory walk, a report read into a file); its result stands
+    // for the request. stepName names it in the log, after its requests.
+    std::function<quint16(DeviceSession &session)> step;
     QString stepName;
     // Hears the request's result and its answer data once it ran.
     std::function<void(quint16 result, const QByteArray &answer)> answered;
 
     DeviceRequest() = default;
     DeviceRequest(int command, const QByteArray &data = QByteArray()) : command(command), data(data) {}
-    static DeviceRequest steps(const QString &name, std::function<quint16(WSerial &link)> run);
+    static DeviceRequest steps(const QString &name, std::function<quint16(DeviceSession &session)> run);
 };
 
 struct DeviceOutcome
@@ -61,6 +65,12 @@ struct DeviceOutcome
     QString text;               // its text as resultText forms it (no status flag)
     QByteArray statusBytes;     // the six status bytes of the last answer, or none
     QByteArray answer;          // the data of the last answer
+    // The frame the link last wrote, 01 through 03; none for a secret request.
+    QByteArray frame;
+    // The last whole answer frame the link received, 01 through 03 as the
+    // bytes came (busy bytes left out): the request's, or an earlier one's
+    // when none came.
+    QByteArray answerFrame;
     int sent = 0;               // requests that ran
 
     bool stopped() const;       // ended by a stop (201) or a removed port (215)
@@ -77,6 +87,9 @@ public:
     enum class Until { FirstFailure, End };
 
     explicit DeviceSession(const DeviceContext &device, QObject *parent = nullptr);
+    // A session on a link opened elsewhere (a test's, a benchmark's): the
+    // requests go out on it, and opening and closing stay its owner's.
+    explicit DeviceSession(WSerial &link, QObject *parent = nullptr);
     ~DeviceSession() override;  // closes the port when still open
 
     // Feedback while a request runs; none by default.
@@ -107,6 +120,12 @@ public:
     // Sends the requests on the open session, one at a time.
     DeviceOutcome run(const QVector<DeviceRequest> &requests, Until until = Until::FirstFailure);
     DeviceOutcome run(const DeviceRequest &request);
+    // Sends one request as the next of an action that `outcome` stands for:
+    // the outcome becomes the request's, the requests before it still
+    // counted. Its result.
+    quint16 run(const DeviceRequest &request, DeviceOutcome &outcome);
+    // The outcome of the last request sent.
+    const DeviceOutcome &last() const { return m_last; }
     // Opens, runs and closes: one action of a dialog.
     DeviceOutcome exchange(const QVector<DeviceRequest> &requests, Until until = Until::FirstFailure);
 
@@ -123,5 +142,8 @@ private:
     void writeLog(const DeviceRequest &request, bool secret, quint16 result);
 
     DeviceContext m_device;
-    std::unique_ptr<WSerial> m_link;
+    std::unique_ptr<WSerial> m_own;
+    WSerial *m_link = nullptr;      // m_own's, or the link the session was given
+    bool m_given = false;
+    DeviceOutcome m_last;
 };

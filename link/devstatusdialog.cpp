@@ -131,8 +131,8 @@ void DevStatusDialog::showStatus(bool offline)
 
     QString deviceText;
     if (code != 0 && device().model && device().model->ownErrorTexts && !offline) {
-        exchange(DeviceRequest::steps(QStringLiteral("174"), [&](WSerial &link) {
-            deviceText = deviceOwnErrorText(link, device().model, code);
+        exchange(DeviceRequest::steps(QStringLiteral("174"), [&](DeviceSession &session) {
+            deviceText = deviceOwnErrorText(*session.link(), device().model, code);
             return quint16(0);
         }));
     }
@@ -148,7 +148,8 @@ void DevStatusDialog::on_btnOK_clicked()
     ui->labelStatus->clear();
 
     QString shown;
-    exchange(DeviceRequest::steps(QStringLiteral("74"), [&](WSerial &link) {
+    exchange(DeviceRequest::steps(QStringLiteral("74"), [&](DeviceSession &session) {
+        WSerial &link = *session.link();
         const quint16 result = link.transact(cmd::Status, QByteArray(), false, true, nullptr, nullptr, nullptr, true);
         if (result != ResultOk && result != ResultStatus) {
             shown = resultText(result, link.statusBytes);

@@ -35,6 +35,15 @@ void pause(int ms)
     if (ms > 0)
         QThread::msleep(ulong(ms));
 }
+
+// The answer frame in what was received, from its start byte on: no control
+// byte stands inside a frame, so its start is the last one. Nothing without one.
+void keepAnswerFrame(const QByteArray &received, QByteArray *frame)
+{
+    const qsizetype start = received.lastIndexOf('\x01');
+    if (start >= 0)
+        *frame = start == 0 ? received : received.mid(start);
+}
 }
 
 WSerial::WSerial(int checksumKind, QObject *parent, TextSink *view)
@@ -334,6 +343,7 @@ quint16 WSerial::transact(int command, const QByteArray &data, bool needP, bool 
                     carryOverAnswer += answer;
             } else {
                 rawAnswer = answer;
+                keepAnswerFrame(answer, &lastAnswerFrame);
                 result = parseAnswer(needP, checkPaper, checkExtended, lastCommand, sequence);
                 if (result == ResultParse) {
                     if (carryOverAnswer.isEmpty()) {
@@ -344,6 +354,8 @@ quint16 WSerial::transact(int command, const QByteArray &data, bool needP, bool 
                         result = parseAnswer(needP, checkPaper, checkExtended, lastCommand, sequence);
                         if (result == ResultParse)
                             answer = rawAnswer;
+                        else
+                            keepAnswerFrame(carryOverAnswer + rawAnswer, &lastAnswerFrame);
                     }
                 }
                 if (result == ResultCommand || result == ResultSequence) {

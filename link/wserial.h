@@ -73,6 +73,10 @@ public:
 
     QByteArray answer;
     QByteArray rawAnswer;
+    // The last whole answer frame received, from its start byte 01 through its
+    // end byte 03 as the bytes came (busy bytes left out); an exchange that
+    // gets none leaves the one before.
+    QByteArray lastAnswerFrame;
     QString errorText;
     int lastCommand = 0;
     QByteArray lastFrame;

@@ -86,8 +86,8 @@ DeviceRequest reportDeviceRequest(const ReportRequest &request, const ReportDevi
     if (!request.toFile)
         return deviceRequest(request);
     return DeviceRequest::steps(request.logText() + QStringLiteral(" to a file"),
-                                [request, device, run, outcome](WSerial &link) {
-                                    const ReportOutcome out = runReport(link, request, device, run);
+                                [request, device, run, outcome](DeviceSession &session) {
+                                    const ReportOutcome out = runReport(*session.link(), request, device, run);
                                     if (outcome)
                                         *outcome = out;
                                     return out.result;

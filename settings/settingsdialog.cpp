@@ -7,9 +7,9 @@ bool SettingsDeviceDialog::runAction(const QString &name, const Action &action, 
 {
     settings::Outcome o;
     bool ran = false;
-    exchange(DeviceRequest::steps(name, [&](WSerial &link) {
+    exchange(DeviceRequest::steps(name, [&](DeviceSession &session) {
         ran = true;
-        o = action(link);
+        o = action(*session.link());
         return o.result;
     }));
     if (ran)

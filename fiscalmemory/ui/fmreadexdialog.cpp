@@ -293,8 +293,8 @@ void FmReadExDialog::on_btnOK_clicked()
     request.progress = &blocks;
     FmReadResult read;
     const DeviceOutcome outcome = exchange(DeviceRequest::steps(QStringLiteral("160 fiscal memory"),
-                                                                [&](WSerial &link) {
-                                                                    read = readFiscalMemory(link, request);
+                                                                [&](DeviceSession &session) {
+                                                                    read = readFiscalMemory(*session.link(), request);
                                                                     return read.result;
                                                                 }));
     if (!outcome.opened) {

@@ -253,7 +253,7 @@ void FmReportsDialog::on_btnOK_clicked()
     bool cancelled = false;
     LineEditText title(labelTitle);
     FmReportOutcome run;
-    const DeviceOutcome outcome = exchange(DeviceRequest::steps(QStringLiteral("fiscal-memory report"), [&](WSerial &link) {
+    const DeviceOutcome outcome = exchange(DeviceRequest::steps(QStringLiteral("fiscal-memory report"), [&](DeviceSession &session) {
         labelTitle->setText(tr("Please, wait..."));
         FmReportRun r;
         r.choice = chosen;
@@ -283,7 +283,7 @@ void FmReportsDialog::on_btnOK_clicked()
             r.password = device().encode(typed);
             typed.fill(QLatin1Char('\0'));
         }
-        run = runFmReport(link, r);
+        run = runFmReport(*session.link(), r);
         if (r.password) {
             r.password->fill('\0');
             r.password.reset();

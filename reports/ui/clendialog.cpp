@@ -125,9 +125,9 @@ quint16 ClenDialog::readReceipts()
     rep::ReceiptRead read;
     DeviceRequest request = DeviceRequest::steps(
         QStringLiteral("195 \"%1\"").arg(QString::fromLatin1(jrn::receiptJournalRequest(from, to).data)),
-        [&](WSerial &link) {
+        [&](DeviceSession &session) {
             tableTIN->setRowCount(0);
-            read = rep::readReceipts(link, from, to, report, filter, device(), linkProgress(progressBar),
+            read = rep::readReceipts(*session.link(), from, to, report, filter, device(), linkProgress(progressBar),
                                      linkText(labelStatus));
             return read.result;
         });

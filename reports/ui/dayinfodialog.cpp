@@ -35,8 +35,8 @@ DayInfoDialog::DayInfoDialog(const DialogHost &host) : DeviceDialog(host)
     session.logName = QStringLiteral("DayInfoDialog");
     if (session.open()) {
         rep::DayInfoSetup setup;
-        session.run(DeviceRequest::steps(QStringLiteral("128, 151 payment names"), [&](WSerial &link) {
-            setup = rep::readDayInfoSetup(link, dev);
+        session.run(DeviceRequest::steps(QStringLiteral("128, 151 payment names"), [&](DeviceSession &steps) {
+            setup = rep::readDayInfoSetup(*steps.link(), dev);
             return setup.result;
         }));
         session.close();

@@ -60,8 +60,8 @@ public:
     // are the link's, whatever is typed (a console's "send again").
     DeviceOutcome resend(const QByteArray &data)
     {
-        return exchange(DeviceRequest::steps(QStringLiteral("resend"), [data](WSerial &link) {
-            return link.transact(74, data, false, false, nullptr, nullptr, nullptr, false, nullptr, true);
+        return exchange(DeviceRequest::steps(QStringLiteral("resend"), [data](DeviceSession &session) {
+            return session.link()->transact(74, data, false, false, nullptr, nullptr, nullptr, false, nullptr, true);
         }));
     }
 

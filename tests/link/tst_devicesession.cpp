@@ -10,6 +10,7 @@
 #include "testsupport/devicecontexts.h"
 #include "testsupport/emulatedport.h"
 #include "testsupport/fastlink.h"
+#include "tests/link/answerframe.h"
 #include "tests/link/exampleparameters.h"
 
 #include <QtTest>
@@ -104,6 +105,41 @@ private slots:
         QVERIFY(out.answered());
     }
 
+    // The frames as they crossed the line: the request as written, the
+    // answer from its start byte to its end byte as it came, without what
+    // stood before it or the busy bytes.
+    void outcomeCarriesBothFrames()
+    {
+        EmulatorFaults f;
+        f.junkBefore = "zz";
+        f.synBefore = 3;
+        port->device.setFaults(f);
+        DeviceSession session(device());
+        QVERIFY(session.open());
+        const DeviceOutcome out = session.run(DeviceRequest(188, "R48"));
+        QCOMPARE(int(out.result), 0);
+        QCOMPARE(out.frame.toHex(), requestFrame(0, 188, "R48", frameSequence).toHex());
+        const QByteArray answer = answerFrame(frameSequence, 188, "0,TEST.APN", plainStatus);
+        QCOMPARE(out.answerFrame.toHex(), answer.toHex());
+
+        // A password's frame is not kept; the answer's is.
+        DeviceRequest secret(188, "P48,4321");
+        secret.secret = true;
+        const DeviceOutcome hidden = session.run(secret);
+        QCOMPARE(int(hidden.result), 0);
+        QVERIFY(hidden.frame.isEmpty());
+        QCOMPARE(hidden.answerFrame.toHex(), answerFrame(frameSequence, 188, QByteArray(), plainStatus).toHex());
+        QCOMPARE(requests(), (QStringList{"188:R48", "188:P48,4321"}));
+
+        // No answer: the last one that came stays.
+        EmulatorFaults silent;
+        silent.silent = true;
+        port->device.setFaults(silent);
+        const DeviceOutcome none = session.run(DeviceRequest(188, "R48"));
+        QCOMPARE(int(none.result), 212);
+        QCOMPARE(none.answerFrame, hidden.answerFrame);
+    }
+
     void requestListEnds_data()
     {
         QTest::addColumn<bool>("toTheEnd");
@@ -187,18 +223,26 @@ private slots:
         QVERIFY(!session.isOpen());
     }
 
-    void stepRunsOnTheOpenLink()
+    // A step's requests go through the session and into the log like any
+    // other, the step's own line after them; a walk's quiet ones do not.
+    void stepRunsOnTheOpenSession()
     {
+        QStringList lines;
         DeviceSession session(device());
+        session.log = [&lines](const QString &line) { lines << line; };
         int calls = 0;
-        const DeviceOutcome out = session.exchange({DeviceRequest::steps("Two reads", [&calls](WSerial &link) {
+        DeviceRequest quiet(188, "R48");
+        quiet.quiet = true;
+        const DeviceOutcome out = session.exchange({DeviceRequest::steps("Two reads", [&](DeviceSession &s) {
             ++calls;
-            const quint16 r = link.transact(188, "R48");
-            return r ? r : link.transact(188, "R48");
+            const quint16 r = s.run(DeviceRequest(188, "R48")).result;
+            return r ? r : s.run(quiet).result;
         })});
         QCOMPARE(calls, 1);
         QCOMPARE(int(out.result), 0);
+        QCOMPARE(out.sent, 1);
         QCOMPARE(requests(), (QStringList{"188:R48", "188:R48"}));
+        QCOMPARE(lines, (QStringList{"188 \"R48\" -> 0", "Two reads -> 0"}));
     }
 
     void logKeepsSecretsOut()
