@@ -248,6 +248,20 @@ void DeviceDialog::setSetting(const QString &key, const QVariant &value, KeyScop
     QSettings().setValue(settingsKey(key, scope), value);
 }
 
+void DeviceDialog::bindSettings(QVector<SettingRow> rows, const SettingsPolicy &policy)
+{
+    m_settingsPolicy = policy;
+    m_settings = SettingsBinder(std::move(rows), [this](KeyScope scope) {
+        SettingsStore store;
+        store.read = [this, scope](const QString &key, const QVariant &defaultValue) {
+            return setting(key, defaultValue, scope);
+        };
+        store.write = [this, scope](const QString &key, const QVariant &value) { setSetting(key, value, scope); };
+        return store;
+    });
+    m_settings.restore(m_host.window || policy.readWithoutWindow);
+}
+
 FileChooser DeviceDialog::chooser(const char *context)
 {
     return FileChooser(this, m_host.window ? m_host.folders : QStringList(), context);
@@ -278,6 +292,8 @@ void DeviceDialog::done(int result)
     // once the exchange or the work has ended.
     m_closing = true;
     stop();
+    if (m_host.window || m_settingsPolicy.writeWithoutWindow)
+        m_settings.save();
     saveSettings();
     QDialog::done(result);
 }

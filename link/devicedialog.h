@@ -3,14 +3,17 @@
 // size, its controls switched off while an exchange with the device runs,
 // the progress bar busy meanwhile, the busy-byte count, the result text in
 // the status label and the status dialog on its status bytes, Stop and
-// closing, the dialog's settings and a log line per request. A device
-// dialog is its form, its requests and its file-naming rule on this frame.
+// closing, the dialog's own work with progress and Stop, a link kept for a
+// console, the choosers, the dialog's settings table and a log line per
+// request. A device dialog is its form, its requests, its settings table
+// and its file-naming rule on this frame.
 
 #include "catalogue/devicecontext.h"
 #include "link/devicesession.h"
 #include "link/dpiscale.h"
 #include "link/filechooser.h"
 #include "link/prompts.h"
+#include "link/settingsbinder.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -106,9 +109,7 @@ public:
     static QSize frameSize(const FrameSize &rule, const QSize &designed, int windowHeight, int edition,
                            DpiScale &dpi);
 
-    // Where a settings key lives: under the name of the country chosen at
-    // start, or shared by every country.
-    enum class KeyScope { Country, Program };
+    using KeyScope = ::KeyScope;
 
     // settingsGroup: the dialog's group under the country's name ("FMx").
     explicit DeviceDialog(const DialogHost &host, const QString &settingsGroup = QString());
@@ -173,11 +174,13 @@ protected:
     // Dialogs whose controls follow rules of their own override it.
     virtual void enableControls(bool on);
 
-    // The dialog's settings: read by its constructor through setting(),
-    // written by saveSettings() when it closes. A key is taken in the
-    // dialog's group; one that begins with "/" names another group
+    // The dialog's settings: one table (settingsbinder.h), restored now in
+    // its order and written when the dialog closes; what no row holds is
+    // read through setting() and written by saveSettings(). A key is taken
+    // in the dialog's group; one that begins with "/" names another group
     // ("/Ejt/LastUsedFolder"). Under the country unless the scope says the
     // key is the program's, the same for every country.
+    void bindSettings(QVector<SettingRow> rows, const SettingsPolicy &policy = SettingsPolicy());
     virtual void saveSettings() {}
     QString settingsKey(const QString &key, KeyScope scope = KeyScope::Country) const;
     QVariant setting(const QString &key, const QVariant &defaultValue = QVariant(),
@@ -213,6 +216,8 @@ private:
     DpiScale m_screen;
     DeviceSession *m_session = nullptr;
     std::unique_ptr<DeviceSession> m_kept;
+    SettingsBinder m_settings;
+    SettingsPolicy m_settingsPolicy;
     DeviceOutcome m_last;
     int m_synTotal = 0;
     bool m_working = false;

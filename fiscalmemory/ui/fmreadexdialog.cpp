@@ -106,45 +106,34 @@ FmReadExDialog::FmReadExDialog(const DialogHost &host) : DeviceDialog(host, QStr
     btnPrint->setToolTip(tr("Print report on PC printer"));
 
     m_output.attach(editEjtDir, chooser(kChooserContext));
-    m_output.setPath(setting(QStringLiteral("LastUsedFolder"), host.window ? host.folders.value(0) : QString())
-                         .toString());
-    (setting(QStringLiteral("LastUsedFullReading"), false).toBool() ? radioAll : radioOnlyID)->setChecked(true);
     m_lineWidth = fmReportLineWidth(device());
     tableFM->setColumnWidth(FmResultModel::DataColumn,
                             qMax(190, tableFM->fontMetrics().horizontalAdvance(QString(m_lineWidth + 2, QLatin1Char('x')))));
-    const QString columns =
-        setting(QStringLiteral("LastUsedColumnsPerPage"), polish() ? QStringLiteral("3") : QStringLiteral("2"))
-            .toString();
-    const int found = comboColCount->findText(columns, Qt::MatchFixedString);
-    if (found >= 0)
-        comboColCount->setCurrentIndex(found);
-    checkBoxPrintTable->setChecked(setting(QStringLiteral("LastUsedWithTable"), true).toBool());
 
+    QVector<SettingRow> settings{
+        bind::value(QStringLiteral("LastUsedFolder"), host.window ? host.folders.value(0) : QString(),
+                    [this](const QVariant &stored) { m_output.setPath(stored.toString()); },
+                    [this] { return m_output.path(); }),
+        bind::pair(QStringLiteral("LastUsedFullReading"), radioAll, radioOnlyID, false),
+        bind::comboText(QStringLiteral("LastUsedColumnsPerPage"), comboColCount,
+                        polish() ? QStringLiteral("3") : QStringLiteral("2")),
+        bind::check(QStringLiteral("LastUsedWithTable"), checkBoxPrintTable, true),
+    };
     if (polish()) {
-        for (QLineEdit *edit : {editFrom, editTo}) {
-            const QString key = edit == editFrom ? QStringLiteral("LastUsedNo1") : QStringLiteral("LastUsedNo2");
-            const QString text = setting(key).toString();
-            edit->setText(text.isEmpty() ? QStringLiteral("0") : text);
+        for (QLineEdit *edit : {editFrom, editTo})
             edit->setValidator(new QIntValidator(1, 1000000, edit));
-        }
-        (setting(QStringLiteral("LastUsedShortReport"), true).toBool() ? radioShort : radioFull)->setChecked(true);
-        const std::pair<QDateEdit *, const char *> dates[] = {
-            {dateBeg, "LastUsedDateReading1"}, {dateEnd, "LastUsedDateReading2"}, {dateMonth, "LastUsedDateReading3"}};
-        for (const auto &[edit, key] : dates) {
-            const QVariant stored = setting(QLatin1String(key));
-            if (stored.toString().isEmpty())
-                edit->setDate(QDate::currentDate());
-            else if (stored.toDateTime().isValid())
-                edit->setDateTime(stored.toDateTime());
-        }
         dateBeg->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
         dateEnd->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
-        if (setting(QStringLiteral("LastUsedNumberChecked"), false).toBool())
-            radioNumber->setChecked(true);
-        else if (setting(QStringLiteral("LastUsedMonthChecked"), false).toBool())
-            radioMonth->setChecked(true);
-        else if (setting(QStringLiteral("LastUsedDateChecked"), true).toBool())
-            radioDate->setChecked(true);
+        const auto empty = bind::EmptyText::GivesDefault;
+        settings << bind::text(QStringLiteral("LastUsedNo1"), editFrom, QStringLiteral("0"), empty)
+                 << bind::text(QStringLiteral("LastUsedNo2"), editTo, QStringLiteral("0"), empty)
+                 << bind::pair(QStringLiteral("LastUsedShortReport"), radioShort, radioFull, true)
+                 << bind::date(QStringLiteral("LastUsedDateReading1"), dateBeg)
+                 << bind::date(QStringLiteral("LastUsedDateReading2"), dateEnd)
+                 << bind::date(QStringLiteral("LastUsedDateReading3"), dateMonth)
+                 << bind::firstChecked({{QStringLiteral("LastUsedNumberChecked"), radioNumber},
+                                        {QStringLiteral("LastUsedMonthChecked"), radioMonth},
+                                        {QStringLiteral("LastUsedDateChecked"), radioDate, true}});
     } else {
         // Outside Poland the window offers only the quick or the whole reading.
         for (QWidget *w : {static_cast<QWidget *>(frame_Numbers), static_cast<QWidget *>(frame_DateTime),
@@ -152,6 +141,7 @@ FmReadExDialog::FmReadExDialog(const DialogHost &host) : DeviceDialog(host, QStr
                            static_cast<QWidget *>(radioFull)})
             w->hide();
     }
+    bindSettings(settings);
     enableControls(true);
 }
 
@@ -499,27 +489,4 @@ void FmReadExDialog::on_btnParseFmFromFile_clicked()
         information(tr("FM data was parsed successfully."));
     else
         fileParseFailed(path, errno);
-}
-
-void FmReadExDialog::saveSettings()
-{
-    if (!host().window)
-        return;
-    if (polish()) {
-        setSetting(QStringLiteral("LastUsedNo1"), editFrom->text());
-        setSetting(QStringLiteral("LastUsedNo2"), editTo->text());
-        setSetting(QStringLiteral("LastUsedDateChecked"), radioDate->isChecked());
-        setSetting(QStringLiteral("LastUsedNumberChecked"), radioNumber->isChecked());
-        setSetting(QStringLiteral("LastUsedMonthChecked"), radioMonth->isChecked());
-        setSetting(QStringLiteral("LastUsedShortReport"), radioShort->isChecked());
-        const std::pair<QDateEdit *, const char *> dates[] = {
-            {dateBeg, "LastUsedDateReading1"}, {dateEnd, "LastUsedDateReading2"}, {dateMonth, "LastUsedDateReading3"}};
-        for (const auto &[edit, key] : dates)
-            if (edit->dateTime().isValid())
-                setSetting(QLatin1String(key), edit->dateTime());
-    }
-    setSetting(QStringLiteral("LastUsedFullReading"), radioAll->isChecked());
-    setSetting(QStringLiteral("LastUsedColumnsPerPage"), comboColCount->currentText());
-    setSetting(QStringLiteral("LastUsedWithTable"), checkBoxPrintTable->isChecked());
-    setSetting(QStringLiteral("LastUsedFolder"), m_output.path());
 }

@@ -46,7 +46,6 @@ public slots:
 
 protected:
     void enableControls(bool on) override;
-    void saveSettings() override;
 
 private:
     // The country's parser makes a periodic report of the window's criteria.

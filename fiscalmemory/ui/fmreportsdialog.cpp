@@ -31,34 +31,10 @@ FmReportsDialog::FmReportsDialog(const DialogHost &host) : DeviceDialog(host, QS
     setUpFrame(FrameWidgets::named(this), Sizing::CappedHeight);
     statusNeedsFiscalized = device().has(FmFiscalizedOnly);
 
-    for (QLineEdit *edit : {editFrom, editTo}) {
-        const QString text =
-            setting(edit == editFrom ? QStringLiteral("LastUsedNo1") : QStringLiteral("LastUsedNo2"),
-                    QStringLiteral("0"))
-                .toString();
-        if (!text.isEmpty())
-            edit->setText(text);
+    for (QLineEdit *edit : {editFrom, editTo})
         edit->setValidator(new QIntValidator(1, 1000000, edit));
-    }
-    const std::pair<const char *, QRadioButton *> ranges[] = {{"LastUsedNoChecked", radioNumber},
-                                                               {"LastUsedDateChecked", radioDate},
-                                                               {"LastUsedMonthChecked", radioMonth},
-                                                               {"LastUsedTemplateChecked", radioTemplate}};
-    for (const auto &[key, button] : ranges) {
-        if (setting(QLatin1String(key), false).toBool()) {
-            button->setChecked(true);
-            break;
-        }
-    }
-    for (const auto &[edit, key] : {std::pair<QDateEdit *, const char *>{dateBeg, "LastUsedDateReading1"},
-                                    std::pair<QDateEdit *, const char *>{dateEnd, "LastUsedDateReading2"}}) {
-        const QVariant stored = setting(QLatin1String(key));
-        if (stored.toString().isEmpty())
-            edit->setDate(QDate::currentDate());
-        else if (stored.toDateTime().isValid())
-            edit->setDateTime(stored.toDateTime());
+    for (QDateEdit *edit : {dateBeg, dateEnd})
         edit->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
-    }
     const QDate today = QDate::currentDate();
     comboMonth->setCurrentIndex(comboMonth->findText(QString::number(today.month()), Qt::MatchExactly | Qt::MatchCaseSensitive));
     const QString year = QString::number(today.year());
@@ -68,34 +44,47 @@ FmReportsDialog::FmReportsDialog(const DialogHost &host) : DeviceDialog(host, QS
         yearIndex = comboYear->count() - 1;
     }
     comboYear->setCurrentIndex(yearIndex);
-
-    if (setting(QStringLiteral("LastUsedSHA1Reading"), false).toBool()) {
-        radioSHA->setChecked(true);
-    } else if (setting(QStringLiteral("LastUsedXMLReading"), false).toBool()) {
-        radioXML->setChecked(true);
-        radioReadToFile->setChecked(true);
-        on_radioPrintOnDevice_clicked();
-    } else if (setting(QStringLiteral("LastUsedSdcardReading"), false).toBool()) {
-        radioSDcard->setChecked(true);
-    } else if (setting(QStringLiteral("LastUsedSimpleReading"), false).toBool()) {
-        radioSimple->setChecked(true);
-    }
     radioSDcard->hide();
-    (setting(QStringLiteral("LastUsedShortReading"), true).toBool() ? radioShort : radioFull)->setChecked(true);
-
     // The fiscal-memory windows' choosers have their words in the QMainWindow context.
     m_output.attach(editDir, chooser("QMainWindow"));
-    m_output.setPath(setting(QStringLiteral("/FMx/LastUsedFolder"), host.folders.value(0)).toString());
 
     const FmWindowRules &rules = windowRules();
+    const auto empty = bind::EmptyText::LeavesField;
+    SettingsPolicy policy;
+    policy.writeWithoutWindow = true;
+    bindSettings(
+        {
+            bind::text(QStringLiteral("LastUsedNo1"), editFrom, QStringLiteral("0"), empty),
+            bind::text(QStringLiteral("LastUsedNo2"), editTo, QStringLiteral("0"), empty),
+            bind::firstChecked({{QStringLiteral("LastUsedNoChecked"), radioNumber},
+                                {QStringLiteral("LastUsedDateChecked"), radioDate},
+                                {QStringLiteral("LastUsedMonthChecked"), radioMonth},
+                                {QStringLiteral("LastUsedTemplateChecked"), radioTemplate}}),
+            bind::date(QStringLiteral("LastUsedDateReading1"), dateBeg),
+            bind::date(QStringLiteral("LastUsedDateReading2"), dateEnd),
+            bind::firstChecked({{QStringLiteral("LastUsedSHA1Reading"), radioSHA},
+                                {QStringLiteral("LastUsedXMLReading"), radioXML, false,
+                                 [this] {
+                                     radioReadToFile->setChecked(true);
+                                     on_radioPrintOnDevice_clicked();
+                                 }},
+                                {QStringLiteral("LastUsedSdcardReading"), radioSDcard},
+                                {QStringLiteral("LastUsedSimpleReading"), radioSimple}}),
+            bind::pair(QStringLiteral("LastUsedShortReading"), radioShort, radioFull, true),
+            bind::value(QStringLiteral("/FMx/LastUsedFolder"), host.folders.value(0),
+                        [this](const QVariant &stored) { m_output.setPath(stored.toString()); },
+                        [this] { return m_output.path(); }),
+            // Read where the reports may go to files; the choice is kept all the same.
+            bind::pair(QStringLiteral("LastUsedPrintOnDevice"), radioPrintOnDevice, radioReadToFile, true)
+                .readWhen(rules.reportFiles != FmReportFiles::None),
+        },
+        policy);
+
     if (!rules.readingKinds) {
         groupBox_Romania->hide();
         radioTemplate->setEnabled(false);
     }
-    if (rules.reportFiles != FmReportFiles::None) {
-        (setting(QStringLiteral("LastUsedPrintOnDevice"), true).toBool() ? radioPrintOnDevice : radioReadToFile)
-            ->setChecked(true);
-    } else {
+    if (rules.reportFiles == FmReportFiles::None) {
         for (QWidget *w : std::initializer_list<QWidget *>{lineOutput, Label_FilePath, editDir, btnDir,
                                                            pushButtonOpenDir, labelTitle})
             w->hide();
@@ -320,25 +309,4 @@ void FmReportsDialog::on_btnOK_clicked()
     lineEditResult->setPlainText(fmReportResultText(run.result, chosen.xml, country()));
     if (run.result == 0 && !chosen.xml && windowRules().reportFiles == FmReportFiles::Text && !run.filePath.isEmpty())
         prompts()->openUrl(QUrl::fromLocalFile(QFileInfo(run.filePath).absoluteFilePath()));
-}
-
-void FmReportsDialog::saveSettings()
-{
-    setSetting(QStringLiteral("LastUsedNo1"), editFrom->text());
-    setSetting(QStringLiteral("LastUsedNo2"), editTo->text());
-    setSetting(QStringLiteral("LastUsedNoChecked"), radioNumber->isChecked());
-    setSetting(QStringLiteral("LastUsedDateChecked"), radioDate->isChecked());
-    setSetting(QStringLiteral("LastUsedMonthChecked"), radioMonth->isChecked());
-    setSetting(QStringLiteral("LastUsedTemplateChecked"), radioTemplate->isChecked());
-    setSetting(QStringLiteral("LastUsedSHA1Reading"), radioSHA->isChecked());
-    setSetting(QStringLiteral("LastUsedXMLReading"), radioXML->isChecked());
-    setSetting(QStringLiteral("LastUsedSdcardReading"), radioSDcard->isChecked());
-    setSetting(QStringLiteral("LastUsedSimpleReading"), radioSimple->isChecked());
-    setSetting(QStringLiteral("LastUsedShortReading"), radioShort->isChecked());
-    setSetting(QStringLiteral("LastUsedPrintOnDevice"), radioPrintOnDevice->isChecked());
-    if (dateBeg->dateTime().isValid())
-        setSetting(QStringLiteral("LastUsedDateReading1"), dateBeg->dateTime());
-    if (dateEnd->dateTime().isValid())
-        setSetting(QStringLiteral("LastUsedDateReading2"), dateEnd->dateTime());
-    setSetting(QStringLiteral("/FMx/LastUsedFolder"), m_output.path());
 }

@@ -46,7 +46,6 @@ public slots:
 
 protected:
     void enableControls(bool on) override;
-    void saveSettings() override;
 
 private:
     int country() const { return device().country; }

@@ -49,32 +49,24 @@ ClenDialog::ClenDialog(const DialogHost &host) : DeviceDialog(host, QStringLiter
     dateBeg->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
     dateEnd->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
 
-    const QDate today = QDate::currentDate();
-    if (host.window) {
-        const QString tinNo = setting(QStringLiteral("LastUsedTINNo"), QString()).toString();
-        if (!tinNo.isEmpty())
-            lineTINNO->setText(tinNo);
-        const QString tin = setting(QStringLiteral("LastUsedTIN"), QString()).toString();
-        if (!tin.isEmpty())
-            lineTIN->setText(tin);
-        checkBoxTINNO->setChecked(setting(QStringLiteral("LastUsedTINNoChecked"), QString()).toBool());
-        checkTIN->setChecked(setting(QStringLiteral("LastUsedTINChecked"), QString()).toBool());
-        for (const auto &date : {qMakePair(dateBeg, QStringLiteral("LastUsedTINDate1")),
-                                 qMakePair(dateEnd, QStringLiteral("LastUsedTINDate2"))}) {
-            const QVariant stored = setting(date.second, QString());
-            if (stored.typeId() == QMetaType::QString && stored.toString().isEmpty())
-                date.first->setDate(today);
-            else if (stored.toDateTime().isValid())
-                date.first->setDateTime(stored.toDateTime());
-        }
-        m_reportType = setting(QStringLiteral("LastUsedReportType"), QString()).toBool();
-    } else {
-        checkBoxTINNO->setChecked(false);
-        checkTIN->setChecked(false);
-        dateBeg->setDate(today);
-        dateEnd->setDate(today);
-        m_reportType = false;
-    }
+    // Without a main window the dialog starts from the defaults: nothing
+    // typed or ticked, today's dates, a row per receipt.
+    const auto empty = bind::EmptyText::LeavesField;
+    SettingsPolicy policy;
+    policy.readWithoutWindow = false;
+    bindSettings(
+        {
+            bind::text(QStringLiteral("LastUsedTINNo"), lineTINNO, QString(), empty),
+            bind::text(QStringLiteral("LastUsedTIN"), lineTIN, QString(), empty),
+            bind::check(QStringLiteral("LastUsedTINNoChecked"), checkBoxTINNO, QString()),
+            bind::check(QStringLiteral("LastUsedTINChecked"), checkTIN, QString()),
+            bind::date(QStringLiteral("LastUsedTINDate1"), dateBeg),
+            bind::date(QStringLiteral("LastUsedTINDate2"), dateEnd),
+            bind::value(QStringLiteral("LastUsedReportType"), QString(),
+                        [this](const QVariant &stored) { m_reportType = stored.toBool(); },
+                        [this] { return m_reportType; }),
+        },
+        policy);
 
     tableTIN->setSelectionBehavior(QAbstractItemView::SelectRows);
     for (int c = 0; c < rep::receiptColumnCount; ++c) {
@@ -153,19 +145,4 @@ void ClenDialog::showRows(const QList<QStringList> &rows)
         }
     }
     tableTIN->setUpdatesEnabled(true);
-}
-
-void ClenDialog::saveSettings()
-{
-    if (!host().window)
-        return;
-    setSetting(QStringLiteral("LastUsedTINNo"), lineTINNO->text());
-    setSetting(QStringLiteral("LastUsedTIN"), lineTIN->text());
-    setSetting(QStringLiteral("LastUsedTINNoChecked"), checkBoxTINNO->isChecked());
-    setSetting(QStringLiteral("LastUsedTINChecked"), checkTIN->isChecked());
-    if (dateBeg->dateTime().isValid())
-        setSetting(QStringLiteral("LastUsedTINDate1"), dateBeg->dateTime());
-    if (dateEnd->dateTime().isValid())
-        setSetting(QStringLiteral("LastUsedTINDate2"), dateEnd->dateTime());
-    setSetting(QStringLiteral("LastUsedReportType"), m_reportType);
 }

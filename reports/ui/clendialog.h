@@ -20,9 +20,6 @@ public slots:
     void on_btnRead_clicked();
     void on_btnRead_Fendra_clicked();
 
-protected:
-    void saveSettings() override;
-
 private:
     quint16 readReceipts();
     void showHeaders();

@@ -12,7 +12,14 @@
 #include "tests/link/exampleparameters.h"
 #include "ui_exampledialog.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
@@ -112,6 +119,77 @@ struct StatusPrompts : Prompts
     QList<bool> fiscalized;
     QList<QWidget *> parents;
 };
+
+// A dialog whose settings are one table: every kind of row, a key shared by
+// every country and one read only where it applies. Its widgets start as a
+// form would have them.
+class BoundDialog : public DeviceDialog
+{
+    Q_OBJECT
+public:
+    BoundDialog(const DialogHost &host, bool readPrint = true, const SettingsPolicy &policy = SettingsPolicy())
+        : DeviceDialog(host, QStringLiteral("Bound"))
+    {
+        auto *layout = new QVBoxLayout(this);
+        for (QWidget *w : std::initializer_list<QWidget *>{name, count, withTable, shortFormat, fullFormat, byNumber,
+                                                           byMonth, byDate, from, columns, print, file})
+            layout->addWidget(w);
+        auto *formats = new QButtonGroup(this);
+        formats->addButton(shortFormat);
+        formats->addButton(fullFormat);
+        auto *destinations = new QButtonGroup(this);
+        destinations->addButton(print);
+        destinations->addButton(file);
+        count->setText(QStringLiteral("5"));
+        from->setDateTime(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)));
+        columns->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
+        file->setChecked(true);
+        bindSettings(
+            {
+                bind::text(QStringLiteral("Name"), name, QStringLiteral("anon"), bind::EmptyText::GivesDefault),
+                bind::text(QStringLiteral("Count"), count, QStringLiteral("0"), bind::EmptyText::LeavesField),
+                bind::check(QStringLiteral("WithTable"), withTable, true)
+                    .writtenWhile([this] { return !withTable->isHidden(); }),
+                bind::pair(QStringLiteral("Short"), shortFormat, fullFormat, true),
+                bind::firstChecked({{QStringLiteral("ByNumber"), byNumber},
+                                    {QStringLiteral("ByMonth"), byMonth, false, [this] { ++monthsChosen; }},
+                                    {QStringLiteral("ByDate"), byDate, true}}),
+                bind::date(QStringLiteral("From"), from),
+                bind::comboText(QStringLiteral("Columns"), columns, QStringLiteral("2")),
+                bind::value(QStringLiteral("/Ejt/LastUsedFolder"), QStringLiteral("/docs"),
+                            [this](const QVariant &stored) { folder = stored.toString(); }, [this] { return folder; })
+                    .forEveryCountry(),
+                bind::pair(QStringLiteral("PrintOnDevice"), print, file, true).readWhen(readPrint),
+            },
+            policy);
+    }
+
+    QLineEdit *name = new QLineEdit;
+    QLineEdit *count = new QLineEdit;
+    QCheckBox *withTable = new QCheckBox;
+    QRadioButton *shortFormat = new QRadioButton;
+    QRadioButton *fullFormat = new QRadioButton;
+    QRadioButton *byNumber = new QRadioButton;
+    QRadioButton *byMonth = new QRadioButton;
+    QRadioButton *byDate = new QRadioButton;
+    QDateTimeEdit *from = new QDateTimeEdit;
+    QComboBox *columns = new QComboBox;
+    QRadioButton *print = new QRadioButton;
+    QRadioButton *file = new QRadioButton;
+    QString folder;
+    int monthsChosen = 0;
+};
+
+// What a bound dialog shows, one text a widget.
+QString shown(const BoundDialog &d)
+{
+    const auto on = [](const QAbstractButton *b) { return b->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
+    return QStringList{d.name->text(), d.count->text(), on(d.withTable), on(d.shortFormat) + on(d.fullFormat),
+                       on(d.byNumber) + on(d.byMonth) + on(d.byDate),
+                       d.from->dateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), d.columns->currentText(),
+                       d.folder, on(d.print) + on(d.file)}
+        .join(QLatin1Char('|'));
+}
 
 } // namespace
 
@@ -585,6 +663,142 @@ private slots:
         int made = 0;
         QVERIFY(!dialog.count(5, &made));
         QCOMPARE(made, 0);
+    }
+
+    // A first start: every row's default; the date today, the shared
+    // folder's default, and the destination read from its default too.
+    void boundDefaults()
+    {
+        DialogHost h = host();
+        h.window = &window;
+        BoundDialog dialog(h);
+        // Today, at the form's time.
+        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 04:05:06");
+        QCOMPARE(shown(dialog), QStringLiteral("anon|0|1|10|001|%1|2|/docs|10").arg(today));
+        QCOMPARE(dialog.monthsChosen, 0);
+    }
+
+    // Closed, the table is written under the dialog's keys (the shared one
+    // outside the country's name); opened again, it comes back.
+    void boundRoundTrip()
+    {
+        DialogHost h = host();
+        h.window = &window;
+        {
+            BoundDialog dialog(h);
+            dialog.name->setText(QStringLiteral("typed"));
+            dialog.count->setText(QStringLiteral("12"));
+            dialog.withTable->setChecked(false);
+            dialog.fullFormat->setChecked(true);
+            dialog.byMonth->setChecked(true);
+            dialog.from->setDateTime(QDateTime(QDate(2024, 5, 31), QTime(14, 5, 9)));
+            dialog.columns->setCurrentIndex(3);
+            dialog.folder = QStringLiteral("/out");
+            dialog.file->setChecked(true);
+            dialog.reject();
+        }
+        QSettings settings;
+        const QString group = QStringLiteral("Bulgaria/Bound/");
+        QCOMPARE(settings.value(group + "Name").toString(), QStringLiteral("typed"));
+        QCOMPARE(settings.value(group + "Count").toString(), QStringLiteral("12"));
+        QCOMPARE(settings.value(group + "WithTable").toBool(), false);
+        QCOMPARE(settings.value(group + "Short").toBool(), false);
+        QCOMPARE(settings.value(group + "ByNumber").toBool(), false);
+        QCOMPARE(settings.value(group + "ByMonth").toBool(), true);
+        QCOMPARE(settings.value(group + "ByDate").toBool(), false);
+        QCOMPARE(settings.value(group + "From").toDateTime(), QDateTime(QDate(2024, 5, 31), QTime(14, 5, 9)));
+        QCOMPARE(settings.value(group + "Columns").toString(), QStringLiteral("4"));
+        QCOMPARE(settings.value(group + "PrintOnDevice").toBool(), false);
+        QCOMPARE(settings.value(QStringLiteral("Ejt/LastUsedFolder")).toString(), QStringLiteral("/out"));
+        QVERIFY(!settings.contains(QStringLiteral("Bulgaria/Ejt/LastUsedFolder")));
+
+        BoundDialog again(h);
+        QCOMPARE(shown(again), QStringLiteral("typed|12|0|01|010|2024-05-31 14:05:09|4|/out|01"));
+        QCOMPARE(again.monthsChosen, 1);
+    }
+
+    // Stored values the rows meet: an empty text gives the default or leaves
+    // the form's, a value that is no date leaves the form's date, a text the
+    // combo does not offer leaves it, the first true key of a group wins,
+    // and a row read only where it applies keeps the form's choice.
+    void boundStoredValues_data()
+    {
+        QTest::addColumn<QStringList>("stored");   // key=value, under the dialog's group
+        QTest::addColumn<bool>("readPrint");
+        QTest::addColumn<QString>("shows");
+        // Today, at the form's time.
+        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 04:05:06");
+        QTest::newRow("empty texts") << QStringList{"Name=", "Count="} << true
+                                     << QStringLiteral("anon|5|1|10|001|%1|2|/docs|10").arg(today);
+        QTest::newRow("no date, unknown columns") << QStringList{"From=never", "Columns=7"} << true
+                                                  << QStringLiteral("anon|0|1|10|001|2001-02-03 04:05:06|1|/docs|10");
+        QTest::newRow("first true wins") << QStringList{"ByNumber=true", "ByMonth=true"} << true
+                                         << QStringLiteral("anon|0|1|10|100|%1|2|/docs|10").arg(today);
+        QTest::newRow("none true, none checked") << QStringList{"ByDate=false"} << true
+                                                 << QStringLiteral("anon|0|1|10|000|%1|2|/docs|10").arg(today);
+        QTest::newRow("columns case aside") << QStringList{"Columns=3"} << true
+                                            << QStringLiteral("anon|0|1|10|001|%1|3|/docs|10").arg(today);
+        QTest::newRow("not read here") << QStringList{"PrintOnDevice=true"} << false
+                                       << QStringLiteral("anon|0|1|10|001|%1|2|/docs|01").arg(today);
+    }
+    void boundStoredValues()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(bool, readPrint);
+        QFETCH(QString, shows);
+        for (const QString &entry : stored) {
+            const int eq = int(entry.indexOf(QLatin1Char('=')));
+            QSettings().setValue(QStringLiteral("Bulgaria/Bound/") + entry.left(eq), entry.mid(eq + 1));
+        }
+        DialogHost h = host();
+        h.window = &window;
+        BoundDialog dialog(h, readPrint);
+        QCOMPARE(shown(dialog), shows);
+        // Not read, but written from what the dialog shows.
+        dialog.reject();
+        QCOMPARE(QSettings().value(QStringLiteral("Bulgaria/Bound/PrintOnDevice")).toBool(), dialog.print->isChecked());
+    }
+
+    // A choice written only while the dialog shows it: hidden, its key keeps
+    // what was stored.
+    void boundRowWrittenWhileShown()
+    {
+        DialogHost h = host();
+        h.window = &window;
+        QSettings().setValue(QStringLiteral("Bulgaria/Bound/WithTable"), true);
+        BoundDialog dialog(h);
+        dialog.withTable->setChecked(false);
+        dialog.withTable->hide();
+        dialog.reject();
+        QCOMPARE(QSettings().value(QStringLiteral("Bulgaria/Bound/WithTable")).toBool(), true);
+        QCOMPARE(QSettings().value(QStringLiteral("Bulgaria/Bound/Name")).toString(), QStringLiteral("anon"));
+    }
+
+    // Without a main window: the keys are read unless the dialog starts from
+    // its defaults, and written only by a dialog that says so.
+    void boundWithoutAWindow_data()
+    {
+        QTest::addColumn<bool>("readWithoutWindow");
+        QTest::addColumn<bool>("writeWithoutWindow");
+        QTest::newRow("read, not written") << true << false;
+        QTest::newRow("defaults, not written") << false << false;
+        QTest::newRow("read and written") << true << true;
+    }
+    void boundWithoutAWindow()
+    {
+        QFETCH(bool, readWithoutWindow);
+        QFETCH(bool, writeWithoutWindow);
+        QSettings().setValue(QStringLiteral("Bulgaria/Bound/Name"), QStringLiteral("stored"));
+        SettingsPolicy policy;
+        policy.readWithoutWindow = readWithoutWindow;
+        policy.writeWithoutWindow = writeWithoutWindow;
+        BoundDialog dialog(host(), true, policy);
+        QCOMPARE(dialog.name->text(), readWithoutWindow ? QStringLiteral("stored") : QStringLiteral("anon"));
+        dialog.name->setText(QStringLiteral("typed"));
+        dialog.reject();
+        QCOMPARE(QSettings().value(QStringLiteral("Bulgaria/Bound/Name")).toString(),
+                 writeWithoutWindow ? QStringLiteral("typed") : QStringLiteral("stored"));
+        QCOMPARE(QSettings().contains(QStringLiteral("Bulgaria/Bound/Count")), writeWithoutWindow);
     }
 
     // The scaling the frame sizes with.
