@@ -17,35 +17,42 @@ bool streamedText(const QByteArray &received, QByteArray *text)
     return (end < 0 ? *text : text->left(end)).contains("\r\n");
 }
 
+void endWith(DeviceOutcome &out, quint16 result)
+{
+    out.result = result;
+    out.text = resultText(result, out.statusBytes);
+}
+
 } // namespace
 
-ReportTextOutcome readReportText(WSerial &link, const ReportTextRead &read)
+DeviceOutcome readReportText(DeviceSession &session, const ReportTextRead &read)
 {
-    ReportTextOutcome out;
-    out.textToPc = link.transact(cmd::TextToPc, QByteArray(), false, false, read.bar, read.status);
-    const QByteArray textToPcStatus = link.statusBytes;
-    if (out.textToPc == ResultOk)
-        link.streamMode = 1;
-    out.result = read.report(link);
-    link.streamMode = 0;
+    DeviceOutcome out;
+    const quint16 textToPc = session.run(DeviceRequest(cmd::TextToPc), out);
+    const DeviceOutcome refusal = out;
+    DeviceRequest report = read.report;
+    if (textToPc == ResultOk)
+        report.streamMode = 1;
+    session.run(report, out);
     if (out.result != ResultOk && !(out.result == ResultStatus && read.saveOnStatusError))
         return out;
     QByteArray text;
-    if (out.textToPc != ResultOk || !streamedText(link.answer, &text)) {
+    if (textToPc != ResultOk || !streamedText(out.answer, &text)) {
         // The device printed the report or sent no text: there is no file to write.
-        if (out.result == ResultOk && out.textToPc != ResultOk) {
-            // The refusal of 153 says why, with its own status bytes.
-            out.result = out.textToPc;
-            link.statusBytes = textToPcStatus;
+        if (out.result == ResultOk && textToPc != ResultOk) {
+            // The refusal of 153 says why, with its own status bytes, also
+            // to a step this read is part of.
+            out.result = refusal.result;
+            out.text = refusal.text;
+            out.statusBytes = refusal.statusBytes;
+            session.link()->statusBytes = refusal.statusBytes;
         } else if (out.result == ResultOk) {
-            out.result = ResultEmpty;
+            endWith(out, ResultEmpty);
         }
         return out;
     }
     const quint16 saved = read.save(text);
     if (saved != ResultOk)
-        out.result = saved;
-    else
-        out.saved = true;
+        endWith(out, saved);
     return out;
 }

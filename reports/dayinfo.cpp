@@ -84,13 +84,14 @@ DayInfo parseDayInfoAnswer(QByteArray answer, int paymentCount)
     return info;
 }
 
-DayInfoRead readDayInfo(WSerial &link, int paymentCount, ProgressSink *bar)
+DayInfoRead readDayInfo(DeviceSession &session, int paymentCount)
 {
     DayInfoRead out;
-    out.result = sendReportRequest(link, dayInfoRequest(), bar);
-    if (out.result == ResultOk || out.result == ResultStatus) {
+    const DeviceOutcome got = session.run(dayInfoRequest());
+    out.result = got.result;
+    if (got.answered()) {
         out.parsed = true;
-        out.info = parseDayInfoAnswer(link.answer, paymentCount);
+        out.info = parseDayInfoAnswer(got.answer, paymentCount);
     }
     return out;
 }

@@ -10,8 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+class DeviceSession;
 class WSerial;
-class ProgressSink;
 
 namespace rep {
 
@@ -53,6 +53,6 @@ struct DayInfoRead
     bool parsed = false;         // 0 or 204: the fields are the answer's
     DayInfo info;
 };
-DayInfoRead readDayInfo(WSerial &link, int paymentCount, ProgressSink *bar = nullptr);
+DayInfoRead readDayInfo(DeviceSession &session, int paymentCount);
 
 } // namespace rep

@@ -2,7 +2,7 @@
 
 #include "catalogue/devicecontext.h"
 #include "journal/journalrequests.h"
-#include "link/wserial.h"
+#include "link/devicesession.h"
 
 #include <string_view>
 
@@ -487,22 +487,19 @@ ReceiptRows parseReceipts(const QByteArray &journal, ReceiptReport report, const
     return parser.rows;
 }
 
-ReceiptRead readReceipts(WSerial &link, const QDate &from, const QDate &to, ReceiptReport report,
-                         const ReceiptFilter &filter, const ReportDevice &device, ProgressSink *bar,
-                         TextSink *status)
+ReceiptRead readReceipts(DeviceSession &session, const QDate &from, const QDate &to, ReceiptReport report,
+                         const ReceiptFilter &filter, const ReportDevice &device)
 {
     ReceiptRead out;
-    const DeviceRequest request = jrn::receiptJournalRequest(from, to);
-    link.streamMode = request.streamMode;
-    out.result = link.transact(request.command, request.data, request.needP, request.checkPaper, bar, status);
-    link.streamMode = 0;
-    if (out.result != ResultOk && out.result != ResultStatus)
+    const DeviceOutcome got = session.run(jrn::receiptJournalRequest(from, to));
+    out.result = got.result;
+    if (!got.answered())
         return out;
-    if (link.answer.isEmpty()) {
+    if (got.answer.isEmpty()) {
         out.result = ResultEmpty;
         return out;
     }
-    out.rows = parseReceipts(link.answer, report, filter, device, resultText(ResultParse, link.statusBytes));
+    out.rows = parseReceipts(got.answer, report, filter, device, resultText(ResultParse, got.statusBytes));
     out.result = out.rows.result;
     return out;
 }

@@ -12,9 +12,7 @@
 #include <QString>
 #include <QStringList>
 
-class WSerial;
-class ProgressSink;
-class TextSink;
+class DeviceSession;
 
 namespace rep {
 
@@ -57,9 +55,9 @@ struct ReceiptRead
     quint16 result = 0;          // the link's, 223 for no text, or the parse's
     ReceiptRows rows;
 };
-// 195 "R3" over the days from..to, streamed, then parsed.
-ReceiptRead readReceipts(WSerial &link, const QDate &from, const QDate &to, ReceiptReport report,
-                         const ReceiptFilter &filter, const ReportDevice &device,
-                         ProgressSink *bar = nullptr, TextSink *status = nullptr);
+// 195 "R3" over the days from..to, streamed (the session's feedback shows
+// the lines), then parsed.
+ReceiptRead readReceipts(DeviceSession &session, const QDate &from, const QDate &to, ReceiptReport report,
+                         const ReceiptFilter &filter, const ReportDevice &device);
 
 } // namespace rep

@@ -19,37 +19,25 @@ QString shownKind(const QString &kind, const char *context, const char *source)
     return kind.isEmpty() ? QCoreApplication::translate(context, source) : kind;
 }
 
-ReportRequest printed(int command, const QByteArray &data, bool needP)
+DeviceRequest printed(int command, const QByteArray &data, bool needP)
 {
-    ReportRequest r;
-    r.command = command;
-    r.data = data;
+    DeviceRequest r(command, data);
     r.needP = needP;
     r.checkPaper = true;
     return r;
 }
 
 // A report read into a file is not printed, so the paper does not count.
-ReportRequest reportOf(int command, const QByteArray &data, bool needP, bool toFile, const QString &kind)
+Report reportOf(int command, const QByteArray &data, bool needP, bool toFile, const QString &kind)
 {
-    ReportRequest r = printed(command, data, needP);
+    Report r = printed(command, data, needP);
     r.toFile = toFile;
-    r.checkPaper = !toFile;
+    r.request.checkPaper = !toFile;
     r.kind = kind;
     return r;
 }
 
 } // namespace
-
-QString ReportRequest::logText() const
-{
-    QString text = QStringLiteral("%1 (0x%2)").arg(command).arg(QString::number(command, 16).toUpper().rightJustified(2, QLatin1Char('0')));
-    if (secret)
-        return text + QStringLiteral(" ****");
-    if (!data.isEmpty())
-        text += QLatin1Char(' ') + QString::fromLatin1(data);
-    return text;
-}
 
 QList<ArticleReport> articleReportChoices(int country)
 {
@@ -151,28 +139,28 @@ bool departmentsReportReadable(DepartmentsReport r, int country)
     return false;
 }
 
-ReportRequest articleReportRequest(ArticleReport r, bool readToFile, int country, const QString &kind)
+Report articleReportRequest(ArticleReport r, bool readToFile, int country, const QString &kind)
 {
     return reportOf(cmd::ArticleReport, articleReportData(r), true,
                     readToFile && articleReportReadable(r, country),
                     shownKind(kind, "ArticlesRepDialog", articleReportText(r)));
 }
 
-ReportRequest operatorsXRequest(bool readToFile, int country, const QString &kind)
+Report operatorsXRequest(bool readToFile, int country, const QString &kind)
 {
     return reportOf(cmd::OperatorsXReport, QByteArray(), false,
                     readToFile && operatorsReportReadable(OperatorsReport::X, country),
                     shownKind(kind, "OpersRepDialog", operatorsReportText(OperatorsReport::X)));
 }
 
-ReportRequest operatorsZRequest(const QByteArray &password)
+DeviceRequest operatorsZRequest(const QByteArray &password)
 {
-    ReportRequest r = printed(cmd::OperatorsZReport, "0," + password, false);
+    DeviceRequest r = printed(cmd::OperatorsZReport, "0," + password, false);
     r.secret = true;
     return r;
 }
 
-ReportRequest departmentsReportRequest(DepartmentsReport r, bool readToFile, int country, const QString &kind)
+Report departmentsReportRequest(DepartmentsReport r, bool readToFile, int country, const QString &kind)
 {
     return reportOf(cmd::DepartmentReport, departmentsReportData(r), true,
                     readToFile && departmentsReportReadable(r, country),
@@ -193,7 +181,7 @@ DailyOptions dailyReportOptions(const ReportDevice &device)
     return o;
 }
 
-ReportRequest dailyReportRequest(const DailyChoice &choice, const ReportDevice &device)
+DeviceRequest dailyReportRequest(const DailyChoice &choice, const ReportDevice &device)
 {
     const DailyOptions shown = dailyReportOptions(device);
     QByteArray data;
@@ -209,7 +197,7 @@ ReportRequest dailyReportRequest(const DailyChoice &choice, const ReportDevice &
     return printed(articles ? cmd::DailyReportWithArticles : cmd::DailyReport, data, false);
 }
 
-ReportRequest periodicReportRequest(bool z)
+DeviceRequest periodicReportRequest(bool z)
 {
     return printed(cmd::DailyReport, z ? "8" : "9", false);
 }
@@ -232,19 +220,16 @@ PrintoutEntry printoutEntry(Printout p)
     return {0, "", "", ""};
 }
 
-ReportRequest printoutRequest(int command, const QByteArray &data)
+DeviceRequest printoutRequest(int command, const QByteArray &data)
 {
-    ReportRequest r = printed(command, data, false);
+    DeviceRequest r = printed(command, data, false);
     r.longWait = command == cmd::Service;
     return r;
 }
 
-ReportRequest dayInfoRequest()
+DeviceRequest dayInfoRequest()
 {
-    ReportRequest r;
-    r.command = cmd::DayInfo;
-    r.data = "A";
-    return r;
+    return DeviceRequest(cmd::DayInfo, "A");
 }
 
 } // namespace rep

@@ -1,7 +1,8 @@
 #pragma once
 // What each device report sends: the report dialogs' choices, by country and
-// model, turned into one command with its data. Pure functions, no link.
+// model, turned into one device request. Pure functions, no link.
 
+#include "link/devicesession.h"
 #include "link/resultcodes.h"
 
 #include <QByteArray>
@@ -17,19 +18,16 @@ namespace rep {
 // the code page.
 using ReportDevice = DeviceContext;
 
-struct ReportRequest
+// A report a dialog offers: its request and, when it is read into a file,
+// the kind the file is named after. A request alone is printed.
+struct Report
 {
-    int command = 0;
-    QByteArray data;
-    bool needP = false;          // the answer must begin with "P"
-    bool checkPaper = false;     // the paper bits count (printed reports)
-    bool toFile = false;         // 153 first: the text comes to the PC
-    bool longWait = false;       // 60 s of busy bytes instead of 20 s
-    bool secret = false;         // the data holds a password
-    QString kind;                // the report kind of the file name
+    Report() = default;
+    Report(const DeviceRequest &request) : request(request) {}
 
-    // The request as a log line: the command and its data, a password masked.
-    QString logText() const;
+    DeviceRequest request;
+    bool toFile = false;         // 153 first: the text comes to the PC
+    QString kind;                // the report kind of the file name
 };
 
 // Article (PLU) reports, command 111.
@@ -60,13 +58,12 @@ bool departmentsReportReadable(DepartmentsReport r, int country);
 
 // A report the dialog offers, read into a file only where that is offered.
 // `kind` is the radio's text as shown; empty: its untranslated text.
-ReportRequest articleReportRequest(ArticleReport r, bool readToFile, int country,
-                                   const QString &kind = QString());
-ReportRequest operatorsXRequest(bool readToFile, int country, const QString &kind = QString());
+Report articleReportRequest(ArticleReport r, bool readToFile, int country, const QString &kind = QString());
+Report operatorsXRequest(bool readToFile, int country, const QString &kind = QString());
 // The Z report with the typed password in the device's code page.
-ReportRequest operatorsZRequest(const QByteArray &password);
-ReportRequest departmentsReportRequest(DepartmentsReport r, bool readToFile, int country,
-                                       const QString &kind = QString());
+DeviceRequest operatorsZRequest(const QByteArray &password);
+Report departmentsReportRequest(DepartmentsReport r, bool readToFile, int country,
+                                const QString &kind = QString());
 
 // Daily report: 69, or 108 with the articles; always printed.
 struct DailyChoice
@@ -85,10 +82,10 @@ struct DailyOptions
 };
 DailyOptions dailyReportOptions(const ReportDevice &device);
 // Options the device does not show count as unchecked; an X report has none.
-ReportRequest dailyReportRequest(const DailyChoice &choice, const ReportDevice &device);
+DeviceRequest dailyReportRequest(const DailyChoice &choice, const ReportDevice &device);
 
 // Periodic report: 69 "8" (Z) or "9" (X), printed.
-ReportRequest periodicReportRequest(bool z);
+DeviceRequest periodicReportRequest(bool z);
 
 // The one-command printouts of the main window.
 enum class Printout { DiagnosticInfo, CurrentTaxRates, ManualTransfer, VerifyParameters, ResetPasswords };
@@ -101,9 +98,9 @@ struct PrintoutEntry
 };
 PrintoutEntry printoutEntry(Printout p);
 // 173 rides out 60 s of busy bytes.
-ReportRequest printoutRequest(int command, const QByteArray &data);
+DeviceRequest printoutRequest(int command, const QByteArray &data);
 
 // The information about the current day: 110 "A".
-ReportRequest dayInfoRequest();
+DeviceRequest dayInfoRequest();
 
 } // namespace rep

@@ -1,5 +1,5 @@
 #pragma once
-// One device report over an open link (the caller opens and closes it):
+// One device report on an open session (the caller opens and closes it):
 // printed on the device, or read into its named text file and opened.
 
 #include "link/devicesession.h"
@@ -11,21 +11,10 @@
 
 #include <functional>
 
-class WSerial;
-class ProgressSink;
-class TextSink;
-
 namespace rep {
-
-// Sends one request: the link's long busy wait for 173; a password in the
-// data is wiped from the link once the exchange is over. 0 or the result.
-quint16 sendReportRequest(WSerial &link, const ReportRequest &request, ProgressSink *bar = nullptr,
-                          TextSink *status = nullptr);
 
 struct ReportRun
 {
-    ProgressSink *bar = nullptr;     // a step per streamed line
-    TextSink *status = nullptr;      // the streamed lines
     QString outputFolder;            // where the file goes and the chooser starts
     QDateTime now;                   // of the file name; invalid: the clock's
     // The text to the file, which the writer may rename after asking the user.
@@ -41,18 +30,17 @@ struct ReportOutcome
     QString filePath;                // the file written, empty when none
 };
 
-// A request not read into a file is sent as it is. One read into a file asks
+// A report not read into a file is sent as it is. One read into a file asks
 // for the text with 153 and saves it only when the report command ended with
 // 0 or 204 and the text came: a stop, a failure, a refused 153 or a report
-// without text writes nothing and the result says why (223 for no text).
-ReportOutcome runReport(WSerial &link, const ReportRequest &request, const ReportDevice &device,
+// without text writes nothing and the result says why (223 for no text). The
+// session's feedback shows the streamed lines.
+ReportOutcome runReport(DeviceSession &session, const Report &report, const ReportDevice &device,
                         const ReportRun &run = ReportRun());
 
-// A request as the device session sends it, with the link's options.
-DeviceRequest deviceRequest(const ReportRequest &request);
 // The report as one request of a device session: as it is when printed, else
 // a step that reads it into its file (runReport); `outcome` hears how.
-DeviceRequest reportDeviceRequest(const ReportRequest &request, const ReportDevice &device, const ReportRun &run,
+DeviceRequest reportDeviceRequest(const Report &report, const ReportDevice &device, const ReportRun &run,
                                   ReportOutcome *outcome);
 
 // The device's bytes as text: UTF-8 where it sends its texts so

@@ -17,6 +17,7 @@ DeviceFixture::DeviceFixture(const LinkTimings &timings, PromptsUse use) : m_own
 
 DeviceFixture::~DeviceFixture()
 {
+    session.reset();
     if (link)
         link->closePort();
     link.reset();
@@ -36,7 +37,10 @@ bool DeviceFixture::start(bool openLink)
     if (!openLink)
         return true;
     link = std::make_unique<WSerial>(0);
-    return link->openPort(portName, baudIndex, false);
+    if (!link->openPort(portName, baudIndex, false))
+        return false;
+    session = std::make_unique<DeviceSession>(*link);
+    return true;
 }
 
 DeviceContext DeviceFixture::onPort(DeviceContext device)

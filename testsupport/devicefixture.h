@@ -3,10 +3,12 @@
 // needs it: our emulator served as ttyUSB0 on a pty under the test's own /dev
 // root, answering with plain status bytes; the link's short timings and
 // fresh process-wide flags; the user's answers to every prompt; the requests
-// the device got; and, when asked, the fixture's own link open on the port.
+// the device got; and, when asked, the fixture's own link open on the port
+// with a session on it.
 // The program's timings and prompts come back when the fixture goes.
 
 #include "catalogue/devicecontext.h"
+#include "link/devicesession.h"
 #include "link/linkstate.h"
 #include "link/wserial.h"
 #include "testsupport/emulatedport.h"
@@ -32,8 +34,8 @@ public:
     DeviceFixture &operator=(const DeviceFixture &) = delete;
 
     // Serves the device; false, with a warning, when the pty cannot be made.
-    // openLink: the fixture's own link opened on it too; a dialog's test
-    // leaves the port to the dialog.
+    // openLink: the fixture's own link opened on it too, and a session on
+    // it; a dialog's test leaves the port to the dialog.
     bool start(bool openLink = false);
 
     // The device as the shell hands it down, on the fixture's port.
@@ -48,6 +50,7 @@ public:
     EmulatedPort port;
     ScriptedPrompts prompts;
     std::unique_ptr<WSerial> link;
+    std::unique_ptr<DeviceSession> session;   // on `link`
     QStringList logged;
 
 private:

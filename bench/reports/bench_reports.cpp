@@ -6,6 +6,7 @@
 #include "bench/benchfigures.h"
 #include "catalogue/ecrfirmpars.h"
 #include "emulator/reports/reportemulator.h"
+#include "link/devicesession.h"
 #include "link/linkstate.h"
 #include "link/wserial.h"
 #include "reports/receipts.h"
@@ -101,9 +102,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_reports: the port does not open\n");
         return 1;
     }
+    DeviceSession session(link);
     QElapsedTimer clock;
     clock.start();
-    const rep::ReceiptRead read = rep::readReceipts(link, journal.first, journal.first.addDays(journal.days - 1),
+    const rep::ReceiptRead read = rep::readReceipts(session, journal.first, journal.first.addDays(journal.days - 1),
                                                     rep::ReceiptReport::Customer, rep::ReceiptFilter(), device);
     const double readSeconds = bench::secondsSince(clock);
     link.closePort();

@@ -5,11 +5,11 @@
 #include "fiscalmemory/fmio/fmfiles.h"
 #include "fiscalmemory/fmio/fmsignedtransfer.h"
 #include "link/commands.h"
+#include "link/devicesession.h"
 #include "link/linkfeedback.h"
 #include "link/reporttext.h"
 #include "link/resultcodes.h"
 #include "link/sdhelper.h"
-#include "link/wserial.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,17 +44,21 @@ quint16 defaultSave(const QByteArray &text, QString &path, const FmReportRun &ru
     }));
 }
 
+DeviceRequest reportRequest(const FmReportRequest &request)
+{
+    DeviceRequest r(request.command, request.data);
+    r.checkPaper = request.checkPaper;
+    return r;
+}
+
 // The report streamed as text after 153, into its file; only a report that
 // ended with 0 and brought its text is saved.
-quint16 readFmReportText(WSerial &link, const FmReportRun &run, const FmReportRequest &request, QString *written)
+quint16 readFmReportText(DeviceSession &session, const FmReportRun &run, const FmReportRequest &request,
+                         QString *written)
 {
     ReportTextRead read;
-    read.bar = run.bar;
-    read.status = run.status;
     read.saveOnStatusError = false;
-    read.report = [&](WSerial &l) {
-        return l.transact(request.command, request.data, false, request.checkPaper, run.bar, run.status);
-    };
+    read.report = reportRequest(request);
     read.save = [&](const QByteArray &streamed) -> quint16 {
         QByteArray text = streamed;
         QString path;
@@ -81,7 +85,7 @@ quint16 readFmReportText(WSerial &link, const FmReportRun &run, const FmReportRe
             *written = path;
         return saved;
     };
-    return readReportText(link, read).result;
+    return readReportText(session, read).result;
 }
 }
 
@@ -183,14 +187,14 @@ FmReportRequest buildFmReportRequest(const FmReportChoice &c, const FmReportDevi
     return r;
 }
 
-FmReportOutcome runFmReport(WSerial &link, const FmReportRun &run)
+FmReportOutcome runFmReport(DeviceSession &session, const FmReportRun &run)
 {
     FmReportOutcome out;
     if (run.password) {
-        out.result = link.transact(cmd::FmReportPassword, *run.password, true);
-        // The frame held the password: nothing keeps it past its exchange.
-        link.lastFrame.fill('\0');
-        link.lastFrame.clear();
+        DeviceRequest password(cmd::FmReportPassword, *run.password);
+        password.needP = true;
+        password.secret = true;
+        out.result = session.run(password).result;
         if (out.result != 0) {
             out.passwordRefused = out.result != ResultLinkFailure;
             return out;
@@ -201,35 +205,34 @@ FmReportOutcome runFmReport(WSerial &link, const FmReportRun &run)
         out.result = request.result;
         return out;
     }
-    if (run.bar) {
-        run.bar->reset();
-    }
+    if (session.progress)
+        session.progress->reset();
     if (request.textToPc && !request.sendOnly) {
         out.sentReport = true;
-        out.result = readFmReportText(link, run, request, &out.filePath);
+        out.result = readFmReportText(session, run, request, &out.filePath);
         return out;
     }
     if (request.textToPc)
-        link.transact(cmd::TextToPc, QByteArray(), false, false, run.bar, run.status);
+        session.run(DeviceRequest(cmd::TextToPc));
+    DeviceRequest report = reportRequest(request);
     if (request.sendOnly)
-        link.streamMode = 3;
+        report.streamMode = 3;
     out.sentReport = true;
-    out.result = link.transact(request.command, request.data, false, request.checkPaper, run.bar, run.status);
+    out.result = session.run(report).result;
     if (run.choice.xml) {
         FmSignedTransfer transfer;
-        transfer.link = &link;
+        transfer.link = session.link();
         transfer.commandResult = out.result;
         transfer.baseName = run.baseName;
         transfer.reportName = request.reportName;
         transfer.title = run.title;
-        transfer.progress = run.bar;
+        transfer.progress = session.progress;
         transfer.openFailed = run.openFailed;
         const FmTransferOutcome signedOut = runFmSignedTransfer(transfer);
         out.result = signedOut.result;
         out.signedFiles = signedOut.files;
         return out;
     }
-    link.streamMode = 0;
     // Printed, or on the card: nothing comes to the PC.
     return out;
 }

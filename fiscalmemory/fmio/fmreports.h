@@ -2,7 +2,7 @@
 // The device's own fiscal-memory reports: by report numbers, dates, a month
 // or (Romania) a template day; printed on the device, streamed into a text
 // file, or sent as signed files. The request is built from the window's
-// choices; the run sends it over an open link.
+// choices; the run sends it on an open session.
 
 #include <QByteArray>
 #include <QDate>
@@ -11,8 +11,7 @@
 #include <functional>
 #include <optional>
 
-class WSerial;
-class ProgressSink;
+class DeviceSession;
 class TextSink;
 class CEcrFirmPars;
 
@@ -72,8 +71,6 @@ struct FmReportRun
     std::optional<QByteArray> password;
     QString baseName;               // fmReportsBaseName
     QString outputFolder;           // where the text writer's chooser starts
-    ProgressSink *bar = nullptr;
-    TextSink *status = nullptr;     // streamed lines and the result text
     TextSink *title = nullptr;      // "Openning file: ", the transfer's progress
     // The report text (bytes) to the file; the writer may choose another path.
     // Default: CSdHelper::saveTextToFile at the device's line width, in its code page.
@@ -90,7 +87,8 @@ struct FmReportOutcome
     QStringList signedFiles;
 };
 
-// Runs one report over an open link (the caller opens and closes it).
-FmReportOutcome runFmReport(WSerial &link, const FmReportRun &run);
+// Runs one report on an open session (the caller opens and closes it); the
+// session's feedback shows the progress and the streamed lines.
+FmReportOutcome runFmReport(DeviceSession &session, const FmReportRun &run);
 // The closing text of a run not printed on the device, by its result.
 QString fmReportResultText(quint16 result, bool xml, int country);

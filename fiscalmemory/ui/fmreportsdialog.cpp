@@ -252,8 +252,6 @@ void FmReportsDialog::on_btnOK_clicked()
         r.device = reportDevice();
         r.baseName = baseName;
         r.outputFolder = m_output.path();
-        r.bar = linkProgress(progressBar);
-        r.status = linkText(labelStatus);
         r.title = &title;
         r.openFailed = [this](const QString &path, int error) {
             QString text = tr("Failed to open file %1 for writing").arg(path) + QStringLiteral(":\n")
@@ -272,7 +270,7 @@ void FmReportsDialog::on_btnOK_clicked()
             r.password = device().encode(typed);
             typed.fill(QLatin1Char('\0'));
         }
-        run = runFmReport(*session.link(), r);
+        run = runFmReport(session, r);
         if (r.password) {
             r.password->fill('\0');
             r.password.reset();

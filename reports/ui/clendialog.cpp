@@ -119,8 +119,7 @@ quint16 ClenDialog::readReceipts()
         QStringLiteral("195 \"%1\"").arg(QString::fromLatin1(jrn::receiptJournalRequest(from, to).data)),
         [&](DeviceSession &session) {
             tableTIN->setRowCount(0);
-            read = rep::readReceipts(*session.link(), from, to, report, filter, device(), linkProgress(progressBar),
-                                     linkText(labelStatus));
+            read = rep::readReceipts(session, from, to, report, filter, device());
             return read.result;
         });
     const DeviceOutcome out = exchange(request);

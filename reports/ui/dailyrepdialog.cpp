@@ -70,7 +70,7 @@ void DailyRepDialog::on_btnOK_clicked()
     choice.printArticles = checkPrintArticles->isChecked();
     choice.saveOperators = checkSaveOpersInfo->isChecked();
     labelTitle->clear();
-    DeviceRequest request = rep::deviceRequest(rep::dailyReportRequest(choice, device()));
+    DeviceRequest request = rep::dailyReportRequest(choice, device());
     const DeviceContext dev = device();
     request.answered = [this, dev](quint16 result, const QByteArray &answer) {
         if (result == ResultOk || result == ResultStatus)

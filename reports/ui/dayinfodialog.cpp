@@ -84,7 +84,7 @@ void DayInfoDialog::on_btnCancel_clicked()
 
 void DayInfoDialog::on_btnOK_clicked()
 {
-    DeviceRequest request = rep::deviceRequest(rep::dayInfoRequest());
+    DeviceRequest request = rep::dayInfoRequest();
     request.answered = [this](quint16 result, const QByteArray &answer) {
         if (result == ResultOk || result == ResultStatus)
             showAnswer(answer);

@@ -31,7 +31,7 @@ void OpersRepDialog::on_btnOK_clicked()
     }
     // The password is asked once the port is open; a closed prompt sends nothing.
     bool typed = false;
-    DeviceRequest request = rep::deviceRequest(rep::operatorsZRequest(QByteArray()));
+    DeviceRequest request = rep::operatorsZRequest(QByteArray());
     const DeviceContext dev = device();
     request.withPassword = [dev, &typed](const QString &password) {
         typed = true;

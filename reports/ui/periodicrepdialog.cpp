@@ -13,5 +13,5 @@ PeriodicRepDialog::PeriodicRepDialog(const DialogHost &host) : DeviceDialog(host
 
 void PeriodicRepDialog::on_btnOK_clicked()
 {
-    exchange(rep::deviceRequest(rep::periodicReportRequest(radioRepZ->isChecked())));
+    exchange(rep::periodicReportRequest(radioRepZ->isChecked()));
 }

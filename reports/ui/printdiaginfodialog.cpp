@@ -16,5 +16,5 @@ PrintDiagInfoDialog::PrintDiagInfoDialog(const DialogHost &host, int commandCode
 
 void PrintDiagInfoDialog::on_btnOK_clicked()
 {
-    exchange(rep::deviceRequest(rep::printoutRequest(m_command, m_data)));
+    exchange(rep::printoutRequest(m_command, m_data));
 }

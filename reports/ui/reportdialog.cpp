@@ -92,16 +92,14 @@ void ReportDialog::on_pushButtonOpenDir_clicked()
     m_output.open();
 }
 
-rep::ReportOutcome ReportDialog::runReport(const rep::ReportRequest &request)
+rep::ReportOutcome ReportDialog::runReport(const rep::Report &report)
 {
     rep::ReportOutcome outcome;
     rep::ReportRun run;
-    run.bar = linkProgress(frame.progress);
-    run.status = linkText(frame.status);
     run.outputFolder = m_output.path();
     run.open = [](const QUrl &url) { return prompts()->openUrl(url); };
-    const DeviceOutcome out = exchange(rep::reportDeviceRequest(request, device(), run, &outcome));
-    if (!request.toFile || !out.opened)
+    const DeviceOutcome out = exchange(rep::reportDeviceRequest(report, device(), run, &outcome));
+    if (!report.toFile || !out.opened)
         outcome = rep::ReportOutcome{out.result, QString()};
     m_lastReport = outcome;
     return outcome;

@@ -45,7 +45,7 @@ protected:
 
     // Sends the report: as it is when printed, else 153 first and the text
     // into its file, opened on the desktop.
-    rep::ReportOutcome runReport(const rep::ReportRequest &request);
+    rep::ReportOutcome runReport(const rep::Report &report);
 
     // The window icon of the edition, given only with a window.
     void setEditionIcon(const char *firmOne, const char *otherFirms);

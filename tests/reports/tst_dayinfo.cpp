@@ -96,7 +96,7 @@ void TestDayInfo::paymentCountFromDevice()
     QCOMPARE(setup.paymentNames.at(2), QStringLiteral("Card"));
     QCOMPARE(device.requests(), (QList<Request>{{128, ""}, {151, "R0"}, {151, "R1"}, {151, "R2"}}));
 
-    const DayInfoRead read = readDayInfo(*device.link, setup.paymentCount);
+    const DayInfoRead read = readDayInfo(*device.session, setup.paymentCount);
     QCOMPARE(read.result, quint16(0));
     QVERIFY(read.parsed);
     QCOMPARE(read.info.payments, (QStringList{"100.00", "0.00", "25.50"}));
@@ -129,7 +129,7 @@ void TestDayInfo::failedReadChangesNothing()
         r.noAnswer = true;
         return r;
     });
-    DayInfoRead read = readDayInfo(*device.link, 1);
+    DayInfoRead read = readDayInfo(*device.session, 1);
     QVERIFY(read.result != 0 && read.result != 204);
     QVERIFY(!read.parsed);
 
@@ -139,7 +139,7 @@ void TestDayInfo::failedReadChangesNothing()
         r.status = QByteArray::fromHex("A08080D28080");
         return r;
     });
-    read = readDayInfo(*device.link, 1);
+    read = readDayInfo(*device.session, 1);
     QCOMPARE(read.result, quint16(204));
     QVERIFY(read.parsed);
     QCOMPARE(read.info.lastZRecord, QStringLiteral("9"));

@@ -358,7 +358,7 @@ void TestReceipts::journalOfThousands()
     QList<EmulatedReceipt> expected = EmulatedReports::journalReceipts(journal, from, to);
     QCOMPARE(expected.size(), 14 * 150);
 
-    ReceiptRead read = readReceipts(*device.link, from, to, ReceiptReport::Customer, ReceiptFilter(),
+    ReceiptRead read = readReceipts(*device.session, from, to, ReceiptReport::Customer, ReceiptFilter(),
                                     device.context());
     QCOMPARE(read.result, quint16(0));
     const QList<fixture::Request> sent = device.requests();
@@ -383,7 +383,7 @@ void TestReceipts::journalOfThousands()
     // The item report of a few days, for one buyer.
     const QDate end(2024, 3, 4);
     expected = EmulatedReports::journalReceipts(journal, from, end);
-    read = readReceipts(*device.link, from, end, ReceiptReport::Items, mary, device.context());
+    read = readReceipts(*device.session, from, end, ReceiptReport::Items, mary, device.context());
     QCOMPARE(read.result, quint16(0));
     QList<QStringList> items;
     for (const EmulatedReceipt &e : expected) {
@@ -412,7 +412,7 @@ void TestReceipts::emptyJournal()
 {
     fixture::ReportDevice device(24);
     QVERIFY(device.connect());
-    const ReceiptRead read = readReceipts(*device.link, QDate(2025, 1, 1), QDate(2025, 1, 2),
+    const ReceiptRead read = readReceipts(*device.session, QDate(2025, 1, 1), QDate(2025, 1, 2),
                                           ReceiptReport::Customer, ReceiptFilter(), device.context());
     QCOMPARE(read.result, quint16(0));
     QVERIFY(read.rows.rows.isEmpty());

@@ -70,8 +70,8 @@ void TestReportRun::readIntoFile()
     run.now = QDateTime(QDate(2024, 3, 15), QTime(10, 30, 5));
     run.open = opened.opener();
     fixture::Lines lines;
-    run.status = &lines;
-    const ReportOutcome out = runReport(*device.link, articleReportRequest(ArticleReport::X, true, 24),
+    device.session->lines = &lines;
+    const ReportOutcome out = runReport(*device.session, articleReportRequest(ArticleReport::X, true, 24),
                                         device.context(), run);
     QCOMPARE(out.result, quint16(0));
     const QString name = folder.path() + "/QT000123_QR-FP55_TZ_20240315_103005_X Report.TXT";
@@ -119,7 +119,7 @@ void TestReportRun::utf8Devices()
     ReportRun run;
     run.outputFolder = folder.path();
     run.open = opened.opener();
-    const ReportOutcome out = runReport(*device.link, operatorsXRequest(true, country), device.context(), run);
+    const ReportOutcome out = runReport(*device.session, operatorsXRequest(true, country), device.context(), run);
     QCOMPARE(out.result, quint16(0));
     const QByteArray written = fileBytes(out.filePath);
     QCOMPARE(written == "\xEF\xBB\xBF" + text + "\r\n", utf8);
@@ -163,7 +163,7 @@ void TestReportRun::noFileWithoutText()
     ReportRun run;
     run.outputFolder = folder.path();
     run.open = opened.opener();
-    const ReportOutcome out = runReport(*device.link, departmentsReportRequest(DepartmentsReport::X, true, 6),
+    const ReportOutcome out = runReport(*device.session, departmentsReportRequest(DepartmentsReport::X, true, 6),
                                         device.context(), run);
     QTEST(int(out.result), "result");
     QTEST(device.requests(), "sent");
@@ -187,9 +187,9 @@ void TestReportRun::stopLeavesNoFile()
     lines.stopAfter = 20;
     ReportRun run;
     run.outputFolder = folder.path();
-    run.status = &lines;
+    device.session->lines = &lines;
     run.open = opened.opener();
-    const ReportOutcome out = runReport(*device.link, operatorsXRequest(true, 6), device.context(), run);
+    const ReportOutcome out = runReport(*device.session, operatorsXRequest(true, 6), device.context(), run);
     QCOMPARE(out.result, quint16(201));
     QVERIFY(out.filePath.isEmpty());
     QVERIFY(opened.urls.isEmpty());
@@ -216,7 +216,7 @@ void TestReportRun::statusErrorKeepsTextAndResult()
     ReportRun run;
     run.outputFolder = folder.path();
     run.open = opened.opener();
-    const ReportOutcome out = runReport(*device.link, articleReportRequest(ArticleReport::X, true, 6),
+    const ReportOutcome out = runReport(*device.session, articleReportRequest(ArticleReport::X, true, 6),
                                         device.context(), run);
     QCOMPARE(out.result, quint16(204));
     QVERIFY(resultText(out.result, device.link->statusBytes).contains(QStringLiteral("[A08080D28080]")));
@@ -243,7 +243,7 @@ void TestReportRun::existingFileKeptWhenDeclined()
         f.write("earlier report");
     }
     device.prompts.answer = Prompts::No;
-    ReportOutcome out = runReport(*device.link, operatorsXRequest(true, 6), device.context(), run);
+    ReportOutcome out = runReport(*device.session, operatorsXRequest(true, 6), device.context(), run);
     QCOMPARE(out.result, quint16(201));
     QCOMPARE(device.prompts.asked.size(), 1);
     QVERIFY(device.prompts.asked.first().contains(name));
@@ -251,7 +251,7 @@ void TestReportRun::existingFileKeptWhenDeclined()
     QVERIFY(opened.urls.isEmpty());
 
     device.prompts.answer = Prompts::Yes;
-    out = runReport(*device.link, operatorsXRequest(true, 6), device.context(), run);
+    out = runReport(*device.session, operatorsXRequest(true, 6), device.context(), run);
     QCOMPARE(out.result, quint16(0));
     QVERIFY(fileBytes(name).startsWith("\xEF\xBB\xBFOPERATORS REPORT X\r\n"));
     QCOMPARE(opened.urls.size(), 1);
@@ -272,12 +272,12 @@ void TestReportRun::longBusyWait()
 
     QElapsedTimer clock;
     clock.start();
-    QCOMPARE(sendReportRequest(*device.link, printoutRequest(173, "1853")), quint16(0));
+    QCOMPARE(device.session->run(printoutRequest(173, "1853")).result, quint16(0));
     QVERIFY(clock.elapsed() >= t.busyMs);
     QVERIFY(!device.link->longWait);
     QCOMPARE(device.prompts.shown.size(), 0);
 
-    const quint16 busy = sendReportRequest(*device.link, printoutRequest(71, ""));
+    const quint16 busy = device.session->run(printoutRequest(71, "")).result;
     QCOMPARE(busy, quint16(214));
     // The link asked whether to wait longer; the answer was no.
     QCOMPARE(device.prompts.shown.size(), 1);

@@ -25,7 +25,7 @@ struct Case
     int modelType;
     int variant;
     const char *modelName;
-    std::function<ReportRequest(const ReportDevice &)> request;
+    std::function<Report(const ReportDevice &)> request;
     QList<Request> sent;
 };
 
@@ -151,12 +151,12 @@ void TestRequests::sent()
         device.model.setModelName(QString::fromLatin1(c.modelName));
     QVERIFY(device.connect());
     QTemporaryDir folder;
-    const ReportRequest request = c.request(device.context());
+    const Report request = c.request(device.context());
     ReportRun run;
     run.outputFolder = folder.path();
     int opened = 0;
     run.open = [&opened](const QUrl &) { return ++opened; };
-    const ReportOutcome out = runReport(*device.link, request, device.context(), run);
+    const ReportOutcome out = runReport(*device.session, request, device.context(), run);
     QCOMPARE(device.requests(), c.sent);
     QCOMPARE(out.result, quint16(0));
     // A text read comes as its file, and only then.
@@ -188,7 +188,7 @@ void TestRequests::printoutEntries()
         QCOMPARE(QByteArray(entry.data), e.data);
         QCOMPARE(QString::fromLatin1(entry.title), e.title);
         QCOMPARE(QString::fromLatin1(entry.button), e.button);
-        const ReportRequest r = printoutRequest(entry.command, entry.data);
+        const DeviceRequest r = printoutRequest(entry.command, entry.data);
         QCOMPARE(r.longWait, e.longWait);
         QVERIFY(r.checkPaper);
         QVERIFY(!r.needP);
@@ -322,15 +322,14 @@ void TestRequests::fileName()
 // The log line of a request carries no password; the link keeps none after it.
 void TestRequests::passwordNotInLogText()
 {
-    const ReportRequest z = operatorsZRequest("s3cr3t");
-    QVERIFY(!z.logText().contains(QStringLiteral("s3cr3t")));
-    QVERIFY(z.logText().startsWith(QStringLiteral("104 (0x68)")));
-    QCOMPARE(articleReportRequest(ArticleReport::X, false, 6).logText(), QStringLiteral("111 (0x6F) 0"));
-
     fixture::ReportDevice device(6);
     QVERIFY(device.connect());
-    QCOMPARE(sendReportRequest(*device.link, z), quint16(0));
+    QStringList lines;
+    device.session->log = [&lines](const QString &line) { lines << line; };
+    QCOMPARE(device.session->run(operatorsZRequest("s3cr3t")).result, quint16(0));
+    QCOMPARE(device.session->run(articleReportRequest(ArticleReport::X, false, 6).request).result, quint16(0));
     QCOMPARE(device.reports->lastOperatorsZData(), QByteArray("0,s3cr3t"));
+    QCOMPARE(lines, (QStringList{"104 (data not logged) -> 0", "111 \"0\" -> 0"}));
     QVERIFY(!device.link->lastFrame.contains("s3cr3t"));
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // The emulated device with a fiscal memory on a pty under a test's own /dev
-// root, and an open link to it.
+// root, and an open link to it with a session on it.
 #include "testsupport/fastlink.h"
 
 #include "emulator/emulator.h"
 #include "emulator/fiscalmemory/fmemulator.h"
 #include "fiscalmemory/fmdevice.h"
+#include "link/devicesession.h"
 #include "link/linkstate.h"
 #include "link/wserial.h"
 #include "testsupport/emulatedport.h"
@@ -21,6 +22,7 @@ struct FmDeviceFixture
     std::unique_ptr<Emulator> device;
     std::shared_ptr<EmulatedFiscalMemory> memory;
     std::unique_ptr<WSerial> link;
+    std::unique_ptr<DeviceSession> session;   // on `link`
 
     int checksumKind = 0;
 
@@ -38,10 +40,14 @@ struct FmDeviceFixture
         if (!device->start(root.filePath(QStringLiteral("ttyUSB0"))))
             return false;
         link = std::make_unique<WSerial>(checksumKind);
-        return link->openPort(QStringLiteral("ttyUSB0"), 11, false);
+        if (!link->openPort(QStringLiteral("ttyUSB0"), 11, false))
+            return false;
+        session = std::make_unique<DeviceSession>(*link);
+        return true;
     }
     void stop()
     {
+        session.reset();
         if (link)
             link->closePort();
         link.reset();

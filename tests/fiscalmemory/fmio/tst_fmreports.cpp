@@ -196,7 +196,7 @@ private slots:
         month.criterion = C::Month;
         QCOMPARE(buildFmReportRequest(month, deviceOf(6), QDate(2024, 1, 1)).result, quint16(206));
         // Nothing goes to the device for it.
-        const FmReportOutcome o = runFmReport(*fx.link, runOf(byNumber("x", "7"), 6));
+        const FmReportOutcome o = runFmReport(*fx.session, runOf(byNumber("x", "7"), 6));
         QCOMPARE(o.result, quint16(206));
         QVERIFY(fx.device->receivedFrames().isEmpty());
         QVERIFY(fmReportNeedsPassword(13) && fmReportNeedsPassword(8) && fmReportNeedsPassword(11));
@@ -209,7 +209,7 @@ private slots:
         Texts title;
         FmReportRun run = runOf(byNumber("5", "7"), 6);
         run.title = &title;
-        const FmReportOutcome o = runFmReport(*fx.link, run);
+        const FmReportOutcome o = runFmReport(*fx.session, run);
         QCOMPARE(o.result, quint16(0));
         QCOMPARE(fx.requests(0x99), QList<QByteArray>{QByteArray()});
         QCOMPARE(fx.requests(0x49), QList<QByteArray>{"5,7"});
@@ -254,7 +254,7 @@ private slots:
         run.device.codec = deviceCodecByName("CP1251");
         run.device.lineWidth = 14;
         QVERIFY(run.device.codec);
-        const FmReportOutcome o = runFmReport(*fx.link, run);
+        const FmReportOutcome o = runFmReport(*fx.session, run);
         QCOMPARE(o.result, quint16(0));
         QCOMPARE(fileBytes(o.filePath), "\xEF\xBB\xBF" + (saved + QStringLiteral("\r\nSUM       1.00\r\n")).toUtf8());
     }
@@ -271,7 +271,7 @@ private slots:
             };
         };
         fx.device->setHandler(0x99, refusal(7));
-        FmReportOutcome o = runFmReport(*fx.link, runOf(byNumber("5", "7"), 6));
+        FmReportOutcome o = runFmReport(*fx.session, runOf(byNumber("5", "7"), 6));
         QCOMPARE(o.result, quint16(204));
         QCOMPARE(fx.requests(0x49), QList<QByteArray>{"5,7"});
         QCOMPARE(fx.memory->reports().first().output, EmulatedFmReport::Printed);
@@ -291,7 +291,7 @@ private slots:
             r.streamItems = EmulatedFiscalMemory::reportLines(0x49, data.left(1), data.mid(2, 1));
             return r;
         });
-        o = runFmReport(*fx.link, runOf(byNumber("5", "7"), 6));
+        o = runFmReport(*fx.session, runOf(byNumber("5", "7"), 6));
         QCOMPARE(o.result, quint16(204));
         QVERIFY(o.filePath.isEmpty());
         QVERIFY(outputFiles().isEmpty());
@@ -302,7 +302,7 @@ private slots:
         FmReportRun run = runOf(byDate(QDate(2024, 1, 1), QDate(2024, 1, 31)), 9);
         run.choice.summary = true;
         run.baseName = out.filePath(QStringLiteral("4000123456"));
-        const FmReportOutcome o = runFmReport(*fx.link, run);
+        const FmReportOutcome o = runFmReport(*fx.session, run);
         QCOMPARE(o.result, quint16(0));
         QCOMPARE(fx.requests(0x4F), QList<QByteArray>{"010124,310124"});
         QCOMPARE(o.filePath, out.filePath(QStringLiteral("D_010124_310124/4000123456.MF")));
@@ -314,7 +314,7 @@ private slots:
     {
         FmReportRun run = runOf(byNumber("1", "3"), 6);
         run.choice.printOnDevice = true;
-        const FmReportOutcome o = runFmReport(*fx.link, run);
+        const FmReportOutcome o = runFmReport(*fx.session, run);
         QCOMPARE(o.result, quint16(0));
         QVERIFY(fx.requests(0x99).isEmpty());
         QCOMPARE(fx.memory->reports().first().output, EmulatedFmReport::Printed);
@@ -327,13 +327,13 @@ private slots:
         fx.memory->setPassword("4321");
         FmReportRun run = runOf(byNumber("1", "2"), 11);
         run.password = QByteArray("1234");
-        FmReportOutcome o = runFmReport(*fx.link, run);
+        FmReportOutcome o = runFmReport(*fx.session, run);
         QVERIFY(o.passwordRefused);
         QVERIFY(!o.sentReport);
         QVERIFY(fx.requests(0x49).isEmpty());
         QVERIFY(!fx.link->lastFrame.contains("1234"));
         run.password = QByteArray("4321");
-        o = runFmReport(*fx.link, run);
+        o = runFmReport(*fx.session, run);
         QCOMPARE(o.result, quint16(0));
         QCOMPARE(fx.requests(0xC0), (QList<QByteArray>{"1234", "4321"}));
         QCOMPARE(fx.requests(0x49).size(), 1);
@@ -350,7 +350,7 @@ private slots:
         run.baseName = out.filePath(QStringLiteral("4000123456"));
         Texts title;
         run.title = &title;
-        const FmReportOutcome o = runFmReport(*fx.link, run);
+        const FmReportOutcome o = runFmReport(*fx.session, run);
         QCOMPARE(o.result, quint16(0));
         QCOMPARE(outputFiles(), (QStringList{"4000123456_Z_0001.p7b", "4000123456_Z_0002.p7b",
                                              "4000123456_Z_12345.p7b"}));
@@ -368,7 +368,7 @@ private slots:
         run.choice.xml = true;
         Texts title;
         run.title = &title;
-        const FmReportOutcome o = runFmReport(*fx.link, run);
+        const FmReportOutcome o = runFmReport(*fx.session, run);
         QCOMPARE(o.result, quint16(211));
         QVERIFY(title.texts.last().endsWith(QStringLiteral(" saved empty file.")));
         QCOMPARE(fmReportResultText(211, true, 6), QStringLiteral("Creating XML failed."));
@@ -382,7 +382,7 @@ private slots:
         run.baseName = out.filePath(QStringLiteral("missing/folder/x_"));
         QString failedPath;
         run.openFailed = [&](const QString &path, int) { failedPath = path; };
-        const FmReportOutcome o = runFmReport(*fx.link, run);
+        const FmReportOutcome o = runFmReport(*fx.session, run);
         QCOMPARE(o.result, quint16(211));
         QCOMPARE(failedPath, run.baseName + QStringLiteral("_Z_0001.p7b"));
     }
@@ -406,8 +406,8 @@ private slots:
             bool second = false;
         } stopper;
         run.title = &stopper;
-        run.bar = &stopper;
-        const FmReportOutcome o = runFmReport(*fx.link, run);
+        fx.session->progress = &stopper;
+        const FmReportOutcome o = runFmReport(*fx.session, run);
         QCOMPARE(o.result, quint16(201));
         QCOMPARE(outputFiles(), QStringList{QFileInfo(run.baseName).fileName() + QStringLiteral("_Z_0001.p7b")});
         QCOMPARE(fmReportResultText(201, true, 6), QStringLiteral("Reading FM from device stopped."));
@@ -429,7 +429,7 @@ private slots:
         fx.memory->setSignedFiles({{1, big}});
         FmReportRun run = runOf(byNumber("1", "1"), 6);
         run.choice.xml = true;
-        FmReportOutcome o = runFmReport(*fx.link, run);
+        FmReportOutcome o = runFmReport(*fx.session, run);
         QCOMPARE(o.result, quint16(0));
         QCOMPARE(fileBytes(o.signedFiles.value(0)), big);
 
@@ -438,7 +438,7 @@ private slots:
             silent.noAnswer = true;
             return silent;
         });
-        o = runFmReport(*fx.link, run);
+        o = runFmReport(*fx.session, run);
         QCOMPARE(o.result, quint16(212));
     }
 };

@@ -259,6 +259,9 @@ void TestReportDialogs::readIntoNamedFile()
     QCOMPARE(device.prompts.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
     QVERIFY(dialog.btnOK->isEnabled() && dialog.btnCancel->isEnabled());
     QCOMPARE(dialog.progressBar->maximum(), 100);
+    // Both requests of the read are in the day's log, and the read after them.
+    QCOMPARE(device.logged, (QStringList{"ArticlesRepDialog: 153 \"\" -> 0", "ArticlesRepDialog: 111 \"0\" -> 0",
+                                         "ArticlesRepDialog: 111 \"0\" to a file -> 0"}));
 }
 
 void TestReportDialogs::failedReportLeavesNoFile_data()
