@@ -12,7 +12,7 @@
 #include "app/windowtransfer.h"
 #include "settings/pludatakz.h"
 #include "catalogue/countries.h"
-#include "catalogue/countrydialog.h"
+#include "catalogue/ui/countrydialog.h"
 #include "catalogue/countryprofile.h"
 #include "app/shellstate.h"
 #include "catalogue/modelcatalogue.h"

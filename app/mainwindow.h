@@ -2,7 +2,7 @@
 // The application's main window: device slots, model list, settings, log,
 // texts and the commands of its menus.
 #include "app/device/portscan.h"
-#include "link/dpiscale.h"
+#include "link/ui/dpiscale.h"
 #include "catalogue/servicesettings.h"
 #include "link/answerfields.h"
 

@@ -11,10 +11,10 @@
 #include "app/shellstate.h"
 #include "catalogue/countries.h"
 #include "fiscalmemory/ui/fmdialogs.h"
-#include "link/devicedialog.h"
+#include "link/ui/devicedialog.h"
 #include "link/prompts.h"
 #include "reports/ui/reportactions.h"
-#include "settings/settingsdialogs.h"
+#include "settings/ui/settingsdialogs.h"
 
 #include <QTabWidget>
 

@@ -3,9 +3,9 @@
 // model decide (the rules live in app/device; this only applies them).
 #include "app/mainwindow.h"
 
-#include "app/device/passdialog.h"
-#include "app/device/settingsdialog.h"
-#include "app/device/viewapply.h"
+#include "app/device/ui/passdialog.h"
+#include "app/device/ui/settingsdialog.h"
+#include "app/device/ui/viewapply.h"
 #include "app/device/viewrules.h"
 #include "app/documenthooks.h"
 #include "app/shellstate.h"

@@ -3,12 +3,12 @@
 #include "app/dailylog.h"
 #include "app/mainwindow.h"
 #include "app/shellstate.h"
-#include "app/device/passdialog.h"
+#include "app/device/ui/passdialog.h"
 #include "app/windowdocument.h"
 #include "catalogue/countries.h"
 #include "catalogue/deviceslot.h"
 #include "link/linkstate.h"
-#include "link/linkwidgets.h"
+#include "link/ui/linkwidgets.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -4,7 +4,7 @@
 // host that window hands down. Header only, for tests that link a dialog
 // library (testsupport itself has no widgets).
 
-#include "link/devicedialog.h"
+#include "link/ui/devicedialog.h"
 #include "testsupport/devicefixture.h"
 
 #include <QApplication>

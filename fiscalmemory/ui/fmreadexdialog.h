@@ -5,8 +5,8 @@
 // reading, parsing, files and print layout are fiscalmemory_io's.
 
 #include "fiscalmemory/fmio/fmparse.h"
-#include "link/devicedialog.h"
-#include "link/outputfolder.h"
+#include "link/ui/devicedialog.h"
+#include "link/ui/outputfolder.h"
 #include "ui_fmrepnumsdialog.h"
 
 #include <QString>

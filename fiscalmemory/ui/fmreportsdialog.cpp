@@ -3,7 +3,7 @@
 #include "catalogue/ecrfirmpars.h"
 #include "fiscalmemory/fmio/fmfiles.h"
 #include "link/linkfeedback.h"
-#include "link/linkwidgets.h"
+#include "link/ui/linkwidgets.h"
 #include "link/resultcodes.h"
 #include "link/wserial.h"
 

@@ -7,8 +7,8 @@
 
 #include "fiscalmemory/fmcountryspec.h"
 #include "fiscalmemory/fmio/fmreports.h"
-#include "link/devicedialog.h"
-#include "link/outputfolder.h"
+#include "link/ui/devicedialog.h"
+#include "link/ui/outputfolder.h"
 #include "ui_fmrepdatesdialog.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 #include "document/cells.h"
 #include "journal/journalrequests.h"
 #include "link/linkstate.h"
-#include "link/linkwidgets.h"
+#include "link/ui/linkwidgets.h"
 
 #include <QCalendarWidget>
 #include <QHeaderView>

@@ -3,7 +3,7 @@
 // with 195, one row per receipt ("Read") or per sold item ("Read Ex"), kept
 // by buyer TIN and buyer name. The filters, the period and the report kind
 // are remembered under "LastUsedTIN".
-#include "link/devicedialog.h"
+#include "link/ui/devicedialog.h"
 #include "reports/receipts.h"
 #include "ui_clendialog.h"
 

@@ -3,7 +3,7 @@
 // named as the device names them (read before the dialog shows), then "Get"
 // reads 110 "A" into the rows, the last Z record, the next document and
 // invoice numbers and the last annual service date.
-#include "link/devicedialog.h"
+#include "link/ui/devicedialog.h"
 #include "ui_dayinfodialog.h"
 
 class QLineEdit;

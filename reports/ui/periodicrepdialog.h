@@ -1,7 +1,7 @@
 #pragma once
 // "Periodical Departments Report": the periodic Z or X report (69 "8" or
 // "9"), printed on the device.
-#include "link/devicedialog.h"
+#include "link/ui/devicedialog.h"
 #include "ui_periodicrepdialog.h"
 
 class PeriodicRepDialog : public DeviceDialog, public Ui_PeriodicRepDialog

@@ -2,7 +2,7 @@
 // One fixed command on the device with its result: the diagnostic and tax
 // rate printouts, the manual transfer, the verification of the device's
 // parameters and the password reset. 173 may keep the device busy for long.
-#include "link/devicedialog.h"
+#include "link/ui/devicedialog.h"
 #include "ui_printdiaginfodialog.h"
 
 class PrintDiagInfoDialog : public DeviceDialog, public Ui_PrintDiagInfoDialog

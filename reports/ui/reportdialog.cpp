@@ -1,6 +1,6 @@
 #include "reports/ui/reportdialog.h"
 
-#include "link/linkwidgets.h"
+#include "link/ui/linkwidgets.h"
 #include "link/prompts.h"
 
 #include <QLineEdit>

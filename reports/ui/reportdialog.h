@@ -5,8 +5,8 @@
 // read into its named file and opened. A report dialog is its form, its
 // report radios and the request each one sends.
 
-#include "link/devicedialog.h"
-#include "link/outputfolder.h"
+#include "link/ui/devicedialog.h"
+#include "link/ui/outputfolder.h"
 #include "reports/reportrun.h"
 
 class QRadioButton;

@@ -16,7 +16,7 @@ inline int slotOfCatalogueRow(int row)
 
 // The connection settings of the next window, accepted on that slot's port
 // ttyUSB0 at 115200 baud.
-#include "app/device/settingsdialog.h"
+#include "app/device/ui/settingsdialog.h"
 #include "app/mainwindow.h"
 #include "app/shellstate.h"
 

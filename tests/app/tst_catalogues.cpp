@@ -1,15 +1,15 @@
 // The translation catalogues against the dialogs as the program builds them:
 // every text a dialog looks up must stand in each catalogue under the context
 // it is looked up in, or translators never see it.
-#include "app/device/passdialog.h"
+#include "app/device/ui/passdialog.h"
 #include "app/device/portscan.h"
-#include "app/device/settingsdialog.h"
-#include "catalogue/countrydialog.h"
+#include "app/device/ui/settingsdialog.h"
+#include "catalogue/ui/countrydialog.h"
 #include "app/shellstate.h"
 #include "cataloguemessages.h"
 #include "catalogue/modelcatalogue.h"
 #include "fiscalmemory/ui/fmrepdatesform.h"
-#include "link/devstatusdialog.h"
+#include "link/ui/devstatusdialog.h"
 #include "link/linkstate.h"
 
 #include <QDir>

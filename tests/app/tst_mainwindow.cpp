@@ -6,7 +6,7 @@
 #include "app/firmstyle.h"
 #include "app/secretstore.h"
 #include "app/mainwindow.h"
-#include "app/device/settingsdialog.h"
+#include "app/device/ui/settingsdialog.h"
 #include "app/device/viewrules.h"
 #include "app/myapplication.h"
 #include "app/shellrules.h"

@@ -4,12 +4,12 @@
 
 #include "device/devicefixture.h"
 
-#include "app/device/settingsdialog.h"
+#include "app/device/ui/settingsdialog.h"
 #include "app/mainwindow.h"
 #include "app/myapplication.h"
 #include "app/shellstate.h"
 #include "app/windowloop.h"
-#include "catalogue/countrydialog.h"
+#include "catalogue/ui/countrydialog.h"
 #include "emulator/fiscalmemory/fmemulator.h"
 #include "emulator/fiscalmemory/fmsampleimage.h"
 #include "emulator/settings/settingsdevice.h"
@@ -17,7 +17,7 @@
 #include "emulator/tables/paramtables.h"
 #include "fiscalmemory/fmio/fmresultmodel.h"
 #include "fiscalmemory/ui/fmreadexdialog.h"
-#include "settings/gprssettingsdialog.h"
+#include "settings/ui/gprssettingsdialog.h"
 #include "forms/mainwindowform.h"
 #include "testsupport/englishsettings.h"
 

@@ -7,7 +7,7 @@
 #include "testsupport/fastlink.h"
 #include "testsupport/scriptedprompts.h"
 #include "app/mainwindow.h"
-#include "app/device/settingsdialog.h"
+#include "app/device/ui/settingsdialog.h"
 #include "app/shellstate.h"
 #include "app/windowdocument.h"
 #include "app/windowtransfer.h"

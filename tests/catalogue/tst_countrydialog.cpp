@@ -1,7 +1,7 @@
 // The firm and country dialog.
 
 #include "catalogue/countries.h"
-#include "catalogue/countrydialog.h"
+#include "catalogue/ui/countrydialog.h"
 
 #include <QApplication>
 #include <QTest>

@@ -2,8 +2,8 @@
 // dialog writes into: the chooser the user sees, the path that comes back,
 // what "Open" opens and what a missing folder says.
 #include "link/filechooser.h"
-#include "link/linkwidgets.h"
-#include "link/outputfolder.h"
+#include "link/ui/linkwidgets.h"
+#include "link/ui/outputfolder.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,0 +1,98 @@
+#include "catalogue/ui/countrydialog.h"
+#include "catalogue/countries.h"
+
+#include <QCloseEvent>
+
+#include <algorithm>
+
+CountryDialog::CountryDialog(QWidget *parent, const Qt::WindowFlags &flags, const CountryDialogHost *host)
+    : QDialog(parent, flags), selectedFirm(""), selectedCountry(""), dontAsk(false), mainWindow(host)
+{
+    setupUi(this);
+    if (!mainWindow)
+        return;
+
+    int w = width();
+    int h = height();
+    if (mainWindow->scaleX)
+        w = mainWindow->scaleX(w);
+    if (mainWindow->screenHeight96)
+        h = std::min(h, mainWindow->screenHeight96());
+    if (mainWindow->scaleY)
+        h = mainWindow->scaleY(h);
+    resize(w, h);
+
+    setWindowTitle(mainWindow->applicationName + QStringLiteral(" - ") + windowTitle());
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    // This edition offers the maker's own firm only.
+    listWidget_Firms->addItem(firmEntry(0).fullName);
+    if (listWidget_Firms->count() == 1)
+        listWidget_Firms->setCurrentRow(0);
+    else if (mainWindow->firm <= 8)
+        listWidget_Firms->setCurrentRow(std::max(mainWindow->firm, 0));
+
+    fillCountries(std::max(mainWindow->firm, 0));
+    if (listWidget->count() > 1) {
+        if (mainWindow->country == -1) {
+            listWidget->setCurrentRow(0);
+        } else {
+            const QList<QListWidgetItem *> found = listWidget->findItems(countryName(mainWindow->country), Qt::MatchExactly);
+            if (!found.isEmpty())
+                listWidget->setCurrentItem(found.first());
+        }
+    }
+
+    // Flags without a window type would make the dialog a child widget
+    // drawn inside its parent, and no longer modal: it stays a dialog.
+    if (flags != Qt::WindowFlags())
+        setWindowFlags((flags & Qt::WindowType_Mask) ? flags : flags | Qt::Dialog);
+
+    connect(listWidget_Firms, &QListWidget::itemClicked, this, &CountryDialog::onFirmItemClicked);
+    connect(listWidget_Firms, &QListWidget::itemSelectionChanged, this, &CountryDialog::onFirmItemSelectionChanged);
+    connect(listWidget, &QListWidget::itemDoubleClicked, this, &CountryDialog::onCountryItemClicked);
+}
+
+void CountryDialog::fillCountries(int firm)
+{
+    listWidget->clear();
+    listWidget->addItems(countriesOfFirm(firm));
+    if (listWidget->count() == 1)
+        listWidget->setCurrentRow(0);
+}
+
+void CountryDialog::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+}
+
+void CountryDialog::onFirmItemSelectionChanged()
+{
+    if (QListWidgetItem *item = listWidget_Firms->currentItem())
+        onFirmItemClicked(item);
+}
+
+void CountryDialog::onFirmItemClicked(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    selectedFirm = item->text();
+    const int firm = firmIdByFullName(selectedFirm);
+    if (firm >= 0)
+        fillCountries(firm);
+}
+
+void CountryDialog::onCountryItemClicked(QListWidgetItem *)
+{
+    on_btnOK_clicked();
+}
+
+void CountryDialog::on_btnOK_clicked()
+{
+    if (QListWidgetItem *country = listWidget->currentItem())
+        selectedCountry = country->text();
+    if (QListWidgetItem *firm = listWidget_Firms->currentItem())
+        selectedFirm = firm->text();
+    dontAsk = checkDontAsk->isChecked();
+    accept();
+}

@@ -1,0 +1,299 @@
+#include "link/ui/devicedialog.h"
+
+#include "link/linkstate.h"
+#include "link/ui/linkwidgets.h"
+#include "link/statusbits.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+
+namespace {
+// How often a busy loop of the dialog's own lets the window's events run.
+constexpr int kEventsEveryMs = 100;
+}
+
+LocalWork::LocalWork(QProgressBar *bar, const bool *stop) : m_bar(bar), m_stop(stop)
+{
+    m_events.start();
+}
+
+bool LocalWork::keepGoing()
+{
+    if (m_events.elapsed() >= kEventsEveryMs) {
+        QCoreApplication::processEvents();
+        m_events.restart();
+    }
+    return !stopped();
+}
+
+bool LocalWork::progress(qint64 done, qint64 total)
+{
+    if (m_bar) {
+        m_bar->setMaximum(1000);
+        m_bar->setValue(total > 0 ? int(done * 1000 / total) : 0);
+    }
+    QCoreApplication::processEvents();
+    m_events.restart();
+    return !stopped();
+}
+
+FrameWidgets FrameWidgets::named(QWidget *form, const QList<QWidget *> &controls)
+{
+    FrameWidgets w;
+    w.status = form->findChild<QLabel *>(QStringLiteral("labelStatus"));
+    w.synCount = form->findChild<QLabel *>(QStringLiteral("lineSynCount"));
+    w.statusButton = form->findChild<QPushButton *>(QStringLiteral("getLastError"));
+    w.progress = form->findChild<QProgressBar *>(QStringLiteral("progressBar"));
+    w.close = form->findChild<QPushButton *>(QStringLiteral("btnCancel"));
+    w.stop = form->findChild<QPushButton *>(QStringLiteral("btnStop"));
+    w.controls = controls;
+    return w;
+}
+
+DeviceDialog::DeviceDialog(const DialogHost &host, const QString &settingsGroup)
+    : QDialog(host.window), m_host(host), m_settingsGroup(settingsGroup)
+{
+}
+
+DeviceDialog::~DeviceDialog() = default;
+
+QSize DeviceDialog::frameSize(const FrameSize &rule, const QSize &designed, int windowHeight, int edition,
+                              DpiScale &dpi)
+{
+    if (rule.height == Sizing::Designed)
+        return designed;
+    int width = designed.width();
+    if (rule.widerInEdition1 && edition == 1)
+        width = width * 14 / 10;
+    int height = designed.height();
+    switch (rule.height) {
+    case Sizing::CappedHeight:
+        height = qMin(height, dpi.screenHeight96());
+        break;
+    case Sizing::WindowHeight:
+        height = windowHeight - 10;
+        break;
+    case Sizing::WindowHeightWhenLower:
+        if (height < windowHeight)
+            height = windowHeight - 50;
+        break;
+    case Sizing::FullHeight:
+    case Sizing::Designed:
+        break;
+    }
+    return QSize(dpi.scaleX(width), dpi.scaleY(height));
+}
+
+void DeviceDialog::setUpFrame(const FrameWidgets &widgets, const FrameSize &size)
+{
+    frame = widgets;
+    if (m_host.window) {
+        DpiScale &dpi = m_host.dpi ? *m_host.dpi : m_screen;
+        resize(frameSize(size, this->size(), m_host.window->height(), device().firm, dpi));
+    }
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    if (frame.statusButton)
+        connect(frame.statusButton, &QPushButton::clicked, this, &DeviceDialog::showLastStatus);
+    if (frame.close)
+        connect(frame.close, &QPushButton::clicked, this, &QDialog::reject);
+    if (frame.stop) {
+        connect(frame.stop, &QPushButton::clicked, this, &DeviceDialog::stop);
+        frame.stop->setEnabled(false);
+    }
+}
+
+void DeviceDialog::enableControls(bool on)
+{
+    for (QWidget *w : frame.controls) {
+        if (w)
+            w->setEnabled(on);
+    }
+    if (frame.stop)
+        frame.stop->setEnabled(!on);
+}
+
+DeviceOutcome DeviceDialog::exchange(const DeviceRequest &request)
+{
+    return exchange(QVector<DeviceRequest>{request});
+}
+
+void DeviceDialog::keepLink()
+{
+    if (m_kept)
+        return;
+    m_kept = std::make_unique<DeviceSession>(device());
+    m_kept->keepsLink = true;
+    connect(m_kept.get(), &DeviceSession::synCount, this, &DeviceDialog::synCount);
+}
+
+DeviceOutcome DeviceDialog::exchange(const QVector<DeviceRequest> &requests, DeviceSession::Until until)
+{
+    DeviceOutcome out;
+    out.result = 249;
+    // One exchange at a time, never beside the dialog's own work: the link
+    // runs the event loop while it waits.
+    if (!device().hasDevice() || busy())
+        return out;
+    enableControls(false);
+    std::unique_ptr<DeviceSession> own;
+    DeviceSession *session = m_kept.get();
+    if (!session) {
+        own = std::make_unique<DeviceSession>(device());
+        session = own.get();
+        connect(session, &DeviceSession::synCount, this, &DeviceDialog::synCount);
+    }
+    session->log = m_host.log;
+    session->logName = QString::fromLatin1(metaObject()->className());
+    session->progress = linkProgress(frame.progress);
+    session->lines = linkText(frame.status);
+    if (!session->open()) {
+        enableControls(true);
+        return out;
+    }
+    m_session = session;
+    if (frame.progress) {
+        frame.progress->reset();
+        frame.progress->setMaximum(0);
+    }
+    m_synTotal = 0;
+    if (clearsStatusOnStart && frame.status)
+        frame.status->clear();
+
+    out = session->run(requests, until);
+
+    if (frame.progress) {
+        frame.progress->setMaximum(100);
+        frame.progress->reset();
+    }
+    if (frame.status && out.sent > 0)
+        frame.status->setText(out.text);
+    session->close();
+    m_session = nullptr;
+    m_last = out;
+    enableControls(true);
+    return out;
+}
+
+bool DeviceDialog::runLocally(const std::function<void(LocalWork &work)> &work, Controls controls)
+{
+    if (busy() || m_closing)
+        return false;
+    m_working = true;
+    m_stopWork = false;
+    if (controls == Controls::Off)
+        enableControls(false);
+    LocalWork local(frame.progress, &m_stopWork);
+    work(local);
+    const bool stopped = m_stopWork;
+    m_working = false;
+    m_stopWork = false;
+    if (controls == Controls::Off) {
+        if (frame.progress) {
+            frame.progress->setMaximum(100);
+            frame.progress->reset();
+        }
+        enableControls(true);
+    }
+    return !stopped;
+}
+
+void DeviceDialog::stop()
+{
+    if (m_session)
+        stopRequested = true;
+    if (m_working)
+        m_stopWork = true;
+}
+
+void DeviceDialog::synCount(int n)
+{
+    m_synTotal += n;
+    if (frame.synCount)
+        frame.synCount->setText(tr("SYN Count") + QStringLiteral(": %1").arg(m_synTotal));
+}
+
+bool DeviceDialog::lastStatusBytes(QByteArray *status) const
+{
+    return frame.status && statusOfResultText(frame.status->text(), status);
+}
+
+void DeviceDialog::showLastStatus()
+{
+    QByteArray status;
+    if (lastStatusBytes(&status))
+        prompts()->showStatus(device(), status, statusNeedsFiscalized, m_host.window);
+}
+
+QString DeviceDialog::settingsKey(const QString &key, KeyScope scope) const
+{
+    QString path = key.startsWith(QLatin1Char('/')) || m_settingsGroup.isEmpty()
+                       ? key
+                       : m_settingsGroup + QLatin1Char('/') + key;
+    if (!path.startsWith(QLatin1Char('/')))
+        path.prepend(QLatin1Char('/'));
+    return m_host.settingsPrefix.isEmpty() || scope == KeyScope::Program ? path.mid(1)
+                                                                          : m_host.settingsPrefix + path;
+}
+
+QVariant DeviceDialog::setting(const QString &key, const QVariant &defaultValue, KeyScope scope) const
+{
+    return QSettings().value(settingsKey(key, scope), defaultValue);
+}
+
+void DeviceDialog::setSetting(const QString &key, const QVariant &value, KeyScope scope)
+{
+    QSettings().setValue(settingsKey(key, scope), value);
+}
+
+void DeviceDialog::bindSettings(QVector<SettingRow> rows, const SettingsPolicy &policy)
+{
+    m_settingsPolicy = policy;
+    m_settings = SettingsBinder(std::move(rows), [this](KeyScope scope) {
+        SettingsStore store;
+        store.read = [this, scope](const QString &key, const QVariant &defaultValue) {
+            return setting(key, defaultValue, scope);
+        };
+        store.write = [this, scope](const QString &key, const QVariant &value) { setSetting(key, value, scope); };
+        return store;
+    });
+    m_settings.restore(m_host.window || policy.readWithoutWindow);
+}
+
+FileChooser DeviceDialog::chooser(const char *context)
+{
+    return FileChooser(this, m_host.window ? m_host.folders : QStringList(), context);
+}
+
+Prompts::Button DeviceDialog::information(const QString &text, Prompts::Buttons buttons,
+                                          Prompts::Button defaultButton)
+{
+    return prompts()->information(messageTitle(), text, buttons, defaultButton);
+}
+
+Prompts::Button DeviceDialog::critical(const QString &text, Prompts::Buttons buttons,
+                                       Prompts::Button defaultButton)
+{
+    return prompts()->critical(messageTitle(), text, buttons, defaultButton);
+}
+
+Prompts::Button DeviceDialog::question(const QString &text, Prompts::Buttons buttons,
+                                       Prompts::Button defaultButton)
+{
+    return prompts()->question(messageTitle(), text, buttons, defaultButton);
+}
+
+void DeviceDialog::done(int result)
+{
+    // Only a running exchange is stopped, so no stop is left behind to make
+    // the next port opening fail. The dialog hides now; its exec() returns
+    // once the exchange or the work has ended.
+    m_closing = true;
+    stop();
+    if (m_host.window || m_settingsPolicy.writeWithoutWindow)
+        m_settings.save();
+    saveSettings();
+    QDialog::done(result);
+}

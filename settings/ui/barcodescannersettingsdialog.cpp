@@ -1,0 +1,260 @@
+#include "settings/ui/barcodescannersettingsdialog.h"
+
+#include <QTimer>
+
+using namespace settings;
+
+namespace {
+const QString macMask = QStringLiteral(">HHHHHHHHHHHH; ");
+
+bool currentIsMyPos(const QComboBox *list)
+{
+    return list->currentIndex() >= 0 && list->currentText().contains(myPosName);
+}
+} // namespace
+
+BarcodeScannerSettingsDialog::BarcodeScannerSettingsDialog(const DialogHost &host) : SettingsDeviceDialog(host)
+{
+    ui.setupUi(this);
+    QList<QWidget *> controls = {ui.btnWrite, ui.btnCancel, ui.btnOK, ui.editMAC,
+                                 ui.radioDeviceTypeBarcodeScanner, ui.radioDeviceType_myPOS, ui.comboBoxPayments,
+                                 ui.pushButtonTestMyPos, ui.pushButtonCompleteTrans, ui.pushButtonCancelTrans,
+                                 ui.pushButtonSendLogFromTerminal, ui.comboBoxPayments_RS232};
+    for (QRadioButton *r : rs232Radios())
+        controls << r;
+    setUpFrame(FrameWidgets::named(this, controls));
+    ui.editMAC->setToolTip(tr("Media Access Control Address (Read Only)"));
+
+    m_model = peripheralModel(device());
+    // Where 48 is no Bluetooth MAC (the Kazakh DHCP switch), it is not offered.
+    ui.frameMAC->setVisible(m_model.macOffered);
+    if (!m_model.deviceTypeSupported) {
+        ui.groupBox_DeviceType->hide();
+        ui.groupBox_MyPOS->hide();
+    } else {
+        ui.pushButtonSendLogFromTerminal->hide();
+        if (m_model.rs232Hidden)
+            ui.groupBox_MyPOS->hide();
+        QTimer::singleShot(500, this, &BarcodeScannerSettingsDialog::on_btnOK_clicked);
+    }
+    if (!m_model.deviceTypeSupported && !m_model.macOffered)
+        showStatus(tr("This device has no Bluetooth peripheral settings."));
+    showMac();
+    applyEnabling();
+}
+
+BarcodeScannerSettingsDialog::~BarcodeScannerSettingsDialog() = default;
+
+QList<QRadioButton *> BarcodeScannerSettingsDialog::rs232Radios() const
+{
+    return {ui.radioRS_0, ui.radioRS_1, ui.radioRS_2, ui.radioRS_3, ui.radioRS_4};
+}
+
+void BarcodeScannerSettingsDialog::enableControls(bool on)
+{
+    DeviceDialog::enableControls(on);
+    if (on)
+        applyEnabling();
+}
+
+void BarcodeScannerSettingsDialog::applyEnabling()
+{
+    for (QPushButton *b : {ui.pushButtonTestMyPos, ui.pushButtonCompleteTrans, ui.pushButtonCancelTrans,
+                           ui.pushButtonSendLogFromTerminal})
+        b->setEnabled(m_terminalOn);
+    ui.comboBoxPayments->setEnabled(m_paymentsOn);
+    ui.comboBoxPayments_RS232->setEnabled(m_rs232PaymentsOn);
+    const bool anything = m_model.deviceTypeSupported || m_model.macOffered;
+    ui.btnOK->setEnabled(anything);
+    ui.btnWrite->setEnabled(anything);
+}
+
+void BarcodeScannerSettingsDialog::showMac()
+{
+    // The mask would wipe the "not read" mark, so it applies to a read MAC only.
+    if (m_values.macRead) {
+        ui.editMAC->setInputMask(macMask);
+        ui.editMAC->setText(m_values.mac);
+    } else {
+        ui.editMAC->setInputMask(QString());
+        ui.editMAC->setText(notReadText);
+    }
+}
+
+void BarcodeScannerSettingsDialog::showPayments()
+{
+    const PaymentChoices &p = m_values.payments;
+    for (QComboBox *list : {ui.comboBoxPayments, ui.comboBoxPayments_RS232}) {
+        list->clear();
+        for (const PaymentEntry &e : p.entries)
+            list->addItem(e.text, e.number);
+        list->setCurrentIndex(p.current);
+    }
+    if (p.linked) {
+        m_paymentsOn = false;
+        m_rs232PaymentsOn = false;
+    }
+    ui.labelPayment->setText(p.label);
+    ui.labelPayments_RS232->setText(p.label);
+    ui.labelMyPosInfo2->setText(p.info);
+    applyEnabling();
+}
+
+void BarcodeScannerSettingsDialog::showValues()
+{
+    if (m_model.deviceTypeSupported) {
+        ui.radioDeviceTypeBarcodeScanner->setChecked(m_values.device == BluetoothDevice::Scanner);
+        ui.radioDeviceType_myPOS->setChecked(m_values.device == BluetoothDevice::MyPos);
+        if (m_values.device == BluetoothDevice::None) {
+            uncheck(ui.radioDeviceTypeBarcodeScanner);
+            uncheck(ui.radioDeviceType_myPOS);
+        }
+        const QList<QRadioButton *> radios = rs232Radios();
+        for (int i = 0; i < radios.size(); ++i) {
+            if (i == m_values.rs232)
+                radios.at(i)->setChecked(true);
+            else
+                uncheck(radios.at(i));
+        }
+        showPayments();
+    }
+    showMac();
+}
+
+void BarcodeScannerSettingsDialog::takeChoices()
+{
+    m_values.device = ui.radioDeviceTypeBarcodeScanner->isChecked() ? BluetoothDevice::Scanner
+                      : ui.radioDeviceType_myPOS->isChecked()       ? BluetoothDevice::MyPos
+                                                                    : BluetoothDevice::None;
+    m_values.rs232 = -1;
+    const QList<QRadioButton *> radios = rs232Radios();
+    for (int i = radios.size() - 1; i >= 0; --i)
+        if (radios.at(i)->isChecked()) {
+            m_values.rs232 = i;
+            break;
+        }
+    // Only what the user typed replaces the MAC that was read.
+    if (m_values.macRead && ui.editMAC->isModified())
+        m_values.mac = ui.editMAC->text();
+}
+
+void BarcodeScannerSettingsDialog::on_btnOK_clicked()
+{
+    if (!device().hasDevice())
+        return;
+    if (m_model.deviceTypeSupported) {
+        m_paymentsOn = false;
+        m_rs232PaymentsOn = false;
+    }
+    const bool ran = runAction(QStringLiteral("read"), [this](WSerial &link) {
+        return readPeripherals(link, device(), m_model, &m_values);
+    });
+    if (ran) {
+        showValues();
+        ui.editMAC->setModified(false);
+    }
+}
+
+void BarcodeScannerSettingsDialog::on_btnWrite_clicked()
+{
+    if (!device().hasDevice())
+        return;
+    takeChoices();
+    const QString refusal = peripheralWriteRefusal(m_model, m_values, ui.btnOK->text());
+    if (!refusal.isEmpty()) {
+        showStatus(refusal);
+        return;
+    }
+    const int payment = ui.comboBoxPayments->currentIndex() >= 0 ? ui.comboBoxPayments->currentData().toInt() : 0;
+    QStringList before;
+    for (const PaymentEntry &e : m_values.payments.entries)
+        before << e.text;
+    const bool ran = runAction(QStringLiteral("write"), [this, payment](WSerial &link) {
+        return writePeripherals(link, device(), m_model, &m_values, payment);
+    });
+    QStringList after;
+    for (const PaymentEntry &e : m_values.payments.entries)
+        after << e.text;
+    // The payments as now programmed, when the link read them again.
+    if (ran && after != before)
+        showPayments();
+    if (ran)
+        ui.editMAC->setModified(false);
+}
+
+void BarcodeScannerSettingsDialog::TestMyPos(const QString &operation)
+{
+    runAction(QStringLiteral("terminal ") + operation,
+              [&operation](WSerial &link) { return terminalOperation(link, operation.toLatin1()); });
+}
+
+void BarcodeScannerSettingsDialog::on_radioDeviceTypeBarcodeScanner_clicked()
+{
+    m_paymentsOn = false;
+    m_terminalOn = false;
+    applyEnabling();
+}
+
+void BarcodeScannerSettingsDialog::on_radioDeviceType_myPOS_clicked()
+{
+    m_terminalOn = true;
+    m_paymentsOn = !currentIsMyPos(ui.comboBoxPayments);
+    applyEnabling();
+}
+
+void BarcodeScannerSettingsDialog::on_radioRS_0_clicked()
+{
+    m_rs232PaymentsOn = false;
+    applyEnabling();
+}
+
+void BarcodeScannerSettingsDialog::on_radioRS_1_clicked()
+{
+    on_radioRS_0_clicked();
+}
+
+void BarcodeScannerSettingsDialog::on_radioRS_2_clicked()
+{
+    on_radioRS_0_clicked();
+}
+
+void BarcodeScannerSettingsDialog::on_radioRS_4_clicked()
+{
+    on_radioRS_0_clicked();
+}
+
+void BarcodeScannerSettingsDialog::on_radioRS_3_clicked()
+{
+    m_rs232PaymentsOn = !currentIsMyPos(ui.comboBoxPayments_RS232);
+    applyEnabling();
+}
+
+void BarcodeScannerSettingsDialog::on_pushButtonTestMyPos_clicked()
+{
+    TestMyPos(QLatin1String(TerminalOperation::communicationTest));
+}
+
+void BarcodeScannerSettingsDialog::on_pushButtonActivateTerminal_clicked()
+{
+    TestMyPos(QLatin1String(TerminalOperation::activate));
+}
+
+void BarcodeScannerSettingsDialog::on_pushButtonUpdateTerminal_clicked()
+{
+    TestMyPos(QLatin1String(TerminalOperation::update));
+}
+
+void BarcodeScannerSettingsDialog::on_pushButtonCompleteTrans_clicked()
+{
+    TestMyPos(QLatin1String(TerminalOperation::completeLast));
+}
+
+void BarcodeScannerSettingsDialog::on_pushButtonCancelTrans_clicked()
+{
+    TestMyPos(QLatin1String(TerminalOperation::cancelLast));
+}
+
+void BarcodeScannerSettingsDialog::on_pushButtonSendLogFromTerminal_clicked()
+{
+    TestMyPos(QLatin1String(TerminalOperation::sendLog));
+}

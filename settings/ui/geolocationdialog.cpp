@@ -1,0 +1,50 @@
+#include "settings/ui/geolocationdialog.h"
+
+#include <QRegularExpressionValidator>
+
+using namespace settings;
+
+GeoLocationDialog::GeoLocationDialog(const DialogHost &host) : SettingsDeviceDialog(host)
+{
+    ui.setupUi(this);
+    setUpFrame(FrameWidgets::named(this, {ui.editGeo_Y, ui.editGeo_X, ui.btnCancel, ui.btnOK, ui.btnWrite}));
+    for (QLineEdit *box : {ui.editGeo_X, ui.editGeo_Y}) {
+        box->setMaxLength(geoMaxLength);
+        box->setValidator(new QRegularExpressionValidator(QRegularExpression(geoPattern()), box));
+        // A value not read shows the mark without being text the validator must take.
+        box->setPlaceholderText(notReadText);
+    }
+    connect(ui.editGeo_X, &QLineEdit::textEdited, this, [this](const QString &t) { m_values.longitude.setTyped(t); });
+    connect(ui.editGeo_Y, &QLineEdit::textEdited, this, [this](const QString &t) { m_values.latitude.setTyped(t); });
+}
+
+GeoLocationDialog::~GeoLocationDialog() = default;
+
+void GeoLocationDialog::showBox(QLineEdit *box, const FieldValue &value)
+{
+    box->setText(value.known ? value.text : QString());
+}
+
+void GeoLocationDialog::on_btnOK_clicked()
+{
+    const bool ran = runAction(QStringLiteral("read"), [this](WSerial &link) {
+        return readGeolocation(link, &m_values);
+    });
+    if (!ran)
+        return;
+    showBox(ui.editGeo_X, m_values.longitude);
+    showBox(ui.editGeo_Y, m_values.latitude);
+}
+
+void GeoLocationDialog::on_btnWrite_clicked()
+{
+    if (!device().hasDevice())
+        return;
+    QString field;
+    const QString refusal = geoWriteRefusal(m_values, ui.btnOK->text(), &field);
+    if (!refusal.isEmpty()) {
+        showStatus(refusal);
+        return;
+    }
+    runAction(QStringLiteral("write"), [this](WSerial &link) { return writeGeolocation(link, m_values); });
+}

@@ -1,0 +1,42 @@
+#include "settings/ui/settingsdialogs.h"
+
+#include "settings/ui/barcodescannersettingsdialog.h"
+#include "settings/ui/dialogtextfields.h"
+#include "settings/ui/geolocationdialog.h"
+#include "settings/ui/gprssettingsdialog.h"
+#include "settings/ui/gsmdialog.h"
+#include "settings/ui/serverproxysettingsdialog.h"
+
+namespace settings {
+
+void runGprsSettings(const DialogHost &host)
+{
+    runDeviceDialog<GprsSettingsDialog>(host);
+}
+
+void runPeripheralSettings(const DialogHost &host)
+{
+    runDeviceDialog<BarcodeScannerSettingsDialog>(host);
+}
+
+void runGsmData(const DialogHost &host)
+{
+    runDeviceDialog<GsmDialog>(host);
+}
+
+void runTelecomUrl(const DialogHost &host)
+{
+    runDeviceDialog<DialogTextFields>(host);
+}
+
+void runGeolocation(const DialogHost &host)
+{
+    runDeviceDialog<GeoLocationDialog>(host);
+}
+
+bool runCatalogueSettings(const DialogHost &host, NctParams *nct, ProxySettings *proxy)
+{
+    return runDeviceDialog<ServerProxySettingsDialog>(host, nct, proxy) == QDialog::Accepted;
+}
+
+} // namespace settings

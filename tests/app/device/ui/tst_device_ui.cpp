@@ -1,0 +1,241 @@
+// The connection settings dialog, the prompts and the helpers that apply the
+// view rules to widgets.
+
+#include "tests/app/device/devicefixture.h"
+
+#include "app/device/ui/passdialog.h"
+#include "app/shellstate.h"
+#include "app/device/ui/settingsdialog.h"
+#include "app/device/ui/viewapply.h"
+#include "document/cells.h"
+#include "document/documentview.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include "document/wtablewidget.h"
+
+#include <QTableWidget>
+#include <QApplication>
+#include <QScopeGuard>
+#include <QTimer>
+
+#include <functional>
+
+using doc::DocTable;
+
+namespace {
+
+// Acts on the modal dialog of type D once it is up.
+template <typename D>
+void whenShown(std::function<void(D *)> act)
+{
+    QTimer::singleShot(0, [act] {
+        if (auto *d = qobject_cast<D *>(QApplication::activeModalWidget()))
+            act(d);
+    });
+}
+
+} // namespace
+
+class TestDeviceUi : public QObject
+{
+    Q_OBJECT
+private slots:
+    void passDialogResults()
+    {
+        PassDialog untouched;
+        QTimer::singleShot(0, untouched.btnOK, &QPushButton::click);
+        QCOMPARE(untouched.exec(), int(QDialog::Accepted));
+        QVERIFY(untouched.password.isEmpty());
+        QCOMPARE(untouched.editPass->echoMode(), QLineEdit::Password);
+        QVERIFY(!(untouched.windowFlags() & Qt::WindowContextHelpButtonHint));
+
+        PassDialog closed;
+        closed.editPass->setText(QStringLiteral("secret"));
+        QTimer::singleShot(0, &closed, &QDialog::reject);
+        QCOMPARE(closed.exec(), int(QDialog::Rejected));
+        QVERIFY(closed.password.isEmpty());
+
+        CodesDialog codes;
+        QCOMPARE(codes.windowTitle(), QStringLiteral("Enter Additional Data"));
+        QTimer::singleShot(0, codes.btnOK, &QPushButton::click);
+        QCOMPARE(codes.exec(), int(QDialog::Accepted));
+        QCOMPARE(codes.actionCode + codes.controlCode + codes.serviceCode, QStringLiteral("SSS"));
+    }
+
+    // The program's password and codes prompts are these dialogs: closed
+    // without OK they are cancelled; accepted, they answer what was typed.
+    void dialogPromptsAnswerTheDialogs()
+    {
+        DialogPrompts prompts;
+        QString typed = QStringLiteral("left");
+        whenShown<PassDialog>([](PassDialog *d) {
+            d->editPass->setText(QStringLiteral("secret"));
+            d->reject();
+        });
+        QVERIFY(!prompts.password(&typed));
+        QCOMPARE(typed, QStringLiteral("left"));
+        whenShown<PassDialog>([](PassDialog *d) {
+            d->editPass->setText(QStringLiteral(" 1234 "));
+            d->btnOK->click();
+        });
+        QVERIFY(prompts.password(&typed));
+        QCOMPARE(typed, QStringLiteral(" 1234 "));
+
+        QString action, control, service;
+        whenShown<CodesDialog>([](CodesDialog *d) { d->reject(); });
+        QVERIFY(!prompts.codes(&action, &control, &service));
+        whenShown<CodesDialog>([](CodesDialog *d) {
+            d->editActionCode->setText(QStringLiteral("S\u00cb1"));
+            d->btnOK->click();
+        });
+        QVERIFY(prompts.codes(&action, &control, &service));
+        QCOMPARE(action, QStringLiteral("S\u00cb1"));
+        QCOMPARE(control + service, QStringLiteral("SS"));
+    }
+
+    void settingsDialogIdentifiesAndApplies()
+    {
+        DeviceFixture f;
+        DeviceFixture::makeSlots(6, 0);
+        QVERIFY(f.startDevice(12));
+        PortScanner scanner;
+        int saved = 0;
+        QList<int> connected;
+        SettingsWindow window;
+        window.scanner = &scanner;
+        window.saveDeviceParams = [&](int slot) { saved = slot; };
+        window.updateDeviceSlotItem = [&](int slot, bool on, bool) {
+            if (on)
+                connected << slot;
+        };
+        SettingsDialog dialog(QString(), nullptr, Qt::WindowFlags(), window, false);
+        QCOMPARE(dialog.comboBaudRate->currentText(), QStringLiteral("9600"));
+        QCOMPARE(dialog.comboPort->count(), 1);
+        QVERIFY(dialog.groupBox_OtherSettings->isHidden());
+        QCOMPARE(dialog.btnClose->text(), QStringLiteral("Close"));
+        QCOMPARE(dialog.table->rowCount(), 21);
+        QCOMPARE(cellText(dialog.table, 2, 0), QStringLiteral("Vat Number"));
+        dialog.show();
+        QVERIFY(dialog.session.identified);
+        const int slot = DeviceFixture::slotOfRow(12);
+        QCOMPARE(connected, QList<int>{slot});
+        QCOMPARE(dialog.plainTextEditStatus->toPlainText(), QStringLiteral("Connected to ttyUSB0"));
+        QCOMPARE(cellText(dialog.table, 2, 1), QStringLiteral("BG204567890"));
+        QCOMPARE(cellText(dialog.table, 7, 1), QString::number(f.device->state().tableSizes.printerLine));
+        QCOMPARE(dialog.comboDeviceName->currentIndex(), slot - 1);
+        QCOMPARE(dialog.comboBaudRate->currentText(), QStringLiteral("115200"));
+        dialog.btnOK->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(saved, slot);
+        QCOMPARE(deviceSlots.at(slot - 1).portName, QStringLiteral("ttyUSB0"));
+        QCOMPARE(deviceSlots.at(slot - 1).model.limits.bulstat, QByteArray("BG204567890"));
+    }
+
+    // An open receipt found at the show: the question over the dialog, with
+    // the button that closes it and the one that leaves it, leaving it by
+    // default; the answer decides what the device is sent.
+    void settingsDialogAsksAboutAnOpenReceipt_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("voids");
+        QTest::newRow("Void Bon") << 0 << 1;
+        QTest::newRow("Don't do anything") << 1 << 0;
+    }
+    void settingsDialogAsksAboutAnOpenReceipt()
+    {
+        QFETCH(int, button);
+        QFETCH(int, voids);
+        DeviceFixture f;
+        DeviceFixture::makeSlots(6, 0);
+        QVERIFY(f.startDevice(12));
+        setReceiptsOpen(*f.device, true, false);
+        f.recorded.chosenButton = button;
+        const auto restoreName = qScopeGuard([old = applicationName] { applicationName = old; });
+        applicationName = QStringLiteral("Ledvar Test");
+        PortScanner scanner;
+        SettingsWindow window;
+        window.scanner = &scanner;
+        SettingsDialog dialog(QString(), nullptr, Qt::WindowFlags(), window, false);
+        dialog.show();
+        QCOMPARE(f.recorded.choices.size(), 1);
+        const ChoiceRequest &asked = f.recorded.choices.first();
+        QCOMPARE(asked.parent, &dialog);
+        QCOMPARE(asked.title, QStringLiteral("Ledvar Test"));
+        QCOMPARE(asked.text, QStringLiteral("Previous Fiscal Bon is not closed."));
+        QCOMPARE(asked.buttons, (QStringList{"Void Bon", "Don't do anything"}));
+        QCOMPARE(asked.defaultButton, 1);
+        QCOMPARE(f.device->executionCount(130), voids);
+    }
+
+    void settingsDialogWithoutDevice()
+    {
+        DeviceFixture f;
+        DeviceFixture::makeSlots(3, 0);
+        PortScanner scanner;
+        SettingsWindow window;
+        window.scanner = &scanner;
+        SettingsDialog dialog(QString(), nullptr, Qt::WindowFlags(), window, true);
+        QVERIFY(dialog.comboPort->isEditable());
+        QCOMPARE(dialog.btnClose->text(), QStringLiteral("Quit"));
+        QCOMPARE(cellText(dialog.table, 2, 0), QStringLiteral("PIN of Supplier"));
+        dialog.show();
+        QVERIFY(!dialog.session.identified);
+        QVERIFY(dialog.windowTitle().endsWith(
+            QStringLiteral("Choose 'Communication Port' and 'Baud Rate', then press 'Read from device' button")));
+        QCOMPARE(dialog.plainTextEditStatus->toPlainText(), QStringLiteral("Please, select COM port."));
+        QVERIFY(dialog.btnOK->isEnabled());
+    }
+
+    void tabRowAndRowLimits()
+    {
+        DeviceFixture f;
+        DeviceFixture::makeSlots(4, 0);
+        currentDeviceSlot = 1;   // Dravo M, Poland
+        CDeviceSlot &slot = deviceSlots[0];
+        slot.model.limits.operscnt = 3;
+        slot.model.limits.paymscnt = 5;
+        QTabWidget tabs;
+        QWidget *pages[doc::DocTableCount];
+        WTableWidget tables[doc::DocTableCount];
+        for (int t = 0; t < doc::DocTableCount; ++t) {
+            pages[t] = new QWidget(&tabs);
+            tables[t].setColumnCount(doc::tableShape(doc::tableAt(t)).columns);
+        }
+        qint16 index[doc::DocTableCount];
+        bool paused = false;
+        const DeviceContext in = deviceContext();
+        QVERIFY(applyTabRow(&tabs, pages, index, in, [&] { paused = tabs.count() == 0; }));
+        QVERIFY(paused);
+        QCOMPARE(index[doc::tableIndex(DocTable::Articles)], qint16(1));
+        QCOMPARE(index[doc::tableIndex(DocTable::Depts)], qint16(-1));
+        QCOMPARE(tabs.widget(1), pages[doc::tableIndex(DocTable::Articles)]);
+
+        doc::DocumentView view;
+        view.context.country = 4;
+        for (int t = 0; t < doc::DocTableCount; ++t)
+            view.setTable(doc::tableAt(t), &tables[t], index[t]);
+        applyRowLimits(in, view, [](int r) { return QStringLiteral("Line %1").arg(r); });
+        WTableWidget *opers = view.table(DocTable::Opers);
+        QCOMPARE(opers->rowCount(), 3);
+        QCOMPARE(cellText(opers, 2, 0), QStringLiteral("3"));
+        WTableWidget *payments = view.table(DocTable::Payments);
+        QCOMPARE(payments->rowCount(), 5);
+        QCOMPARE(cellText(payments, 0, 0), QStringLiteral("0"));
+        QCOMPARE(view.table(DocTable::Packings)->rowCount(), 50);
+        // Shrinking keeps the first rows.
+        setCellText(opers, 0, 1, QStringLiteral("Anna"));
+        slot.model.limits.operscnt = 1;
+        applyRowLimits(deviceContext(), view, {});
+        QCOMPARE(opers->rowCount(), 1);
+        QCOMPARE(cellText(opers, 0, 1), QStringLiteral("Anna"));
+    }
+};
+
+QTEST_MAIN(TestDeviceUi)
+#include "tst_device_ui.moc"
