@@ -3,7 +3,6 @@
 #include "catalogue/ecrfirmpars.h"
 #include "catalogue/oneof.h"
 #include "link/commands.h"
-#include "link/wserial.h"
 #include "tables/rowcodec.h"
 
 #include <QCoreApplication>
@@ -136,25 +135,25 @@ CommLayout commLayout(const DeviceContext &c)
     return l;
 }
 
-Outcome readCommSettings(WSerial &link, const DeviceContext &c, const CommLayout &layout, CommValues *values)
+FieldOutcome readCommSettings(DeviceSession &session, const DeviceContext &c, const CommLayout &layout,
+                             CommValues *values)
 {
     // A cleared form: empty fields, the DHCP box unchecked.
     values->clear();
     for (int n : layout.reads)
         (*values)[n].setNotRead(n == dhcpParameter ? QStringLiteral("0") : QString());
-    Outcome o;
+    FieldOutcome o;
     QString failed;
     for (int n : layout.reads) {
         const QString caption = commFieldCaption(n);
-        quint16 r;
         if (n == cmd::UnsentReceipts) {
-            r = send(link, o, cmd::UnsentReceipts, QByteArray());
-            if (usable(r))
-                (*values)[n].setRead(c.decode(link.answer));
+            session.run(DeviceRequest(cmd::UnsentReceipts), o);
+            if (o.answered())
+                (*values)[n].setRead(c.decode(o.answer));
         } else {
-            r = send(link, o, cmd::CommParameters, readRequest(n));
+            session.run(DeviceRequest(cmd::CommParameters, readRequest(n)), o);
             QByteArray value;
-            if (usable(r) && parameterValue(link.answer, &value)) {
+            if (o.answered() && parameterValue(o.answer, &value)) {
                 const QString text = c.decode(value);
                 if (n == dhcpParameter) {
                     (*values)[n].setRead(text == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0"));
@@ -174,12 +173,12 @@ Outcome readCommSettings(WSerial &link, const DeviceContext &c, const CommLayout
         FieldValue &field = (*values)[n];
         if (!field.known && !isOneOf(n, {apnParameter, dhcpParameter, volumeParameter, cmd::UnsentReceipts}))
             field.setNotRead();
-        if (!usable(r)) {
+        if (!o.answered()) {
             failed = caption;
             break;
         }
     }
-    finish(link, o, failed);
+    finish(o, failed);
     return o;
 }
 
@@ -200,40 +199,43 @@ QString commWriteRefusal(const CommLayout &layout, const CommValues &values, con
     return QString();
 }
 
-Outcome writeCommSettings(WSerial &link, const DeviceContext &c, const CommLayout &layout,
-                          const CommValues &values)
+FieldOutcome writeCommSettings(DeviceSession &session, const DeviceContext &c, const CommLayout &layout,
+                               const CommValues &values)
 {
-    Outcome o;
+    FieldOutcome o;
     // Every request is made and checked before the first is sent: a value
     // that no frame can carry refuses the whole set, so the device never
     // keeps half of it.
-    struct Request
+    struct Write
     {
         QString caption;
-        QByteArray data;
+        DeviceRequest request;
     };
-    QList<Request> requests;
+    QList<Write> writes;
     for (int n : layout.writes) {
         const FieldValue v = values.value(n);
         if (!v.known)
             continue;
         const QString caption = commFieldCaption(n);
         // The value exactly as it stands: commas, blanks and all.
-        const QByteArray data = writeRequest(n, c.encode(v.text));
-        if (data.size() > maxCommandData) {
+        DeviceRequest request(cmd::CommParameters, writeRequest(n, c.encode(v.text)));
+        if (request.data.size() > maxCommandData) {
             refuse(o, ResultInput, caption, tooLongText(context, caption, valueRoom(n)));
             return o;
         }
-        requests.append({caption, data});
+        // A password or token stays out of the day's log.
+        const CommField *f = commField(n);
+        request.secret = f && f->masked;
+        writes.append({caption, request});
     }
     QString failed;
-    for (const Request &r : requests) {
-        if (send(link, o, cmd::CommParameters, r.data) != 0) {
-            failed = r.caption;
+    for (const Write &w : writes) {
+        if (session.run(w.request, o) != 0) {
+            failed = w.caption;
             break;
         }
     }
-    finish(link, o, failed);
+    finish(o, failed);
     if (o.result == ResultNotAllowed && layout.serviceModeHint)
         o.text += QLatin1Char(' ')
             + Texts::tr("Check if service jumper is put and device is in 'Service' mode.");

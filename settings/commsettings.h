@@ -62,7 +62,8 @@ using CommValues = QMap<int, FieldValue>;
 
 // Reads the layout's parameters into values, from a cleared form (every
 // parameter unread); stops at the first failure.
-Outcome readCommSettings(WSerial &link, const DeviceContext &c, const CommLayout &layout, CommValues *values);
+FieldOutcome readCommSettings(DeviceSession &session, const DeviceContext &c, const CommLayout &layout,
+                             CommValues *values);
 
 // What Set refuses before the port is opened: "" when it may go on; else the
 // text to show (with *messageBox set when it is the required-fields box).
@@ -71,7 +72,7 @@ QString commWriteRefusal(const CommLayout &layout, const CommValues &values, con
 
 // Writes the known values of the layout's write list; stops at the first
 // result other than 0.
-Outcome writeCommSettings(WSerial &link, const DeviceContext &c, const CommLayout &layout,
+FieldOutcome writeCommSettings(DeviceSession &session, const DeviceContext &c, const CommLayout &layout,
                           const CommValues &values);
 
 } // namespace settings

@@ -1,7 +1,6 @@
 #include "settings/geolocation.h"
 
 #include "link/commands.h"
-#include "link/wserial.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -30,13 +29,13 @@ const QRegularExpression &geoExpression()
     return re;
 }
 
-void readOne(WSerial &link, Outcome &o, int parameter, FieldValue *field)
+void readOne(DeviceSession &session, FieldOutcome &o, int parameter, FieldValue *field)
 {
     field->setNotRead();
-    const quint16 r = send(link, o, cmd::CommParameters, readRequest(parameter));
+    session.run(DeviceRequest(cmd::CommParameters, readRequest(parameter)), o);
     QByteArray value;
     QString text;
-    if (usable(r) && parameterValue(link.answer, &value) && geoDegreesText(value, &text))
+    if (o.answered() && parameterValue(o.answer, &value) && geoDegreesText(value, &text))
         field->setRead(text);
 }
 
@@ -84,18 +83,18 @@ bool geoDeviceValue(const QString &text, qint64 *value)
     return true;
 }
 
-Outcome readGeolocation(WSerial &link, GeoValues *values)
+FieldOutcome readGeolocation(DeviceSession &session, GeoValues *values)
 {
-    Outcome o;
-    readOne(link, o, longitudeParameter, &values->longitude);
-    finish(link, o, caption(longitudeParameter));
+    FieldOutcome o;
+    readOne(session, o, longitudeParameter, &values->longitude);
+    finish(o, caption(longitudeParameter));
     if (o.result == ResultUserBreak)
         return o;
-    const Outcome first = o;
-    readOne(link, o, latitudeParameter, &values->latitude);
-    finish(link, o, caption(latitudeParameter));
+    const FieldOutcome first = o;
+    readOne(session, o, latitudeParameter, &values->latitude);
+    finish(o, caption(latitudeParameter));
     // A failed longitude is not hidden behind a good latitude.
-    if (usable(o.result) && !usable(first.result)) {
+    if (o.answered() && !first.answered()) {
         const int sent = o.sent;
         o = first;
         o.sent = sent;
@@ -120,9 +119,9 @@ QString geoWriteRefusal(const GeoValues &values, const QString &getCaption, QStr
     return QString();
 }
 
-Outcome writeGeolocation(WSerial &link, const GeoValues &values)
+FieldOutcome writeGeolocation(DeviceSession &session, const GeoValues &values)
 {
-    Outcome o;
+    FieldOutcome o;
     QString field;
     const QString refusal = geoWriteRefusal(values, QString(), &field);
     if (!refusal.isEmpty()) {
@@ -135,12 +134,12 @@ Outcome writeGeolocation(WSerial &link, const GeoValues &values)
             continue;
         qint64 v = 0;
         geoDeviceValue(b.value.text, &v);
-        if (send(link, o, cmd::CommParameters, writeRequest(b.parameter, QByteArray::number(v))) != 0) {
+        if (session.run(DeviceRequest(cmd::CommParameters, writeRequest(b.parameter, QByteArray::number(v))), o) != 0) {
             failed = caption(b.parameter);
             break;
         }
     }
-    finish(link, o, failed);
+    finish(o, failed);
     return o;
 }
 

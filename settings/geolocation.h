@@ -31,11 +31,11 @@ struct GeoValues
 };
 
 // R70, then R71 unless the first was stopped; a failed read leaves "---".
-Outcome readGeolocation(WSerial &link, GeoValues *values);
+FieldOutcome readGeolocation(DeviceSession &session, GeoValues *values);
 // What Set refuses before the port is opened ("" to go on): nothing read or
 // typed, or a box that breaks the rule.
 QString geoWriteRefusal(const GeoValues &values, const QString &getCaption, QString *field);
 // P70, then P71 only after a 0; only the boxes that were read or typed.
-Outcome writeGeolocation(WSerial &link, const GeoValues &values);
+FieldOutcome writeGeolocation(DeviceSession &session, const GeoValues &values);
 
 } // namespace settings

@@ -3,7 +3,6 @@
 #include "catalogue/ecrfirmpars.h"
 #include "link/answerfields.h"
 #include "link/commands.h"
-#include "link/wserial.h"
 #include "tables/rowcodec.h"
 
 #include <QCoreApplication>
@@ -85,40 +84,43 @@ bool gsmKeypadHint(const DeviceContext &c)
     return !(c.hasDevice() && (type == 2 || type == 3 || type == 11 || type == 15));
 }
 
-Outcome readGsmData(WSerial &link, const DeviceContext &c, GsmData *data)
+FieldOutcome readGsmData(DeviceSession &session, const DeviceContext &c, GsmData *data)
 {
     *data = GsmData();
-    Outcome o;
-    const quint16 t = send(link, o, cmd::Gsm, "T");
-    finish(link, o);
-    if (!usable(t))
+    FieldOutcome o;
+    session.run(DeviceRequest(cmd::Gsm, "T"), o);
+    finish(o);
+    if (!o.answered())
         return o;
-    const Outcome tOutcome = o;
-    const int code = takeTAnswer(c, link.answer, data);
+    const FieldOutcome tOutcome = o;
+    const int code = takeTAnswer(c, o.answer, data);
     QString override;
     if (code > 0) {
-        const quint16 r = send(link, o, cmd::ErrorText, QByteArray::number(code), true, true);
+        DeviceRequest errorText(cmd::ErrorText, QByteArray::number(code));
+        errorText.checkPaper = true;
+        errorText.checkExtended = true;
+        const quint16 r = session.run(errorText, o);
         if (r == ResultUserBreak) {
-            finish(link, o);
+            finish(o);
             return o;
         }
         // A device that does not know 174 says so with the invalid-command bit.
-        if (r == ResultStatus && o.status.size() == 6 && (quint8(o.status.at(0)) & 0x02) && c.model)
+        if (r == ResultStatus && o.statusBytes.size() == 6 && (quint8(o.statusBytes.at(0)) & 0x02) && c.model)
             c.model->ownErrorTexts = false;
         const QByteArray key = QByteArray::number(code) + ',';
-        const int at = link.answer.indexOf(key);
-        if (c.model && c.model->ownErrorTexts && usable(r) && at >= 0)
-            override = c.decode(tbl::beforeNul(link.answer.mid(at + key.size())));
+        const int at = o.answer.indexOf(key);
+        if (c.model && c.model->ownErrorTexts && o.answered() && at >= 0)
+            override = c.decode(tbl::beforeNul(o.answer.mid(at + key.size())));
         else
             override = QString::number(code);
     }
-    const quint16 s = send(link, o, cmd::Gsm, "S");
+    const quint16 s = session.run(DeviceRequest(cmd::Gsm, "S"), o);
     if (s == ResultUserBreak) {
-        finish(link, o);
+        finish(o);
         return o;
     }
-    if (usable(s))
-        takeSAnswer(c, link.answer, data);
+    if (o.answered())
+        takeSAnswer(c, o.answer, data);
     // The status tells of "T", or of the error the device reported.
     const int sent = o.sent;
     o = tOutcome;

@@ -20,6 +20,6 @@ bool gsmKeypadHint(const DeviceContext &c);
 
 // The whole Get. A device that does not know 174 (204 with the invalid-command
 // bit) has its own-error-texts flag cleared in the current model.
-Outcome readGsmData(WSerial &link, const DeviceContext &c, GsmData *data);
+FieldOutcome readGsmData(DeviceSession &session, const DeviceContext &c, GsmData *data);
 
 } // namespace settings

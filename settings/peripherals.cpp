@@ -3,7 +3,6 @@
 #include "catalogue/ecrfirmpars.h"
 #include "document/editors/cellrules.h"
 #include "link/commands.h"
-#include "link/wserial.h"
 #include "tables/commparams.h"
 #include "tables/paymentcodecs.h"
 #include "tables/rowcodec.h"
@@ -115,18 +114,19 @@ PaymentChoices paymentChoices(const QList<PaymentEntry> &entries)
     return p;
 }
 
-bool readPaymentChoices(WSerial &link, Outcome &outcome, const DeviceContext &c, PaymentChoices *choices)
+bool readPaymentChoices(DeviceSession &session, FieldOutcome &outcome, const DeviceContext &c, PaymentChoices *choices)
 {
     QList<PaymentEntry> entries;
     bool complete = true;
     for (int n = 1; n <= 4; ++n) {
-        if (!usable(send(link, outcome, cmd::Payments, readRequest(n)))) {
-            finish(link, outcome, Texts::tr("Payment %1").arg(n));
+        session.run(DeviceRequest(cmd::Payments, readRequest(n)), outcome);
+        if (!outcome.answered()) {
+            finish(outcome, Texts::tr("Payment %1").arg(n));
             complete = false;
             break;
         }
         AnswerFields fields;
-        if (!tbl::parsePaymentsAnswer(c, link.answer, fields))
+        if (!tbl::parsePaymentsAnswer(c, outcome.answer, fields))
             continue;
         PaymentEntry e;
         e.number = tbl::beforeNul(fields[0]).trimmed().toInt();
@@ -142,46 +142,48 @@ bool readPaymentChoices(WSerial &link, Outcome &outcome, const DeviceContext &c,
     return complete;
 }
 
-Outcome readPeripherals(WSerial &link, const DeviceContext &c, const PeripheralModel &model,
-                        PeripheralValues *values)
+FieldOutcome readPeripherals(DeviceSession &session, const DeviceContext &c, const PeripheralModel &model,
+                             PeripheralValues *values)
 {
-    Outcome o;
+    FieldOutcome o;
     QByteArray value;
     if (model.deviceTypeSupported) {
         values->device = BluetoothDevice::None;
         values->rs232 = -1;
         values->payments = PaymentChoices();
-        const quint16 r = send(link, o, cmd::CommParameters, readRequest(deviceTypeParameter));
-        if (!usable(r)) {
-            finish(link, o, deviceTypeTitle);
+        session.run(DeviceRequest(cmd::CommParameters, readRequest(deviceTypeParameter)), o);
+        if (!o.answered()) {
+            finish(o, deviceTypeTitle);
             return o;
         }
-        if (parameterValue(link.answer, &value))
+        if (parameterValue(o.answer, &value))
             values->device = value.trimmed().toInt() == 1 ? BluetoothDevice::MyPos : BluetoothDevice::Scanner;
         if (model.rs232Parameter) {
-            if (!usable(send(link, o, cmd::SystemParameters, readRequest(model.rs232Parameter)))) {
-                finish(link, o, rs232Title);
+            session.run(DeviceRequest(cmd::SystemParameters, readRequest(model.rs232Parameter)), o);
+            if (!o.answered()) {
+                finish(o, rs232Title);
                 return o;
             }
-            if (parameterValue(link.answer, &value)) {
+            if (parameterValue(o.answer, &value)) {
                 const int v = value.trimmed().toInt();
                 values->rs232 = v >= 1 && v <= 4 ? v : 0;
             }
         }
-        if (!readPaymentChoices(link, o, c, &values->payments))
+        if (!readPaymentChoices(session, o, c, &values->payments))
             return o;
     }
     if (model.macOffered) {
         values->mac = notReadText;
         values->macRead = false;
-        if (usable(send(link, o, cmd::CommParameters, readRequest(macParameter))) && parameterValue(link.answer, &value)) {
+        session.run(DeviceRequest(cmd::CommParameters, readRequest(macParameter)), o);
+        if (o.answered() && parameterValue(o.answer, &value)) {
             values->mac = c.decode(value);
             values->macRead = true;
         }
-        finish(link, o, macCaption());
+        finish(o, macCaption());
         return o;
     }
-    finish(link, o);
+    finish(o);
     return o;
 }
 
@@ -193,10 +195,10 @@ QString peripheralWriteRefusal(const PeripheralModel &model, const PeripheralVal
     return QString();
 }
 
-Outcome writePeripherals(WSerial &link, const DeviceContext &c, const PeripheralModel &model,
-                         PeripheralValues *values, int paymentNumber)
+FieldOutcome writePeripherals(DeviceSession &session, const DeviceContext &c, const PeripheralModel &model,
+                              PeripheralValues *values, int paymentNumber)
 {
-    Outcome o;
+    FieldOutcome o;
     const QString refusal = peripheralWriteRefusal(model, *values, QString());
     if (!refusal.isEmpty()) {
         refuse(o, ResultInput, QString(), refusal);
@@ -215,15 +217,18 @@ Outcome writePeripherals(WSerial &link, const DeviceContext &c, const Peripheral
                 return o;
             }
             if (model.rs232Parameter
-                && send(link, o, cmd::SystemParameters, writeRequest(model.rs232Parameter, QByteArray::number(v))) != 0) {
-                finish(link, o, rs232Title);
+                && session.run(DeviceRequest(cmd::SystemParameters,
+                                             writeRequest(model.rs232Parameter, QByteArray::number(v))),
+                               o) != 0) {
+                finish(o, rs232Title);
                 return o;
             }
         }
         if (values->device != BluetoothDevice::None) {
             const bool myPos = values->device == BluetoothDevice::MyPos;
-            if (send(link, o, cmd::CommParameters, writeRequest(deviceTypeParameter, myPos ? "1" : "0")) != 0) {
-                finish(link, o, deviceTypeTitle);
+            const DeviceRequest type(cmd::CommParameters, writeRequest(deviceTypeParameter, myPos ? "1" : "0"));
+            if (session.run(type, o) != 0) {
+                finish(o, deviceTypeTitle);
                 return o;
             }
             if (myPos) {
@@ -237,29 +242,29 @@ Outcome writePeripherals(WSerial &link, const DeviceContext &c, const Peripheral
                     + "\t1.000\t7";
                 const QString field = Texts::tr("Payment %1").arg(paymentNumber);
                 // Only 0 links the payment; a status error leaves it unsure.
-                if (send(link, o, cmd::Payments, data) != 0) {
-                    finish(link, o, field);
+                if (session.run(DeviceRequest(cmd::Payments, data), o) != 0) {
+                    finish(o, field);
                     return o;
                 }
-                if (!readPaymentChoices(link, o, c, &values->payments))
+                if (!readPaymentChoices(session, o, c, &values->payments))
                     return o;
             }
         }
     }
     if (model.macOffered)
-        send(link, o, cmd::CommParameters, writeRequest(macParameter, c.encode(values->mac)));
-    finish(link, o, macCaption());
+        session.run(DeviceRequest(cmd::CommParameters, writeRequest(macParameter, c.encode(values->mac))), o);
+    finish(o, macCaption());
     return o;
 }
 
-Outcome terminalOperation(WSerial &link, const QByteArray &operation)
+FieldOutcome terminalOperation(DeviceSession &session, const QByteArray &operation)
 {
-    Outcome o;
-    if (send(link, o, cmd::Service, operation) == 0) {
-        o.text = QString::fromLatin1(tbl::beforeNul(link.answer));
+    FieldOutcome o;
+    if (session.run(DeviceRequest(cmd::Service, operation), o) == 0) {
+        o.text = QString::fromLatin1(tbl::beforeNul(o.answer));
         return o;
     }
-    finish(link, o, Texts::tr("Terminal"));
+    finish(o, Texts::tr("Terminal"));
     return o;
 }
 

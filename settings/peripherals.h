@@ -73,19 +73,19 @@ struct PeripheralValues
 
 // Payments 1..4 into the lists; false after a failed read, with its text in
 // the outcome and the lists holding what came before.
-bool readPaymentChoices(WSerial &link, Outcome &outcome, const DeviceContext &c, PaymentChoices *choices);
+bool readPaymentChoices(DeviceSession &session, FieldOutcome &outcome, const DeviceContext &c, PaymentChoices *choices);
 
-Outcome readPeripherals(WSerial &link, const DeviceContext &c, const PeripheralModel &model,
+FieldOutcome readPeripherals(DeviceSession &session, const DeviceContext &c, const PeripheralModel &model,
                         PeripheralValues *values);
 // What Set refuses before the port is opened ("" to go on).
 QString peripheralWriteRefusal(const PeripheralModel &model, const PeripheralValues &values,
                                const QString &getCaption);
 // The write of the choices; paymentNumber is the payment chosen to link to
 // the terminal. A successful link reads the payments again into values.
-Outcome writePeripherals(WSerial &link, const DeviceContext &c, const PeripheralModel &model,
+FieldOutcome writePeripherals(DeviceSession &session, const DeviceContext &c, const PeripheralModel &model,
                          PeripheralValues *values, int paymentNumber);
 
 // One operation of the terminal: its reply on success, else the result's text.
-Outcome terminalOperation(WSerial &link, const QByteArray &operation);
+FieldOutcome terminalOperation(DeviceSession &session, const QByteArray &operation);
 
 } // namespace settings

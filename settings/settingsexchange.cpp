@@ -1,7 +1,6 @@
 #include "settings/settingsexchange.h"
 
 #include "link/answerfields.h"
-#include "link/wserial.h"
 
 #include <QCoreApplication>
 
@@ -29,24 +28,14 @@ bool parameterValue(const QByteArray &answer, QByteArray *value)
     return true;
 }
 
-quint16 send(WSerial &link, Outcome &outcome, int command, const QByteArray &data, bool checkPaper,
-             bool checkExtended)
-{
-    const quint16 r = link.transact(command, data, false, checkPaper, nullptr, nullptr, nullptr, checkExtended);
-    ++outcome.sent;
-    outcome.result = r;
-    outcome.status = link.statusBytes.size() >= 6 ? link.statusBytes.left(6) : QByteArray();
-    return r;
-}
-
-void finish(WSerial &link, Outcome &outcome, const QString &field)
+void finish(FieldOutcome &outcome, const QString &field)
 {
     outcome.field = outcome.result == 0 ? QString() : field;
-    const QString text = resultText(outcome.result, link.statusBytes);
+    const QString text = resultText(outcome.result, outcome.statusBytes);
     outcome.text = outcome.field.isEmpty() ? text : outcome.field + QStringLiteral(": ") + text.trimmed();
 }
 
-void refuse(Outcome &outcome, quint16 result, const QString &field, const QString &text)
+void refuse(FieldOutcome &outcome, quint16 result, const QString &field, const QString &text)
 {
     outcome.result = result;
     outcome.field = field;

@@ -1,15 +1,14 @@
 #pragma once
 // What the communication and peripheral settings share: the parameter
-// requests by number, the value in a parameter's answer, one command on the
-// open link and the outcome an action shows.
+// requests by number, the value in a parameter's answer and the outcome an
+// action shows. The requests go out on the dialog's open session.
 
+#include "link/devicesession.h"
 #include "link/resultcodes.h"
 #include "link/wserial.h"
 
 #include <QByteArray>
 #include <QString>
-
-class WSerial;
 
 namespace settings {
 
@@ -28,14 +27,12 @@ struct FieldValue
     void setNotRead(const QString &shown = notReadText) { text = shown; known = false; }
 };
 
-// The end of an action as the dialog shows it.
-struct Outcome
+// The end of an action as the dialog shows it: the outcome of its last
+// request, and the field whose request failed or that was refused. Its text
+// stands in the status label, the field named in front.
+struct FieldOutcome : DeviceOutcome
 {
-    quint16 result = 0;
-    QString text;          // for the status label; a status tail when the answer had one
-    QByteArray status;     // six status bytes of the last answer, if any
-    QString field;         // the field whose command failed, or that was refused
-    int sent = 0;          // commands sent
+    QString field;
 
     bool ok() const { return result == 0; }
 };
@@ -43,23 +40,15 @@ struct Outcome
 QByteArray readRequest(int number);                              // "R48"
 QByteArray writeRequest(int number, const QByteArray &value);    // "P48,value"
 
-// A read's answer is used after 0 and after 204 (a status error with a whole answer).
-inline bool usable(quint16 result) { return result == 0 || result == ResultStatus; }
-
 // The value after the first comma of a parameter's answer, up to its first
 // control byte; false when the answer has no comma.
 bool parameterValue(const QByteArray &answer, QByteArray *value);
 
-// One command on the open link, counted in the outcome, whose result and
-// status it takes.
-quint16 send(WSerial &link, Outcome &outcome, int command, const QByteArray &data, bool checkPaper = false,
-             bool checkExtended = false);
-
-// The outcome's text for the result of the last command: the link's text,
-// with the field named in front when one failed.
-void finish(WSerial &link, Outcome &outcome, const QString &field = QString());
+// The outcome's text for the result of its last request, with the field
+// named in front when one failed.
+void finish(FieldOutcome &outcome, const QString &field = QString());
 // A failure before anything was sent for a field, with the text to show.
-void refuse(Outcome &outcome, quint16 result, const QString &field, const QString &text);
+void refuse(FieldOutcome &outcome, quint16 result, const QString &field, const QString &text);
 
 // "Please, read first: button 'Get'." in the dialog's context; without a
 // caption the button's own, "Get".

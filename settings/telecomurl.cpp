@@ -2,7 +2,6 @@
 
 #include "link/answerfields.h"
 #include "link/commands.h"
-#include "link/wserial.h"
 #include "tables/rowcodec.h"
 
 namespace settings {
@@ -12,12 +11,15 @@ constexpr const char *context = "DialogTextFields";
 const QString field = QStringLiteral("URL");
 }
 
-Outcome readTelecomUrl(WSerial &link, const DeviceContext &c, FieldValue *url)
+FieldOutcome readTelecomUrl(DeviceSession &session, const DeviceContext &c, FieldValue *url)
 {
-    Outcome o;
-    if (usable(send(link, o, cmd::TextParameters, readRequest(telecomUrlParameter), true)))
-        url->setRead(c.decode(printablePrefix(link.answer)));
-    finish(link, o, field);
+    FieldOutcome o;
+    DeviceRequest read(cmd::TextParameters, readRequest(telecomUrlParameter));
+    read.checkPaper = true;
+    session.run(read, o);
+    if (o.answered())
+        url->setRead(c.decode(printablePrefix(o.answer)));
+    finish(o, field);
     return o;
 }
 
@@ -26,9 +28,9 @@ QString telecomUrlWriteRefusal(const FieldValue &url, const QString &getCaption)
     return url.known ? QString() : readFirstText(context, getCaption);
 }
 
-Outcome writeTelecomUrl(WSerial &link, const DeviceContext &c, const FieldValue &url)
+FieldOutcome writeTelecomUrl(DeviceSession &session, const DeviceContext &c, const FieldValue &url)
 {
-    Outcome o;
+    FieldOutcome o;
     if (!url.known) {
         refuse(o, ResultInput, field, readFirstText(context, QString()));
         return o;
@@ -38,8 +40,8 @@ Outcome writeTelecomUrl(WSerial &link, const DeviceContext &c, const FieldValue 
         refuse(o, ResultInput, field, tooLongText(context, field, valueRoom(telecomUrlParameter)));
         return o;
     }
-    send(link, o, cmd::TextParameters, data);
-    finish(link, o, field);
+    session.run(DeviceRequest(cmd::TextParameters, data), o);
+    finish(o, field);
     return o;
 }
 

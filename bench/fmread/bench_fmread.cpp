@@ -7,6 +7,7 @@
 #include "emulator/emulator.h"
 #include "emulator/fiscalmemory/fmemulator.h"
 #include "fiscalmemory/fmio/fmdevicereader.h"
+#include "link/devicesession.h"
 #include "link/linkstate.h"
 #include "link/wserial.h"
 
@@ -60,7 +61,8 @@ int main(int argc, char **argv)
     std::printf("load average before: %s\n", bench::loadAverage().constData());
     QElapsedTimer timer;
     timer.start();
-    const FmReadResult read = readFiscalMemory(link, request);
+    DeviceSession session(link);
+    const FmReadResult read = readFiscalMemory(session, request);
     const double seconds = bench::secondsSince(timer);
 
     qint64 wireBytes = 0;
@@ -72,7 +74,7 @@ int main(int argc, char **argv)
     }
     const int readBlocks = int(read.image.size() / 64);
     const double ratio = bench::printPaced(baud, "blocks read", readBlocks, seconds, wireBytes, 1.10);
-    std::printf("exchanges %d (probe included), result %d\n", read.exchanges, read.result);
+    std::printf("exchanges %d (probe included), result %d\n", read.outcome.sent, read.result);
     std::printf("load average after: %s\n", bench::loadAverage().constData());
     link.closePort();
     emulator.stop();

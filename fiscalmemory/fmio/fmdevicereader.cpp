@@ -5,7 +5,6 @@
 #include "fiscalmemory/fmparsers.h"
 #include "link/commands.h"
 #include "link/resultcodes.h"
-#include "link/wserial.h"
 
 namespace {
 
@@ -42,16 +41,19 @@ bool isHexBlock(const QByteArray &data)
 class Walk
 {
 public:
-    Walk(WSerial &link, const FmReadRequest &request, FmReadResult &out)
-        : link(link), request(request), out(out)
+    Walk(DeviceSession &session, const FmReadRequest &request, FmReadResult &out)
+        : session(session), request(request), out(out)
     {
     }
 
     quint16 exchange(qint64 address)
     {
-        ++out.exchanges;
-        return link.transact(cmd::DeviceInfo, fmBlockRequest(address));
+        DeviceRequest block(cmd::DeviceInfo, fmBlockRequest(address));
+        block.quiet = true;
+        return session.run(block, out.outcome);
     }
+
+    bool open() const { return session.isOpen(); }
 
     // One walk from `start` to `last`; `ended` tells a quick read's stop on erased blocks.
     quint16 run(qint64 start, qint64 last, QByteArray &into, int emptyLimit,
@@ -62,7 +64,7 @@ public:
             quint16 result = exchange(address);
             if (result != 0)
                 return result;
-            const QByteArray answer = link.answer;
+            const QByteArray answer = out.outcome.answer;
             if (answer.isEmpty())
                 return ResultEmpty;
             const int comma = int(answer.indexOf(','));
@@ -85,7 +87,7 @@ public:
         return 0;
     }
 
-    WSerial &link;
+    DeviceSession &session;
     const FmReadRequest &request;
     FmReadResult &out;
 };
@@ -106,14 +108,14 @@ int fmQuickReadLimit(int maxRecordHexLength)
     return qMax(9, 5 * maxRecordHexLength / 64);
 }
 
-FmReadResult readFiscalMemory(WSerial &link, const FmReadRequest &request)
+FmReadResult readFiscalMemory(DeviceSession &session, const FmReadRequest &request)
 {
     FmReadResult out;
     const int country = request.device.country;
     const bool bulgaria = country == countryCode(Country::Bulgaria);
     const bool poland = country == countryCode(Country::Poland);
     const bool georgia = country == countryCode(Country::Georgia);
-    Walk walk(link, request, out);
+    Walk walk(session, request, out);
 
     // The memory's size: the largest top whose last block answers.
     qint64 top = kFirstTop;
@@ -121,7 +123,7 @@ FmReadResult readFiscalMemory(WSerial &link, const FmReadRequest &request)
         const quint16 probe = walk.exchange(top - kTopGap);
         if (probe == 0)
             break;
-        if (probe == ResultUserBreak || !link.isOpen()) {
+        if (probe == ResultUserBreak || !walk.open()) {
             out.result = probe;
             out.memoryTop = top;
             return out;
@@ -164,7 +166,7 @@ FmReadResult readFiscalMemory(WSerial &link, const FmReadRequest &request)
 
     // A stop ends the whole read; any other failure still leaves the second block to read.
     if (!noSecondBlock && secondStart > 0 && secondStart <= last && out.result != ResultUserBreak
-        && link.isOpen()) {
+        && walk.open()) {
         const quint16 second = walk.run(secondStart, last, out.secondBlock, limit, {});
         if (out.result == 0)
             out.result = second;

@@ -7,13 +7,12 @@
 
 #include "fiscalmemory/fmdevice.h"
 #include "fiscalmemory/fmtypes.h"
+#include "link/devicesession.h"
 
 #include <QByteArray>
 #include <QtGlobal>
 
 #include <functional>
-
-class WSerial;
 
 // Hears of every block as it is answered; a window shows the answer and runs
 // its event loop on its own timer.
@@ -49,7 +48,9 @@ struct FmReadResult
     // Bulgaria: the additional data's device address, which the final parser
     // takes as its secondBlockStart; 0 when none was located.
     qint64 secondBlockAddress = 0;
-    int exchanges = 0;            // 160 requests sent, probes included
+    // The walk's 160 requests, probes included, as one outcome: each counted,
+    // the last one's answer and status bytes.
+    DeviceOutcome outcome;
     QByteArray lastAnswer;        // the last block answer shown (address, comma, data)
 };
 
@@ -58,5 +59,6 @@ QByteArray fmBlockRequest(qint64 address);
 // Erased blocks in a row a quick read passes over: the larger of 9 and five
 // of the country's longest records.
 int fmQuickReadLimit(int maxRecordHexLength);
-// Reads the memory over an open link; the link stays open.
-FmReadResult readFiscalMemory(WSerial &link, const FmReadRequest &request);
+// Reads the memory on an open session, which stays open. The blocks are
+// quiet requests: the caller's step stands for them in the log.
+FmReadResult readFiscalMemory(DeviceSession &session, const FmReadRequest &request);

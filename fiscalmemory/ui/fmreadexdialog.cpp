@@ -284,7 +284,7 @@ void FmReadExDialog::on_btnOK_clicked()
     FmReadResult read;
     const DeviceOutcome outcome = exchange(DeviceRequest::steps(QStringLiteral("160 fiscal memory"),
                                                                 [&](DeviceSession &session) {
-                                                                    read = readFiscalMemory(*session.link(), request);
+                                                                    read = readFiscalMemory(session, request);
                                                                     return read.result;
                                                                 }));
     if (!outcome.opened) {

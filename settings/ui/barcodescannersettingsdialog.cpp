@@ -146,8 +146,8 @@ void BarcodeScannerSettingsDialog::on_btnOK_clicked()
         m_paymentsOn = false;
         m_rs232PaymentsOn = false;
     }
-    const bool ran = runAction(QStringLiteral("read"), [this](WSerial &link) {
-        return readPeripherals(link, device(), m_model, &m_values);
+    const bool ran = runAction(QStringLiteral("read"), [this](DeviceSession &session) {
+        return readPeripherals(session, device(), m_model, &m_values);
     });
     if (ran) {
         showValues();
@@ -169,8 +169,8 @@ void BarcodeScannerSettingsDialog::on_btnWrite_clicked()
     QStringList before;
     for (const PaymentEntry &e : m_values.payments.entries)
         before << e.text;
-    const bool ran = runAction(QStringLiteral("write"), [this, payment](WSerial &link) {
-        return writePeripherals(link, device(), m_model, &m_values, payment);
+    const bool ran = runAction(QStringLiteral("write"), [this, payment](DeviceSession &session) {
+        return writePeripherals(session, device(), m_model, &m_values, payment);
     });
     QStringList after;
     for (const PaymentEntry &e : m_values.payments.entries)
@@ -185,7 +185,7 @@ void BarcodeScannerSettingsDialog::on_btnWrite_clicked()
 void BarcodeScannerSettingsDialog::TestMyPos(const QString &operation)
 {
     runAction(QStringLiteral("terminal ") + operation,
-              [&operation](WSerial &link) { return terminalOperation(link, operation.toLatin1()); });
+              [&operation](DeviceSession &session) { return terminalOperation(session, operation.toLatin1()); });
 }
 
 void BarcodeScannerSettingsDialog::on_radioDeviceTypeBarcodeScanner_clicked()

@@ -19,8 +19,8 @@ DialogTextFields::~DialogTextFields() = default;
 
 void DialogTextFields::on_btnOK_clicked()
 {
-    const bool ran = runAction(QStringLiteral("read"), [this](WSerial &link) {
-        return readTelecomUrl(link, device(), &m_url);
+    const bool ran = runAction(QStringLiteral("read"), [this](DeviceSession &session) {
+        return readTelecomUrl(session, device(), &m_url);
     });
     if (ran && m_url.known) {
         ui->editUrlLink->setText(m_url.text);
@@ -37,5 +37,6 @@ void DialogTextFields::on_btnWrite_clicked()
         showStatus(refusal);
         return;
     }
-    runAction(QStringLiteral("write"), [this](WSerial &link) { return writeTelecomUrl(link, device(), m_url); });
+    runAction(QStringLiteral("write"),
+              [this](DeviceSession &session) { return writeTelecomUrl(session, device(), m_url); });
 }

@@ -27,8 +27,8 @@ void GeoLocationDialog::showBox(QLineEdit *box, const FieldValue &value)
 
 void GeoLocationDialog::on_btnOK_clicked()
 {
-    const bool ran = runAction(QStringLiteral("read"), [this](WSerial &link) {
-        return readGeolocation(link, &m_values);
+    const bool ran = runAction(QStringLiteral("read"), [this](DeviceSession &session) {
+        return readGeolocation(session, &m_values);
     });
     if (!ran)
         return;
@@ -46,5 +46,5 @@ void GeoLocationDialog::on_btnWrite_clicked()
         showStatus(refusal);
         return;
     }
-    runAction(QStringLiteral("write"), [this](WSerial &link) { return writeGeolocation(link, m_values); });
+    runAction(QStringLiteral("write"), [this](DeviceSession &session) { return writeGeolocation(session, m_values); });
 }

@@ -113,8 +113,8 @@ void GprsSettingsDialog::showValues()
 
 void GprsSettingsDialog::on_btnOK_clicked()
 {
-    const bool ran = runAction(QStringLiteral("read"), [this](WSerial &link) {
-        return readCommSettings(link, device(), m_layout, &m_values);
+    const bool ran = runAction(QStringLiteral("read"), [this](DeviceSession &session) {
+        return readCommSettings(session, device(), m_layout, &m_values);
     });
     if (ran)
         showValues();
@@ -133,8 +133,8 @@ void GprsSettingsDialog::on_btnWrite_clicked()
             showStatus(refusal);
         return;
     }
-    runAction(QStringLiteral("write"), [this](WSerial &link) {
-        return writeCommSettings(link, device(), m_layout, m_values);
+    runAction(QStringLiteral("write"), [this](DeviceSession &session) {
+        return writeCommSettings(session, device(), m_layout, m_values);
     });
 }
 

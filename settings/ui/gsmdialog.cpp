@@ -23,13 +23,13 @@ void GsmDialog::on_btnOK_clicked()
     if (!device().hasDevice())
         return;
     GsmData data;
-    const bool ran = runAction(QStringLiteral("read"), [this, &data](WSerial &link) {
+    const bool ran = runAction(QStringLiteral("read"), [this, &data](DeviceSession &session) {
         // The fields are emptied once the port is open.
         for (QLineEdit *e : {ui.edit_IMSI, ui.edit_IMEI, ui.edit_ICCID, ui.edit_Level, ui.edit_GPRS, ui.edit_MSISDN,
                              ui.edit_OPID})
             e->clear();
         ui.labelStatus->clear();
-        return readGsmData(link, device(), &data);
+        return readGsmData(session, device(), &data);
     });
     if (!ran)
         return;

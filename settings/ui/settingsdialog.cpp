@@ -3,13 +3,13 @@
 #include <QLabel>
 #include <QRadioButton>
 
-bool SettingsDeviceDialog::runAction(const QString &name, const Action &action, settings::Outcome *outcome)
+bool SettingsDeviceDialog::runAction(const QString &name, const Action &action, settings::FieldOutcome *outcome)
 {
-    settings::Outcome o;
+    settings::FieldOutcome o;
     bool ran = false;
     exchange(DeviceRequest::steps(name, [&](DeviceSession &session) {
         ran = true;
-        o = action(*session.link());
+        o = action(session);
         return o.result;
     }));
     if (ran)

@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(layout.writes, writes);
 
         CommValues values;
-        const Outcome read = readCommSettings(*rig.link, rig.context(), layout, &values);
+        const FieldOutcome read = readCommSettings(*rig.session, rig.context(), layout, &values);
         QCOMPARE(read.result, quint16(0));
         QCOMPARE(read.text, QStringLiteral(" OK"));
         QCOMPARE(rig.requests(), commReads(reads));
@@ -89,7 +89,7 @@ private slots:
 
         bool box = false;
         QCOMPARE(commWriteRefusal(layout, values, "Get", &box), QString());
-        const Outcome write = writeCommSettings(*rig.link, rig.context(), layout, values);
+        const FieldOutcome write = writeCommSettings(*rig.session, rig.context(), layout, values);
         QCOMPARE(write.result, quint16(0));
         // What was read goes back byte for byte: commas and blanks stay.
         QCOMPARE(rig.requests(), writesOfDeviceValues(rig, writes));
@@ -103,7 +103,7 @@ private slots:
         rig.params->setCommParam(4, QByteArray("8443\r\nrest"));
         rig.params->setCommParam(48, "yes");
         CommValues values;
-        readCommSettings(*rig.link, rig.context(), commLayout(rig.context()), &values);
+        readCommSettings(*rig.session, rig.context(), commLayout(rig.context()), &values);
         QCOMPARE(values.value(3).text, QStringLiteral("10.0.0.5,backup"));
         QCOMPARE(values.value(4).text, QStringLiteral("8443"));
         QCOMPARE(values.value(48).text, QStringLiteral("0"));
@@ -119,7 +119,7 @@ private slots:
         const CommLayout layout = commLayout(rig.context());
         rig.device->refuse(188, "R10", SettingsDevice::Refusal::NotAllowed, 1);
         CommValues values;
-        const Outcome read = readCommSettings(*rig.link, rig.context(), layout, &values);
+        const FieldOutcome read = readCommSettings(*rig.session, rig.context(), layout, &values);
         QCOMPARE(read.result, quint16(207));
         QCOMPARE(read.field, QStringLiteral("GPRS Username"));
         QVERIFY(read.text.startsWith("GPRS Username: Command Not Allowed"));
@@ -129,14 +129,14 @@ private slots:
         QCOMPARE(values.value(11).text, QString());
         QVERIFY(!values.value(11).known);
 
-        const Outcome write = writeCommSettings(*rig.link, rig.context(), layout, values);
+        const FieldOutcome write = writeCommSettings(*rig.session, rig.context(), layout, values);
         QCOMPARE(write.result, quint16(0));
         QCOMPARE(rig.requests(), QStringList({"188:P8,internet.operator"}));
         QCOMPARE(rig.params->commParam(11), QByteArray("pass,word 1"));
 
         // A value the user types is written, an empty one too.
         values[12].setTyped(QString());
-        writeCommSettings(*rig.link, rig.context(), layout, values);
+        writeCommSettings(*rig.session, rig.context(), layout, values);
         QCOMPARE(rig.requests(), QStringList({"188:P8,internet.operator", "188:P12,"}));
     }
 
@@ -148,10 +148,10 @@ private slots:
         rig.device->refuse(188, "R11", SettingsDevice::Refusal::InvalidCommand, 1);
         const CommLayout layout = commLayout(rig.context());
         CommValues values;
-        readCommSettings(*rig.link, rig.context(), layout, &values);
+        readCommSettings(*rig.session, rig.context(), layout, &values);
         QCOMPARE(rig.requests().size(), 5);
         QVERIFY(!values.value(11).known);
-        writeCommSettings(*rig.link, rig.context(), layout, values);
+        writeCommSettings(*rig.session, rig.context(), layout, values);
         QCOMPARE(rig.requests(), QStringList({"188:P8,internet.operator", "188:P10,gprs user", "188:P3,10.0.0.5",
                                               "188:P4,8443"}));
     }
@@ -172,10 +172,10 @@ private slots:
         QVERIFY(rig.start());
         const CommLayout layout = commLayout(rig.context());
         CommValues values;
-        readCommSettings(*rig.link, rig.context(), layout, &values);
+        readCommSettings(*rig.session, rig.context(), layout, &values);
         rig.requests();
         rig.device->refuse(188, "P11", SettingsDevice::Refusal(how));
-        const Outcome o = writeCommSettings(*rig.link, rig.context(), layout, values);
+        const FieldOutcome o = writeCommSettings(*rig.session, rig.context(), layout, values);
         QCOMPARE(o.result, result);
         QCOMPARE(o.field, QStringLiteral("GPRS Password"));
         QVERIFY2(o.text.startsWith("GPRS Password: "), qPrintable(o.text));
@@ -225,7 +225,7 @@ private slots:
         rig.device->refuse(188, "P8", SettingsDevice::Refusal::NotAllowed);
         CommValues values;
         values[8].setTyped("apn");
-        const Outcome o = writeCommSettings(*rig.link, rig.context(), commLayout(rig.context()), values);
+        const FieldOutcome o = writeCommSettings(*rig.session, rig.context(), commLayout(rig.context()), values);
         QCOMPARE(o.result, quint16(207));
         QCOMPARE(o.text.endsWith("Check if service jumper is put and device is in 'Service' mode."), hint);
     }
@@ -251,14 +251,14 @@ private slots:
         QVERIFY(rig.start());
         const CommLayout layout = commLayout(rig.context());
         CommValues values;
-        readCommSettings(*rig.link, rig.context(), layout, &values);
+        readCommSettings(*rig.session, rig.context(), layout, &values);
         rig.requests();
         const QByteArray apn = rig.params->commParam(8);
         const QByteArray ssid = rig.params->commParam(53);
         values[8].setTyped(QStringLiteral("apn.typed"));
         values[53].setTyped(QStringLiteral("ssid typed"));
         values[number].setTyped(QString(room + 1, QLatin1Char('w')));
-        const Outcome o = writeCommSettings(*rig.link, rig.context(), layout, values);
+        const FieldOutcome o = writeCommSettings(*rig.session, rig.context(), layout, values);
         QCOMPARE(o.result, quint16(206));
         QCOMPARE(o.field, caption);
         QCOMPARE(o.text, caption + QStringLiteral(": the value is too long for one command (at most %1 bytes)").arg(room));
@@ -269,7 +269,7 @@ private slots:
 
         // A value that fills its room to the byte goes out whole, with the rest.
         values[number].setTyped(QString(room, QLatin1Char('w')));
-        QCOMPARE(writeCommSettings(*rig.link, rig.context(), layout, values).result, quint16(0));
+        QCOMPARE(writeCommSettings(*rig.session, rig.context(), layout, values).result, quint16(0));
         QCOMPARE(rig.requests().size(), layout.writes.size());
         QCOMPARE(rig.params->commParam(number), QByteArray(room, 'w'));
         QCOMPARE(rig.params->commParam(53), QByteArray("ssid typed"));
@@ -292,11 +292,11 @@ private slots:
         rig.params->setCommParam(64, device);
         rig.device->setFirstUnsentReceipt("---");
         CommValues values;
-        readCommSettings(*rig.link, rig.context(), commLayout(rig.context()), &values);
+        readCommSettings(*rig.session, rig.context(), commLayout(rig.context()), &values);
         QCOMPARE(values.value(64).known, known);
         QCOMPARE(values.value(cmd::UnsentReceipts).text, QStringLiteral("---"));
         rig.requests();
-        writeCommSettings(*rig.link, rig.context(), commLayout(rig.context()), values);
+        writeCommSettings(*rig.session, rig.context(), commLayout(rig.context()), values);
         QCOMPARE(rig.requests().size(), known ? 2 : 1);
     }
 
@@ -322,11 +322,11 @@ private slots:
         rig.params->setText(200, device);
         FieldValue url;
         QCOMPARE(telecomUrlWriteRefusal(url, "Get"), QStringLiteral("Please, read first: button 'Get'."));
-        QCOMPARE(readTelecomUrl(*rig.link, rig.context(), &url).result, quint16(0));
+        QCOMPARE(readTelecomUrl(*rig.session, rig.context(), &url).result, quint16(0));
         QCOMPARE(url.text, shown);
         QVERIFY(url.known);
         QCOMPARE(rig.requests(), QStringList({"149:R200"}));
-        QCOMPARE(writeTelecomUrl(*rig.link, rig.context(), url).result, quint16(0));
+        QCOMPARE(writeTelecomUrl(*rig.session, rig.context(), url).result, quint16(0));
         QCOMPARE(rig.requests(), QStringList({"149:P200," + shown}));
         QCOMPARE(rig.params->text(200), shown.toLatin1());
     }
@@ -338,7 +338,7 @@ private slots:
         rig.device->refuse(149, "R200", SettingsDevice::Refusal::NotAllowed);
         FieldValue url;
         url.setTyped("typed");
-        QCOMPARE(readTelecomUrl(*rig.link, rig.context(), &url).result, quint16(207));
+        QCOMPARE(readTelecomUrl(*rig.session, rig.context(), &url).result, quint16(207));
         QCOMPARE(url.text, QStringLiteral("typed"));
     }
 
@@ -348,11 +348,11 @@ private slots:
         QVERIFY(rig.start());
         FieldValue url;
         url.setTyped(QString(214, QLatin1Char('u')));
-        QCOMPARE(writeTelecomUrl(*rig.link, rig.context(), url).result, quint16(0));
+        QCOMPARE(writeTelecomUrl(*rig.session, rig.context(), url).result, quint16(0));
         QCOMPARE(rig.params->text(200), QByteArray(214, 'u'));
         rig.requests();
         url.setTyped(QString(215, QLatin1Char('u')));
-        const Outcome o = writeTelecomUrl(*rig.link, rig.context(), url);
+        const FieldOutcome o = writeTelecomUrl(*rig.session, rig.context(), url);
         QCOMPARE(o.result, quint16(206));
         QCOMPARE(o.text, QStringLiteral("URL: the value is too long for one command (at most 214 bytes)"));
         QVERIFY(rig.requests().isEmpty());
@@ -416,18 +416,18 @@ private slots:
         SettingsRig rig(11, 4);
         QVERIFY(rig.start());
         GeoValues values;
-        QCOMPARE(readGeolocation(*rig.link, &values).result, quint16(0));
+        QCOMPARE(readGeolocation(*rig.session, &values).result, quint16(0));
         QCOMPARE(values.longitude.text, QStringLiteral("71.4357"));
         QCOMPARE(values.latitude.text, QStringLiteral("51.1471"));
         QCOMPARE(rig.requests(), QStringList({"188:R70", "188:R71"}));
-        QCOMPARE(writeGeolocation(*rig.link, values).result, quint16(0));
+        QCOMPARE(writeGeolocation(*rig.session, values).result, quint16(0));
         QCOMPARE(rig.requests(), QStringList({"188:P70,714357", "188:P71,511471"}));
 
         values.longitude.setTyped("-123,4567");
         values.latitude.setTyped("-33.8688");
-        writeGeolocation(*rig.link, values);
+        writeGeolocation(*rig.session, values);
         QCOMPARE(rig.requests(), QStringList({"188:P70,-1234567", "188:P71,-338688"}));
-        readGeolocation(*rig.link, &values);
+        readGeolocation(*rig.session, &values);
         QCOMPARE(values.longitude.text, QStringLiteral("-123.4567"));
         QCOMPARE(values.latitude.text, QStringLiteral("-33.8688"));
     }
@@ -438,14 +438,14 @@ private slots:
         QVERIFY(rig.start());
         rig.device->refuse(188, "R70", SettingsDevice::Refusal::NotAllowed, 1);
         GeoValues values;
-        const Outcome read = readGeolocation(*rig.link, &values);
+        const FieldOutcome read = readGeolocation(*rig.session, &values);
         // The good latitude does not hide the failed longitude.
         QCOMPARE(read.result, quint16(207));
         QCOMPARE(read.field, QStringLiteral("Longitude"));
         QCOMPARE(values.longitude.text, notReadText);
         QCOMPARE(values.latitude.text, QStringLiteral("51.1471"));
         rig.requests();
-        QCOMPARE(writeGeolocation(*rig.link, values).result, quint16(0));
+        QCOMPARE(writeGeolocation(*rig.session, values).result, quint16(0));
         QCOMPARE(rig.requests(), QStringList({"188:P71,511471"}));
         QCOMPARE(rig.params->commParam(70), QByteArray("714357"));
 
@@ -454,7 +454,7 @@ private slots:
         values.longitude.setTyped("---");
         QCOMPARE(geoWriteRefusal(values, "Get", &field),
                  QStringLiteral("Longitude: enter degrees with up to four decimals, for example 71.4357."));
-        QCOMPARE(writeGeolocation(*rig.link, values).result, quint16(206));
+        QCOMPARE(writeGeolocation(*rig.session, values).result, quint16(206));
         QVERIFY(rig.requests().isEmpty());
     }
 
@@ -466,7 +466,7 @@ private slots:
         GeoValues values;
         values.longitude.setTyped("71.4357");
         values.latitude.setTyped("51.1471");
-        const Outcome o = writeGeolocation(*rig.link, values);
+        const FieldOutcome o = writeGeolocation(*rig.session, values);
         QCOMPARE(o.result, quint16(204));
         QCOMPARE(o.field, QStringLiteral("Longitude"));
         QCOMPARE(rig.requests(), QStringList({"188:P70,714357"}));

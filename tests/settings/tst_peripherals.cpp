@@ -63,7 +63,7 @@ private slots:
         QVERIFY(rig.start());
         const PeripheralModel model = peripheralModel(rig.context());
         PeripheralValues values;
-        QCOMPARE(readPeripherals(*rig.link, rig.context(), model, &values).text, QStringLiteral(" OK"));
+        QCOMPARE(readPeripherals(*rig.session, rig.context(), model, &values).text, QStringLiteral(" OK"));
         QCOMPARE(rig.requests(), QStringList({"188:R46", "150:R15", "151:R1", "151:R2", "151:R3", "151:R4",
                                               "188:R48"}));
         QCOMPARE(values.device, BluetoothDevice::Scanner);
@@ -80,7 +80,7 @@ private slots:
 
         values.device = BluetoothDevice::MyPos;
         values.mac = "0011AA";
-        const Outcome o = writePeripherals(*rig.link, rig.context(), model, &values, 2);
+        const FieldOutcome o = writePeripherals(*rig.session, rig.context(), model, &values, 2);
         QCOMPARE(o.result, quint16(0));
         QCOMPARE(rig.requests(), QStringList({"150:P15,0", "188:P46,1", "151:P2,myPOS\t1.000\t7", "151:R1",
                                               "151:R2", "151:R3", "151:R4", "188:P48,0011AA"}));
@@ -98,9 +98,9 @@ private slots:
         const PeripheralModel model = peripheralModel(rig.context());
         PeripheralValues values;
         QCOMPARE(peripheralWriteRefusal(model, values, "Get"), QStringLiteral("Please, read first: button 'Get'."));
-        readPeripherals(*rig.link, rig.context(), model, &values);
+        readPeripherals(*rig.session, rig.context(), model, &values);
         QCOMPARE(rig.requests(), QStringList({"188:R48"}));
-        QCOMPARE(writePeripherals(*rig.link, rig.context(), model, &values, 0).result, quint16(0));
+        QCOMPARE(writePeripherals(*rig.session, rig.context(), model, &values, 0).result, quint16(0));
         QCOMPARE(rig.requests(), QStringList({"188:P48,A1B2C3D4E5F6"}));
     }
 
@@ -112,13 +112,13 @@ private slots:
         rig.device->refuse(188, "R48", SettingsDevice::Refusal::NotAllowed, 1);
         const PeripheralModel model = peripheralModel(rig.context());
         PeripheralValues values;
-        const Outcome read = readPeripherals(*rig.link, rig.context(), model, &values);
+        const FieldOutcome read = readPeripherals(*rig.session, rig.context(), model, &values);
         QCOMPARE(read.result, quint16(207));
         QCOMPARE(values.mac, notReadText);
         QVERIFY(!values.macRead);
         rig.params->setCommParam(48, "100000000001");
         values.mac = QString();   // what the input mask makes of "---"
-        const Outcome write = writePeripherals(*rig.link, rig.context(), model, &values, 0);
+        const FieldOutcome write = writePeripherals(*rig.session, rig.context(), model, &values, 0);
         QCOMPARE(write.result, quint16(206));
         QCOMPARE(write.text, QStringLiteral("Please, read first: button 'Get'."));
         QCOMPARE(rig.requests(), QStringList({"188:R48"}));
@@ -133,8 +133,8 @@ private slots:
         const PeripheralModel model = peripheralModel(rig.context());
         PeripheralValues values;
         values.mac = "A1B2C3D4E5F6";
-        readPeripherals(*rig.link, rig.context(), model, &values);
-        writePeripherals(*rig.link, rig.context(), model, &values, 0);
+        readPeripherals(*rig.session, rig.context(), model, &values);
+        writePeripherals(*rig.session, rig.context(), model, &values, 0);
         QVERIFY(rig.requests().isEmpty());
         QCOMPARE(rig.params->commParam(48), QByteArray("1"));
     }
@@ -164,11 +164,11 @@ private slots:
         QVERIFY(rig.start());
         const PeripheralModel model = peripheralModel(rig.context());
         PeripheralValues values;
-        readPeripherals(*rig.link, rig.context(), model, &values);
+        readPeripherals(*rig.session, rig.context(), model, &values);
         rig.requests();
         values.rs232 = rs232;
         values.device = BluetoothDevice(device);
-        const Outcome o = writePeripherals(*rig.link, rig.context(), model, &values, payment);
+        const FieldOutcome o = writePeripherals(*rig.session, rig.context(), model, &values, payment);
         QTEST(o.text, "text");
         QTEST(rig.requests(), "sent");
     }
@@ -179,11 +179,11 @@ private slots:
         QVERIFY(rig.start());
         const PeripheralModel model = peripheralModel(rig.context());
         PeripheralValues values;
-        readPeripherals(*rig.link, rig.context(), model, &values);
+        readPeripherals(*rig.session, rig.context(), model, &values);
         QCOMPARE(rig.requests(), QStringList({"188:R46", "151:R1", "151:R2", "151:R3", "151:R4", "188:R48"}));
         rig.device->refuse(151, "P3", SettingsDevice::Refusal::InvalidCommand);
         values.device = BluetoothDevice::MyPos;
-        const Outcome o = writePeripherals(*rig.link, rig.context(), model, &values, 3);
+        const FieldOutcome o = writePeripherals(*rig.session, rig.context(), model, &values, 3);
         // 204 does not count as a linked payment.
         QCOMPARE(o.result, quint16(204));
         QCOMPARE(o.field, QStringLiteral("Payment 3"));
@@ -218,13 +218,13 @@ private slots:
         SettingsRig rig(6, 0, 1, "Orbix ONL01AZ_EUR");
         QVERIFY(rig.start());
         rig.device->setTerminalReply(operation, "reply of " + operation + QByteArray("\0tail", 5));
-        const Outcome o = terminalOperation(*rig.link, operation);
+        const FieldOutcome o = terminalOperation(*rig.session, operation);
         QCOMPARE(o.result, quint16(0));
         QCOMPARE(o.text, QStringLiteral("reply of ") + QString::fromLatin1(operation));
         QCOMPARE(rig.requests(), QStringList({"173:" + QString::fromLatin1(operation)}));
         // A status error shows the result, not the reply.
         rig.device->refuse(173, operation, SettingsDevice::Refusal::InvalidCommand, 1);
-        const Outcome refused = terminalOperation(*rig.link, operation);
+        const FieldOutcome refused = terminalOperation(*rig.session, operation);
         QCOMPARE(refused.result, quint16(204));
         QVERIFY2(refused.text.contains(" Operation failed: Status ["), qPrintable(refused.text));
     }
@@ -236,7 +236,7 @@ private slots:
         SettingsRig rig(6, 4);
         QVERIFY(rig.start());
         GsmData d;
-        const Outcome o = readGsmData(*rig.link, rig.context(), &d);
+        const FieldOutcome o = readGsmData(*rig.session, rig.context(), &d);
         QCOMPARE(o.text, QStringLiteral(" OK"));
         QCOMPARE(rig.requests(), QStringList({"194:T", "194:S"}));
         QCOMPARE(d.level, QStringLiteral("23"));
@@ -274,7 +274,7 @@ private slots:
         rig.port.device.setOwnErrorTexts(ownTexts);
         rig.device->setGsm(t, "1\t2\t3");
         GsmData d;
-        const Outcome o = readGsmData(*rig.link, rig.context(), &d);
+        const FieldOutcome o = readGsmData(*rig.session, rig.context(), &d);
         QTEST(rig.requests(), "sent");
         QTEST(o.text, "status");
         QTEST(rig.model.ownErrorTexts, "ownTextsAfter");
@@ -288,7 +288,7 @@ private slots:
         QVERIFY(rig.start());
         rig.device->refuse(194, "T", SettingsDevice::Refusal::NotAllowed);
         GsmData d;
-        const Outcome o = readGsmData(*rig.link, rig.context(), &d);
+        const FieldOutcome o = readGsmData(*rig.session, rig.context(), &d);
         QCOMPARE(o.result, quint16(207));
         QCOMPARE(rig.requests(), QStringList({"194:T"}));
         QVERIFY(d.imsi.isEmpty());

@@ -51,7 +51,7 @@ class TestFmReader : public QObject
         request.quickRead = quick;
         request.progress = progress;
         request.locateAdditionalData = std::move(locate);
-        return readFiscalMemory(*fx.link, request);
+        return readFiscalMemory(*fx.session, request);
     }
 
 private slots:
@@ -285,7 +285,7 @@ private slots:
         FmReadRequest request;
         request.device = device(true);
         request.quickRead = true;
-        const FmReadResult r = readFiscalMemory(*fx.link, request);
+        const FmReadResult r = readFiscalMemory(*fx.session, request);
         QCOMPARE(r.result, quint16(0));
         QCOMPARE(r.secondBlockAddress, address);
         const QList<QByteArray> sent = fx.requests(0xA0);
@@ -313,6 +313,18 @@ private slots:
         QVERIFY(!asked);
         QCOMPARE(r.secondBlockAddress, qint64(0));
         QVERIFY(r.secondBlock.isEmpty());
+    }
+
+    // A block is no line of the day's log: the read's own line stands for all of them.
+    void blocksStayOutOfTheLog()
+    {
+        fx.memory->setImage(blocks(3));
+        QStringList logged;
+        fx.session->log = [&logged](const QString &line) { logged << line; };
+        const FmReadResult r = read(countryCode(Country::Kenya), true);
+        QCOMPARE(r.result, quint16(0));
+        QCOMPARE(r.outcome.sent, int(fx.requests(0xA0).size()));
+        QVERIFY2(logged.isEmpty(), qPrintable(logged.join(QLatin1Char('\n'))));
     }
 
     // The same lines whether the image comes over the link or from the bytes themselves.

@@ -224,6 +224,26 @@ private slots:
         QCOMPARE(rig.params->commParam(11), QByteArray("pass,word 1"));
     }
 
+    // Get and Set go into the day's log a request a line; the password's
+    // write shows no value.
+    void gprsLogKeepsPasswordsOut()
+    {
+        SettingsRig rig(8, 4);
+        QVERIFY(rig.start(false));
+        DialogHost host = hostOf(rig);
+        host.log = rig.logger();
+        GprsSettingsDialog d(host);
+        d.show();
+        click(&d, "btnOK");
+        click(&d, "btnWrite");
+        QVERIFY(rig.requests().contains("188:P11,pass,word 1"));
+        const QString log = rig.logged.join(QLatin1Char('\n'));
+        QVERIFY2(rig.logged.contains("GprsSettingsDialog: 188 \"R11\" -> 0"), qPrintable(log));
+        QVERIFY2(rig.logged.contains("GprsSettingsDialog: 188 \"P10,gprs user\" -> 0"), qPrintable(log));
+        QVERIFY2(rig.logged.contains("GprsSettingsDialog: 188 (data not logged) -> 0"), qPrintable(log));
+        QVERIFY2(!log.contains("pass,word"), qPrintable(log));
+    }
+
     // Enter in a field runs no button: Get would read over what was typed.
     void gprsEnterKeepsWhatWasTyped()
     {
