@@ -85,6 +85,10 @@ struct FmCountrySpec
     int taxGroups = 0;                 // fixed count; 0: the device's count, 4 to 32
     FmChain chain = FmChain::None;
     quint32 chainSeed = fmRecordChainSeed;   // where the chain starts for the maker's editions
+    // Bytes of a record, from its type byte, that extend the chain; unset:
+    // all but its stored CRC and checksum (the last five). Never past the
+    // record's checksum byte.
+    std::function<int(int type, int recordLength, bool fiveByteDates)> chainedBytes;
     // Unrecognised positions in a row after which the walk gives up, and the
     // stretch looked at for erased memory then; 0: five longest records in hex.
     int skipLimit = 0;

@@ -6,6 +6,8 @@
 
 #include "catalogue/ecrfirmpars.h"
 
+#include <optional>
+
 class DeviceCodec;
 struct DeviceContext;
 
@@ -18,6 +20,9 @@ struct FmDeviceFacts
     int firm = 0;                 // the edition: 0 the maker's own
     CEcrFirmPars model;           // its catalogue row, for the tax-group labels
     const DeviceCodec *codec = nullptr;   // device texts; Latin-1 when null
+    // Where a record chain starts, as the user set it; unset: the country's
+    // seed for a parser a dialog owns in the maker's editions, else none.
+    std::optional<quint32> chainSeed;
 
     // The label of a tax group of this device (the catalogue's country rule).
     QString taxGroupLabel(int group, bool longForm = true) const;

@@ -53,7 +53,9 @@ CFmHelper::CFmHelper(const FmCountrySpec &rules, const FmDeviceFacts &device, QO
 {
     // The dialogs of the maker's editions own their parser: its chain starts
     // where the devices start theirs.
-    if (parent && device.firm < 2)
+    if (device.chainSeed)
+        runningCrc = *device.chainSeed;
+    else if (parent && device.firm < 2)
         runningCrc = rules.chainSeed;
     dateFormat = compileDateFormat(rules.datePattern);
     fixedTaxGroups = fmCountrySpec(device.country).taxGroups;

@@ -102,6 +102,7 @@ public:
         return take(bytes, nullptr) ? payload.constData() + pos - 2 * qsizetype(bytes) : nullptr;
     }
     int position() const { return pos; }
+    void moveTo(int chars) { pos = chars; }
 
 private:
     const QByteArray &payload;
@@ -290,6 +291,7 @@ protected:
     static void longLine(const FmRecordContext &record, const QString &label, const char *hex, int bytes);
 
 private:
+    friend class FmFieldReader;   // the fast road of four-byte dates
     // The cache's numbers of the texts the base makes; the callers' own start at 0.
     enum ReservedText { OwnText = -1, CoreText = -2, GeneralText = -3, TitledName = -4, GroupLabel = -5 };
     QString ownTranslation(const char *source) const;

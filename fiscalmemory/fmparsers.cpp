@@ -3,6 +3,7 @@
 #include "fiscalmemory/bg/fmhelperbg.h"
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/pl/fmhelper_pl.h"
+#include "fiscalmemory/tz/fmhelpertz.h"
 
 #include <vector>
 
@@ -27,6 +28,7 @@ const std::vector<Entry> &countryParsers()
     static const std::vector<Entry> entries = {
         {Country::Bulgaria, make<CFmHelperBG>},
         {Country::Poland, make<CFmHelperPL>},
+        {Country::Tanzania, make<CFmHelperTZ>},
     };
     return entries;
 }

@@ -286,10 +286,14 @@ bool FmWalker::nextRecordTest(const QByteArray &image, qsizetype pos, int record
 Q_ALWAYS_INLINE void FmWalker::takeRecord(const QByteArray &image, QList<FmReportLine> *lines, quint8 mode,
                                           const Candidate &c, int recordLength, bool byLookAhead)
 {
-    if (chained && recordLength > 5)
+    if (chained && recordLength > 5) {
+        const int bytes = rules.chainedBytes
+                              ? qBound(0, rules.chainedBytes(c.type, recordLength, parser.fiveByteDates), recordLength - 1)
+                              : recordLength - 5;
         parser.runningCrc = crc.crc32OfHexText(
-            QLatin1String(image.constData() + c.pos, qMin<qsizetype>(2 * recordLength - 10, image.size() - c.pos)),
+            QLatin1String(image.constData() + c.pos, qMin<qsizetype>(2 * qsizetype(bytes), image.size() - c.pos)),
             ~parser.runningCrc);
+    }
     decodePending(image, lines, mode);
     unrecognizedLine(lines);
     walk.unrecognized.clear();

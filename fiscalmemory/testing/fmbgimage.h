@@ -13,32 +13,9 @@
 
 namespace fmbg {
 
-// Four-byte dates: seconds since 1970, little-endian.
-inline QByteArray date4(quint32 seconds)
-{
-    QByteArray b;
-    for (int i = 0; i < 4; ++i)
-        b.append(char((seconds >> (8 * i)) & 0xFF));
-    return b;
-}
-
-inline QByteArray le(quint64 value, int bytes)
-{
-    QByteArray b;
-    for (int i = 0; i < bytes; ++i)
-        b.append(char((value >> (8 * i)) & 0xFF));
-    return b;
-}
-
-// A 5-byte sign-and-magnitude amount in units of the record's decimals.
-inline QByteArray amount5(qint64 units)
-{
-    const quint64 magnitude = quint64(units < 0 ? -units : units) & ((quint64(1) << 39) - 1);
-    QByteArray b = le(magnitude, 5);
-    if (units < 0)
-        b[4] = char(quint8(b.at(4)) | 0x80);
-    return b;
-}
+using fmbytes::amount5;
+using fmbytes::date4;
+using fmbytes::le;
 
 // The daily Z report, type 3: date, number, decimals, one amount a turnover
 // entry (8, or 16 with refund groups), Bon number, two bytes, EJT number and,

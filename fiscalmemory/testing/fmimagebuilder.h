@@ -73,6 +73,46 @@ public:
     QByteArray bytes;
 };
 
+// The bytes of record fields, as the devices write them.
+namespace fmbytes {
+// Little-endian bytes of a value.
+inline QByteArray le(quint64 value, int bytes)
+{
+    QByteArray b;
+    for (int i = 0; i < bytes; ++i)
+        b.append(char((value >> (8 * i)) & 0xFF));
+    return b;
+}
+
+// Four-byte dates: seconds since 1970, little-endian.
+inline QByteArray date4(quint32 seconds) { return le(seconds, 4); }
+
+// Five-byte dates: day, month, year from 2000, hour, minute.
+inline QByteArray date5(int year, int month, int day, int hour, int minute)
+{
+    QByteArray b;
+    for (int v : {day, month, year - 2000, hour, minute})
+        b.append(char(v));
+    return b;
+}
+
+// A five-byte sign-and-magnitude amount in units of the record's decimals.
+inline QByteArray amount5(qint64 units)
+{
+    const quint64 magnitude = quint64(units < 0 ? -units : units) & ((quint64(1) << 39) - 1);
+    QByteArray b = le(magnitude, 5);
+    if (units < 0)
+        b[4] = char(quint8(b.at(4)) | 0x80);
+    return b;
+}
+
+// Text bytes of a fixed width, zero-filled (cut when longer).
+inline QByteArray text(const QByteArray &ascii, int width)
+{
+    return ascii.left(width) + QByteArray(qMax(0, width - int(ascii.size())), '\0');
+}
+} // namespace fmbytes
+
 inline QByteArray bytesOf(std::initializer_list<int> values)
 {
     QByteArray b;

@@ -26,14 +26,7 @@ inline FmDeviceFacts polishDevice(int printerLine = 32)
     return device;
 }
 
-// Little-endian bytes of a value.
-inline QByteArray le(quint64 value, int bytes)
-{
-    QByteArray b;
-    for (int i = 0; i < bytes; ++i)
-        b.append(char((value >> (8 * i)) & 0xFF));
-    return b;
-}
+using fmbytes::le;
 
 // A wall-clock date as the device writes it: seconds since 1970.
 inline QByteArray date(const QDateTime &wallClock)
@@ -46,22 +39,8 @@ inline QByteArray date(int y, int m, int d, int h = 12, int min = 0)
     return date(QDateTime(QDate(y, m, d), QTime(h, min), Qt::UTC));
 }
 
-// Five bytes of sign and magnitude, in units of the report's decimals.
-inline QByteArray amount5(qint64 units)
-{
-    QByteArray b = le(quint64(units < 0 ? -units : units), 5);
-    if (units < 0)
-        b[4] = char(uchar(b.at(4)) | 0x80);
-    return b;
-}
-
-// Text bytes of a fixed width, zero-filled.
-inline QByteArray text(const QByteArray &ascii, int width)
-{
-    QByteArray b = ascii.left(width);
-    b.append(QByteArray(width - b.size(), '\0'));
-    return b;
-}
+using fmbytes::amount5;
+using fmbytes::text;
 
 // Type 3, the daily fiscal report.
 struct Daily

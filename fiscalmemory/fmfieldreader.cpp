@@ -1,0 +1,111 @@
+#include "fiscalmemory/fmfieldreader.h"
+
+#include "fiscalmemory/fmhex.h"
+
+bool FmFieldReader::date(QString *text, QDateTime *out, int bytes)
+{
+    const bool recordDate = bytes <= 0;
+    if (recordDate)
+        bytes = record.dateWidth / 2;
+    const char *hex = cursor.takeChars(bytes);
+    if (!hex) {
+        if (recordDate)
+            cursor.moveTo(record.dateWidth);
+        return false;
+    }
+    char16_t written[64];
+    const int n = parser.writeFmDateTime(hex, 2 * qsizetype(bytes), written, out);
+    if (n >= 0) {
+        setText(*text, written, n);
+        return true;
+    }
+    setLatin1(*text, hex, 2 * qsizetype(bytes));
+    parser.decodeFmDateTime(*text, out);
+    return true;
+}
+
+bool FmFieldReader::number(int bytes, QString *text, qint64 *value)
+{
+    const char *hex = cursor.takeChars(bytes);
+    if (!hex)
+        return false;
+    quint64 v = 0;
+    if (bytes <= 8 && littleEndianAt(hex, bytes, &v)) {
+        char digits[20];
+        setLatin1(*text, digits, writeDecimal(digits, v));
+        if (value)
+            *value = qint64(v);
+        return true;
+    }
+    setLatin1(*text, hex, 2 * qsizetype(bytes));
+    reverseHexBytes(*text);
+    if (value)
+        *value = -1;
+    return true;
+}
+
+bool FmFieldReader::amount(int bytes, QString *text, double *value)
+{
+    if (!cursor.take(bytes, text))
+        return false;
+    CFmHelper::hexToAmountOrInt(*text, value, true);
+    return true;
+}
+
+bool FmFieldReader::signedAmount(int decimals, QString *text, double *value)
+{
+    const char *hex = cursor.takeChars(5);
+    if (!hex)
+        return false;
+    char out[fixedPointChars];
+    double v = 0;
+    const int n = writeSignedAmount5(out, hex, decimals, &v);
+    if (n < 0)
+        text->clear();
+    else
+        setLatin1(*text, out, n);
+    if (value)
+        *value = v;
+    return true;
+}
+
+bool FmFieldReader::text(int bytes, bool filter, QString *out)
+{
+    const char *hex = cursor.takeChars(bytes);
+    if (!hex)
+        return false;
+    *out = parser.hexToText(QString::fromLatin1(hex, 2 * qsizetype(bytes)), filter);
+    return true;
+}
+
+bool FmFieldReader::hex(int bytes, QString *out)
+{
+    return cursor.take(bytes, out);
+}
+
+bool FmFieldReader::hexWord(int bytes, QString *out)
+{
+    if (!cursor.take(bytes, out))
+        return false;
+    CFmHelper::hexToUnsigned(*out, true);
+    return true;
+}
+
+bool FmFieldReader::rate(QString *text, double *value)
+{
+    if (!cursor.take(2, text))
+        return false;
+    parser.decodeTaxRate(*text, value);
+    return true;
+}
+
+void FmFieldReader::head(const QString &name, const QString &label, const QString &value, int number,
+                         const QDateTime &date) const
+{
+    if (!record.lines)
+        return;
+    record.addLine(name, label, value);
+    FmReportLine &first = record.lines->last();
+    first.tag2 = number;
+    first.date = date;
+}

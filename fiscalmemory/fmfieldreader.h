@@ -1,0 +1,67 @@
+#pragma once
+// One record's fields read in layout order, as the country decoders read
+// them: a field is taken only when the payload holds all of its bytes; one
+// that does not fit is skipped and the position stays, so a later, narrower
+// field may still be read there. Each field is decoded as the core's
+// decoders do (a number that is not hexadecimal shows its bytes reversed),
+// and the record's lines are appended when it has a line list.
+
+#include "fiscalmemory/fmhelper.h"
+
+#include <QDateTime>
+#include <QString>
+
+class FmFieldReader
+{
+public:
+    FmFieldReader(CFmHelper &parser, const FmRecordContext &record, int startChars = 0)
+        : record(record), parser(parser), cursor(record.payload, startChars)
+    {
+    }
+
+    const FmRecordContext &record;
+
+    int position() const { return cursor.position(); }
+    int payloadBytes() const { return int(record.payload.size() / 2); }
+    bool fits(int bytes) const
+    {
+        return bytes >= 1 && cursor.position() + 2 * qsizetype(bytes) <= record.payload.size();
+    }
+    // Steps over a field that is not shown; false when it does not fit.
+    bool skip(int bytes) { return cursor.take(bytes, nullptr); }
+
+    // A date of bytes into text, its value into out (invalid when it does
+    // not decode). The record's date (bytes 0) is where the fields begin:
+    // they are read after it whether the payload holds it or not.
+    bool date(QString *text, QDateTime *out = nullptr, int bytes = 0);
+    // An unsigned little-endian number as decimal text; value -1 when it is
+    // not hexadecimal (the text is then its bytes reversed).
+    bool number(int bytes, QString *text, qint64 *value = nullptr);
+    // An unsigned number of hundredths with two decimals.
+    bool amount(int bytes, QString *text, double *value = nullptr);
+    // A five-byte sign-and-magnitude amount; the text is empty when its sign
+    // byte is not hexadecimal.
+    bool signedAmount(int decimals, QString *text, double *value = nullptr);
+    // Device text, zero bytes dropped; with filter only letters, digits and spaces.
+    bool text(int bytes, bool filter, QString *out);
+    // The hex digits as they stand.
+    bool hex(int bytes, QString *out);
+    // The bytes reversed as lower-case hex digits.
+    bool hexWord(int bytes, QString *out);
+    // A two-byte tax rate: text and value (-1 for "Not Used").
+    bool rate(QString *text, double *value = nullptr);
+
+    // A field line: empty record name.
+    void line(const QString &label, const QString &value) const { record.addLine(QString(), label, value); }
+    // The first line of a record; a daily report's carries its number and date.
+    void head(const QString &name, const QString &label, const QString &value) const
+    {
+        record.addLine(name, label, value);
+    }
+    void head(const QString &name, const QString &label, const QString &value, int number,
+              const QDateTime &date) const;
+
+private:
+    CFmHelper &parser;
+    FmFieldCursor cursor;
+};

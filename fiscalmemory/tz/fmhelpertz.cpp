@@ -1,0 +1,349 @@
+// The Tanzanian records: identification and registration, the daily Z
+// report laid out by the device's tax-group and payment counts, changes and
+// events.
+#include "fiscalmemory/tz/fmhelpertz.h"
+
+#include "fiscalmemory/fmfieldreader.h"
+
+namespace {
+const char *const paymentNames[] = {"CASH", "CHEQUE", "CCARD", "EMONEY"};
+constexpr int namedPayments = int(sizeof(paymentNames) / sizeof(paymentNames[0]));
+
+QString stars(const QString &text)
+{
+    return QString(text.size(), QLatin1Char('*'));
+}
+}
+
+CFmHelperTZ::CFmHelperTZ(const FmDeviceFacts &device, QObject *parent) : CFmHelper(tanzanianSpec(), device, parent) {}
+
+const FmCountrySpec &CFmHelperTZ::tanzanianSpec()
+{
+    static const FmCountrySpec rules = [] {
+        FmCountrySpec s = fmCountrySpec(Country::Tanzania);
+        s.decoders = {};
+        s.bind({1}, &CFmHelperTZ::decodeInitial);
+        s.bind({2}, &CFmHelperTZ::decodeTaxNumber);
+        s.bind({3}, &CFmHelperTZ::decodeZReport);
+        s.bind({4}, &CFmHelperTZ::decodeCmosError);
+        s.bind({5}, &CFmHelperTZ::decodeVatChange);
+        s.bind({6}, &CFmHelperTZ::decodeDecimalPoint);
+        s.bind({7}, &CFmHelperTZ::decodeHeaderChange);
+        s.bind({8, 9}, &CFmHelperTZ::decodeDisconnected);
+        s.bind({11}, &CFmHelperTZ::decodeServerDate);
+        s.bind({14}, &CFmHelperTZ::decodeOfficeUser);
+        s.bind({15}, &CFmHelperTZ::decodeAdditionalData);
+        s.bind({16}, &CFmHelperTZ::decodeTinEnable);
+        s.bind({17}, &CFmHelperTZ::decodeSdCard);
+        s.bind({18}, &CFmHelperTZ::decodeTerminal);
+        s.bind({19}, &CFmHelperTZ::decodeFirmware);
+        s.bindUnknown(&CFmHelperTZ::decodeUnknown);
+        return s;
+    }();
+    return rules;
+}
+
+QString CFmHelperTZ::paymentName(int index)
+{
+    // The device's limits may give more payment types than the table names.
+    if (index >= 0 && index < namedPayments)
+        return QString::fromLatin1(paymentNames[index]);
+    return QString::number(index + 1);
+}
+
+const QString &CFmHelperTZ::groupText(const char *label, int group) const
+{
+    return madeText(label, group, [this, label, group] { return QString::fromLatin1(label) + groupLabel(group); });
+}
+
+bool CFmHelperTZ::head(FmFieldReader &reader, const QString &name, QDateTime *out)
+{
+    if (!reader.date(&field, out)) {
+        reader.head(name, QString(), QString());
+        return false;
+    }
+    reader.head(name, QStringLiteral("Date"), field);
+    return true;
+}
+
+void CFmHelperTZ::decodeUnknown(const FmRecordContext &record)
+{
+    record.addLine(QStringLiteral("unrecognized record type"), QString::number(record.type), QString());
+}
+
+void CFmHelperTZ::decodeInitial(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    head(r, QStringLiteral("Initial Record"), &initialRecordDate);
+    if (r.text(15, true, &field)) {
+        r.line(QStringLiteral("FD Number"), field);
+        if (record.checksumOk)
+            fdNumber = field;
+    }
+    if (!fdNumber.isEmpty())
+        identityFound = true;
+}
+
+void CFmHelperTZ::decodeTaxNumber(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    if (head(r, QStringLiteral("record 'Tax Identification Number'")))
+        tinDateText = field;
+    if (r.number(1, &field))
+        r.line(QStringLiteral("Counter"), field);
+    if (r.text(15, false, &field)) {
+        r.line(QStringLiteral("TIN"), field);
+        if (record.checksumOk)
+            vatNumber = field;
+    }
+    if (r.text(15, false, &field))
+        r.line(QStringLiteral("VRN"), field);
+    if (r.number(1, &field))
+        r.line(QStringLiteral("TIN Type"), field);
+}
+
+void CFmHelperTZ::decodeZReport(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    const int n = record.taxGroups;
+    const int payments = device.model.limits.paymscnt > 0 ? device.model.limits.paymscnt : 4;
+    // The number follows the date; whatever it stores, a report that has it counts.
+    if (r.fits(record.dateWidth / 2 + 2))
+        ++lastZNumber;
+    const QString name = QStringLiteral("Daily 'Z' report ") + QString::number(lastZNumber);
+    if (r.date(&field, &lastReportDate))
+        r.head(name, QStringLiteral("Date"), field, lastZNumber, lastReportDate);
+    else
+        r.head(name, QString(), QString(), lastZNumber, lastReportDate);
+    r.skip(2);
+
+    for (int g = 0; g < n - 1; ++g)
+        if (r.amount(6, &field))
+            r.line(groupText("TOTAL VAT*", g), field);
+    if (r.amount(6, &field))
+        r.line(QStringLiteral("TOTAL NET"), field);
+    if (r.amount(6, &field))
+        r.line(QStringLiteral("TURNOVER EX"), field);
+
+    // Counts, shown after the payments.
+    QString revenue, cmos, service, vatChanges, headerChanges, fmDisconnect, prnDisconnect, voids, nonFiscal;
+    r.number(4, &revenue);
+    r.number(2, &cmos);
+    r.number(2, &service);
+    r.number(1, &vatChanges);
+    r.number(1, &headerChanges);
+    r.number(1, &fmDisconnect);
+    r.number(1, &prnDisconnect);
+    if (r.amount(6, &field))
+        r.line(QStringLiteral("Total Void Oper"), field);
+    if (r.amount(6, &field))
+        r.line(QStringLiteral("Total DISCOUNT"), field);
+    if (r.amount(6, &field))
+        r.line(QStringLiteral("Total MARKUP"), field);
+    r.number(4, &voids);
+    if (r.amount(6, &field))
+        r.line(QStringLiteral("Total Void Receipts"), field);
+    r.number(4, &nonFiscal);
+
+    const int decimals = this->decimals;
+    for (int g = 0; g < n; ++g)
+        if (r.signedAmount(decimals, &field) && !field.isEmpty())
+            r.line(groupText("VAT Report Net SUM*", g), field);
+    for (int k = 0; k < payments; ++k)
+        if (r.signedAmount(decimals, &field) && !field.isEmpty() && record.lines)
+            r.line(madeText(&paymentNames, k,
+                            [k] { return QStringLiteral("Net Amount Payment Report ") + paymentName(k); }),
+                   field);
+    QString address;
+    const bool hasAddress = r.hexWord(4, &address);
+
+    if (!record.lines)
+        return;
+    r.line(QStringLiteral("Revenue receipts"), revenue);
+    if (voids != QLatin1String("0"))
+        r.line(QStringLiteral("Void receipts"), voids);
+    if (nonFiscal != QLatin1String("0"))
+        r.line(QStringLiteral("Non fiscal receipts"), nonFiscal);
+    r.line(QStringLiteral("TOTAL HEADER CHANGES"), headerChanges);
+    r.line(QStringLiteral("TOTAL VAT CHANGES"), vatChanges);
+    r.line(QStringLiteral("TOTAL CMOS ERRORS"), cmos);
+    r.line(QStringLiteral("TOTAL FM DISCONNECT"), fmDisconnect);
+    r.line(QStringLiteral("TOTAL PRN DISCONNECT"), prnDisconnect);
+    r.line(QStringLiteral("TOTAL SERVICE INTERVENTIONS"), service);
+    if (hasAddress)
+        r.line(QStringLiteral("Previous Service Rec Address"), QStringLiteral("0x") + address);
+}
+
+void CFmHelperTZ::decodeCmosError(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    head(r, QStringLiteral("record 'CMOS Error'"));
+    if (r.number(2, &field))
+        r.line(QStringLiteral("Counter"), field);
+    if (r.number(1, &field))
+        r.line(QStringLiteral("Type"), field);
+}
+
+void CFmHelperTZ::decodeVatChange(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    head(r, QStringLiteral("record 'VAT Change'"));
+    if (r.number(1, &field))
+        r.line(QStringLiteral("Counter"), field);
+    if (!taxRates)
+        return;
+    for (int g = 0; g < record.taxGroups && g < taxRateCount; ++g)
+        if (r.rate(&field, &taxRates[g]))
+            r.line(groupText("VAT [%]*", g), field);
+}
+
+void CFmHelperTZ::decodeDecimalPoint(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    head(r, QStringLiteral("record 'Decimal Point Change'"));
+    if (r.number(1, &field))
+        r.line(QStringLiteral("Counter"), field);
+    if (r.number(1, &field))
+        r.line(QStringLiteral("Decimal Point"), field == QLatin1String("15") ? QStringLiteral("Fixed position") : field);
+}
+
+void CFmHelperTZ::decodeHeaderChange(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    head(r, QStringLiteral("record 'Header Change'"));
+    if (r.number(1, &field))
+        r.line(QStringLiteral("Header Row Number"), field);
+    if (r.number(2, &field))
+        r.line(QStringLiteral("Counter"), field);
+    if (r.text(51, false, &field))
+        r.line(QStringLiteral("Text"), field);
+    r.skip(4);
+    if (r.number(2, &field))
+        r.line(QStringLiteral("ZNO"), field);
+}
+
+void CFmHelperTZ::decodeDisconnected(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    const QString name = record.type == 9 ? QStringLiteral("record 'Printer Disconnected'")
+                                          : QStringLiteral("record 'Fiscal Memory Disconnected'");
+    QString fixed, occurred, counter;
+    if (r.date(&fixed))
+        r.head(name, QStringLiteral("Date"), fixed);
+    else
+        r.head(name, QString(), QString());
+    // When the fault occurred: four bytes whatever the record's date width.
+    r.date(&occurred, nullptr, 4);
+    r.number(2, &counter);
+    if (!occurred.isEmpty())
+        r.line(QStringLiteral("Date Occurred"), occurred);
+    if (!fixed.isEmpty())
+        r.line(QStringLiteral("Date Fixed"), fixed);
+    if (!counter.isEmpty())
+        r.line(QStringLiteral("Counter"), counter);
+}
+
+void CFmHelperTZ::decodeServerDate(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    head(r, QStringLiteral("record 'Server Registration Date'"));
+    if (r.date(&field, nullptr, 4))
+        r.line(QStringLiteral("Server Registration Date"), field);
+}
+
+void CFmHelperTZ::decodeOfficeUser(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    head(r, QStringLiteral("record 'Office User'"));
+    qint64 kind = 0;
+    QString label = QStringLiteral("Text");
+    if (r.number(1, &field, &kind)) {
+        // A kind that is not hexadecimal counts as 0.
+        if (kind <= 0)
+            label = QStringLiteral("Tax Office");
+        else if (kind == 1)
+            label = QStringLiteral("User ID");
+        else if (kind == 2)
+            label = QStringLiteral("UIN");
+    }
+    if (r.text(51, false, &field))
+        r.line(label, field);
+}
+
+void CFmHelperTZ::decodeAdditionalData(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    const QString &name = QStringLiteral("Additional data");
+    if (r.date(&field, &lastReportDate))
+        r.head(name, QStringLiteral("Date"), field, lastZNumber, lastReportDate);
+    else
+        r.head(name, QString(), QString(), lastZNumber, lastReportDate);
+    if (!record.lines)
+        return;
+    if (r.number(2, &field))
+        record.addLine(name, QStringLiteral("Counter"), field);
+    if (r.amount(8, &field))
+        record.addLine(name, QStringLiteral("Total Amount"), field);
+    if (r.amount(8, &field))
+        record.addLine(name, QStringLiteral("Total VAT"), field);
+}
+
+void CFmHelperTZ::decodeTinEnable(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    head(r, QStringLiteral("record 'TIN Enable'"));
+    if (r.number(1, &field))
+        r.line(QStringLiteral("Counter"), field);
+    if (r.number(1, &field))
+        r.line(QStringLiteral("TIN Enable"), field);
+    if (r.text(15, false, &field))
+        r.line(QStringLiteral("TIN"), field);
+    if (r.text(15, false, &field))
+        r.line(QStringLiteral("VRN"), field);
+}
+
+void CFmHelperTZ::decodeSdCard(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    head(r, QStringLiteral("record 'SD card CID ID Change'"));
+    if (r.number(1, &field))
+        r.line(QStringLiteral("Counter"), field);
+    // The last group first: the sixteen bytes in reverse order.
+    QString cid;
+    for (int group = 0; group < 4; ++group)
+        if (r.hexWord(4, &field))
+            cid = cid.isEmpty() ? field : field + QLatin1Char('-') + cid;
+    r.line(QStringLiteral("CID"), cid);
+    if (r.text(16, false, &field))
+        r.line(QStringLiteral("SD Password"), stars(field));
+}
+
+void CFmHelperTZ::decodeTerminal(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    head(r, QStringLiteral("record 'Terminal Data ID'"));
+    if (r.number(1, &field))
+        r.line(QStringLiteral("Counter"), field);
+    QString path, iccId, msisdn, operatorName;
+    r.text(21, false, &path);
+    r.text(21, false, &iccId);
+    r.text(16, false, &msisdn);
+    r.text(16, false, &operatorName);
+    const std::pair<QString, const QString *> texts[] = {{QStringLiteral("Registered FTP Path"), &path},
+                                                         {QStringLiteral("SIM ICC ID"), &iccId},
+                                                         {QStringLiteral("MSISDN"), &msisdn},
+                                                         {QStringLiteral("Mobile Operator"), &operatorName}};
+    for (const auto &t : texts)
+        if (!t.second->isEmpty())
+            r.line(t.first, *t.second);
+}
+
+void CFmHelperTZ::decodeFirmware(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    head(r, QStringLiteral("record 'Firmware Version Change'"));
+    if (r.number(1, &field))
+        r.line(QStringLiteral("Counter"), field);
+    if (r.text(10, false, &field))
+        r.line(QStringLiteral("Version"), field);
+}

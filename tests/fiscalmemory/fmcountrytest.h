@@ -1,0 +1,88 @@
+#pragma once
+// What the country parsers' tests share: a selected device of a country,
+// records handed to a parser as the walk hands them, whole images walked,
+// and the lines as text.
+
+#include "fiscalmemory/fmhelper.h"
+#include "fiscalmemory/testing/fmimagebuilder.h"
+
+#include <QStringList>
+
+namespace fmtest {
+using namespace fmbytes;
+
+// 2024-01-01 00:00:00: winter, so the dates show as stored.
+constexpr quint32 t0 = 1704067200;
+inline quint32 at(int hours) { return t0 + quint32(hours) * 3600; }
+inline QString dateText(int hours, const char *pattern = "yyyy-MM-dd HH:mm:ss")
+{
+    return QDateTime::fromSecsSinceEpoch(at(hours), Qt::UTC).toString(QString::fromLatin1(pattern));
+}
+
+inline FmDeviceFacts device(Country country, int taxes = 4, int payments = 5, bool fiveByteDates = false)
+{
+    FmDeviceFacts d;
+    d.selected = true;
+    d.country = countryCode(country);
+    d.fiveByteDates = fiveByteDates;
+    d.taxGroups = taxes;
+    d.model.country = d.country;
+    d.model.fiveByteDates = fiveByteDates ? 1 : 0;
+    d.model.limits.taxescnt = taxes;
+    d.model.limits.paymscnt = payments;
+    return d;
+}
+
+// "name | label | value" of every line.
+inline QStringList shown(const QList<FmReportLine> &lines)
+{
+    QStringList out;
+    for (const FmReportLine &l : lines)
+        out.append(l.recordName + " | " + l.label + " | " + l.value);
+    return out;
+}
+
+// One record handed to the decoder as the walk hands it; a walk's tax-rate
+// table is there when rates is set.
+inline QList<FmReportLine> decode(CFmHelper &parser, int type, const QByteArray &payload, bool checksumOk = true,
+                                  bool rates = true)
+{
+    QList<FmReportLine> lines;
+    if (rates && !parser.taxRates) {
+        parser.deviceTaxGroupCount = parser.device.taxGroups;
+        parser.taxRateCount = parser.taxGroupCount(parser.device.country);
+        parser.taxRates.reset(new double[parser.taxRateCount]());
+    }
+    parser.checksumOk = checksumOk;
+    parser.recordLength = int(payload.size()) + 3;
+    parser.parseRecord(QByteArray(), payload.toHex().toUpper(), nullptr, &lines, type, checksumOk, 0);
+    return lines;
+}
+
+inline QList<FmReportLine> walk(CFmHelper &parser, const FmImageBuilder &image)
+{
+    QList<FmReportLine> lines;
+    const QByteArray none;
+    parser.parseImage(image.hex(), &none, &lines, 0);
+    return lines;
+}
+
+// The record names of the lines that have one.
+inline QStringList names(const QList<FmReportLine> &lines)
+{
+    QStringList out;
+    for (const FmReportLine &l : lines)
+        if (!l.recordName.isEmpty())
+            out.append(l.recordName);
+    return out;
+}
+
+// The labels of the lines, in order.
+inline QStringList labels(const QList<FmReportLine> &lines)
+{
+    QStringList out;
+    for (const FmReportLine &l : lines)
+        out.append(l.label);
+    return out;
+}
+} // namespace fmtest
