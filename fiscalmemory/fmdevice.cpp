@@ -23,3 +23,12 @@ FmDeviceFacts fmDeviceFacts(const DeviceContext &device)
     }
     return facts;
 }
+
+std::optional<quint32> fmChainSeed(const QString &setting)
+{
+    bool ok = false;
+    const qulonglong value = setting.trimmed().toULongLong(&ok, 0);
+    if (!ok || value > 0xFFFFFFFFull)
+        return std::nullopt;
+    return quint32(value);
+}

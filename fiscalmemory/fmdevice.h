@@ -28,6 +28,10 @@ struct FmDeviceFacts
     QString taxGroupLabel(int group, bool longForm = true) const;
 };
 
+// The start of the record chain as a setting holds it ("0x1A2B3C4D" or a
+// decimal number); unset when the setting is missing or not a 32-bit number.
+std::optional<quint32> fmChainSeed(const QString &setting);
+
 // The facts of the device's selected row (the first slot's row for the
 // country, rates and labels when none is selected).
 FmDeviceFacts fmDeviceFacts(const DeviceContext &device);

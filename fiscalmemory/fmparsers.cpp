@@ -2,6 +2,7 @@
 
 #include "fiscalmemory/bg/fmhelperbg.h"
 #include "fiscalmemory/fmhelper.h"
+#include "fiscalmemory/kz/fmhelperkz.h"
 #include "fiscalmemory/pl/fmhelper_pl.h"
 #include "fiscalmemory/tz/fmhelpertz.h"
 
@@ -29,6 +30,7 @@ const std::vector<Entry> &countryParsers()
         {Country::Bulgaria, make<CFmHelperBG>},
         {Country::Poland, make<CFmHelperPL>},
         {Country::Tanzania, make<CFmHelperTZ>},
+        {Country::Kazakhstan, make<CFmHelperKZ>},
     };
     return entries;
 }

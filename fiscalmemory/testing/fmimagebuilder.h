@@ -30,16 +30,17 @@ public:
         return *this;
     }
     // A Kazakh record: payload, then the CRC chain over everything of the record
-    // before it (little-endian), then the checksum.
-    FmImageBuilder &chained(int type, const QByteArray &payload, quint32 &chain)
+    // before it (little-endian), bytes the chain does not cover, then the checksum.
+    FmImageBuilder &chained(int type, const QByteArray &payload, quint32 &chain, const QByteArray &tail = {})
     {
         QByteArray r;
         r.append(char(type));
-        r.append(char(payload.size() + 7));
+        r.append(char(payload.size() + 7 + tail.size()));
         r.append(payload);
         chain = crc32Continue(chain, r);
         for (int i = 0; i < 4; ++i)
             r.append(char((chain >> (8 * i)) & 0xFF));
+        r.append(tail);
         r.append(char(sum(r)));
         bytes.append(r);
         return *this;

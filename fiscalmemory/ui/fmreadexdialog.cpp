@@ -147,6 +147,16 @@ FmReadExDialog::FmReadExDialog(const DialogHost &host) : DeviceDialog(host, QStr
 
 FmReadExDialog::~FmReadExDialog() = default;
 
+FmDeviceFacts FmReadExDialog::parserFacts() const
+{
+    FmDeviceFacts facts = fmDeviceFacts(device());
+    // Where the maker's editions start the record chain is not settled: a
+    // setting of the country may name it.
+    if (device().firm < 2)
+        facts.chainSeed = fmChainSeed(setting(QStringLiteral("/FmChainSeed")).toString());
+    return facts;
+}
+
 bool FmReadExDialog::polish() const
 {
     return fmCountrySpec(device().country).window.periodicReport;
@@ -278,7 +288,7 @@ void FmReadExDialog::on_btnOK_clicked()
     labelTitle->setText(tr("Please, wait..."));
     BlockProgress blocks(labelStatus);
     FmReadRequest request;
-    request.device = fmDeviceFacts(device());
+    request.device = parserFacts();
     request.quickRead = radioOnlyID->isChecked();
     request.progress = &blocks;
     FmReadResult read;
@@ -474,7 +484,7 @@ void FmReadExDialog::on_btnParseFmFromFile_clicked()
         return;
     }
     FmParseJob job;
-    job.device = fmDeviceFacts(device());
+    job.device = parserFacts();
     job.image = dump.image;
     job.secondBlock = dump.secondBlock;
     job.polish = criteria;

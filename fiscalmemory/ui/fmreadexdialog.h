@@ -48,6 +48,9 @@ protected:
     void enableControls(bool on) override;
 
 private:
+    // The device as the parser is told of it, with the chain's start the
+    // country's settings may hold.
+    FmDeviceFacts parserFacts() const;
     // The country's parser makes a periodic report of the window's criteria.
     bool polish() const;
     FmPolishChoice polishChoice() const;

@@ -1,0 +1,324 @@
+// The Kazakh records. Every layout ends with a stored CRC-32 that must equal
+// the chain the walk extends over the record; the daily Z report has four
+// layouts, told by the model (pawnshop), the firmware version (extended)
+// and the record's own length.
+#include "fiscalmemory/kz/fmhelperkz.h"
+
+#include "fiscalmemory/fmfieldreader.h"
+#include "fiscalmemory/fmhex.h"
+
+namespace {
+const char *const kinds[] = {
+    QT_TRANSLATE_NOOP("CFmHelperKZ", "SALES"),
+    QT_TRANSLATE_NOOP("CFmHelperKZ", "SALES REFUND"),
+    QT_TRANSLATE_NOOP("CFmHelperKZ", "PURCHASES"),
+    QT_TRANSLATE_NOOP("CFmHelperKZ", "PURCHASES REFUND"),
+};
+constexpr int groups = 5;
+
+QString stars(const QString &text)
+{
+    return QString(text.size(), QLatin1Char('*'));
+}
+
+// A total of the report: two decimals, never "-0.00".
+QString totalText(double value)
+{
+    QString text = QString::number(value, 'f', 2);
+    if (text == QLatin1String("-0.00"))
+        text = QStringLiteral("0.00");
+    return text;
+}
+
+// Keys of the texts this parser composes.
+const char turnoverKey = 0;
+const char kindKey = 0;
+}
+
+CFmHelperKZ::CFmHelperKZ(const FmDeviceFacts &device, QObject *parent) : CFmHelper(kazakhSpec(), device, parent) {}
+
+const FmCountrySpec &CFmHelperKZ::kazakhSpec()
+{
+    static const FmCountrySpec rules = [] {
+        FmCountrySpec s = fmCountrySpec(Country::Kazakhstan);
+        s.decoders = {};
+        s.bind({1}, &CFmHelperKZ::decodeInitial);
+        s.bind({2}, &CFmHelperKZ::decodeTaxNumber);
+        s.bind({3}, &CFmHelperKZ::decodeZReport);
+        s.bind({4}, &CFmHelperKZ::decodeCmosError);
+        s.bind({5}, &CFmHelperKZ::decodeTaxRates);
+        s.bind({6}, &CFmHelperKZ::decodeDecimalPoint);
+        s.bind({17}, &CFmHelperKZ::decodeSdCard);
+        s.bindUnknown(&CFmHelperKZ::decodeUnknown);
+        // The decimal-point record stores its CRC right after its fields,
+        // whatever bytes its cell holds after it: the chain stops there.
+        s.chainedBytes = [](int type, int recordLength, bool fiveByteDates) {
+            return type == 6 ? 8 + (fiveByteDates ? 1 : 0) : recordLength - 5;
+        };
+        return s;
+    }();
+    return rules;
+}
+
+int CFmHelperKZ::zRecordLength(ZLayout layout)
+{
+    const int kindsOf = layout.pawnshop ? 4 : 2;
+    // Type, length, date, number, decimals, the turnover, a byte not shown,
+    // the extended tail, the stored CRC and the checksum.
+    int length = 2 + 4 + 2 + 1 + 5 * groups * kindsOf + 1;
+    if (layout.extended)
+        length += 4 * kindsOf + 8 + 2 * groups * kindsOf;
+    return length + 4 + 1;
+}
+
+void CFmHelperKZ::decodeUnknown(const FmRecordContext &record)
+{
+    record.addLine(text(QT_TR_NOOP("unrecognized record type")), QString::number(record.type), QString());
+}
+
+void CFmHelperKZ::head(FmFieldReader &reader, const QString &name, QDateTime *out)
+{
+    if (reader.date(&field, out))
+        reader.head(name, text(QT_TR_NOOP("Date")), field);
+    else
+        reader.head(name, QString(), QString());
+}
+
+void CFmHelperKZ::checkCrc(FmFieldReader &reader)
+{
+    if (!reader.hex(4, &field))
+        return;
+    const QString stored = checkRunningCrc(field);
+    reader.line(text(QT_TR_NOOP("CRC32")), stored);
+}
+
+void CFmHelperKZ::decodeInitial(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    head(r, text(QT_TR_NOOP("Initial Record")), &initialRecordDate);
+    // A record of 26 bytes (27 with five-byte dates) carries the firmware version.
+    const int withVersion = 26 + (fiveByteDates ? 1 : 0);
+    qint64 version = 0;
+    if (recordLength == withVersion && r.number(2, &field, &version)) {
+        if (quint64(version - 125) > 24) {
+            firmwareVersion = 125;
+            field = QStringLiteral("1.2.5");
+        } else {
+            firmwareVersion = int(version);
+        }
+        r.line(text(QT_TR_NOOP("Version")), field);
+    }
+    if (r.text(12, true, &field)) {
+        r.line(text(QT_TR_NOOP("FD Number")), field);
+        if (record.checksumOk)
+            fdNumber = field;
+    }
+    if (r.number(1, &field))
+        r.line(text(QT_TR_NOOP("Version")), field);
+    checkCrc(r);
+    if (!fdNumber.isEmpty())
+        identityFound = true;
+}
+
+void CFmHelperKZ::decodeTaxNumber(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    if (r.date(&field)) {
+        tinDateText = field;
+        r.head(nameOf(QT_TR_NOOP("Tax Identification Number")), text(QT_TR_NOOP("Date")), field);
+    } else {
+        r.head(nameOf(QT_TR_NOOP("Tax Identification Number")), QString(), QString());
+    }
+    if (r.number(1, &field))
+        r.line(text(QT_TR_NOOP("Counter")), field);
+    if (r.text(12, true, &field)) {
+        vatNumber = field;
+        r.line(text(QT_TR_NOOP("Vat Number")), field);
+    }
+    if (r.text(15, false, &field))
+        r.line(text(QT_TR_NOOP("Reg.Number")), field);
+    if (r.number(4, &field))
+        r.line(text(QT_TR_NOOP("Tax Authority Password")), stars(field));
+    qint64 point = -1;
+    if (r.number(1, &field, &point)) {
+        if (point >= 0 && point <= 3)
+            decimals = quint8(point);
+        r.line(text(QT_TR_NOOP("Decimal Point")), point == 15 ? text(QT_TR_NOOP("Fixed position")) : field);
+    }
+    if (r.number(4, &field))
+        r.line(text(QT_TR_NOOP("FDR ID")), field);
+    if (r.number(8, &field))
+        r.line(text(QT_TR_NOOP("NAP ID")), field);
+    checkCrc(r);
+}
+
+void CFmHelperKZ::decodeCmosError(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    head(r, nameOf(QT_TR_NOOP("CMOS Error")));
+    if (r.number(2, &field))
+        r.line(text(QT_TR_NOOP("Counter")), field);
+    checkCrc(r);
+}
+
+void CFmHelperKZ::decodeTaxRates(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    head(r, nameOf(QT_TR_NOOP("Tax Rates Change")));
+    if (r.number(1, &field))
+        r.line(text(QT_TR_NOOP("Counter")), field);
+    // Outside a walk there is no table of rates to keep them in.
+    if (!taxRates)
+        return;
+    for (int g = 0; g < record.taxGroups && g < taxRateCount; ++g)
+        if (r.rate(&field, &taxRates[g]))
+            r.line(madeText(&kindKey, 100 + g,
+                            [this, g] { return text(QT_TR_NOOP("Tax Rate")) + QLatin1Char(' ') + groupLabel(g); }),
+                   field);
+    checkCrc(r);
+}
+
+void CFmHelperKZ::decodeDecimalPoint(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    head(r, nameOf(QT_TR_NOOP("Decimal Point Change")));
+    if (r.number(1, &field))
+        r.line(text(QT_TR_NOOP("Counter")), field);
+    if (r.number(1, &field))
+        r.line(text(QT_TR_NOOP("Decimal Point")),
+               field == QLatin1String("15") ? text(QT_TR_NOOP("Fixed position")) : field);
+    checkCrc(r);
+}
+
+void CFmHelperKZ::decodeSdCard(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    head(r, nameOf(QT_TR_NOOP("SD card CID ID Change")));
+    if (r.number(1, &field))
+        r.line(text(QT_TR_NOOP("Counter")), field);
+    QString cid;
+    for (int group = 0; group < 4; ++group)
+        if (r.hexWord(4, &field))
+            cid = cid.isEmpty() ? field : field + QLatin1Char('-') + cid;
+    r.line(QStringLiteral("CID"), cid);
+    if (r.text(16, false, &field))
+        r.line(text(QT_TR_NOOP("SD Password")), stars(field));
+    checkCrc(r);
+}
+
+QString CFmHelperKZ::layoutName(ZLayout layout) const
+{
+    if (layout.pawnshop)
+        return layout.extended ? text(QT_TR_NOOP("pawnshop, extended")) : text(QT_TR_NOOP("pawnshop"));
+    return layout.extended ? text(QT_TR_NOOP("extended")) : text(QT_TR_NOOP("basic"));
+}
+
+const QString &CFmHelperKZ::kindName(int kind) const
+{
+    return text(kinds[kind]);
+}
+
+const QString &CFmHelperKZ::turnoverLabel(int kind, int group, bool withAdjustment) const
+{
+    return madeText(&turnoverKey, (withAdjustment ? 64 : 0) + kind * groups + group, [=] {
+        const QString &g = groupLabel(group);
+        QString label = text(QT_TR_NOOP("Turnover")) + QStringLiteral(" %1 *%2").arg(kindName(kind), g);
+        if (withAdjustment)
+            label += QStringLiteral(" / ") + text(QT_TR_NOOP("VAT adjustment")) + QStringLiteral(" *%1").arg(g);
+        return label;
+    });
+}
+
+void CFmHelperKZ::decodeZReport(const FmRecordContext &record)
+{
+    const int d = record.dateWidth;
+    // The layout the model and the firmware give, and the one the record's
+    // length gives; the length wins when it names one.
+    ZLayout layout{device.model.modelName().contains(QLatin1String("Marvesh")), firmwareVersion >= 125};
+    const int length = int(record.payload.size() / 2) + 3 - (fiveByteDates ? 1 : 0);
+    bool byLength = false;
+    for (ZLayout candidate : {ZLayout{false, false}, ZLayout{false, true}, ZLayout{true, false}, ZLayout{true, true}})
+        if (zRecordLength(candidate) == length && !(candidate == layout)) {
+            byLength = true;
+            std::swap(layout, candidate);
+            if (record.lines)
+                field = text(QT_TR_NOOP("%1 by the record's length; %2 by the firmware version and model"))
+                            .arg(layoutName(layout), layoutName(candidate));
+            break;
+        }
+    const int kindCount = layout.pawnshop ? 4 : 2;
+
+    FmFieldReader r(*this, record, d);
+    QString number;
+    qint64 stored = -1;
+    if (r.number(2, &number, &stored))
+        lastZNumber = stored == lastZNumber + 1 ? int(stored) : lastZNumber + 1;
+    const QString name = text(QT_TR_NOOP("Daily 'Z' report")) + QLatin1Char(' ') + QString::number(lastZNumber);
+    {
+        FmFieldReader dateReader(*this, record);
+        QString dateText;
+        if (dateReader.date(&dateText, &lastReportDate))
+            r.head(name, text(QT_TR_NOOP("Date")), dateText, lastZNumber, lastReportDate);
+        else
+            r.head(name, QString(), QString(), lastZNumber, lastReportDate);
+    }
+    if (byLength)
+        r.line(text(QT_TR_NOOP("Layout")), field);
+
+    qint64 places = -1;
+    if (r.number(1, &field, &places) && places >= 0 && places <= 3)
+        decimals = quint8(places);
+    const int dec = decimals;
+    const QString zero = fixedPointText(0, false, dec);
+
+    std::array<QString, 4 * groups> turnover;
+    for (int kind = 0; kind < kindCount; ++kind)
+        for (int g = 0; g < groups; ++g) {
+            QString &a = turnover[size_t(kind * groups + g)];
+            double value = 0;
+            if (r.signedAmount(dec, &a, &value) && !a.isEmpty() && a != zero)
+                nonNullableTotals[size_t(kind)] += value;
+        }
+    r.skip(1);
+
+    std::array<QString, 4 * groups> adjustments;
+    if (layout.extended) {
+        for (int kind = 0; kind < kindCount; ++kind)
+            if (r.number(4, &field))
+                r.line(madeText(&kindKey, kind,
+                                [this, kind] { return text(QT_TR_NOOP("Quantity")) + QLatin1Char(' ') + kindName(kind); }),
+                       field);
+        if (r.number(4, &field))
+            r.line(text(QT_TR_NOOP("Entered Amount")), field);
+        if (r.number(4, &field))
+            r.line(text(QT_TR_NOOP("Delivered Amount")), field);
+        for (int i = 0; i < kindCount * groups; ++i) {
+            qint64 units = -1;
+            if (r.number(2, &adjustments[size_t(i)], &units) && units >= 0)
+                adjustments[size_t(i)] = fixedPointText(quint64(units), false, dec);
+        }
+    }
+
+    if (record.lines) {
+        for (int kind = 0; kind < kindCount; ++kind)
+            for (int g = 0; g < groups; ++g) {
+                const QString &a = turnover[size_t(kind * groups + g)];
+                const QString &b = adjustments[size_t(kind * groups + g)];
+                if (a.isEmpty())
+                    continue;
+                if (b.isEmpty()) {
+                    if (a != zero)
+                        r.line(turnoverLabel(kind, g, false), a);
+                } else if (a != zero || b != zero) {
+                    r.line(turnoverLabel(kind, g, true), a + QStringLiteral(" / ") + b);
+                }
+            }
+        for (int kind = 0; kind < kindCount; ++kind)
+            r.line(madeText(&kindKey, 10 + kind,
+                            [this, kind] {
+                                return text(QT_TR_NOOP("Non-nullable amount")) + QLatin1Char(' ') + kindName(kind);
+                            }),
+                   totalText(nonNullableTotals[size_t(kind)]));
+    }
+    checkCrc(r);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The Kazakh fiscal-memory parser: the base walk with the CRC-32 chain that
+// links every record to the ones before it, the record decoders (each closes
+// with its stored CRC, checked against the chain), the four layouts of the
+// daily Z report and the running non-nullable totals.
+
+#include "fiscalmemory/fmhelper.h"
+
+#include <array>
+
+class FmFieldReader;
+
+class CFmHelperKZ : public CFmHelper
+{
+    Q_OBJECT
+
+public:
+    explicit CFmHelperKZ(const FmDeviceFacts &device, QObject *parent = nullptr);
+
+    static const FmCountrySpec &kazakhSpec();
+
+    // The Z report's layouts: pawnshop models have purchases besides sales,
+    // firmware from version 125 on writes the extended tail.
+    struct ZLayout
+    {
+        bool pawnshop = false;
+        bool extended = false;
+        bool operator==(const ZLayout &o) const { return pawnshop == o.pawnshop && extended == o.extended; }
+    };
+    // The whole record's length of a layout, with four-byte dates.
+    static int zRecordLength(ZLayout layout);
+
+    // Turnover of every Z report so far: sales, sales refund, purchases,
+    // purchases refund.
+    std::array<double, 4> nonNullableTotals{};
+    // The version of the last Initial Record that carried one; 0 for none.
+    int firmwareVersion = 0;
+
+private:
+    void decodeInitial(const FmRecordContext &record);      // 1
+    void decodeTaxNumber(const FmRecordContext &record);    // 2
+    void decodeZReport(const FmRecordContext &record);      // 3
+    void decodeCmosError(const FmRecordContext &record);    // 4
+    void decodeTaxRates(const FmRecordContext &record);     // 5
+    void decodeDecimalPoint(const FmRecordContext &record); // 6
+    void decodeSdCard(const FmRecordContext &record);       // 17
+    void decodeUnknown(const FmRecordContext &record);
+
+    // "record 'Title'" in this parser's context.
+    const QString &nameOf(const char *title) const { return titledName(title); }
+    // The first line with the record's date.
+    void head(FmFieldReader &reader, const QString &name, QDateTime *out = nullptr);
+    // The stored CRC at the reader's position against the chain, and its line.
+    void checkCrc(FmFieldReader &reader);
+    QString layoutName(ZLayout layout) const;
+    const QString &kindName(int kind) const;
+    const QString &turnoverLabel(int kind, int group, bool withAdjustment) const;
+
+    QString field;
+};

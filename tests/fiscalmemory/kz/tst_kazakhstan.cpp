@@ -1,0 +1,492 @@
+// The Kazakh parser: the CRC-32 chain over a whole image (seeded and not),
+// what one damaged record does to it, the four Z layouts and how they are
+// chosen, amounts of three decimals, the running non-nullable totals, and
+// the identification and change records.
+#include "fmcountrytest.h"
+
+#include "fiscalmemory/kz/fmhelperkz.h"
+
+#include <QTest>
+
+using namespace fmtest;
+
+namespace {
+const char *const kzDate = "dd-MM-yyyy HH:mm:ss";
+const QByteArray storedCrc = bytesOf({0xD4, 0xC3, 0xB2, 0xA1});
+
+FmDeviceFacts kazakh(const QString &modelName = QStringLiteral("FP-10"), bool fiveByteDates = false,
+                     std::optional<quint32> seed = std::nullopt)
+{
+    FmDeviceFacts d = device(Country::Kazakhstan, 5, 5, fiveByteDates);
+    d.model.displayNames = modelName;
+    d.chainSeed = seed;
+    return d;
+}
+
+QByteArray dateOf(int hours, bool fiveByteDates)
+{
+    const QDateTime t = QDateTime::fromSecsSinceEpoch(at(hours), Qt::UTC);
+    return fiveByteDates ? date5(t.date().year(), t.date().month(), t.date().day(), t.time().hour(), 0)
+                         : date4(at(hours));
+}
+
+QByteArray initial(int hours, int firmware = -1, bool fiveByteDates = false)
+{
+    QByteArray p = dateOf(hours, fiveByteDates);
+    if (firmware >= 0)
+        p += le(quint64(firmware), 2);
+    return p + text("KZ00012345", 12) + char(3);
+}
+
+// A Z report: amounts in the record's units, kind by kind, five groups a
+// kind; the extended tail when quantities are given.
+struct Z
+{
+    int number = 1;
+    int decimals = 2;
+    QList<qint64> amounts;            // 10, or 20 for a pawnshop
+    QList<quint32> quantities;        // 2 or 4: extended
+    QList<quint16> adjustments;       // as many as amounts
+    bool fiveByteDates = false;
+};
+
+QByteArray zPayload(int hours, const Z &z)
+{
+    QByteArray p = dateOf(hours, z.fiveByteDates) + le(quint64(z.number), 2) + le(quint64(z.decimals), 1);
+    for (qint64 a : z.amounts)
+        p += amount5(a);
+    p += char(0x55);
+    if (!z.quantities.isEmpty()) {
+        for (quint32 q : z.quantities)
+            p += le(q, 4);
+        p += le(500, 4) + le(200, 4);
+        for (int i = 0; i < z.amounts.size(); ++i)
+            p += le(i < z.adjustments.size() ? z.adjustments.at(i) : 0, 2);
+    }
+    return p;
+}
+
+QList<qint64> amounts(int kinds, std::initializer_list<std::pair<int, qint64>> set)
+{
+    QList<qint64> a(kinds * 5, 0);
+    for (const auto &entry : set)
+        a[entry.first] = entry.second;
+    return a;
+}
+
+QStringList complaints(const QList<FmReportLine> &lines)
+{
+    QStringList out;
+    for (const QString &line : shown(lines))
+        if (line.startsWith(QLatin1String("Record With Wrong CRC")))
+            out.append(line);
+    return out;
+}
+
+// The lines of the record whose first line is named name.
+QStringList linesOf(const QList<FmReportLine> &lines, const QString &name)
+{
+    const QStringList all = shown(lines);
+    QStringList out;
+    bool in = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!lines.at(i).recordName.isEmpty())
+            in = lines.at(i).recordName == name;
+        if (in)
+            out.append(all.at(i));
+    }
+    return out;
+}
+
+QString crcText(quint32 value)
+{
+    return QStringLiteral("%1").arg(value, 8, 16, QLatin1Char('0'));
+}
+}
+
+class TestKazakhstan : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void workedExample()
+    {
+        CFmHelperKZ parser(kazakh());
+        parser.lastZNumber = 6;
+        Z z;
+        z.number = 7;
+        z.amounts = amounts(2, {{1, 123450}, {2, 10000}, {6, 1000}});
+        const QList<FmReportLine> lines = decode(parser, 3, zPayload(1, z) + storedCrc);
+        QCOMPARE(shown(lines), QStringList({"Daily 'Z' report 7 | Date | " + dateText(1, kzDate),
+                                            " | Turnover SALES *А | 1234.50",
+                                            " | Turnover SALES *Б | 100.00",
+                                            " | Turnover SALES REFUND *А | 10.00",
+                                            " | Non-nullable amount SALES | 1334.50",
+                                            " | Non-nullable amount SALES REFUND | 10.00",
+                                            " | CRC32 | a1b2c3d4"}));
+        QCOMPARE(lines.first().tag2, 7);
+        QCOMPARE(lines.first().date, QDateTime::fromSecsSinceEpoch(at(1), Qt::UTC));
+        // The chain's complaint waits for the walk, after the record's lines.
+        QCOMPARE(parser.messageLines.size(), 1);
+        QCOMPARE(parser.messageLines.first().label,
+                 QStringLiteral("Read: a1b2c3d4 Calculated: %1").arg(crcText(parser.runningCrc)));
+    }
+
+    void chainVerifies_data()
+    {
+        QTest::addColumn<std::optional<quint32>>("seed");
+        QTest::addColumn<quint32>("builtFrom");
+        QTest::addColumn<int>("complaints");
+        QTest::newRow("seeded: the standard CRC-32 of the records") << std::optional<quint32>(0u) << 0u << 0;
+        QTest::newRow("seeded elsewhere") << std::optional<quint32>(0x12345678u) << 0x12345678u << 0;
+        QTest::newRow("unseeded") << std::optional<quint32>() << CFmHelper::plainChainStart << 0;
+        // Every record disagrees when the chain starts elsewhere.
+        QTest::newRow("a seed the image was not written with") << std::optional<quint32>(0u) << 0x12345678u << 6;
+    }
+    void chainVerifies()
+    {
+        QFETCH(std::optional<quint32>, seed);
+        QFETCH(quint32, builtFrom);
+        QFETCH(int, complaints);
+        quint32 chain = builtFrom;
+        FmImageBuilder image;
+        image.chained(1, initial(0), chain);
+        image.chained(2, date4(at(0)) + char(1) + text("123456789012", 12) + text("REG", 15) + le(4321, 4) + char(2)
+                             + le(77, 4) + le(99, 8),
+                      chain);
+        image.chained(5, date4(at(0)) + char(1) + bytesOf({0xB0, 0x04, 0, 0, 0, 0, 0xFF, 0xFF, 0, 0}), chain);
+        Z z;
+        z.amounts = amounts(2, {{1, 500}});
+        image.chained(3, zPayload(1, z), chain);
+        z.number = 2;
+        image.chained(3, zPayload(2, z), chain);
+        image.chained(4, date4(at(3)) + le(1, 2), chain);
+        CFmHelperKZ parser(kazakh(QStringLiteral("FP-10"), false, seed));
+        const QList<FmReportLine> lines = walk(parser, image);
+        QCOMPARE(::complaints(lines).size(), complaints);
+        QCOMPARE(names(lines).size(), 6 + complaints);
+        QVERIFY(parser.identityFound);
+    }
+
+    // One record altered (its checksum mended, so the walk takes it): its
+    // complaint follows its lines, and every later record disagrees too, as
+    // the chain runs over what was read.
+    void damagedRecord()
+    {
+        quint32 chain = 0;
+        FmImageBuilder image;
+        image.chained(1, initial(0), chain);
+        Z z;
+        z.amounts = amounts(2, {{1, 500}});
+        for (int i = 1; i <= 4; ++i) {
+            z.number = i;
+            image.chained(3, zPayload(i, z), chain);
+        }
+        // Report 2's sales in group А become 6.00.
+        const int record2 = 16 + 24 + 65;
+        QCOMPARE(int(image.bytes.at(record2)), 3);
+        const int amountAt = record2 + 2 + 4 + 2 + 1 + 5;
+        const quint32 storedOf2 = quint32(quint8(image.bytes.at(record2 + 60))) |
+                                  quint32(quint8(image.bytes.at(record2 + 61))) << 8 |
+                                  quint32(quint8(image.bytes.at(record2 + 62))) << 16 |
+                                  quint32(quint8(image.bytes.at(record2 + 63))) << 24;
+        image.bytes[amountAt] = char(600 & 0xFF);
+        image.bytes[amountAt + 1] = char(600 >> 8);
+        image.bytes[record2 + 64] = char(FmImageBuilder::sum(image.bytes.mid(record2, 64)));
+
+        quint32 calculated = FmImageBuilder::crc32Continue(0, image.bytes.mid(16, 24 - 5));
+        calculated = FmImageBuilder::crc32Continue(calculated, image.bytes.mid(16 + 24, 60));
+        calculated = FmImageBuilder::crc32Continue(calculated, image.bytes.mid(record2, 60));
+
+        CFmHelperKZ parser(kazakh(QStringLiteral("FP-10"), false, 0u));
+        const QList<FmReportLine> lines = walk(parser, image);
+        const QStringList report2 = linesOf(lines, "Daily 'Z' report 2");
+        QCOMPARE(report2.mid(1, 1), QStringList(" | Turnover SALES *А | 6.00"));
+        QCOMPARE(report2.last(), " | CRC32 | " + crcText(storedOf2));
+        const QStringList all = shown(lines);
+        const qsizetype after2 = all.indexOf(report2.last()) + 1;
+        QCOMPARE(all.at(after2), QStringLiteral("Record With Wrong CRC | Read: %1 Calculated: %2 | ")
+                                     .arg(crcText(storedOf2), crcText(calculated)));
+        QCOMPARE(complaints(lines).size(), 3);
+        QVERIFY(!linesOf(lines, "Daily 'Z' report 1").isEmpty());
+        QCOMPARE(all.indexOf(QRegularExpression("Record With Wrong CRC.*")), after2);
+    }
+
+    // The decimal-point record's CRC stands right after its fields; the
+    // chain covers the record up to it, not the bytes after it.
+    void decimalPointRecordOfSixteenBytes()
+    {
+        quint32 chain = 0;
+        FmImageBuilder image;
+        image.chained(1, initial(0), chain);
+        image.chained(6, date4(at(1)) + bytesOf({4, 0x0F}), chain, bytesOf({0, 0, 0}));
+        image.chained(4, date4(at(2)) + le(2, 2), chain);
+        QCOMPARE(int(image.bytes.at(16 + 24 + 1)), 16);
+        CFmHelperKZ parser(kazakh(QStringLiteral("FP-10"), false, 0u));
+        const QList<FmReportLine> lines = walk(parser, image);
+        QVERIFY(complaints(lines).isEmpty());
+        QCOMPARE(linesOf(lines, "record 'Decimal Point Change'").mid(1, 2),
+                 QStringList({" | Counter | 4", " | Decimal Point | Fixed position"}));
+    }
+
+    void layouts_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("firmware");
+        QTest::addColumn<bool>("pawnshopRecord");
+        QTest::addColumn<bool>("extendedRecord");
+        QTest::addColumn<bool>("fiveByteDates");
+        QTest::addColumn<QStringList>("labels");
+        const QStringList basic = {"Date", "Turnover SALES *А", "Turnover SALES REFUND *Г",
+                                   "Non-nullable amount SALES", "Non-nullable amount SALES REFUND", "CRC32"};
+        const QStringList extended = {"Date",
+                                      "Quantity SALES",
+                                      "Quantity SALES REFUND",
+                                      "Entered Amount",
+                                      "Delivered Amount",
+                                      "Turnover SALES *А / VAT adjustment *А",
+                                      "Turnover SALES REFUND *Г / VAT adjustment *Г",
+                                      "Non-nullable amount SALES",
+                                      "Non-nullable amount SALES REFUND",
+                                      "CRC32"};
+        const QStringList pawnshop = {"Date",
+                                      "Turnover SALES *А",
+                                      "Turnover SALES REFUND *Г",
+                                      "Turnover PURCHASES *Б",
+                                      "Turnover PURCHASES REFUND *В",
+                                      "Non-nullable amount SALES",
+                                      "Non-nullable amount SALES REFUND",
+                                      "Non-nullable amount PURCHASES",
+                                      "Non-nullable amount PURCHASES REFUND",
+                                      "CRC32"};
+        QStringList pawnshopExtended = {"Date",
+                                        "Quantity SALES",
+                                        "Quantity SALES REFUND",
+                                        "Quantity PURCHASES",
+                                        "Quantity PURCHASES REFUND",
+                                        "Entered Amount",
+                                        "Delivered Amount",
+                                        "Turnover SALES *А / VAT adjustment *А",
+                                        "Turnover SALES REFUND *Г / VAT adjustment *Г",
+                                        "Turnover PURCHASES *Б / VAT adjustment *Б",
+                                        "Turnover PURCHASES REFUND *В / VAT adjustment *В",
+                                        "Non-nullable amount SALES",
+                                        "Non-nullable amount SALES REFUND",
+                                        "Non-nullable amount PURCHASES",
+                                        "Non-nullable amount PURCHASES REFUND",
+                                        "CRC32"};
+        QTest::newRow("basic") << "FP-10" << -1 << false << false << false << basic;
+        QTest::newRow("extended: firmware 130") << "FP-10" << 130 << false << true << false << extended;
+        QTest::newRow("pawnshop") << "FP-10 Marvesh" << -1 << true << false << false << pawnshop;
+        QTest::newRow("pawnshop, extended") << "FP-10\nMarvesh" << 149 << true << true << false << pawnshopExtended;
+        QTest::newRow("another firmware number counts as 125") << "FP-10" << 256 << false << true << false << extended;
+        QTest::newRow("extended with five-byte dates") << "FP-10" << 130 << false << true << true << extended;
+        QStringList told = basic;
+        told.insert(1, "Layout");
+        QTest::newRow("a basic record after firmware 130") << "FP-10" << 130 << false << false << false << told;
+        told = extended;
+        told.insert(1, "Layout");
+        QTest::newRow("an extended record without a firmware record")
+            << "FP-10" << -1 << false << true << false << told;
+        told = basic;
+        told.insert(1, "Layout");
+        QTest::newRow("a basic record on a pawnshop model") << "Marvesh" << -1 << false << false << false << told;
+    }
+    void layouts()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, firmware);
+        QFETCH(bool, pawnshopRecord);
+        QFETCH(bool, extendedRecord);
+        QFETCH(bool, fiveByteDates);
+        QFETCH(QStringList, labels);
+        const int kinds = pawnshopRecord ? 4 : 2;
+        Z z;
+        z.fiveByteDates = fiveByteDates;
+        z.amounts = amounts(kinds, {{1, 100}, {9, 200}});
+        if (pawnshopRecord)
+            z.amounts = amounts(kinds, {{1, 100}, {9, 200}, {12, 300}, {18, 400}});
+        if (extendedRecord) {
+            z.quantities = QList<quint32>(kinds, 3);
+            z.adjustments = QList<quint16>(kinds * 5, 0);
+            z.adjustments[1] = 5;
+        }
+        quint32 chain = 0;
+        FmImageBuilder image;
+        image.chained(1, initial(0, firmware, fiveByteDates), chain);
+        image.chained(3, zPayload(1, z), chain);
+        CFmHelperKZ parser(kazakh(model, fiveByteDates, 0u));
+        const QList<FmReportLine> lines = walk(parser, image);
+        QVERIFY(complaints(lines).isEmpty());
+        QStringList shownLabels;
+        bool in = false;
+        for (const FmReportLine &l : lines) {
+            if (!l.recordName.isEmpty())
+                in = l.recordName.startsWith(QLatin1String("Daily"));
+            if (in)
+                shownLabels.append(l.label);
+        }
+        QCOMPARE(shownLabels, labels);
+    }
+
+    void layoutLineSaysWhich()
+    {
+        CFmHelperKZ parser(kazakh(QStringLiteral("Marvesh")));
+        Z z;
+        z.amounts = amounts(2, {});
+        const QList<FmReportLine> lines = decode(parser, 3, zPayload(1, z) + storedCrc);
+        QCOMPARE(shown(lines).at(1),
+                 QStringLiteral(" | Layout | basic by the record's length; pawnshop by the firmware version and model"));
+    }
+
+    void extendedValues()
+    {
+        CFmHelperKZ parser(kazakh());
+        parser.firmwareVersion = 130;
+        Z z;
+        z.amounts = amounts(2, {{0, 500}, {4, 0}});
+        z.quantities = {12, 1};
+        z.adjustments = QList<quint16>(10, 0);
+        z.adjustments[4] = 5;
+        const QStringList lines = shown(decode(parser, 3, zPayload(1, z) + storedCrc));
+        QCOMPARE(lines.mid(1, 6), QStringList({" | Quantity SALES | 12", " | Quantity SALES REFUND | 1",
+                                               " | Entered Amount | 500", " | Delivered Amount | 200",
+                                               " | Turnover SALES *  / VAT adjustment *  | 5.00 / 0.00",
+                                               " | Turnover SALES *Г / VAT adjustment *Г | 0.00 / 0.05"}));
+    }
+
+    void decimalsAndRunningTotals()
+    {
+        CFmHelperKZ parser(kazakh());
+        Z z;
+        z.decimals = 3;
+        z.amounts = amounts(2, {{1, 1200250}, {6, 0}});
+        QStringList first = shown(decode(parser, 3, zPayload(1, z) + storedCrc));
+        QCOMPARE(first.mid(1, 3), QStringList({" | Turnover SALES *А | 1200.250",
+                                               " | Non-nullable amount SALES | 1200.25",
+                                               " | Non-nullable amount SALES REFUND | 0.00"}));
+        // A decimal byte above 3 leaves the decimals in force; a negative
+        // turnover lowers its kind's total.
+        z.number = 2;
+        z.decimals = 4;
+        z.amounts = amounts(2, {{1, -250}, {5, 1000}});
+        QStringList second = shown(decode(parser, 3, zPayload(2, z) + storedCrc));
+        QCOMPARE(second.mid(1, 4), QStringList({" | Turnover SALES *А | -0.250", " | Turnover SALES REFUND *  | 1.000",
+                                                " | Non-nullable amount SALES | 1200.00",
+                                                " | Non-nullable amount SALES REFUND | 1.00"}));
+        QCOMPARE(parser.decimals, quint8(3));
+    }
+
+    void zNumbers()
+    {
+        CFmHelperKZ parser(kazakh());
+        Z z;
+        z.amounts = amounts(2, {});
+        QStringList shownNames;
+        for (int stored : {1, 2, 3, 5, 6}) {
+            z.number = stored;
+            shownNames += names(decode(parser, 3, zPayload(stored, z) + storedCrc));
+        }
+        QCOMPARE(shownNames, QStringList({"Daily 'Z' report 1", "Daily 'Z' report 2", "Daily 'Z' report 3",
+                                          "Daily 'Z' report 4", "Daily 'Z' report 5"}));
+    }
+
+    void records_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<QStringList>("expected");
+        const QString d = " | Date | " + dateText(1, kzDate);
+        const QByteArray date = date4(at(1));
+        const QString crc = QStringLiteral(" | CRC32 | a1b2c3d4");
+        QByteArray counting;
+        for (int i = 0; i < 16; ++i)
+            counting.append(char(i * 0x11));
+        QTest::newRow("initial record, 24 bytes")
+            << 1 << date + text("KZ-0001/7", 12) + char(3) + storedCrc
+            << QStringList({"Initial Record" + d, " | FD Number | KZ00017", " | Version | 3", crc});
+        QTest::newRow("initial record with firmware 130")
+            << 1 << date + le(130, 2) + text("KZ1", 12) + char(3) + storedCrc
+            << QStringList({"Initial Record" + d, " | Version | 130", " | FD Number | KZ1", " | Version | 3", crc});
+        QTest::newRow("initial record with firmware 150")
+            << 1 << date + le(150, 2) + text("KZ1", 12) + char(3) + storedCrc
+            << QStringList({"Initial Record" + d, " | Version | 1.2.5", " | FD Number | KZ1", " | Version | 3", crc});
+        QTest::newRow("tax identification number")
+            << 2 << date + char(1) + text("VAT-12", 12) + text("REG 9", 15) + le(4321, 4) + char(15) + le(77, 4)
+                   + le(99, 8) + storedCrc
+            << QStringList({"record 'Tax Identification Number'" + d, " | Counter | 1", " | Vat Number | VAT12",
+                            " | Reg.Number | REG 9", " | Tax Authority Password | ****",
+                            " | Decimal Point | Fixed position", " | FDR ID | 77", " | NAP ID | 99", crc});
+        // No room for the password: the next byte is the decimal point.
+        QTest::newRow("tax identification number cut after the registration")
+            << 2 << date + char(1) + text("V", 12) + text("R", 15) + char(2) + char(0)
+            << QStringList({"record 'Tax Identification Number'" + d, " | Counter | 1", " | Vat Number | V",
+                            " | Reg.Number | R", " | Decimal Point | 2"});
+        QTest::newRow("CMOS error") << 4 << date + le(260, 2) + storedCrc
+                                    << QStringList({"record 'CMOS Error'" + d, " | Counter | 260", crc});
+        QTest::newRow("CMOS error of the date alone") << 4 << date << QStringList("record 'CMOS Error'" + d);
+        QTest::newRow("tax rates of four groups")
+            << 5 << date + char(2) + bytesOf({0xB0, 0x04, 0xFF, 0xFF, 0, 0, 0x64, 0}) + storedCrc
+            << QStringList({"record 'Tax Rates Change'" + d, " | Counter | 2", " | Tax Rate   | 12.00",
+                            " | Tax Rate А | Not Used", " | Tax Rate Б | 0.00", " | Tax Rate В | 1.00", crc});
+        QTest::newRow("decimal point") << 6 << date + bytesOf({1, 2}) + storedCrc
+                                       << QStringList({"record 'Decimal Point Change'" + d, " | Counter | 1",
+                                                       " | Decimal Point | 2", crc});
+        QTest::newRow("SD card change")
+            << 17 << date + char(1) + counting + text("SECRET", 16) + storedCrc
+            << QStringList({"record 'SD card CID ID Change'" + d, " | Counter | 1",
+                            " | CID | ffeeddcc-bbaa9988-77665544-33221100", " | SD Password | ******", crc});
+        QTest::newRow("SD card change with two groups")
+            << 17 << date + char(1) + counting.left(8)
+            << QStringList({"record 'SD card CID ID Change'" + d, " | Counter | 1", " | CID | 77665544-33221100"});
+        QTest::newRow("no decoder for type 7") << 7 << date << QStringList("unrecognized record type | 7 | ");
+    }
+    void records()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, payload);
+        QFETCH(QStringList, expected);
+        FmDeviceFacts four = kazakh();
+        four.taxGroups = 4;
+        CFmHelperKZ fourGroups(four);
+        QCOMPARE(shown(decode(fourGroups, type, payload)), expected);
+    }
+
+    void chainSeedSetting_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<std::optional<quint32>>("seed");
+        QTest::newRow("missing") << QString() << std::optional<quint32>();
+        QTest::newRow("hexadecimal") << "0x1A2B3C4D" << std::optional<quint32>(0x1A2B3C4Du);
+        QTest::newRow("decimal") << " 0 " << std::optional<quint32>(0u);
+        QTest::newRow("past 32 bits") << "0x100000000" << std::optional<quint32>();
+        QTest::newRow("not a number") << "seed" << std::optional<quint32>();
+    }
+    void chainSeedSetting()
+    {
+        QFETCH(QString, setting);
+        QFETCH(std::optional<quint32>, seed);
+        QCOMPARE(fmChainSeed(setting), seed);
+    }
+
+    void stateOfTheRecords()
+    {
+        CFmHelperKZ parser(kazakh());
+        const QByteArray date = date4(at(1));
+        decode(parser, 1, date + le(130, 2) + text("FD1", 12) + char(3) + storedCrc, false);
+        QCOMPARE(parser.firmwareVersion, 130);
+        QVERIFY(parser.fdNumber.isEmpty());
+        decode(parser, 1, date + text("FD2", 12) + char(3) + storedCrc, true);
+        QCOMPARE(parser.fdNumber, QStringLiteral("FD2"));
+        decode(parser, 2, date + char(1) + text("VAT9", 12) + text("", 15) + le(1, 4) + char(0), false);
+        QCOMPARE(parser.vatNumber, QStringLiteral("VAT9"));
+        QCOMPARE(parser.tinDateText, dateText(1, kzDate));
+        QCOMPARE(parser.decimals, quint8(0));
+        decode(parser, 5, date + char(1) + bytesOf({0xB0, 0x04, 0xFF, 0xFF}));
+        QCOMPARE(parser.taxRates[0], 12.0);
+        QCOMPARE(parser.taxRates[1], -1.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKazakhstan)
+#include "tst_kazakhstan.moc"
