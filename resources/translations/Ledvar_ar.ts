@@ -870,6 +870,161 @@
     </message>
 </context>
 <context>
+    <name>CFmHelperKZ</name>
+    <message>
+        <source>SALES</source>
+        <translation>ՎԱՃԱՌՔ</translation>
+    </message>
+    <message>
+        <source>SALES REFUND</source>
+        <translation>ՎԱՃԱՌՔԻ ՎԵՐԱԴԱՐՁ</translation>
+    </message>
+    <message>
+        <source>PURCHASES</source>
+        <translation>ԳՆՈՒՄՆԵՐ</translation>
+    </message>
+    <message>
+        <source>PURCHASES REFUND</source>
+        <translation>ԳՆՈՒՄՆԵՐԻ ՎԵՐԱԴԱՐՁ</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>չճանաչված գրառման տեսակ</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Ամսաթիվ</translation>
+    </message>
+    <message>
+        <source>CRC32</source>
+        <translation>CRC32</translation>
+    </message>
+    <message>
+        <source>Initial Record</source>
+        <translation>Սկզբնական գրառում</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Տարբերակ</translation>
+    </message>
+    <message>
+        <source>FD Number</source>
+        <translation>ՀԴՄ համար</translation>
+    </message>
+    <message>
+        <source>Tax Identification Number</source>
+        <translation>Հարկ վճարողի հաշվառման համար</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Հաշվիչ</translation>
+    </message>
+    <message>
+        <source>Vat Number</source>
+        <translation>ԱԱՀ համար</translation>
+    </message>
+    <message>
+        <source>Reg.Number</source>
+        <translation>Գրանց. համար</translation>
+    </message>
+    <message>
+        <source>Tax Authority Password</source>
+        <translation>Հարկային մարմնի գաղտնաբառ</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Տասնորդական կետ</translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation>Ֆիքսված դիրք</translation>
+    </message>
+    <message>
+        <source>FDR ID</source>
+        <translation>FDR ID</translation>
+    </message>
+    <message>
+        <source>NAP ID</source>
+        <translation>NAP ID</translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation>CMOS-ի սխալ</translation>
+    </message>
+    <message>
+        <source>Tax Rates Change</source>
+        <translation>Հարկի դրույքաչափերի փոփոխություն</translation>
+    </message>
+    <message>
+        <source>Tax Rate</source>
+        <translation>Հարկի դրույքաչափ</translation>
+    </message>
+    <message>
+        <source>Decimal Point Change</source>
+        <translation>Տասնորդական կետի փոփոխություն</translation>
+    </message>
+    <message>
+        <source>SD card CID ID Change</source>
+        <translation>SD քարտի CID ID-ի փոփոխություն</translation>
+    </message>
+    <message>
+        <source>SD Password</source>
+        <translation>SD գաղտնաբառ</translation>
+    </message>
+    <message>
+        <source>pawnshop, extended</source>
+        <translation>գրավատուն, ընդլայնված</translation>
+    </message>
+    <message>
+        <source>pawnshop</source>
+        <translation>գրավատուն</translation>
+    </message>
+    <message>
+        <source>extended</source>
+        <translation>ընդլայնված</translation>
+    </message>
+    <message>
+        <source>basic</source>
+        <translation>հիմնական</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Շրջանառություն</translation>
+    </message>
+    <message>
+        <source>VAT adjustment</source>
+        <translation>ԱԱՀ-ի ճշգրտում</translation>
+    </message>
+    <message>
+        <source>%1 by the record&apos;s length; %2 by the firmware version and model</source>
+        <translation>%1՝ ըստ գրառման երկարության; %2՝ ըստ ծրագրաշարի տարբերակի և մոդելի</translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation>Օրական &apos;Z&apos; հաշվետվություն</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Ձևաչափ</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Քանակ</translation>
+    </message>
+    <message>
+        <source>Entered Amount</source>
+        <translation>Մուտքագրված գումար</translation>
+    </message>
+    <message>
+        <source>Delivered Amount</source>
+        <translation>Տրված գումար</translation>
+    </message>
+    <message>
+        <source>Non-nullable amount</source>
+        <translation>Չզրոյացվող գումար</translation>
+    </message>
+</context>
+<context>
     <name>CFmHelperPL</name>
     <message>
         <source>Daily &apos;Z&apos; report</source>

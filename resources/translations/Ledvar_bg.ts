@@ -870,6 +870,161 @@
     </message>
 </context>
 <context>
+    <name>CFmHelperKZ</name>
+    <message>
+        <source>SALES</source>
+        <translation>ПРОДАЖБИ</translation>
+    </message>
+    <message>
+        <source>SALES REFUND</source>
+        <translation>СТОРНО ПРОДАЖБИ</translation>
+    </message>
+    <message>
+        <source>PURCHASES</source>
+        <translation>ПОКУПКИ</translation>
+    </message>
+    <message>
+        <source>PURCHASES REFUND</source>
+        <translation>СТОРНО ПОКУПКИ</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>неразпознат тип запис</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>CRC32</source>
+        <translation>CRC32</translation>
+    </message>
+    <message>
+        <source>Initial Record</source>
+        <translation>Начален запис</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>FD Number</source>
+        <translation>Номер на ФУ</translation>
+    </message>
+    <message>
+        <source>Tax Identification Number</source>
+        <translation>Данъчен идентификационен номер</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Брояч</translation>
+    </message>
+    <message>
+        <source>Vat Number</source>
+        <translation>ДДС номер</translation>
+    </message>
+    <message>
+        <source>Reg.Number</source>
+        <translation>Рег. номер</translation>
+    </message>
+    <message>
+        <source>Tax Authority Password</source>
+        <translation>Парола на данъчната администрация</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Десетична точка</translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation>Фиксирана позиция</translation>
+    </message>
+    <message>
+        <source>FDR ID</source>
+        <translation>FDR ID</translation>
+    </message>
+    <message>
+        <source>NAP ID</source>
+        <translation>NAP ID</translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation>CMOS грешка</translation>
+    </message>
+    <message>
+        <source>Tax Rates Change</source>
+        <translation>Промяна на данъчните ставки</translation>
+    </message>
+    <message>
+        <source>Tax Rate</source>
+        <translation>Данъчна ставка</translation>
+    </message>
+    <message>
+        <source>Decimal Point Change</source>
+        <translation>Промяна на десетичната точка</translation>
+    </message>
+    <message>
+        <source>SD card CID ID Change</source>
+        <translation>Промяна на CID на SD картата</translation>
+    </message>
+    <message>
+        <source>SD Password</source>
+        <translation>SD парола</translation>
+    </message>
+    <message>
+        <source>pawnshop, extended</source>
+        <translation>заложна къща, разширен</translation>
+    </message>
+    <message>
+        <source>pawnshop</source>
+        <translation>заложна къща</translation>
+    </message>
+    <message>
+        <source>extended</source>
+        <translation>разширен</translation>
+    </message>
+    <message>
+        <source>basic</source>
+        <translation>основен</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Оборот</translation>
+    </message>
+    <message>
+        <source>VAT adjustment</source>
+        <translation>Корекция на ДДС</translation>
+    </message>
+    <message>
+        <source>%1 by the record&apos;s length; %2 by the firmware version and model</source>
+        <translation>%1 по дължината на записа; %2 по версията на фърмуера и модела</translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation>Дневен &apos;Z&apos; отчет</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Формат</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Брой</translation>
+    </message>
+    <message>
+        <source>Entered Amount</source>
+        <translation>Внесена сума</translation>
+    </message>
+    <message>
+        <source>Delivered Amount</source>
+        <translation>Изплатена сума</translation>
+    </message>
+    <message>
+        <source>Non-nullable amount</source>
+        <translation>Ненулируема сума</translation>
+    </message>
+</context>
+<context>
     <name>CFmHelperPL</name>
     <message>
         <source>Daily &apos;Z&apos; report</source>

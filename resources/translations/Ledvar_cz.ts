@@ -870,6 +870,161 @@
     </message>
 </context>
 <context>
+    <name>CFmHelperKZ</name>
+    <message>
+        <source>SALES</source>
+        <translation>PRODEJ</translation>
+    </message>
+    <message>
+        <source>SALES REFUND</source>
+        <translation>VRÁCENÍ PRODEJE</translation>
+    </message>
+    <message>
+        <source>PURCHASES</source>
+        <translation>NÁKUPY</translation>
+    </message>
+    <message>
+        <source>PURCHASES REFUND</source>
+        <translation>VRÁCENÍ NÁKUPŮ</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>nerozpoznaný typ záznamu</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>CRC32</source>
+        <translation>CRC32</translation>
+    </message>
+    <message>
+        <source>Initial Record</source>
+        <translation>Počáteční záznam</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Verze</translation>
+    </message>
+    <message>
+        <source>FD Number</source>
+        <translation>Číslo FD</translation>
+    </message>
+    <message>
+        <source>Tax Identification Number</source>
+        <translation>Daňové identifikační číslo</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Počítadlo</translation>
+    </message>
+    <message>
+        <source>Vat Number</source>
+        <translation>DIČ</translation>
+    </message>
+    <message>
+        <source>Reg.Number</source>
+        <translation>Reg. číslo</translation>
+    </message>
+    <message>
+        <source>Tax Authority Password</source>
+        <translation>Heslo správce daně</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Desetinná čárka</translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation>Pevná pozice</translation>
+    </message>
+    <message>
+        <source>FDR ID</source>
+        <translation>FDR ID</translation>
+    </message>
+    <message>
+        <source>NAP ID</source>
+        <translation>NAP ID</translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation>Chyba CMOS</translation>
+    </message>
+    <message>
+        <source>Tax Rates Change</source>
+        <translation>Změna daňových sazeb</translation>
+    </message>
+    <message>
+        <source>Tax Rate</source>
+        <translation>Daňová sazba</translation>
+    </message>
+    <message>
+        <source>Decimal Point Change</source>
+        <translation>Změna desetinné čárky</translation>
+    </message>
+    <message>
+        <source>SD card CID ID Change</source>
+        <translation>Změna identifikátoru CID SD karty</translation>
+    </message>
+    <message>
+        <source>SD Password</source>
+        <translation>Heslo SD</translation>
+    </message>
+    <message>
+        <source>pawnshop, extended</source>
+        <translation>zastavárna, rozšířený</translation>
+    </message>
+    <message>
+        <source>pawnshop</source>
+        <translation>zastavárna</translation>
+    </message>
+    <message>
+        <source>extended</source>
+        <translation>rozšířený</translation>
+    </message>
+    <message>
+        <source>basic</source>
+        <translation>základní</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Obrat</translation>
+    </message>
+    <message>
+        <source>VAT adjustment</source>
+        <translation>Úprava DPH</translation>
+    </message>
+    <message>
+        <source>%1 by the record&apos;s length; %2 by the firmware version and model</source>
+        <translation>%1 podle délky záznamu; %2 podle verze firmwaru a modelu</translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation>Denní uzávěrka &apos;Z&apos;</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Formát</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Počet</translation>
+    </message>
+    <message>
+        <source>Entered Amount</source>
+        <translation>Vložená částka</translation>
+    </message>
+    <message>
+        <source>Delivered Amount</source>
+        <translation>Vydaná částka</translation>
+    </message>
+    <message>
+        <source>Non-nullable amount</source>
+        <translation>Nenulovatelná částka</translation>
+    </message>
+</context>
+<context>
     <name>CFmHelperPL</name>
     <message>
         <source>Daily &apos;Z&apos; report</source>

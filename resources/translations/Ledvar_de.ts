@@ -870,6 +870,161 @@
     </message>
 </context>
 <context>
+    <name>CFmHelperKZ</name>
+    <message>
+        <source>SALES</source>
+        <translation>VERKÄUFE</translation>
+    </message>
+    <message>
+        <source>SALES REFUND</source>
+        <translation>ERSTATTUNG VERKÄUFE</translation>
+    </message>
+    <message>
+        <source>PURCHASES</source>
+        <translation>EINKÄUFE</translation>
+    </message>
+    <message>
+        <source>PURCHASES REFUND</source>
+        <translation>ERSTATTUNG EINKÄUFE</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>unbekannter Datensatztyp</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>CRC32</source>
+        <translation>CRC32</translation>
+    </message>
+    <message>
+        <source>Initial Record</source>
+        <translation>Anfangsdatensatz</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>FD Number</source>
+        <translation>FD-Nummer</translation>
+    </message>
+    <message>
+        <source>Tax Identification Number</source>
+        <translation>Steuer-Identifikationsnummer</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Zähler</translation>
+    </message>
+    <message>
+        <source>Vat Number</source>
+        <translation>USt-IdNr.</translation>
+    </message>
+    <message>
+        <source>Reg.Number</source>
+        <translation>Reg.-Nr.</translation>
+    </message>
+    <message>
+        <source>Tax Authority Password</source>
+        <translation>Passwort der Steuerbehörde</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Dezimalpunkt</translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation>Feste Position</translation>
+    </message>
+    <message>
+        <source>FDR ID</source>
+        <translation>FDR ID</translation>
+    </message>
+    <message>
+        <source>NAP ID</source>
+        <translation>NAP ID</translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation>CMOS-Fehler</translation>
+    </message>
+    <message>
+        <source>Tax Rates Change</source>
+        <translation>Änderung der Steuersätze</translation>
+    </message>
+    <message>
+        <source>Tax Rate</source>
+        <translation>Steuersatz</translation>
+    </message>
+    <message>
+        <source>Decimal Point Change</source>
+        <translation>Änderung des Dezimalpunkts</translation>
+    </message>
+    <message>
+        <source>SD card CID ID Change</source>
+        <translation>Änderung der CID der SD-Karte</translation>
+    </message>
+    <message>
+        <source>SD Password</source>
+        <translation>SD-Passwort</translation>
+    </message>
+    <message>
+        <source>pawnshop, extended</source>
+        <translation>Pfandhaus, erweitert</translation>
+    </message>
+    <message>
+        <source>pawnshop</source>
+        <translation>Pfandhaus</translation>
+    </message>
+    <message>
+        <source>extended</source>
+        <translation>erweitert</translation>
+    </message>
+    <message>
+        <source>basic</source>
+        <translation>einfach</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Umsatz</translation>
+    </message>
+    <message>
+        <source>VAT adjustment</source>
+        <translation>MwSt.-Korrektur</translation>
+    </message>
+    <message>
+        <source>%1 by the record&apos;s length; %2 by the firmware version and model</source>
+        <translation>%1 nach der Länge des Datensatzes; %2 nach Firmware-Version und Modell</translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation>Tagesbericht &apos;Z&apos;</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Aufbau</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Entered Amount</source>
+        <translation>Eingezahlter Betrag</translation>
+    </message>
+    <message>
+        <source>Delivered Amount</source>
+        <translation>Ausgezahlter Betrag</translation>
+    </message>
+    <message>
+        <source>Non-nullable amount</source>
+        <translation>Nicht rücksetzbarer Betrag</translation>
+    </message>
+</context>
+<context>
     <name>CFmHelperPL</name>
     <message>
         <source>Daily &apos;Z&apos; report</source>

@@ -870,6 +870,161 @@
     </message>
 </context>
 <context>
+    <name>CFmHelperKZ</name>
+    <message>
+        <source>SALES</source>
+        <translation>VENTAS</translation>
+    </message>
+    <message>
+        <source>SALES REFUND</source>
+        <translation>DEVOLUCIÓN DE VENTAS</translation>
+    </message>
+    <message>
+        <source>PURCHASES</source>
+        <translation>COMPRAS</translation>
+    </message>
+    <message>
+        <source>PURCHASES REFUND</source>
+        <translation>DEVOLUCIÓN DE COMPRAS</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>tipo de registro no reconocido</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>CRC32</source>
+        <translation>CRC32</translation>
+    </message>
+    <message>
+        <source>Initial Record</source>
+        <translation>Registro inicial</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>FD Number</source>
+        <translation>N.º equipo fiscal</translation>
+    </message>
+    <message>
+        <source>Tax Identification Number</source>
+        <translation>Número de identificación fiscal</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Contador</translation>
+    </message>
+    <message>
+        <source>Vat Number</source>
+        <translation>N.º IVA</translation>
+    </message>
+    <message>
+        <source>Reg.Number</source>
+        <translation>N.º registro</translation>
+    </message>
+    <message>
+        <source>Tax Authority Password</source>
+        <translation>Contraseña de la autoridad fiscal</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Punto decimal</translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation>Posición fija</translation>
+    </message>
+    <message>
+        <source>FDR ID</source>
+        <translation>FDR ID</translation>
+    </message>
+    <message>
+        <source>NAP ID</source>
+        <translation>NAP ID</translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation>Error de CMOS</translation>
+    </message>
+    <message>
+        <source>Tax Rates Change</source>
+        <translation>Cambio de tasas de impuesto</translation>
+    </message>
+    <message>
+        <source>Tax Rate</source>
+        <translation>Tasa de impuesto</translation>
+    </message>
+    <message>
+        <source>Decimal Point Change</source>
+        <translation>Cambio de punto decimal</translation>
+    </message>
+    <message>
+        <source>SD card CID ID Change</source>
+        <translation>Cambio de ID CID de tarjeta SD</translation>
+    </message>
+    <message>
+        <source>SD Password</source>
+        <translation>Contraseña SD</translation>
+    </message>
+    <message>
+        <source>pawnshop, extended</source>
+        <translation>casa de empeño, ampliado</translation>
+    </message>
+    <message>
+        <source>pawnshop</source>
+        <translation>casa de empeño</translation>
+    </message>
+    <message>
+        <source>extended</source>
+        <translation>ampliado</translation>
+    </message>
+    <message>
+        <source>basic</source>
+        <translation>básico</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Venta</translation>
+    </message>
+    <message>
+        <source>VAT adjustment</source>
+        <translation>Ajuste de IVA</translation>
+    </message>
+    <message>
+        <source>%1 by the record&apos;s length; %2 by the firmware version and model</source>
+        <translation>%1 según la longitud del registro; %2 según la versión del firmware y el modelo</translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation>Reporte &apos;Z&apos; diario</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Entered Amount</source>
+        <translation>Importe ingresado</translation>
+    </message>
+    <message>
+        <source>Delivered Amount</source>
+        <translation>Importe retirado</translation>
+    </message>
+    <message>
+        <source>Non-nullable amount</source>
+        <translation>Importe no anulable</translation>
+    </message>
+</context>
+<context>
     <name>CFmHelperPL</name>
     <message>
         <source>Daily &apos;Z&apos; report</source>

@@ -870,6 +870,161 @@
     </message>
 </context>
 <context>
+    <name>CFmHelperKZ</name>
+    <message>
+        <source>SALES</source>
+        <translation>ПРОДАЖБИ</translation>
+    </message>
+    <message>
+        <source>SALES REFUND</source>
+        <translation>ПОВРАТ ПРОДАЖБИ</translation>
+    </message>
+    <message>
+        <source>PURCHASES</source>
+        <translation>НАБАВКИ</translation>
+    </message>
+    <message>
+        <source>PURCHASES REFUND</source>
+        <translation>ПОВРАТ НАБАВКИ</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>непрепознаен тип на запис</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Датум</translation>
+    </message>
+    <message>
+        <source>CRC32</source>
+        <translation>CRC32</translation>
+    </message>
+    <message>
+        <source>Initial Record</source>
+        <translation>Почетен запис</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Верзија</translation>
+    </message>
+    <message>
+        <source>FD Number</source>
+        <translation>Број на ФУ</translation>
+    </message>
+    <message>
+        <source>Tax Identification Number</source>
+        <translation>Даночен број</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Бројач</translation>
+    </message>
+    <message>
+        <source>Vat Number</source>
+        <translation>ДДВ број</translation>
+    </message>
+    <message>
+        <source>Reg.Number</source>
+        <translation>Рег. број</translation>
+    </message>
+    <message>
+        <source>Tax Authority Password</source>
+        <translation>Лозинка на даночниот орган</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Децимална точка</translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation>Фиксна позиција</translation>
+    </message>
+    <message>
+        <source>FDR ID</source>
+        <translation>FDR ID</translation>
+    </message>
+    <message>
+        <source>NAP ID</source>
+        <translation>NAP ID</translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation>CMOS грешка</translation>
+    </message>
+    <message>
+        <source>Tax Rates Change</source>
+        <translation>Промена на даночните стапки</translation>
+    </message>
+    <message>
+        <source>Tax Rate</source>
+        <translation>Даночна стапка</translation>
+    </message>
+    <message>
+        <source>Decimal Point Change</source>
+        <translation>Промена на децималната точка</translation>
+    </message>
+    <message>
+        <source>SD card CID ID Change</source>
+        <translation>Промена на CID на SD картичката</translation>
+    </message>
+    <message>
+        <source>SD Password</source>
+        <translation>SD лозинка</translation>
+    </message>
+    <message>
+        <source>pawnshop, extended</source>
+        <translation>залагалница, проширен</translation>
+    </message>
+    <message>
+        <source>pawnshop</source>
+        <translation>залагалница</translation>
+    </message>
+    <message>
+        <source>extended</source>
+        <translation>проширен</translation>
+    </message>
+    <message>
+        <source>basic</source>
+        <translation>основен</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Промет</translation>
+    </message>
+    <message>
+        <source>VAT adjustment</source>
+        <translation>Корекција на ДДВ</translation>
+    </message>
+    <message>
+        <source>%1 by the record&apos;s length; %2 by the firmware version and model</source>
+        <translation>%1 според должината на записот; %2 според верзијата на фирмверот и моделот</translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation>Дневен &apos;Z&apos; извештај</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Формат</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Број</translation>
+    </message>
+    <message>
+        <source>Entered Amount</source>
+        <translation>Внесен износ</translation>
+    </message>
+    <message>
+        <source>Delivered Amount</source>
+        <translation>Исплатен износ</translation>
+    </message>
+    <message>
+        <source>Non-nullable amount</source>
+        <translation>Ненулирачки износ</translation>
+    </message>
+</context>
+<context>
     <name>CFmHelperPL</name>
     <message>
         <source>Daily &apos;Z&apos; report</source>

@@ -870,6 +870,161 @@
     </message>
 </context>
 <context>
+    <name>CFmHelperKZ</name>
+    <message>
+        <source>SALES</source>
+        <translation>SPRZEDAŻ</translation>
+    </message>
+    <message>
+        <source>SALES REFUND</source>
+        <translation>ZWROTY SPRZEDAŻY</translation>
+    </message>
+    <message>
+        <source>PURCHASES</source>
+        <translation>ZAKUPY</translation>
+    </message>
+    <message>
+        <source>PURCHASES REFUND</source>
+        <translation>ZWROTY ZAKUPÓW</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>nierozpoznany typ rekordu</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>CRC32</source>
+        <translation>CRC32</translation>
+    </message>
+    <message>
+        <source>Initial Record</source>
+        <translation>Rekord początkowy</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Wersja</translation>
+    </message>
+    <message>
+        <source>FD Number</source>
+        <translation>Numer FD</translation>
+    </message>
+    <message>
+        <source>Tax Identification Number</source>
+        <translation>Numer identyfikacji podatkowej</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Licznik</translation>
+    </message>
+    <message>
+        <source>Vat Number</source>
+        <translation>NIP</translation>
+    </message>
+    <message>
+        <source>Reg.Number</source>
+        <translation>Nr rej.</translation>
+    </message>
+    <message>
+        <source>Tax Authority Password</source>
+        <translation>Hasło urzędu skarbowego</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Przecinek dziesiętny</translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation>Stała pozycja</translation>
+    </message>
+    <message>
+        <source>FDR ID</source>
+        <translation>FDR ID</translation>
+    </message>
+    <message>
+        <source>NAP ID</source>
+        <translation>NAP ID</translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation>Błąd CMOS</translation>
+    </message>
+    <message>
+        <source>Tax Rates Change</source>
+        <translation>Zmiana stawek podatku</translation>
+    </message>
+    <message>
+        <source>Tax Rate</source>
+        <translation>Stawka podatku</translation>
+    </message>
+    <message>
+        <source>Decimal Point Change</source>
+        <translation>Zmiana przecinka dziesiętnego</translation>
+    </message>
+    <message>
+        <source>SD card CID ID Change</source>
+        <translation>Zmiana identyfikatora CID karty SD</translation>
+    </message>
+    <message>
+        <source>SD Password</source>
+        <translation>Hasło SD</translation>
+    </message>
+    <message>
+        <source>pawnshop, extended</source>
+        <translation>lombard, rozszerzony</translation>
+    </message>
+    <message>
+        <source>pawnshop</source>
+        <translation>lombard</translation>
+    </message>
+    <message>
+        <source>extended</source>
+        <translation>rozszerzony</translation>
+    </message>
+    <message>
+        <source>basic</source>
+        <translation>podstawowy</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Obrót</translation>
+    </message>
+    <message>
+        <source>VAT adjustment</source>
+        <translation>Korekta VAT</translation>
+    </message>
+    <message>
+        <source>%1 by the record&apos;s length; %2 by the firmware version and model</source>
+        <translation>%1 według długości rekordu; %2 według wersji oprogramowania i modelu</translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation>Raport dobowy &apos;Z&apos;</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Układ</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Liczba</translation>
+    </message>
+    <message>
+        <source>Entered Amount</source>
+        <translation>Kwota wpłacona</translation>
+    </message>
+    <message>
+        <source>Delivered Amount</source>
+        <translation>Kwota wypłacona</translation>
+    </message>
+    <message>
+        <source>Non-nullable amount</source>
+        <translation>Kwota nienulowalna</translation>
+    </message>
+</context>
+<context>
     <name>CFmHelperPL</name>
     <message>
         <source>Daily &apos;Z&apos; report</source>

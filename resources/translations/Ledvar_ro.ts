@@ -870,6 +870,161 @@
     </message>
 </context>
 <context>
+    <name>CFmHelperKZ</name>
+    <message>
+        <source>SALES</source>
+        <translation>VÂNZĂRI</translation>
+    </message>
+    <message>
+        <source>SALES REFUND</source>
+        <translation>RETUR VÂNZĂRI</translation>
+    </message>
+    <message>
+        <source>PURCHASES</source>
+        <translation>CUMPĂRĂRI</translation>
+    </message>
+    <message>
+        <source>PURCHASES REFUND</source>
+        <translation>RETUR CUMPĂRĂRI</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>tip de înregistrare nerecunoscut</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dată</translation>
+    </message>
+    <message>
+        <source>CRC32</source>
+        <translation>CRC32</translation>
+    </message>
+    <message>
+        <source>Initial Record</source>
+        <translation>Înregistrare inițială</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versiune</translation>
+    </message>
+    <message>
+        <source>FD Number</source>
+        <translation>Nr. AMEF</translation>
+    </message>
+    <message>
+        <source>Tax Identification Number</source>
+        <translation>Cod de identificare fiscală</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Contor</translation>
+    </message>
+    <message>
+        <source>Vat Number</source>
+        <translation>Cod TVA</translation>
+    </message>
+    <message>
+        <source>Reg.Number</source>
+        <translation>Nr. înreg.</translation>
+    </message>
+    <message>
+        <source>Tax Authority Password</source>
+        <translation>Parola autorității fiscale</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Punct zecimal</translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation>Poziție fixă</translation>
+    </message>
+    <message>
+        <source>FDR ID</source>
+        <translation>FDR ID</translation>
+    </message>
+    <message>
+        <source>NAP ID</source>
+        <translation>NAP ID</translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation>Eroare CMOS</translation>
+    </message>
+    <message>
+        <source>Tax Rates Change</source>
+        <translation>Schimbare cote TVA</translation>
+    </message>
+    <message>
+        <source>Tax Rate</source>
+        <translation>Cotă TVA</translation>
+    </message>
+    <message>
+        <source>Decimal Point Change</source>
+        <translation>Schimbare punct zecimal</translation>
+    </message>
+    <message>
+        <source>SD card CID ID Change</source>
+        <translation>Schimbare ID CID card SD</translation>
+    </message>
+    <message>
+        <source>SD Password</source>
+        <translation>Parolă SD</translation>
+    </message>
+    <message>
+        <source>pawnshop, extended</source>
+        <translation>casă de amanet, extins</translation>
+    </message>
+    <message>
+        <source>pawnshop</source>
+        <translation>casă de amanet</translation>
+    </message>
+    <message>
+        <source>extended</source>
+        <translation>extins</translation>
+    </message>
+    <message>
+        <source>basic</source>
+        <translation>de bază</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Rulaj</translation>
+    </message>
+    <message>
+        <source>VAT adjustment</source>
+        <translation>Ajustare TVA</translation>
+    </message>
+    <message>
+        <source>%1 by the record&apos;s length; %2 by the firmware version and model</source>
+        <translation>%1 după lungimea înregistrării; %2 după versiunea de firmware și model</translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation>Raport &apos;Z&apos; zilnic</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Număr</translation>
+    </message>
+    <message>
+        <source>Entered Amount</source>
+        <translation>Sumă introdusă</translation>
+    </message>
+    <message>
+        <source>Delivered Amount</source>
+        <translation>Sumă scoasă</translation>
+    </message>
+    <message>
+        <source>Non-nullable amount</source>
+        <translation>Sumă neanulabilă</translation>
+    </message>
+</context>
+<context>
     <name>CFmHelperPL</name>
     <message>
         <source>Daily &apos;Z&apos; report</source>

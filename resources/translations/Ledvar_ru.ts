@@ -870,6 +870,161 @@
     </message>
 </context>
 <context>
+    <name>CFmHelperKZ</name>
+    <message>
+        <source>SALES</source>
+        <translation>ПРОДАЖИ</translation>
+    </message>
+    <message>
+        <source>SALES REFUND</source>
+        <translation>ВОЗВРАТ ПРОДАЖ</translation>
+    </message>
+    <message>
+        <source>PURCHASES</source>
+        <translation>ПОКУПКИ</translation>
+    </message>
+    <message>
+        <source>PURCHASES REFUND</source>
+        <translation>ВОЗВРАТ ПОКУПОК</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>нераспознанный тип записи</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>CRC32</source>
+        <translation>CRC32</translation>
+    </message>
+    <message>
+        <source>Initial Record</source>
+        <translation>Начальная запись</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>FD Number</source>
+        <translation>Номер ФУ</translation>
+    </message>
+    <message>
+        <source>Tax Identification Number</source>
+        <translation>Идентификационный номер налогоплательщика</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Счётчик</translation>
+    </message>
+    <message>
+        <source>Vat Number</source>
+        <translation>Номер НДС</translation>
+    </message>
+    <message>
+        <source>Reg.Number</source>
+        <translation>Рег. номер</translation>
+    </message>
+    <message>
+        <source>Tax Authority Password</source>
+        <translation>Пароль налогового органа</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Десятичная точка</translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation>Фиксированная позиция</translation>
+    </message>
+    <message>
+        <source>FDR ID</source>
+        <translation>FDR ID</translation>
+    </message>
+    <message>
+        <source>NAP ID</source>
+        <translation>NAP ID</translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation>Ошибка CMOS</translation>
+    </message>
+    <message>
+        <source>Tax Rates Change</source>
+        <translation>Изменение налоговых ставок</translation>
+    </message>
+    <message>
+        <source>Tax Rate</source>
+        <translation>Налоговая ставка</translation>
+    </message>
+    <message>
+        <source>Decimal Point Change</source>
+        <translation>Изменение десятичной точки</translation>
+    </message>
+    <message>
+        <source>SD card CID ID Change</source>
+        <translation>Изменение CID SD-карты</translation>
+    </message>
+    <message>
+        <source>SD Password</source>
+        <translation>Пароль SD</translation>
+    </message>
+    <message>
+        <source>pawnshop, extended</source>
+        <translation>ломбард, расширенный</translation>
+    </message>
+    <message>
+        <source>pawnshop</source>
+        <translation>ломбард</translation>
+    </message>
+    <message>
+        <source>extended</source>
+        <translation>расширенный</translation>
+    </message>
+    <message>
+        <source>basic</source>
+        <translation>базовый</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Оборот</translation>
+    </message>
+    <message>
+        <source>VAT adjustment</source>
+        <translation>Корректировка НДС</translation>
+    </message>
+    <message>
+        <source>%1 by the record&apos;s length; %2 by the firmware version and model</source>
+        <translation>%1 по длине записи; %2 по версии прошивки и модели</translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation>Дневной &apos;Z&apos; отчёт</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Формат</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Entered Amount</source>
+        <translation>Внесённая сумма</translation>
+    </message>
+    <message>
+        <source>Delivered Amount</source>
+        <translation>Выданная сумма</translation>
+    </message>
+    <message>
+        <source>Non-nullable amount</source>
+        <translation>Необнуляемая сумма</translation>
+    </message>
+</context>
+<context>
     <name>CFmHelperPL</name>
     <message>
         <source>Daily &apos;Z&apos; report</source>
