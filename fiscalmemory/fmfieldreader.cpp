@@ -99,6 +99,15 @@ bool FmFieldReader::rate(QString *text, double *value)
     return true;
 }
 
+QString FmFieldReader::cardId()
+{
+    QString id, group;
+    for (int i = 0; i < 4; ++i)
+        if (hexWord(4, &group))
+            id = id.isEmpty() ? group : group + QLatin1Char('-') + id;
+    return id;
+}
+
 void FmFieldReader::head(const QString &name, const QString &label, const QString &value, int number,
                          const QDateTime &date) const
 {

@@ -50,6 +50,12 @@ public:
     bool hexWord(int bytes, QString *out);
     // A two-byte tax rate: text and value (-1 for "Not Used").
     bool rate(QString *text, double *value = nullptr);
+    // An SD card's identification: up to four groups of four bytes, each
+    // reversed, the last group first ("ffeeddcc-...-33221100"); empty when
+    // none fits.
+    QString cardId();
+    // A secret shown as one "*" a character.
+    static QString masked(const QString &text) { return QString(text.size(), QLatin1Char('*')); }
 
     // A field line: empty record name.
     void line(const QString &label, const QString &value) const { record.addLine(QString(), label, value); }

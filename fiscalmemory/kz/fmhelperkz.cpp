@@ -16,10 +16,6 @@ const char *const kinds[] = {
 };
 constexpr int groups = 5;
 
-QString stars(const QString &text)
-{
-    return QString(text.size(), QLatin1Char('*'));
-}
 
 // A total of the report: two decimals, never "-0.00".
 QString totalText(double value)
@@ -138,7 +134,7 @@ void CFmHelperKZ::decodeTaxNumber(const FmRecordContext &record)
     if (r.text(15, false, &field))
         r.line(text(QT_TR_NOOP("Reg.Number")), field);
     if (r.number(4, &field))
-        r.line(text(QT_TR_NOOP("Tax Authority Password")), stars(field));
+        r.line(text(QT_TR_NOOP("Tax Authority Password")), FmFieldReader::masked(field));
     qint64 point = -1;
     if (r.number(1, &field, &point)) {
         if (point >= 0 && point <= 3)
@@ -196,13 +192,9 @@ void CFmHelperKZ::decodeSdCard(const FmRecordContext &record)
     head(r, nameOf(QT_TR_NOOP("SD card CID ID Change")));
     if (r.number(1, &field))
         r.line(text(QT_TR_NOOP("Counter")), field);
-    QString cid;
-    for (int group = 0; group < 4; ++group)
-        if (r.hexWord(4, &field))
-            cid = cid.isEmpty() ? field : field + QLatin1Char('-') + cid;
-    r.line(QStringLiteral("CID"), cid);
+    r.line(QStringLiteral("CID"), r.cardId());
     if (r.text(16, false, &field))
-        r.line(text(QT_TR_NOOP("SD Password")), stars(field));
+        r.line(text(QT_TR_NOOP("SD Password")), FmFieldReader::masked(field));
     checkCrc(r);
 }
 

@@ -9,10 +9,6 @@ namespace {
 const char *const paymentNames[] = {"CASH", "CHEQUE", "CCARD", "EMONEY"};
 constexpr int namedPayments = int(sizeof(paymentNames) / sizeof(paymentNames[0]));
 
-QString stars(const QString &text)
-{
-    return QString(text.size(), QLatin1Char('*'));
-}
 }
 
 CFmHelperTZ::CFmHelperTZ(const FmDeviceFacts &device, QObject *parent) : CFmHelper(tanzanianSpec(), device, parent) {}
@@ -308,14 +304,9 @@ void CFmHelperTZ::decodeSdCard(const FmRecordContext &record)
     head(r, QStringLiteral("record 'SD card CID ID Change'"));
     if (r.number(1, &field))
         r.line(QStringLiteral("Counter"), field);
-    // The last group first: the sixteen bytes in reverse order.
-    QString cid;
-    for (int group = 0; group < 4; ++group)
-        if (r.hexWord(4, &field))
-            cid = cid.isEmpty() ? field : field + QLatin1Char('-') + cid;
-    r.line(QStringLiteral("CID"), cid);
+    r.line(QStringLiteral("CID"), r.cardId());
     if (r.text(16, false, &field))
-        r.line(QStringLiteral("SD Password"), stars(field));
+        r.line(QStringLiteral("SD Password"), FmFieldReader::masked(field));
 }
 
 void CFmHelperTZ::decodeTerminal(const FmRecordContext &record)
