@@ -4,6 +4,7 @@
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/kz/fmhelperkz.h"
 #include "fiscalmemory/pl/fmhelper_pl.h"
+#include "fiscalmemory/ro/fmhelperro.h"
 #include "fiscalmemory/tz/fmhelpertz.h"
 
 #include <vector>
@@ -31,6 +32,7 @@ const std::vector<Entry> &countryParsers()
         {Country::Poland, make<CFmHelperPL>},
         {Country::Tanzania, make<CFmHelperTZ>},
         {Country::Kazakhstan, make<CFmHelperKZ>},
+        {Country::Romania, make<CFmHelperRO>},
     };
     return entries;
 }

@@ -1,0 +1,395 @@
+// The Romanian records: registration, PIN, RAM clearing, tax rates, decimal
+// point, header lines, report digests, SD card and SIM changes, and the
+// daily Z report with its VAT and running totals.
+#include "fiscalmemory/ro/fmhelperro.h"
+
+#include "fiscalmemory/fmfieldreader.h"
+#include "fiscalmemory/fmhex.h"
+
+namespace {
+const char *const paymentNames[] = {
+    "CARD", "", "NUMERAR", "TICHETE MASA", "BONURI / TICHETE VALORICE", "VOUCHER", "CREDIT",
+    "METODE MODERNE DE PLATA", "ALTE METODE",
+};
+constexpr int namedPayments = int(sizeof(paymentNames) / sizeof(paymentNames[0]));
+constexpr int groupCount = 5;
+const char groupLetters[] = " ABCD";
+
+// Amounts and rates of the report: two decimals, never "-0.00".
+QString amountText(double value)
+{
+    QString text = QString::number(value, 'f', 2);
+    if (text == QLatin1String("-0.00"))
+        text = QStringLiteral("0.00");
+    return text;
+}
+
+// The labels of the two variants of the device's report: TVA (model type
+// 0) and CIF (the other models).
+struct Variant
+{
+    bool tva;
+    QString turnover(int group) const
+    {
+        if (group == 0)
+            return QStringLiteral("FARA TVA");
+        return (tva ? QStringLiteral("TOTAL BRUT*") : QStringLiteral("TOTAL VANZ*")) + QLatin1Char(groupLetters[group]);
+    }
+    QString benSum() const { return tva ? QStringLiteral("SUMA TOTALA TVA BEN") : QStringLiteral("SUMA TOTALA CIF BEN"); }
+    QString benVat() const { return tva ? QStringLiteral("TOTAL TVA BEN") : QStringLiteral("TOTAL TVA CIF BEN"); }
+    QString secondCounter() const { return tva ? QStringLiteral("NR.BON TVA BEN") : QStringLiteral("NR.BON CIF BEN"); }
+    QString benTotal() const { return tva ? QStringLiteral("MF TOTAL TVA BEN") : QStringLiteral("MF TOTAL CIF BEN"); }
+    QString benVatTotal() const { return tva ? QStringLiteral("MF TOTAL TVA TVA BEN") : QStringLiteral("MF TOTAL TVA CIF BEN"); }
+};
+
+const char nameKey = 0;
+}
+
+CFmHelperRO::CFmHelperRO(const FmDeviceFacts &device, QObject *parent) : CFmHelper(romanianSpec(), device, parent)
+{
+    const int n = taxGroupCount(device.country);
+    if (n > 0) {
+        fmVatTotals.assign(size_t(n), 0.0);
+        fmGrossTotals.assign(size_t(n), 0.0);
+        fmBenVatTotals.assign(size_t(n), 0.0);
+        fmBenGrossTotals.assign(size_t(n), 0.0);
+    }
+}
+
+const FmCountrySpec &CFmHelperRO::romanianSpec()
+{
+    static const FmCountrySpec rules = [] {
+        FmCountrySpec s = fmCountrySpec(Country::Romania);
+        s.decoders = {};
+        s.bind({1}, &CFmHelperRO::decodeInitial);
+        s.bind({2}, &CFmHelperRO::decodePin);
+        s.bind({3}, &CFmHelperRO::decodeZReport);
+        s.bind({4}, &CFmHelperRO::decodeRamCleared);
+        s.bind({5}, &CFmHelperRO::decodeTaxRates);
+        s.bind({6}, &CFmHelperRO::decodeDecimalPoint);
+        s.bind({7}, &CFmHelperRO::decodeHeaderLine);
+        s.bind({14}, &CFmHelperRO::decodeDigest);
+        s.bind({17}, &CFmHelperRO::decodeSdCard);
+        s.bind({18}, &CFmHelperRO::decodeSimChange);
+        s.bindUnknown(&CFmHelperRO::decodeUnknown);
+        return s;
+    }();
+    return rules;
+}
+
+QString CFmHelperRO::paymentName(int index)
+{
+    // The device's limits may count more payment types than it names.
+    if (index >= 0 && index < namedPayments)
+        return QString::fromLatin1(paymentNames[index]);
+    return QStringLiteral("PLATA %1").arg(index + 1);
+}
+
+const QString &CFmHelperRO::nameOf(const char *title) const
+{
+    return madeText(title, 0,
+                    [this, title] { return text(QT_TR_NOOP("record")) + QStringLiteral(" '") + QLatin1String(title) + QLatin1Char('\''); });
+}
+
+double CFmHelperRO::rateOf(int group) const
+{
+    if (!taxRates || group < 0 || group >= taxRateCount)
+        return 0;
+    return qMax(0.0, taxRates[group]);
+}
+
+bool CFmHelperRO::head(FmFieldReader &reader, const QString &name, QString *dateText, QDateTime *out)
+{
+    if (!reader.date(&field, out)) {
+        reader.head(name, QString(), QString());
+        return false;
+    }
+    if (dateText)
+        *dateText = field;
+    reader.head(name, text(QT_TR_NOOP("Date")), field);
+    return true;
+}
+
+void CFmHelperRO::decodeUnknown(const FmRecordContext &record)
+{
+    record.addLine(text(QT_TR_NOOP("unrecognized record type")), QString::number(record.type), QString());
+}
+
+void CFmHelperRO::decodeInitial(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    head(r, text(QT_TR_NOOP("Initial Record")), nullptr, &initialRecordDate);
+    if (r.text(12, false, &field)) {
+        r.line(text(QT_TR_NOOP("Machine Registration Code")), field);
+        if (record.checksumOk)
+            fdNumber = field;
+    }
+    if (!fdNumber.isEmpty())
+        identityFound = true;
+}
+
+void CFmHelperRO::decodePin(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    head(r, nameOf("PIN"), &tinDateText);
+    if (r.number(1, &field))
+        r.line(text(QT_TR_NOOP("Counter")), field);
+    r.skip(15);
+    if (r.text(10, false, &field))
+        r.line(QStringLiteral("PIN"), field.isEmpty() ? QStringLiteral("-") : field);
+}
+
+void CFmHelperRO::decodeRamCleared(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    head(r, nameOf("RAM STER"));
+    if (r.number(2, &field))
+        r.line(text(QT_TR_NOOP("Counter")), field);
+}
+
+void CFmHelperRO::decodeTaxRates(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    head(r, nameOf("Schimbat Cote TVA"));
+    if (r.number(1, &field))
+        r.line(text(QT_TR_NOOP("Counter")), field);
+    if (!taxRates)
+        return;
+    for (int g = 0; g < record.taxGroups && g < taxRateCount; ++g)
+        if (r.rate(&field, &taxRates[g]))
+            r.line(madeText(&groupLetters, g, [this, g] { return QStringLiteral("TVA*") + groupLabel(g); }), field);
+}
+
+void CFmHelperRO::decodeDecimalPoint(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    head(r, nameOf("Schimb Punct Zecimal"));
+    if (r.number(1, &field))
+        r.line(text(QT_TR_NOOP("Counter")), field);
+    if (r.number(1, &field))
+        r.line(text(QT_TR_NOOP("Decimal Point")),
+               field == QLatin1String("15") ? text(QT_TR_NOOP("Fixed position")) : field);
+}
+
+void CFmHelperRO::decodeHeaderLine(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    head(r, nameOf("Schimb Linii Antet"));
+    qint64 row = -1;
+    if (r.number(1, &field, &row))
+        r.line(text(QT_TR_NOOP("Cliche Row Number")), QString::number(qMax<qint64>(0, row) + 1));
+    if (r.number(2, &field))
+        r.line(text(QT_TR_NOOP("Counter")), field);
+    // The text fills the record up to the report number: its width is the
+    // record's, whatever printer the catalogue names.
+    const int textBytes = r.payloadBytes() - r.position() / 2 - 2;
+    if (textBytes > 0 && r.text(textBytes, false, &field))
+        r.line(text(QT_TR_NOOP("Text")), field);
+    if (r.number(2, &field))
+        r.line(text(QT_TR_NOOP("Daily 'Z' report")), field);
+}
+
+void CFmHelperRO::decodeDigest(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    if (!head(r, nameOf("SHA-256")))
+        return;
+    QString counter;
+    r.number(2, &counter);
+    r.line(text(QT_TR_NOOP("Counter")), counter);
+    if (r.number(2, &field))
+        r.line(text(QT_TR_NOOP("Daily 'Z' report")), field);
+    if (r.hex(32, &field)) {
+        r.line(QString(), field.left(32));
+        r.line(QString(), field.mid(32));
+    }
+}
+
+void CFmHelperRO::decodeSdCard(const FmRecordContext &record)
+{
+    journalNumber.clear();
+    journalActivationDate.clear();
+    FmFieldReader r(*this, record);
+    head(r, madeText(&nameKey, 0, [this] {
+             return text(QT_TR_NOOP("record")) + QStringLiteral(" 'SD card CID UID Change'");
+         }),
+         &journalActivationDate);
+    if (r.number(1, &journalNumber))
+        r.line(text(QT_TR_NOOP("Counter")), journalNumber);
+    if (r.hex(16, &field))
+        r.line(QString(), field);
+}
+
+void CFmHelperRO::decodeSimChange(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    if (!head(r, nameOf("SIM change")))
+        return;
+    QString counter;
+    r.number(1, &counter);
+    r.line(text(QT_TR_NOOP("Counter")), counter);
+    if (!record.lines)
+        return;
+    if (r.text(16, false, &field))
+        r.line(QStringLiteral("IMSI"), field);
+}
+
+void CFmHelperRO::decodeZReport(const FmRecordContext &record)
+{
+    const QByteArray &p = record.payload;
+    const int d = record.dateWidth / 2;   // bytes
+    const int len = int(p.size());
+
+    // The stored number is taken while it continues the count.
+    if (2 * d + 4 <= len) {
+        QString number = QString::fromLatin1(p.constData() + 2 * d, 4);
+        qint32 n = 0;
+        hexToLong(number, &n);
+        lastZNumber = n - lastZNumber == 1 ? n : lastZNumber + 1;
+    }
+    const QString name = text(QT_TR_NOOP("Daily 'Z' report")) + QLatin1Char(' ')
+                       + QStringLiteral("%1").arg(lastZNumber, 4, 10, QLatin1Char('0'));
+    FmFieldReader r(*this, record);
+    if (r.date(&field, &lastReportDate))
+        r.head(name, text(QT_TR_NOOP("Date")), field, lastZNumber, lastReportDate);
+    else
+        r.head(name, QString(), QString(), lastZNumber, lastReportDate);
+    QList<FmReportLine> *lines = record.lines;
+    if (!lines)
+        return;
+
+    const Variant variant{device.model.modelType == 0};
+    const auto add = [&](const QString &label, const QString &value) { record.addLine(QString(), label, value); };
+    qsizetype at = 0;
+    const auto insert = [&](const QString &label, const QString &value) {
+        lines->insert(at++, FmReportLine(QString(), label, record.kept(value)));
+    };
+    add(QStringLiteral("***      RAPORT VANZARI      ***"), QString());
+    at = lines->size();
+    add(QStringLiteral("***     RULAJ ZILNIC,TVA     ***"), QString());
+
+    // A group's field counts when any of it is in the payload: a cut one is
+    // read from what there is.
+    const auto groupAmount = [&](int from, double *value) {
+        if (from >= len)
+            return false;
+        field = QString::fromLatin1(p.constData() + from, qMin(10, len - from));
+        hexToAmount(field, value);
+        return true;
+    };
+    const int groups = qMin(groupCount, int(fmGrossTotals.size()));
+    double dayTurnover = 0, dayVat = 0, benSum = 0, benVat = 0;
+    for (int i = 0; i < groups; ++i) {
+        double t = 0;
+        if (!groupAmount(2 * (d + 3 + 5 * i), &t))
+            continue;
+        const QString turnoverText = field;
+        const double r = rateOf(i);
+        if (i >= 1)
+            add(QStringLiteral("TVA*%1  %2%").arg(QLatin1Char(groupLetters[i])).arg(amountText(r)), QString());
+        add(variant.turnover(i), turnoverText);
+        if (i >= 1) {
+            const double v = double(roundAmount(t * r / (r + 100) * 100)) / 100;
+            if (variant.tva) {
+                add(QStringLiteral("TVA"), amountText(v));
+                add(QStringLiteral("TOTAL NET"), amountText(t - v));
+            } else {
+                add(QStringLiteral("TOTAL TVA*") + QLatin1Char(groupLetters[i]), amountText(v));
+            }
+            dayVat += v;
+            fmVatTotals[size_t(i)] += v;
+        }
+        dayTurnover += t;
+        fmGrossTotals[size_t(i)] += t;
+    }
+    for (int k = 0; k < groups; ++k) {
+        double a = 0;
+        if (!groupAmount(2 * (d + 28 + 5 * k), &a))
+            continue;
+        benSum += a;
+        fmBenGrossTotals[size_t(k)] += a;
+        if (k >= 1) {
+            const double r = rateOf(k);
+            const double w = a * r / (r + 100);
+            benVat += w;
+            fmBenVatTotals[size_t(k)] += w;
+        }
+    }
+    const QString total = QStringLiteral("     TOTAL:");
+    add(total, QString());
+    add(QStringLiteral("SUMA TOTALA"), amountText(dayTurnover));
+    add(QStringLiteral("TOTAL TVA"), amountText(dayVat));
+    if (variant.tva)
+        add(QStringLiteral("TOTAL NET"), amountText(dayTurnover - dayVat));
+    add(total, QString());
+    add(variant.benSum(), amountText(benSum));
+    add(variant.benVat(), amountText(benVat));
+    if (variant.tva)
+        add(QStringLiteral("TOTAL NET TVA BEN"), amountText(benSum - benVat));
+
+    FmFieldReader rest(*this, record, 2 * (d + 53));
+    if (rest.number(4, &field))
+        insert(QStringLiteral("NR. BF"), field);
+    if (rest.number(4, &field))
+        insert(variant.secondCounter(), field);
+    if (rest.date(&field, nullptr, d))
+        insert(QStringLiteral("Prim NR.BON"), field);
+    if (rest.number(1, &field) && field != QLatin1String("0"))
+        add(QStringLiteral("RAM STERS"), field);
+    if (!rest.skip(8))
+        rest.skip(4);
+
+    const QString stars = QStringLiteral("         *  *  *  *  *          ");
+    double g = 0, v = 0, bg = 0, bv = 0;
+    for (size_t i = 0; i < fmGrossTotals.size(); ++i) {
+        g += fmGrossTotals[i];
+        v += fmVatTotals[i];
+        bg += fmBenGrossTotals[i];
+        bv += fmBenVatTotals[i];
+    }
+    add(stars, QString());
+    add(QStringLiteral("MF TOTAL"), amountText(g));
+    if (variant.tva)
+        add(QStringLiteral("MF TOTAL NET"), amountText(g - v));
+    add(QStringLiteral("MF TOTAL TVA"), amountText(v));
+    add(variant.benTotal(), amountText(bg));
+    add(variant.benVatTotal(), amountText(bv));
+
+    const int dec = decimals;
+    const QString zero = fixedPointText(0, false, dec);
+    // A count and its amount, shown when both are there and the count is not 0.
+    const auto pair = [&]() -> QString {
+        QString count, amount;
+        const bool hasCount = rest.number(4, &count);
+        const bool hasAmount = rest.signedAmount(dec, &amount);
+        if (!hasCount || !hasAmount || count == QLatin1String("0") || count == zero)
+            return QString();
+        return count + QStringLiteral(" / ") + amount;
+    };
+    const QString corrections = pair();
+    const QString discounts = pair();
+    const QString markups = pair();
+    QString service;
+    bool hasService = false;
+    if (rest.signedAmount(dec, &field))
+        hasService = rest.signedAmount(dec, &service) && !service.isEmpty();
+
+    const int payments = device.model.limits.paymscnt;
+    for (int j = 0; j < payments; ++j)
+        if (rest.signedAmount(dec, &field) && !field.isEmpty() && field != zero)
+            insert(madeText(&paymentNames, j, [j] { return paymentName(j) + QStringLiteral(" TOTAL"); }), field);
+    if (!corrections.isEmpty())
+        insert(QStringLiteral("CORECTII / TOTAL"), corrections);
+    if (!markups.isEmpty())
+        insert(QStringLiteral("MAJORARE / TOTAL"), markups);
+    if (!discounts.isEmpty())
+        insert(QStringLiteral("REDUCERE / TOTAL"), discounts);
+    if (hasService)
+        insert(QStringLiteral("SUME DE SERVICIU"), service);
+
+    if (!journalNumber.isEmpty() && !journalActivationDate.isEmpty()) {
+        add(stars, QString());
+        add(QStringLiteral("NR. JE CURENT"), journalNumber);
+        add(QStringLiteral("ACTIVAT LA"), journalActivationDate);
+    }
+}

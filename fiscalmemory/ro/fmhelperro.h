@@ -1,0 +1,54 @@
+#pragma once
+// The Romanian fiscal-memory parser: the base walk, its record decoders, and
+// the daily Z report laid out as the device prints it, with the VAT of every
+// group from the rates in force and, after every report, the fiscal memory's
+// running totals ("MF TOTAL") of all reports so far. The report's own texts
+// stay as the device prints them.
+
+#include "fiscalmemory/fmhelper.h"
+
+#include <vector>
+
+class FmFieldReader;
+
+class CFmHelperRO : public CFmHelper
+{
+    Q_OBJECT
+
+public:
+    explicit CFmHelperRO(const FmDeviceFacts &device, QObject *parent = nullptr);
+
+    static const FmCountrySpec &romanianSpec();
+    // The name of payment type index; a type past the nine the device names
+    // is named by its number (1 and up).
+    static QString paymentName(int index);
+
+    // Per tax group, summed over the Z reports of the image: VAT, gross
+    // turnover, and the same of the "BEN" turnover. Empty without groups.
+    std::vector<double> fmVatTotals, fmGrossTotals, fmBenVatTotals, fmBenGrossTotals;
+    // Counter and date text of the last SD card change, which the Z report shows.
+    QString journalNumber;
+    QString journalActivationDate;
+
+private:
+    void decodeInitial(const FmRecordContext &record);       // 1
+    void decodePin(const FmRecordContext &record);           // 2
+    void decodeZReport(const FmRecordContext &record);       // 3
+    void decodeRamCleared(const FmRecordContext &record);    // 4
+    void decodeTaxRates(const FmRecordContext &record);      // 5
+    void decodeDecimalPoint(const FmRecordContext &record);  // 6
+    void decodeHeaderLine(const FmRecordContext &record);    // 7
+    void decodeDigest(const FmRecordContext &record);        // 14
+    void decodeSdCard(const FmRecordContext &record);        // 17
+    void decodeSimChange(const FmRecordContext &record);     // 18
+    void decodeUnknown(const FmRecordContext &record);
+
+    // "record" and a plain title, as the device names its records.
+    const QString &nameOf(const char *title) const;
+    // The first line with the record's date; false when the payload holds none.
+    bool head(FmFieldReader &reader, const QString &name, QString *dateText = nullptr, QDateTime *out = nullptr);
+    // A rate as the VAT is computed with it: one not used (-1) counts as 0.
+    double rateOf(int group) const;
+
+    QString field;
+};
