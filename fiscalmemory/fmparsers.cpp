@@ -3,6 +3,7 @@
 #include "fiscalmemory/bg/fmhelperbg.h"
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/kz/fmhelperkz.h"
+#include "fiscalmemory/mk/fmhelpermk.h"
 #include "fiscalmemory/pl/fmhelper_pl.h"
 #include "fiscalmemory/ro/fmhelperro.h"
 #include "fiscalmemory/tz/fmhelpertz.h"
@@ -33,6 +34,7 @@ const std::vector<Entry> &countryParsers()
         {Country::Tanzania, make<CFmHelperTZ>},
         {Country::Kazakhstan, make<CFmHelperKZ>},
         {Country::Romania, make<CFmHelperRO>},
+        {Country::Macedonia, make<CFmHelperMK>},
     };
     return entries;
 }

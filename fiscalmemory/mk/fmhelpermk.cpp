@@ -1,0 +1,259 @@
+// The North Macedonian records: the device's identification, tax numbers,
+// the daily Z report, and the records named with their counter.
+#include "fiscalmemory/mk/fmhelpermk.h"
+
+#include "fiscalmemory/fmfieldreader.h"
+
+namespace {
+const char *const mkTitles[] = {
+    nullptr,
+    QT_TRANSLATE_NOOP("CFmHelperMK", "Initial Record"),
+    QT_TRANSLATE_NOOP("CFmHelperMK", "Tax Identification Number"),
+    QT_TRANSLATE_NOOP("CFmHelperMK", "Daily 'Z' report"),
+    QT_TRANSLATE_NOOP("CFmHelperMK", "CMOS Error"),
+    QT_TRANSLATE_NOOP("CFmHelperMK", "Tax Rates Change"),
+    QT_TRANSLATE_NOOP("CFmHelperMK", "Decimal Point Change"),
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    QT_TRANSLATE_NOOP("CFmHelperMK", "Change Tax Identification Number"),
+    QT_TRANSLATE_NOOP("CFmHelperMK", "SD card CID ID Change"),
+    QT_TRANSLATE_NOOP("CFmHelperMK", "Terminal Data ID"),
+    QT_TRANSLATE_NOOP("CFmHelperMK", "End of Using FM"),
+};
+
+// The amounts of the Z report in record order: a group's letter follows
+// each of the first sixteen.
+struct Amount
+{
+    const char *first;
+    const char *second;   // after "Turnover" or "Refund": "Macedonian products"
+};
+const Amount amounts[] = {
+    {QT_TRANSLATE_NOOP("QObject", "Total Turnover"), nullptr},
+    {QT_TRANSLATE_NOOP("QObject", "Turnover"), QT_TRANSLATE_NOOP("QObject", "Macedonian products")},
+    {QT_TRANSLATE_NOOP("QObject", "Total Refund Turnover"), nullptr},
+    {QT_TRANSLATE_NOOP("QObject", "Refund"), QT_TRANSLATE_NOOP("QObject", "Macedonian products")},
+};
+const char *const letters[] = {
+    QT_TRANSLATE_NOOP("QObject", "A"),
+    QT_TRANSLATE_NOOP("QObject", "B"),
+    QT_TRANSLATE_NOOP("QObject", "C"),
+    QT_TRANSLATE_NOOP("QObject", "D"),
+};
+const char *const mineralOils[] = {
+    QT_TRANSLATE_NOOP("QObject", "Total Turnover of mineral oils"),
+    QT_TRANSLATE_NOOP("QObject", "Total Amount of mineral oils"),
+};
+const char amountKey = 0;
+}
+
+CFmHelperMK::CFmHelperMK(const FmDeviceFacts &device, QObject *parent) : CFmHelper(macedonianSpec(), device, parent) {}
+
+const FmCountrySpec &CFmHelperMK::macedonianSpec()
+{
+    static const FmCountrySpec rules = [] {
+        FmCountrySpec s = fmCountrySpec(Country::Macedonia);
+        s.decoders = {};
+        s.bind({1}, &CFmHelperMK::decodeInitial);
+        s.bind({2, 16}, &CFmHelperMK::decodeTaxNumber);
+        s.bind({3}, &CFmHelperMK::decodeZReport);
+        s.bind({4, 5, 6, 17, 18}, &CFmHelperMK::decodeCounted);
+        s.bind({19}, &CFmHelperMK::decodeEndOfUse);
+        s.bindUnknown(&CFmHelperMK::decodeUnknown);
+        return s;
+    }();
+    return rules;
+}
+
+QString CFmHelperMK::nameOf(const char *title, const QString *counter) const
+{
+    if (!counter)
+        return QLatin1Char('\'') + text(title) + QLatin1Char('\'');
+    return QLatin1Char('\'') + text(title) + QStringLiteral("' ") + *counter;
+}
+
+void CFmHelperMK::head(FmFieldReader &reader, const QString &name, QDateTime *out)
+{
+    if (reader.date(&field, out))
+        reader.head(name, text(QT_TR_NOOP("Date")), field);
+    else
+        reader.head(name, QString(), QString());
+}
+
+void CFmHelperMK::decodeUnknown(const FmRecordContext &record)
+{
+    record.addLine(text(QT_TR_NOOP("unrecognized record type")), QString::number(record.type), QString());
+}
+
+void CFmHelperMK::decodeInitial(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    head(r, nameOf(mkTitles[1]), &initialRecordDate);
+    if (r.text(11, true, &field)) {
+        r.line(text(QT_TR_NOOP("FD Number")), field);
+        if (record.checksumOk)
+            fdNumber = field;
+    }
+    if (r.text(11, true, &field)) {
+        r.line(text(QT_TR_NOOP("FM Number")), field);
+        if (record.checksumOk)
+            fmNumber = field;
+    }
+    if (!fdNumber.isEmpty())
+        identityFound = true;
+}
+
+void CFmHelperMK::decodeTaxNumber(const FmRecordContext &record)
+{
+    const bool change = record.type == 16;
+    FmFieldReader r(*this, record, record.dateWidth);
+    QString counter;
+    if (change)
+        r.number(1, &counter);
+    FmFieldReader dated(*this, record);
+    const QString name = change ? nameOf(mkTitles[16], &counter) : nameOf(mkTitles[2]);
+    if (dated.date(&field)) {
+        if (!change)
+            tinDateText = field;
+        r.head(name, text(QT_TR_NOOP("Date")), field);
+    } else {
+        r.head(name, QString(), QString());
+    }
+    // The first record has a byte before the ID code; the change has its counter there.
+    if (!change && !r.skip(1))
+        return;
+    if (r.text(13, true, &field)) {
+        if (record.checksumOk)
+            vatNumber = field;
+        if (change || !field.isEmpty())
+            r.line(text(QT_TR_NOOP("ID Code")), field);
+    }
+    if (r.text(15, false, &field) && (change || !field.isEmpty()))
+        r.line(text(QT_TR_NOOP("VAT")), field);
+}
+
+void CFmHelperMK::decodeCounted(const FmRecordContext &record)
+{
+    const int type = record.type;
+    FmFieldReader r(*this, record, record.dateWidth);
+    QString counter;
+    r.number(type == 4 ? 2 : 1, &counter);
+    {
+        FmFieldReader dated(*this, record);
+        head(dated, nameOf(mkTitles[type], &counter));
+    }
+    switch (type) {
+    case 5:
+        if (!taxRates)
+            return;
+        for (int g = 0; g < record.taxGroups && g < taxRateCount; ++g)
+            if (r.rate(&field, &taxRates[g]))
+                r.line(madeText(&amountKey, 100 + g,
+                                [this, g] { return text(QT_TR_NOOP("Tax Rate")) + QLatin1Char(' ') + groupLabel(g); }),
+                       field);
+        break;
+    case 6:
+        if (r.number(1, &field))
+            r.line(text(QT_TR_NOOP("Decimal Point")),
+                   field == QLatin1String("15") ? text(QT_TR_NOOP("Fixed position")) : field);
+        break;
+    case 17:
+        r.line(QStringLiteral("CID"), r.cardId());
+        r.skip(16);
+        if (r.number(2, &field))
+            r.line(text(QT_TR_NOOP("Z-Report Counter")), field);
+        if (r.number(4, &field))
+            r.line(text(QT_TR_NOOP("Fiscal Receipt Total Counter")), field);
+        if (r.number(4, &field))
+            r.line(text(QT_TR_NOOP("Refund Receipt Total Counter")), field);
+        break;
+    case 18: {
+        QString ccId, iccId, imsi, msisdn;
+        if (r.text(20, false, &ccId))
+            r.text(20, false, &iccId);
+        if (r.text(15, false, &imsi))
+            r.text(15, false, &msisdn);
+        const std::pair<QString, const QString *> texts[] = {{QStringLiteral("SIM ICC ID"), &iccId},
+                                                             {QStringLiteral("MSISDN"), &msisdn},
+                                                             {QStringLiteral("CC ID"), &ccId},
+                                                             {QStringLiteral("IMSI"), &imsi}};
+        for (const auto &t : texts)
+            if (!t.second->isEmpty())
+                r.line(t.first, *t.second);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CFmHelperMK::decodeEndOfUse(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    head(r, nameOf(mkTitles[19]));
+}
+
+const QString &CFmHelperMK::amountLabel(int index) const
+{
+    return madeText(&amountKey, index, [this, index] {
+        if (index >= 16)
+            return generalText(mineralOils[index - 16]);
+        const Amount &a = amounts[index / 4];
+        QString label = generalText(a.first);
+        if (a.second)
+            label += QLatin1Char(' ') + generalText(a.second);
+        return label + QLatin1Char(' ') + generalText(letters[index % 4]);
+    });
+}
+
+void CFmHelperMK::decodeZReport(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record, record.dateWidth);
+    // A report that holds its number counts, whatever the number.
+    if (r.skip(2))
+        ++lastZNumber;
+    const QString counter = QString::number(lastZNumber);
+    {
+        FmFieldReader dated(*this, record);
+        const QString name = nameOf(mkTitles[3], &counter);
+        if (dated.date(&field, &lastReportDate))
+            r.head(name, text(QT_TR_NOOP("Date")), field, lastZNumber, lastReportDate);
+        else
+            r.head(name, QString(), QString(), lastZNumber, lastReportDate);
+    }
+    r.skip(1);
+
+    // Eighteen amounts; the last, the mineral oils' quantity, has three decimals.
+    for (int i = 0; i < 18; ++i) {
+        double value = 0;
+        if (r.signedAmount(i == 17 ? 3 : decimals, &field, &value) && !field.isEmpty() && value != 0)
+            r.line(amountLabel(i), field);
+    }
+
+    QString fiscal, refund, fiscalTotal, refundTotal, cmos, cmosTotal;
+    r.number(2, &fiscal);
+    r.number(2, &refund);
+    r.number(4, &fiscalTotal);
+    r.number(4, &refundTotal);
+    r.number(1, &cmos);
+    r.number(2, &cmosTotal);
+    const QString slash = QStringLiteral(" / ");
+    if (!fiscal.isEmpty() || !fiscalTotal.isEmpty())
+        r.line(text(QT_TR_NOOP("Fiscal Receipt Counter in report / Total Counter")), fiscal + slash + fiscalTotal);
+    if (!refund.isEmpty() || !refundTotal.isEmpty())
+        r.line(text(QT_TR_NOOP("Refund Receipt Counter in report / Total Counter")), refund + slash + refundTotal);
+    if (!cmos.isEmpty() || !cmosTotal.isEmpty())
+        r.line(text(QT_TR_NOOP("CMOS Counter in report / Total Counter")), cmos + slash + cmosTotal);
+
+    if (r.hex(8, &field)) {
+        hexToAmount(field);
+        r.line(text(QT_TR_NOOP("Total Turnover")), field);
+    }
+    const QString rounded = QStringLiteral(" (") + text(QT_TR_NOOP("rounded")) + QLatin1Char(')');
+    const QString labels[] = {text(QT_TR_NOOP("Total Turnover in cash payment")),
+                              text(QT_TR_NOOP("Total Turnover other payments")),
+                              text(QT_TR_NOOP("Total Turnover")) + rounded,
+                              text(QT_TR_NOOP("Refund Total Turnover")) + rounded};
+    for (const QString &label : labels)
+        if (r.signedAmount(decimals, &field) && !field.isEmpty())
+            r.line(label, field);
+}
