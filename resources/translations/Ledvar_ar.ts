@@ -1025,6 +1025,129 @@
     </message>
 </context>
 <context>
+    <name>CFmHelperMK</name>
+    <message>
+        <source>Initial Record</source>
+        <translation>Սկզբնական գրառում</translation>
+    </message>
+    <message>
+        <source>Tax Identification Number</source>
+        <translation>Հարկ վճարողի հաշվառման համար</translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation>Օրական &apos;Z&apos; հաշվետվություն</translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation>CMOS-ի սխալ</translation>
+    </message>
+    <message>
+        <source>Tax Rates Change</source>
+        <translation>Հարկի դրույքաչափերի փոփոխություն</translation>
+    </message>
+    <message>
+        <source>Decimal Point Change</source>
+        <translation>Տասնորդական կետի փոփոխություն</translation>
+    </message>
+    <message>
+        <source>Change Tax Identification Number</source>
+        <translation>Հարկ վճարողի համարի փոփոխություն</translation>
+    </message>
+    <message>
+        <source>SD card CID ID Change</source>
+        <translation>SD քարտի CID ID-ի փոփոխություն</translation>
+    </message>
+    <message>
+        <source>Terminal Data ID</source>
+        <translation>Տերմինալի տվյալների ID</translation>
+    </message>
+    <message>
+        <source>End of Using FM</source>
+        <translation>ՖՀ-ի օգտագործման ավարտ</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Ամսաթիվ</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>չճանաչված գրառման տեսակ</translation>
+    </message>
+    <message>
+        <source>FD Number</source>
+        <translation>ՀԴՄ համար</translation>
+    </message>
+    <message>
+        <source>FM Number</source>
+        <translation>ՖՀ համար</translation>
+    </message>
+    <message>
+        <source>ID Code</source>
+        <translation>ID կոդ</translation>
+    </message>
+    <message>
+        <source>VAT</source>
+        <translation>ԱԱՀ</translation>
+    </message>
+    <message>
+        <source>Tax Rate</source>
+        <translation>Հարկի դրույքաչափ</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Տասնորդական կետ</translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation>Ֆիքսված դիրք</translation>
+    </message>
+    <message>
+        <source>Z-Report Counter</source>
+        <translation>Z հաշվետվությունների հաշվիչ</translation>
+    </message>
+    <message>
+        <source>Fiscal Receipt Total Counter</source>
+        <translation>Հարկային կտրոնների ընդհանուր հաշվիչ</translation>
+    </message>
+    <message>
+        <source>Refund Receipt Total Counter</source>
+        <translation>Վերադարձի կտրոնների ընդհանուր հաշվիչ</translation>
+    </message>
+    <message>
+        <source>Fiscal Receipt Counter in report / Total Counter</source>
+        <translation>Հարկային կտրոններ հաշվետվությունում / ընդհանուր հաշվիչ</translation>
+    </message>
+    <message>
+        <source>Refund Receipt Counter in report / Total Counter</source>
+        <translation>Վերադարձի կտրոններ հաշվետվությունում / ընդհանուր հաշվիչ</translation>
+    </message>
+    <message>
+        <source>CMOS Counter in report / Total Counter</source>
+        <translation>CMOS հաշվիչ հաշվետվությունում / ընդհանուր հաշվիչ</translation>
+    </message>
+    <message>
+        <source>Total Turnover</source>
+        <translation>Ընդհանուր շրջանառություն</translation>
+    </message>
+    <message>
+        <source>rounded</source>
+        <translation>կլորացված</translation>
+    </message>
+    <message>
+        <source>Total Turnover in cash payment</source>
+        <translation>Ընդհանուր շրջանառություն կանխիկ վճարումով</translation>
+    </message>
+    <message>
+        <source>Total Turnover other payments</source>
+        <translation>Ընդհանուր շրջանառություն այլ վճարումներով</translation>
+    </message>
+    <message>
+        <source>Refund Total Turnover</source>
+        <translation>Վերադարձի ընդհանուր շրջանառություն</translation>
+    </message>
+</context>
+<context>
     <name>CFmHelperPL</name>
     <message>
         <source>Daily &apos;Z&apos; report</source>
@@ -1277,6 +1400,53 @@
     <message>
         <source>record</source>
         <translation>գրառում</translation>
+    </message>
+</context>
+<context>
+    <name>CFmHelperRO</name>
+    <message>
+        <source>record</source>
+        <translation>գրառում</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Ամսաթիվ</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>չճանաչված գրառման տեսակ</translation>
+    </message>
+    <message>
+        <source>Initial Record</source>
+        <translation>Սկզբնական գրառում</translation>
+    </message>
+    <message>
+        <source>Machine Registration Code</source>
+        <translation>Սարքի գրանցման կոդ</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Հաշվիչ</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Տասնորդական կետ</translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation>Ֆիքսված դիրք</translation>
+    </message>
+    <message>
+        <source>Cliche Row Number</source>
+        <translation>Վերնագրի տողի համար</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Տեքստ</translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation>Օրական &apos;Z&apos; հաշվետվություն</translation>
     </message>
 </context>
 <context>
@@ -4957,6 +5127,50 @@ Save anyway?</source>
     <message>
         <source>The date is before the date of the previous document</source>
         <translation>Ամսաթիվը նախորդ փաստաթղթի ամսաթվից առաջ է</translation>
+    </message>
+    <message>
+        <source>Total Turnover</source>
+        <translation>Ընդհանուր շրջանառություն</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Շրջանառություն</translation>
+    </message>
+    <message>
+        <source>Macedonian products</source>
+        <translation>մակեդոնական ապրանքներ</translation>
+    </message>
+    <message>
+        <source>Total Refund Turnover</source>
+        <translation>Վերադարձի ընդհանուր շրջանառություն</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Վերադարձ</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Total Turnover of mineral oils</source>
+        <translation>Հանքային յուղերի ընդհանուր շրջանառություն</translation>
+    </message>
+    <message>
+        <source>Total Amount of mineral oils</source>
+        <translation>Հանքային յուղերի ընդհանուր քանակ</translation>
     </message>
 </context>
 <context>

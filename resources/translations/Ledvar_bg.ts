@@ -1025,6 +1025,129 @@
     </message>
 </context>
 <context>
+    <name>CFmHelperMK</name>
+    <message>
+        <source>Initial Record</source>
+        <translation>Начален запис</translation>
+    </message>
+    <message>
+        <source>Tax Identification Number</source>
+        <translation>Данъчен идентификационен номер</translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation>Дневен &apos;Z&apos; отчет</translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation>CMOS грешка</translation>
+    </message>
+    <message>
+        <source>Tax Rates Change</source>
+        <translation>Промяна на данъчните ставки</translation>
+    </message>
+    <message>
+        <source>Decimal Point Change</source>
+        <translation>Промяна на десетичната точка</translation>
+    </message>
+    <message>
+        <source>Change Tax Identification Number</source>
+        <translation>Промяна на данъчния номер</translation>
+    </message>
+    <message>
+        <source>SD card CID ID Change</source>
+        <translation>Промяна на CID на SD картата</translation>
+    </message>
+    <message>
+        <source>Terminal Data ID</source>
+        <translation>ID на данните на терминала</translation>
+    </message>
+    <message>
+        <source>End of Using FM</source>
+        <translation>Край на използването на ФП</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>неразпознат тип запис</translation>
+    </message>
+    <message>
+        <source>FD Number</source>
+        <translation>Номер на ФУ</translation>
+    </message>
+    <message>
+        <source>FM Number</source>
+        <translation>Номер на ФП</translation>
+    </message>
+    <message>
+        <source>ID Code</source>
+        <translation>ID код</translation>
+    </message>
+    <message>
+        <source>VAT</source>
+        <translation>ДДС</translation>
+    </message>
+    <message>
+        <source>Tax Rate</source>
+        <translation>Данъчна ставка</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Десетична точка</translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation>Фиксирана позиция</translation>
+    </message>
+    <message>
+        <source>Z-Report Counter</source>
+        <translation>Брояч на Z отчетите</translation>
+    </message>
+    <message>
+        <source>Fiscal Receipt Total Counter</source>
+        <translation>Общ брояч на фискалните бонове</translation>
+    </message>
+    <message>
+        <source>Refund Receipt Total Counter</source>
+        <translation>Общ брояч на сторно боновете</translation>
+    </message>
+    <message>
+        <source>Fiscal Receipt Counter in report / Total Counter</source>
+        <translation>Фискални бонове в отчета / общ брояч</translation>
+    </message>
+    <message>
+        <source>Refund Receipt Counter in report / Total Counter</source>
+        <translation>Сторно бонове в отчета / общ брояч</translation>
+    </message>
+    <message>
+        <source>CMOS Counter in report / Total Counter</source>
+        <translation>Брояч CMOS в отчета / общ брояч</translation>
+    </message>
+    <message>
+        <source>Total Turnover</source>
+        <translation>Общ оборот</translation>
+    </message>
+    <message>
+        <source>rounded</source>
+        <translation>закръглен</translation>
+    </message>
+    <message>
+        <source>Total Turnover in cash payment</source>
+        <translation>Общ оборот в брой</translation>
+    </message>
+    <message>
+        <source>Total Turnover other payments</source>
+        <translation>Общ оборот с други плащания</translation>
+    </message>
+    <message>
+        <source>Refund Total Turnover</source>
+        <translation>Общ оборот сторно</translation>
+    </message>
+</context>
+<context>
     <name>CFmHelperPL</name>
     <message>
         <source>Daily &apos;Z&apos; report</source>
@@ -1277,6 +1400,53 @@
     <message>
         <source>record</source>
         <translation>запис</translation>
+    </message>
+</context>
+<context>
+    <name>CFmHelperRO</name>
+    <message>
+        <source>record</source>
+        <translation>запис</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>неразпознат тип запис</translation>
+    </message>
+    <message>
+        <source>Initial Record</source>
+        <translation>Начален запис</translation>
+    </message>
+    <message>
+        <source>Machine Registration Code</source>
+        <translation>Регистрационен код на устройството</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Брояч</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Десетична точка</translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation>Фиксирана позиция</translation>
+    </message>
+    <message>
+        <source>Cliche Row Number</source>
+        <translation>Номер на ред от клишето</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation>Дневен &apos;Z&apos; отчет</translation>
     </message>
 </context>
 <context>
@@ -4957,6 +5127,50 @@ Save anyway?</source>
     <message>
         <source>The date is before the date of the previous document</source>
         <translation>Датата е преди датата на предишния документ</translation>
+    </message>
+    <message>
+        <source>Total Turnover</source>
+        <translation>Общ оборот</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Оборот</translation>
+    </message>
+    <message>
+        <source>Macedonian products</source>
+        <translation>македонски продукти</translation>
+    </message>
+    <message>
+        <source>Total Refund Turnover</source>
+        <translation>Общ оборот сторно</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Сторно</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>А</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>Б</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>Г</translation>
+    </message>
+    <message>
+        <source>Total Turnover of mineral oils</source>
+        <translation>Общ оборот минерални масла</translation>
+    </message>
+    <message>
+        <source>Total Amount of mineral oils</source>
+        <translation>Общо количество минерални масла</translation>
     </message>
 </context>
 <context>

@@ -1025,6 +1025,129 @@
     </message>
 </context>
 <context>
+    <name>CFmHelperMK</name>
+    <message>
+        <source>Initial Record</source>
+        <translation>Počáteční záznam</translation>
+    </message>
+    <message>
+        <source>Tax Identification Number</source>
+        <translation>Daňové identifikační číslo</translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation>Denní uzávěrka &apos;Z&apos;</translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation>Chyba CMOS</translation>
+    </message>
+    <message>
+        <source>Tax Rates Change</source>
+        <translation>Změna daňových sazeb</translation>
+    </message>
+    <message>
+        <source>Decimal Point Change</source>
+        <translation>Změna desetinné čárky</translation>
+    </message>
+    <message>
+        <source>Change Tax Identification Number</source>
+        <translation>Změna daňového identifikačního čísla</translation>
+    </message>
+    <message>
+        <source>SD card CID ID Change</source>
+        <translation>Změna identifikátoru CID SD karty</translation>
+    </message>
+    <message>
+        <source>Terminal Data ID</source>
+        <translation>ID dat terminálu</translation>
+    </message>
+    <message>
+        <source>End of Using FM</source>
+        <translation>Konec používání FP</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>nerozpoznaný typ záznamu</translation>
+    </message>
+    <message>
+        <source>FD Number</source>
+        <translation>Číslo FD</translation>
+    </message>
+    <message>
+        <source>FM Number</source>
+        <translation>Číslo FP</translation>
+    </message>
+    <message>
+        <source>ID Code</source>
+        <translation>Kód ID</translation>
+    </message>
+    <message>
+        <source>VAT</source>
+        <translation>DPH</translation>
+    </message>
+    <message>
+        <source>Tax Rate</source>
+        <translation>Daňová sazba</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Desetinná čárka</translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation>Pevná pozice</translation>
+    </message>
+    <message>
+        <source>Z-Report Counter</source>
+        <translation>Počítadlo uzávěrek Z</translation>
+    </message>
+    <message>
+        <source>Fiscal Receipt Total Counter</source>
+        <translation>Celkové počítadlo fiskálních účtenek</translation>
+    </message>
+    <message>
+        <source>Refund Receipt Total Counter</source>
+        <translation>Celkové počítadlo účtenek vrácení</translation>
+    </message>
+    <message>
+        <source>Fiscal Receipt Counter in report / Total Counter</source>
+        <translation>Fiskální účtenky v uzávěrce / celkové počítadlo</translation>
+    </message>
+    <message>
+        <source>Refund Receipt Counter in report / Total Counter</source>
+        <translation>Účtenky vrácení v uzávěrce / celkové počítadlo</translation>
+    </message>
+    <message>
+        <source>CMOS Counter in report / Total Counter</source>
+        <translation>Počítadlo CMOS v uzávěrce / celkové počítadlo</translation>
+    </message>
+    <message>
+        <source>Total Turnover</source>
+        <translation>Celkový obrat</translation>
+    </message>
+    <message>
+        <source>rounded</source>
+        <translation>zaokrouhlený</translation>
+    </message>
+    <message>
+        <source>Total Turnover in cash payment</source>
+        <translation>Celkový obrat v hotovosti</translation>
+    </message>
+    <message>
+        <source>Total Turnover other payments</source>
+        <translation>Celkový obrat jinými platbami</translation>
+    </message>
+    <message>
+        <source>Refund Total Turnover</source>
+        <translation>Celkový obrat vrácení</translation>
+    </message>
+</context>
+<context>
     <name>CFmHelperPL</name>
     <message>
         <source>Daily &apos;Z&apos; report</source>
@@ -1277,6 +1400,53 @@
     <message>
         <source>record</source>
         <translation>záznam</translation>
+    </message>
+</context>
+<context>
+    <name>CFmHelperRO</name>
+    <message>
+        <source>record</source>
+        <translation>záznam</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>nerozpoznaný typ záznamu</translation>
+    </message>
+    <message>
+        <source>Initial Record</source>
+        <translation>Počáteční záznam</translation>
+    </message>
+    <message>
+        <source>Machine Registration Code</source>
+        <translation>Registrační kód zařízení</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Počítadlo</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Desetinná čárka</translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation>Pevná pozice</translation>
+    </message>
+    <message>
+        <source>Cliche Row Number</source>
+        <translation>Číslo řádku hlavičky</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation>Denní uzávěrka &apos;Z&apos;</translation>
     </message>
 </context>
 <context>
@@ -4957,6 +5127,50 @@ Přesto uložit?</translation>
     <message>
         <source>The date is before the date of the previous document</source>
         <translation>Datum je dřívější než datum předchozího dokladu</translation>
+    </message>
+    <message>
+        <source>Total Turnover</source>
+        <translation>Celkový obrat</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Obrat</translation>
+    </message>
+    <message>
+        <source>Macedonian products</source>
+        <translation>makedonské výrobky</translation>
+    </message>
+    <message>
+        <source>Total Refund Turnover</source>
+        <translation>Celkový obrat vrácení</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>vrácení</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Total Turnover of mineral oils</source>
+        <translation>Celkový obrat minerálních olejů</translation>
+    </message>
+    <message>
+        <source>Total Amount of mineral oils</source>
+        <translation>Celkové množství minerálních olejů</translation>
     </message>
 </context>
 <context>

@@ -1025,6 +1025,129 @@
     </message>
 </context>
 <context>
+    <name>CFmHelperMK</name>
+    <message>
+        <source>Initial Record</source>
+        <translation>Anfangsdatensatz</translation>
+    </message>
+    <message>
+        <source>Tax Identification Number</source>
+        <translation>Steuer-Identifikationsnummer</translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation>Tagesbericht &apos;Z&apos;</translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation>CMOS-Fehler</translation>
+    </message>
+    <message>
+        <source>Tax Rates Change</source>
+        <translation>Änderung der Steuersätze</translation>
+    </message>
+    <message>
+        <source>Decimal Point Change</source>
+        <translation>Änderung des Dezimalpunkts</translation>
+    </message>
+    <message>
+        <source>Change Tax Identification Number</source>
+        <translation>Änderung der Steuernummer</translation>
+    </message>
+    <message>
+        <source>SD card CID ID Change</source>
+        <translation>Änderung der CID der SD-Karte</translation>
+    </message>
+    <message>
+        <source>Terminal Data ID</source>
+        <translation>Terminaldaten-ID</translation>
+    </message>
+    <message>
+        <source>End of Using FM</source>
+        <translation>Ende der FM-Nutzung</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>unbekannter Datensatztyp</translation>
+    </message>
+    <message>
+        <source>FD Number</source>
+        <translation>FD-Nummer</translation>
+    </message>
+    <message>
+        <source>FM Number</source>
+        <translation>FM-Nummer</translation>
+    </message>
+    <message>
+        <source>ID Code</source>
+        <translation>ID-Code</translation>
+    </message>
+    <message>
+        <source>VAT</source>
+        <translation>MwSt.</translation>
+    </message>
+    <message>
+        <source>Tax Rate</source>
+        <translation>Steuersatz</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Dezimalpunkt</translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation>Feste Position</translation>
+    </message>
+    <message>
+        <source>Z-Report Counter</source>
+        <translation>Z-Berichtszähler</translation>
+    </message>
+    <message>
+        <source>Fiscal Receipt Total Counter</source>
+        <translation>Gesamtzähler der Fiskalbelege</translation>
+    </message>
+    <message>
+        <source>Refund Receipt Total Counter</source>
+        <translation>Gesamtzähler der Erstattungsbelege</translation>
+    </message>
+    <message>
+        <source>Fiscal Receipt Counter in report / Total Counter</source>
+        <translation>Fiskalbelege im Bericht / Gesamtzähler</translation>
+    </message>
+    <message>
+        <source>Refund Receipt Counter in report / Total Counter</source>
+        <translation>Erstattungsbelege im Bericht / Gesamtzähler</translation>
+    </message>
+    <message>
+        <source>CMOS Counter in report / Total Counter</source>
+        <translation>CMOS-Zähler im Bericht / Gesamtzähler</translation>
+    </message>
+    <message>
+        <source>Total Turnover</source>
+        <translation>Gesamtumsatz</translation>
+    </message>
+    <message>
+        <source>rounded</source>
+        <translation>gerundet</translation>
+    </message>
+    <message>
+        <source>Total Turnover in cash payment</source>
+        <translation>Gesamtumsatz bar</translation>
+    </message>
+    <message>
+        <source>Total Turnover other payments</source>
+        <translation>Gesamtumsatz andere Zahlungen</translation>
+    </message>
+    <message>
+        <source>Refund Total Turnover</source>
+        <translation>Gesamtumsatz Erstattungen</translation>
+    </message>
+</context>
+<context>
     <name>CFmHelperPL</name>
     <message>
         <source>Daily &apos;Z&apos; report</source>
@@ -1277,6 +1400,53 @@
     <message>
         <source>record</source>
         <translation>Datensatz</translation>
+    </message>
+</context>
+<context>
+    <name>CFmHelperRO</name>
+    <message>
+        <source>record</source>
+        <translation>Datensatz</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>unbekannter Datensatztyp</translation>
+    </message>
+    <message>
+        <source>Initial Record</source>
+        <translation>Anfangsdatensatz</translation>
+    </message>
+    <message>
+        <source>Machine Registration Code</source>
+        <translation>Registrierungscode des Geräts</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Zähler</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Dezimalpunkt</translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation>Feste Position</translation>
+    </message>
+    <message>
+        <source>Cliche Row Number</source>
+        <translation>Kopfzeilennummer</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation>Tagesbericht &apos;Z&apos;</translation>
     </message>
 </context>
 <context>
@@ -4957,6 +5127,50 @@ Trotzdem speichern?</translation>
     <message>
         <source>The date is before the date of the previous document</source>
         <translation>Das Datum liegt vor dem Datum des vorherigen Dokuments</translation>
+    </message>
+    <message>
+        <source>Total Turnover</source>
+        <translation>Gesamtumsatz</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Umsatz</translation>
+    </message>
+    <message>
+        <source>Macedonian products</source>
+        <translation>mazedonische Erzeugnisse</translation>
+    </message>
+    <message>
+        <source>Total Refund Turnover</source>
+        <translation>Gesamtumsatz Erstattungen</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Erstattung</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Total Turnover of mineral oils</source>
+        <translation>Gesamtumsatz Mineralöle</translation>
+    </message>
+    <message>
+        <source>Total Amount of mineral oils</source>
+        <translation>Gesamtmenge Mineralöle</translation>
     </message>
 </context>
 <context>

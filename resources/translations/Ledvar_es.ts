@@ -1025,6 +1025,129 @@
     </message>
 </context>
 <context>
+    <name>CFmHelperMK</name>
+    <message>
+        <source>Initial Record</source>
+        <translation>Registro inicial</translation>
+    </message>
+    <message>
+        <source>Tax Identification Number</source>
+        <translation>Número de identificación fiscal</translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation>Reporte &apos;Z&apos; diario</translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation>Error de CMOS</translation>
+    </message>
+    <message>
+        <source>Tax Rates Change</source>
+        <translation>Cambio de tasas de impuesto</translation>
+    </message>
+    <message>
+        <source>Decimal Point Change</source>
+        <translation>Cambio de punto decimal</translation>
+    </message>
+    <message>
+        <source>Change Tax Identification Number</source>
+        <translation>Cambio del número de identificación fiscal</translation>
+    </message>
+    <message>
+        <source>SD card CID ID Change</source>
+        <translation>Cambio de ID CID de tarjeta SD</translation>
+    </message>
+    <message>
+        <source>Terminal Data ID</source>
+        <translation>ID de datos del terminal</translation>
+    </message>
+    <message>
+        <source>End of Using FM</source>
+        <translation>Fin de uso de la MF</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>tipo de registro no reconocido</translation>
+    </message>
+    <message>
+        <source>FD Number</source>
+        <translation>N.º equipo fiscal</translation>
+    </message>
+    <message>
+        <source>FM Number</source>
+        <translation>N.º MF</translation>
+    </message>
+    <message>
+        <source>ID Code</source>
+        <translation>Código ID</translation>
+    </message>
+    <message>
+        <source>VAT</source>
+        <translation>IVA</translation>
+    </message>
+    <message>
+        <source>Tax Rate</source>
+        <translation>Tasa de impuesto</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Punto decimal</translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation>Posición fija</translation>
+    </message>
+    <message>
+        <source>Z-Report Counter</source>
+        <translation>Contador de informes Z</translation>
+    </message>
+    <message>
+        <source>Fiscal Receipt Total Counter</source>
+        <translation>Contador total de tiques fiscales</translation>
+    </message>
+    <message>
+        <source>Refund Receipt Total Counter</source>
+        <translation>Contador total de tiques de devolución</translation>
+    </message>
+    <message>
+        <source>Fiscal Receipt Counter in report / Total Counter</source>
+        <translation>Tiques fiscales en el informe / contador total</translation>
+    </message>
+    <message>
+        <source>Refund Receipt Counter in report / Total Counter</source>
+        <translation>Tiques de devolución en el informe / contador total</translation>
+    </message>
+    <message>
+        <source>CMOS Counter in report / Total Counter</source>
+        <translation>Contador CMOS en el informe / contador total</translation>
+    </message>
+    <message>
+        <source>Total Turnover</source>
+        <translation>Venta total</translation>
+    </message>
+    <message>
+        <source>rounded</source>
+        <translation>redondeado</translation>
+    </message>
+    <message>
+        <source>Total Turnover in cash payment</source>
+        <translation>Venta total en efectivo</translation>
+    </message>
+    <message>
+        <source>Total Turnover other payments</source>
+        <translation>Venta total con otros pagos</translation>
+    </message>
+    <message>
+        <source>Refund Total Turnover</source>
+        <translation>Venta total de devoluciones</translation>
+    </message>
+</context>
+<context>
     <name>CFmHelperPL</name>
     <message>
         <source>Daily &apos;Z&apos; report</source>
@@ -1277,6 +1400,53 @@
     <message>
         <source>record</source>
         <translation>registro</translation>
+    </message>
+</context>
+<context>
+    <name>CFmHelperRO</name>
+    <message>
+        <source>record</source>
+        <translation>registro</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>tipo de registro no reconocido</translation>
+    </message>
+    <message>
+        <source>Initial Record</source>
+        <translation>Registro inicial</translation>
+    </message>
+    <message>
+        <source>Machine Registration Code</source>
+        <translation>Código de registro de la máquina</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Contador</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Punto decimal</translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation>Posición fija</translation>
+    </message>
+    <message>
+        <source>Cliche Row Number</source>
+        <translation>N.º de línea de encabezado</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation>Reporte &apos;Z&apos; diario</translation>
     </message>
 </context>
 <context>
@@ -4957,6 +5127,50 @@ Save anyway?</source>
     <message>
         <source>The date is before the date of the previous document</source>
         <translation>La fecha es anterior a la del documento previo</translation>
+    </message>
+    <message>
+        <source>Total Turnover</source>
+        <translation>Venta total</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Venta</translation>
+    </message>
+    <message>
+        <source>Macedonian products</source>
+        <translation>productos macedonios</translation>
+    </message>
+    <message>
+        <source>Total Refund Turnover</source>
+        <translation>Venta total de devoluciones</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Devolución</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Total Turnover of mineral oils</source>
+        <translation>Venta total de aceites minerales</translation>
+    </message>
+    <message>
+        <source>Total Amount of mineral oils</source>
+        <translation>Cantidad total de aceites minerales</translation>
     </message>
 </context>
 <context>

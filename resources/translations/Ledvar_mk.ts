@@ -1025,6 +1025,129 @@
     </message>
 </context>
 <context>
+    <name>CFmHelperMK</name>
+    <message>
+        <source>Initial Record</source>
+        <translation>Почетен запис</translation>
+    </message>
+    <message>
+        <source>Tax Identification Number</source>
+        <translation>Даночен број</translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation>Дневен &apos;Z&apos; извештај</translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation>CMOS грешка</translation>
+    </message>
+    <message>
+        <source>Tax Rates Change</source>
+        <translation>Промена на даночните стапки</translation>
+    </message>
+    <message>
+        <source>Decimal Point Change</source>
+        <translation>Промена на децималната точка</translation>
+    </message>
+    <message>
+        <source>Change Tax Identification Number</source>
+        <translation>Промена на даночниот број</translation>
+    </message>
+    <message>
+        <source>SD card CID ID Change</source>
+        <translation>Промена на CID на SD картичката</translation>
+    </message>
+    <message>
+        <source>Terminal Data ID</source>
+        <translation>ID на податоците на терминалот</translation>
+    </message>
+    <message>
+        <source>End of Using FM</source>
+        <translation>Крај на користењето на ФМ</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Датум</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>непрепознаен тип на запис</translation>
+    </message>
+    <message>
+        <source>FD Number</source>
+        <translation>Број на ФУ</translation>
+    </message>
+    <message>
+        <source>FM Number</source>
+        <translation>Број на ФМ</translation>
+    </message>
+    <message>
+        <source>ID Code</source>
+        <translation>ID код</translation>
+    </message>
+    <message>
+        <source>VAT</source>
+        <translation>ДДВ</translation>
+    </message>
+    <message>
+        <source>Tax Rate</source>
+        <translation>Даночна стапка</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Децимална точка</translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation>Фиксна позиција</translation>
+    </message>
+    <message>
+        <source>Z-Report Counter</source>
+        <translation>Бројач на Z извештаи</translation>
+    </message>
+    <message>
+        <source>Fiscal Receipt Total Counter</source>
+        <translation>Вкупен бројач на фискални сметки</translation>
+    </message>
+    <message>
+        <source>Refund Receipt Total Counter</source>
+        <translation>Вкупен бројач на сметки за поврат</translation>
+    </message>
+    <message>
+        <source>Fiscal Receipt Counter in report / Total Counter</source>
+        <translation>Фискални сметки во извештајот / вкупен бројач</translation>
+    </message>
+    <message>
+        <source>Refund Receipt Counter in report / Total Counter</source>
+        <translation>Сметки за поврат во извештајот / вкупен бројач</translation>
+    </message>
+    <message>
+        <source>CMOS Counter in report / Total Counter</source>
+        <translation>Бројач CMOS во извештајот / вкупен бројач</translation>
+    </message>
+    <message>
+        <source>Total Turnover</source>
+        <translation>Вкупен промет</translation>
+    </message>
+    <message>
+        <source>rounded</source>
+        <translation>заокружен</translation>
+    </message>
+    <message>
+        <source>Total Turnover in cash payment</source>
+        <translation>Вкупен промет во готовина</translation>
+    </message>
+    <message>
+        <source>Total Turnover other payments</source>
+        <translation>Вкупен промет со други плаќања</translation>
+    </message>
+    <message>
+        <source>Refund Total Turnover</source>
+        <translation>Вкупен промет на поврат</translation>
+    </message>
+</context>
+<context>
     <name>CFmHelperPL</name>
     <message>
         <source>Daily &apos;Z&apos; report</source>
@@ -1277,6 +1400,53 @@
     <message>
         <source>record</source>
         <translation>запис</translation>
+    </message>
+</context>
+<context>
+    <name>CFmHelperRO</name>
+    <message>
+        <source>record</source>
+        <translation>запис</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Датум</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>непрепознаен тип на запис</translation>
+    </message>
+    <message>
+        <source>Initial Record</source>
+        <translation>Почетен запис</translation>
+    </message>
+    <message>
+        <source>Machine Registration Code</source>
+        <translation>Регистрациски код на уредот</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Бројач</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Децимална точка</translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation>Фиксна позиција</translation>
+    </message>
+    <message>
+        <source>Cliche Row Number</source>
+        <translation>Број на ред од заглавието</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation>Дневен &apos;Z&apos; извештај</translation>
     </message>
 </context>
 <context>
@@ -4957,6 +5127,50 @@ Save anyway?</source>
     <message>
         <source>The date is before the date of the previous document</source>
         <translation>Датумот е пред датумот на претходниот документ</translation>
+    </message>
+    <message>
+        <source>Total Turnover</source>
+        <translation>Вкупен промет</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Промет</translation>
+    </message>
+    <message>
+        <source>Macedonian products</source>
+        <translation>македонски производи</translation>
+    </message>
+    <message>
+        <source>Total Refund Turnover</source>
+        <translation>Вкупен промет на поврат</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Поврат</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>А</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>Б</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>Г</translation>
+    </message>
+    <message>
+        <source>Total Turnover of mineral oils</source>
+        <translation>Вкупен промет минерални масла</translation>
+    </message>
+    <message>
+        <source>Total Amount of mineral oils</source>
+        <translation>Вкупна количина минерални масла</translation>
     </message>
 </context>
 <context>

@@ -1025,6 +1025,129 @@
     </message>
 </context>
 <context>
+    <name>CFmHelperMK</name>
+    <message>
+        <source>Initial Record</source>
+        <translation>Rekord początkowy</translation>
+    </message>
+    <message>
+        <source>Tax Identification Number</source>
+        <translation>Numer identyfikacji podatkowej</translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation>Raport dobowy &apos;Z&apos;</translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation>Błąd CMOS</translation>
+    </message>
+    <message>
+        <source>Tax Rates Change</source>
+        <translation>Zmiana stawek podatku</translation>
+    </message>
+    <message>
+        <source>Decimal Point Change</source>
+        <translation>Zmiana przecinka dziesiętnego</translation>
+    </message>
+    <message>
+        <source>Change Tax Identification Number</source>
+        <translation>Zmiana numeru identyfikacji podatkowej</translation>
+    </message>
+    <message>
+        <source>SD card CID ID Change</source>
+        <translation>Zmiana identyfikatora CID karty SD</translation>
+    </message>
+    <message>
+        <source>Terminal Data ID</source>
+        <translation>ID danych terminala</translation>
+    </message>
+    <message>
+        <source>End of Using FM</source>
+        <translation>Koniec używania PF</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>nierozpoznany typ rekordu</translation>
+    </message>
+    <message>
+        <source>FD Number</source>
+        <translation>Numer FD</translation>
+    </message>
+    <message>
+        <source>FM Number</source>
+        <translation>Numer PF</translation>
+    </message>
+    <message>
+        <source>ID Code</source>
+        <translation>Kod ID</translation>
+    </message>
+    <message>
+        <source>VAT</source>
+        <translation>VAT</translation>
+    </message>
+    <message>
+        <source>Tax Rate</source>
+        <translation>Stawka podatku</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Przecinek dziesiętny</translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation>Stała pozycja</translation>
+    </message>
+    <message>
+        <source>Z-Report Counter</source>
+        <translation>Licznik raportów Z</translation>
+    </message>
+    <message>
+        <source>Fiscal Receipt Total Counter</source>
+        <translation>Łączny licznik paragonów fiskalnych</translation>
+    </message>
+    <message>
+        <source>Refund Receipt Total Counter</source>
+        <translation>Łączny licznik paragonów zwrotu</translation>
+    </message>
+    <message>
+        <source>Fiscal Receipt Counter in report / Total Counter</source>
+        <translation>Paragony fiskalne w raporcie / licznik łączny</translation>
+    </message>
+    <message>
+        <source>Refund Receipt Counter in report / Total Counter</source>
+        <translation>Paragony zwrotu w raporcie / licznik łączny</translation>
+    </message>
+    <message>
+        <source>CMOS Counter in report / Total Counter</source>
+        <translation>Licznik CMOS w raporcie / licznik łączny</translation>
+    </message>
+    <message>
+        <source>Total Turnover</source>
+        <translation>Obrót całkowity</translation>
+    </message>
+    <message>
+        <source>rounded</source>
+        <translation>zaokrąglony</translation>
+    </message>
+    <message>
+        <source>Total Turnover in cash payment</source>
+        <translation>Obrót łączny płatności gotówką</translation>
+    </message>
+    <message>
+        <source>Total Turnover other payments</source>
+        <translation>Obrót łączny innych płatności</translation>
+    </message>
+    <message>
+        <source>Refund Total Turnover</source>
+        <translation>Obrót łączny zwrotów</translation>
+    </message>
+</context>
+<context>
     <name>CFmHelperPL</name>
     <message>
         <source>Daily &apos;Z&apos; report</source>
@@ -1277,6 +1400,53 @@
     <message>
         <source>record</source>
         <translation>rekord</translation>
+    </message>
+</context>
+<context>
+    <name>CFmHelperRO</name>
+    <message>
+        <source>record</source>
+        <translation>rekord</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>nierozpoznany typ rekordu</translation>
+    </message>
+    <message>
+        <source>Initial Record</source>
+        <translation>Rekord początkowy</translation>
+    </message>
+    <message>
+        <source>Machine Registration Code</source>
+        <translation>Kod rejestracyjny urządzenia</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Licznik</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Przecinek dziesiętny</translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation>Stała pozycja</translation>
+    </message>
+    <message>
+        <source>Cliche Row Number</source>
+        <translation>Numer wiersza nagłówka</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation>Raport dobowy &apos;Z&apos;</translation>
     </message>
 </context>
 <context>
@@ -4957,6 +5127,50 @@ Zapisać mimo to?</translation>
     <message>
         <source>The date is before the date of the previous document</source>
         <translation>Data jest wcześniejsza niż data poprzedniego dokumentu</translation>
+    </message>
+    <message>
+        <source>Total Turnover</source>
+        <translation>Obrót całkowity</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Obrót</translation>
+    </message>
+    <message>
+        <source>Macedonian products</source>
+        <translation>produkty macedońskie</translation>
+    </message>
+    <message>
+        <source>Total Refund Turnover</source>
+        <translation>Obrót łączny zwrotów</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>zwroty</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Total Turnover of mineral oils</source>
+        <translation>Obrót łączny olejów mineralnych</translation>
+    </message>
+    <message>
+        <source>Total Amount of mineral oils</source>
+        <translation>Łączna ilość olejów mineralnych</translation>
     </message>
 </context>
 <context>

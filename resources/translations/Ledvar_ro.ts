@@ -1025,6 +1025,129 @@
     </message>
 </context>
 <context>
+    <name>CFmHelperMK</name>
+    <message>
+        <source>Initial Record</source>
+        <translation>Înregistrare inițială</translation>
+    </message>
+    <message>
+        <source>Tax Identification Number</source>
+        <translation>Cod de identificare fiscală</translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation>Raport &apos;Z&apos; zilnic</translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation>Eroare CMOS</translation>
+    </message>
+    <message>
+        <source>Tax Rates Change</source>
+        <translation>Schimbare cote TVA</translation>
+    </message>
+    <message>
+        <source>Decimal Point Change</source>
+        <translation>Schimbare punct zecimal</translation>
+    </message>
+    <message>
+        <source>Change Tax Identification Number</source>
+        <translation>Schimbare cod fiscal</translation>
+    </message>
+    <message>
+        <source>SD card CID ID Change</source>
+        <translation>Schimbare ID CID card SD</translation>
+    </message>
+    <message>
+        <source>Terminal Data ID</source>
+        <translation>ID date terminal</translation>
+    </message>
+    <message>
+        <source>End of Using FM</source>
+        <translation>Sfârșit utilizare MF</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dată</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>tip de înregistrare nerecunoscut</translation>
+    </message>
+    <message>
+        <source>FD Number</source>
+        <translation>Nr. AMEF</translation>
+    </message>
+    <message>
+        <source>FM Number</source>
+        <translation>Nr. MF</translation>
+    </message>
+    <message>
+        <source>ID Code</source>
+        <translation>Cod ID</translation>
+    </message>
+    <message>
+        <source>VAT</source>
+        <translation>TVA</translation>
+    </message>
+    <message>
+        <source>Tax Rate</source>
+        <translation>Cotă TVA</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Punct zecimal</translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation>Poziție fixă</translation>
+    </message>
+    <message>
+        <source>Z-Report Counter</source>
+        <translation>Contor rapoarte Z</translation>
+    </message>
+    <message>
+        <source>Fiscal Receipt Total Counter</source>
+        <translation>Contor total bonuri fiscale</translation>
+    </message>
+    <message>
+        <source>Refund Receipt Total Counter</source>
+        <translation>Contor total bonuri de retur</translation>
+    </message>
+    <message>
+        <source>Fiscal Receipt Counter in report / Total Counter</source>
+        <translation>Bonuri fiscale în raport / contor total</translation>
+    </message>
+    <message>
+        <source>Refund Receipt Counter in report / Total Counter</source>
+        <translation>Bonuri de retur în raport / contor total</translation>
+    </message>
+    <message>
+        <source>CMOS Counter in report / Total Counter</source>
+        <translation>Contor CMOS în raport / contor total</translation>
+    </message>
+    <message>
+        <source>Total Turnover</source>
+        <translation>Rulaj total</translation>
+    </message>
+    <message>
+        <source>rounded</source>
+        <translation>rotunjit</translation>
+    </message>
+    <message>
+        <source>Total Turnover in cash payment</source>
+        <translation>Rulaj total plăți în numerar</translation>
+    </message>
+    <message>
+        <source>Total Turnover other payments</source>
+        <translation>Rulaj total alte plăți</translation>
+    </message>
+    <message>
+        <source>Refund Total Turnover</source>
+        <translation>Rulaj total retur</translation>
+    </message>
+</context>
+<context>
     <name>CFmHelperPL</name>
     <message>
         <source>Daily &apos;Z&apos; report</source>
@@ -1277,6 +1400,53 @@
     <message>
         <source>record</source>
         <translation>înregistrare</translation>
+    </message>
+</context>
+<context>
+    <name>CFmHelperRO</name>
+    <message>
+        <source>record</source>
+        <translation>înregistrare</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dată</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>tip de înregistrare nerecunoscut</translation>
+    </message>
+    <message>
+        <source>Initial Record</source>
+        <translation>Înregistrare inițială</translation>
+    </message>
+    <message>
+        <source>Machine Registration Code</source>
+        <translation>Cod de înregistrare al aparatului</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Contor</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Punct zecimal</translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation>Poziție fixă</translation>
+    </message>
+    <message>
+        <source>Cliche Row Number</source>
+        <translation>Nr. rând antet</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation>Raport &apos;Z&apos; zilnic</translation>
     </message>
 </context>
 <context>
@@ -4957,6 +5127,50 @@ Salvați oricum?</translation>
     <message>
         <source>The date is before the date of the previous document</source>
         <translation>Data este anterioară datei documentului precedent</translation>
+    </message>
+    <message>
+        <source>Total Turnover</source>
+        <translation>Rulaj total</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Rulaj</translation>
+    </message>
+    <message>
+        <source>Macedonian products</source>
+        <translation>produse macedonene</translation>
+    </message>
+    <message>
+        <source>Total Refund Turnover</source>
+        <translation>Rulaj total retur</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Retur</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Total Turnover of mineral oils</source>
+        <translation>Rulaj total uleiuri minerale</translation>
+    </message>
+    <message>
+        <source>Total Amount of mineral oils</source>
+        <translation>Cantitate totală uleiuri minerale</translation>
     </message>
 </context>
 <context>

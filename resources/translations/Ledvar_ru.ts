@@ -1025,6 +1025,129 @@
     </message>
 </context>
 <context>
+    <name>CFmHelperMK</name>
+    <message>
+        <source>Initial Record</source>
+        <translation>Начальная запись</translation>
+    </message>
+    <message>
+        <source>Tax Identification Number</source>
+        <translation>Идентификационный номер налогоплательщика</translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation>Дневной &apos;Z&apos; отчёт</translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation>Ошибка CMOS</translation>
+    </message>
+    <message>
+        <source>Tax Rates Change</source>
+        <translation>Изменение налоговых ставок</translation>
+    </message>
+    <message>
+        <source>Decimal Point Change</source>
+        <translation>Изменение десятичной точки</translation>
+    </message>
+    <message>
+        <source>Change Tax Identification Number</source>
+        <translation>Изменение налогового номера</translation>
+    </message>
+    <message>
+        <source>SD card CID ID Change</source>
+        <translation>Изменение CID SD-карты</translation>
+    </message>
+    <message>
+        <source>Terminal Data ID</source>
+        <translation>ID данных терминала</translation>
+    </message>
+    <message>
+        <source>End of Using FM</source>
+        <translation>Окончание использования ФП</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>нераспознанный тип записи</translation>
+    </message>
+    <message>
+        <source>FD Number</source>
+        <translation>Номер ФУ</translation>
+    </message>
+    <message>
+        <source>FM Number</source>
+        <translation>Номер ФП</translation>
+    </message>
+    <message>
+        <source>ID Code</source>
+        <translation>ID-код</translation>
+    </message>
+    <message>
+        <source>VAT</source>
+        <translation>НДС</translation>
+    </message>
+    <message>
+        <source>Tax Rate</source>
+        <translation>Налоговая ставка</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Десятичная точка</translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation>Фиксированная позиция</translation>
+    </message>
+    <message>
+        <source>Z-Report Counter</source>
+        <translation>Счётчик Z-отчётов</translation>
+    </message>
+    <message>
+        <source>Fiscal Receipt Total Counter</source>
+        <translation>Общий счётчик фискальных чеков</translation>
+    </message>
+    <message>
+        <source>Refund Receipt Total Counter</source>
+        <translation>Общий счётчик чеков возврата</translation>
+    </message>
+    <message>
+        <source>Fiscal Receipt Counter in report / Total Counter</source>
+        <translation>Фискальные чеки в отчёте / общий счётчик</translation>
+    </message>
+    <message>
+        <source>Refund Receipt Counter in report / Total Counter</source>
+        <translation>Чеки возврата в отчёте / общий счётчик</translation>
+    </message>
+    <message>
+        <source>CMOS Counter in report / Total Counter</source>
+        <translation>Счётчик CMOS в отчёте / общий счётчик</translation>
+    </message>
+    <message>
+        <source>Total Turnover</source>
+        <translation>Общий оборот</translation>
+    </message>
+    <message>
+        <source>rounded</source>
+        <translation>округлённый</translation>
+    </message>
+    <message>
+        <source>Total Turnover in cash payment</source>
+        <translation>Общий оборот наличными</translation>
+    </message>
+    <message>
+        <source>Total Turnover other payments</source>
+        <translation>Общий оборот другими платежами</translation>
+    </message>
+    <message>
+        <source>Refund Total Turnover</source>
+        <translation>Общий оборот возвратов</translation>
+    </message>
+</context>
+<context>
     <name>CFmHelperPL</name>
     <message>
         <source>Daily &apos;Z&apos; report</source>
@@ -1277,6 +1400,53 @@
     <message>
         <source>record</source>
         <translation>запись</translation>
+    </message>
+</context>
+<context>
+    <name>CFmHelperRO</name>
+    <message>
+        <source>record</source>
+        <translation>запись</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>нераспознанный тип записи</translation>
+    </message>
+    <message>
+        <source>Initial Record</source>
+        <translation>Начальная запись</translation>
+    </message>
+    <message>
+        <source>Machine Registration Code</source>
+        <translation>Регистрационный код аппарата</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Счётчик</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Десятичная точка</translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation>Фиксированная позиция</translation>
+    </message>
+    <message>
+        <source>Cliche Row Number</source>
+        <translation>Номер строки клише</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation>Дневной &apos;Z&apos; отчёт</translation>
     </message>
 </context>
 <context>
@@ -4957,6 +5127,50 @@ Save anyway?</source>
     <message>
         <source>The date is before the date of the previous document</source>
         <translation>Дата раньше даты предыдущего документа</translation>
+    </message>
+    <message>
+        <source>Total Turnover</source>
+        <translation>Общий оборот</translation>
+    </message>
+    <message>
+        <source>Turnover</source>
+        <translation>Оборот</translation>
+    </message>
+    <message>
+        <source>Macedonian products</source>
+        <translation>македонские товары</translation>
+    </message>
+    <message>
+        <source>Total Refund Turnover</source>
+        <translation>Общий оборот возвратов</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Возврат</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>А</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>Б</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>Г</translation>
+    </message>
+    <message>
+        <source>Total Turnover of mineral oils</source>
+        <translation>Общий оборот минеральных масел</translation>
+    </message>
+    <message>
+        <source>Total Amount of mineral oils</source>
+        <translation>Общее количество минеральных масел</translation>
     </message>
 </context>
 <context>
