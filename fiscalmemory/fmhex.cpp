@@ -153,6 +153,14 @@ int writeFixedPoint(char *out, quint64 magnitude, bool negative, int decimals)
     return int(o - out);
 }
 
+QString twoDecimals(double value)
+{
+    QString text = QString::number(value, 'f', 2);
+    if (text == QLatin1String("-0.00"))
+        text = QStringLiteral("0.00");
+    return text;
+}
+
 QString fixedPointText(quint64 magnitude, bool negative, int decimals)
 {
     char text[fixedPointChars];

@@ -58,6 +58,9 @@ void reverseHexBytes(QString &hex);
 // Half away from zero with a margin, to whole units: 1.4999 gives 2.
 qint64 roundAmount(double x);
 
+// A sum of a report with two decimals, never "-0.00".
+QString twoDecimals(double value);
+
 // "1234.50": an integer scaled down by 10^decimals, written exactly in the
 // C form (no grouping, "-" before a negative value).
 QString fixedPointText(quint64 magnitude, bool negative, int decimals);

@@ -50,15 +50,6 @@ bool isEuroZone(int zone)
     return zone >= 2 && zone <= 4;
 }
 
-// An amount of the total report: two decimals, never "-0.00".
-QString amountText(double value)
-{
-    QString text = QString::number(value, 'f', 2);
-    if (text == QLatin1String("-0.00"))
-        text = QStringLiteral("0.00");
-    return text;
-}
-
 // The name of each record type: its title alone, or "record 'Title'".
 struct Title
 {
@@ -247,14 +238,14 @@ bool CFmHelperBG::buildTotalReport(QList<FmReportLine> *lines) const
     for (int i = 0; i < filled; ++i) {
         const size_t e = size_t(i);
         if (i < alwaysShown || turnoverSums[e] > 0)
-            lines->emplaceBack(QString(), composed(Composed::AmountGroup, i), amountText(turnoverSums[e]));
+            lines->emplaceBack(QString(), composed(Composed::AmountGroup, i), twoDecimals(turnoverSums[e]));
         if (damagedTurnoverSums[e] > 0)
             lines->emplaceBack(QString(), composed(Composed::AmountGroupDamaged, i),
-                               amountText(damagedTurnoverSums[e]));
+                               twoDecimals(damagedTurnoverSums[e]));
     }
     for (int j = 0; j < paymentTypes; ++j)
         if (paymentSums[size_t(j)] != 0)
-            lines->emplaceBack(QString(), composed(Composed::Payment, j), amountText(paymentSums[size_t(j)]));
+            lines->emplaceBack(QString(), composed(Composed::Payment, j), twoDecimals(paymentSums[size_t(j)]));
     return true;
 }
 

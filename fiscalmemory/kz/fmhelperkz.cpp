@@ -17,15 +17,6 @@ const char *const kinds[] = {
 constexpr int groups = 5;
 
 
-// A total of the report: two decimals, never "-0.00".
-QString totalText(double value)
-{
-    QString text = QString::number(value, 'f', 2);
-    if (text == QLatin1String("-0.00"))
-        text = QStringLiteral("0.00");
-    return text;
-}
-
 // Keys of the texts this parser composes.
 const char turnoverKey = 0;
 const char kindKey = 0;
@@ -310,7 +301,7 @@ void CFmHelperKZ::decodeZReport(const FmRecordContext &record)
                             [this, kind] {
                                 return text(QT_TR_NOOP("Non-nullable amount")) + QLatin1Char(' ') + kindName(kind);
                             }),
-                   totalText(nonNullableTotals[size_t(kind)]));
+                   twoDecimals(nonNullableTotals[size_t(kind)]));
     }
     checkCrc(r);
 }

@@ -15,15 +15,6 @@ constexpr int namedPayments = int(sizeof(paymentNames) / sizeof(paymentNames[0])
 constexpr int groupCount = 5;
 const char groupLetters[] = " ABCD";
 
-// Amounts and rates of the report: two decimals, never "-0.00".
-QString amountText(double value)
-{
-    QString text = QString::number(value, 'f', 2);
-    if (text == QLatin1String("-0.00"))
-        text = QStringLiteral("0.00");
-    return text;
-}
-
 // The labels of the two variants of the device's report: TVA (model type
 // 0) and CIF (the other models).
 struct Variant
@@ -286,15 +277,15 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
         const QString turnoverText = field;
         const double r = rateOf(i);
         if (i >= 1)
-            add(QStringLiteral("TVA*%1  %2%").arg(QLatin1Char(groupLetters[i])).arg(amountText(r)), QString());
+            add(QStringLiteral("TVA*%1  %2%").arg(QLatin1Char(groupLetters[i])).arg(twoDecimals(r)), QString());
         add(variant.turnover(i), turnoverText);
         if (i >= 1) {
             const double v = double(roundAmount(t * r / (r + 100) * 100)) / 100;
             if (variant.tva) {
-                add(QStringLiteral("TVA"), amountText(v));
-                add(QStringLiteral("TOTAL NET"), amountText(t - v));
+                add(QStringLiteral("TVA"), twoDecimals(v));
+                add(QStringLiteral("TOTAL NET"), twoDecimals(t - v));
             } else {
-                add(QStringLiteral("TOTAL TVA*") + QLatin1Char(groupLetters[i]), amountText(v));
+                add(QStringLiteral("TOTAL TVA*") + QLatin1Char(groupLetters[i]), twoDecimals(v));
             }
             dayVat += v;
             fmVatTotals[size_t(i)] += v;
@@ -317,15 +308,15 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
     }
     const QString total = QStringLiteral("     TOTAL:");
     add(total, QString());
-    add(QStringLiteral("SUMA TOTALA"), amountText(dayTurnover));
-    add(QStringLiteral("TOTAL TVA"), amountText(dayVat));
+    add(QStringLiteral("SUMA TOTALA"), twoDecimals(dayTurnover));
+    add(QStringLiteral("TOTAL TVA"), twoDecimals(dayVat));
     if (variant.tva)
-        add(QStringLiteral("TOTAL NET"), amountText(dayTurnover - dayVat));
+        add(QStringLiteral("TOTAL NET"), twoDecimals(dayTurnover - dayVat));
     add(total, QString());
-    add(variant.benSum(), amountText(benSum));
-    add(variant.benVat(), amountText(benVat));
+    add(variant.benSum(), twoDecimals(benSum));
+    add(variant.benVat(), twoDecimals(benVat));
     if (variant.tva)
-        add(QStringLiteral("TOTAL NET TVA BEN"), amountText(benSum - benVat));
+        add(QStringLiteral("TOTAL NET TVA BEN"), twoDecimals(benSum - benVat));
 
     FmFieldReader rest(*this, record, 2 * (d + 53));
     if (rest.number(4, &field))
@@ -348,12 +339,12 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
         bv += fmBenVatTotals[i];
     }
     add(stars, QString());
-    add(QStringLiteral("MF TOTAL"), amountText(g));
+    add(QStringLiteral("MF TOTAL"), twoDecimals(g));
     if (variant.tva)
-        add(QStringLiteral("MF TOTAL NET"), amountText(g - v));
-    add(QStringLiteral("MF TOTAL TVA"), amountText(v));
-    add(variant.benTotal(), amountText(bg));
-    add(variant.benVatTotal(), amountText(bv));
+        add(QStringLiteral("MF TOTAL NET"), twoDecimals(g - v));
+    add(QStringLiteral("MF TOTAL TVA"), twoDecimals(v));
+    add(variant.benTotal(), twoDecimals(bg));
+    add(variant.benVatTotal(), twoDecimals(bv));
 
     const int dec = decimals;
     const QString zero = fixedPointText(0, false, dec);

@@ -77,6 +77,21 @@ inline QStringList names(const QList<FmReportLine> &lines)
     return out;
 }
 
+// The lines of the records named name, as text.
+inline QStringList recordLines(const QList<FmReportLine> &lines, const QString &name)
+{
+    const QStringList all = shown(lines);
+    QStringList out;
+    bool in = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!lines.at(i).recordName.isEmpty())
+            in = lines.at(i).recordName == name;
+        if (in)
+            out.append(all.at(i));
+    }
+    return out;
+}
+
 // The labels of the lines, in order.
 inline QStringList labels(const QList<FmReportLine> &lines)
 {

@@ -83,20 +83,6 @@ QStringList complaints(const QList<FmReportLine> &lines)
     return out;
 }
 
-// The lines of the record whose first line is named name.
-QStringList linesOf(const QList<FmReportLine> &lines, const QString &name)
-{
-    const QStringList all = shown(lines);
-    QStringList out;
-    bool in = false;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (!lines.at(i).recordName.isEmpty())
-            in = lines.at(i).recordName == name;
-        if (in)
-            out.append(all.at(i));
-    }
-    return out;
-}
 
 QString crcText(quint32 value)
 {
@@ -200,7 +186,7 @@ private slots:
 
         CFmHelperKZ parser(kazakh(QStringLiteral("FP-10"), false, 0u));
         const QList<FmReportLine> lines = walk(parser, image);
-        const QStringList report2 = linesOf(lines, "Daily 'Z' report 2");
+        const QStringList report2 = recordLines(lines, "Daily 'Z' report 2");
         QCOMPARE(report2.mid(1, 1), QStringList(" | Turnover SALES *А | 6.00"));
         QCOMPARE(report2.last(), " | CRC32 | " + crcText(storedOf2));
         const QStringList all = shown(lines);
@@ -208,7 +194,7 @@ private slots:
         QCOMPARE(all.at(after2), QStringLiteral("Record With Wrong CRC | Read: %1 Calculated: %2 | ")
                                      .arg(crcText(storedOf2), crcText(calculated)));
         QCOMPARE(complaints(lines).size(), 3);
-        QVERIFY(!linesOf(lines, "Daily 'Z' report 1").isEmpty());
+        QVERIFY(!recordLines(lines, "Daily 'Z' report 1").isEmpty());
         QCOMPARE(all.indexOf(QRegularExpression("Record With Wrong CRC.*")), after2);
     }
 
@@ -225,7 +211,7 @@ private slots:
         CFmHelperKZ parser(kazakh(QStringLiteral("FP-10"), false, 0u));
         const QList<FmReportLine> lines = walk(parser, image);
         QVERIFY(complaints(lines).isEmpty());
-        QCOMPARE(linesOf(lines, "record 'Decimal Point Change'").mid(1, 2),
+        QCOMPARE(recordLines(lines, "record 'Decimal Point Change'").mid(1, 2),
                  QStringList({" | Counter | 4", " | Decimal Point | Fixed position"}));
     }
 

@@ -122,19 +122,6 @@ FmImageBuilder twoReports()
     return image;
 }
 
-QStringList reportLines(const QList<FmReportLine> &lines, const QString &name)
-{
-    const QStringList all = shown(lines);
-    QStringList out;
-    bool in = false;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (!lines.at(i).recordName.isEmpty())
-            in = lines.at(i).recordName == name;
-        if (in)
-            out.append(all.at(i));
-    }
-    return out;
-}
 }
 
 class TestRomania : public QObject
@@ -146,7 +133,7 @@ private slots:
     {
         CFmHelperRO parser(romanian());
         const QList<FmReportLine> lines = walk(parser, twoReports());
-        const QStringList first = reportLines(lines, "Daily 'Z' report 0001");
+        const QStringList first = recordLines(lines, "Daily 'Z' report 0001");
         QCOMPARE(first.first(), "Daily 'Z' report 0001 | Date | " + dateText(1, roDate));
         QCOMPARE(first.mid(1), firstReport);
         const FmReportLine &head = lines.at(shown(lines).indexOf(first.first()));
@@ -159,7 +146,7 @@ private slots:
     void runningTotals()
     {
         CFmHelperRO parser(romanian());
-        const QStringList second = reportLines(walk(parser, twoReports()), "Daily 'Z' report 0002");
+        const QStringList second = recordLines(walk(parser, twoReports()), "Daily 'Z' report 0002");
         const qsizetype at = second.indexOf(" | MF TOTAL | 360.00");
         QVERIFY(at > 0);
         QCOMPARE(second.mid(at, 5), QStringList({" | MF TOTAL | 360.00", " | MF TOTAL NET | 319.80",
@@ -170,7 +157,7 @@ private slots:
     void cifVariant()
     {
         CFmHelperRO parser(romanian(3));
-        const QStringList first = reportLines(walk(parser, twoReports()), "Daily 'Z' report 0001");
+        const QStringList first = recordLines(walk(parser, twoReports()), "Daily 'Z' report 0001");
         QCOMPARE(first.mid(3, 1), QStringList(" | NR.BON CIF BEN | 2"));
         QCOMPARE(first.mid(11, 6), QStringList({" | FARA TVA | 10.00", " | TVA*A  19.00% | ",
                                                 " | TOTAL VANZ*A | 100.00", " | TOTAL TVA*A | 15.97",
