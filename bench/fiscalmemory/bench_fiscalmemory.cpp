@@ -3,13 +3,20 @@
 // memory it took at its peak: the walk alone, a clean image, one with damage
 // every 50 records, and a Kazakh one with its CRC chain, whose decoders take
 // the date and an amount of every record, as the country decoders do at the
-// least; then the base parser's own report lines; last the CRC-32 of the hex
-// text. --only WORD runs the walks whose name holds the word.
+// least; then the base parser's own report lines, and the Tanzanian, Kazakh
+// (chained), Romanian and North Macedonian parsers' lines over their
+// country's image as the emulated device serves it; last the CRC-32 of the
+// hex text. --only WORD runs the walks whose name holds the word.
 #include "bench/benchfigures.h"
 #include "bench/fiscalmemory/fmbench.h"
 #include "fiscalmemory/testing/fmimagebuilder.h"
 
+#include "emulator/fiscalmemory/fmsampleimage.h"
 #include "fiscalmemory/fmhelper.h"
+#include "fiscalmemory/kz/fmhelperkz.h"
+#include "fiscalmemory/mk/fmhelpermk.h"
+#include "fiscalmemory/ro/fmhelperro.h"
+#include "fiscalmemory/tz/fmhelpertz.h"
 
 #include "link/crcparser.h"
 
@@ -144,8 +151,16 @@ Figures timedWalk(const FmDeviceFacts &device, const QByteArray &image, QList<Fm
 template <class Parser>
 void walk(const char *what, int country, const QByteArray &image)
 {
+    walk<Parser>(what, country, [&image] { return image; });
+}
+
+// The image made only when the walk is chosen.
+template <class Parser, class Make>
+void walk(const char *what, int country, const Make &makeImage)
+{
     if (!selected(what))
         return;
+    const QByteArray image = makeImage();
     FmDeviceFacts device;
     device.selected = true;
     device.country = country;
@@ -213,6 +228,13 @@ int main(int argc, char **argv)
     if (selected("Kazakh CRC chain"))
         walk<BenchParser>("Kazakh CRC chain", 11, makeImage(hexChars, true, false, CFmHelper::plainChainStart));
     walk<CFmHelper>("base parser, all its lines", 3, clean);
+    const auto countryImage = [hexChars](Country country) {
+        return [hexChars, country] { return fmSampleImage(countryCode(country), int(hexChars / 2)).toHex().toUpper(); };
+    };
+    walk<CFmHelperTZ>("Tanzanian parser, its lines", countryCode(Country::Tanzania), countryImage(Country::Tanzania));
+    walk<CFmHelperKZ>("Kazakh parser, its lines", countryCode(Country::Kazakhstan), countryImage(Country::Kazakhstan));
+    walk<CFmHelperRO>("Romanian parser, its lines", countryCode(Country::Romania), countryImage(Country::Romania));
+    walk<CFmHelperMK>("Macedonian parser, its lines", countryCode(Country::Macedonia), countryImage(Country::Macedonia));
     crcRates(clean);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -327,10 +327,21 @@ private slots:
         QVERIFY2(logged.isEmpty(), qPrintable(logged.join(QLatin1Char('\n'))));
     }
 
-    // The same lines whether the image comes over the link or from the bytes themselves.
+    // The same lines whether the image comes over the link or from the bytes
+    // themselves; the emulated device's records are in its country's layout
+    // (the Kazakh ones chained), so its own parser finds no damage in them.
+    void imageReadGivesTheLinesOfItsBytes_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::newRow("Kenya") << countryCode(Country::Kenya);
+        QTest::newRow("Tanzania") << countryCode(Country::Tanzania);
+        QTest::newRow("Kazakhstan") << countryCode(Country::Kazakhstan);
+        QTest::newRow("Romania") << countryCode(Country::Romania);
+        QTest::newRow("North Macedonia") << countryCode(Country::Macedonia);
+    }
     void imageReadGivesTheLinesOfItsBytes()
     {
-        const int country = countryCode(Country::Kenya);
+        QFETCH(int, country);
         const QByteArray bytes = fmSampleImage(country, 6000);
         fx.memory->setImage(bytes);
         const FmReadResult r = read(country, true);
@@ -341,6 +352,12 @@ private slots:
         fmParserFor(fmDevice(country))->parseImage(hexOf(bytes), &none, &viaBytes, 0);
         QVERIFY(viaLink.size() > 100);
         QCOMPARE(viaLink, viaBytes);
+        for (const FmReportLine &line : viaLink)
+            for (const char *damage : {"Wrong CRC", "Wrong Length", "Wrong Type", "Unrecognized Data",
+                                       "unrecognized record type"})
+                QVERIFY2(!line.recordName.contains(QLatin1String(damage)) &&
+                             !line.label.contains(QLatin1String(damage)),
+                         qPrintable(line.recordName + " | " + line.label + " | " + line.value));
     }
 };
 
