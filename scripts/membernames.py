@@ -141,7 +141,8 @@ def members(path):
             statement = ""
             continue
         if c == ":" and stack and stack[-1][0] == "class":
-            s = statement.strip()
+            # Q_OBJECT and Q_GADGET end without a semicolon: the label after them is read on its own.
+            s = re.sub(r"^(Q_OBJECT|Q_GADGET)\s+", "", statement.strip())
             if ACCESS.match(s + ":"):
                 stack[-1][1] = ACCESS.match(s + ":").group(1)
                 statement = ""
