@@ -7,26 +7,26 @@ bool FmFieldReader::date(QString *text, QDateTime *out, int bytes)
     const bool recordDate = bytes <= 0;
     if (recordDate)
         bytes = record.dateWidth / 2;
-    const char *hex = cursor.takeChars(bytes);
+    const char *hex = m_cursor.takeChars(bytes);
     if (!hex) {
         if (recordDate)
-            cursor.moveTo(record.dateWidth);
+            m_cursor.moveTo(record.dateWidth);
         return false;
     }
     char16_t written[64];
-    const int n = parser.writeFmDateTime(hex, 2 * qsizetype(bytes), written, out);
+    const int n = m_parser.writeFmDateTime(hex, 2 * qsizetype(bytes), written, out);
     if (n >= 0) {
         setText(*text, written, n);
         return true;
     }
     setLatin1(*text, hex, 2 * qsizetype(bytes));
-    parser.decodeFmDateTime(*text, out);
+    m_parser.decodeFmDateTime(*text, out);
     return true;
 }
 
 bool FmFieldReader::number(int bytes, QString *text, qint64 *value)
 {
-    const char *hex = cursor.takeChars(bytes);
+    const char *hex = m_cursor.takeChars(bytes);
     if (!hex)
         return false;
     quint64 v = 0;
@@ -46,7 +46,7 @@ bool FmFieldReader::number(int bytes, QString *text, qint64 *value)
 
 bool FmFieldReader::amount(int bytes, QString *text, double *value)
 {
-    if (!cursor.take(bytes, text))
+    if (!m_cursor.take(bytes, text))
         return false;
     CFmHelper::hexToAmountOrInt(*text, value, true);
     return true;
@@ -54,7 +54,7 @@ bool FmFieldReader::amount(int bytes, QString *text, double *value)
 
 bool FmFieldReader::signedAmount(int decimals, QString *text, double *value)
 {
-    const char *hex = cursor.takeChars(5);
+    const char *hex = m_cursor.takeChars(5);
     if (!hex)
         return false;
     char out[fixedPointChars];
@@ -71,21 +71,21 @@ bool FmFieldReader::signedAmount(int decimals, QString *text, double *value)
 
 bool FmFieldReader::text(int bytes, bool filter, QString *out)
 {
-    const char *hex = cursor.takeChars(bytes);
+    const char *hex = m_cursor.takeChars(bytes);
     if (!hex)
         return false;
-    *out = parser.hexToText(QString::fromLatin1(hex, 2 * qsizetype(bytes)), filter);
+    *out = m_parser.hexToText(QString::fromLatin1(hex, 2 * qsizetype(bytes)), filter);
     return true;
 }
 
 bool FmFieldReader::hex(int bytes, QString *out)
 {
-    return cursor.take(bytes, out);
+    return m_cursor.take(bytes, out);
 }
 
 bool FmFieldReader::hexWord(int bytes, QString *out)
 {
-    if (!cursor.take(bytes, out))
+    if (!m_cursor.take(bytes, out))
         return false;
     CFmHelper::hexToUnsigned(*out, true);
     return true;
@@ -93,9 +93,9 @@ bool FmFieldReader::hexWord(int bytes, QString *out)
 
 bool FmFieldReader::rate(QString *text, double *value)
 {
-    if (!cursor.take(2, text))
+    if (!m_cursor.take(2, text))
         return false;
-    parser.decodeTaxRate(*text, value);
+    m_parser.decodeTaxRate(*text, value);
     return true;
 }
 

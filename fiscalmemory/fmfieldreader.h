@@ -15,20 +15,20 @@ class FmFieldReader
 {
 public:
     FmFieldReader(CFmHelper &parser, const FmRecordContext &record, int startChars = 0)
-        : record(record), parser(parser), cursor(record.payload, startChars)
+        : record(record), m_parser(parser), m_cursor(record.payload, startChars)
     {
     }
 
     const FmRecordContext &record;
 
-    int position() const { return cursor.position(); }
+    int position() const { return m_cursor.position(); }
     int payloadBytes() const { return int(record.payload.size() / 2); }
     bool fits(int bytes) const
     {
-        return bytes >= 1 && cursor.position() + 2 * qsizetype(bytes) <= record.payload.size();
+        return bytes >= 1 && m_cursor.position() + 2 * qsizetype(bytes) <= record.payload.size();
     }
     // Steps over a field that is not shown; false when it does not fit.
-    bool skip(int bytes) { return cursor.take(bytes, nullptr); }
+    bool skip(int bytes) { return m_cursor.take(bytes, nullptr); }
 
     // A date of bytes into text, its value into out (invalid when it does
     // not decode). The record's date (bytes 0) is where the fields begin:
@@ -68,6 +68,6 @@ public:
               const QDateTime &date) const;
 
 private:
-    CFmHelper &parser;
-    FmFieldCursor cursor;
+    CFmHelper &m_parser;
+    FmFieldCursor m_cursor;
 };

@@ -65,17 +65,17 @@ void CFmHelperKZ::decodeUnknown(const FmRecordContext &record)
 
 void CFmHelperKZ::head(FmFieldReader &reader, const QString &name, QDateTime *out)
 {
-    if (reader.date(&field, out))
-        reader.head(name, text(QT_TR_NOOP("Date")), field);
+    if (reader.date(&m_field, out))
+        reader.head(name, text(QT_TR_NOOP("Date")), m_field);
     else
         reader.head(name, QString(), QString());
 }
 
 void CFmHelperKZ::checkCrc(FmFieldReader &reader)
 {
-    if (!reader.hex(4, &field))
+    if (!reader.hex(4, &m_field))
         return;
-    const QString stored = checkRunningCrc(field);
+    const QString stored = checkRunningCrc(m_field);
     reader.line(text(QT_TR_NOOP("CRC32")), stored);
 }
 
@@ -86,22 +86,22 @@ void CFmHelperKZ::decodeInitial(const FmRecordContext &record)
     // A record of 26 bytes (27 with five-byte dates) carries the firmware version.
     const int withVersion = 26 + (fiveByteDates ? 1 : 0);
     qint64 version = 0;
-    if (recordLength == withVersion && r.number(2, &field, &version)) {
+    if (recordLength == withVersion && r.number(2, &m_field, &version)) {
         if (quint64(version - 125) > 24) {
             firmwareVersion = 125;
-            field = QStringLiteral("1.2.5");
+            m_field = QStringLiteral("1.2.5");
         } else {
             firmwareVersion = int(version);
         }
-        r.line(text(QT_TR_NOOP("Version")), field);
+        r.line(text(QT_TR_NOOP("Version")), m_field);
     }
-    if (r.text(12, true, &field)) {
-        r.line(text(QT_TR_NOOP("FD Number")), field);
+    if (r.text(12, true, &m_field)) {
+        r.line(text(QT_TR_NOOP("FD Number")), m_field);
         if (record.checksumOk)
-            fdNumber = field;
+            fdNumber = m_field;
     }
-    if (r.number(1, &field))
-        r.line(text(QT_TR_NOOP("Version")), field);
+    if (r.number(1, &m_field))
+        r.line(text(QT_TR_NOOP("Version")), m_field);
     checkCrc(r);
     if (!fdNumber.isEmpty())
         identityFound = true;
@@ -110,32 +110,32 @@ void CFmHelperKZ::decodeInitial(const FmRecordContext &record)
 void CFmHelperKZ::decodeTaxNumber(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    if (r.date(&field)) {
-        tinDateText = field;
-        r.head(nameOf(QT_TR_NOOP("Tax Identification Number")), text(QT_TR_NOOP("Date")), field);
+    if (r.date(&m_field)) {
+        tinDateText = m_field;
+        r.head(nameOf(QT_TR_NOOP("Tax Identification Number")), text(QT_TR_NOOP("Date")), m_field);
     } else {
         r.head(nameOf(QT_TR_NOOP("Tax Identification Number")), QString(), QString());
     }
-    if (r.number(1, &field))
-        r.line(text(QT_TR_NOOP("Counter")), field);
-    if (r.text(12, true, &field)) {
-        vatNumber = field;
-        r.line(text(QT_TR_NOOP("Vat Number")), field);
+    if (r.number(1, &m_field))
+        r.line(text(QT_TR_NOOP("Counter")), m_field);
+    if (r.text(12, true, &m_field)) {
+        vatNumber = m_field;
+        r.line(text(QT_TR_NOOP("Vat Number")), m_field);
     }
-    if (r.text(15, false, &field))
-        r.line(text(QT_TR_NOOP("Reg.Number")), field);
-    if (r.number(4, &field))
-        r.line(text(QT_TR_NOOP("Tax Authority Password")), FmFieldReader::masked(field));
+    if (r.text(15, false, &m_field))
+        r.line(text(QT_TR_NOOP("Reg.Number")), m_field);
+    if (r.number(4, &m_field))
+        r.line(text(QT_TR_NOOP("Tax Authority Password")), FmFieldReader::masked(m_field));
     qint64 point = -1;
-    if (r.number(1, &field, &point)) {
+    if (r.number(1, &m_field, &point)) {
         if (point >= 0 && point <= 3)
             decimals = quint8(point);
-        r.line(text(QT_TR_NOOP("Decimal Point")), point == 15 ? text(QT_TR_NOOP("Fixed position")) : field);
+        r.line(text(QT_TR_NOOP("Decimal Point")), point == 15 ? text(QT_TR_NOOP("Fixed position")) : m_field);
     }
-    if (r.number(4, &field))
-        r.line(text(QT_TR_NOOP("FDR ID")), field);
-    if (r.number(8, &field))
-        r.line(text(QT_TR_NOOP("NAP ID")), field);
+    if (r.number(4, &m_field))
+        r.line(text(QT_TR_NOOP("FDR ID")), m_field);
+    if (r.number(8, &m_field))
+        r.line(text(QT_TR_NOOP("NAP ID")), m_field);
     checkCrc(r);
 }
 
@@ -143,8 +143,8 @@ void CFmHelperKZ::decodeCmosError(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     head(r, nameOf(QT_TR_NOOP("CMOS Error")));
-    if (r.number(2, &field))
-        r.line(text(QT_TR_NOOP("Counter")), field);
+    if (r.number(2, &m_field))
+        r.line(text(QT_TR_NOOP("Counter")), m_field);
     checkCrc(r);
 }
 
@@ -152,16 +152,16 @@ void CFmHelperKZ::decodeTaxRates(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     head(r, nameOf(QT_TR_NOOP("Tax Rates Change")));
-    if (r.number(1, &field))
-        r.line(text(QT_TR_NOOP("Counter")), field);
+    if (r.number(1, &m_field))
+        r.line(text(QT_TR_NOOP("Counter")), m_field);
     // Outside a walk there is no table of rates to keep them in.
     if (!taxRates)
         return;
     for (int g = 0; g < record.taxGroups && g < taxRateCount; ++g)
-        if (r.rate(&field, &taxRates[g]))
+        if (r.rate(&m_field, &taxRates[g]))
             r.line(madeText(&kindKey, 100 + g,
                             [this, g] { return text(QT_TR_NOOP("Tax Rate")) + QLatin1Char(' ') + groupLabel(g); }),
-                   field);
+                   m_field);
     checkCrc(r);
 }
 
@@ -169,11 +169,11 @@ void CFmHelperKZ::decodeDecimalPoint(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     head(r, nameOf(QT_TR_NOOP("Decimal Point Change")));
-    if (r.number(1, &field))
-        r.line(text(QT_TR_NOOP("Counter")), field);
-    if (r.number(1, &field))
+    if (r.number(1, &m_field))
+        r.line(text(QT_TR_NOOP("Counter")), m_field);
+    if (r.number(1, &m_field))
         r.line(text(QT_TR_NOOP("Decimal Point")),
-               field == QLatin1String("15") ? text(QT_TR_NOOP("Fixed position")) : field);
+               m_field == QLatin1String("15") ? text(QT_TR_NOOP("Fixed position")) : m_field);
     checkCrc(r);
 }
 
@@ -181,11 +181,11 @@ void CFmHelperKZ::decodeSdCard(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     head(r, nameOf(QT_TR_NOOP("SD card CID ID Change")));
-    if (r.number(1, &field))
-        r.line(text(QT_TR_NOOP("Counter")), field);
+    if (r.number(1, &m_field))
+        r.line(text(QT_TR_NOOP("Counter")), m_field);
     r.line(QStringLiteral("CID"), r.cardId());
-    if (r.text(16, false, &field))
-        r.line(text(QT_TR_NOOP("SD Password")), FmFieldReader::masked(field));
+    if (r.text(16, false, &m_field))
+        r.line(text(QT_TR_NOOP("SD Password")), FmFieldReader::masked(m_field));
     checkCrc(r);
 }
 
@@ -225,7 +225,7 @@ void CFmHelperKZ::decodeZReport(const FmRecordContext &record)
             byLength = true;
             std::swap(layout, candidate);
             if (record.lines)
-                field = text(QT_TR_NOOP("%1 by the record's length; %2 by the firmware version and model"))
+                m_field = text(QT_TR_NOOP("%1 by the record's length; %2 by the firmware version and model"))
                             .arg(layoutName(layout), layoutName(candidate));
             break;
         }
@@ -246,10 +246,10 @@ void CFmHelperKZ::decodeZReport(const FmRecordContext &record)
             r.head(name, QString(), QString(), lastZNumber, lastReportDate);
     }
     if (byLength)
-        r.line(text(QT_TR_NOOP("Layout")), field);
+        r.line(text(QT_TR_NOOP("Layout")), m_field);
 
     qint64 places = -1;
-    if (r.number(1, &field, &places) && places >= 0 && places <= 3)
+    if (r.number(1, &m_field, &places) && places >= 0 && places <= 3)
         decimals = quint8(places);
     const int dec = decimals;
     const QString zero = fixedPointText(0, false, dec);
@@ -267,14 +267,14 @@ void CFmHelperKZ::decodeZReport(const FmRecordContext &record)
     std::array<QString, 4 * groups> adjustments;
     if (layout.extended) {
         for (int kind = 0; kind < kindCount; ++kind)
-            if (r.number(4, &field))
+            if (r.number(4, &m_field))
                 r.line(madeText(&kindKey, kind,
                                 [this, kind] { return text(QT_TR_NOOP("Quantity")) + QLatin1Char(' ') + kindName(kind); }),
-                       field);
-        if (r.number(4, &field))
-            r.line(text(QT_TR_NOOP("Entered Amount")), field);
-        if (r.number(4, &field))
-            r.line(text(QT_TR_NOOP("Delivered Amount")), field);
+                       m_field);
+        if (r.number(4, &m_field))
+            r.line(text(QT_TR_NOOP("Entered Amount")), m_field);
+        if (r.number(4, &m_field))
+            r.line(text(QT_TR_NOOP("Delivered Amount")), m_field);
         for (int i = 0; i < kindCount * groups; ++i) {
             qint64 units = -1;
             if (r.number(2, &adjustments[size_t(i)], &units) && units >= 0)

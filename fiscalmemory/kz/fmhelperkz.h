@@ -56,5 +56,5 @@ private:
     const QString &kindName(int kind) const;
     const QString &turnoverLabel(int kind, int group, bool withAdjustment) const;
 
-    QString field;
+    QString m_field;
 };

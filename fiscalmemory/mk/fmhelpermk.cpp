@@ -73,8 +73,8 @@ QString CFmHelperMK::nameOf(const char *title, const QString *counter) const
 
 void CFmHelperMK::head(FmFieldReader &reader, const QString &name, QDateTime *out)
 {
-    if (reader.date(&field, out))
-        reader.head(name, text(QT_TR_NOOP("Date")), field);
+    if (reader.date(&m_field, out))
+        reader.head(name, text(QT_TR_NOOP("Date")), m_field);
     else
         reader.head(name, QString(), QString());
 }
@@ -88,15 +88,15 @@ void CFmHelperMK::decodeInitial(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     head(r, nameOf(mkTitles[1]), &initialRecordDate);
-    if (r.text(11, true, &field)) {
-        r.line(text(QT_TR_NOOP("FD Number")), field);
+    if (r.text(11, true, &m_field)) {
+        r.line(text(QT_TR_NOOP("FD Number")), m_field);
         if (record.checksumOk)
-            fdNumber = field;
+            fdNumber = m_field;
     }
-    if (r.text(11, true, &field)) {
-        r.line(text(QT_TR_NOOP("FM Number")), field);
+    if (r.text(11, true, &m_field)) {
+        r.line(text(QT_TR_NOOP("FM Number")), m_field);
         if (record.checksumOk)
-            fmNumber = field;
+            fmNumber = m_field;
     }
     if (!fdNumber.isEmpty())
         identityFound = true;
@@ -111,24 +111,24 @@ void CFmHelperMK::decodeTaxNumber(const FmRecordContext &record)
         r.number(1, &counter);
     FmFieldReader dated(*this, record);
     const QString name = change ? nameOf(mkTitles[16], &counter) : nameOf(mkTitles[2]);
-    if (dated.date(&field)) {
+    if (dated.date(&m_field)) {
         if (!change)
-            tinDateText = field;
-        r.head(name, text(QT_TR_NOOP("Date")), field);
+            tinDateText = m_field;
+        r.head(name, text(QT_TR_NOOP("Date")), m_field);
     } else {
         r.head(name, QString(), QString());
     }
     // The first record has a byte before the ID code; the change has its counter there.
     if (!change && !r.skip(1))
         return;
-    if (r.text(13, true, &field)) {
+    if (r.text(13, true, &m_field)) {
         if (record.checksumOk)
-            vatNumber = field;
-        if (change || !field.isEmpty())
-            r.line(text(QT_TR_NOOP("ID Code")), field);
+            vatNumber = m_field;
+        if (change || !m_field.isEmpty())
+            r.line(text(QT_TR_NOOP("ID Code")), m_field);
     }
-    if (r.text(15, false, &field) && (change || !field.isEmpty()))
-        r.line(text(QT_TR_NOOP("VAT")), field);
+    if (r.text(15, false, &m_field) && (change || !m_field.isEmpty()))
+        r.line(text(QT_TR_NOOP("VAT")), m_field);
 }
 
 void CFmHelperMK::decodeCounted(const FmRecordContext &record)
@@ -146,25 +146,25 @@ void CFmHelperMK::decodeCounted(const FmRecordContext &record)
         if (!taxRates)
             return;
         for (int g = 0; g < record.taxGroups && g < taxRateCount; ++g)
-            if (r.rate(&field, &taxRates[g]))
+            if (r.rate(&m_field, &taxRates[g]))
                 r.line(madeText(&amountKey, 100 + g,
                                 [this, g] { return text(QT_TR_NOOP("Tax Rate")) + QLatin1Char(' ') + groupLabel(g); }),
-                       field);
+                       m_field);
         break;
     case 6:
-        if (r.number(1, &field))
+        if (r.number(1, &m_field))
             r.line(text(QT_TR_NOOP("Decimal Point")),
-                   field == QLatin1String("15") ? text(QT_TR_NOOP("Fixed position")) : field);
+                   m_field == QLatin1String("15") ? text(QT_TR_NOOP("Fixed position")) : m_field);
         break;
     case 17:
         r.line(QStringLiteral("CID"), r.cardId());
         r.skip(16);
-        if (r.number(2, &field))
-            r.line(text(QT_TR_NOOP("Z-Report Counter")), field);
-        if (r.number(4, &field))
-            r.line(text(QT_TR_NOOP("Fiscal Receipt Total Counter")), field);
-        if (r.number(4, &field))
-            r.line(text(QT_TR_NOOP("Refund Receipt Total Counter")), field);
+        if (r.number(2, &m_field))
+            r.line(text(QT_TR_NOOP("Z-Report Counter")), m_field);
+        if (r.number(4, &m_field))
+            r.line(text(QT_TR_NOOP("Fiscal Receipt Total Counter")), m_field);
+        if (r.number(4, &m_field))
+            r.line(text(QT_TR_NOOP("Refund Receipt Total Counter")), m_field);
         break;
     case 18: {
         QString ccId, iccId, imsi, msisdn;
@@ -215,8 +215,8 @@ void CFmHelperMK::decodeZReport(const FmRecordContext &record)
     {
         FmFieldReader dated(*this, record);
         const QString name = nameOf(mkTitles[3], &counter);
-        if (dated.date(&field, &lastReportDate))
-            r.head(name, text(QT_TR_NOOP("Date")), field, lastZNumber, lastReportDate);
+        if (dated.date(&m_field, &lastReportDate))
+            r.head(name, text(QT_TR_NOOP("Date")), m_field, lastZNumber, lastReportDate);
         else
             r.head(name, QString(), QString(), lastZNumber, lastReportDate);
     }
@@ -225,8 +225,8 @@ void CFmHelperMK::decodeZReport(const FmRecordContext &record)
     // Eighteen amounts; the last, the mineral oils' quantity, has three decimals.
     for (int i = 0; i < 18; ++i) {
         double value = 0;
-        if (r.signedAmount(i == 17 ? 3 : decimals, &field, &value) && !field.isEmpty() && value != 0)
-            r.line(amountLabel(i), field);
+        if (r.signedAmount(i == 17 ? 3 : decimals, &m_field, &value) && !m_field.isEmpty() && value != 0)
+            r.line(amountLabel(i), m_field);
     }
 
     QString fiscal, refund, fiscalTotal, refundTotal, cmos, cmosTotal;
@@ -244,9 +244,9 @@ void CFmHelperMK::decodeZReport(const FmRecordContext &record)
     if (!cmos.isEmpty() || !cmosTotal.isEmpty())
         r.line(text(QT_TR_NOOP("CMOS Counter in report / Total Counter")), cmos + slash + cmosTotal);
 
-    if (r.hex(8, &field)) {
-        hexToAmount(field);
-        r.line(text(QT_TR_NOOP("Total Turnover")), field);
+    if (r.hex(8, &m_field)) {
+        hexToAmount(m_field);
+        r.line(text(QT_TR_NOOP("Total Turnover")), m_field);
     }
     const QString rounded = QStringLiteral(" (") + text(QT_TR_NOOP("rounded")) + QLatin1Char(')');
     const QString labels[] = {text(QT_TR_NOOP("Total Turnover in cash payment")),
@@ -254,6 +254,6 @@ void CFmHelperMK::decodeZReport(const FmRecordContext &record)
                               text(QT_TR_NOOP("Total Turnover")) + rounded,
                               text(QT_TR_NOOP("Refund Total Turnover")) + rounded};
     for (const QString &label : labels)
-        if (r.signedAmount(decimals, &field) && !field.isEmpty())
-            r.line(label, field);
+        if (r.signedAmount(decimals, &m_field) && !m_field.isEmpty())
+            r.line(label, m_field);
 }

@@ -29,5 +29,5 @@ private:
     void head(FmFieldReader &reader, const QString &name, QDateTime *out = nullptr);
     const QString &amountLabel(int index) const;
 
-    QString field;
+    QString m_field;
 };

@@ -91,13 +91,13 @@ double CFmHelperRO::rateOf(int group) const
 
 bool CFmHelperRO::head(FmFieldReader &reader, const QString &name, QString *dateText, QDateTime *out)
 {
-    if (!reader.date(&field, out)) {
+    if (!reader.date(&m_field, out)) {
         reader.head(name, QString(), QString());
         return false;
     }
     if (dateText)
-        *dateText = field;
-    reader.head(name, text(QT_TR_NOOP("Date")), field);
+        *dateText = m_field;
+    reader.head(name, text(QT_TR_NOOP("Date")), m_field);
     return true;
 }
 
@@ -110,10 +110,10 @@ void CFmHelperRO::decodeInitial(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     head(r, text(QT_TR_NOOP("Initial Record")), nullptr, &initialRecordDate);
-    if (r.text(12, false, &field)) {
-        r.line(text(QT_TR_NOOP("Machine Registration Code")), field);
+    if (r.text(12, false, &m_field)) {
+        r.line(text(QT_TR_NOOP("Machine Registration Code")), m_field);
         if (record.checksumOk)
-            fdNumber = field;
+            fdNumber = m_field;
     }
     if (!fdNumber.isEmpty())
         identityFound = true;
@@ -123,43 +123,43 @@ void CFmHelperRO::decodePin(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     head(r, nameOf("PIN"), &tinDateText);
-    if (r.number(1, &field))
-        r.line(text(QT_TR_NOOP("Counter")), field);
+    if (r.number(1, &m_field))
+        r.line(text(QT_TR_NOOP("Counter")), m_field);
     r.skip(15);
-    if (r.text(10, false, &field))
-        r.line(QStringLiteral("PIN"), field.isEmpty() ? QStringLiteral("-") : field);
+    if (r.text(10, false, &m_field))
+        r.line(QStringLiteral("PIN"), m_field.isEmpty() ? QStringLiteral("-") : m_field);
 }
 
 void CFmHelperRO::decodeRamCleared(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     head(r, nameOf("RAM STER"));
-    if (r.number(2, &field))
-        r.line(text(QT_TR_NOOP("Counter")), field);
+    if (r.number(2, &m_field))
+        r.line(text(QT_TR_NOOP("Counter")), m_field);
 }
 
 void CFmHelperRO::decodeTaxRates(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     head(r, nameOf("Schimbat Cote TVA"));
-    if (r.number(1, &field))
-        r.line(text(QT_TR_NOOP("Counter")), field);
+    if (r.number(1, &m_field))
+        r.line(text(QT_TR_NOOP("Counter")), m_field);
     if (!taxRates)
         return;
     for (int g = 0; g < record.taxGroups && g < taxRateCount; ++g)
-        if (r.rate(&field, &taxRates[g]))
-            r.line(madeText(&groupLetters, g, [this, g] { return QStringLiteral("TVA*") + groupLabel(g); }), field);
+        if (r.rate(&m_field, &taxRates[g]))
+            r.line(madeText(&groupLetters, g, [this, g] { return QStringLiteral("TVA*") + groupLabel(g); }), m_field);
 }
 
 void CFmHelperRO::decodeDecimalPoint(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     head(r, nameOf("Schimb Punct Zecimal"));
-    if (r.number(1, &field))
-        r.line(text(QT_TR_NOOP("Counter")), field);
-    if (r.number(1, &field))
+    if (r.number(1, &m_field))
+        r.line(text(QT_TR_NOOP("Counter")), m_field);
+    if (r.number(1, &m_field))
         r.line(text(QT_TR_NOOP("Decimal Point")),
-               field == QLatin1String("15") ? text(QT_TR_NOOP("Fixed position")) : field);
+               m_field == QLatin1String("15") ? text(QT_TR_NOOP("Fixed position")) : m_field);
 }
 
 void CFmHelperRO::decodeHeaderLine(const FmRecordContext &record)
@@ -167,17 +167,17 @@ void CFmHelperRO::decodeHeaderLine(const FmRecordContext &record)
     FmFieldReader r(*this, record);
     head(r, nameOf("Schimb Linii Antet"));
     qint64 row = -1;
-    if (r.number(1, &field, &row))
+    if (r.number(1, &m_field, &row))
         r.line(text(QT_TR_NOOP("Cliche Row Number")), QString::number(qMax<qint64>(0, row) + 1));
-    if (r.number(2, &field))
-        r.line(text(QT_TR_NOOP("Counter")), field);
+    if (r.number(2, &m_field))
+        r.line(text(QT_TR_NOOP("Counter")), m_field);
     // The text fills the record up to the report number: its width is the
     // record's, whatever printer the catalogue names.
     const int textBytes = r.payloadBytes() - r.position() / 2 - 2;
-    if (textBytes > 0 && r.text(textBytes, false, &field))
-        r.line(text(QT_TR_NOOP("Text")), field);
-    if (r.number(2, &field))
-        r.line(text(QT_TR_NOOP("Daily 'Z' report")), field);
+    if (textBytes > 0 && r.text(textBytes, false, &m_field))
+        r.line(text(QT_TR_NOOP("Text")), m_field);
+    if (r.number(2, &m_field))
+        r.line(text(QT_TR_NOOP("Daily 'Z' report")), m_field);
 }
 
 void CFmHelperRO::decodeDigest(const FmRecordContext &record)
@@ -188,11 +188,11 @@ void CFmHelperRO::decodeDigest(const FmRecordContext &record)
     QString counter;
     r.number(2, &counter);
     r.line(text(QT_TR_NOOP("Counter")), counter);
-    if (r.number(2, &field))
-        r.line(text(QT_TR_NOOP("Daily 'Z' report")), field);
-    if (r.hex(32, &field)) {
-        r.line(QString(), field.left(32));
-        r.line(QString(), field.mid(32));
+    if (r.number(2, &m_field))
+        r.line(text(QT_TR_NOOP("Daily 'Z' report")), m_field);
+    if (r.hex(32, &m_field)) {
+        r.line(QString(), m_field.left(32));
+        r.line(QString(), m_field.mid(32));
     }
 }
 
@@ -207,8 +207,8 @@ void CFmHelperRO::decodeSdCard(const FmRecordContext &record)
          &journalActivationDate);
     if (r.number(1, &journalNumber))
         r.line(text(QT_TR_NOOP("Counter")), journalNumber);
-    if (r.hex(16, &field))
-        r.line(QString(), field);
+    if (r.hex(16, &m_field))
+        r.line(QString(), m_field);
 }
 
 void CFmHelperRO::decodeSimChange(const FmRecordContext &record)
@@ -221,8 +221,8 @@ void CFmHelperRO::decodeSimChange(const FmRecordContext &record)
     r.line(text(QT_TR_NOOP("Counter")), counter);
     if (!record.lines)
         return;
-    if (r.text(16, false, &field))
-        r.line(QStringLiteral("IMSI"), field);
+    if (r.text(16, false, &m_field))
+        r.line(QStringLiteral("IMSI"), m_field);
 }
 
 void CFmHelperRO::decodeZReport(const FmRecordContext &record)
@@ -241,8 +241,8 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
     const QString name = text(QT_TR_NOOP("Daily 'Z' report")) + QLatin1Char(' ')
                        + QStringLiteral("%1").arg(lastZNumber, 4, 10, QLatin1Char('0'));
     FmFieldReader r(*this, record);
-    if (r.date(&field, &lastReportDate))
-        r.head(name, text(QT_TR_NOOP("Date")), field, lastZNumber, lastReportDate);
+    if (r.date(&m_field, &lastReportDate))
+        r.head(name, text(QT_TR_NOOP("Date")), m_field, lastZNumber, lastReportDate);
     else
         r.head(name, QString(), QString(), lastZNumber, lastReportDate);
     QList<FmReportLine> *lines = record.lines;
@@ -264,8 +264,8 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
     const auto groupAmount = [&](int from, double *value) {
         if (from >= len)
             return false;
-        field = QString::fromLatin1(p.constData() + from, qMin(10, len - from));
-        hexToAmount(field, value);
+        m_field = QString::fromLatin1(p.constData() + from, qMin(10, len - from));
+        hexToAmount(m_field, value);
         return true;
     };
     const int groups = qMin(groupCount, int(fmGrossTotals.size()));
@@ -274,7 +274,7 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
         double t = 0;
         if (!groupAmount(2 * (d + 3 + 5 * i), &t))
             continue;
-        const QString turnoverText = field;
+        const QString turnoverText = m_field;
         const double r = rateOf(i);
         if (i >= 1)
             add(QStringLiteral("TVA*%1  %2%").arg(QLatin1Char(groupLetters[i])).arg(twoDecimals(r)), QString());
@@ -319,14 +319,14 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
         add(QStringLiteral("TOTAL NET TVA BEN"), twoDecimals(benSum - benVat));
 
     FmFieldReader rest(*this, record, 2 * (d + 53));
-    if (rest.number(4, &field))
-        insert(QStringLiteral("NR. BF"), field);
-    if (rest.number(4, &field))
-        insert(variant.secondCounter(), field);
-    if (rest.date(&field, nullptr, d))
-        insert(QStringLiteral("Prim NR.BON"), field);
-    if (rest.number(1, &field) && field != QLatin1String("0"))
-        add(QStringLiteral("RAM STERS"), field);
+    if (rest.number(4, &m_field))
+        insert(QStringLiteral("NR. BF"), m_field);
+    if (rest.number(4, &m_field))
+        insert(variant.secondCounter(), m_field);
+    if (rest.date(&m_field, nullptr, d))
+        insert(QStringLiteral("Prim NR.BON"), m_field);
+    if (rest.number(1, &m_field) && m_field != QLatin1String("0"))
+        add(QStringLiteral("RAM STERS"), m_field);
     if (!rest.skip(8))
         rest.skip(4);
 
@@ -362,13 +362,13 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
     const QString markups = pair();
     QString service;
     bool hasService = false;
-    if (rest.signedAmount(dec, &field))
+    if (rest.signedAmount(dec, &m_field))
         hasService = rest.signedAmount(dec, &service) && !service.isEmpty();
 
     const int payments = device.model.limits.paymscnt;
     for (int j = 0; j < payments; ++j)
-        if (rest.signedAmount(dec, &field) && !field.isEmpty() && field != zero)
-            insert(madeText(&paymentNames, j, [j] { return paymentName(j) + QStringLiteral(" TOTAL"); }), field);
+        if (rest.signedAmount(dec, &m_field) && !m_field.isEmpty() && m_field != zero)
+            insert(madeText(&paymentNames, j, [j] { return paymentName(j) + QStringLiteral(" TOTAL"); }), m_field);
     if (!corrections.isEmpty())
         insert(QStringLiteral("CORECTII / TOTAL"), corrections);
     if (!markups.isEmpty())

@@ -54,11 +54,11 @@ const QString &CFmHelperTZ::groupText(const char *label, int group) const
 
 bool CFmHelperTZ::head(FmFieldReader &reader, const QString &name, QDateTime *out)
 {
-    if (!reader.date(&field, out)) {
+    if (!reader.date(&m_field, out)) {
         reader.head(name, QString(), QString());
         return false;
     }
-    reader.head(name, QStringLiteral("Date"), field);
+    reader.head(name, QStringLiteral("Date"), m_field);
     return true;
 }
 
@@ -71,10 +71,10 @@ void CFmHelperTZ::decodeInitial(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     head(r, QStringLiteral("Initial Record"), &initialRecordDate);
-    if (r.text(15, true, &field)) {
-        r.line(QStringLiteral("FD Number"), field);
+    if (r.text(15, true, &m_field)) {
+        r.line(QStringLiteral("FD Number"), m_field);
         if (record.checksumOk)
-            fdNumber = field;
+            fdNumber = m_field;
     }
     if (!fdNumber.isEmpty())
         identityFound = true;
@@ -84,18 +84,18 @@ void CFmHelperTZ::decodeTaxNumber(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     if (head(r, QStringLiteral("record 'Tax Identification Number'")))
-        tinDateText = field;
-    if (r.number(1, &field))
-        r.line(QStringLiteral("Counter"), field);
-    if (r.text(15, false, &field)) {
-        r.line(QStringLiteral("TIN"), field);
+        tinDateText = m_field;
+    if (r.number(1, &m_field))
+        r.line(QStringLiteral("Counter"), m_field);
+    if (r.text(15, false, &m_field)) {
+        r.line(QStringLiteral("TIN"), m_field);
         if (record.checksumOk)
-            vatNumber = field;
+            vatNumber = m_field;
     }
-    if (r.text(15, false, &field))
-        r.line(QStringLiteral("VRN"), field);
-    if (r.number(1, &field))
-        r.line(QStringLiteral("TIN Type"), field);
+    if (r.text(15, false, &m_field))
+        r.line(QStringLiteral("VRN"), m_field);
+    if (r.number(1, &m_field))
+        r.line(QStringLiteral("TIN Type"), m_field);
 }
 
 void CFmHelperTZ::decodeZReport(const FmRecordContext &record)
@@ -107,19 +107,19 @@ void CFmHelperTZ::decodeZReport(const FmRecordContext &record)
     if (r.fits(record.dateWidth / 2 + 2))
         ++lastZNumber;
     const QString name = QStringLiteral("Daily 'Z' report ") + QString::number(lastZNumber);
-    if (r.date(&field, &lastReportDate))
-        r.head(name, QStringLiteral("Date"), field, lastZNumber, lastReportDate);
+    if (r.date(&m_field, &lastReportDate))
+        r.head(name, QStringLiteral("Date"), m_field, lastZNumber, lastReportDate);
     else
         r.head(name, QString(), QString(), lastZNumber, lastReportDate);
     r.skip(2);
 
     for (int g = 0; g < n - 1; ++g)
-        if (r.amount(6, &field))
-            r.line(groupText("TOTAL VAT*", g), field);
-    if (r.amount(6, &field))
-        r.line(QStringLiteral("TOTAL NET"), field);
-    if (r.amount(6, &field))
-        r.line(QStringLiteral("TURNOVER EX"), field);
+        if (r.amount(6, &m_field))
+            r.line(groupText("TOTAL VAT*", g), m_field);
+    if (r.amount(6, &m_field))
+        r.line(QStringLiteral("TOTAL NET"), m_field);
+    if (r.amount(6, &m_field))
+        r.line(QStringLiteral("TURNOVER EX"), m_field);
 
     // Counts, shown after the payments.
     QString revenue, cmos, service, vatChanges, headerChanges, fmDisconnect, prnDisconnect, voids, nonFiscal;
@@ -130,26 +130,26 @@ void CFmHelperTZ::decodeZReport(const FmRecordContext &record)
     r.number(1, &headerChanges);
     r.number(1, &fmDisconnect);
     r.number(1, &prnDisconnect);
-    if (r.amount(6, &field))
-        r.line(QStringLiteral("Total Void Oper"), field);
-    if (r.amount(6, &field))
-        r.line(QStringLiteral("Total DISCOUNT"), field);
-    if (r.amount(6, &field))
-        r.line(QStringLiteral("Total MARKUP"), field);
+    if (r.amount(6, &m_field))
+        r.line(QStringLiteral("Total Void Oper"), m_field);
+    if (r.amount(6, &m_field))
+        r.line(QStringLiteral("Total DISCOUNT"), m_field);
+    if (r.amount(6, &m_field))
+        r.line(QStringLiteral("Total MARKUP"), m_field);
     r.number(4, &voids);
-    if (r.amount(6, &field))
-        r.line(QStringLiteral("Total Void Receipts"), field);
+    if (r.amount(6, &m_field))
+        r.line(QStringLiteral("Total Void Receipts"), m_field);
     r.number(4, &nonFiscal);
 
     const int decimals = this->decimals;
     for (int g = 0; g < n; ++g)
-        if (r.signedAmount(decimals, &field) && !field.isEmpty())
-            r.line(groupText("VAT Report Net SUM*", g), field);
+        if (r.signedAmount(decimals, &m_field) && !m_field.isEmpty())
+            r.line(groupText("VAT Report Net SUM*", g), m_field);
     for (int k = 0; k < payments; ++k)
-        if (r.signedAmount(decimals, &field) && !field.isEmpty() && record.lines)
+        if (r.signedAmount(decimals, &m_field) && !m_field.isEmpty() && record.lines)
             r.line(madeText(&paymentNames, k,
                             [k] { return QStringLiteral("Net Amount Payment Report ") + paymentName(k); }),
-                   field);
+                   m_field);
     QString address;
     const bool hasAddress = r.hexWord(4, &address);
 
@@ -174,48 +174,48 @@ void CFmHelperTZ::decodeCmosError(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     head(r, QStringLiteral("record 'CMOS Error'"));
-    if (r.number(2, &field))
-        r.line(QStringLiteral("Counter"), field);
-    if (r.number(1, &field))
-        r.line(QStringLiteral("Type"), field);
+    if (r.number(2, &m_field))
+        r.line(QStringLiteral("Counter"), m_field);
+    if (r.number(1, &m_field))
+        r.line(QStringLiteral("Type"), m_field);
 }
 
 void CFmHelperTZ::decodeVatChange(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     head(r, QStringLiteral("record 'VAT Change'"));
-    if (r.number(1, &field))
-        r.line(QStringLiteral("Counter"), field);
+    if (r.number(1, &m_field))
+        r.line(QStringLiteral("Counter"), m_field);
     if (!taxRates)
         return;
     for (int g = 0; g < record.taxGroups && g < taxRateCount; ++g)
-        if (r.rate(&field, &taxRates[g]))
-            r.line(groupText("VAT [%]*", g), field);
+        if (r.rate(&m_field, &taxRates[g]))
+            r.line(groupText("VAT [%]*", g), m_field);
 }
 
 void CFmHelperTZ::decodeDecimalPoint(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     head(r, QStringLiteral("record 'Decimal Point Change'"));
-    if (r.number(1, &field))
-        r.line(QStringLiteral("Counter"), field);
-    if (r.number(1, &field))
-        r.line(QStringLiteral("Decimal Point"), field == QLatin1String("15") ? QStringLiteral("Fixed position") : field);
+    if (r.number(1, &m_field))
+        r.line(QStringLiteral("Counter"), m_field);
+    if (r.number(1, &m_field))
+        r.line(QStringLiteral("Decimal Point"), m_field == QLatin1String("15") ? QStringLiteral("Fixed position") : m_field);
 }
 
 void CFmHelperTZ::decodeHeaderChange(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     head(r, QStringLiteral("record 'Header Change'"));
-    if (r.number(1, &field))
-        r.line(QStringLiteral("Header Row Number"), field);
-    if (r.number(2, &field))
-        r.line(QStringLiteral("Counter"), field);
-    if (r.text(51, false, &field))
-        r.line(QStringLiteral("Text"), field);
+    if (r.number(1, &m_field))
+        r.line(QStringLiteral("Header Row Number"), m_field);
+    if (r.number(2, &m_field))
+        r.line(QStringLiteral("Counter"), m_field);
+    if (r.text(51, false, &m_field))
+        r.line(QStringLiteral("Text"), m_field);
     r.skip(4);
-    if (r.number(2, &field))
-        r.line(QStringLiteral("ZNO"), field);
+    if (r.number(2, &m_field))
+        r.line(QStringLiteral("ZNO"), m_field);
 }
 
 void CFmHelperTZ::decodeDisconnected(const FmRecordContext &record)
@@ -243,8 +243,8 @@ void CFmHelperTZ::decodeServerDate(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     head(r, QStringLiteral("record 'Server Registration Date'"));
-    if (r.date(&field, nullptr, 4))
-        r.line(QStringLiteral("Server Registration Date"), field);
+    if (r.date(&m_field, nullptr, 4))
+        r.line(QStringLiteral("Server Registration Date"), m_field);
 }
 
 void CFmHelperTZ::decodeOfficeUser(const FmRecordContext &record)
@@ -253,7 +253,7 @@ void CFmHelperTZ::decodeOfficeUser(const FmRecordContext &record)
     head(r, QStringLiteral("record 'Office User'"));
     qint64 kind = 0;
     QString label = QStringLiteral("Text");
-    if (r.number(1, &field, &kind)) {
+    if (r.number(1, &m_field, &kind)) {
         // A kind that is not hexadecimal counts as 0.
         if (kind <= 0)
             label = QStringLiteral("Tax Office");
@@ -262,59 +262,59 @@ void CFmHelperTZ::decodeOfficeUser(const FmRecordContext &record)
         else if (kind == 2)
             label = QStringLiteral("UIN");
     }
-    if (r.text(51, false, &field))
-        r.line(label, field);
+    if (r.text(51, false, &m_field))
+        r.line(label, m_field);
 }
 
 void CFmHelperTZ::decodeAdditionalData(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     const QString &name = QStringLiteral("Additional data");
-    if (r.date(&field, &lastReportDate))
-        r.head(name, QStringLiteral("Date"), field, lastZNumber, lastReportDate);
+    if (r.date(&m_field, &lastReportDate))
+        r.head(name, QStringLiteral("Date"), m_field, lastZNumber, lastReportDate);
     else
         r.head(name, QString(), QString(), lastZNumber, lastReportDate);
     if (!record.lines)
         return;
-    if (r.number(2, &field))
-        record.addLine(name, QStringLiteral("Counter"), field);
-    if (r.amount(8, &field))
-        record.addLine(name, QStringLiteral("Total Amount"), field);
-    if (r.amount(8, &field))
-        record.addLine(name, QStringLiteral("Total VAT"), field);
+    if (r.number(2, &m_field))
+        record.addLine(name, QStringLiteral("Counter"), m_field);
+    if (r.amount(8, &m_field))
+        record.addLine(name, QStringLiteral("Total Amount"), m_field);
+    if (r.amount(8, &m_field))
+        record.addLine(name, QStringLiteral("Total VAT"), m_field);
 }
 
 void CFmHelperTZ::decodeTinEnable(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     head(r, QStringLiteral("record 'TIN Enable'"));
-    if (r.number(1, &field))
-        r.line(QStringLiteral("Counter"), field);
-    if (r.number(1, &field))
-        r.line(QStringLiteral("TIN Enable"), field);
-    if (r.text(15, false, &field))
-        r.line(QStringLiteral("TIN"), field);
-    if (r.text(15, false, &field))
-        r.line(QStringLiteral("VRN"), field);
+    if (r.number(1, &m_field))
+        r.line(QStringLiteral("Counter"), m_field);
+    if (r.number(1, &m_field))
+        r.line(QStringLiteral("TIN Enable"), m_field);
+    if (r.text(15, false, &m_field))
+        r.line(QStringLiteral("TIN"), m_field);
+    if (r.text(15, false, &m_field))
+        r.line(QStringLiteral("VRN"), m_field);
 }
 
 void CFmHelperTZ::decodeSdCard(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     head(r, QStringLiteral("record 'SD card CID ID Change'"));
-    if (r.number(1, &field))
-        r.line(QStringLiteral("Counter"), field);
+    if (r.number(1, &m_field))
+        r.line(QStringLiteral("Counter"), m_field);
     r.line(QStringLiteral("CID"), r.cardId());
-    if (r.text(16, false, &field))
-        r.line(QStringLiteral("SD Password"), FmFieldReader::masked(field));
+    if (r.text(16, false, &m_field))
+        r.line(QStringLiteral("SD Password"), FmFieldReader::masked(m_field));
 }
 
 void CFmHelperTZ::decodeTerminal(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     head(r, QStringLiteral("record 'Terminal Data ID'"));
-    if (r.number(1, &field))
-        r.line(QStringLiteral("Counter"), field);
+    if (r.number(1, &m_field))
+        r.line(QStringLiteral("Counter"), m_field);
     QString path, iccId, msisdn, operatorName;
     r.text(21, false, &path);
     r.text(21, false, &iccId);
@@ -333,8 +333,8 @@ void CFmHelperTZ::decodeFirmware(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     head(r, QStringLiteral("record 'Firmware Version Change'"));
-    if (r.number(1, &field))
-        r.line(QStringLiteral("Counter"), field);
-    if (r.text(10, false, &field))
-        r.line(QStringLiteral("Version"), field);
+    if (r.number(1, &m_field))
+        r.line(QStringLiteral("Counter"), m_field);
+    if (r.text(10, false, &m_field))
+        r.line(QStringLiteral("Version"), m_field);
 }

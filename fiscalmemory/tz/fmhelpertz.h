@@ -44,5 +44,5 @@ private:
     // A label followed by a tax group's letter, made once a group.
     const QString &groupText(const char *label, int group) const;
 
-    QString field;   // the field being decoded, reused record after record
+    QString m_field;   // the field being decoded, reused record after record
 };
