@@ -64,8 +64,7 @@ public:
     {
         record.addLine(name, label, value);
     }
-    void head(const QString &name, const QString &label, const QString &value, int number,
-              const QDateTime &date) const;
+    void head(const QString &name, const QString &label, const QString &value, int number, const QDateTime &date) const;
 
 private:
     CFmHelper &m_parser;

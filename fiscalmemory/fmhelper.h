@@ -291,7 +291,7 @@ protected:
     static void longLine(const FmRecordContext &record, const QString &label, const char *hex, int bytes);
 
 private:
-    friend class FmFieldReader;   // the fast road of four-byte dates
+    friend class FmFieldReader; // the fast road of four-byte dates
     // The cache's numbers of the texts the base makes; the callers' own start at 0.
     enum ReservedText { OwnText = -1, CoreText = -2, GeneralText = -3, TitledName = -4, GroupLabel = -5 };
     QString ownTranslation(const char *source) const;

@@ -29,12 +29,9 @@ struct Entry
 const std::vector<Entry> &countryParsers()
 {
     static const std::vector<Entry> entries = {
-        {Country::Bulgaria, make<CFmHelperBG>},
-        {Country::Poland, make<CFmHelperPL>},
-        {Country::Tanzania, make<CFmHelperTZ>},
-        {Country::Kazakhstan, make<CFmHelperKZ>},
-        {Country::Romania, make<CFmHelperRO>},
-        {Country::Macedonia, make<CFmHelperMK>},
+        {Country::Bulgaria, make<CFmHelperBG>}, {Country::Poland, make<CFmHelperPL>},
+        {Country::Tanzania, make<CFmHelperTZ>}, {Country::Kazakhstan, make<CFmHelperKZ>},
+        {Country::Romania, make<CFmHelperRO>},  {Country::Macedonia, make<CFmHelperMK>},
     };
     return entries;
 }

@@ -288,8 +288,8 @@ Q_ALWAYS_INLINE void FmWalker::takeRecord(const QByteArray &image, QList<FmRepor
 {
     if (chained && recordLength > 5) {
         const int bytes = rules.chainedBytes
-                              ? qBound(0, rules.chainedBytes(c.type, recordLength, parser.fiveByteDates), recordLength - 1)
-                              : recordLength - 5;
+            ? qBound(0, rules.chainedBytes(c.type, recordLength, parser.fiveByteDates), recordLength - 1)
+            : recordLength - 5;
         parser.runningCrc = crc.crc32OfHexText(
             QLatin1String(image.constData() + c.pos, qMin<qsizetype>(2 * qsizetype(bytes), image.size() - c.pos)),
             ~parser.runningCrc);

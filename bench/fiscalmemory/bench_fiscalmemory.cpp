@@ -155,8 +155,7 @@ void walk(const char *what, int country, const QByteArray &image)
 }
 
 // The image made only when the walk is chosen.
-template <class Parser, class Make>
-void walk(const char *what, int country, const Make &makeImage)
+template <class Parser, class Make> void walk(const char *what, int country, const Make &makeImage)
 {
     if (!selected(what))
         return;
@@ -234,7 +233,8 @@ int main(int argc, char **argv)
     walk<CFmHelperTZ>("Tanzanian parser, its lines", countryCode(Country::Tanzania), countryImage(Country::Tanzania));
     walk<CFmHelperKZ>("Kazakh parser, its lines", countryCode(Country::Kazakhstan), countryImage(Country::Kazakhstan));
     walk<CFmHelperRO>("Romanian parser, its lines", countryCode(Country::Romania), countryImage(Country::Romania));
-    walk<CFmHelperMK>("Macedonian parser, its lines", countryCode(Country::Macedonia), countryImage(Country::Macedonia));
+    walk<CFmHelperMK>("Macedonian parser, its lines", countryCode(Country::Macedonia),
+                      countryImage(Country::Macedonia));
     crcRates(clean);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -16,7 +16,6 @@ const char *const kinds[] = {
 };
 constexpr int groups = 5;
 
-
 // Keys of the texts this parser composes.
 const char turnoverKey = 0;
 const char kindKey = 0;
@@ -226,7 +225,7 @@ void CFmHelperKZ::decodeZReport(const FmRecordContext &record)
             std::swap(layout, candidate);
             if (record.lines)
                 m_field = text(QT_TR_NOOP("%1 by the record's length; %2 by the firmware version and model"))
-                            .arg(layoutName(layout), layoutName(candidate));
+                              .arg(layoutName(layout), layoutName(candidate));
             break;
         }
     const int kindCount = layout.pawnshop ? 4 : 2;
@@ -268,9 +267,10 @@ void CFmHelperKZ::decodeZReport(const FmRecordContext &record)
     if (layout.extended) {
         for (int kind = 0; kind < kindCount; ++kind)
             if (r.number(4, &m_field))
-                r.line(madeText(&kindKey, kind,
-                                [this, kind] { return text(QT_TR_NOOP("Quantity")) + QLatin1Char(' ') + kindName(kind); }),
-                       m_field);
+                r.line(
+                    madeText(&kindKey, kind,
+                             [this, kind] { return text(QT_TR_NOOP("Quantity")) + QLatin1Char(' ') + kindName(kind); }),
+                    m_field);
         if (r.number(4, &m_field))
             r.line(text(QT_TR_NOOP("Entered Amount")), m_field);
         if (r.number(4, &m_field))

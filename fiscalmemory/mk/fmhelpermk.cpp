@@ -13,7 +13,15 @@ const char *const mkTitles[] = {
     QT_TRANSLATE_NOOP("CFmHelperMK", "CMOS Error"),
     QT_TRANSLATE_NOOP("CFmHelperMK", "Tax Rates Change"),
     QT_TRANSLATE_NOOP("CFmHelperMK", "Decimal Point Change"),
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
     QT_TRANSLATE_NOOP("CFmHelperMK", "Change Tax Identification Number"),
     QT_TRANSLATE_NOOP("CFmHelperMK", "SD card CID ID Change"),
     QT_TRANSLATE_NOOP("CFmHelperMK", "Terminal Data ID"),
@@ -25,7 +33,7 @@ const char *const mkTitles[] = {
 struct Amount
 {
     const char *first;
-    const char *second;   // after "Turnover" or "Refund": "Macedonian products"
+    const char *second; // after "Turnover" or "Refund": "Macedonian products"
 };
 const Amount amounts[] = {
     {QT_TRANSLATE_NOOP("QObject", "Total Turnover"), nullptr},
@@ -181,8 +189,7 @@ void CFmHelperMK::decodeCounted(const FmRecordContext &record)
                 r.line(t.first, *t.second);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -249,10 +256,9 @@ void CFmHelperMK::decodeZReport(const FmRecordContext &record)
         r.line(text(QT_TR_NOOP("Total Turnover")), m_field);
     }
     const QString rounded = QStringLiteral(" (") + text(QT_TR_NOOP("rounded")) + QLatin1Char(')');
-    const QString labels[] = {text(QT_TR_NOOP("Total Turnover in cash payment")),
-                              text(QT_TR_NOOP("Total Turnover other payments")),
-                              text(QT_TR_NOOP("Total Turnover")) + rounded,
-                              text(QT_TR_NOOP("Refund Total Turnover")) + rounded};
+    const QString labels[] = {
+        text(QT_TR_NOOP("Total Turnover in cash payment")), text(QT_TR_NOOP("Total Turnover other payments")),
+        text(QT_TR_NOOP("Total Turnover")) + rounded, text(QT_TR_NOOP("Refund Total Turnover")) + rounded};
     for (const QString &label : labels)
         if (r.signedAmount(decimals, &m_field) && !m_field.isEmpty())
             r.line(label, m_field);

@@ -17,11 +17,11 @@ public:
     static const FmCountrySpec &macedonianSpec();
 
 private:
-    void decodeInitial(const FmRecordContext &record);       // 1
-    void decodeTaxNumber(const FmRecordContext &record);     // 2, 16
-    void decodeZReport(const FmRecordContext &record);       // 3
-    void decodeCounted(const FmRecordContext &record);       // 4, 5, 6, 17, 18
-    void decodeEndOfUse(const FmRecordContext &record);      // 19
+    void decodeInitial(const FmRecordContext &record);   // 1
+    void decodeTaxNumber(const FmRecordContext &record); // 2, 16
+    void decodeZReport(const FmRecordContext &record);   // 3
+    void decodeCounted(const FmRecordContext &record);   // 4, 5, 6, 17, 18
+    void decodeEndOfUse(const FmRecordContext &record);  // 19
     void decodeUnknown(const FmRecordContext &record);
 
     // "'Title'", or "'Title' " and the counter for the counted records.

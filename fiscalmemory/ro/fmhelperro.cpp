@@ -8,8 +8,15 @@
 
 namespace {
 const char *const paymentNames[] = {
-    "CARD", "", "NUMERAR", "TICHETE MASA", "BONURI / TICHETE VALORICE", "VOUCHER", "CREDIT",
-    "METODE MODERNE DE PLATA", "ALTE METODE",
+    "CARD",
+    "",
+    "NUMERAR",
+    "TICHETE MASA",
+    "BONURI / TICHETE VALORICE",
+    "VOUCHER",
+    "CREDIT",
+    "METODE MODERNE DE PLATA",
+    "ALTE METODE",
 };
 constexpr int namedPayments = int(sizeof(paymentNames) / sizeof(paymentNames[0]));
 constexpr int groupCount = 5;
@@ -26,11 +33,17 @@ struct Variant
             return QStringLiteral("FARA TVA");
         return (tva ? QStringLiteral("TOTAL BRUT*") : QStringLiteral("TOTAL VANZ*")) + QLatin1Char(groupLetters[group]);
     }
-    QString benSum() const { return tva ? QStringLiteral("SUMA TOTALA TVA BEN") : QStringLiteral("SUMA TOTALA CIF BEN"); }
+    QString benSum() const
+    {
+        return tva ? QStringLiteral("SUMA TOTALA TVA BEN") : QStringLiteral("SUMA TOTALA CIF BEN");
+    }
     QString benVat() const { return tva ? QStringLiteral("TOTAL TVA BEN") : QStringLiteral("TOTAL TVA CIF BEN"); }
     QString secondCounter() const { return tva ? QStringLiteral("NR.BON TVA BEN") : QStringLiteral("NR.BON CIF BEN"); }
     QString benTotal() const { return tva ? QStringLiteral("MF TOTAL TVA BEN") : QStringLiteral("MF TOTAL CIF BEN"); }
-    QString benVatTotal() const { return tva ? QStringLiteral("MF TOTAL TVA TVA BEN") : QStringLiteral("MF TOTAL TVA CIF BEN"); }
+    QString benVatTotal() const
+    {
+        return tva ? QStringLiteral("MF TOTAL TVA TVA BEN") : QStringLiteral("MF TOTAL TVA CIF BEN");
+    }
 };
 
 const char nameKey = 0;
@@ -78,8 +91,9 @@ QString CFmHelperRO::paymentName(int index)
 
 const QString &CFmHelperRO::nameOf(const char *title) const
 {
-    return madeText(title, 0,
-                    [this, title] { return text(QT_TR_NOOP("record")) + QStringLiteral(" '") + QLatin1String(title) + QLatin1Char('\''); });
+    return madeText(title, 0, [this, title] {
+        return text(QT_TR_NOOP("record")) + QStringLiteral(" '") + QLatin1String(title) + QLatin1Char('\'');
+    });
 }
 
 double CFmHelperRO::rateOf(int group) const
@@ -201,9 +215,9 @@ void CFmHelperRO::decodeSdCard(const FmRecordContext &record)
     journalNumber.clear();
     journalActivationDate.clear();
     FmFieldReader r(*this, record);
-    head(r, madeText(&nameKey, 0, [this] {
-             return text(QT_TR_NOOP("record")) + QStringLiteral(" 'SD card CID UID Change'");
-         }),
+    head(r,
+         madeText(&nameKey, 0,
+                  [this] { return text(QT_TR_NOOP("record")) + QStringLiteral(" 'SD card CID UID Change'"); }),
          &journalActivationDate);
     if (r.number(1, &journalNumber))
         r.line(text(QT_TR_NOOP("Counter")), journalNumber);
@@ -228,7 +242,7 @@ void CFmHelperRO::decodeSimChange(const FmRecordContext &record)
 void CFmHelperRO::decodeZReport(const FmRecordContext &record)
 {
     const QByteArray &p = record.payload;
-    const int d = record.dateWidth / 2;   // bytes
+    const int d = record.dateWidth / 2; // bytes
     const int len = int(p.size());
 
     // The stored number is taken while it continues the count.
@@ -239,7 +253,7 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
         lastZNumber = n - lastZNumber == 1 ? n : lastZNumber + 1;
     }
     const QString name = text(QT_TR_NOOP("Daily 'Z' report")) + QLatin1Char(' ')
-                       + QStringLiteral("%1").arg(lastZNumber, 4, 10, QLatin1Char('0'));
+        + QStringLiteral("%1").arg(lastZNumber, 4, 10, QLatin1Char('0'));
     FmFieldReader r(*this, record);
     if (r.date(&m_field, &lastReportDate))
         r.head(name, text(QT_TR_NOOP("Date")), m_field, lastZNumber, lastReportDate);

@@ -31,16 +31,16 @@ public:
     QString journalActivationDate;
 
 private:
-    void decodeInitial(const FmRecordContext &record);       // 1
-    void decodePin(const FmRecordContext &record);           // 2
-    void decodeZReport(const FmRecordContext &record);       // 3
-    void decodeRamCleared(const FmRecordContext &record);    // 4
-    void decodeTaxRates(const FmRecordContext &record);      // 5
-    void decodeDecimalPoint(const FmRecordContext &record);  // 6
-    void decodeHeaderLine(const FmRecordContext &record);    // 7
-    void decodeDigest(const FmRecordContext &record);        // 14
-    void decodeSdCard(const FmRecordContext &record);        // 17
-    void decodeSimChange(const FmRecordContext &record);     // 18
+    void decodeInitial(const FmRecordContext &record);      // 1
+    void decodePin(const FmRecordContext &record);          // 2
+    void decodeZReport(const FmRecordContext &record);      // 3
+    void decodeRamCleared(const FmRecordContext &record);   // 4
+    void decodeTaxRates(const FmRecordContext &record);     // 5
+    void decodeDecimalPoint(const FmRecordContext &record); // 6
+    void decodeHeaderLine(const FmRecordContext &record);   // 7
+    void decodeDigest(const FmRecordContext &record);       // 14
+    void decodeSdCard(const FmRecordContext &record);       // 17
+    void decodeSimChange(const FmRecordContext &record);    // 18
     void decodeUnknown(const FmRecordContext &record);
 
     // "record" and a plain title, as the device names its records.

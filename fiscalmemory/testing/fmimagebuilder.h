@@ -86,7 +86,10 @@ inline QByteArray le(quint64 value, int bytes)
 }
 
 // Four-byte dates: seconds since 1970, little-endian.
-inline QByteArray date4(quint32 seconds) { return le(seconds, 4); }
+inline QByteArray date4(quint32 seconds)
+{
+    return le(seconds, 4);
+}
 
 // Five-byte dates: day, month, year from 2000, hour, minute.
 inline QByteArray date5(int year, int month, int day, int hour, int minute)

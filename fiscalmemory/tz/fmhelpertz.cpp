@@ -200,7 +200,8 @@ void CFmHelperTZ::decodeDecimalPoint(const FmRecordContext &record)
     if (r.number(1, &m_field))
         r.line(QStringLiteral("Counter"), m_field);
     if (r.number(1, &m_field))
-        r.line(QStringLiteral("Decimal Point"), m_field == QLatin1String("15") ? QStringLiteral("Fixed position") : m_field);
+        r.line(QStringLiteral("Decimal Point"),
+               m_field == QLatin1String("15") ? QStringLiteral("Fixed position") : m_field);
 }
 
 void CFmHelperTZ::decodeHeaderChange(const FmRecordContext &record)

@@ -21,21 +21,21 @@ public:
     static QString paymentName(int index);
 
 private:
-    void decodeInitial(const FmRecordContext &record);          // 1
-    void decodeTaxNumber(const FmRecordContext &record);        // 2
-    void decodeZReport(const FmRecordContext &record);          // 3
-    void decodeCmosError(const FmRecordContext &record);        // 4
-    void decodeVatChange(const FmRecordContext &record);        // 5
-    void decodeDecimalPoint(const FmRecordContext &record);     // 6
-    void decodeHeaderChange(const FmRecordContext &record);     // 7
-    void decodeDisconnected(const FmRecordContext &record);     // 8, 9
-    void decodeServerDate(const FmRecordContext &record);       // 11
-    void decodeOfficeUser(const FmRecordContext &record);       // 14
-    void decodeAdditionalData(const FmRecordContext &record);   // 15
-    void decodeTinEnable(const FmRecordContext &record);        // 16
-    void decodeSdCard(const FmRecordContext &record);           // 17
-    void decodeTerminal(const FmRecordContext &record);         // 18
-    void decodeFirmware(const FmRecordContext &record);         // 19
+    void decodeInitial(const FmRecordContext &record);        // 1
+    void decodeTaxNumber(const FmRecordContext &record);      // 2
+    void decodeZReport(const FmRecordContext &record);        // 3
+    void decodeCmosError(const FmRecordContext &record);      // 4
+    void decodeVatChange(const FmRecordContext &record);      // 5
+    void decodeDecimalPoint(const FmRecordContext &record);   // 6
+    void decodeHeaderChange(const FmRecordContext &record);   // 7
+    void decodeDisconnected(const FmRecordContext &record);   // 8, 9
+    void decodeServerDate(const FmRecordContext &record);     // 11
+    void decodeOfficeUser(const FmRecordContext &record);     // 14
+    void decodeAdditionalData(const FmRecordContext &record); // 15
+    void decodeTinEnable(const FmRecordContext &record);      // 16
+    void decodeSdCard(const FmRecordContext &record);         // 17
+    void decodeTerminal(const FmRecordContext &record);       // 18
+    void decodeFirmware(const FmRecordContext &record);       // 19
     void decodeUnknown(const FmRecordContext &record);
 
     // The first line of the record with its date; false when the payload
@@ -44,5 +44,5 @@ private:
     // A label followed by a tax group's letter, made once a group.
     const QString &groupText(const char *label, int group) const;
 
-    QString m_field;   // the field being decoded, reused record after record
+    QString m_field; // the field being decoded, reused record after record
 };

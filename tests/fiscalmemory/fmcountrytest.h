@@ -13,7 +13,10 @@ using namespace fmbytes;
 
 // 2024-01-01 00:00:00: winter, so the dates show as stored.
 constexpr quint32 t0 = 1704067200;
-inline quint32 at(int hours) { return t0 + quint32(hours) * 3600; }
+inline quint32 at(int hours)
+{
+    return t0 + quint32(hours) * 3600;
+}
 inline QString dateText(int hours, const char *pattern = "yyyy-MM-dd HH:mm:ss")
 {
     return QDateTime::fromSecsSinceEpoch(at(hours), Qt::UTC).toString(QString::fromLatin1(pattern));

@@ -353,10 +353,10 @@ private slots:
         QVERIFY(viaLink.size() > 100);
         QCOMPARE(viaLink, viaBytes);
         for (const FmReportLine &line : viaLink)
-            for (const char *damage : {"Wrong CRC", "Wrong Length", "Wrong Type", "Unrecognized Data",
-                                       "unrecognized record type"})
-                QVERIFY2(!line.recordName.contains(QLatin1String(damage)) &&
-                             !line.label.contains(QLatin1String(damage)),
+            for (const char *damage :
+                 {"Wrong CRC", "Wrong Length", "Wrong Type", "Unrecognized Data", "unrecognized record type"})
+                QVERIFY2(!line.recordName.contains(QLatin1String(damage))
+                             && !line.label.contains(QLatin1String(damage)),
                          qPrintable(line.recordName + " | " + line.label + " | " + line.value));
     }
 };

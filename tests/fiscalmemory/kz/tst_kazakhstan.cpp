@@ -44,9 +44,9 @@ struct Z
 {
     int number = 1;
     int decimals = 2;
-    QList<qint64> amounts;            // 10, or 20 for a pawnshop
-    QList<quint32> quantities;        // 2 or 4: extended
-    QList<quint16> adjustments;       // as many as amounts
+    QList<qint64> amounts;      // 10, or 20 for a pawnshop
+    QList<quint32> quantities;  // 2 or 4: extended
+    QList<quint16> adjustments; // as many as amounts
     bool fiveByteDates = false;
 };
 
@@ -83,7 +83,6 @@ QStringList complaints(const QList<FmReportLine> &lines)
     return out;
 }
 
-
 QString crcText(quint32 value)
 {
     return QStringLiteral("%1").arg(value, 8, 16, QLatin1Char('0'));
@@ -103,13 +102,11 @@ private slots:
         z.number = 7;
         z.amounts = amounts(2, {{1, 123450}, {2, 10000}, {6, 1000}});
         const QList<FmReportLine> lines = decode(parser, 3, zPayload(1, z) + storedCrc);
-        QCOMPARE(shown(lines), QStringList({"Daily 'Z' report 7 | Date | " + dateText(1, kzDate),
-                                            " | Turnover SALES *А | 1234.50",
-                                            " | Turnover SALES *Б | 100.00",
-                                            " | Turnover SALES REFUND *А | 10.00",
-                                            " | Non-nullable amount SALES | 1334.50",
-                                            " | Non-nullable amount SALES REFUND | 10.00",
-                                            " | CRC32 | a1b2c3d4"}));
+        QCOMPARE(shown(lines),
+                 QStringList({"Daily 'Z' report 7 | Date | " + dateText(1, kzDate), " | Turnover SALES *А | 1234.50",
+                              " | Turnover SALES *Б | 100.00", " | Turnover SALES REFUND *А | 10.00",
+                              " | Non-nullable amount SALES | 1334.50", " | Non-nullable amount SALES REFUND | 10.00",
+                              " | CRC32 | a1b2c3d4"}));
         QCOMPARE(lines.first().tag2, 7);
         QCOMPARE(lines.first().date, QDateTime::fromSecsSinceEpoch(at(1), Qt::UTC));
         // The chain's complaint waits for the walk, after the record's lines.
@@ -137,8 +134,9 @@ private slots:
         quint32 chain = builtFrom;
         FmImageBuilder image;
         image.chained(1, initial(0), chain);
-        image.chained(2, date4(at(0)) + char(1) + text("123456789012", 12) + text("REG", 15) + le(4321, 4) + char(2)
-                             + le(77, 4) + le(99, 8),
+        image.chained(2,
+                      date4(at(0)) + char(1) + text("123456789012", 12) + text("REG", 15) + le(4321, 4) + char(2)
+                          + le(77, 4) + le(99, 8),
                       chain);
         image.chained(5, date4(at(0)) + char(1) + bytesOf({0xB0, 0x04, 0, 0, 0, 0, 0xFF, 0xFF, 0, 0}), chain);
         Z z;
@@ -172,10 +170,9 @@ private slots:
         const int record2 = 16 + 24 + 65;
         QCOMPARE(int(image.bytes.at(record2)), 3);
         const int amountAt = record2 + 2 + 4 + 2 + 1 + 5;
-        const quint32 storedOf2 = quint32(quint8(image.bytes.at(record2 + 60))) |
-                                  quint32(quint8(image.bytes.at(record2 + 61))) << 8 |
-                                  quint32(quint8(image.bytes.at(record2 + 62))) << 16 |
-                                  quint32(quint8(image.bytes.at(record2 + 63))) << 24;
+        const quint32 storedOf2 = quint32(quint8(image.bytes.at(record2 + 60)))
+            | quint32(quint8(image.bytes.at(record2 + 61))) << 8 | quint32(quint8(image.bytes.at(record2 + 62))) << 16
+            | quint32(quint8(image.bytes.at(record2 + 63))) << 24;
         image.bytes[amountAt] = char(600 & 0xFF);
         image.bytes[amountAt + 1] = char(600 >> 8);
         image.bytes[record2 + 64] = char(FmImageBuilder::sum(image.bytes.mid(record2, 64)));
@@ -191,8 +188,9 @@ private slots:
         QCOMPARE(report2.last(), " | CRC32 | " + crcText(storedOf2));
         const QStringList all = shown(lines);
         const qsizetype after2 = all.indexOf(report2.last()) + 1;
-        QCOMPARE(all.at(after2), QStringLiteral("Record With Wrong CRC | Read: %1 Calculated: %2 | ")
-                                     .arg(crcText(storedOf2), crcText(calculated)));
+        QCOMPARE(all.at(after2),
+                 QStringLiteral("Record With Wrong CRC | Read: %1 Calculated: %2 | ")
+                     .arg(crcText(storedOf2), crcText(calculated)));
         QCOMPARE(complaints(lines).size(), 3);
         QVERIFY(!recordLines(lines, "Daily 'Z' report 1").isEmpty());
         QCOMPARE(all.indexOf(QRegularExpression("Record With Wrong CRC.*")), after2);
@@ -223,8 +221,12 @@ private slots:
         QTest::addColumn<bool>("extendedRecord");
         QTest::addColumn<bool>("fiveByteDates");
         QTest::addColumn<QStringList>("labels");
-        const QStringList basic = {"Date", "Turnover SALES *А", "Turnover SALES REFUND *Г",
-                                   "Non-nullable amount SALES", "Non-nullable amount SALES REFUND", "CRC32"};
+        const QStringList basic = {"Date",
+                                   "Turnover SALES *А",
+                                   "Turnover SALES REFUND *Г",
+                                   "Non-nullable amount SALES",
+                                   "Non-nullable amount SALES REFUND",
+                                   "CRC32"};
         const QStringList extended = {"Date",
                                       "Quantity SALES",
                                       "Quantity SALES REFUND",
@@ -321,8 +323,9 @@ private slots:
         Z z;
         z.amounts = amounts(2, {});
         const QList<FmReportLine> lines = decode(parser, 3, zPayload(1, z) + storedCrc);
-        QCOMPARE(shown(lines).at(1),
-                 QStringLiteral(" | Layout | basic by the record's length; pawnshop by the firmware version and model"));
+        QCOMPARE(
+            shown(lines).at(1),
+            QStringLiteral(" | Layout | basic by the record's length; pawnshop by the firmware version and model"));
     }
 
     void extendedValues()
@@ -335,10 +338,10 @@ private slots:
         z.adjustments = QList<quint16>(10, 0);
         z.adjustments[4] = 5;
         const QStringList lines = shown(decode(parser, 3, zPayload(1, z) + storedCrc));
-        QCOMPARE(lines.mid(1, 6), QStringList({" | Quantity SALES | 12", " | Quantity SALES REFUND | 1",
-                                               " | Entered Amount | 500", " | Delivered Amount | 200",
-                                               " | Turnover SALES *  / VAT adjustment *  | 5.00 / 0.00",
-                                               " | Turnover SALES *Г / VAT adjustment *Г | 0.00 / 0.05"}));
+        QCOMPARE(lines.mid(1, 6),
+                 QStringList({" | Quantity SALES | 12", " | Quantity SALES REFUND | 1", " | Entered Amount | 500",
+                              " | Delivered Amount | 200", " | Turnover SALES *  / VAT adjustment *  | 5.00 / 0.00",
+                              " | Turnover SALES *Г / VAT adjustment *Г | 0.00 / 0.05"}));
     }
 
     void decimalsAndRunningTotals()
@@ -348,18 +351,18 @@ private slots:
         z.decimals = 3;
         z.amounts = amounts(2, {{1, 1200250}, {6, 0}});
         QStringList first = shown(decode(parser, 3, zPayload(1, z) + storedCrc));
-        QCOMPARE(first.mid(1, 3), QStringList({" | Turnover SALES *А | 1200.250",
-                                               " | Non-nullable amount SALES | 1200.25",
-                                               " | Non-nullable amount SALES REFUND | 0.00"}));
+        QCOMPARE(first.mid(1, 3),
+                 QStringList({" | Turnover SALES *А | 1200.250", " | Non-nullable amount SALES | 1200.25",
+                              " | Non-nullable amount SALES REFUND | 0.00"}));
         // A decimal byte above 3 leaves the decimals in force; a negative
         // turnover lowers its kind's total.
         z.number = 2;
         z.decimals = 4;
         z.amounts = amounts(2, {{1, -250}, {5, 1000}});
         QStringList second = shown(decode(parser, 3, zPayload(2, z) + storedCrc));
-        QCOMPARE(second.mid(1, 4), QStringList({" | Turnover SALES *А | -0.250", " | Turnover SALES REFUND *  | 1.000",
-                                                " | Non-nullable amount SALES | 1200.00",
-                                                " | Non-nullable amount SALES REFUND | 1.00"}));
+        QCOMPARE(second.mid(1, 4),
+                 QStringList({" | Turnover SALES *А | -0.250", " | Turnover SALES REFUND *  | 1.000",
+                              " | Non-nullable amount SALES | 1200.00", " | Non-nullable amount SALES REFUND | 1.00"}));
         QCOMPARE(parser.decimals, quint8(3));
     }
 
@@ -373,8 +376,9 @@ private slots:
             z.number = stored;
             shownNames += names(decode(parser, 3, zPayload(stored, z) + storedCrc));
         }
-        QCOMPARE(shownNames, QStringList({"Daily 'Z' report 1", "Daily 'Z' report 2", "Daily 'Z' report 3",
-                                          "Daily 'Z' report 4", "Daily 'Z' report 5"}));
+        QCOMPARE(shownNames,
+                 QStringList({"Daily 'Z' report 1", "Daily 'Z' report 2", "Daily 'Z' report 3", "Daily 'Z' report 4",
+                              "Daily 'Z' report 5"}));
     }
 
     void records_data()
@@ -398,8 +402,9 @@ private slots:
             << 1 << date + le(150, 2) + text("KZ1", 12) + char(3) + storedCrc
             << QStringList({"Initial Record" + d, " | Version | 1.2.5", " | FD Number | KZ1", " | Version | 3", crc});
         QTest::newRow("tax identification number")
-            << 2 << date + char(1) + text("VAT-12", 12) + text("REG 9", 15) + le(4321, 4) + char(15) + le(77, 4)
-                   + le(99, 8) + storedCrc
+            << 2
+            << date + char(1) + text("VAT-12", 12) + text("REG 9", 15) + le(4321, 4) + char(15) + le(77, 4) + le(99, 8)
+                + storedCrc
             << QStringList({"record 'Tax Identification Number'" + d, " | Counter | 1", " | Vat Number | VAT12",
                             " | Reg.Number | REG 9", " | Tax Authority Password | ****",
                             " | Decimal Point | Fixed position", " | FDR ID | 77", " | NAP ID | 99", crc});
@@ -418,10 +423,10 @@ private slots:
         QTest::newRow("decimal point") << 6 << date + bytesOf({1, 2}) + storedCrc
                                        << QStringList({"record 'Decimal Point Change'" + d, " | Counter | 1",
                                                        " | Decimal Point | 2", crc});
-        QTest::newRow("SD card change")
-            << 17 << date + char(1) + counting + text("SECRET", 16) + storedCrc
-            << QStringList({"record 'SD card CID ID Change'" + d, " | Counter | 1",
-                            " | CID | ffeeddcc-bbaa9988-77665544-33221100", " | SD Password | ******", crc});
+        QTest::newRow("SD card change") << 17 << date + char(1) + counting + text("SECRET", 16) + storedCrc
+                                        << QStringList({"record 'SD card CID ID Change'" + d, " | Counter | 1",
+                                                        " | CID | ffeeddcc-bbaa9988-77665544-33221100",
+                                                        " | SD Password | ******", crc});
         QTest::newRow("SD card change with two groups")
             << 17 << date + char(1) + counting.left(8)
             << QStringList({"record 'SD card CID ID Change'" + d, " | Counter | 1", " | CID | 77665544-33221100"});

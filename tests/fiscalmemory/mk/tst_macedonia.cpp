@@ -38,21 +38,16 @@ private slots:
         const QByteArray payload = zPayload(1, 1, dayAmounts);
         QCOMPARE(payload.size() + 3, 143);
         const QList<FmReportLine> lines = decode(parser, 3, payload);
-        QCOMPARE(shown(lines), QStringList({"'Daily 'Z' report' 1 | Date | " + dateText(1),
-                                            " | Total Turnover A | 100.00",
-                                            " | Total Turnover D | 5.50",
-                                            " | Turnover Macedonian products B | 2.00",
-                                            " | Total Refund Turnover A | 10.00",
-                                            " | Total Turnover of mineral oils | 12.34",
-                                            " | Total Amount of mineral oils | 1.000",
-                                            " | Fiscal Receipt Counter in report / Total Counter | 5 / 258",
-                                            " | Refund Receipt Counter in report / Total Counter | 1 / 7",
-                                            " | CMOS Counter in report / Total Counter | 0 / 2",
-                                            " | Total Turnover | 1234.56",
-                                            " | Total Turnover in cash payment | 100.00",
-                                            " | Total Turnover other payments | 17.50",
-                                            " | Total Turnover (rounded) | 117.50",
-                                            " | Refund Total Turnover (rounded) | 0.00"}));
+        QCOMPARE(shown(lines),
+                 QStringList({"'Daily 'Z' report' 1 | Date | " + dateText(1), " | Total Turnover A | 100.00",
+                              " | Total Turnover D | 5.50", " | Turnover Macedonian products B | 2.00",
+                              " | Total Refund Turnover A | 10.00", " | Total Turnover of mineral oils | 12.34",
+                              " | Total Amount of mineral oils | 1.000",
+                              " | Fiscal Receipt Counter in report / Total Counter | 5 / 258",
+                              " | Refund Receipt Counter in report / Total Counter | 1 / 7",
+                              " | CMOS Counter in report / Total Counter | 0 / 2", " | Total Turnover | 1234.56",
+                              " | Total Turnover in cash payment | 100.00", " | Total Turnover other payments | 17.50",
+                              " | Total Turnover (rounded) | 117.50", " | Refund Total Turnover (rounded) | 0.00"}));
         QCOMPARE(lines.first().tag2, 1);
         QCOMPARE(lines.first().date, QDateTime::fromSecsSinceEpoch(at(1), Qt::UTC));
     }
@@ -88,9 +83,9 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         const QString d = " | Date | " + dateText(1);
         const QByteArray date = date4(at(1));
-        QTest::newRow("initial record")
-            << 1 << date + text("AB-12/3", 11) + text("FM 7", 11) + char(0)
-            << QStringList({"'Initial Record'" + d, " | FD Number | AB123", " | FM Number | FM 7"});
+        QTest::newRow("initial record") << 1
+                                        << date + text("AB-12/3", 11) + text("FM 7", 11)
+                + char(0) << QStringList({"'Initial Record'" + d, " | FD Number | AB123", " | FM Number | FM 7"});
         QTest::newRow("tax number without an ID code")
             << 2 << date + char(0) + text("", 13) + text("MK-40/3{", 15) + char(0)
             << QStringList({"'Tax Identification Number'" + d, " | VAT | MK-40/3{"});
@@ -102,22 +97,23 @@ private slots:
             << QStringList({"'Change Tax Identification Number' 2" + d, " | ID Code | ", " | VAT | "});
         QTest::newRow("CMOS error") << 4 << date + bytesOf({0x0A, 0x00}) << QStringList("'CMOS Error' 10" + d);
         QTest::newRow("CMOS error without its counter") << 4 << date << QStringList("'CMOS Error' " + d);
-        QTest::newRow("tax rates")
-            << 5 << date + char(3) + bytesOf({0x08, 0x07, 0xFF, 0xFF, 0, 0, 0x90, 0x01})
-            << QStringList({"'Tax Rates Change' 3" + d, " | Tax Rate А | 18.00", " | Tax Rate Б | Not Used",
-                            " | Tax Rate В | 0.00", " | Tax Rate Г | 4.00"});
+        QTest::newRow("tax rates") << 5 << date + char(3) + bytesOf({0x08, 0x07, 0xFF, 0xFF, 0, 0, 0x90, 0x01})
+                                   << QStringList({"'Tax Rates Change' 3" + d, " | Tax Rate А | 18.00",
+                                                   " | Tax Rate Б | Not Used", " | Tax Rate В | 0.00",
+                                                   " | Tax Rate Г | 4.00"});
         QTest::newRow("decimal point") << 6 << date + bytesOf({1, 0x0F})
-                                       << QStringList({"'Decimal Point Change' 1" + d,
-                                                       " | Decimal Point | Fixed position"});
-        QTest::newRow("SD card change")
-            << 17
-            << date + char(4)
-                   + bytesOf({0x1A, 0x2B, 0x3C, 0x4D, 0x5E, 0x6F, 0x70, 0x81, 0x92, 0xA3, 0xB4, 0xC5, 0xD6, 0xE7, 0xF8,
-                              0x09})
-                   + QByteArray(16, '\x33') + bytesOf({0x2C, 0x01}) + le(10000, 4) + le(12, 4)
-            << QStringList({"'SD card CID ID Change' 4" + d, " | CID | 09f8e7d6-c5b4a392-81706f5e-4d3c2b1a",
-                            " | Z-Report Counter | 300", " | Fiscal Receipt Total Counter | 10000",
-                            " | Refund Receipt Total Counter | 12"});
+                                       << QStringList(
+                                              {"'Decimal Point Change' 1" + d, " | Decimal Point | Fixed position"});
+        QTest::newRow("SD card change") << 17
+                                        << date + char(4)
+                + bytesOf({0x1A, 0x2B, 0x3C, 0x4D, 0x5E, 0x6F, 0x70, 0x81, 0x92, 0xA3, 0xB4, 0xC5, 0xD6, 0xE7, 0xF8,
+                           0x09})
+                + QByteArray(16, '\x33') + bytesOf({0x2C, 0x01}) + le(10000, 4) + le(12, 4)
+                                        << QStringList({"'SD card CID ID Change' 4" + d,
+                                                        " | CID | 09f8e7d6-c5b4a392-81706f5e-4d3c2b1a",
+                                                        " | Z-Report Counter | 300",
+                                                        " | Fiscal Receipt Total Counter | 10000",
+                                                        " | Refund Receipt Total Counter | 12"});
         QTest::newRow("terminal data, the second text empty")
             << 18 << date + char(1) + text("CC1", 20) + text("", 20) + text("IMSI1", 15) + text("38970", 15)
             << QStringList({"'Terminal Data ID' 1" + d, " | MSISDN | 38970", " | CC ID | CC1", " | IMSI | IMSI1"});

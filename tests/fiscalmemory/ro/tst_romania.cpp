@@ -41,7 +41,7 @@ QByteArray sdCard(int hours, int counter)
 struct Z
 {
     int number = 1;
-    QList<qint64> turnover = {1000, 10000, 5000, 0, 2000};   // hundredths, groups 0 to 4
+    QList<qint64> turnover = {1000, 10000, 5000, 0, 2000}; // hundredths, groups 0 to 4
     QList<qint64> ben = {0, 10000, 0, 0, 0};
     QList<qint64> payments = {0, 1200, 16800, 0, 0, 0, 0, 0, 0};
 };
@@ -149,9 +149,9 @@ private slots:
         const QStringList second = recordLines(walk(parser, twoReports()), "Daily 'Z' report 0002");
         const qsizetype at = second.indexOf(" | MF TOTAL | 360.00");
         QVERIFY(at > 0);
-        QCOMPARE(second.mid(at, 5), QStringList({" | MF TOTAL | 360.00", " | MF TOTAL NET | 319.80",
-                                                 " | MF TOTAL TVA | 40.20", " | MF TOTAL TVA BEN | 200.00",
-                                                 " | MF TOTAL TVA TVA BEN | 31.93"}));
+        QCOMPARE(second.mid(at, 5),
+                 QStringList({" | MF TOTAL | 360.00", " | MF TOTAL NET | 319.80", " | MF TOTAL TVA | 40.20",
+                              " | MF TOTAL TVA BEN | 200.00", " | MF TOTAL TVA TVA BEN | 31.93"}));
     }
 
     void cifVariant()
@@ -159,17 +159,17 @@ private slots:
         CFmHelperRO parser(romanian(3));
         const QStringList first = recordLines(walk(parser, twoReports()), "Daily 'Z' report 0001");
         QCOMPARE(first.mid(3, 1), QStringList(" | NR.BON CIF BEN | 2"));
-        QCOMPARE(first.mid(11, 6), QStringList({" | FARA TVA | 10.00", " | TVA*A  19.00% | ",
-                                                " | TOTAL VANZ*A | 100.00", " | TOTAL TVA*A | 15.97",
-                                                " | TVA*B  9.00% | ", " | TOTAL VANZ*B | 50.00"}));
+        QCOMPARE(first.mid(11, 6),
+                 QStringList({" | FARA TVA | 10.00", " | TVA*A  19.00% | ", " | TOTAL VANZ*A | 100.00",
+                              " | TOTAL TVA*A | 15.97", " | TVA*B  9.00% | ", " | TOTAL VANZ*B | 50.00"}));
         const qsizetype totals = first.indexOf(" | SUMA TOTALA | 180.00");
         QCOMPARE(first.mid(totals, 7),
                  QStringList({" | SUMA TOTALA | 180.00", " | TOTAL TVA | 20.10", " |      TOTAL: | ",
                               " | SUMA TOTALA CIF BEN | 100.00", " | TOTAL TVA CIF BEN | 15.97", " | RAM STERS | 1",
                               " |          *  *  *  *  *           | "}));
-        QCOMPARE(first.mid(totals + 7, 4), QStringList({" | MF TOTAL | 180.00", " | MF TOTAL TVA | 20.10",
-                                                        " | MF TOTAL CIF BEN | 100.00",
-                                                        " | MF TOTAL TVA CIF BEN | 15.97"}));
+        QCOMPARE(first.mid(totals + 7, 4),
+                 QStringList({" | MF TOTAL | 180.00", " | MF TOTAL TVA | 20.10", " | MF TOTAL CIF BEN | 100.00",
+                              " | MF TOTAL TVA CIF BEN | 15.97"}));
     }
 
     void reportNumbers_data()
@@ -228,9 +228,9 @@ private slots:
         QByteArray digest;
         for (int i = 0; i < 32; ++i)
             digest.append(char(i));
-        QTest::newRow("initial record")
-            << 1 << date + text("RO-1234/56", 12) + char(0) << 28
-            << QStringList({"Initial Record" + d, " | Machine Registration Code | RO-1234/56"});
+        QTest::newRow("initial record") << 1
+                                        << date + text("RO-1234/56", 12)
+                + char(0) << 28 << QStringList({"Initial Record" + d, " | Machine Registration Code | RO-1234/56"});
         QTest::newRow("PIN") << 2 << date + char(4) + QByteArray(15, 'x') + text("", 10) + char(0) << 28
                              << QStringList({"record 'PIN'" + d, " | Counter | 4", " | PIN | -"});
         QTest::newRow("PIN right after the counter")
@@ -240,10 +240,10 @@ private slots:
                                      << QStringList({"record 'RAM STER'" + d, " | Counter | 513"});
         QTest::newRow("RAM cleared, shorter than its date")
             << 4 << bytesOf({1, 2, 3}) << 28 << QStringList("record 'RAM STER' |  | ");
-        QTest::newRow("tax rates")
-            << 5 << rates(1, {0, 1900, 0xFFFF, 500, 900}) << 28
-            << QStringList({"record 'Schimbat Cote TVA'" + d, " | Counter | 1", " | TVA*FARA TVA | 0.00",
-                            " | TVA*A | 19.00", " | TVA*B | Not Used", " | TVA*C | 5.00", " | TVA*D | 9.00"});
+        QTest::newRow("tax rates") << 5 << rates(1, {0, 1900, 0xFFFF, 500, 900}) << 28
+                                   << QStringList({"record 'Schimbat Cote TVA'" + d, " | Counter | 1",
+                                                   " | TVA*FARA TVA | 0.00", " | TVA*A | 19.00", " | TVA*B | Not Used",
+                                                   " | TVA*C | 5.00", " | TVA*D | 9.00"});
         QTest::newRow("decimal point") << 6 << date + bytesOf({2, 0x0F}) << 28
                                        << QStringList({"record 'Schimb Punct Zecimal'" + d, " | Counter | 2",
                                                        " | Decimal Point | Fixed position"});
@@ -263,13 +263,12 @@ private slots:
                                                 " |  | " + digest.mid(16).toHex().toUpper()});
         QTest::newRow("digest cut in its counter")
             << 14 << date + char(9) << 28 << QStringList({"record 'SHA-256'" + d, " | Counter | "});
-        QTest::newRow("SD card change")
-            << 17 << sdCard(1, 3) << 28
-            << QStringList({"record 'SD card CID UID Change'" + d, " | Counter | 3",
-                            " |  | A0A1A2A3A4A5A6A7A8A9AAABACADAEAF"});
+        QTest::newRow("SD card change") << 17 << sdCard(1, 3) << 28
+                                        << QStringList({"record 'SD card CID UID Change'" + d, " | Counter | 3",
+                                                        " |  | A0A1A2A3A4A5A6A7A8A9AAABACADAEAF"});
         QTest::newRow("SIM change") << 18 << date + char(1) + text("226100000000001", 16) + QByteArray(19, '\0') << 28
-                                    << QStringList({"record 'SIM change'" + d, " | Counter | 1",
-                                                    " | IMSI | 226100000000001"});
+                                    << QStringList(
+                                           {"record 'SIM change'" + d, " | Counter | 1", " | IMSI | 226100000000001"});
         QTest::newRow("no decoder for type 8") << 8 << date << 28 << QStringList("unrecognized record type | 8 | ");
     }
     void records()

@@ -22,8 +22,7 @@ struct ZFields
     quint32 voids = 0;
     quint64 voidTotal = 0;
     quint32 nonFiscal = 7;
-    QList<QByteArray> netSums = {amount5(10000), amount5(-10000), bytesOf({0, 0, 0, 0, 0x80}), amount5(1),
-                                 amount5(5)};
+    QList<QByteArray> netSums = {amount5(10000), amount5(-10000), bytesOf({0, 0, 0, 0, 0x80}), amount5(1), amount5(5)};
     QList<qint64> payments = {100000, 0, -50};
     QByteArray address = bytesOf({0x00, 0x10, 0x02, 0x00});
 };
@@ -37,7 +36,7 @@ QByteArray zPayload(const QByteArray &date, int number, const ZFields &z)
     for (int count : {z.vatChanges, z.headerChanges, z.fmDisconnects, z.prnDisconnects})
         p += le(quint64(count), 1);
     p += le(z.voidOperations, 6) + le(z.discount, 6) + le(z.markup, 6) + le(z.voids, 4) + le(z.voidTotal, 6)
-       + le(z.nonFiscal, 4);
+        + le(z.nonFiscal, 4);
     for (const QByteArray &sum : z.netSums)
         p += sum;
     for (qint64 amount : z.payments)
@@ -171,18 +170,12 @@ private slots:
     {
         CFmHelperTZ parser(device(Country::Tanzania, 5, 3));
         const QList<FmReportLine> lines = decode(parser, 3, zPayload(date4(at(1)), 1, ZFields()).left(20));
-        QCOMPARE(shown(lines), QStringList({"Daily 'Z' report 1 | Date | 2024-01-01 01:00:00",
-                                            " | TOTAL VAT*A | 123.45",
-                                            " | TOTAL VAT*B | 1.00",
-                                            " | Revenue receipts | ",
-                                            " | Void receipts | ",
-                                            " | Non fiscal receipts | ",
-                                            " | TOTAL HEADER CHANGES | ",
-                                            " | TOTAL VAT CHANGES | ",
-                                            " | TOTAL CMOS ERRORS | 0",
-                                            " | TOTAL FM DISCONNECT | ",
-                                            " | TOTAL PRN DISCONNECT | ",
-                                            " | TOTAL SERVICE INTERVENTIONS | "}));
+        QCOMPARE(shown(lines),
+                 QStringList({"Daily 'Z' report 1 | Date | 2024-01-01 01:00:00", " | TOTAL VAT*A | 123.45",
+                              " | TOTAL VAT*B | 1.00", " | Revenue receipts | ", " | Void receipts | ",
+                              " | Non fiscal receipts | ", " | TOTAL HEADER CHANGES | ", " | TOTAL VAT CHANGES | ",
+                              " | TOTAL CMOS ERRORS | 0", " | TOTAL FM DISCONNECT | ", " | TOTAL PRN DISCONNECT | ",
+                              " | TOTAL SERVICE INTERVENTIONS | "}));
     }
 
     // Reports are named by their place in the walk, not by the number they store.
@@ -211,8 +204,8 @@ private slots:
     void counterWithoutLinesAndShortRecords()
     {
         CFmHelperTZ parser(device(Country::Tanzania, 5, 3));
-        parser.parseRecord(QByteArray(), zPayload(date4(at(1)), 1, ZFields()).toHex().toUpper(), nullptr, nullptr,
-                           3, true, 0);
+        parser.parseRecord(QByteArray(), zPayload(date4(at(1)), 1, ZFields()).toHex().toUpper(), nullptr, nullptr, 3,
+                           true, 0);
         QCOMPARE(parser.lastZNumber, 1);
         QCOMPARE(names(decode(parser, 3, zPayload(date4(at(2)), 2, ZFields()))), QStringList("Daily 'Z' report 2"));
         // Too short for the number: the counter stays, the date is the record's own.
@@ -241,17 +234,14 @@ private slots:
                             " | VRN | ", " | TIN Type | 1"});
         QTest::newRow("server registration date")
             << 11 << date + date4(at(5)) << false
-            << QStringList({"record 'Server Registration Date'" + d,
-                            " | Server Registration Date | " + dateText(5)});
+            << QStringList({"record 'Server Registration Date'" + d, " | Server Registration Date | " + dateText(5)});
         QTest::newRow("server registration date, five-byte dates")
             << 11 << date5(2024, 1, 1, 1, 0) + le(0, 4) << true
             << QStringList({"record 'Server Registration Date'" + d, " | Server Registration Date | 00000000"});
-        QTest::newRow("office user, tax office")
-            << 14 << date + char(0) + text("ILALA", 51) << false
-            << QStringList({"record 'Office User'" + d, " | Tax Office | ILALA"});
-        QTest::newRow("office user, another kind")
-            << 14 << date + char(3) + text("NOTE", 51) << false
-            << QStringList({"record 'Office User'" + d, " | Text | NOTE"});
+        QTest::newRow("office user, tax office") << 14 << date + char(0) + text("ILALA", 51) << false
+                                                 << QStringList({"record 'Office User'" + d, " | Tax Office | ILALA"});
+        QTest::newRow("office user, another kind") << 14 << date + char(3) + text("NOTE", 51) << false
+                                                   << QStringList({"record 'Office User'" + d, " | Text | NOTE"});
         QTest::newRow("TIN enable") << 16 << date + char(2) + char(1) + text("123", 15) + text("V9", 15) << false
                                     << QStringList({"record 'TIN Enable'" + d, " | Counter | 2", " | TIN Enable | 1",
                                                     " | TIN | 123", " | VRN | V9"});
@@ -309,8 +299,7 @@ private slots:
         QTest::newRow("CMOS error") << 4 << date + bytesOf({0x00, 0x01, 7}) << false
                                     << QStringList({"record 'CMOS Error'" + d, " | Counter | 256", " | Type | 7"});
         QTest::newRow("VAT change, four groups")
-            << 5 << date + char(2) + bytesOf({0x08, 0x07, 0xFF, 0xFF, 0, 0, 0x90, 0x01}) + QByteArray(6, '\0')
-            << false
+            << 5 << date + char(2) + bytesOf({0x08, 0x07, 0xFF, 0xFF, 0, 0, 0x90, 0x01}) + QByteArray(6, '\0') << false
             << QStringList({"record 'VAT Change'" + d, " | Counter | 2", " | VAT [%]*A | 18.00",
                             " | VAT [%]*B | Not Used", " | VAT [%]*C | 0.00", " | VAT [%]*D | 4.00"});
         QTest::newRow("decimal point, fixed") << 6 << date + bytesOf({1, 0x0F}) + QByteArray(7, '\0') << false
@@ -319,12 +308,12 @@ private slots:
         QTest::newRow("decimal point 2") << 6 << date + bytesOf({1, 2}) << false
                                          << QStringList({"record 'Decimal Point Change'" + d, " | Counter | 1",
                                                          " | Decimal Point | 2"});
-        QTest::newRow("header change")
-            << 7 << date + char(2) + bytesOf({0x00, 0x01}) + text("SHOP", 51) + QByteArray(4, '\x7F')
-                   + bytesOf({0x2C, 0x01})
-            << false
-            << QStringList({"record 'Header Change'" + d, " | Header Row Number | 2", " | Counter | 256",
-                            " | Text | SHOP", " | ZNO | 300"});
+        QTest::newRow("header change") << 7
+                                       << date + char(2) + bytesOf({0x00, 0x01}) + text("SHOP", 51)
+                + QByteArray(4, '\x7F') + bytesOf({0x2C, 0x01})
+                                       << false
+                                       << QStringList({"record 'Header Change'" + d, " | Header Row Number | 2",
+                                                       " | Counter | 256", " | Text | SHOP", " | ZNO | 300"});
         QTest::newRow("fiscal memory disconnected")
             << 8 << date + date4(at(0)) + bytesOf({3, 0}) << false
             << QStringList({"record 'Fiscal Memory Disconnected'" + d, " | Date Occurred | " + dateText(0),
@@ -337,10 +326,10 @@ private slots:
             << 8 << date5(2024, 1, 1, 1, 0) + bytesOf({0x10, 0x20, 0x30, 0x40}) + bytesOf({3, 0}) << true
             << QStringList({"record 'Fiscal Memory Disconnected'" + d, " | Date Occurred | 10203040",
                             " | Date Fixed | " + dateText(1), " | Counter | 3"});
-        QTest::newRow("SD card change")
-            << 17 << date + char(1) + counting + text("PASSWORD", 16) << false
-            << QStringList({"record 'SD card CID ID Change'" + d, " | Counter | 1",
-                            " | CID | ffeeddcc-bbaa9988-77665544-33221100", " | SD Password | ********"});
+        QTest::newRow("SD card change") << 17 << date + char(1) + counting + text("PASSWORD", 16) << false
+                                        << QStringList({"record 'SD card CID ID Change'" + d, " | Counter | 1",
+                                                        " | CID | ffeeddcc-bbaa9988-77665544-33221100",
+                                                        " | SD Password | ********"});
         QTest::newRow("SD card change after its counter")
             << 17 << date + char(1) << false
             << QStringList({"record 'SD card CID ID Change'" + d, " | Counter | 1", " | CID | "});
@@ -349,8 +338,8 @@ private slots:
         QTest::newRow("firmware version, all zero")
             << 19 << date + char(1) + QByteArray(10, '\0') << false
             << QStringList({"record 'Firmware Version Change'" + d, " | Counter | 1", " | Version | "});
-        QTest::newRow("no decoder for type 13") << 13 << date + QByteArray(10, '\0') << false
-                                                << QStringList("unrecognized record type | 13 | ");
+        QTest::newRow("no decoder for type 13")
+            << 13 << date + QByteArray(10, '\0') << false << QStringList("unrecognized record type | 13 | ");
     }
     void eventRecords()
     {
@@ -386,10 +375,10 @@ private slots:
         QList<FmReportLine> lines;
         const QByteArray none;
         QVERIFY(parser.parseImage(image.hex(), &none, &lines, 0));
-        QCOMPARE(names(lines), QStringList({"Initial Record", "record 'Tax Identification Number'",
-                                            "record 'VAT Change'", "Daily 'Z' report 1", "Additional data",
-                                            "Additional data", "Additional data", "Additional data",
-                                            "record 'Firmware Version Change'"}));
+        QCOMPARE(names(lines),
+                 QStringList({"Initial Record", "record 'Tax Identification Number'", "record 'VAT Change'",
+                              "Daily 'Z' report 1", "Additional data", "Additional data", "Additional data",
+                              "Additional data", "record 'Firmware Version Change'"}));
         QCOMPARE(parser.fdNumber, QStringLiteral("TZ0001"));
     }
 };
