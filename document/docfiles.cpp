@@ -1,6 +1,7 @@
 #include "document/docfiles.h"
 
 #include "catalogue/country.h"
+#include "catalogue/filenamepart.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -27,18 +28,6 @@ bool endsWithLoose(const QString& name, const char* pattern)
         .hasMatch();
 }
 } // namespace
-
-QString safeFileNamePart(const QString& text)
-{
-    QString out;
-    for (const QChar c : text)
-        if (c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_') || c == QLatin1Char('.')
-            || c == QLatin1Char(' '))
-            out += c;
-    while (out.contains(QLatin1String("..")))
-        out.replace(QLatin1String(".."), QLatin1String("."));
-    return out;
-}
 
 QString defaultDocumentName(const QString& folder, const QString& devnum, const QString& fiscnum,
                             const QString& modelShortName, const QString& countryCode)

@@ -7,10 +7,6 @@
 
 namespace doc {
 
-// Device texts in a file name: letters, digits, "-", "_", "." and blanks only,
-// never a path separator or "..".
-QString safeFileNamePart(const QString& text);
-
 // Proposed document name: folder + "/" + identity + "_" + model + "_" + country + ".db".
 // The identity is the device number, else the fiscal memory number.
 QString defaultDocumentName(const QString& folder, const QString& devnum, const QString& fiscnum,

@@ -133,19 +133,3 @@ int CSdHelper::saveTextToFile(const QByteArray &data, QString &fileName, const Q
     file.close();
     return 0;
 }
-
-QString safeFileNamePart(const QString &text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        const bool safe = c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_')
-                          || c == QLatin1Char('.') || c == QLatin1Char(' ');
-        out.append(safe ? c : QLatin1Char('_'));
-    }
-    while (out.contains(QStringLiteral("..")))
-        out.replace(QStringLiteral(".."), QStringLiteral("_"));
-    while (out.startsWith(QLatin1Char('.')))
-        out[0] = QLatin1Char('_');
-    return out.trimmed();
-}

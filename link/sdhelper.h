@@ -1,6 +1,8 @@
 #pragma once
-// The text file of a report or journal that the device streams, and the
-// safe parts of file names made from device texts.
+// The text file of a report or journal that the device streams (with the
+// rule for file names made of device texts).
+
+#include "catalogue/filenamepart.h"
 
 #include <QObject>
 #include <QString>
@@ -42,7 +44,3 @@ private:
     int m_lineWidth = 0;
     TextDecoder m_decoder;
 };
-
-// Only characters safe in a file name: a device text can never move a file
-// out of its folder ("/", "\\", "..") nor hide it (leading dot).
-QString safeFileNamePart(const QString &text);

@@ -622,6 +622,12 @@ void TestAppLogic::safeFileNames_data()
     QTest::newRow("slash") << "../../etc/passwd" << "____etc_passwd";
     QTest::newRow("backslash and colon") << "a\\b:c" << "a_b_c";
     QTest::newRow("hidden") << ".profile" << "_profile";
+    QTest::newRow("blank before a leading dot") << " .x"
+                                                << "_x";
+    QTest::newRow("blanks around") << "  DT 1  "
+                                   << "DT 1";
+    QTest::newRow("dots after blanks") << " ..x"
+                                       << "_x";
     QTest::newRow("control") << QString::fromLatin1("a\tb\0c", 5) << "a_b_c";
 }
 

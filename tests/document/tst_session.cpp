@@ -105,7 +105,10 @@ void TestSession::chosenNames()
 void TestSession::defaultNamesAreSafe()
 {
     QCOMPARE(defaultDocumentName("/docs", "", "02000001", "ZX 850", "BG"), QStringLiteral("/docs/02000001_ZX 850_BG.db"));
-    QCOMPARE(defaultDocumentName("/docs", "../../etc/x", "", "A/B", "BG"), QStringLiteral("/docs/.etcx_AB_BG.db"));
+    QCOMPARE(defaultDocumentName("/docs", "../../etc/x", "", "A/B", "BG"), QStringLiteral("/docs/____etc_x_A_B_BG.db"));
+    // Names made of device texts follow one rule: never hidden, whatever blanks come first.
+    QCOMPARE(defaultDocumentName("/docs", " .x", "", "ZX 850", "BG"), QStringLiteral("/docs/_x_ZX 850_BG.db"));
+    QCOMPARE(defaultExportName(" ..DT1", "PLU Codes"), QStringLiteral("_DT1_PLU Codes"));
     QCOMPARE(defaultExportName("DT1", "PLU Codes"), QStringLiteral("DT1_PLU Codes"));
     QCOMPARE(defaultExportName("DT1", QString()), QStringLiteral("DT1"));
 }

@@ -297,6 +297,9 @@ void TestRequests::fileName_data()
     QTest::newRow("device texts that name folders") << "/r" << true << QByteArray("../../etc") << "A/B\\C"
                                                     << QByteArray("6") << "X Report"
                                                     << "/r/____etc_A_B_C_BG_" + at + "_X Report.TXT";
+    QTest::newRow("a blank before a leading dot")
+        << "/r" << true << QByteArray(" .x") << "QR-FP55" << QByteArray("6") << "PLU X"
+        << "/r/_x_QR-FP55_BG_" + at + "_PLU X.TXT";
     QTest::newRow("no device selected") << "/r" << false << QByteArray("QT1") << "QR-FP55" << QByteArray("6")
                                         << "X Report" << "/r/" + at + "_X Report.TXT";
     QTest::newRow("a kind with a slash") << "/r" << false << QByteArray() << "" << QByteArray() << "Z/X"

@@ -82,6 +82,12 @@ private slots:
         const QString base = fmReportsBaseName(QStringLiteral("/out"), 9, &romanian, true, stamp);
         QVERIFY2(!base.mid(5).contains(QLatin1Char('/')) && !base.contains(QStringLiteral("..")), qPrintable(base));
         QVERIFY(!fmRomanianReportPath(QStringLiteral("/out/F"), QStringLiteral("../up")).contains(QStringLiteral("..")));
+        // A blank before a dot would hide the file once trimmed.
+        const CEcrFirmPars hidden = deviceWith(" .x", "F1", "");
+        QVERIFY2(fmReadDefaultName(QStringLiteral("/out"), &hidden, stamp).startsWith(QStringLiteral("/out/_x_")),
+                 qPrintable(fmReadDefaultName(QStringLiteral("/out"), &hidden, stamp)));
+        QVERIFY(
+            fmReportsBaseName(QStringLiteral("/out"), 6, &hidden, true, stamp).startsWith(QStringLiteral("/out/_x_")));
     }
 
     void companionPath_data()
