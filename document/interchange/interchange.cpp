@@ -78,6 +78,30 @@ int firstNonXmlChar(QStringView v)
     return -1;
 }
 
+// Position of a surrogate without its other half; -1 for none. A code page
+// would turn it into another character without a word.
+int firstLoneSurrogate(QStringView v)
+{
+    for (int i = 0; i < v.size(); ++i) {
+        const char16_t c = v.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < v.size() && QChar::isLowSurrogate(v.at(i + 1).unicode()))
+            ++i;
+        else if (QChar::isSurrogate(c))
+            return i;
+    }
+    return -1;
+}
+
+// The refusal of a cell a file cannot carry: `text` has the row, the column,
+// its caption and the character's code as %1 to %4.
+QString cellRefused(const QString &text, int row, int column, const QStringList &captions, QChar c)
+{
+    return text.arg(row + 1)
+        .arg(column + 1)
+        .arg(captions.value(column))
+        .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+}
+
 void appendAttr(QString& out, const QString& name, QStringView value)
 {
     out += QLatin1Char(' ');
@@ -331,12 +355,9 @@ ExportResult writeXml(Interchange k, const QString& fileName, const QStringList&
             const int bad = firstNonXmlChar(text);
             if (bad >= 0) {
                 // Written raw it would make the whole file unreadable; no file is written.
-                res.error = MainWindowTexts::tr("Row %1, column %2 (%3) holds the character U+%4, which an XML file "
-                                                "cannot carry. Nothing was exported.")
-                                .arg(r + 1)
-                                .arg(j + 1)
-                                .arg(captions.value(j))
-                                .arg(QString::number(text.at(bad).unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+                res.error = cellRefused(MainWindowTexts::tr("Row %1, column %2 (%3) holds the character U+%4, "
+                                                            "which an XML file cannot carry. Nothing was exported."),
+                                        r, j, captions, text.at(bad));
                 return res;
             }
             appendAttr(out, names.at(j), text);
@@ -385,8 +406,18 @@ ExportResult writeCsv(Interchange k, const QString& fileName, const QStringList&
             res.cancelled = true;
             return res;
         }
-        for (int i = 0; i < n; ++i)
-            appendCsvField(chunk, cellOf(rows, r, i), true);
+        for (int i = 0; i < n; ++i) {
+            const QStringView text = cellOf(rows, r, i);
+            const int bad = firstLoneSurrogate(text);
+            if (bad >= 0) {
+                f.cancelWriting();
+                res.error = cellRefused(MainWindowTexts::tr("Row %1, column %2 (%3) holds the character U+%4, "
+                                                            "which a CSV file cannot carry. Nothing was exported."),
+                                        r, i, captions, text.at(bad));
+                return res;
+            }
+            appendCsvField(chunk, text, true);
+        }
         chunk += QLatin1Char('\n');
         if (chunk.size() > (1 << 16)) {
             f.write(codec.fromUnicode(chunk));

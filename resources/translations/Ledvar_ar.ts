@@ -4863,6 +4863,10 @@ Save anyway?</source>
         <source>Reading..</source>
         <translation>Ընթերցում..</translation>
     </message>
+    <message>
+        <source>Row %1, column %2 (%3) holds the character U+%4, which a CSV file cannot carry. Nothing was exported.</source>
+        <translation>%1 տողի %2 սյունակը (%3) պարունակում է U+%4 նիշը, որը CSV ֆայլը չի կարող պարունակել։ Ոչինչ չի արտահանվել։</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>

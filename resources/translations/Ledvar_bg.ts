@@ -4863,6 +4863,10 @@ Save anyway?</source>
         <source>Reading..</source>
         <translation>Четене..</translation>
     </message>
+    <message>
+        <source>Row %1, column %2 (%3) holds the character U+%4, which a CSV file cannot carry. Nothing was exported.</source>
+        <translation>Ред %1, колона %2 (%3) съдържа символа U+%4, който не може да се запише в CSV файл. Нищо не е експортирано.</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>

@@ -4863,6 +4863,10 @@ Přesto uložit?</translation>
         <source>Reading..</source>
         <translation>Načítání..</translation>
     </message>
+    <message>
+        <source>Row %1, column %2 (%3) holds the character U+%4, which a CSV file cannot carry. Nothing was exported.</source>
+        <translation>Řádek %1, sloupec %2 (%3) obsahuje znak U+%4, který soubor CSV nemůže obsahovat. Nic nebylo exportováno.</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>

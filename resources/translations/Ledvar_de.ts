@@ -4863,6 +4863,10 @@ Trotzdem speichern?</translation>
         <source>Reading..</source>
         <translation>Lesen..</translation>
     </message>
+    <message>
+        <source>Row %1, column %2 (%3) holds the character U+%4, which a CSV file cannot carry. Nothing was exported.</source>
+        <translation>Zeile %1, Spalte %2 (%3) enthält das Zeichen U+%4, das eine CSV-Datei nicht aufnehmen kann. Es wurde nichts exportiert.</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>

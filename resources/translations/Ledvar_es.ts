@@ -4863,6 +4863,10 @@ Save anyway?</source>
         <source>Reading..</source>
         <translation>Leyendo..</translation>
     </message>
+    <message>
+        <source>Row %1, column %2 (%3) holds the character U+%4, which a CSV file cannot carry. Nothing was exported.</source>
+        <translation>La fila %1, columna %2 (%3) contiene el carácter U+%4, que un archivo CSV no admite. No se exportó nada.</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>

@@ -4863,6 +4863,10 @@ Save anyway?</source>
         <source>Reading..</source>
         <translation>Читање..</translation>
     </message>
+    <message>
+        <source>Row %1, column %2 (%3) holds the character U+%4, which a CSV file cannot carry. Nothing was exported.</source>
+        <translation>Ред %1, колона %2 (%3) го содржи знакот U+%4, кој не може да се запише во CSV датотека. Ништо не е извезено.</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>

@@ -4863,6 +4863,10 @@ Zapisać mimo to?</translation>
         <source>Reading..</source>
         <translation>Odczyt..</translation>
     </message>
+    <message>
+        <source>Row %1, column %2 (%3) holds the character U+%4, which a CSV file cannot carry. Nothing was exported.</source>
+        <translation>Wiersz %1, kolumna %2 (%3) zawiera znak U+%4, którego plik CSV nie może zawierać. Nic nie zostało wyeksportowane.</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>

@@ -4863,6 +4863,10 @@ Salvați oricum?</translation>
         <source>Reading..</source>
         <translation>Se citește..</translation>
     </message>
+    <message>
+        <source>Row %1, column %2 (%3) holds the character U+%4, which a CSV file cannot carry. Nothing was exported.</source>
+        <translation>Rândul %1, coloana %2 (%3) conține caracterul U+%4, care nu poate apărea într-un fișier CSV. Nu s-a exportat nimic.</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>

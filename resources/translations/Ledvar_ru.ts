@@ -4863,6 +4863,10 @@ Save anyway?</source>
         <source>Reading..</source>
         <translation>Чтение..</translation>
     </message>
+    <message>
+        <source>Row %1, column %2 (%3) holds the character U+%4, which a CSV file cannot carry. Nothing was exported.</source>
+        <translation>Строка %1, столбец %2 (%3) содержит символ U+%4, который нельзя записать в CSV-файл. Ничего не экспортировано.</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>

@@ -64,6 +64,8 @@ private slots:
     void awkwardTextsRoundTrip();
     void xmlRefusesWhatItCannotCarry_data();
     void xmlRefusesWhatItCannotCarry();
+    void csvRefusesLoneSurrogates_data();
+    void csvRefusesLoneSurrogates();
     void articlesRoundTripByCaptions();
     void articlesPlacedByPatterns();
     void articlesFixedLayoutWithoutHeader();
@@ -136,6 +138,7 @@ void TestInterchange::awkwardTextsRoundTrip_data()
     QTest::newRow("semicolon") << "x;y";
     QTest::newRow("leading quote") << "\"quoted\" milk";
     QTest::newRow("only quote") << "\"";
+    QTest::newRow("wholly in quotes") << "\"Best\"";
     QTest::newRow("beyond the BMP") << QString::fromUtf8("\xF0\x9F\x98\x80 milk \xF0\x90\x8D\x88");
     QTest::newRow("replacement and private use") << QStringLiteral("a\uFFFDb\uE000c\uFFFD");
     QTest::newRow("Cyrillic") << QString::fromUtf8("\xD0\x9C\xD0\xBB\xD1\x8F\xD0\xBA\xD0\xBE");
@@ -182,6 +185,36 @@ void TestInterchange::xmlRefusesWhatItCannotCarry()
     QFile::remove(x);
     QVERIFY(!exportXml(Interchange::GprsParameters, x, {"Num", "Name", "Value"}, csv.rows).ok);
     QVERIFY(!QFile::exists(x));
+}
+
+// A code page would turn half a pair into "?" or U+FFFD without a word: the
+// export names the cell and leaves the old file as it was.
+void TestInterchange::csvRefusesLoneSurrogates_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("unicode");
+    QTest::newRow("high at the end") << QStringLiteral("milk") + QChar(0xD83D) << "U+D83D" << true;
+    QTest::newRow("high before a letter") << QString(QChar(0xD800)) + QStringLiteral("z") << "U+D800" << true;
+    QTest::newRow("low alone") << QStringLiteral("a") + QChar(0xDE00) << "U+DE00" << true;
+    QTest::newRow("code page") << QString(QChar(0xDC01)) << "U+DC01" << false;
+}
+
+void TestInterchange::csvRefusesLoneSurrogates()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, code);
+    QFETCH(bool, unicode);
+    const DocRows rows{gprs("1", "plain", "v"), gprs("2", "name", text)};
+    const QString c = path("lone.csv");
+    writeFile(c, "old");
+    const ExportResult r = exportCsv(Interchange::GprsParameters, c, {"Num", "Name", "Value"}, rows,
+                                     unicode ? utf8TextCodec() : latin1TextCodec());
+    QVERIFY(!r.ok);
+    QCOMPARE(r.error,
+             QStringLiteral("Row 2, column 3 (Value) holds the character ") + code
+                 + QStringLiteral(", which a CSV file cannot carry. Nothing was exported."));
+    QCOMPARE(readAll(c), QByteArray("old"));
 }
 
 void TestInterchange::awkwardTextsRoundTrip()
