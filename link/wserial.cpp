@@ -106,6 +106,11 @@ quint16 WSerial::buildFrame(int command, const QByteArray &data, quint8 seq)
     return writeBytes(lastFrame) == 0 ? 0 : ResultWrite;
 }
 
+void WSerial::blankLastFrame()
+{
+    lastFrame.fill('\0');
+}
+
 void WSerial::cancel()
 {
     stopRequested = true;

@@ -71,6 +71,11 @@ public:
 
     static void waitWithEvents(int ms);
 
+    // Overwrites the bytes of the last request frame (it carried a password
+    // or a token); its length stays, so a result still tells a frame that went
+    // out from one never built.
+    void blankLastFrame();
+
     QByteArray answer;
     QByteArray rawAnswer;
     // The last whole answer frame received, from its start byte 01 through its

@@ -2,6 +2,7 @@
 
 #include "catalogue/countries.h"
 #include "catalogue/ecrfirmpars.h"
+#include "catalogue/oneof.h"
 #include "link/commands.h"
 #include "link/wserial.h"
 
@@ -155,6 +156,12 @@ QString commParamName(int number, int country)
     return commParamName(commParamNames().at(number - 1), countryCode(country));
 }
 
+bool commParamIsSecret(int number)
+{
+    // Server and GPRS passwords, the WiFi password, the token and the API key.
+    return isOneOf(number, {6, 11, 54, 66, 69});
+}
+
 QByteArray commParamReadRequest(int number) { return "R" + QByteArray::number(number); }
 
 QByteArray commParamProgramData(const DeviceContext &c, uint number, const QString &valueCell)
@@ -209,6 +216,8 @@ quint16 progGprsParametersRow(RowCodecs &codecs, WSerial &link, int row, bool sh
         if (data.isEmpty())
             return quint16(ResultOk);
         const quint16 r = RowCodecs::send(link, cmd::CommParameters, data);
+        if (commParamIsSecret(int(number)))
+            link.blankLastFrame();
         // A fiscalized Bulgarian device takes these only in service mode.
         if (show && r == ResultNotAllowed && c.isCountry(Country::Bulgaria) && c.model->ident.fiscalized
             && (c.modelType() == 4 || c.modelType() == 7))

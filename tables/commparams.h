@@ -31,6 +31,9 @@ QString commParamName(const CommParamDesc &desc, const QString &countryCode);
 // The name of parameter n (1..127) for a country id; empty outside.
 QString commParamName(int number, int country);
 
+// Passwords, tokens and keys: the frame that programs one is blanked once sent.
+bool commParamIsSecret(int number);
+
 QByteArray commParamReadRequest(int number);
 // "P", number, ",", the value with every "," as "."; empty for the placeholder
 // (nothing to send).

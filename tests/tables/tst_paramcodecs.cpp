@@ -473,6 +473,29 @@ private slots:
         QCOMPARE(read.rows, doc::DocRows({fixture::row(DocTable::GprsParameters, {"3", name, "10.0.0.1", " OK"})}));
     }
 
+    // The device gets the secret; the link's memory of the frame does not keep it.
+    void commParamSecretsLeaveNoFrame()
+    {
+        fixture::Device d(11);
+        QVERIFY(d.connect());
+        installParamTables(*d.emulator, EmulatedTableLayout::fromModel(d.model));
+        d.show(DocTable::GprsParameters,
+               {fixture::row(DocTable::GprsParameters, {"11", "", "gprsPw9"}),
+                fixture::row(DocTable::GprsParameters, {"54", "", "wifiPw7"}),
+                fixture::row(DocTable::GprsParameters, {"66", "", "tok3n42"}),
+                fixture::row(DocTable::GprsParameters, {"8", "", "apn.example"})});
+        for (int row = 0; row < 3; ++row) {
+            QCOMPARE(int(progGprsParametersRow(d.codecs, *d.link, row, true)), 0);
+            QVERIFY(!d.link->lastFrame.isEmpty());
+            for (const char *secret : {"gprsPw9", "wifiPw7", "tok3n42"})
+                QVERIFY2(!d.link->lastFrame.contains(secret), secret);
+        }
+        QCOMPARE(int(progGprsParametersRow(d.codecs, *d.link, 3, true)), 0);
+        QVERIFY(d.link->lastFrame.contains("P8,apn.example"));
+        QCOMPARE(d.requestData(188),
+                 QList<QByteArray>({"P11,gprsPw9", "P54,wifiPw7", "P66,tok3n42", "P8,apn.example"}));
+    }
+
     void commParamRefused()
     {
         fixture::Device d(6);
