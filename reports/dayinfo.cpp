@@ -38,8 +38,9 @@ DayInfoSetup readDayInfoSetup(WSerial &link, const ReportDevice &device)
     }
     tbl::RowCodecs codecs;
     codecs.setContextSource([device] { return device; });
-    // The device's own count: its answer is split by it, whatever the catalogue says.
-    out.result = tbl::readTableSizes(codecs, link);
+    // Only a row that does not know its payment count yet asks the device.
+    if (device.model->limits.paymscnt < 1)
+        out.result = tbl::readTableSizes(codecs, link);
     out.paymentCount = qBound(0, device.model->limits.paymscnt, maxDayInfoPayments);
     for (int i = 0; i < out.paymentCount; ++i)
         out.paymentNames << tbl::readPaymentName(codecs, link, i);

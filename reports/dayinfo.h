@@ -25,9 +25,9 @@ struct DayInfoSetup
     QStringList paymentNames;    // by payment number from 0; empty when not read
 };
 
-// The payment count as the device reports it (128; the catalogue's count when
-// the device does not tell), then each payment's name (151 "R" + number).
-// The count goes into the model's limits, as every table-size read does.
+// The payment count of the row, asked of the device (128) only while the row
+// has none; then each payment's name (151 "R" + number). A count read goes
+// into the model's limits, as every table-size read does.
 DayInfoSetup readDayInfoSetup(WSerial &link, const ReportDevice &device);
 
 // "Sum" and the name, or "Sum Payment" and the payment's number from 1 when

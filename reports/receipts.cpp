@@ -282,7 +282,9 @@ private:
         const View section = s2 > from ? text.substr(from, s2 - from) : View();
 
         QList<Item> items;
-        bool pendingCorrection = false;
+        // Every item after the marker is a correction record: a block may
+        // take back several items.
+        bool inCorrections = false;
         bool awaitingName = false;
         QString nameParts;
         size_t at = 0;
@@ -294,13 +296,12 @@ private:
             at = end + lineEnd.size();
             const View content = lineText(line);
             if (line.find(correction) != npos) {
-                pendingCorrection = true;
+                inCorrections = true;
                 continue;
             }
             const size_t x = content.find(times);
             if (x != npos) {
-                items.append(itemOf(content, x, pendingCorrection, &awaitingName));
-                pendingCorrection = false;
+                items.append(itemOf(content, x, inCorrections, &awaitingName));
                 nameParts.clear();
                 continue;
             }

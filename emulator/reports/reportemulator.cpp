@@ -93,8 +93,6 @@ QByteArray text(const QByteArray &t, bool bold = false)
 
 void itemLines(QList<QByteArray> &lines, const EmulatedReceipt::Item &item, bool swahili, bool correction)
 {
-    if (correction)
-        lines << text("CORRECTION");
     lines << text("   " + quantity(item.qtyMilli) + " x " + money(item.priceCents) + ' ');
     const qint64 total = itemTotal(item.qtyMilli, item.priceCents);
     QByteArray name = item.name;
@@ -205,8 +203,12 @@ EmulatedReceipt EmulatedReports::journalReceipt(const EmulatedJournal &j, int in
     }
     if (j.discountEvery > 0 && (index + 1) % j.discountEvery == 0)
         receipt.items[0].discountCents = 10000;
-    if (j.correctionEvery > 0 && (index + 1) % j.correctionEvery == 0)
+    if (j.correctionEvery > 0 && (index + 1) % j.correctionEvery == 0) {
         receipt.items.last().voided = true;
+        // A longer receipt takes back two items in one correction block.
+        if (receipt.items.size() >= 3)
+            receipt.items.first().voided = true;
+    }
     for (const EmulatedReceipt::Item &item : receipt.items) {
         if (!item.voided)
             receipt.totalCents += itemTotal(item.qtyMilli, item.priceCents) - item.discountCents;
@@ -263,9 +265,16 @@ QList<QByteArray> EmulatedReports::journalLines(const QList<EmulatedReceipt> &re
         lines << text(kSeparator);
         for (const EmulatedReceipt::Item &item : r.items)
             itemLines(lines, item, sw, false);
-        for (const EmulatedReceipt::Item &item : r.items)
-            if (item.voided)
-                itemLines(lines, item, sw, true);
+        // One marker, then every item taken back.
+        bool marked = false;
+        for (const EmulatedReceipt::Item &item : r.items) {
+            if (!item.voided)
+                continue;
+            if (!marked)
+                lines << text("CORRECTION");
+            marked = true;
+            itemLines(lines, item, sw, true);
+        }
         lines << text(kSeparator);
         lines << text((sw ? QByteArray("JUMLA") : QByteArray("TOTAL")).leftJustified(20, ' ') + money(r.totalCents),
                       true);

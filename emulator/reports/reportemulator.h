@@ -42,7 +42,7 @@ struct EmulatedJournal
     int days = 1;
     int receiptsPerDay = 3;
     int swahiliEvery = 4;        // every nth receipt in Swahili (0: none)
-    int correctionEvery = 7;     // every nth receipt voids one of its items (0: none)
+    int correctionEvery = 7;     // every nth receipt voids its last item, and its first of 3 or more (0: none)
     int discountEvery = 5;       // every nth receipt has an item discount (0: none)
 };
 

@@ -20,6 +20,7 @@ private slots:
     void parse_data();
     void parse();
     void paymentLabels();
+    void paymentCountFromDevice_data();
     void paymentCountFromDevice();
     void auxiliaryDisplayKeepsCatalogueCount();
     void failedReadChangesNothing();
@@ -74,12 +75,25 @@ void TestDayInfo::paymentLabels()
     QCOMPARE(dayInfoPaymentLabel(1, QString()), QStringLiteral("Sum Payment 2"));
 }
 
-// The catalogue row says 5 payments, the device has 3: the rows and the
-// split follow the device, so the fixed fields land where they belong.
+// A row that has no payment count yet asks the device (128) and builds the
+// device's 3 rows; a row that knows its 5 asks nothing and reads 5 names.
+void TestDayInfo::paymentCountFromDevice_data()
+{
+    QTest::addColumn<int>("rowCount");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<Request>>("requests");
+    QTest::newRow("fresh row") << 0 << 3 << QList<Request>{{128, ""}, {151, "R0"}, {151, "R1"}, {151, "R2"}};
+    QTest::newRow("row with a count") << 5 << 5
+                                      << QList<Request>{
+                                             {151, "R0"}, {151, "R1"}, {151, "R2"}, {151, "R3"}, {151, "R4"}};
+}
+
 void TestDayInfo::paymentCountFromDevice()
 {
+    QFETCH(int, rowCount);
+    QFETCH(int, count);
     fixture::ReportDevice device(6);
-    device.model.limits.paymscnt = 5;
+    device.model.limits.paymscnt = rowCount;
     QVERIFY(device.connect());
     EmulatorDeviceState state = device.port.device.state();
     state.tableSizes.payments = 3;
@@ -89,12 +103,14 @@ void TestDayInfo::paymentCountFromDevice()
 
     const DayInfoSetup setup = readDayInfoSetup(*device.link, device.context());
     QCOMPARE(setup.result, quint16(0));
-    QCOMPARE(setup.paymentCount, 3);
-    QCOMPARE(device.model.limits.paymscnt, 3);
-    QCOMPARE(setup.paymentNames.size(), 3);
+    QCOMPARE(setup.paymentCount, count);
+    QCOMPARE(device.model.limits.paymscnt, count);
+    QCOMPARE(setup.paymentNames.size(), count);
     QCOMPARE(setup.paymentNames.at(1), QString());
     QCOMPARE(setup.paymentNames.at(2), QStringLiteral("Card"));
-    QCOMPARE(device.requests(), (QList<Request>{{128, ""}, {151, "R0"}, {151, "R1"}, {151, "R2"}}));
+    QTEST(device.requests(), "requests");
+    if (count != 3)
+        return;
 
     const DayInfoRead read = readDayInfo(*device.session, setup.paymentCount);
     QCOMPARE(read.result, quint16(0));

@@ -277,13 +277,32 @@ void TestReceipts::items_data()
         << 2
         << QList<QStringList>{item("1", "1500.00", "BREAD", "2.00", "-100.00"),
                               item("2", "500.00", "WATER", "1.00", "20.00")};
-    // A correction of an item of 1,000 or more cancels it; the next item stays.
-    QTest::newRow("correction of a large item")
-        << QList<QByteArray>{"   2.000 x 1,500.00 ", "BREAD                   3,000.00", "   1.000 x 500.00 ",
-                             "WATER                     500.00", "CORRECTION", "   2.000 x 1,500.00 ",
-                             "BREAD                  -3,000.00", "   1.000 x 2,300.00 ",
-                             "MILK 1L                 2,300.00"}
-        << 2 << QList<QStringList>{item("1", "500.00", "WATER", "1.00"), item("2", "2300.00", "MILK 1L", "1.00")};
+    // A correction of an item of 1,000 or more cancels it.
+    QTest::newRow("correction of a large item") << QList<QByteArray>{"   2.000 x 1,500.00 ",
+                                                                     "BREAD                   3,000.00",
+                                                                     "   1.000 x 500.00 ",
+                                                                     "WATER                     500.00",
+                                                                     "CORRECTION",
+                                                                     "   2.000 x 1,500.00 ",
+                                                                     "BREAD                  -3,000.00"}
+                                                << 2 << QList<QStringList>{item("1", "500.00", "WATER", "1.00")};
+    // One marker opens a block: every item after it is taken back, and one
+    // that matches no sale gives no row.
+    QTest::newRow("a correction block over several items")
+        << QList<QByteArray>{"   2.000 x 1,500.00 ",
+                             "BREAD                   3,000.00",
+                             "   1.000 x 500.00 ",
+                             "WATER                     500.00",
+                             "   1.000 x 2,300.00 ",
+                             "MILK 1L                 2,300.00",
+                             "CORRECTION",
+                             "   2.000 x 1,500.00 ",
+                             "BREAD                  -3,000.00",
+                             "   1.000 x 2,300.00 ",
+                             "MILK 1L                -2,300.00",
+                             "   3.000 x 10.00 ",
+                             "SALT                     -30.00"}
+        << 2 << QList<QStringList>{item("1", "500.00", "WATER", "1.00")};
     QTest::newRow("sold twice, corrected once")
         << QList<QByteArray>{"   1.000 x 500.00 ", "WATER                     500.00", "   1.000 x 500.00 ",
                              "WATER                     500.00", "CORRECTION", "   1.000 x 500.00 ",

@@ -1,5 +1,5 @@
 // The day information dialog against our emulated device: the payment rows
-// from the device's own count and names, "Get" splitting the answer by that
+// from the row's count (the device's when the row has none) and names, "Get" splitting the answer by that
 // count, the rows per country and model.
 #include "dialogfixture.h"
 
@@ -23,8 +23,9 @@ private slots:
     void noDeviceSendsNothing();
 };
 
-// The catalogue says 5 payments, the device has 3: three rows named by the
-// device, and "Get" puts the fixed fields where they belong.
+// A row that does not know its payment count yet asks the device, which has
+// 3: three rows named by the device, and "Get" puts the fixed fields where
+// they belong.
 void TestDayInfoDialog::paymentRowsFromTheDevice()
 {
     fixture::DialogDevice device;
@@ -32,7 +33,7 @@ void TestDayInfoDialog::paymentRowsFromTheDevice()
     device.setPayments(6, {"Cash", "", "Card"});
     device.reports->setDayInfo({"12.50", "3.00", "7.25"}, "15", "16", "17", "150324");
     DialogHost host = device.host(6);
-    host.device.model->limits.paymscnt = 5;
+    host.device.model->limits.paymscnt = 0;
     DayInfoDialog dialog(host);
     QCOMPARE(device.requests(), (QStringList{"128:", "151:R0", "151:R1", "151:R2"}));
     QCOMPARE(dialog.paymentRows(), 3);
@@ -62,7 +63,9 @@ void TestDayInfoDialog::failedGetKeepsTheFields()
     fixture::DialogDevice device;
     QVERIFY(device.start());
     device.setPayments(6, {"Cash"});
-    DayInfoDialog dialog(device.host(6));
+    DialogHost host = device.host(6);
+    host.device.model->limits.paymscnt = 1;
+    DayInfoDialog dialog(host);
     dialog.btnOK->click();
     QCOMPARE(dialog.editZRecords->text(), QStringLiteral("15"));
     // Answered with no end byte: the link's failure, no field changes.
