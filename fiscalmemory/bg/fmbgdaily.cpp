@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <limits>
+#include <utility>
 
 Q_LOGGING_CATEGORY(fmBulgaria, "ledvar.fiscalmemory.bg", QtInfoMsg)
 
@@ -64,16 +65,25 @@ void CFmHelperBG::checkNumber(const FmRecordContext &record, ZReport &z, int tol
     if (p.size() < at + 4)
         return;
     z.numberText = hexToUnsigned(p.constData() + at, 2);
-    if (!checksumOk)
-        return;
     const int n = z.numberText.toInt();
-    if (n - lastZNumber == 1) {
+    if (!checksumOk) {
+        // A damaged report that still reads as the next one holds its place:
+        // the sound report after it, or its own sound copy, is in sequence.
+        if (n - lastZNumber == 1)
+            m_skippedZNumber = n;
+        return;
+    }
+    const int skipped = std::exchange(m_skippedZNumber, -1);
+    if (n - lastZNumber == 1 || (skipped > 0 && n - skipped == 1)) {
         lastZNumber = n;
         return;
     }
-    ++lastZNumber;
-    z.inOrder = tolerance > 0 && n - lastZNumber <= tolerance;
-    z.numberText = QStringLiteral("%1 (%2?)").arg(z.numberText).arg(lastZNumber).leftJustified(40);
+    const int expected = lastZNumber + 1;
+    z.inOrder = tolerance > 0 && n - expected <= tolerance;
+    z.numberText = QStringLiteral("%1 (%2?)").arg(z.numberText).arg(expected).leftJustified(40);
+    // The count goes on from this report's own number: a gap or a damaged
+    // number flags the reports around it, not every later one.
+    lastZNumber = n;
 }
 
 void CFmHelperBG::addTurnover(const FmRecordContext &record, FmFieldCursor &cursor, ZReport &z)

@@ -4,6 +4,7 @@
 
 #include "catalogue/countryrules.h"
 #include "fiscalmemory/fmhex.h"
+#include "link/hexdigits.h"
 
 #include <QCoreApplication>
 
@@ -180,6 +181,7 @@ int CFmHelperBG::cellBytes() const
 bool CFmHelperBG::parseImage(const QByteArray &image, const QByteArray *secondBlockIn, QList<FmReportLine> *lines,
                              quint8 mode, FmWalkProgress *progress)
 {
+    m_skippedZNumber = -1;
     const bool result = CFmHelper::parseImage(image, secondBlockIn, lines, mode, progress);
     if (device.selected && !walkStopped)
         buildTotalReport(lines);
@@ -305,33 +307,48 @@ void CFmHelperBG::decodeCurrencyParameter(const FmRecordContext &record)
     QString dateText;
     QDateTime date;
     const bool dated = recordDate(record, &dateText, &date);
-    FmFieldCursor cursor(record.payload, dated ? record.dateWidth : 0);
+    // A record too short for its date holds no zone: its bytes are the date's.
+    FmFieldCursor cursor(record.payload, record.dateWidth);
     QString field;
     int zone = 0;
     QString zoneText;
-    if (cursor.take(1, &field)) {
+    if (dated && cursor.take(1, &field)) {
         zoneText = hexByteToDecimal(field);
         zone = zoneText.toInt();
     }
     double rate = 0;
     QString rateText;
-    if (cursor.take(4, &field)) {
-        rateText = hexToScaledSigned(field, 2, 5, &rate);
-        // A rate with its top bit set is no rate.
-        if (rate < 0) {
-            rate = 0;
+    bool rateRead = true;
+    if (dated && cursor.take(4, &field)) {
+        // A rate with its top bit set (erased memory among them) reads as 0.
+        const int top = field.size() == 8 ? hexDigit(field.at(6).unicode()) : -1;
+        if (top >= 8) {
             rateText = QStringLiteral("0.00000");
+        } else {
+            rateText = hexToScaledSigned(field, 2, 5, &rate);
+            rateRead = top >= 0 && rate < 21474.83647;
         }
     }
 
-    bool unconverted = false;
-    if (record.checksumOk) {
-        if ((currencyZone == 0 || currencyZone == 1) && isEuroZone(zone)) {
+    // The checksum of the record itself: one taken only because a sound
+    // record follows it is damaged, and moves neither the zone nor the sums.
+    enum class Unconverted { No, ZeroRate, Damaged } unconverted = Unconverted::No;
+    const bool sound = record.checksumOk && checksumOk;
+    const bool changeover = (currencyZone == 0 || currencyZone == 1) && isEuroZone(zone);
+    if (!sound) {
+        if (changeover)
+            unconverted = Unconverted::Damaged;
+    } else {
+        if (changeover) {
             totalReportSuffix = general(zones[0].suffix);
             buildTotalReport(record.lines);
             // A rate of 0 would turn every sum into inf or nan.
-            unconverted = !(rate > 0);
-            convertSums(rate);
+            if (!rateRead)
+                unconverted = Unconverted::Damaged;
+            else if (!(rate > 0))
+                unconverted = Unconverted::ZeroRate;
+            else
+                convertSums(rate);
             currencyZone = zone;
         } else if (zone > currencyZone || currencyZone == noZone) {
             currencyZone = zone;
@@ -357,6 +374,8 @@ void CFmHelperBG::decodeCurrencyParameter(const FmRecordContext &record)
         line(record, description, QString::number(zone));
     }
     line(record, tr("Currency exchange rate"), rateText);
-    if (unconverted)
+    if (unconverted == Unconverted::ZeroRate)
         line(record, tr("The sums are not converted: the exchange rate is 0"), QString());
+    else if (unconverted == Unconverted::Damaged)
+        line(record, tr("The sums are not converted: the record is damaged"), QString());
 }

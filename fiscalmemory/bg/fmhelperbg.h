@@ -61,6 +61,8 @@ public:
     int currencyZone = noZone;
 
 private:
+    // A damaged Z report that read as the next number, until the next sound one; -1: none.
+    int m_skippedZNumber = -1;
     // Texts of this parser joined with others (the device's group labels,
     // the payment names), each made once.
     enum class Composed {

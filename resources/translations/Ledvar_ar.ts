@@ -868,6 +868,10 @@
         <source>Currency exchange rate</source>
         <translation>Արժույթի փոխարժեք</translation>
     </message>
+    <message>
+        <source>The sums are not converted: the record is damaged</source>
+        <translation>Գումարները չեն փոխարկվել: գրառումը վնասված է</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelperKZ</name>
@@ -2992,6 +2996,10 @@ Do you want to overwrite it?</source>
     <message>
         <source>criteria is selected</source>
         <translation>չափանիշը</translation>
+    </message>
+    <message>
+        <source>The report is written to the SD card of the device.</source>
+        <translation>Հաշվետվությունը գրված է սարքի SD քարտի վրա։</translation>
     </message>
 </context>
 <context>

@@ -868,6 +868,10 @@
         <source>Currency exchange rate</source>
         <translation>Валутен курс</translation>
     </message>
+    <message>
+        <source>The sums are not converted: the record is damaged</source>
+        <translation>Сумите не са преизчислени: записът е повреден</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelperKZ</name>
@@ -2992,6 +2996,10 @@ Do you want to overwrite it?</source>
     <message>
         <source>criteria is selected</source>
         <translation>е избран</translation>
+    </message>
+    <message>
+        <source>The report is written to the SD card of the device.</source>
+        <translation>Отчетът е записан на SD картата на устройството.</translation>
     </message>
 </context>
 <context>

@@ -868,6 +868,10 @@
         <source>Currency exchange rate</source>
         <translation>Směnný kurz měny</translation>
     </message>
+    <message>
+        <source>The sums are not converted: the record is damaged</source>
+        <translation>Součty nejsou přepočteny: záznam je poškozen</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelperKZ</name>
@@ -2992,6 +2996,10 @@ Chcete jej přepsat?</translation>
     <message>
         <source>criteria is selected</source>
         <translation>zvoleným kritériem</translation>
+    </message>
+    <message>
+        <source>The report is written to the SD card of the device.</source>
+        <translation>Zpráva je zapsána na SD kartu zařízení.</translation>
     </message>
 </context>
 <context>

@@ -868,6 +868,10 @@
         <source>Currency exchange rate</source>
         <translation>Wechselkurs der Währung</translation>
     </message>
+    <message>
+        <source>The sums are not converted: the record is damaged</source>
+        <translation>Die Summen sind nicht umgerechnet: der Datensatz ist beschädigt</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelperKZ</name>
@@ -2992,6 +2996,10 @@ Möchten Sie sie überschreiben?</translation>
     <message>
         <source>criteria is selected</source>
         <translation>gewählt ist</translation>
+    </message>
+    <message>
+        <source>The report is written to the SD card of the device.</source>
+        <translation>Der Bericht ist auf die SD-Karte des Geräts geschrieben.</translation>
     </message>
 </context>
 <context>

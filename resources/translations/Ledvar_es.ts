@@ -868,6 +868,10 @@
         <source>Currency exchange rate</source>
         <translation>Tipo de cambio de la moneda</translation>
     </message>
+    <message>
+        <source>The sums are not converted: the record is damaged</source>
+        <translation>Los importes no se convierten: el registro está dañado</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelperKZ</name>
@@ -2992,6 +2996,10 @@ Do you want to overwrite it?</source>
     <message>
         <source>criteria is selected</source>
         <translation>está seleccionado como criterio</translation>
+    </message>
+    <message>
+        <source>The report is written to the SD card of the device.</source>
+        <translation>El informe se ha escrito en la tarjeta SD del dispositivo.</translation>
     </message>
 </context>
 <context>

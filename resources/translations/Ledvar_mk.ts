@@ -868,6 +868,10 @@
         <source>Currency exchange rate</source>
         <translation>Девизен курс</translation>
     </message>
+    <message>
+        <source>The sums are not converted: the record is damaged</source>
+        <translation>Износите не се претворени: записот е оштетен</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelperKZ</name>
@@ -2992,6 +2996,10 @@ Do you want to overwrite it?</source>
     <message>
         <source>criteria is selected</source>
         <translation>е избран</translation>
+    </message>
+    <message>
+        <source>The report is written to the SD card of the device.</source>
+        <translation>Извештајот е запишан на SD картичката на уредот.</translation>
     </message>
 </context>
 <context>

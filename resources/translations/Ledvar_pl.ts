@@ -868,6 +868,10 @@
         <source>Currency exchange rate</source>
         <translation>Kurs wymiany waluty</translation>
     </message>
+    <message>
+        <source>The sums are not converted: the record is damaged</source>
+        <translation>Sumy nie zostały przeliczone: rekord jest uszkodzony</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelperKZ</name>
@@ -2992,6 +2996,10 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>criteria is selected</source>
         <translation>jest wybranym kryterium</translation>
+    </message>
+    <message>
+        <source>The report is written to the SD card of the device.</source>
+        <translation>Raport został zapisany na karcie SD urządzenia.</translation>
     </message>
 </context>
 <context>

@@ -868,6 +868,10 @@
         <source>Currency exchange rate</source>
         <translation>Curs de schimb valutar</translation>
     </message>
+    <message>
+        <source>The sums are not converted: the record is damaged</source>
+        <translation>Sumele nu sunt convertite: înregistrarea este deteriorată</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelperKZ</name>
@@ -2992,6 +2996,10 @@ Doriți să îl suprascrieți?</translation>
     <message>
         <source>criteria is selected</source>
         <translation>este selectat drept criteriu</translation>
+    </message>
+    <message>
+        <source>The report is written to the SD card of the device.</source>
+        <translation>Raportul este scris pe cardul SD al dispozitivului.</translation>
     </message>
 </context>
 <context>

@@ -868,6 +868,10 @@
         <source>Currency exchange rate</source>
         <translation>Курс валюты</translation>
     </message>
+    <message>
+        <source>The sums are not converted: the record is damaged</source>
+        <translation>Суммы не пересчитаны: запись повреждена</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelperKZ</name>
@@ -2992,6 +2996,10 @@ Do you want to overwrite it?</source>
     <message>
         <source>criteria is selected</source>
         <translation>выбран</translation>
+    </message>
+    <message>
+        <source>The report is written to the SD card of the device.</source>
+        <translation>Отчёт записан на SD-карту устройства.</translation>
     </message>
 </context>
 <context>

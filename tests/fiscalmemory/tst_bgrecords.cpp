@@ -400,16 +400,18 @@ private slots:
         QCOMPARE(parser.paymentSums[0], 120.0);
     }
 
-    // The extended report stays in order up to two numbers ahead of the count.
+    // The extended report stays in order up to two numbers ahead of the
+    // count; the count goes on from the report's own number.
     void extendedNumbering_data()
     {
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("heading");
         QTest::addColumn<bool>("sound");
-        QTest::newRow("the next") << 42 << "42" << true;
-        QTest::newRow("two ahead") << 44 << QString("44 (42?)").leftJustified(40) << true;
-        QTest::newRow("three ahead") << 45 << QString("45 (42?)").leftJustified(40) << false;
-        QTest::newRow("behind") << 41 << QString("41 (42?)").leftJustified(40) << true;
+        QTest::addColumn<int>("count");
+        QTest::newRow("the next") << 42 << "42" << true << 42;
+        QTest::newRow("two ahead") << 44 << QString("44 (42?)").leftJustified(40) << true << 44;
+        QTest::newRow("three ahead") << 45 << QString("45 (42?)").leftJustified(40) << false << 45;
+        QTest::newRow("behind") << 41 << QString("41 (42?)").leftJustified(40) << true << 41;
     }
     void extendedNumbering()
     {
@@ -423,8 +425,8 @@ private slots:
         parser.lastZNumber = 41;
         const QList<FmReportLine> lines = decode(parser, 20, extendedReport(at(1), number, groups({10000}), c, false));
         QCOMPARE(lines.first().recordName, "Daily 'Z' report " + heading);
-        QCOMPARE(parser.lastZNumber, 42);
-        QCOMPARE(lines.first().tag2, 42);
+        QTEST(parser.lastZNumber, "count");
+        QTEST(lines.first().tag2, "count");
         QCOMPARE(parser.turnoverSums[0], sound ? 100.0 : 0.0);
         QCOMPARE(parser.damagedTurnoverSums[0], sound ? 0.0 : 100.0);
         QCOMPARE(parser.paymentSums[0], sound ? 100.0 : 0.0);

@@ -112,6 +112,47 @@ private slots:
         QVERIFY(all.contains("Daily 'Z' report " + QString("5 (3?)").leftJustified(40) + " | Date | " + dateText(4)));
     }
 
+    // A gap or one damaged report flags the reports around it; the sound
+    // reports after it count as sound again.
+    void sequenceResynchronises_data()
+    {
+        QTest::addColumn<QList<int>>("numbers");
+        QTest::addColumn<int>("damaged"); // index of the report with a wrong checksum, or -1
+        QTest::addColumn<QStringList>("flagged");
+        QTest::addColumn<double>("sound");
+        QTest::addColumn<double>("damagedSum");
+        QTest::newRow("a gap") << QList<int>{1, 2, 4, 5, 6} << -1 << QStringList{"4 (3?)"} << 22.0 << 3.0;
+        QTest::newRow("a damaged report in its place")
+            << QList<int>{1, 2, 3, 4, 5} << 2 << QStringList() << 22.0 << 3.0;
+        QTest::newRow("a damaged report whose number is lost")
+            << QList<int>{1, 2, 900, 4, 5} << 2 << QStringList{"4 (3?)"} << 18.0 << 7.0;
+        QTest::newRow("a number far ahead")
+            << QList<int>{1, 2, 35047, 4, 5} << -1 << QStringList{"35047 (3?)", "4 (35048?)"} << 18.0 << 7.0;
+    }
+    void sequenceResynchronises()
+    {
+        QFETCH(QList<int>, numbers);
+        QFETCH(int, damaged);
+        QFETCH(QStringList, flagged);
+        CellImage image(107);
+        image.record(1, initial(0));
+        for (int i = 0; i < numbers.size(); ++i) {
+            // Report i holds i + 1 in group А (10.00 more in the last one).
+            const qint64 amount = 100 * (i + 1) + (i + 1 == numbers.size() ? 1000 : 0);
+            image.record(3, zReport(at(1 + i), numbers.at(i), groups({amount})), i == damaged ? 1 : 0);
+        }
+        CFmHelperBG parser(device());
+        const QList<FmReportLine> lines = walk(parser, image.hex());
+        QStringList seen;
+        for (const QString &l : shown(lines))
+            if (l.startsWith("Daily 'Z' report ") && l.contains('?'))
+                seen << l.mid(17, l.indexOf(" | ") - 17).trimmed();
+        QCOMPARE(seen, flagged);
+        QTEST(parser.turnoverSums[0], "sound");
+        QTEST(parser.damagedTurnoverSums[0], "damagedSum");
+        QCOMPARE(parser.lastZNumber, numbers.last());
+    }
+
     // An Initial Record with a right checksum clears every sum; one whose
     // checksum is wrong clears none, whether the walk accepts it in its
     // place or recovers it later from the bytes it passed over.
@@ -314,6 +355,40 @@ private slots:
         QCOMPARE(totalReport(lines).first(), QString("TOTAL REPORT IN BGN |  | "));
     }
 
+    // A damaged changeover record taken only because a sound record follows
+    // it moves neither the zone nor the sums, and says so.
+    void damagedChangeoverConvertsNothing()
+    {
+        CellImage image(107);
+        image.record(3, zReport(at(1), 1, groups({10000})));
+        image.record(22, currency(2, 0));
+        image.record(22, currency(3, 2), 1);
+        image.record(3, zReport(at(4), 2, groups({1000})));
+        CFmHelperBG parser(device());
+        const QList<FmReportLine> lines = walk(parser, image.hex());
+        const QStringList all = shown(lines);
+        const qsizetype rateLine = all.lastIndexOf(" | Currency exchange rate | 1.95583");
+        QVERIFY(rateLine > 0);
+        QCOMPARE(all.at(rateLine + 1), QString(" | The sums are not converted: the record is damaged | "));
+        QVERIFY(all.mid(rateLine).join('\n').contains("Record With Wrong CRC"));
+        QCOMPARE(parser.currencyZone, 0);
+        QCOMPARE(totalReport(lines).mid(0, 2),
+                 QStringList({"TOTAL REPORT IN BGN |  | ", " | Amount Turnover Tax Group А | 110.00"}));
+        QCOMPARE(all.count("TOTAL REPORT IN BGN |  | "), 1);
+    }
+
+    // A record too short for its date holds no zone: zone 0 with no text.
+    void currencyRecordShorterThanItsDate()
+    {
+        CFmHelperBG parser(device());
+        const QList<FmReportLine> lines = decode(parser, 22, QByteArray::fromHex("0402"));
+        QCOMPARE(shown(lines),
+                 QStringList({"record 'Change currency parameter' |  | ",
+                              " | Description of the current currency parameter | ",
+                              " |  | Zone 0 - payments only in BGN", " | Currency exchange rate | "}));
+        QCOMPARE(parser.currencyZone, 0);
+    }
+
     // A rate of 0 (stored as 0, with its top bit set, or missing) converts
     // nothing and says so; no sum becomes inf or nan.
     void changeoverWithoutRate_data()
@@ -322,6 +397,7 @@ private slots:
         QTest::addColumn<QString>("rateText");
         QTest::newRow("zero") << le(0, 4) << "0.00000";
         QTest::newRow("top bit set") << le(0x80000000u, 4) << "0.00000";
+        QTest::newRow("erased") << le(0xFFFFFFFFu, 4) << "0.00000";
         QTest::newRow("missing") << QByteArray() << "";
     }
     void changeoverWithoutRate()
@@ -445,7 +521,8 @@ private slots:
         QList<FmReportLine> lines;
         parser.parseImage(image, &totals.block, &lines, 0, &progress);
         QVERIFY(!parser.walkStopped);
-        QCOMPARE(parser.lastZNumber, totals.reports);
+        // The count follows the device's two-byte numbers.
+        QCOMPARE(parser.lastZNumber, totals.reports % 65536);
         for (int i = 0; i < CFmHelperBG::turnoverEntries; ++i)
             QVERIFY2(qAbs(parser.turnoverSums[size_t(i)] - totals.turnover[size_t(i)]) < 0.000005,
                      qPrintable(QString::number(i)));
