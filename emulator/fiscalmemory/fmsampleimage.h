@@ -6,7 +6,7 @@
 #include <QByteArray>
 
 // The 16-byte header, an initial record, then daily reports and event
-// records in turn with rising dates, in the record lengths of the country
-// (chained where its records are), until the image holds at least `bytes`
-// bytes.
+// records in turn with rising dates, in the lengths and slots the country's
+// devices write (chained where its records are), until the image holds at
+// least `bytes` bytes.
 QByteArray fmSampleImage(int country, int bytes, bool fiveByteDates = false);

@@ -4,6 +4,8 @@
 #include "fmimagebuilder.h"
 #include "testsupport/scriptedprompts.h"
 
+#include "catalogue/countries.h"
+#include "fiscalmemory/fmcountryspec.h"
 #include "fiscalmemory/fmhelper.h"
 
 #include <QRandomGenerator>
@@ -110,6 +112,67 @@ private slots:
         QCOMPARE(lines.at(0).label, QString::fromLatin1(hexOf(payload)));
         QCOMPARE(lines.at(1).label, QStringLiteral("Read: 8 Expected: 9"));
         QCOMPARE(lines.at(1).value, QString());
+    }
+
+    // Every country's record lengths as the devices write them, and a length
+    // byte one short repaired to each of them.
+    void recordLengthsOfEveryCountry_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<QString>("rows");
+        using C = Country;
+        const QList<QPair<Country, const char *>> table = {
+            {C::Bosnia, "1:18, 2:37, 3:143, 4:9"},
+            {C::Bulgaria,
+             "1:24, 2:24, 3:58, 4:9, 5:24, 6:16, 7:16, 8:16, 9:16, 10:16, 11:16, 12:16, 13:16, "
+             "14:40, 15:16, 16:16, 17:37, 18:58, 19:16, 20:164, 21:9, 22:12"},
+            {C::Ecuador, "1:18, 2:37, 3:143, 4:9"},
+            {C::Georgia, "1:18, 2:24, 3:43, 4:9"},
+            {C::India, "1:18, 2:37, 3:143, 4:9"},
+            {C::Kazakhstan, "1:24, 2:56, 3:65, 4:13, 5:22, 6:16, 17:44"},
+            {C::Kenya, "1:28, 2:20, 3:46, 4:9, 5:24, 6:9, 7:49, 17:40"},
+            {C::Kyrgyzstan, "1:18, 2:37, 3:143, 4:9"},
+            {C::Macedonia, "1:30, 2:37, 3:143, 4:9, 5:16, 16:36, 17:50, 18:78"},
+            {C::Moldova, "1:20, 2:62, 3:109, 4:9, 5:30, 6:9, 7:41, 16:7, 17:40"},
+            {C::Montenegro, "1:18, 2:22, 3:117, 4:10"},
+            {C::Panama, "1:18, 2:37, 3:143, 4:9"},
+            {C::Romania, "1:20, 2:34, 3:163, 4:9, 5:18, 6:9, 7:45, 14:43, 17:40, 18:43"},
+            {C::Serbia, "1:18, 2:37, 3:143, 4:9"},
+            {C::Slovenia, "1:18, 2:37, 3:143, 4:9"},
+            {C::Sudan, "1:18, 2:37, 3:143, 4:9, 5:16, 17:50, 18:78"},
+            {C::Tanzania,
+             "1:23, 2:39, 3:133, 4:10, 5:22, 6:16, 7:67, 8:13, 11:11, 13:16, 14:59, 15:25, 16:39, "
+             "17:40, 18:82, 19:18"},
+        };
+        for (const auto &row : table)
+            QTest::newRow(qPrintable(countryName(countryCode(row.first))))
+                << countryCode(row.first) << QString::fromLatin1(row.second);
+    }
+    void recordLengthsOfEveryCountry()
+    {
+        QFETCH(int, country);
+        QFETCH(QString, rows);
+        QStringList table;
+        for (const FmRecordLength &r : fmCountrySpec(country).recordLengths)
+            table << QStringLiteral("%1:%2").arg(r.type).arg(r.length);
+        QCOMPARE(table.join(QLatin1String(", ")), rows);
+
+        FmDeviceScope device(country);
+        for (const QString &row : rows.split(QLatin1String(", "))) {
+            const int type = row.section(QLatin1Char(':'), 0, 0).toInt();
+            const int length = row.section(QLatin1Char(':'), 1, 1).toInt();
+            FmImageBuilder image;
+            image.framed(type, length - 1, QByteArray(length - 3, '\0'), +1);
+            RecordingParser parser(fmFacts(false));
+            const QList<FmReportLine> lines = walk(parser, image);
+            QList<FmReportLine> repaired;
+            for (const FmReportLine &l : lines)
+                if (l.recordName == QLatin1String("Record With Wrong Length"))
+                    repaired << l;
+            QVERIFY2(repaired.size() == 1, qPrintable(row));
+            QCOMPARE(repaired.first().label, QStringLiteral("Read: %1 Expected: %2").arg(length - 1).arg(length));
+            QCOMPARE(parser.lengths.value(0), length);
+        }
     }
 
     void wrongTypeIsRepaired()

@@ -327,6 +327,28 @@ private slots:
         QVERIFY2(logged.isEmpty(), qPrintable(logged.join(QLatin1Char('\n'))));
     }
 
+    // A model that writes five-byte dates (day, month, year, hour, minute):
+    // its reports show the dates it wrote, read over the link.
+    void fiveByteDatesThroughTheDevice()
+    {
+        const int country = countryCode(Country::Bulgaria);
+        fx.memory->setImage(fmSampleImage(country, 3000, true));
+        FmReadRequest request;
+        request.device = fmDevice(country);
+        request.device.fiveByteDates = true;
+        request.device.model.fiveByteDates = 1;
+        request.quickRead = true;
+        const FmReadResult r = readFiscalMemory(*fx.session, request);
+        QCOMPARE(r.result, quint16(0));
+        FmParseJob job;
+        job.device = request.device;
+        job.image = r.image;
+        const QStringList lines = bgtest::shown(parseFmImage(job).lines);
+        QVERIFY(lines.contains("Daily 'Z' report 1 | Date | 01-01-2024 11:00:00"));
+        QVERIFY(lines.contains("Daily 'Z' report 2 | Date | 01-01-2024 13:00:00"));
+        QVERIFY(!lines.join('\n').contains("Record With Wrong"));
+    }
+
     // The same lines whether the image comes over the link or from the bytes
     // themselves; the emulated device's records are in its country's layout
     // (the Kazakh ones chained), so its own parser finds no damage in them.
