@@ -72,6 +72,13 @@ QByteArray normalizedStatus(const QByteArray &status);
 
 // What a command handler answers. An empty status means the device's current
 // status; a shorter one is filled up with 80. The faults' status bits are added.
+// How the device frames the files of a signed transfer.
+struct SignedTransferShape
+{
+    bool fileEnds = true;    // an end frame after each file; without, the next start or the end closes it
+    bool twoNumbers = false; // start and end frames 6 and 7, of files named with two numbers
+};
+
 struct EmulatorReply
 {
     QByteArray data;
@@ -84,6 +91,7 @@ struct EmulatorReply
     QList<QByteArray> streamItems;
     bool signedTransfer = false;
     QList<QPair<quint64, QByteArray>> signedFiles;
+    SignedTransferShape signedShape;
     // Mode 1 lines made while they are sent, after the streamed items: each
     // call gives the next line and true, or false when there are no more.
     std::function<bool(QByteArray &line)> nextStreamLine;

@@ -99,9 +99,12 @@ bool linesStream(int mode, const QList<QByteArray> &items, const EmulatorReply &
     return true;
 }
 
-Stream transferStream(const QList<QPair<quint64, QByteArray>> &files, const EmulatorReply &finalReply)
+Stream transferStream(const QList<QPair<quint64, QByteArray>> &files, const SignedTransferShape &shape,
+                      const EmulatorReply &finalReply)
 {
-    enum : quint8 { Write = 1, FileStart = 4, FileEnd = 5, EndTransfer = 8, Reply = 16 };
+    using namespace cmd::transfer;
+    const quint8 fileStart = shape.twoNumbers ? FileRStart : FileZStart;
+    const quint8 fileEnd = shape.twoNumbers ? FileREnd : FileZEnd;
     Stream stream;
     stream.mode = kFileTransfer;
     stream.finalReply = finalReply;
@@ -110,12 +113,13 @@ Stream transferStream(const QList<QPair<quint64, QByteArray>> &files, const Emul
         stream.replies.append(quint8(operation + Reply));
     };
     for (const auto &file : files) {
-        add(FileStart, file.first, QByteArray());
+        add(fileStart, file.first, QByteArray());
         for (int at = 0; at < file.second.size(); at += kTransferChunk) {
             const QByteArray chunk = file.second.mid(at, kTransferChunk);
             add(Write, quint64(chunk.size()), chunk);
         }
-        add(FileEnd, 0, QByteArray());
+        if (shape.fileEnds)
+            add(fileEnd, 0, QByteArray());
     }
     add(EndTransfer, 0, QByteArray());
     return stream;
@@ -131,7 +135,7 @@ bool streamOfReply(const EmulatorReply &reply, Stream &stream)
     after.signedFiles.clear();
     after.nextStreamLine = nullptr;
     if (reply.signedTransfer) {
-        stream = transferStream(reply.signedFiles, after);
+        stream = transferStream(reply.signedFiles, reply.signedShape, after);
         return true;
     }
     if (reply.streamMode == 0 || !linesStream(reply.streamMode, reply.streamItems, after, stream))
@@ -837,7 +841,7 @@ void Emulator::setSignedTransfer(int command, const QList<SignedFile> &files,
     QList<QPair<quint64, QByteArray>> numbered;
     for (const SignedFile &file : files)
         numbered.append({file.number, file.bytes});
-    const Stream stream = transferStream(numbered, finalReply);
+    const Stream stream = transferStream(numbered, SignedTransferShape(), finalReply);
     std::lock_guard<std::mutex> lock(d->mutex);
     d->streams[command & 0xFF] = stream;
 }

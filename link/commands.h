@@ -66,4 +66,16 @@ constexpr int Journal = 195;                   // 0xC3
 constexpr int MeasuringUnits = 196;            // 0xC4
 constexpr int ResetPasswords = 229;            // 0xE5
 
+// The frames of a signed report transfer, by their operation byte; the
+// other side replies to each with its operation + transferReply.
+namespace transfer {
+constexpr int Write = 1;      // file bytes
+constexpr int FileZStart = 4; // a file named with one number
+constexpr int FileZEnd = 5;
+constexpr int FileRStart = 6; // a file named with two numbers
+constexpr int FileREnd = 7;
+constexpr int EndTransfer = 8;
+constexpr int Reply = 16;
+} // namespace transfer
+
 } // namespace cmd

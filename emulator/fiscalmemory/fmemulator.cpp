@@ -148,10 +148,12 @@ QByteArray EmulatedFiscalMemory::lastPassword() const
     return lastPasswordSeen;
 }
 
-void EmulatedFiscalMemory::setSignedFiles(const QList<QPair<quint64, QByteArray>> &files)
+void EmulatedFiscalMemory::setSignedFiles(const QList<QPair<quint64, QByteArray>> &files,
+                                          const SignedTransferShape &shape)
 {
     QMutexLocker lock(&mutex);
     signedFiles = files;
+    m_signedShape = shape;
     customSigned = true;
 }
 
@@ -248,6 +250,7 @@ void installFiscalMemoryHandlers(Emulator &emulator, const std::shared_ptr<Emula
                 QMutexLocker lock(&memory->mutex);
                 if (memory->customSigned) {
                     reply.signedFiles = memory->signedFiles;
+                    reply.signedShape = memory->m_signedShape;
                 } else {
                     const qint64 count = qMin<qint64>(last - first + 1, 5);
                     for (qint64 i = 0; i < count; ++i)

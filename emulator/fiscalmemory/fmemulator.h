@@ -13,6 +13,8 @@
 // answers with a signed report transfer, ",SDCard" writes to the card; any
 // other report is printed on the device and only remembered.
 
+#include "emulator/devicestate.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMutex>
@@ -56,7 +58,8 @@ public:
     // tab, N and a tab after seven characters; ends in CR LF.
     static QList<QByteArray> reportLines(int command, const QByteArray &from, const QByteArray &to);
     // The files a signed report sends; by default one a report number or day.
-    void setSignedFiles(const QList<QPair<quint64, QByteArray>> &files);
+    void setSignedFiles(const QList<QPair<quint64, QByteArray>> &files,
+                        const SignedTransferShape &shape = SignedTransferShape());
     QList<EmulatedFmReport> reports() const;
 
 private:
@@ -73,6 +76,7 @@ private:
     QByteArray lastPasswordSeen;
     bool customSigned = false;
     QList<QPair<quint64, QByteArray>> signedFiles;
+    SignedTransferShape m_signedShape;
     QList<EmulatedFmReport> seen;
 };
 

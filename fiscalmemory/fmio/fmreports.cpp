@@ -233,12 +233,17 @@ FmReportOutcome runFmReport(DeviceSession &session, const FmReportRun &run)
         out.signedFiles = signedOut.files;
         return out;
     }
+    // The card's report: the device answers once it has written it.
+    if (run.choice.sdCard && out.result == 0)
+        out.result = session.run(DeviceRequest(cmd::ListenOnly)).result;
     // Printed, or on the card: nothing comes to the PC.
     return out;
 }
 
-QString fmReportResultText(quint16 result, bool xml, int country)
+QString fmReportResultText(quint16 result, bool xml, int country, bool sdCard)
 {
+    if (result == 0 && sdCard)
+        return Texts::tr("The report is written to the SD card of the device.");
     if (result == 0) {
         const QString kind = xml ? QStringLiteral("XML ")
                              : country == countryCode(Country::Romania) ? QStringLiteral("MF ")

@@ -90,5 +90,6 @@ struct FmReportOutcome
 // Runs one report on an open session (the caller opens and closes it); the
 // session's feedback shows the progress and the streamed lines.
 FmReportOutcome runFmReport(DeviceSession &session, const FmReportRun &run);
-// The closing text of a run not printed on the device, by its result.
-QString fmReportResultText(quint16 result, bool xml, int country);
+// The closing text of a run not printed on the device, by its result; a
+// report onto the device's SD card says where it went.
+QString fmReportResultText(quint16 result, bool xml, int country, bool sdCard = false);

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QThread>
@@ -18,15 +19,7 @@
 #include <memory>
 
 namespace {
-enum : quint8 {
-    Write = 1,
-    FileZStart = 4,
-    FileZEnd = 5,
-    FileRStart = 6,
-    FileREnd = 7,
-    EndTransfer = 8,
-    Reply = 16,
-};
+using namespace cmd::transfer;
 constexpr int kReadSize = 512;
 
 FmTransferTimings &timings()
@@ -73,9 +66,10 @@ public:
                 loop();
         }
         rpcDeactivate();
-        // A file whose end frame never came is incomplete: it is not kept.
-        if (file)
-            file->cancelWriting();
+        // A stop or silence in the middle of a file keeps what came, under a
+        // name that says it is incomplete.
+        if (file && out.result != ResultFile)
+            keepIncomplete();
         file.reset();
         in.link->streamMode = 0;
         if (out.result == 0) {
@@ -145,13 +139,14 @@ private:
         }
         case FileZStart:
         case FileRStart: {
+            // A start with a file open closes that one, keeping it.
+            if (file && !closeFile())
+                return;
             QString partName = in.reportName + QStringLiteral("_Z_") + number4(argument);
             // The frame carries one number; the second of a two-number name is the file's order.
             if (operation == FileRStart)
                 partName += QLatin1Char('_') + number4(quint64(out.files.size() + 1));
             setTitle(QStringLiteral("Reading ") + partName + QStringLiteral("..."));
-            if (file)
-                file->cancelWriting();
             const QString path = in.baseName + partName + QStringLiteral(".p7b");
             file = std::make_unique<QSaveFile>(path);
             errno = 0;
@@ -167,29 +162,49 @@ private:
         case FileZEnd:
         case FileREnd: {
             reply(operation);
-            if (file) {
-                const QString path = file->fileName();
-                const qint64 size = file->size();
-                errno = 0;
-                if (!file->commit()) {
-                    file.reset();
-                    fail(path, errno);
-                    return;
-                }
-                file.reset();
-                out.files << path;
-                appendTitle(size > 0 ? QStringLiteral(" saved.") : QStringLiteral(" saved empty file."));
-            }
+            if (file && !closeFile())
+                return;
             rpcResetSegments();
             ++frames;
             break;
         }
         case EndTransfer:
             reply(operation);
+            // The end of the transfer closes a file still open, keeping what was written.
+            if (file && !closeFile())
+                return;
             finished = true;
             ++frames;
             break;
         }
+    }
+
+    bool closeFile()
+    {
+        const QString path = file->fileName();
+        const qint64 size = file->size();
+        errno = 0;
+        if (!file->commit()) {
+            file.reset();
+            fail(path, errno);
+            return false;
+        }
+        file.reset();
+        out.files << path;
+        appendTitle(size > 0 ? QStringLiteral(" saved.") : QStringLiteral(" saved empty file."));
+        return true;
+    }
+
+    void keepIncomplete()
+    {
+        const QString path = file->fileName();
+        QString partial = path;
+        partial.insert(partial.size() - int(QStringLiteral(".p7b").size()), QStringLiteral("_incomplete"));
+        if (!file->commit())
+            return;
+        QFile::remove(partial);
+        if (QFile::rename(path, partial))
+            out.files << partial;
     }
 
     void fail(const QString &path, int error)

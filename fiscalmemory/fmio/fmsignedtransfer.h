@@ -3,8 +3,9 @@
 // in send-only mode, the device sends its signed files in the file-transfer
 // framing (start, data, end of each file, then end of transfer) and the PC
 // answers every frame. Each file is written as "<base><report>_Z_NNNN.p7b".
-// A file is under its final name only once its end frame came: a stopped,
-// timed-out or failed transfer leaves no partial file behind.
+// A file is closed and kept by its end frame, the next file's start or the
+// end of the transfer; one cut by a stop or the time limit is kept as
+// "..._incomplete.p7b", and one that cannot be written is not kept.
 
 #include <QByteArray>
 #include <QString>
@@ -41,7 +42,7 @@ struct FmTransferOutcome
     // 0; 201 stopped; 211 a file did not open or write, or no byte arrived;
     // 212 no frame within the limit; or the report command's own result.
     quint16 result = 0;
-    QStringList files;                // the files saved, in order
+    QStringList files; // the files saved, in order (an incomplete one last)
     qint64 bytesWritten = 0;
 };
 

@@ -304,7 +304,7 @@ void FmReportsDialog::on_btnOK_clicked()
     const bool special = chosen.xml || chosen.sdCard;
     if (chosen.printOnDevice && !special)
         return;
-    lineEditResult->setPlainText(fmReportResultText(run.result, chosen.xml, country()));
+    lineEditResult->setPlainText(fmReportResultText(run.result, chosen.xml, country(), chosen.sdCard));
     if (run.result == 0 && !chosen.xml && windowRules().reportFiles == FmReportFiles::Text && !run.filePath.isEmpty())
         prompts()->openUrl(QUrl::fromLocalFile(QFileInfo(run.filePath).absoluteFilePath()));
 }

@@ -361,6 +361,47 @@ private slots:
         QCOMPARE(fmReportResultText(0, true, 9), QStringLiteral("XML is read successfully."));
     }
 
+    // However the device frames its files, each is kept whole: a start with
+    // a file open or the end of the transfer closes it; frames 6 and 7 name
+    // a file with its number and its order.
+    void signedFramings_data()
+    {
+        QTest::addColumn<bool>("fileEnds");
+        QTest::addColumn<bool>("twoNumbers");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("no end frames") << false << false << 2 << QStringList{"x_Z_0005.p7b", "x_Z_0009.p7b"};
+        QTest::newRow("one file, no end frame") << false << false << 1 << QStringList{"x_Z_0005.p7b"};
+        QTest::newRow("two-number frames")
+            << true << true << 2 << QStringList{"x_Z_0005_0001.p7b", "x_Z_0009_0002.p7b"};
+        QTest::newRow("two-number frames, no end frames")
+            << false << true << 2 << QStringList{"x_Z_0005_0001.p7b", "x_Z_0009_0002.p7b"};
+    }
+    void signedFramings()
+    {
+        QFETCH(bool, fileEnds);
+        QFETCH(bool, twoNumbers);
+        QFETCH(int, count);
+        QFETCH(QStringList, names);
+        SignedTransferShape shape;
+        shape.fileEnds = fileEnds;
+        shape.twoNumbers = twoNumbers;
+        const QList<QPair<quint64, QByteArray>> files =
+            QList<QPair<quint64, QByteArray>>{{5, signedBytes(5000, 1)}, {9, signedBytes(700, 2)}}.mid(0, count);
+        fx.memory->setSignedFiles(files, shape);
+        FmReportRun run = runOf(byNumber("5", "9"), 6);
+        run.choice.xml = true;
+        run.baseName = out.filePath(QStringLiteral("x"));
+        Texts title;
+        run.title = &title;
+        const FmReportOutcome o = runFmReport(*fx.session, run);
+        QCOMPARE(o.result, quint16(0));
+        QCOMPARE(outputFiles(), names);
+        for (int i = 0; i < files.size(); ++i)
+            QCOMPARE(fileBytes(o.signedFiles.value(i)), files.at(i).second);
+        QVERIFY2(title.texts.last().endsWith(QStringLiteral("... saved.")), qPrintable(title.texts.last()));
+    }
+
     void transferWithoutBytesFails()
     {
         fx.memory->setSignedFiles({{7, QByteArray()}});
@@ -387,8 +428,9 @@ private slots:
         QCOMPARE(failedPath, run.baseName + QStringLiteral("_Z_0001.p7b"));
     }
 
-    // A stop leaves no partial file under a final name, nor any beside it.
-    void stopLeavesNoPartialFile()
+    // A stop keeps the files that came whole under their names, and the part
+    // of the one it cut under a name that says so.
+    void stopKeepsThePartMarked()
     {
         EmulatorFaults f;
         f.baud = 115200;
@@ -409,7 +451,13 @@ private slots:
         fx.session->progress = &stopper;
         const FmReportOutcome o = runFmReport(*fx.session, run);
         QCOMPARE(o.result, quint16(201));
-        QCOMPARE(outputFiles(), QStringList{QFileInfo(run.baseName).fileName() + QStringLiteral("_Z_0001.p7b")});
+        const QString base = QFileInfo(run.baseName).fileName();
+        QCOMPARE(outputFiles(),
+                 (QStringList{base + QStringLiteral("_Z_0001.p7b"), base + QStringLiteral("_Z_0002_incomplete.p7b")}));
+        QCOMPARE(fileBytes(o.signedFiles.value(0)), signedBytes(3000, 1));
+        const QByteArray part = fileBytes(o.signedFiles.value(1));
+        QVERIFY(part.size() < 40000);
+        QVERIFY(signedBytes(40000, 2).startsWith(part));
         QCOMPARE(fmReportResultText(201, true, 6), QStringLiteral("Reading FM from device stopped."));
     }
 

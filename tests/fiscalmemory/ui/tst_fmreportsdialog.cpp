@@ -331,6 +331,24 @@ private slots:
         QCOMPARE(dialog.lineEditResult->toPlainText(), QStringLiteral("XML is read successfully."));
     }
 
+    // A report onto the device's card (chosen by the settings alone): the
+    // device's answer is awaited, no file is written, and the window says
+    // where the report went.
+    void sdCardReport()
+    {
+        FmReportsDialog dialog(hostOf(9));
+        dialog.radioNumber->setChecked(true);
+        dialog.editFrom->setText(QStringLiteral("1"));
+        dialog.editTo->setText(QStringLiteral("2"));
+        dialog.radioSDcard->click();
+        dialog.btnOK->click();
+        QCOMPARE(rig->requests(0x49), QList<QByteArray>{"1,2,SDCard"});
+        QVERIFY(filesUnder(out.path()).isEmpty());
+        QCOMPARE(dialog.lineEditResult->toPlainText(),
+                 QStringLiteral("The report is written to the SD card of the device."));
+        QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" OK"));
+    }
+
     // Stop while the device streams the report: 201, and no file.
     void stopWhileStreaming()
     {
