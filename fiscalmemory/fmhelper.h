@@ -136,8 +136,9 @@ public:
     virtual bool parseReadImage(QByteArray &image, const QByteArray &secondBlock, const FmReadInput &read,
                                 QList<FmReportLine> *lines, FmWalkProgress *progress = nullptr);
     // The address pass over an image read so far (mode 1, no lines): where
-    // the additional data beyond it lies.
-    virtual FmAdditionalDataAt locateAdditionalData(const QByteArray &image);
+    // the additional data beyond it lies; progress as for parseImage, and
+    // walkStopped tells a stop.
+    virtual FmAdditionalDataAt locateAdditionalData(const QByteArray &image, FmWalkProgress *progress = nullptr);
 
     const FmCountrySpec &countryRules() const { return *countrySpec; }
     // Binds the base decoders to their record types, as the base rows of the countries have them.

@@ -464,10 +464,10 @@ bool CFmHelper::parseReadImage(QByteArray &image, const QByteArray &secondBlockI
     return parseImage(image, &secondBlockIn, lines, 0, progress);
 }
 
-FmAdditionalDataAt CFmHelper::locateAdditionalData(const QByteArray &image)
+FmAdditionalDataAt CFmHelper::locateAdditionalData(const QByteArray &image, FmWalkProgress *progress)
 {
     const QByteArray none;
-    parseImage(image, &none, nullptr, 1);
+    parseImage(image, &none, nullptr, 1, progress);
     FmAdditionalDataAt at;
     at.address = secondBlockStart;
     return at;

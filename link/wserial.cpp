@@ -36,6 +36,17 @@ void pause(int ms)
         QThread::msleep(ulong(ms));
 }
 
+// Whether the window's turn has come again, a few dozen times a second.
+bool eventsDue()
+{
+    constexpr int everyMs = 40;
+    thread_local QElapsedTimer sinceEvents;
+    if (sinceEvents.isValid() && sinceEvents.elapsed() < everyMs)
+        return false;
+    sinceEvents.start();
+    return true;
+}
+
 // The answer frame in what was received, from its start byte on: no control
 // byte stands inside a frame, so its start is the last one. Nothing without one.
 void keepAnswerFrame(const QByteArray &received, QByteArray *frame)
@@ -231,6 +242,10 @@ quint16 WSerial::transact(int command, const QByteArray &data, bool needP, bool 
             };
 
             while (answer.size() < limit || streaming) {
+                // A device that answers whole frames at once always has bytes
+                // pending: the window gets its turn on a clock as well.
+                if (eventsDue())
+                    QCoreApplication::processEvents();
                 if (stopRequested)
                     return stopNow();
                 if (progressDialog && progressDialog->cancelled()) {

@@ -188,9 +188,9 @@ bool CFmHelperBG::parseImage(const QByteArray &image, const QByteArray *secondBl
     return result;
 }
 
-FmAdditionalDataAt CFmHelperBG::locateAdditionalData(const QByteArray &image)
+FmAdditionalDataAt CFmHelperBG::locateAdditionalData(const QByteArray &image, FmWalkProgress *progress)
 {
-    FmAdditionalDataAt at = CFmHelper::locateAdditionalData(image);
+    FmAdditionalDataAt at = CFmHelper::locateAdditionalData(image, progress);
     at.currencyIndex = currencyChangeValue;
     return at;
 }

@@ -28,7 +28,7 @@ public:
                     quint8 mode, FmWalkProgress *progress = nullptr) override;
     // The address pass, with the currency index it met: the device keeps
     // the additional data at its own address after a change to index 0.
-    FmAdditionalDataAt locateAdditionalData(const QByteArray &image) override;
+    FmAdditionalDataAt locateAdditionalData(const QByteArray &image, FmWalkProgress *progress = nullptr) override;
 
     // The country's rules: the base row of Bulgaria with these decoders and cells.
     static const FmCountrySpec &bulgarianSpec();

@@ -3,7 +3,9 @@
 #include "catalogue/country.h"
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/fmparsers.h"
+#include "fiscalmemory/fmwalker.h"
 #include "link/commands.h"
+#include "link/linkstate.h"
 #include "link/resultcodes.h"
 
 namespace {
@@ -92,9 +94,24 @@ public:
     FmReadResult &out;
 };
 
-FmAdditionalDataAt firstPass(const FmDeviceFacts &device, const QByteArray &image)
+// The read's progress hears of the first pass as of the main walk.
+class FirstPassProgress : public FmWalkProgress
 {
-    return fmParserFor(device)->locateAdditionalData(image);
+public:
+    explicit FirstPassProgress(FmReadProgress *read) : m_read(read) {}
+    bool walked(qint64 position, qint64 size) override { return !m_read || m_read->walked(position, size); }
+
+private:
+    FmReadProgress *m_read;
+};
+
+FmAdditionalDataAt firstPass(const FmDeviceFacts &device, const QByteArray &image, FmReadProgress *read, bool *stopped)
+{
+    FirstPassProgress progress(read);
+    const std::unique_ptr<CFmHelper> parser = fmParserFor(device);
+    const FmAdditionalDataAt at = parser->locateAdditionalData(image, &progress);
+    *stopped = parser->walkStopped;
+    return at;
 }
 }
 
@@ -143,13 +160,18 @@ FmReadResult readFiscalMemory(DeviceSession &session, const FmReadRequest &reque
         cut = kPolishCut;
     }
     bool noSecondBlock = false;
+    bool firstPassStopped = false;
     auto onEmptyLimit = [&]() {
         if (georgia)
             return false;     // Georgia reads on past erased blocks
         if (bulgaria) {
             const FmAdditionalDataAt at = request.locateAdditionalData
-                                              ? request.locateAdditionalData(out.image)
-                                              : firstPass(request.device, out.image);
+                ? request.locateAdditionalData(out.image)
+                : firstPass(request.device, out.image, request.progress, &firstPassStopped);
+            if (firstPassStopped) {
+                noSecondBlock = true;
+                return true;
+            }
             out.secondBlockAddress = at.address;
             if (at.currencyIndex == 0) {
                 secondStart = at.address;
@@ -163,6 +185,11 @@ FmReadResult readFiscalMemory(DeviceSession &session, const FmReadRequest &reque
         return true;
     };
     out.result = walk.run(0, last, out.image, limit, onEmptyLimit);
+    if (firstPassStopped && out.result == 0) {
+        // The stop was heard by the pass, not by the link: none is left behind.
+        stopRequested = false;
+        out.result = ResultUserBreak;
+    }
 
     // A stop ends the whole read; any other failure still leaves the second block to read.
     if (!noSecondBlock && secondStart > 0 && secondStart <= last && out.result != ResultUserBreak

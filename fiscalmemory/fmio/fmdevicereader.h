@@ -23,6 +23,14 @@ public:
     // address of the block answered, the last address of this walk, and the
     // answer text (address, comma, data); false stops the read (201).
     virtual bool blockRead(qint64 address, qint64 lastAddress, const QByteArray &answer) = 0;
+    // Bulgaria's first pass over the image read so far, on the walk's timer
+    // (hex characters walked of size); false stops the read (201).
+    virtual bool walked(qint64 position, qint64 size)
+    {
+        Q_UNUSED(position)
+        Q_UNUSED(size)
+        return true;
+    }
 };
 
 struct FmReadRequest

@@ -8,6 +8,7 @@
 #include "fiscalmemory/fmio/fmresultmodel.h"
 #include "fiscalmemory/fmwalker.h"
 #include "fiscalmemory/ui/fmprinter.h"
+#include "link/linkstate.h"
 #include "link/resultcodes.h"
 #include "link/wserial.h"
 
@@ -59,6 +60,16 @@ public:
             timer.restart();
         }
         return true;
+    }
+    // Bulgaria's first pass runs inside the read: the window stays painted
+    // and Stop ends the read there too.
+    bool walked(qint64, qint64) override
+    {
+        if (timer.elapsed() >= kEventsEveryMs) {
+            QCoreApplication::processEvents();
+            timer.restart();
+        }
+        return !stopRequested;
     }
 
 private:

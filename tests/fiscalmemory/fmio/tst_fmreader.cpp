@@ -301,6 +301,36 @@ private slots:
         QVERIFY(shown(parseFmImage(job).lines).contains(" | Sum Payment 'CACHE' | 110.00"));
     }
 
+    // The first pass hears of its walk as the main walk does, and a stop
+    // there ends the read: no additional data is asked for.
+    void bulgarianFirstPassStops()
+    {
+        using namespace bgtest;
+        CellImage records(142);
+        records.record(3, zReport(at(2), 1, groups({11000}, true), 17, 3, 0x1123));
+        fx.memory->setImage(records.builder.bytes);
+        struct StopInPass : FmReadProgress
+        {
+            bool blockRead(qint64, qint64, const QByteArray &) override { return true; }
+            bool walked(qint64, qint64 size) override
+            {
+                walkedOf = size;
+                return false;
+            }
+            qint64 walkedOf = -1;
+        } progress;
+        FmReadRequest request;
+        request.device = device(true);
+        request.quickRead = true;
+        request.progress = &progress;
+        const FmReadResult r = readFiscalMemory(*fx.session, request);
+        QCOMPARE(r.result, quint16(201));
+        QCOMPARE(progress.walkedOf, qint64(r.image.size()));
+        QVERIFY(!fx.requests(0xA0).contains("F1120"));
+        QVERIFY(r.secondBlock.isEmpty());
+        QVERIFY(!stopRequested);
+    }
+
     void bulgarianWholeReadHasNoSecondBlock()
     {
         fx.memory->setMemorySize(MiB);
