@@ -102,10 +102,17 @@ quint16 DeviceSession::send(const DeviceRequest &request, bool *secret)
         data = request.withPassword(typed);
         typed.fill(QLatin1Char('\0'));
     }
+    TransactOptions options;
+    options.needP = request.needP;
+    options.checkPaper = request.checkPaper;
+    options.checkExtended = request.checkExtended;
+    options.progress = progress;
+    options.lines = lines;
+    options.feedback = feedback;
+    options.sink = request.sink;
     link.longWait = request.longWait;
     link.streamMode = request.streamMode;
-    const quint16 result = link.transact(request.command, data, request.needP, request.checkPaper, progress,
-                                         lines, feedback, request.checkExtended, request.sink);
+    const quint16 result = link.transact(request.command, data, options);
     link.longWait = false;
     link.streamMode = 0;
     if (*secret) {

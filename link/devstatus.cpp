@@ -8,8 +8,10 @@
 
 QString deviceOwnErrorText(WSerial &link, CEcrFirmPars *model, int code)
 {
-    const quint16 result = link.transact(cmd::ErrorText, QByteArray::number(code),
-                                         false, true, nullptr, nullptr, nullptr, true);
+    TransactOptions checks;
+    checks.checkPaper = true;
+    checks.checkExtended = true;
+    const quint16 result = link.transact(cmd::ErrorText, QByteArray::number(code), checks);
     if (!model)
         return QString();
     // A refusal shows as "Invalid Command" in status byte 0.

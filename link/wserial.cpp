@@ -155,14 +155,13 @@ bool WSerial::answeredBySeparatorlessDevice() const
     return separatorlessDevice;
 }
 
-quint16 WSerial::transact(int command, const QByteArray &data, bool needP, bool checkPaper,
-                          ProgressSink *progressBar, TextSink *label, LinkFeedback *progressDialog,
-                          bool checkExtended, const DataCallback &callback, bool repeat)
+// The state of one exchange: across its tries, and of the try that runs.
+struct WSerial::Exchange
 {
-    if (command != 0 && !repeat) {
-        lastCommand = command;
-        sequence = advanceFrameSequence();
-    }
+    Exchange(const TransactOptions &options, int command) : options(options), command(command) {}
+
+    const TransactOptions &options;
+    const int command;
     const int limit = command == cmd::Status ? 32 : 256;
     const LinkTimings timing = linkTimings();
     int tryNo = 1;
@@ -170,223 +169,43 @@ quint16 WSerial::transact(int command, const QByteArray &data, bool needP, bool 
     int lineCounter = 0;
     bool yesToAll = false;
 
+    // The try's own.
+    quint16 result = ResultWrite;
+    QElapsedTimer start;
+    int silenceLimit = 0;
+    int busyLimit = 0;
+    int busyCount = 0;
+    int silenceResends = 0;
+    QByteArray line;
+    int recordLength = -1;
+    bool streaming = false;
+    bool escSeen = false;
+};
+
+quint16 WSerial::transact(int command, const QByteArray &data, const TransactOptions &options)
+{
+    if (command != 0 && !options.repeat) {
+        lastCommand = command;
+        sequence = advanceFrameSequence();
+    }
+    Exchange x(options, command);
+
     for (;;) {
-        if (progressDialog && progressDialog->cancelled())
+        if (options.feedback && options.feedback->cancelled())
             return ResultUserBreak;
         quint16 result = 0;
         if (command != 0)
             result = buildFrame(lastCommand, data, sequence);
         if (result == 0) {
-            if (streamMode == 3) {
-                carryOverAnswer.clear();
-                return 0;
-            }
-            QElapsedTimer start;
-            start.start();
-            const int silenceLimit = blueTooth ? timing.silenceBluetoothMs
-                                     : probeMode ? 0
-                                                 : timing.silenceMs;
-            const int busyLimit = longWait    ? timing.busyLongMs
-                                  : probeMode ? (blueTooth ? timing.busyProbeBluetoothMs
-                                                           : timing.busyProbeMs)
-                                              : timing.busyMs;
-            if (stopRequested)
-                return stopNow();
-
-            answer.clear();
-            statusBytes.clear();
-            QByteArray line;
-            result = ResultWrite;
-            int busyCount = 0;
-            int silenceResends = 0;
-            int recordLength = -1;
-            bool streaming = false;
-            bool escSeen = false;
-            bool nakResend = false;
-
-            auto leaveProbeOnAnswer = [this]() {
-                if (probeMode && answer.size() > 2)
-                    probeMode = false;
-            };
-            auto itemDone = [&]() {
-                if (progressBar) {
-                    if (progressBar->maximum() < lineCounter) {
-                        progressBar->reset();
-                        progressBar->setValue(0);
-                        lineCounter = 1;
-                    } else {
-                        progressBar->setValue(lineCounter++);
-                    }
-                }
-                if (label) {
-                    QByteArray shown = line.trimmed();
-                    const int nul = shown.indexOf('\0');
-                    if (nul >= 0)
-                        shown.truncate(nul);
-                    label->setText(deviceText(shown));
-                }
-                if (streamMode == 1
-                    && !(answer.size() > 3 && answer.endsWith(QByteArrayLiteral("\x1A\x45\r\n")))) {
-                    writeBytes("\x11", 1);
-                    start.restart();
-                }
-                line.clear();
-                if (callback && callback(&answer))
-                    answer.clear();
-                if (streamMode == 2) {
-                    writeBytes("\x11", 1);
-                    start.restart();
-                    escSeen = false;
-                    recordLength = -1;
-                }
-            };
-
-            while (answer.size() < limit || streaming) {
-                // A device that answers whole frames at once always has bytes
-                // pending: the window gets its turn on a clock as well.
-                if (eventsDue())
-                    QCoreApplication::processEvents();
-                if (stopRequested)
-                    return stopNow();
-                if (progressDialog && progressDialog->cancelled()) {
-                    flush();
-                    return ResultUserBreak;
-                }
-                char byte = 0;
-                const int got = readByte(byte);
-                if (got < 0) {
-                    if (!isOpen())
-                        return ResultNoAnswer;
-                    // The port is readable but yields nothing: the device node went away.
-                    portRemoved = true;
-                    return stopNow();
-                }
-                if (got == 0) {
-                    if (passed(start, silenceLimit, timing.clockUnitMs) || command == 0) {
-                        if (command == 0 || probeMode || silenceResends >= 5) {
-                            flush();
-                            return ResultNoAnswer;
-                        }
-                        ++silenceResends;
-                        if (streamMode == 0 && writeBytes(lastFrame) != 0) {
-                            flush();
-                            return ResultNoAnswer;
-                        }
-                        start.restart();
-                    }
-                    if (logView) {
-                        logView->setText(QStringLiteral("%1 %2").arg(tr("Tryout")).arg(tryNo));
-                        QCoreApplication::processEvents();
-                    }
-                    waitWithEvents(5);
-                    continue;
-                }
-                if (streamMode == 2 && escSeen && recordLength < 0) {
-                    recordLength = quint8(byte);
-                    // An empty record is complete with its length byte; no data byte follows.
-                    if (recordLength == 0)
-                        itemDone();
-                    continue;
-                }
-                // Inside a counted record every byte is data, whatever its value.
-                const bool recordData = streamMode == 2 && recordLength >= 0 && line.size() < recordLength;
-                if (!recordData && byte == 0x03) {
-                    answer += byte;
-                    result = 0;
-                    break;
-                }
-                if (!recordData && byte == 0x16) {
-                    if (++busyCount > 9) {
-                        emit synCount(busyCount);
-                        busyCount = 0;
-                    }
-                    if (passed(start, busyLimit, timing.clockUnitMs)) {
-                        const QString text = ::resultText(ResultBusy, statusBytes);
-                        if (progressDialog) {
-                            progressDialog->setBusyText(text);
-                        } else if (yesToAll) {
-                            start.restart();
-                        } else {
-                            const Prompts::Button choice = prompts()->information(
-                                text, text + QStringLiteral("\n\n") + tr("Do you want to wait extra time?"),
-                                Prompts::Yes | Prompts::YesToAll | Prompts::No, Prompts::Yes);
-                            if (choice != Prompts::Yes && choice != Prompts::YesToAll)
-                                return ResultBusy;
-                            yesToAll = choice == Prompts::YesToAll;
-                            start.restart();
-                        }
-                    }
-                } else if (!recordData && byte == 0x1B && streamMode == 2) {
-                    streaming = true;
-                    result = 0;
-                    escSeen = true;
-                    leaveProbeOnAnswer();
-                } else {
-                    answer += byte;
-                    leaveProbeOnAnswer();
-                    if (streamMode == 1) {
-                        line += byte;
-                        if (byte == 0x1A) {
-                            streaming = true;
-                            result = 0;
-                        } else if (byte == '\n' && streaming) {
-                            itemDone();
-                        }
-                    } else if (streamMode == 2) {
-                        if (streaming)
-                            line += byte;
-                        if (recordLength >= 0 && line.size() >= recordLength)
-                            itemDone();
-                    } else if (byte == 0x15) {
-                        if (++nakCount > 2) {
-                            answer += byte;
-                            result = ResultNak;
-                            break;
-                        }
-                        if (!stopRequested)
-                            pause(timing.nakPauseMs);
-                        nakResend = true;
-                        break;
-                    }
-                }
-                // Events run between bytes as they come off the line; bytes that
-                // one read already brought in follow without a pass each.
-                if (!hasPending())
-                    QCoreApplication::processEvents();
-            }
-            if (nakResend)
-                continue;    // the same frame again, within the same try
-
+            if (streamMode == 3)
+                return sendOnly();
+            const Took took = receive(x);
+            if (took == Took::Final)
+                return x.result;
+            if (took == Took::Resend)
+                continue; // the same frame again, within the same try
             flush();
-            if (result != 0) {
-                if (!answer.isEmpty())
-                    carryOverAnswer += answer;
-            } else {
-                rawAnswer = answer;
-                keepAnswerFrame(answer, &lastAnswerFrame);
-                result = parseAnswer(needP, checkPaper, checkExtended, lastCommand, sequence);
-                if (result == ResultParse) {
-                    if (carryOverAnswer.isEmpty()) {
-                        carryOverAnswer = answer;
-                    } else {
-                        answer = carryOverAnswer + answer;
-                        statusBytes.clear();
-                        result = parseAnswer(needP, checkPaper, checkExtended, lastCommand, sequence);
-                        if (result == ResultParse)
-                            answer = rawAnswer;
-                        else
-                            keepAnswerFrame(carryOverAnswer + rawAnswer, &lastAnswerFrame);
-                    }
-                }
-                if (result == ResultCommand || result == ResultSequence) {
-                    carryOverAnswer.clear();
-                    rawAnswer.clear();
-                }
-                if (streamMode == 1 || streamMode == 2)
-                    answer = rawAnswer;
-                if (statusBytes.size() == 6 && (quint8(statusBytes[1]) & 0x02))
-                    result = ResultNotAllowed;
-            }
+            result = checkReceived(x.result, options);
         }
 
         if (result == 0 || result == ResultStatus || result == ResultNoP || result == ResultNotAllowed) {
@@ -395,9 +214,289 @@ quint16 WSerial::transact(int command, const QByteArray &data, bool needP, bool 
         }
         if (probeMode || result == ResultUserBreak || result == ResultPortRemoved)
             return result;
-        if (++tryNo > 3)
+        if (++x.tryNo > 3)
             return result;
     }
+}
+
+quint16 WSerial::sendOnly()
+{
+    carryOverAnswer.clear();
+    return 0;
+}
+
+WSerial::Took WSerial::receive(Exchange &x)
+{
+    x.start.start();
+    x.silenceLimit = blueTooth ? x.timing.silenceBluetoothMs : probeMode ? 0 : x.timing.silenceMs;
+    x.busyLimit = longWait ? x.timing.busyLongMs
+        : probeMode        ? (blueTooth ? x.timing.busyProbeBluetoothMs : x.timing.busyProbeMs)
+                           : x.timing.busyMs;
+    if (stopRequested) {
+        x.result = stopNow();
+        return Took::Final;
+    }
+
+    answer.clear();
+    statusBytes.clear();
+    x.line.clear();
+    x.result = ResultWrite;
+    x.busyCount = 0;
+    x.silenceResends = 0;
+    x.recordLength = -1;
+    x.streaming = false;
+    x.escSeen = false;
+
+    while (answer.size() < x.limit || x.streaming) {
+        // A device that answers whole frames at once always has bytes
+        // pending: the window gets its turn on a clock as well.
+        if (eventsDue())
+            QCoreApplication::processEvents();
+        if (stopRequested) {
+            x.result = stopNow();
+            return Took::Final;
+        }
+        if (x.options.feedback && x.options.feedback->cancelled()) {
+            flush();
+            x.result = ResultUserBreak;
+            return Took::Final;
+        }
+        char byte = 0;
+        const int got = readByte(byte);
+        if (got < 0) {
+            if (!isOpen()) {
+                x.result = ResultNoAnswer;
+                return Took::Final;
+            }
+            // The port is readable but yields nothing: the device node went away.
+            portRemoved = true;
+            x.result = stopNow();
+            return Took::Final;
+        }
+        if (got == 0) {
+            if (passed(x.start, x.silenceLimit, x.timing.clockUnitMs) || x.command == 0) {
+                if (x.command == 0 || probeMode || x.silenceResends >= 5) {
+                    flush();
+                    x.result = ResultNoAnswer;
+                    return Took::Final;
+                }
+                ++x.silenceResends;
+                if (streamMode == 0 && writeBytes(lastFrame) != 0) {
+                    flush();
+                    x.result = ResultNoAnswer;
+                    return Took::Final;
+                }
+                x.start.restart();
+            }
+            if (logView) {
+                logView->setText(QStringLiteral("%1 %2").arg(tr("Tryout")).arg(x.tryNo));
+                QCoreApplication::processEvents();
+            }
+            waitWithEvents(5);
+            continue;
+        }
+        Took took;
+        switch (streamMode) {
+        case 1: took = lineByte(x, byte); break;
+        case 2: took = recordByte(x, byte); break;
+        default: took = answerByte(x, byte); break;
+        }
+        if (took == Took::Next)
+            continue;
+        if (took != Took::More)
+            return took;
+        // Events run between bytes as they come off the line; bytes that
+        // one read already brought in follow without a pass each.
+        if (!hasPending())
+            QCoreApplication::processEvents();
+    }
+    return Took::End;
+}
+
+WSerial::Took WSerial::answerByte(Exchange &x, char byte)
+{
+    Took took;
+    if (controlByte(x, byte, &took))
+        return took;
+    addToAnswer(byte);
+    if (byte != 0x15)
+        return Took::More;
+    if (++x.nakCount > 2) {
+        answer += byte;
+        x.result = ResultNak;
+        return Took::End;
+    }
+    if (!stopRequested)
+        pause(x.timing.nakPauseMs);
+    return Took::Resend;
+}
+
+WSerial::Took WSerial::lineByte(Exchange &x, char byte)
+{
+    Took took;
+    if (controlByte(x, byte, &took))
+        return took;
+    addToAnswer(byte);
+    x.line += byte;
+    if (byte == 0x1A) {
+        x.streaming = true;
+        x.result = 0;
+    } else if (byte == '\n' && x.streaming) {
+        itemDone(x);
+    }
+    return Took::More;
+}
+
+WSerial::Took WSerial::recordByte(Exchange &x, char byte)
+{
+    if (x.escSeen && x.recordLength < 0) {
+        x.recordLength = quint8(byte);
+        // An empty record is complete with its length byte; no data byte follows.
+        if (x.recordLength == 0)
+            itemDone(x);
+        return Took::Next;
+    }
+    // Inside a counted record every byte is data, whatever its value.
+    const bool recordData = x.recordLength >= 0 && x.line.size() < x.recordLength;
+    if (!recordData) {
+        Took took;
+        if (controlByte(x, byte, &took))
+            return took;
+        if (byte == 0x1B) {
+            x.streaming = true;
+            x.result = 0;
+            x.escSeen = true;
+            leaveProbeOnAnswer();
+            return Took::More;
+        }
+    }
+    addToAnswer(byte);
+    if (x.streaming)
+        x.line += byte;
+    if (x.recordLength >= 0 && x.line.size() >= x.recordLength)
+        itemDone(x);
+    return Took::More;
+}
+
+bool WSerial::controlByte(Exchange &x, char byte, Took *took)
+{
+    if (byte == 0x03) {
+        answer += byte;
+        x.result = 0;
+        *took = Took::End;
+        return true;
+    }
+    if (byte == 0x16) {
+        *took = busyByte(x);
+        return true;
+    }
+    return false;
+}
+
+void WSerial::addToAnswer(char byte)
+{
+    answer += byte;
+    leaveProbeOnAnswer();
+}
+
+WSerial::Took WSerial::busyByte(Exchange &x)
+{
+    if (++x.busyCount > 9) {
+        emit synCount(x.busyCount);
+        x.busyCount = 0;
+    }
+    if (!passed(x.start, x.busyLimit, x.timing.clockUnitMs))
+        return Took::More;
+    const QString text = ::resultText(ResultBusy, statusBytes);
+    if (x.options.feedback) {
+        x.options.feedback->setBusyText(text);
+    } else if (x.yesToAll) {
+        x.start.restart();
+    } else {
+        const Prompts::Button choice =
+            prompts()->information(text, text + QStringLiteral("\n\n") + tr("Do you want to wait extra time?"),
+                                   Prompts::Yes | Prompts::YesToAll | Prompts::No, Prompts::Yes);
+        if (choice != Prompts::Yes && choice != Prompts::YesToAll) {
+            x.result = ResultBusy;
+            return Took::Final;
+        }
+        x.yesToAll = choice == Prompts::YesToAll;
+        x.start.restart();
+    }
+    return Took::More;
+}
+
+void WSerial::leaveProbeOnAnswer()
+{
+    if (probeMode && answer.size() > 2)
+        probeMode = false;
+}
+
+void WSerial::itemDone(Exchange &x)
+{
+    if (ProgressSink *bar = x.options.progress) {
+        if (bar->maximum() < x.lineCounter) {
+            bar->reset();
+            bar->setValue(0);
+            x.lineCounter = 1;
+        } else {
+            bar->setValue(x.lineCounter++);
+        }
+    }
+    if (x.options.lines) {
+        QByteArray shown = x.line.trimmed();
+        const int nul = shown.indexOf('\0');
+        if (nul >= 0)
+            shown.truncate(nul);
+        x.options.lines->setText(deviceText(shown));
+    }
+    if (streamMode == 1 && !(answer.size() > 3 && answer.endsWith(QByteArrayLiteral("\x1A\x45\r\n")))) {
+        writeBytes("\x11", 1);
+        x.start.restart();
+    }
+    x.line.clear();
+    if (x.options.sink && x.options.sink(&answer))
+        answer.clear();
+    if (streamMode == 2) {
+        writeBytes("\x11", 1);
+        x.start.restart();
+        x.escSeen = false;
+        x.recordLength = -1;
+    }
+}
+
+quint16 WSerial::checkReceived(quint16 result, const TransactOptions &o)
+{
+    if (result != 0) {
+        if (!answer.isEmpty())
+            carryOverAnswer += answer;
+        return result;
+    }
+    rawAnswer = answer;
+    keepAnswerFrame(answer, &lastAnswerFrame);
+    result = parseAnswer(o.needP, o.checkPaper, o.checkExtended, lastCommand, sequence);
+    if (result == ResultParse) {
+        if (carryOverAnswer.isEmpty()) {
+            carryOverAnswer = answer;
+        } else {
+            answer = carryOverAnswer + answer;
+            statusBytes.clear();
+            result = parseAnswer(o.needP, o.checkPaper, o.checkExtended, lastCommand, sequence);
+            if (result == ResultParse)
+                answer = rawAnswer;
+            else
+                keepAnswerFrame(carryOverAnswer + rawAnswer, &lastAnswerFrame);
+        }
+    }
+    if (result == ResultCommand || result == ResultSequence) {
+        carryOverAnswer.clear();
+        rawAnswer.clear();
+    }
+    if (streamMode == 1 || streamMode == 2)
+        answer = rawAnswer;
+    if (statusBytes.size() == 6 && (quint8(statusBytes[1]) & 0x02))
+        result = ResultNotAllowed;
+    return result;
 }
 
 quint16 WSerial::parseAnswer(bool needP, bool checkPaper, bool checkExtended, int command, quint8 seq)

@@ -20,13 +20,28 @@ extern const int baudRates[12];
 // The most data one request frame carries; the link refuses more with 1208.
 constexpr int maxCommandData = 0xFF - 0x24;
 
+// What one exchange checks in its answer and whom it tells as it runs. The
+// stream mode and the long busy wait are the link's own (streamMode,
+// longWait), set around the exchange.
+struct TransactOptions
+{
+    bool needP = false;               // the answer must begin with "P" (205 otherwise)
+    bool checkPaper = false;          // paper status bits count as a device error (204)
+    bool checkExtended = false;       // "Zeroed Memory" counts as a device error (204)
+    ProgressSink *progress = nullptr; // a step per streamed line or record
+    TextSink *lines = nullptr;        // the streamed lines as they come
+    LinkFeedback *feedback = nullptr; // a progress dialog: its Cancel ends the exchange with 201
+    // The streamed bytes as they come (the link's answer): true when it
+    // consumed them, so the link lets them go.
+    std::function<bool(QByteArray *answer)> sink;
+    // The last frame again, under its sequence and command.
+    bool repeat = false;
+};
+
 class WSerial : public QObject, public Serial
 {
     Q_OBJECT
 public:
-    // Gets the streamed bytes (the link's answer); true when it consumed them.
-    using DataCallback = std::function<bool(QByteArray *answer)>;
-
     explicit WSerial(int checksumKind = 0, QObject *parent = nullptr, TextSink *logView = nullptr);
     // A link to the device: the selected slot's port settings and checksum
     // kind, and what setDevice takes.
@@ -47,12 +62,10 @@ public:
     // did not all go out or the data does not fit a frame, 201/215 on a pending stop.
     quint16 buildFrame(int command, const QByteArray &data, quint8 seq);
 
-    // Sends one command and waits for its answer (command 0: only listen).
-    quint16 transact(int command, const QByteArray &data, bool needP = false,
-                     bool checkPaper = false, ProgressSink *progressBar = nullptr,
-                     TextSink *label = nullptr, LinkFeedback *progressDialog = nullptr,
-                     bool checkExtended = false, const DataCallback &callback = nullptr,
-                     bool repeat = false);
+    // Sends one command and waits for its answer (command 0: only listen),
+    // read as the stream mode says: a framed answer (0), text lines (1),
+    // counted records (2), or none (3, send only).
+    quint16 transact(int command, const QByteArray &data, const TransactOptions &options = TransactOptions());
     // The answer check of a received answer held in `answer`.
     quint16 parseAnswer(bool needP, bool checkPaper, bool checkExtended, int command, quint8 seq);
 
@@ -98,6 +111,32 @@ public slots:
     void cancel();
 
 private:
+    struct Exchange;
+    // What one received byte did to the exchange.
+    enum class Took {
+        More,   // read on
+        Next,   // read on, the next byte at once
+        End,    // the answer is in, or given up on: its checks follow
+        Resend, // the device asked for the frame again (NAK)
+        Final   // the exchange ends with Exchange::result as it stands
+    };
+    // One try: the bytes until the answer's end, a failure or a stop.
+    Took receive(Exchange &x);
+    // The byte of each stream mode that reads an answer.
+    Took answerByte(Exchange &x, char byte);
+    Took lineByte(Exchange &x, char byte);
+    Took recordByte(Exchange &x, char byte);
+    // Stream mode 3: the frame went out and no answer is waited for.
+    quint16 sendOnly();
+    // The end byte and the busy byte: true, with what they did.
+    bool controlByte(Exchange &x, char byte, Took *took);
+    Took busyByte(Exchange &x);
+    void addToAnswer(char byte);
+    void leaveProbeOnAnswer();
+    // A streamed line or record is in: progress, the shown line, XON, the sink.
+    void itemDone(Exchange &x);
+    // The checks of a received answer, with what an earlier one left over.
+    quint16 checkReceived(quint16 result, const TransactOptions &options);
     bool statusBit(int byte, int bit) const;
     quint16 stopNow();
     void reportPortError(const QString &text);

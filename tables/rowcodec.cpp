@@ -139,7 +139,10 @@ QString RowCodecs::elapsedText(const QDateTime &start, const QDateTime &now)
 quint16 RowCodecs::send(WSerial &link, int command, const QByteArray &data, bool needP,
                         bool checkPaper)
 {
-    return link.transact(command, data, needP, checkPaper);
+    TransactOptions options;
+    options.needP = needP;
+    options.checkPaper = checkPaper;
+    return link.transact(command, data, options);
 }
 
 void RowCodecs::markBusy(RowTable *table, int row)

@@ -558,12 +558,14 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
 
     bool ok = true;
     const auto receipts = [&] {
+        TransactOptions paper;
+        paper.checkPaper = true;
         if (link->fiscalReceiptOpen()) {
             if (askReceipt && askReceipt(Texts::tr("Previous Fiscal Bon is not closed."), Texts::tr("Void Bon")))
-                link->transact(cmd::VoidFiscalReceipt, QByteArray(), false, true);
+                link->transact(cmd::VoidFiscalReceipt, QByteArray(), paper);
         } else if (link->nonFiscalReceiptOpen()) {
             if (askReceipt && askReceipt(Texts::tr("Previous Non Fiscal Bon is not closed."), Texts::tr("Close Bon")))
-                link->transact(cmd::CloseNonFiscalReceipt, QByteArray(), false, true);
+                link->transact(cmd::CloseNonFiscalReceipt, QByteArray(), paper);
         }
         return ok;
     };

@@ -150,7 +150,10 @@ void DevStatusDialog::on_btnOK_clicked()
     QString shown;
     exchange(DeviceRequest::steps(QStringLiteral("74"), [&](DeviceSession &session) {
         WSerial &link = *session.link();
-        const quint16 result = link.transact(cmd::Status, QByteArray(), false, true, nullptr, nullptr, nullptr, true);
+        TransactOptions checks;
+        checks.checkPaper = true;
+        checks.checkExtended = true;
+        const quint16 result = link.transact(cmd::Status, QByteArray(), checks);
         if (result != ResultOk && result != ResultStatus) {
             shown = resultText(result, link.statusBytes);
             return result;

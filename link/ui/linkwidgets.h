@@ -1,7 +1,7 @@
 #pragma once
 // The link's feedback on real widgets, and the message-box prompts.
 // Each adapter is a child of its widget, made once and reused, so a dialog
-// passes its widgets in one line: link.transact(..., linkProgress(ui->bar), ...).
+// passes its widgets in one line: options.progress = linkProgress(ui->bar).
 
 #include "link/prompts.h"
 

@@ -197,7 +197,9 @@ private slots:
                 return r;
             });
         const quint8 before = frameSequence;
-        QCOMPARE(int(link->transact(0x4A, QByteArray(), needP)), result);
+        TransactOptions options;
+        options.needP = needP;
+        QCOMPARE(int(link->transact(0x4A, QByteArray(), options)), result);
         const QList<QByteArray> sent = frames();
         QCOMPARE(sent.size(), frameCount);
         verifyAllSame(sent);
@@ -225,7 +227,9 @@ private slots:
     {
         setFaults([](EmulatorFaults &f) { f.statusOr = QByteArray::fromHex("200001"); });
         QCOMPARE(int(link->transact(0x4A, QByteArray())), 0);
-        QCOMPARE(int(link->transact(0x4A, QByteArray(), false, true)), 204);
+        TransactOptions paper;
+        paper.checkPaper = true;
+        QCOMPARE(int(link->transact(0x4A, QByteArray(), paper)), 204);
         QCOMPARE(resultText(204, link->statusBytes), QStringLiteral(" Operation failed: Status [A08081808080]"));
     }
 
@@ -337,9 +341,10 @@ private slots:
         frameSequence = 0xFE;
         for (int i = 0; i < 3; ++i)
             QCOMPARE(int(link->transact(0x4A, QByteArray())), 0);
-        QCOMPARE(int(link->transact(0x5A, QByteArray("1"), false, false, nullptr, nullptr, nullptr, false,
-                                    nullptr, true)),
-                 0);    // a repeat sends the stored command 74 with the same sequence
+        TransactOptions again;
+        again.repeat = true;
+        // A repeat sends the stored command 74 with the same sequence.
+        QCOMPARE(int(link->transact(0x5A, QByteArray("1"), again)), 0);
         QList<int> seqs;
         for (const QByteArray &f : frames())
             seqs << quint8(f[2]);
@@ -392,7 +397,9 @@ private slots:
         QTimer::singleShot(2 * fastTimings().busyMs, [&dialog] { dialog.cancel = true; });
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(int(link->transact(0x4A, QByteArray(), false, false, nullptr, nullptr, &dialog)), 201);
+        TransactOptions viaDialog;
+        viaDialog.feedback = &dialog;
+        QCOMPARE(int(link->transact(0x4A, QByteArray(), viaDialog)), 201);
         setFaults([](EmulatorFaults &f) { f.synBefore = 0; });
         QVERIFY(clock.elapsed() < 2 * fastTimings().busyMs + fastTimings().selectWaitMs + 300);
         QVERIFY(answers.asked.isEmpty());
@@ -435,9 +442,9 @@ private slots:
         });
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(int(link->transact(0x4A, QByteArray(), false, false, nullptr, nullptr,
-                                    viaDialog ? &dialog : nullptr)),
-                 201);
+        TransactOptions options;
+        options.feedback = viaDialog ? &dialog : nullptr;
+        QCOMPARE(int(link->transact(0x4A, QByteArray(), options)), 201);
         setFaults([](EmulatorFaults &f) { f.synBefore = 0; });
         QVERIFY2(clock.elapsed() < 150 + t.selectWaitMs + 300, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(link->isOpen(), viaDialog);
@@ -448,7 +455,9 @@ private slots:
     {
         FakeDialog dialog;
         dialog.cancel = true;
-        QCOMPARE(int(link->transact(0x4A, QByteArray(), false, false, nullptr, nullptr, &dialog)), 201);
+        TransactOptions viaDialog;
+        viaDialog.feedback = &dialog;
+        QCOMPARE(int(link->transact(0x4A, QByteArray(), viaDialog)), 201);
         QTest::qWait(20);
         QVERIFY(frames().isEmpty());
         QVERIFY(link->isOpen());
@@ -480,8 +489,12 @@ private slots:
         RecordingText label;
         RecordingBar bar;
         bar.max = 1;
+        TransactOptions options;
+        options.progress = &bar;
+        options.lines = &label;
+        options.sink = collect;
         link->streamMode = 1;
-        QCOMPARE(int(link->transact(0x7C, QByteArray("1"), false, false, &bar, &label, nullptr, false, collect)), 0);
+        QCOMPARE(int(link->transact(0x7C, QByteArray("1"), options)), 0);
         link->streamMode = 0;
         QCOMPARE(streamed.size(), 3);
         QCOMPARE(streamed[0], QByteArray("\x1A" "first line\n"));
@@ -504,8 +517,11 @@ private slots:
         link->setDevice(deviceContextOf(slotList, 1, DeviceContext()));
         QVERIFY(device->setStream(0x7C, 1, {"\xC4\xE5\xED \xE1\n"}));
         RecordingText label;
+        TransactOptions options;
+        options.lines = &label;
+        options.sink = collect;
         link->streamMode = 1;
-        QCOMPARE(int(link->transact(0x7C, QByteArray(), false, false, nullptr, &label, nullptr, false, collect)), 0);
+        QCOMPARE(int(link->transact(0x7C, QByteArray(), options)), 0);
         link->streamMode = 0;
         link->setDevice(DeviceContext());
         QCOMPARE(label.texts.first(), QStringLiteral("\x1A") + QString::fromUtf8("Ден б"));
@@ -528,8 +544,11 @@ private slots:
         QFETCH(QList<QByteArray>, records);
         QVERIFY(device->setStream(0x7D, 2, records));
         RecordingText label;
+        TransactOptions options;
+        options.lines = &label;
+        options.sink = collect;
         link->streamMode = 2;
-        QCOMPARE(int(link->transact(0x7D, QByteArray(), false, false, nullptr, &label, nullptr, false, collect)), 0);
+        QCOMPARE(int(link->transact(0x7D, QByteArray(), options)), 0);
         link->streamMode = 0;
         QCOMPARE(streamed, records);
         QCOMPARE(label.texts.size(), records.size());
@@ -580,7 +599,9 @@ private slots:
         const QByteArray full = answerFrame(0x41, 0x4A, "P,7,", plainStatus);
         carryOverAnswer = full.left(full.size() - 1);
         setFaults([](EmulatorFaults &f) { f.junkBefore = "\x03"; });
-        QCOMPARE(int(link->transact(0x4A, QByteArray(), true)), 0);
+        TransactOptions options;
+        options.needP = true;
+        QCOMPARE(int(link->transact(0x4A, QByteArray(), options)), 0);
         QCOMPARE(link->answer, QByteArray("P,7,"));
         QVERIFY(carryOverAnswer.isEmpty());
         QCOMPARE(frames().size(), 1);

@@ -68,7 +68,9 @@ public:
     DeviceOutcome resend(const QByteArray &data)
     {
         return exchange(DeviceRequest::steps(QStringLiteral("resend"), [data](DeviceSession &session) {
-            return session.link()->transact(74, data, false, false, nullptr, nullptr, nullptr, false, nullptr, true);
+            TransactOptions again;
+            again.repeat = true;
+            return session.link()->transact(74, data, again);
         }));
     }
 
