@@ -824,6 +824,13 @@ void Emulator::setHandler(int command, Handler handler)
     d->handlers[command & 0xFF] = std::move(handler);
 }
 
+Emulator::Handler Emulator::handler(int command) const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    const auto h = d->handlers.find(command & 0xFF);
+    return h == d->handlers.end() ? Handler() : h->second;
+}
+
 bool Emulator::setStream(int command, int mode, const QList<QByteArray> &items,
                          const EmulatorReply &finalReply)
 {

@@ -75,6 +75,9 @@ public:
     // thread. A request repeated byte for byte (a resend) is not run again: the
     // device answers it with the answer it gave before.
     void setHandler(int command, Handler handler);
+    // The handler of a command, none when the built-in answer stands: an
+    // area that answers some of a command's requests hands the others on.
+    Handler handler(int command) const;
     // The next request of this command streams these items before its final
     // answer: mode 1 text lines (each ending with LF), mode 2 records (ESC, length,
     // bytes); the device waits for XON after each item. Mode 1 starts with 1A and

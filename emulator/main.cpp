@@ -5,6 +5,7 @@
 #include "emulator/emulator.h"
 #include "emulator/fiscalmemory/fmemulator.h"
 #include "emulator/fiscalmemory/fmsampleimage.h"
+#include "emulator/journal/journalemulator.h"
 #include "emulator/reports/reportemulator.h"
 #include "emulator/settings/settingsdevice.h"
 #include "emulator/tables/deviceinfo.h"
@@ -137,6 +138,18 @@ int main(int argc, char *argv[])
     const auto reports = std::make_shared<EmulatedReports>();
     installReportHandlers(emulator, reports);
     const auto settings = installSettingsHandlers(emulator, params, items);
+    // Its electronic journal in the layout of the country it reports; the
+    // Tanzanian journal is the receipt report's.
+    const Country journalCountry = Country(country >= 0 ? country : model.country);
+    if (journalBookServes(journalCountry)) {
+        const auto journal = std::make_shared<EmulatedJournalBook>();
+        EmulatedJournalSetup book;
+        book.country = journalCountry;
+        book.documents = 200;
+        book.lineWidth = state.tableSizes.printerLine;
+        journal->setSetup(book);
+        installJournalHandlers(emulator, journal);
+    }
     // The model's tables stay; only what the identification reports changes.
     if (country >= 0 || features >= 0) {
         EmulatorIdentity identity = emulator.identity();
