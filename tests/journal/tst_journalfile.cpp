@@ -4,6 +4,7 @@
 // of known files and the digest file.
 
 #include "journal/journalfile.h"
+#include "journal/journalnames.h"
 
 #include "catalogue/devicecodec.h"
 #include "emulator/replies.h"
@@ -66,6 +67,8 @@ private slots:
     void sha1OfKnownFiles_data();
     void sha1OfKnownFiles();
     void digestFile();
+    void fileNames_data();
+    void fileNames();
 };
 
 void TestJournalFile::streamedJournalByteExact_data()
@@ -102,7 +105,8 @@ void TestJournalFile::streamedJournalByteExact()
     QCOMPARE(file.finish(), quint16(ResultOk));
     QCOMPARE(contents(path), expected);
     QByteArray digest;
-    QVERIFY(fileSha1Hex(path, &digest, nullptr));
+    QString error;
+    QVERIFY(CSha1::fileSha1Hex(path, digest, error));
     QCOMPARE(file.sha1Hex(), digest);
     QCOMPARE(file.sha1Hex(), QCryptographicHash::hash(expected, QCryptographicHash::Sha1).toHex().toUpper());
 }
@@ -173,6 +177,11 @@ void TestJournalFile::sha1OfKnownFiles_data()
     QTest::addColumn<QByteArray>("digest");
     QTest::newRow("byte-order mark and abc") << bom + "abc" << QByteArray("0BD332E7DBE318A5F1258E1EAE113B2B0E69DBEF");
     QTest::newRow("empty") << QByteArray() << QByteArray("DA39A3EE5E6B4B0D3255BFEF95601890AFD80709");
+    // Where the length goes into the last block, or needs a block of its own.
+    QTest::newRow("55 bytes") << QByteArray(55, 'a') << QByteArray("C1C8BBDC22796E28C0E15163D20899B65621D65A");
+    QTest::newRow("56 bytes") << QByteArray(56, 'a') << QByteArray("C2DB330F6083854C99D4B5BFB6E8F29F201BE699");
+    QTest::newRow("64 bytes") << QByteArray(64, 'a') << QByteArray("0098BA824B5C16427BD7A1122A5A442A25EC644D");
+    QTest::newRow("65 bytes") << QByteArray(65, 'a') << QByteArray("11655326C708D70319BE2610E8A57D9A5B959D3B");
     QTest::newRow("CR LF kept") << QByteArray("line one\r\nline two\r\n")
                                 << QByteArray("CEF873906C12E04CBDF8B94CE13D735DB03D97FE");
 }
@@ -188,13 +197,13 @@ void TestJournalFile::sha1OfKnownFiles()
     f.close();
     QByteArray hex;
     QString error;
-    QVERIFY(fileSha1Hex(f.fileName(), &hex, &error));
+    QVERIFY(CSha1::fileSha1Hex(f.fileName(), hex, error));
     QCOMPARE(hex, digest);
     QVERIFY(error.isEmpty());
 
     const QString missing = dir.filePath("missing.txt");
     QByteArray kept("kept");
-    QVERIFY(!fileSha1Hex(missing, &kept, &error));
+    QVERIFY(!CSha1::fileSha1Hex(missing, kept, error));
     QCOMPARE(error, QStringLiteral("Could not open file: %1. Error 2.").arg(missing));
     QCOMPARE(kept, QByteArray("kept"));
 }
@@ -209,6 +218,63 @@ void TestJournalFile::digestFile()
     QCOMPARE(contents(dir.filePath("digest.txt")), hex);
     QCOMPARE(writeDigestFile(dir.filePath("no/such/folder/digest.txt"), hex, &error), quint16(ResultFile));
     QVERIFY(!error.isEmpty());
+}
+
+void TestJournalFile::fileNames_data()
+{
+    QTest::addColumn<int>("country");
+    QTest::addColumn<QByteArray>("devnum");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("journal");
+    QTest::addColumn<QString>("digest");
+    QTest::addColumn<QString>("made");   // the folder made before the read
+    QTest::newRow("Kenya") << int(Country::Kenya) << QByteArray("QT000123") << "/data/ejt"
+                           << "/data/ejt/QT000123_QR-FP55_KE_EJT_2024-03-05_14-30-00_Doc1_to_5.txt" << "" << "";
+    // A device text never takes the file out of its folder.
+    QTest::newRow("a device number with slashes, dots and a NUL")
+        << int(Country::Kenya) << QByteArray("../QT/1\0XY", 10) << "/data/ejt"
+        << "/data/ejt/__QT_1_QR-FP55_KE_EJT_2024-03-05_14-30-00_Doc1_to_5.txt" << "" << "";
+    QTest::newRow("a folder ending in a backslash")
+        << int(Country::Kenya) << QByteArray("QT000123") << "C:\\ejt\\"
+        << "C:/ejt/QT000123_QR-FP55_KE_EJT_2024-03-05_14-30-00_Doc1_to_5.txt" << "" << "";
+    QTest::newRow("Costa Rica: the data and the digest")
+        << int(Country::CostaRica) << QByteArray("QT000123") << "/data/ejt"
+        << "/data/ejt/QT000123_QR-FP55_CR_EJT_2024-03-05_14-30-00_Doc1_to_5_a.txt"
+        << "/data/ejt/QT000123_QR-FP55_CR_EJT_2024-03-05_14-30-00_Doc1_to_5_b.txt" << "";
+    QTest::newRow("Romania: the range's folder, the fiscal memory number")
+        << int(Country::Romania) << QByteArray("QT000123") << "/data/ejt"
+        << "/data/ejt/N_000001_000005/02000001.JE" << "" << "/data/ejt/N_000001_000005";
+    QTest::newRow("Estonia: the typed name") << int(Country::Estonia) << QByteArray("QT000123") << "/data/ejt"
+                                             << "/data/ejt/typed___name.txt" << "" << "";
+}
+
+// The journal's files as the read names them, from the device's texts, the
+// chosen folder and the range.
+void TestJournalFile::fileNames()
+{
+    QFETCH(int, country);
+    QFETCH(QByteArray, devnum);
+    QFETCH(QString, folder);
+    QFETCH(QString, journal);
+    QFETCH(QString, digest);
+    QFETCH(QString, made);
+    CEcrFirmPars model;
+    model.ident.devnum = devnum;
+    model.ident.fiscnum = "02000001";
+    model.ident.devcountry = QByteArray::number(country);
+    model.setModelName(QStringLiteral("QR-FP55"));
+    const DeviceContext device = deviceContext(country, model);
+    JournalChoice choice;
+    choice.mode = Mode::Number;
+    choice.from = 1;
+    choice.to = 5;
+    const JournalPaths paths = journalPaths(device, folder, QStringLiteral("typed/../name"),
+                                            QDateTime(QDate(2024, 3, 5), QTime(14, 30)), journalRead(choice, device));
+    QCOMPARE(paths.journal, journal);
+    QCOMPARE(paths.digest, digest);
+    QCOMPARE(paths.folder, made);
+    QCOMPARE(exportPath(QStringLiteral("/a.txt/b_Doc1.txt")), QStringLiteral("/a.txt/b_Doc1.csv"));
+    QCOMPARE(copyPath(QStringLiteral("/a.txt/b_Doc1.txt")), QStringLiteral("/a.txt/b_Doc1_.txt"));
 }
 
 QTEST_MAIN(TestJournalFile)
