@@ -1,0 +1,315 @@
+// The Bulgarian journal's records and what a journal read into a file
+// becomes: the export rows byte for byte (discounts and surcharges on lines
+// and subtotals, cents, refunds, receivers, the documents a mode drops) and
+// the formatted copy (headers, kept text lines, the marks).
+
+#include "journal/bgjournal.h"
+#include "journal/journalrecord.h"
+#include "link/resultcodes.h"
+
+#include <QBuffer>
+#include <QtTest>
+
+using namespace jrn;
+
+namespace {
+
+const QByteArray bom("\xEF\xBB\xBF");
+
+struct Parsed
+{
+    BgJournalOutcome outcome;
+    QString rows;
+    QByteArray copy;
+};
+
+enum Flags { Export = 1, Copy = 2, NonFiscalOnly = 4, RefundsOnly = 8, Stopped = 16 };
+
+// The parse of a journal file of these lines (UTF-8, a byte-order mark, CR LF).
+Parsed parsed(const QStringList &lines, int flags, int lineWidth = 24)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("journal.txt"));
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(bom + lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+    file.close();
+    QBuffer copy;
+    copy.open(QIODevice::WriteOnly);
+    Parsed out;
+    BgJournalParse p;
+    p.journalPath = file.fileName();
+    p.copy = flags & Copy ? &copy : nullptr;
+    p.exportRows = flags & Export;
+    p.nonFiscalOnly = flags & NonFiscalOnly;
+    p.refundsOnly = flags & RefundsOnly;
+    p.rangeName = QStringLiteral("Doc1_to_5");
+    p.lastAnswer = QStringLiteral("P");
+    p.deviceNumber = QStringLiteral("QT000123");
+    p.lineWidth = lineWidth;
+    p.stoppedSaved = flags & Stopped;
+    p.row = [&out](const QString &row) { out.rows += row; };
+    out.outcome = parseBgJournal(p);
+    out.copy = copy.data();
+    return out;
+}
+
+QString doc(int number, int type = 65, int reason = 0, int cents = 0, const QString &tail = QString())
+{
+    return QStringLiteral(" D\t%1 05.03.2024 10:00:00\t%2\t%3\t0\t%4\tUNP-%5\t0\t0%6")
+        .arg(number, 7, 10, QLatin1Char('0'))
+        .arg(type)
+        .arg(reason)
+        .arg(cents)
+        .arg(number)
+        .arg(tail);
+}
+
+// A row of a fiscal sale: its document's values and the line's.
+QString saleRow(int number, const QString &line, const QString &total, const QString &more = QStringLiteral(";;;;"))
+{
+    return QStringLiteral("QT000123;Fiscal Bon Sale - 65;%1;05.03.2024 10:00:00;UNP-%2;%3;%4;%5\r\n")
+        .arg(number, 7, 10, QLatin1Char('0'))
+        .arg(number)
+        .arg(line, total, more);
+}
+
+} // namespace
+
+class TestBgJournal : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void documentTypes_data();
+    void documentTypes();
+    void typeAndReasonKeepWhatTheyDoNotKnow();
+    void csvRow();
+    void clearing();
+    void rows_data();
+    void rows();
+    void copy_data();
+    void copy();
+    void unreadableJournal();
+};
+
+void TestBgJournal::documentTypes_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << 0 << "";
+    QTest::newRow("1") << 1 << "Sale - 1";
+    QTest::newRow("2") << 2 << "X Report - 2";
+    QTest::newRow("3") << 3 << "Report, Service Bon - 3";
+    QTest::newRow("6") << 6 << "Copy Bon - 6";
+    QTest::newRow("11") << 11 << "Entered or Delivered Amount - 11";
+    QTest::newRow("34") << 34 << "Data to NAP - 34";
+    QTest::newRow("64") << 64 << "Fiscal Bon - 64";
+    QTest::newRow("65") << 65 << "Fiscal Bon Sale - 65";
+    QTest::newRow("68") << 68 << "Fiscal Bon FM Report - 68";
+    QTest::newRow("76") << 76 << "Fiscal Bon Copy Bon - 76";
+    QTest::newRow("195") << 195 << "Fiscal Bon Z Report - 195";
+    QTest::newRow("324: FM Report by its low byte") << 324 << "Fiscal Bon FM Report - 324";
+}
+
+void TestBgJournal::documentTypes()
+{
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    JournalRecord r;
+    r.setDocTypeName(code);
+    QCOMPARE(r.docType, text);
+}
+
+void TestBgJournal::typeAndReasonKeepWhatTheyDoNotKnow()
+{
+    JournalRecord r;
+    r.setDocTypeName(1);
+    r.setDocTypeName(0);
+    QCOMPARE(r.docType, QStringLiteral("Sale - 1"));
+    r.setDocTypeName(64);
+    QCOMPARE(r.docType, QStringLiteral("Fiscal Bon Sale - 1"));
+
+    r.setRefundReason(1);
+    QCOMPARE(r.refundReason, QStringLiteral("Refund - Claim"));
+    QCOMPARE(r.refundReasonCode, 1);
+    r.setRefundReason(7);
+    QCOMPARE(r.refundReason, QStringLiteral("Refund - Claim"));
+    QCOMPARE(r.refundReasonCode, 0);
+    r.setRefundReason(3);
+    QCOMPARE(r.refundReason, QStringLiteral("Refund - Other Reason"));
+    r.setRefundReason(255);
+    QCOMPARE(r.refundReason, QString());
+}
+
+// The fifteen values; a negative price hides the quantity; a value that
+// would break the row is quoted, the others stay as they are.
+void TestBgJournal::csvRow()
+{
+    JournalRecord document;
+    document.deviceNumber = QStringLiteral("QT000123");
+    document.docNumber = QStringLiteral("0000007");
+    QCOMPARE(document.toCsvLine(), QStringLiteral("QT000123;;0000007;;;;0.00;0.00;0.00;0.00;;;;;\r\n"));
+    QCOMPARE(document.toCsvLine(), QStringLiteral("QT000123;;0000007;;;;0.00;0.00;0.00;0.00;;;;;\r\n"));
+
+    JournalRecord line;
+    line.itemName = QStringLiteral("RETURNED");
+    line.price = QStringLiteral("-1.50");
+    line.quantity = QStringLiteral("2.000");
+    line.amount = -3;
+    QCOMPARE(line.toCsvLine(), QStringLiteral(";;;;;RETURNED;-1.50;0.00;-3.00;0.00;;;;;\r\n"));
+    line.price = QStringLiteral("abc");
+    QCOMPARE(line.toCsvLine(), QStringLiteral(";;;;;RETURNED;abc;2.000;-3.00;0.00;;;;;\r\n"));
+
+    JournalRecord awkward;
+    awkward.itemName = QStringLiteral("SUGAR; FINE");
+    awkward.receiverEik = QStringLiteral("ACME \"EAST\"");
+    awkward.refundReason = QStringLiteral("two\nlines");
+    awkward.price = QStringLiteral("1.00");
+    awkward.quantity = QStringLiteral("1.000");
+    awkward.amount = 12.5;
+    QCOMPARE(awkward.toCsvLine(),
+             QStringLiteral(";;;;;\"SUGAR; FINE\";1.00;1.000;12.50;0.00;;\"ACME \"\"EAST\"\"\";;;\"two\nlines\"\r\n"));
+}
+
+void TestBgJournal::clearing()
+{
+    JournalRecord r;
+    r.docNumber = QStringLiteral("12");
+    r.docDateTime = QStringLiteral("05.03.2024 10:00:00");
+    r.docType = QStringLiteral("Sale - 1");
+    r.refundReason = QStringLiteral("Refund - Claim");
+    r.itemName = QStringLiteral("BREAD");
+    r.price = QStringLiteral("1.00");
+    r.quantity = QStringLiteral("1.000");
+    r.amount = 1;
+    r.clearSaleLine();
+    QCOMPARE(r.docNumber, QStringLiteral("12"));
+    QCOMPARE(r.docDateTime, QStringLiteral("05.03.2024 10:00:00"));
+    QCOMPARE(r.refundReason, QStringLiteral("Refund - Claim"));
+    QVERIFY(r.itemName.isEmpty() && r.price.isEmpty() && r.quantity.isEmpty() && r.amount == 0);
+    r.clear();
+    QVERIFY(r.docNumber.isEmpty() && r.docDateTime.isEmpty() && r.docType.isEmpty() && r.refundReason.isEmpty());
+}
+
+void TestBgJournal::rows_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<QString>("rows");
+
+    QTest::newRow("a subtotal discount of 10% over three lines")
+        << QStringList{doc(1), " S\tBREAD\t1.000\t10.00", " S\tMILK\t2.000\t5.00", " S\tWATER\t1.000\t2.50",
+                       " M\tSUBT-%1000"}
+        << int(Export)
+        << saleRow(1, "BREAD;10.00;1.000;9.00", "20.25") + saleRow(1, "MILK;5.00;2.000;9.00", "20.25")
+               + saleRow(1, "WATER;2.50;1.000;2.25", "20.25");
+    QTest::newRow("a subtotal discount of 5.00 in cents, shared by the amounts")
+        << QStringList{doc(2, 65, 0, 1), " S\tA\t1.000\t1000", " S\tB\t1.000\t3000", " M\tSUBT-S500"} << int(Export)
+        << saleRow(2, "A;10.00;1.000;8.75", "35.00") + saleRow(2, "B;30.00;1.000;26.25", "35.00");
+    QTest::newRow("line modifiers: 5% off, 2.50 off in cents, a surcharge")
+        << QStringList{doc(3, 65, 0, 1), " S\tA\t1.000\t2000", " M\t-%500", " S\tB\t1.000\t2000", " M\t-S250",
+                       " S\tC\t1.000\t2000", " M\t+S100"}
+        << int(Export)
+        << saleRow(3, "A;20.00;1.000;19.00", "57.50") + saleRow(3, "B;20.00;1.000;17.50", "57.50")
+               + saleRow(3, "C;20.00;1.000;21.00", "57.50");
+    QTest::newRow("prices in cents from 10,000.00 up keep every cent")
+        << QStringList{doc(4, 65, 0, 1), " S\tCHEESE\t2.000\t1234567"} << int(Export)
+        << saleRow(4, "CHEESE;12345.67;2.000;24691.34", "24691.34");
+    // The two-decimal sum is a cent above the discounted total: the largest
+    // line gives the cent back, and the rows add up to the total.
+    QTest::newRow("the rounding of a subtotal discount corrected downwards")
+        << QStringList{doc(5), " S\tA\t1.000\t0.01", " S\tB\t1.000\t0.64", " M\tSUBT-%1000"} << int(Export)
+        << saleRow(5, "A;0.01;1.000;0.01", "0.58") + saleRow(5, "B;0.64;1.000;0.57", "0.58");
+    QTest::newRow("a subtotal amount over lines that come to nothing changes none")
+        << QStringList{doc(6), " S\tA\t1.000\t5.00", " S\tB\t1.000\t-5.00", " M\tSUBT+S1"} << int(Export)
+        << saleRow(6, "A;5.00;1.000;5.00", "0.00") + saleRow(6, "B;-5.00;0.00;-5.00", "0.00");
+    QTest::newRow("a refund with its reason and numbers, a receiver, an invoice")
+        << QStringList{doc(7, 65, 1, 0, QStringLiteral("\t0000042\t0000099")).replace(
+                           QStringLiteral("\tUNP-7\t0\t"), QStringLiteral("\tUNP-7\t0001008\t")),
+                       " S\tBREAD\t1.000\t1.00", " S\tMILK\t1.000\t2.00", " C\t123456789",
+                       " S\tWATER\t1.000\t3.00"}
+        << int(Export)
+        << QStringLiteral("QT000123;Fiscal Bon Sale - 65;0000007;05.03.2024 10:00:00;UNP-7;BREAD;1.00;1.000;1.00;"
+                          "6.00;1008;;42;99;Refund - Claim\r\n"
+                          "QT000123;Fiscal Bon Sale - 65;0000007;05.03.2024 10:00:00;UNP-7;MILK;2.00;1.000;2.00;"
+                          "6.00;1008;123456789;42;99;Refund - Claim\r\n"
+                          "QT000123;Fiscal Bon Sale - 65;0000007;05.03.2024 10:00:00;UNP-7;WATER;3.00;1.000;3.00;"
+                          "6.00;1008;123456789;42;99;Refund - Claim\r\n");
+    QTest::newRow("a document without sale lines is one row")
+        << QStringList{doc(8, 8), "001N   SERVICE BON", doc(9), " S\tA\t1.000\t1.00"} << int(Export)
+        << QStringLiteral("QT000123;Service Bon - 8;0000008;05.03.2024 10:00:00;UNP-8;;0.00;0.00;0.00;0.00;;;;;\r\n")
+               + saleRow(9, "A;1.00;1.000;1.00", "1.00");
+    QTest::newRow("by non-fiscal number: a fiscal document and its lines give no row")
+        << QStringList{doc(10, 8), doc(11), " S\tA\t1.000\t1.00", doc(12, 8)} << int(Export | NonFiscalOnly)
+        << QStringLiteral("QT000123;Service Bon - 8;0000010;05.03.2024 10:00:00;UNP-10;;0.00;0.00;0.00;0.00;;;;;\r\n"
+                          "QT000123;Service Bon - 8;0000012;05.03.2024 10:00:00;UNP-12;;0.00;0.00;0.00;0.00;;;;;\r\n");
+    QTest::newRow("by refund number: a document without reason gives no row")
+        << QStringList{doc(13), " S\tA\t1.000\t1.00", doc(14, 65, 2), " S\tB\t1.000\t2.00"}
+        << int(Export | RefundsOnly)
+        << saleRow(14, "B;2.00;1.000;2.00", "2.00", QStringLiteral(";;;;Refund - Operator Mistake"));
+    QTest::newRow("two documents of one number share their total")
+        << QStringList{doc(15), " S\tA\t1.000\t1.00", doc(15), " S\tB\t1.000\t2.00"} << int(Export)
+        << saleRow(15, "A;1.00;1.000;1.00", "3.00") + saleRow(15, "B;2.00;1.000;2.00", "3.00");
+}
+
+void TestBgJournal::rows()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(int, flags);
+    QFETCH(QString, rows);
+    const Parsed p = parsed(lines, flags);
+    QCOMPARE(p.outcome.result, quint16(ResultOk));
+    QCOMPARE(p.rows, rows);
+    QVERIFY(p.copy.isEmpty());
+}
+
+void TestBgJournal::copy_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<QByteArray>("copy");
+    const QStringList journal{doc(1), "001N G LOGO", "002N   QUORIN LEDVAR LTD", " S\tBREAD\t1.000\t1.00",
+                              "003N   BREAD   1.00", "004T   TOTAL   1.00", "005B   THANK YOU "};
+    QTest::newRow("short: the header, then N T B lines")
+        << journal << int(Copy)
+        << bom + "=== Bon 0000001 05.03.2024 10:00:00\t65\t0\t0\t0\tUNP-1\t0\t0 \r\n"
+                 "QUORIN LEDVAR LTD\nBREAD   1.00\nTOTAL   1.00\nTHANK  YOU" + QByteArray(14, ' ') + "\n";
+    QTest::newRow("short with export: the header holds number, date and time")
+        << journal << int(Copy | Export)
+        << bom + "=== Bon 0000001 05.03.2024 10:00:00 \r\nQUORIN LEDVAR LTD\nBREAD   1.00\nTOTAL   1.00\n"
+                 "THANK  YOU" + QByteArray(14, ' ') + "\n";
+    QTest::newRow("a text of skipped lines only: the mark of no receipts for each")
+        << QStringList{"000N G NO DOCUMENTS", "000N G FOUND"} << int(Copy)
+        << bom + "===NOT_FOUND_RECEIPTS_FOR_Doc1_to_5===\nP\n===NOT_FOUND_RECEIPTS_FOR_Doc1_to_5===\nP\n";
+    QTest::newRow("a skipped line after a written one gives no mark")
+        << QStringList{"001N   A", "002N G LOGO"} << int(Copy) << bom + "A\n";
+    QTest::newRow("stopped and kept: the mark at the end")
+        << QStringList{"001N   A"} << int(Copy | Stopped) << bom + "A\n\n\nReading EJT from device stopped.!!!\n";
+    QTest::newRow("a dropped document is still in the copy")
+        << QStringList{doc(2), "001N   SOLD"} << int(Copy | Export | NonFiscalOnly)
+        << bom + "=== Bon 0000002 05.03.2024 10:00:00 \r\nSOLD\n";
+}
+
+void TestBgJournal::copy()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(int, flags);
+    QFETCH(QByteArray, copy);
+    const Parsed p = parsed(lines, flags);
+    QCOMPARE(p.outcome.result, quint16(ResultOk));
+    QCOMPARE(p.copy, copy);
+    QCOMPARE(p.outcome.copyBytes, qint64(copy.size()));
+}
+
+void TestBgJournal::unreadableJournal()
+{
+    BgJournalParse p;
+    p.journalPath = QStringLiteral("/nonexistent/journal.txt");
+    const BgJournalOutcome out = parseBgJournal(p);
+    QCOMPARE(out.result, quint16(ResultFile));
+    QVERIFY(!out.error.isEmpty());
+}
+
+QTEST_MAIN(TestBgJournal)
+#include "tst_bgjournal.moc"
