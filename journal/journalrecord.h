@@ -2,7 +2,7 @@
 // One row of a Bulgarian journal's export: a sale line of a document, or a
 // document without sale lines. The document's values stand on every row of
 // its sale lines. The parse fills it (bgjournal.h); the CSV export writes
-// its rows under the fixed header (journalcsv.h).
+// its rows under the fixed header (JournalCsv, journalexport.h).
 
 #include <QString>
 

@@ -1,0 +1,274 @@
+#include "journal/journalexport.h"
+
+#include "catalogue/devicecodec.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace jrn {
+
+namespace {
+
+QString windowText(const char *text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+const char *const csvTitles[] = {
+    QT_TRANSLATE_NOOP("MainWindow", "Device Number"),
+    QT_TRANSLATE_NOOP("MainWindow", "Document Type"),
+    QT_TRANSLATE_NOOP("MainWindow", "Document Number"),
+    QT_TRANSLATE_NOOP("MainWindow", "Document Date/Time"),
+    QT_TRANSLATE_NOOP("MainWindow", "UNP"),
+    QT_TRANSLATE_NOOP("MainWindow", "Name"),
+    QT_TRANSLATE_NOOP("MainWindow", "Price"),
+    QT_TRANSLATE_NOOP("MainWindow", "Qty"),
+    QT_TRANSLATE_NOOP("MainWindow", "Amount"),
+    QT_TRANSLATE_NOOP("MainWindow", "Total Amount"),
+    QT_TRANSLATE_NOOP("MainWindow", "Invoice No"),
+    QT_TRANSLATE_NOOP("MainWindow", "Receiver EIK"),
+    QT_TRANSLATE_NOOP("MainWindow", "Refund Bon Number"),
+    QT_TRANSLATE_NOOP("MainWindow", "Refund Invoice Number"),
+    QT_TRANSLATE_NOOP("MainWindow", "Refund Reason"),
+};
+
+// The ledger goes to the tax authority: its titles as the authority reads them.
+const char *const ledgerTitles[] = {"Buyer's TIN", "Buyer's Name", "FS No", "RF No", "TXBL1", "TAX1",
+                                    "TXBL2",       "TAX2",         "TXBL3", "TAX3",  "TOTAL", "Sales  date"};
+
+enum Field { Tin, BuyerName, FsNo, RfNo, Txbl1, Tax1, Txbl2, Tax2, Txbl3, Tax3, Total, SalesDate };
+
+// The text after the first separator up to the next one (or the end);
+// none when the line has no separator.
+bool between(const QString &line, QChar separator, QString *value)
+{
+    const qsizetype first = line.indexOf(separator);
+    if (first < 0)
+        return false;
+    const qsizetype second = line.indexOf(separator, first + 1);
+    *value = second < 0 ? line.mid(first + 1) : line.mid(first + 1, second - first - 1);
+    return true;
+}
+
+} // namespace
+
+ExportFile::ExportFile(const QString &path, const DeviceCodec *codec)
+    : m_file(path), m_codec(codec ? codec : latin1DeviceCodec())
+{
+}
+
+ExportFile::~ExportFile()
+{
+    if (m_file.isOpen())
+        m_file.cancelWriting();
+}
+
+bool ExportFile::open()
+{
+    m_opened = m_file.open(QIODevice::WriteOnly);
+    m_failed = !m_opened;
+    return m_opened;
+}
+
+void ExportFile::write(const QString &text)
+{
+    if (m_failed)
+        return;
+    const QByteArray bytes = m_codec->fromUnicode(text);
+    if (m_file.write(bytes) != bytes.size())
+        m_failed = true;
+}
+
+bool ExportFile::commit(QString *error)
+{
+    const QString name = m_file.fileName();
+    QString message;
+    if (m_rows == 0)
+        message = windowText(QT_TRANSLATE_NOOP("MainWindow", "Trying to export empty data."));
+    else if (!m_opened)
+        message = windowText(QT_TRANSLATE_NOOP("MainWindow", "Failed to open file %1 for writing.")).arg(name);
+    else if (m_failed || !m_file.commit())
+        message = windowText(QT_TRANSLATE_NOOP("MainWindow", "Failed to write file %1.")).arg(name);
+    if (message.isEmpty())
+        return true;
+    if (m_file.isOpen())
+        m_file.cancelWriting();
+    if (error)
+        *error = message;
+    return false;
+}
+
+JournalCsv::JournalCsv(const QString &path, const DeviceCodec *codec) : m_file(path, codec) {}
+
+QStringList JournalCsv::header()
+{
+    QStringList titles;
+    for (const char *t : csvTitles)
+        titles << windowText(t);
+    return titles;
+}
+
+void JournalCsv::add(const QString &row)
+{
+    if (!m_started) {
+        m_started = true;
+        if (m_file.open())
+            m_file.write(header().join(QLatin1Char(';')) + QStringLiteral("\r\n"));
+    }
+    m_file.write(row);
+    m_file.countRow();
+}
+
+bool JournalCsv::commit(QString *error)
+{
+    if (m_file.rows() > 0)
+        m_file.write(QStringLiteral("\r\n"));
+    return m_file.commit(error);
+}
+
+SalesLedger::SalesLedger(std::function<void(const QString &line)> line) : m_emit(std::move(line)) {}
+
+QString SalesLedger::header()
+{
+    QStringList titles;
+    for (const char *t : ledgerTitles)
+        titles << QLatin1String(t);
+    return titles.join(QLatin1Char('\t'));
+}
+
+void SalesLedger::take(const QString &text)
+{
+    if (m_ended)
+        return;
+    const qsizetype nul = text.indexOf(QChar(0));
+    m_pending += nul < 0 ? text : text.left(nul);
+    m_ended = nul >= 0;
+    const QString crlf = QStringLiteral("\r\n");
+    qsizetype from = 0;
+    for (qsizetype at; (at = m_pending.indexOf(crlf, from)) >= 0; from = at + 2)
+        handleLine(m_pending.mid(from, at - from));
+    m_pending.remove(0, from);
+}
+
+void SalesLedger::finish()
+{
+    handleLine(m_pending);
+    m_pending.clear();
+    endReceipt();
+}
+
+// A line of the text: each "E R C A" in it ends a receipt (what stands
+// before it is that receipt's last line) and begins the next.
+void SalesLedger::handleLine(const QString &text)
+{
+    const QString marker = QStringLiteral("E R C A");
+    qsizetype from = 0;
+    for (qsizetype at; (at = text.indexOf(marker, from)) >= 0; from = at + marker.size()) {
+        receiptLine(text.mid(from, at - from));
+        endReceipt();
+    }
+    receiptLine(text.mid(from));
+}
+
+void SalesLedger::receiptLine(QString line)
+{
+    line.remove(QLatin1Char(','));
+    if (m_nameNext)
+        m_fields[BuyerName] = line.trimmed();
+    if (m_totalNext)
+        m_fields[Total] = QString(line).remove(QLatin1Char('*')).trimmed();
+    m_nameNext = m_totalNext = false;
+
+    const auto has = [&line](const char *label) { return line.contains(QLatin1String(label)); };
+    QString value;
+    if (has("Buyer's TIN")) {
+        if (between(line, QLatin1Char(':'), &value))
+            m_fields[Tin] = value;
+    } else if (has("Buyer's Name")) {
+        if (between(line.trimmed(), QLatin1Char(':'), &value) && !value.isEmpty())
+            m_fields[BuyerName] = value;
+        else
+            m_nameNext = true;
+    } else if (has("TXBL1") || has("TAX1") || has("TXBL2") || has("TAX2") || has("TXBL3") || has("TAX3")) {
+        const Field field = has("TXBL1") ? Txbl1
+                            : has("TAX1") ? Tax1
+                            : has("TXBL2") ? Txbl2
+                            : has("TAX2") ? Tax2
+                            : has("TXBL3") ? Txbl3
+                                           : Tax3;
+        if (between(line, QLatin1Char('*'), &value))
+            m_fields[field] = value;
+    } else if (has("TOTAL")) {
+        if (between(line, QLatin1Char('*'), &value))
+            m_fields[Total] = value;
+        else
+            m_totalNext = true;
+    } else if (line.count(QLatin1Char('/')) == 2) {
+        static const QRegularExpression blanks(QStringLiteral("\\s+"));
+        if (line.split(blanks, Qt::SkipEmptyParts).size() >= 2)
+            m_fields[SalesDate] = line;
+    } else if (has("RF No")) {
+        if (between(line, QLatin1Char('.'), &value))
+            m_fields[RfNo] = value;
+    } else if (has("FS No")) {
+        if (between(line, QLatin1Char('.'), &value))
+            m_fields[FsNo] = value;
+    }
+}
+
+void SalesLedger::endReceipt()
+{
+    bool any = false;
+    for (const QString &f : m_fields)
+        any = any || !f.isEmpty();
+    if (any) {
+        QStringList values;
+        for (int i = 0; i < 12; ++i)
+            values << (i == FsNo || i == RfNo ? m_fields[i] : m_fields[i].trimmed());
+        m_emit(values.join(QLatin1Char('\t')));
+    }
+    for (QString &f : m_fields)
+        f.clear();
+    m_nameNext = m_totalNext = false;
+}
+
+bool exportSalesLedger(const QString &journalPath, qint64 length, const QString &ledgerPath,
+                       const DeviceCodec *codec, QString *error)
+{
+    const DeviceCodec *c = codec ? codec : latin1DeviceCodec();
+    ExportFile out(ledgerPath, c);
+    QFile in(journalPath);
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = windowText(QT_TRANSLATE_NOOP("MainWindow", "Trying to export empty data."));
+        return false;
+    }
+    bool opened = false;
+    SalesLedger ledger([&](const QString &line) {
+        out.write(QLatin1Char('\n') + line);
+        out.countRow();
+    });
+    // A piece ends at a line feed, so no character of the code page is cut.
+    qint64 left = length;
+    while (left > 0) {
+        QByteArray piece = in.readLine(qMin<qint64>(left, 1 << 16) + 1);
+        if (piece.isEmpty())
+            break;
+        if (!opened) {
+            opened = true;
+            if (out.open())
+                out.write(SalesLedger::header());
+        }
+        piece.truncate(qMin<qint64>(piece.size(), left));
+        left -= piece.size();
+        ledger.take(c->toUnicode(piece));
+    }
+    ledger.finish();
+    // Text that matches nothing still makes a file of the header alone.
+    if (opened && out.rows() == 0)
+        out.countRow();
+    return out.commit(error);
+}
+
+} // namespace jrn
