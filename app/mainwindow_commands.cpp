@@ -4,6 +4,7 @@
 // placeholder body here; until then the command only leaves a log line.
 #include "app/mainwindow.h"
 
+#include "app/device/viewrules.h"
 #include "app/shellstate.h"
 #include "app/windowdocument.h"
 #include "app/windowtransfer.h"
@@ -11,6 +12,7 @@
 #include "app/shellstate.h"
 #include "catalogue/countries.h"
 #include "fiscalmemory/ui/fmdialogs.h"
+#include "journal/ui/journaldialogs.h"
 #include "link/ui/devicedialog.h"
 #include "link/prompts.h"
 #include "reports/ui/reportactions.h"
@@ -138,7 +140,12 @@ void MainWindow::ejtReport()
 
 void MainWindow::ejtRead2()
 {
-    pendingCommand("ejtRead2");
+    const DialogHost host = dialogHost(*this);
+    switch (journalReader(host.device)) {
+    case JournalReader::General: jrn::runJournalReadDialog(host); break;
+    case JournalReader::Ethiopia:
+    case JournalReader::Bulgaria: pendingCommand("ejtRead2"); break;
+    }
 }
 
 void MainWindow::testCommand()

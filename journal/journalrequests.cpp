@@ -20,6 +20,8 @@ enum class Branch {
     DocumentWalk,   // printed with 108 "p"; read line by line with 177
 };
 
+using Destination = DialogRules::Destination;
+
 struct CountryRow
 {
     Country country;
@@ -29,19 +31,25 @@ struct CountryRow
     bool numberWithDate = false;    // "R1,d1,from,to"
     // The digit a receipt type puts after the "R", by ReceiptType; ' ' none.
     const char *typeDigits = nullptr;
+    // Where the dialog starts; Romania remembers it in edition 1 only.
+    Destination destination = Destination::ReadToFile;
+    bool receiptTypes = false;      // "Receipts Type" shown
 };
 
 const CountryRow countryRows[] = {
-    {Country::Bulgaria, Branch::Bulgaria, true, '3', false, " 213"},
+    {Country::Bulgaria, Branch::Bulgaria, true, '3', false, " 213", Destination::Remembered, true},
     {Country::Estonia, Branch::Baltic},
     {Country::Latvia, Branch::Baltic},
-    {Country::Poland, Branch::Poland, true},
-    {Country::CostaRica, Branch::DocumentWalk, true},
-    {Country::Ethiopia, Branch::DocumentWalk, true},
+    {Country::Poland, Branch::Poland, true, '3', false, nullptr, Destination::Remembered, true},
+    {Country::CostaRica, Branch::DocumentWalk, true, '3', false, nullptr, Destination::Remembered},
+    {Country::Ethiopia, Branch::DocumentWalk, true, '3', false, nullptr, Destination::Remembered},
     {Country::Albania, Branch::General, true, '4', true},
-    {Country::Romania, Branch::General, true},
+    {Country::Romania, Branch::General, true, '3', false, nullptr, Destination::Remembered},
     {Country::Turkmenistan, Branch::General, true},
-    {Country::Malta, Branch::General, false, '3', false, " 21 "},
+    {Country::Malta, Branch::General, false, '3', false, " 21 ", Destination::ReadToFile, true},
+    {Country::Austria, Branch::General, false, '3', false, nullptr, Destination::Remembered},
+    {Country::Georgia, Branch::General, false, '3', false, nullptr, Destination::PrintOnly},
+    {Country::India, Branch::General, false, '3', false, nullptr, Destination::PrintOnly},
 };
 
 const CountryRow &rowOf(const DeviceContext &device)
@@ -131,6 +139,23 @@ bool refundOffered(const DeviceContext &device)
 {
     const Branch b = rowOf(device).branch;
     return b == Branch::DocumentWalk || (b == Branch::Bulgaria && device.isVariant(1));
+}
+
+DialogRules dialogRules(const DeviceContext &device)
+{
+    const CountryRow &row = rowOf(device);
+    DialogRules r;
+    r.zReport = row.zReport;
+    r.refunds = refundOffered(device);
+    r.receiptTypes = row.receiptTypes;
+    r.exportWhenReading = row.branch == Branch::Bulgaria && r.refunds;
+    r.modesWhenPrinting = row.branch != Branch::DocumentWalk;
+    r.typedFileName = row.branch == Branch::Baltic;
+    r.fiscalNumber = row.branch == Branch::DocumentWalk;
+    r.destination = row.destination;
+    if (r.destination == Destination::Remembered && device.isCountry(Country::Romania) && device.firm != 1)
+        r.destination = Destination::ReadToFile;
+    return r;
 }
 
 bool rangeAccepted(const JournalChoice &c)

@@ -18,7 +18,7 @@ struct ScriptedPrompts : Prompts
         shown.append(text);
         if (whileShown)
             whileShown();
-        return Ok;
+        return informationAnswers.isEmpty() ? Ok : informationAnswers.takeFirst();
     }
     Button critical(const QString &, const QString &text, Buttons, Button) override
     {
@@ -63,6 +63,9 @@ struct ScriptedPrompts : Prompts
     std::optional<QString> typedPassword;   // what the user types at every password prompt; none: cancelled
     int passwordsAsked = 0;
     Button answer = No;
+    // What the information boxes that ask something are answered, in turn;
+    // used up: Ok.
+    QList<Button> informationAnswers;
     // Runs while an information box is up (what the user could do meanwhile).
     std::function<void()> whileShown;
 };

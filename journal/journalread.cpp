@@ -1,0 +1,475 @@
+#include "journal/journalread.h"
+
+#include "catalogue/countryprofile.h"
+#include "catalogue/devicecodec.h"
+#include "catalogue/devicecontext.h"
+#include "catalogue/ecrfirmpars.h"
+#include "journal/bgjournal.h"
+#include "journal/documentwalk.h"
+#include "journal/journalexport.h"
+#include "journal/journalfile.h"
+#include "journal/journalnames.h"
+#include "journal/journaltext.h"
+#include "link/commands.h"
+#include "link/linkstate.h"
+#include "link/prompts.h"
+#include "link/resultcodes.h"
+#include "link/wserial.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <memory>
+#include <optional>
+
+namespace jrn {
+
+JournalReadWindow::~JournalReadWindow() = default;
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("EjtReadDialog2", text);
+}
+
+enum class Reader { Bulgaria, Walk, Baltic, Other };
+
+Reader readerOf(const DeviceContext &device)
+{
+    if (device.isCountry(Country::Bulgaria))
+        return Reader::Bulgaria;
+    if (device.countryIn({Country::CostaRica, Country::Ethiopia}))
+        return Reader::Walk;
+    if (device.countryIn({Country::Estonia, Country::Latvia}))
+        return Reader::Baltic;
+    return Reader::Other;
+}
+
+bool deviceSendsUtf8(const DeviceContext &device)
+{
+    return sendsUtf8Texts(device.country, device.model ? device.model->ident.checksum : QByteArray());
+}
+
+const DeviceCodec *codecOf(const DeviceContext &device)
+{
+    return device.codec ? device.codec : latin1DeviceCodec();
+}
+
+TextDecoder decoderOf(const DeviceContext &device)
+{
+    if (deviceSendsUtf8(device))
+        return [](const QByteArray &bytes) { return QString::fromUtf8(bytes); };
+    const DeviceCodec *codec = codecOf(device);
+    return [codec](const QByteArray &bytes) { return codec->toUnicode(bytes); };
+}
+
+int lineWidthOf(const DeviceContext &device)
+{
+    return device.model ? device.model->limits.prnline : 0;
+}
+
+// The data field of the frame that closed a stream: what the device last answered.
+QByteArray closingData(const QByteArray &raw)
+{
+    const qsizetype start = raw.lastIndexOf('\x01');
+    const qsizetype end = raw.indexOf('\x04', start + 1);
+    if (start < 0 || end < 0 || end < start + 4)
+        return QByteArray();
+    return raw.mid(start + 4, end - start - 4);
+}
+
+std::unique_ptr<JournalFormat> formatOf(Reader reader, const DeviceContext &device, bool shortFormat,
+                                        const QString &rangeName)
+{
+    switch (reader) {
+    case Reader::Bulgaria: return utf8Text(codecOf(device), deviceSendsUtf8(device));
+    case Reader::Walk: return deviceBytes(codecOf(device));
+    case Reader::Baltic: return balticText(deviceCodecByName("windows-1257"));
+    case Reader::Other: break;
+    }
+    if (shortFormat) {
+        ShortLayout layout = device.isCountry(Country::Romania) ? shortLayoutRomania() : ShortLayout();
+        layout.lineWidth = lineWidthOf(device);
+        if (device.isCountry(Country::Romania) && device.firm == 1)
+            layout.dashesBefore = qMax(1, lineWidthOf(device));
+        return shortText(layout, decoderOf(device));
+    }
+    QStringList markers{QStringLiteral("D\t")};
+    if (device.isCountry(Country::Macedonia))
+        markers << QStringLiteral("T\t");
+    return extendedText(decoderOf(device), markers, rangeName);
+}
+
+QString openFailureText(const QString &path, int number, const QString &folder)
+{
+    QString text = tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Failed to open file %1 for writing")).arg(path)
+                   + QStringLiteral(":\n") + WSerial::errorNumberText(quint64(number));
+    if (number == EIO)
+        text += QStringLiteral("\n\n") + tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Currently selected: "))
+                + QLatin1Char(' ') + folder + QLatin1Char('\n')
+                + tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Try to select a different folder")) + QLatin1Char('.');
+    return text;
+}
+
+class Read
+{
+public:
+    Read(const JournalReadSetup &setup, const DeviceContext &device, JournalReadWindow &window)
+        : m_setup(setup), m_choice(setup.choice), m_device(device), m_window(window), m_reader(readerOf(device)),
+          m_read(journalRead(setup.choice, device))
+    {
+    }
+    JournalReadOutcome run();
+
+private:
+    bool toFile() const { return !m_choice.print; }
+    bool stopResult(quint16 result) const;
+    // The opening question of a file that is there: overwrite it, or write another.
+    bool confirmOutput(QString *path);
+    QVector<DeviceRequest> requests();
+    void afterExchange(const DeviceOutcome &outcome);
+    void bulgarianCopyAndRows();
+    void finishText();
+
+    const JournalReadSetup &m_setup;
+    const JournalChoice &m_choice;
+    const DeviceContext &m_device;
+    JournalReadWindow &m_window;
+    Reader m_reader;
+    JournalRead m_read;
+    JournalPaths m_paths;
+    std::unique_ptr<JournalFile> m_file;
+    std::optional<JournalCsv> m_csv;
+    JournalReadOutcome m_out;
+    quint16 m_readResult = ResultOk;   // of the journal request, whatever follows it
+    QByteArray m_answer;
+    QByteArray m_statusBytes;
+    QString m_fileError;
+};
+
+bool Read::stopResult(quint16 result) const
+{
+    if (result == ResultUserBreak || result == ResultPortRemoved)
+        return true;
+    return result == ResultBusy && m_reader != Reader::Bulgaria;
+}
+
+bool Read::confirmOutput(QString *path)
+{
+    m_window.showTitle(QStringLiteral("Opening file: ") + *path);
+    if (!QFileInfo::exists(*path))
+        return true;
+    const Prompts::Button answer = prompts()->information(
+        messageTitle(),
+        tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "File %1 already exists.\nDo you want to overwrite it?")).arg(*path),
+        Prompts::Yes | Prompts::YesToAll | Prompts::No, Prompts::Yes);
+    if (answer == Prompts::Yes || answer == Prompts::YesToAll)
+        return true;
+    const QString other = m_window.otherFile(m_setup.folder);
+    if (other.isEmpty())
+        return false;
+    *path = other;
+    return true;
+}
+
+QVector<DeviceRequest> Read::requests()
+{
+    QVector<DeviceRequest> list;
+    const auto heard = [this](quint16 result, const QByteArray &answer) {
+        m_readResult = result;
+        m_answer = answer;
+    };
+    if (m_read.documentWalk) {
+        DeviceRequest walk = DeviceRequest::steps(QStringLiteral("177 \"F\""), [this](WSerial &link) {
+            if (!m_file->open())
+                return ResultFile;
+            m_statusBytes.clear();
+            const quint16 r = walkDocuments(link, m_device, documentWalk(m_choice, m_setup.shortFormat), *m_file,
+                                            m_window.progressSink(), m_window.statusSink());
+            m_statusBytes = link.statusBytes;
+            return m_file->failed() ? ResultFile : r;
+        });
+        walk.answered = heard;
+        list << walk;
+        return list;
+    }
+    DeviceRequest request = *m_read.request;
+    if (toFile()) {
+        const DeviceRequest journal = request;
+        request = DeviceRequest::steps(
+            QStringLiteral("%1 \"%2\"").arg(journal.command).arg(DeviceSession::loggedData(journal.data)),
+            [this, journal](WSerial &link) {
+                // A file of the country's own reader is made before the device is asked.
+                if (m_reader != Reader::Bulgaria && !m_file->open())
+                    return ResultFile;
+                // What cannot be kept is not worth reading on.
+                const auto sink = [this](QByteArray *received) {
+                    if (received && !m_file->write(*received))
+                        stopRequested = true;
+                    return true;
+                };
+                link.streamMode = journal.streamMode;
+                const quint16 r = link.transact(journal.command, journal.data, journal.needP, journal.checkPaper,
+                                                m_window.progressSink(), m_window.statusSink(), nullptr, false, sink);
+                link.streamMode = 0;
+                m_statusBytes = link.statusBytes;
+                return m_file->failed() ? ResultFile : r;
+            });
+    }
+    request.answered = heard;
+    list << request;
+    // The Romanian status request follows only a read that went well.
+    if (m_read.after)
+        list << *m_read.after;
+    return list;
+}
+
+JournalReadOutcome Read::run()
+{
+    if (!rangeAccepted(m_choice)) {
+        prompts()->critical(messageTitle(), tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Invalid Input Data")));
+        return m_out;
+    }
+    m_window.showTitle(tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Please, wait...")));
+    QString path;
+    if (toFile()) {
+        m_paths = journalPaths(m_device, m_setup.folder, m_setup.typedName, m_setup.now, m_read);
+        if (!m_paths.folder.isEmpty())
+            QDir().mkpath(m_paths.folder);
+        path = m_paths.journal;
+        // The Bulgarian journal goes into its file as the device sends it;
+        // the copy made of it is the one the user is asked about.
+        if (m_reader != Reader::Bulgaria && !confirmOutput(&path)) {
+            m_out.ran = true;
+            m_out.result = ResultUserBreak;
+            finishText();
+            return m_out;
+        }
+        m_file = std::make_unique<JournalFile>(path, m_read.documentWalk ? 0 : 1);
+        m_file->setFormat(formatOf(m_reader, m_device, m_setup.shortFormat, m_read.rangeName));
+        if (m_reader == Reader::Bulgaria)
+            m_window.showTitle(tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Please, wait...")) + QLatin1Char(' ')
+                               + QStringLiteral("Reading data and write it to a file: ") + path);
+        else
+            m_window.showTitle(tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Please, wait...")));
+    }
+    const DeviceOutcome outcome = m_window.exchange(requests());
+    if (!outcome.opened || outcome.sent == 0) {
+        // No device, or a port that did not open (the link said so).
+        if (m_file)
+            m_file->discard();
+        return m_out;
+    }
+    m_out.ran = true;
+    if (m_statusBytes.isEmpty())
+        m_statusBytes = outcome.statusBytes;
+    afterExchange(outcome);
+    finishText();
+    return m_out;
+}
+
+void Read::afterExchange(const DeviceOutcome &outcome)
+{
+    Q_UNUSED(outcome);
+    quint16 &result = m_out.result;
+    result = m_readResult;
+    if (m_choice.print) {
+        // A Costa Rican or Ethiopian device that was stopped at its keyboard.
+        if (m_read.request && m_read.request->command == cmd::DailyReportWithArticles && m_answer.contains(",C"))
+            result = ResultUserBreak;
+        return;
+    }
+    JournalFile &file = *m_file;
+    if (file.failed()) {
+        result = ResultFile;
+        if (!file.opened())
+            prompts()->critical(messageTitle(), openFailureText(file.path(), file.errorNumber(), m_setup.folder));
+        else
+            m_fileError = file.error();
+        file.finish();
+        return;
+    }
+    // A Bulgarian journal of which no line came is an empty answer.
+    if (m_reader == Reader::Bulgaria && file.journalBytes() == 0) {
+        file.finish();
+        result = ResultEmpty;
+        return;
+    }
+    if (stopResult(result) && file.journalBytes() > 0) {
+        const Prompts::Button keep = prompts()->information(
+            messageTitle(),
+            tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Reading EJT from device stopped.")) + QLatin1Char('\n')
+                + tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Do you want to save read data before the stop?")),
+            Prompts::Save | Prompts::No, Prompts::Save);
+        m_out.stoppedSaved = keep == Prompts::Save;
+    }
+    if (result != ResultOk && !m_out.stoppedSaved) {
+        // A Bulgarian file stays, marked; other files of a read that did not
+        // end well are not left as if they held the journal.
+        if (m_reader == Reader::Bulgaria && !stopResult(result))
+            file.finish(failedMark());
+        else
+            file.discard();
+        if (m_reader == Reader::Bulgaria && !stopResult(result))
+            m_out.journalPath = file.path();
+        return;
+    }
+    if (m_reader == Reader::Bulgaria) {
+        if (file.finish() == ResultFile) {
+            result = ResultFile;
+            m_fileError = file.error();
+            return;
+        }
+        m_out.journalPath = file.path();
+        if (m_setup.shortFormat || m_choice.exportData)
+            bulgarianCopyAndRows();
+        // The journal as read stays: a stopped one says so at its end.
+        if (m_out.stoppedSaved && QFileInfo::exists(file.path()) && m_out.journalPath == file.path())
+            appendToFile(file.path(), stoppedMark().toUtf8(), nullptr);
+        return;
+    }
+    const quint16 written = file.finish(m_out.stoppedSaved ? stoppedMark() : QString());
+    if (written == ResultFile) {
+        result = ResultFile;
+        m_fileError = file.error();
+    } else if (written == ResultEmpty) {
+        m_out.notFound = true;
+    } else {
+        m_out.journalPath = file.path();
+    }
+}
+
+void Read::bulgarianCopyAndRows()
+{
+    quint16 &result = m_out.result;
+    const QString journalPath = m_file->path();
+    QString copyName;
+    std::unique_ptr<QFile> copy;
+    if (m_setup.shortFormat) {
+        copyName = copyPath(journalPath);
+        if (!confirmOutput(&copyName)) {
+            result = ResultUserBreak;
+            m_out.stoppedSaved = false;
+            return;
+        }
+        copy = std::make_unique<QFile>(copyName);
+        errno = 0;
+        if (!copy->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            prompts()->critical(messageTitle(), openFailureText(copyName, errno, m_setup.folder));
+            result = ResultFile;
+            return;
+        }
+        m_window.showTitle(QStringLiteral("Writing file: ") + copyName);
+    }
+    if (m_choice.exportData)
+        m_csv.emplace(exportPath(journalPath), m_device.codec);
+
+    BgJournalParse parse;
+    parse.journalPath = journalPath;
+    parse.copy = copy.get();
+    parse.exportRows = m_choice.exportData;
+    parse.nonFiscalOnly = m_choice.mode == Mode::NonFiscalNumber;
+    parse.refundsOnly = m_choice.mode == Mode::RefundNumber;
+    parse.rangeName = m_read.rangeName;
+    parse.lastAnswer = decoderOf(m_device)(closingData(m_answer));
+    parse.deviceNumber = m_device.model ? QString::fromLatin1(m_device.model->ident.devnum).section(QChar(0), 0, 0)
+                                        : QString();
+    parse.lineWidth = lineWidthOf(m_device);
+    parse.stoppedSaved = m_out.stoppedSaved;
+    if (m_csv)
+        parse.row = [this](const QString &row) { m_csv->add(row); };
+    parse.status = [this](const QString &text) { m_window.showStatus(text); };
+    BgJournalOutcome parsed;
+    const bool finished = m_window.work([&](const JournalReadWindow::Progress &progress) {
+        parse.progress = progress;
+        parsed = parseBgJournal(parse);
+    });
+    if (copy) {
+        copy->close();
+        if (parsed.result == ResultOk && copy->error() != QFileDevice::NoError) {
+            parsed.result = ResultFile;
+            parsed.error = copy->errorString();
+        }
+    }
+    if (!finished || parsed.result != ResultOk) {
+        // A copy or export that did not come to its end is not kept.
+        if (copy)
+            copy->remove();
+        m_csv.reset();
+        result = finished ? parsed.result : ResultUserBreak;
+        if (result == ResultUserBreak)
+            m_out.stoppedSaved = false;
+        m_fileError = parsed.error;
+        return;
+    }
+    if (copy) {
+        if (parsed.copyBytes == 0) {
+            copy->remove();
+        } else {
+            QFile::remove(journalPath);
+            m_out.journalPath = copyName;
+        }
+    }
+}
+
+void Read::finishText()
+{
+    const quint16 result = m_out.result;
+    m_out.status = resultText(result, m_statusBytes);
+    const bool success = result == ResultOk || m_out.stoppedSaved;
+    QString text = success ? tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "EJT is read successfully."))
+                   : result == ResultUserBreak
+                       ? tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Reading EJT from device stopped."))
+                       : tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Reading EJT from device failed."));
+    if (!m_fileError.isEmpty() && !success)
+        text += QLatin1Char('\n') + m_fileError;
+    if (m_out.notFound) {
+        text += QLatin1Char('\n') + tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Not found any receipts for"))
+                + QLatin1Char(' ') + m_read.rangeName;
+    } else if (success && toFile()) {
+        if (m_read.documentWalk) {
+            if (m_out.stoppedSaved) {
+                // A digest seals a whole journal: none for a stopped one, and
+                // an earlier one of that name no longer holds.
+                QFile::remove(m_paths.digest);
+            } else {
+                QString error;
+                if (writeDigestFile(m_paths.digest, m_file->sha1Hex(), &error) != ResultOk) {
+                    text = tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Failed to open file %1 for writing."))
+                               .arg(m_paths.digest)
+                           + error;
+                    m_out.status = resultText(ResultFile, m_statusBytes);
+                }
+            }
+        }
+        if (m_choice.exportData && !m_out.journalPath.isEmpty()) {
+            QString error;
+            bool exported = false;
+            if (m_reader == Reader::Bulgaria)
+                exported = m_csv && m_csv->commit(&error);
+            else
+                exported = exportSalesLedger(m_out.journalPath, m_file->journalBytes(), exportPath(m_out.journalPath),
+                                             m_device.codec, &error);
+            if (!exported) {
+                if (error.isEmpty() && !m_csv)
+                    error = QCoreApplication::translate("MainWindow", "Trying to export empty data.");
+                text += QLatin1Char('\n') + error;
+                m_out.status = resultText(ResultFile, m_statusBytes);
+            }
+        }
+    }
+    m_out.text = text;
+}
+
+} // namespace
+
+JournalReadOutcome readJournal(const JournalReadSetup &setup, const DeviceContext &device, JournalReadWindow &window)
+{
+    return Read(setup, device, window).run();
+}
+
+} // namespace jrn

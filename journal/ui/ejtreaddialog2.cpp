@@ -1,0 +1,328 @@
+#include "journal/ui/ejtreaddialog2.h"
+
+#include "journal/journalnames.h"
+#include "link/linkwidgets.h"
+
+#include <QCalendarWidget>
+#include <QDir>
+#include <QIntValidator>
+
+namespace {
+const char *const numberKeys[] = {"LastUsedNo1",          "LastUsedNo2",          "LastUsedRefundNo1",
+                                  "LastUsedRefundNo2",    "LastUsedNonFiscalNo1", "LastUsedNonFiscalNo2",
+                                  "LastUsedRepNo1",       "LastUsedRepNo2"};
+} // namespace
+
+// What a read needs of the dialog: the frame's exchange and own work, the
+// status texts and the save chooser.
+class EjtReadDialog2::Window : public jrn::JournalReadWindow
+{
+public:
+    explicit Window(EjtReadDialog2 &dialog) : m_dialog(dialog) {}
+    DeviceOutcome exchange(const QVector<DeviceRequest> &requests) override { return m_dialog.exchange(requests); }
+    bool work(const std::function<void(const Progress &)> &work) override
+    {
+        return m_dialog.runLocally([&work](LocalWork &local) {
+            work([&local](qint64 done, qint64 total) { return local.progress(done, total); });
+        });
+    }
+    void showTitle(const QString &text) override { m_dialog.labelTitle->setText(text); }
+    void showStatus(const QString &text) override { m_dialog.labelStatus->setText(text); }
+    ProgressSink *progressSink() override { return linkProgress(m_dialog.progressBar); }
+    TextSink *statusSink() override { return linkText(m_dialog.labelStatus); }
+    QString otherFile(const QString &start) override
+    {
+        return m_dialog.chooser().saveFile(start, QString(), FileType::text);
+    }
+
+private:
+    EjtReadDialog2 &m_dialog;
+};
+
+EjtReadDialog2::EjtReadDialog2(const DialogHost &host) : DeviceDialog(host, QStringLiteral("Ejt"))
+{
+    setupUi(this);
+    setUpFrame(FrameWidgets::named(this));
+    m_rules = jrn::dialogRules(device());
+    statusNeedsFiscalized = device().isCountry(Country::Tanzania);
+    const bool window = host.window != nullptr;
+    m_output.attach(editEjtDir, chooser());
+    m_output.setPath(setting(QStringLiteral("/Ejt/LastUsedFolder"), host.folders.value(0)).toString());
+
+    if (m_rules.typedFileName)
+        editEjtFilename->setText(defaultFileName());
+    else
+        editEjtFilename->hide();
+    QLineEdit *const numbers[] = {editFrom,          editTo,          editRefundFrom,  editRefundTo,
+                                  editNonFiscalFrom, editNonFiscalTo, editFromZReport, editToZReport};
+    for (int i = 0; i < 8; ++i) {
+        const QString stored = setting(QLatin1String(numberKeys[i])).toString();
+        numbers[i]->setText(stored.isEmpty() ? QStringLiteral("1") : stored);
+        if (i < 6)
+            numbers[i]->setValidator(new QIntValidator(1, 99999999, this));
+    }
+    labelTitle->clear();
+
+    if (m_rules.typedFileName) {
+        radioShort->hide();
+        radioFull->hide();
+        radioShort->setChecked(true);
+    } else if (setting(QStringLiteral("LastUsedShortReading"), true).toBool()) {
+        radioShort->setChecked(true);
+    } else {
+        radioFull->setChecked(true);
+    }
+    if (!m_rules.refunds || !window || device().firm != 0)
+        rbReadDocumentStorno->hide();
+    if (m_rules.receiptTypes) {
+        if (setting(QStringLiteral("LastUsedExportToDoc"), false).toBool())
+            checkExport->setChecked(true);
+        if (setting(QStringLiteral("LastUsedExportToCsv"), false).toBool())
+            rbCsv->setChecked(true);
+        else if (setting(QStringLiteral("LastUsedExportToExcel"), false).toBool())
+            rbXls->setChecked(true);
+    } else {
+        groupBox_ReadDocumentType->hide();
+    }
+
+    using Destination = jrn::DialogRules::Destination;
+    switch (m_rules.destination) {
+    case Destination::PrintOnly:
+        radioPrintOnDevice->setChecked(true);
+        break;
+    case Destination::Remembered:
+        (setting(QStringLiteral("LastUsedPrintOnDevice"), false).toBool() ? radioPrintOnDevice : radioReadToFile)
+            ->setChecked(true);
+        break;
+    case Destination::ReadToFile:
+        radioReadToFile->setChecked(true);
+        break;
+    }
+    applyDestination();
+    if (!m_rules.zReport) {
+        radioZReport->hide();
+        frame_ZReports->hide();
+    }
+    if (!m_rules.refunds)
+        showRefundModes(false);
+    if (m_rules.fiscalNumber)
+        radioNumber->setText(tr("By Fiscal number"));
+
+    if (setting(QStringLiteral("LastUsedDateChecked"), false).toBool())
+        radioDate->setChecked(true);
+    else if (setting(QStringLiteral("LastUsedNumberChecked"), false).toBool() || !m_rules.zReport)
+        radioNumber->setChecked(true);
+    else if (setting(QStringLiteral("LastUsedReportChecked"), false).toBool() || !m_rules.refunds)
+        radioZReport->setChecked(true);
+    else if (setting(QStringLiteral("LastUsedNumberRefundChecked"), false).toBool())
+        radioNumberRefund->setChecked(true);
+    else if (setting(QStringLiteral("LastUsedNumberNonFiscalChecked"), false).toBool())
+        radioNumberNonFiscal->setChecked(true);
+
+    for (const auto &date : {qMakePair(dateBeg, QStringLiteral("LastUsedDateReading1")),
+                             qMakePair(dateEnd, QStringLiteral("LastUsedDateReading2"))}) {
+        const QVariant stored = setting(date.second, QString());
+        if (stored.typeId() == QMetaType::QString && stored.toString().isEmpty())
+            date.first->setDate(QDate::currentDate());
+        else if (stored.toDateTime().isValid())
+            date.first->setDateTime(stored.toDateTime());
+        date.first->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
+    }
+    rbXls->hide();
+    enableControls(true);
+}
+
+EjtReadDialog2::~EjtReadDialog2() = default;
+
+QList<EjtReadDialog2::ModeRow> EjtReadDialog2::modeRows() const
+{
+    return {{radioNumber, editFrom, editTo},
+            {radioNumberRefund, editRefundFrom, editRefundTo},
+            {radioNumberNonFiscal, editNonFiscalFrom, editNonFiscalTo},
+            {radioZReport, editFromZReport, editToZReport},
+            {radioDate, dateBeg, dateEnd}};
+}
+
+void EjtReadDialog2::enableRowOf(QRadioButton *radio)
+{
+    for (const ModeRow &row : modeRows()) {
+        row.from->setEnabled(row.radio == radio);
+        row.to->setEnabled(row.radio == radio);
+    }
+}
+
+void EjtReadDialog2::on_radioNumber_clicked() { enableRowOf(radioNumber); }
+void EjtReadDialog2::on_radioNumberRefund_clicked() { enableRowOf(radioNumberRefund); }
+void EjtReadDialog2::on_radioNumberNonFiscal_clicked() { enableRowOf(radioNumberNonFiscal); }
+void EjtReadDialog2::on_radioZReport_clicked() { enableRowOf(radioZReport); }
+void EjtReadDialog2::on_radioDate_clicked() { enableRowOf(radioDate); }
+
+void EjtReadDialog2::showRefundModes(bool shown)
+{
+    for (QWidget *w : {static_cast<QWidget *>(radioNumberRefund), static_cast<QWidget *>(frame_NumbersRefund),
+                       static_cast<QWidget *>(radioNumberNonFiscal), static_cast<QWidget *>(frame_NumbersNonFiscal)})
+        w->setVisible(shown);
+}
+
+void EjtReadDialog2::applyDestination()
+{
+    const bool print = radioPrintOnDevice->isChecked();
+    const bool exportShown = !print && m_rules.exportWhenReading;
+    checkExport->setVisible(exportShown);
+    groupBox_DocumentType->setVisible(exportShown);
+    if (m_rules.exportWhenReading) {
+        // The refund and non-fiscal documents are read into a file only.
+        const bool wasRefund = radioNumberRefund->isChecked() || radioNumberNonFiscal->isChecked();
+        showRefundModes(!print);
+        if (print && wasRefund) {
+            radioDate->setChecked(true);
+            on_radioDate_clicked();
+        }
+    }
+    if (!m_rules.modesWhenPrinting) {
+        for (QWidget *w : QList<QWidget *>{groupBox_ReadingType, frame_Numbers, frame_NumbersRefund,
+                                           frame_NumbersNonFiscal, frame_ZReports, frame_DateTime, radioShort,
+                                           radioFull})
+            w->setVisible(!print);
+    }
+    for (QWidget *w : QList<QWidget *>{Label_EjtDir, editEjtDir, btnEjtDir, pushButtonOpenEjtDir})
+        w->setVisible(!print);
+    Label_EjtFilename->setVisible(!print && m_rules.typedFileName);
+    editEjtFilename->setVisible(!print && m_rules.typedFileName);
+}
+
+void EjtReadDialog2::on_radioPrintOnDevice_clicked() { applyDestination(); }
+void EjtReadDialog2::on_radioReadToFile_clicked() { applyDestination(); }
+
+void EjtReadDialog2::on_checkExport_clicked()
+{
+    groupBox_DocumentType->setEnabled(checkExport->isChecked());
+}
+
+void EjtReadDialog2::enableControls(bool on)
+{
+    for (const ModeRow &row : modeRows()) {
+        row.radio->setEnabled(on);
+        row.from->setEnabled(on && row.radio->isChecked());
+        row.to->setEnabled(on && row.radio->isChecked());
+    }
+    radioShort->setEnabled(on);
+    radioFull->setEnabled(on);
+    const bool destinationFixed = m_rules.destination == jrn::DialogRules::Destination::PrintOnly;
+    radioPrintOnDevice->setEnabled(on && !destinationFixed);
+    radioReadToFile->setEnabled(on && !destinationFixed);
+    checkExport->setEnabled(on);
+    groupBox_DocumentType->setEnabled(on && checkExport->isChecked());
+    for (QWidget *w : QList<QWidget *>{editEjtDir, editEjtFilename, btnEjtDir, pushButtonOpenEjtDir, getLastError,
+                                       btnCancel, btnEjtRead})
+        w->setEnabled(on);
+    btnStop->setEnabled(!on);
+}
+
+QString EjtReadDialog2::defaultFileName() const
+{
+    return jrn::proposedFileName(device(), QDateTime::currentDateTime());
+}
+
+jrn::JournalReadSetup EjtReadDialog2::readSetup() const
+{
+    jrn::JournalReadSetup s;
+    jrn::JournalChoice &c = s.choice;
+    const auto range = [&c](QLineEdit *from, QLineEdit *to) {
+        c.from = from->text().toInt();
+        c.to = to->text().toInt();
+    };
+    if (radioDate->isChecked()) {
+        c.mode = jrn::Mode::Date;
+    } else if (radioNumber->isChecked()) {
+        c.mode = jrn::Mode::Number;
+        range(editFrom, editTo);
+    } else if (radioNumberRefund->isChecked()) {
+        c.mode = jrn::Mode::RefundNumber;
+        range(editRefundFrom, editRefundTo);
+    } else if (radioNumberNonFiscal->isChecked()) {
+        c.mode = jrn::Mode::NonFiscalNumber;
+        range(editNonFiscalFrom, editNonFiscalTo);
+    } else if (radioZReport->isChecked() && m_rules.zReport) {
+        c.mode = jrn::Mode::ZReport;
+        range(editFromZReport, editToZReport);
+    }
+    c.fromDate = dateBeg->date();
+    c.toDate = dateEnd->date();
+    c.print = radioPrintOnDevice->isChecked();
+    // An export hidden with its choice still made is no export.
+    c.exportData = !c.print && checkExport->isVisibleTo(this) && checkExport->isChecked();
+    c.type = rbReadDocumentTypeFiscal->isChecked()  ? jrn::ReceiptType::Fiscal
+             : rbReadDocumentZReports->isChecked() ? jrn::ReceiptType::ZReports
+             : rbReadDocumentStorno->isChecked()   ? jrn::ReceiptType::Refund
+                                                   : jrn::ReceiptType::All;
+    s.shortFormat = radioShort->isChecked();
+    s.folder = editEjtDir->text();
+    s.typedName = editEjtFilename->text();
+    s.now = QDateTime::currentDateTime();
+    return s;
+}
+
+void EjtReadDialog2::on_btnEjtRead_clicked()
+{
+    if (!device().hasDevice() || busy())
+        return;
+    labelTitle->clear();
+    lineEditResult->clear();
+    lineSynCount->clear();
+    labelStatus->setText(QString());
+    const jrn::JournalReadSetup setup = readSetup();
+    if (!setup.choice.print) {
+        m_output.setPath(setup.folder, false);
+        if (!m_output.usable()) {
+            labelStatus->setText(QLatin1Char('\'') + QDir(setup.folder).dirName() + QStringLiteral("' folder not exist."));
+            return;
+        }
+    }
+    Window window(*this);
+    m_lastRead = jrn::readJournal(setup, device(), window);
+    if (!m_lastRead.ran)
+        return;
+    progressBar->setMaximum(100);
+    progressBar->setValue(100);
+    labelStatus->setText(m_lastRead.status);
+    lineEditResult->setPlainText(m_lastRead.text);
+}
+
+void EjtReadDialog2::on_btnEjtDir_clicked()
+{
+    m_output.choose(editEjtDir->text());
+}
+
+void EjtReadDialog2::on_pushButtonOpenEjtDir_clicked()
+{
+    m_output.open();
+}
+
+void EjtReadDialog2::saveSettings()
+{
+    if (!host().window)
+        return;
+    setSetting(QStringLiteral("/Ejt/LastUsedFolder"), editEjtDir->text());
+    QLineEdit *const numbers[] = {editFrom,          editTo,          editRefundFrom,  editRefundTo,
+                                  editNonFiscalFrom, editNonFiscalTo, editFromZReport, editToZReport};
+    for (int i = 0; i < 8; ++i)
+        setSetting(QLatin1String(numberKeys[i]), numbers[i]->text());
+    setSetting(QStringLiteral("LastUsedDateChecked"), radioDate->isChecked());
+    setSetting(QStringLiteral("LastUsedNumberChecked"), radioNumber->isChecked());
+    setSetting(QStringLiteral("LastUsedNumberRefundChecked"), radioNumberRefund->isChecked());
+    setSetting(QStringLiteral("LastUsedNumberNonFiscalChecked"), radioNumberNonFiscal->isChecked());
+    setSetting(QStringLiteral("LastUsedReportChecked"), radioZReport->isChecked());
+    setSetting(QStringLiteral("LastUsedShortReading"), radioShort->isChecked());
+    setSetting(QStringLiteral("LastUsedPrintOnDevice"), radioPrintOnDevice->isChecked());
+    if (checkExport->isVisibleTo(this))
+        setSetting(QStringLiteral("LastUsedExportToDoc"), checkExport->isChecked());
+    if (rbCsv->isVisibleTo(this))
+        setSetting(QStringLiteral("LastUsedExportToCsv"), rbCsv->isChecked());
+    if (rbXls->isVisibleTo(this))
+        setSetting(QStringLiteral("LastUsedExportToExcel"), rbXls->isChecked());
+    if (dateBeg->dateTime().isValid())
+        setSetting(QStringLiteral("LastUsedDateReading1"), dateBeg->dateTime());
+    if (dateEnd->dateTime().isValid())
+        setSetting(QStringLiteral("LastUsedDateReading2"), dateEnd->dateTime());
+}
