@@ -184,10 +184,11 @@ QVector<DeviceRequest> Read::requests()
         m_answer = answer;
     };
     if (m_read.documentWalk) {
-        DeviceRequest walk = DeviceRequest::steps(QStringLiteral("177 \"F\""), [this](WSerial &link) {
+        DeviceRequest walk = DeviceRequest::steps(QStringLiteral("177 \"F\""), [this](DeviceSession &session) {
             if (!m_file->open())
                 return ResultFile;
             m_statusBytes.clear();
+            WSerial &link = *session.link();
             const quint16 r = walkDocuments(link, m_device, documentWalk(m_choice, m_setup.shortFormat), *m_file,
                                             m_window.progressSink(), m_window.statusSink());
             m_statusBytes = link.statusBytes;
@@ -199,25 +200,23 @@ QVector<DeviceRequest> Read::requests()
     }
     DeviceRequest request = *m_read.request;
     if (toFile()) {
-        const DeviceRequest journal = request;
+        DeviceRequest journal = request;
+        // What cannot be kept is not worth reading on.
+        journal.sink = [this](QByteArray *received) {
+            if (received && !m_file->write(*received))
+                stopRequested = true;
+            return true;
+        };
+        journal.quiet = true;
         request = DeviceRequest::steps(
             QStringLiteral("%1 \"%2\"").arg(journal.command).arg(DeviceSession::loggedData(journal.data)),
-            [this, journal](WSerial &link) {
+            [this, journal](DeviceSession &session) {
                 // A file of the country's own reader is made before the device is asked.
                 if (m_reader != Reader::Bulgaria && !m_file->open())
                     return ResultFile;
-                // What cannot be kept is not worth reading on.
-                const auto sink = [this](QByteArray *received) {
-                    if (received && !m_file->write(*received))
-                        stopRequested = true;
-                    return true;
-                };
-                link.streamMode = journal.streamMode;
-                const quint16 r = link.transact(journal.command, journal.data, journal.needP, journal.checkPaper,
-                                                m_window.progressSink(), m_window.statusSink(), nullptr, false, sink);
-                link.streamMode = 0;
-                m_statusBytes = link.statusBytes;
-                return m_file->failed() ? ResultFile : r;
+                const DeviceOutcome outcome = session.run(journal);
+                m_statusBytes = outcome.statusBytes;
+                return m_file->failed() ? ResultFile : outcome.result;
             });
     }
     request.answered = heard;
