@@ -47,7 +47,6 @@ EjtReadDialog2::EjtReadDialog2(const DialogHost &host) : DeviceDialog(host, QStr
     statusNeedsFiscalized = device().isCountry(Country::Tanzania);
     const bool window = host.window != nullptr;
     m_output.attach(editEjtDir, chooser());
-    m_output.setPath(setting(QStringLiteral("/Ejt/LastUsedFolder"), host.folders.value(0)).toString());
 
     if (m_rules.typedFileName)
         editEjtFilename->setText(defaultFileName());
@@ -55,50 +54,18 @@ EjtReadDialog2::EjtReadDialog2(const DialogHost &host) : DeviceDialog(host, QStr
         editEjtFilename->hide();
     QLineEdit *const numbers[] = {editFrom,          editTo,          editRefundFrom,  editRefundTo,
                                   editNonFiscalFrom, editNonFiscalTo, editFromZReport, editToZReport};
-    for (int i = 0; i < 8; ++i) {
-        const QString stored = setting(QLatin1String(numberKeys[i])).toString();
-        numbers[i]->setText(stored.isEmpty() ? QStringLiteral("1") : stored);
-        if (i < 6)
-            numbers[i]->setValidator(new QIntValidator(1, 99999999, this));
-    }
+    for (int i = 0; i < 6; ++i)
+        numbers[i]->setValidator(new QIntValidator(1, 99999999, this));
     labelTitle->clear();
-
     if (m_rules.typedFileName) {
         radioShort->hide();
         radioFull->hide();
         radioShort->setChecked(true);
-    } else if (setting(QStringLiteral("LastUsedShortReading"), true).toBool()) {
-        radioShort->setChecked(true);
-    } else {
-        radioFull->setChecked(true);
     }
     if (!m_rules.refunds || !window || device().firm != 0)
         rbReadDocumentStorno->hide();
-    if (m_rules.receiptTypes) {
-        if (setting(QStringLiteral("LastUsedExportToDoc"), false).toBool())
-            checkExport->setChecked(true);
-        if (setting(QStringLiteral("LastUsedExportToCsv"), false).toBool())
-            rbCsv->setChecked(true);
-        else if (setting(QStringLiteral("LastUsedExportToExcel"), false).toBool())
-            rbXls->setChecked(true);
-    } else {
+    if (!m_rules.receiptTypes)
         groupBox_ReadDocumentType->hide();
-    }
-
-    using Destination = jrn::DialogRules::Destination;
-    switch (m_rules.destination) {
-    case Destination::PrintOnly:
-        radioPrintOnDevice->setChecked(true);
-        break;
-    case Destination::Remembered:
-        (setting(QStringLiteral("LastUsedPrintOnDevice"), false).toBool() ? radioPrintOnDevice : radioReadToFile)
-            ->setChecked(true);
-        break;
-    case Destination::ReadToFile:
-        radioReadToFile->setChecked(true);
-        break;
-    }
-    applyDestination();
     if (!m_rules.zReport) {
         radioZReport->hide();
         frame_ZReports->hide();
@@ -108,26 +75,82 @@ EjtReadDialog2::EjtReadDialog2(const DialogHost &host) : DeviceDialog(host, QStr
     if (m_rules.fiscalNumber)
         radioNumber->setText(tr("By Fiscal number"));
 
-    if (setting(QStringLiteral("LastUsedDateChecked"), false).toBool())
-        radioDate->setChecked(true);
-    else if (setting(QStringLiteral("LastUsedNumberChecked"), false).toBool() || !m_rules.zReport)
-        radioNumber->setChecked(true);
-    else if (setting(QStringLiteral("LastUsedReportChecked"), false).toBool() || !m_rules.refunds)
-        radioZReport->setChecked(true);
-    else if (setting(QStringLiteral("LastUsedNumberRefundChecked"), false).toBool())
-        radioNumberRefund->setChecked(true);
-    else if (setting(QStringLiteral("LastUsedNumberNonFiscalChecked"), false).toBool())
-        radioNumberNonFiscal->setChecked(true);
+    const auto empty = bind::EmptyText::GivesDefault;
+    QVector<SettingRow> settings{
+        bind::value(QStringLiteral("/Ejt/LastUsedFolder"), window ? host.folders.value(0) : QString(),
+                    [this](const QVariant &stored) { m_output.setPath(stored.toString()); },
+                    [this] { return editEjtDir->text(); }),
+    };
+    for (int i = 0; i < 8; ++i)
+        settings << bind::text(QLatin1String(numberKeys[i]), numbers[i], QStringLiteral("1"), empty);
+    settings << bind::pair(QStringLiteral("LastUsedShortReading"), radioShort, radioFull, true)
+                    .readWhen(!m_rules.typedFileName);
+    // The export's choices are written only while they are shown.
+    settings << bind::check(QStringLiteral("LastUsedExportToDoc"), checkExport, false)
+                    .readWhen(m_rules.receiptTypes)
+                    .writtenWhile([this] { return checkExport->isVisibleTo(this); });
+    SettingRow documentType;
+    documentType.restore = [this](const SettingsStore &store) {
+        if (store.read(QStringLiteral("LastUsedExportToCsv"), false).toBool())
+            rbCsv->setChecked(true);
+        else if (store.read(QStringLiteral("LastUsedExportToExcel"), false).toBool())
+            rbXls->setChecked(true);
+    };
+    documentType.save = [this](const SettingsStore &store) {
+        if (rbCsv->isVisibleTo(this))
+            store.write(QStringLiteral("LastUsedExportToCsv"), rbCsv->isChecked());
+        if (rbXls->isVisibleTo(this))
+            store.write(QStringLiteral("LastUsedExportToExcel"), rbXls->isChecked());
+    };
+    settings << documentType.readWhen(m_rules.receiptTypes);
+    // Where the dialog starts is the country's; some remember it.
+    SettingRow destination;
+    destination.restore = [this](const SettingsStore &store) {
+        using Destination = jrn::DialogRules::Destination;
+        switch (m_rules.destination) {
+        case Destination::PrintOnly: radioPrintOnDevice->setChecked(true); break;
+        case Destination::Remembered:
+            (store.read(QStringLiteral("LastUsedPrintOnDevice"), false).toBool() ? radioPrintOnDevice
+                                                                                  : radioReadToFile)
+                ->setChecked(true);
+            break;
+        case Destination::ReadToFile: radioReadToFile->setChecked(true); break;
+        }
+        applyDestination();
+    };
+    destination.save = [this](const SettingsStore &store) {
+        store.write(QStringLiteral("LastUsedPrintOnDevice"), radioPrintOnDevice->isChecked());
+    };
+    settings << destination;
+    // The first mode remembered; by number where there are no Z reports,
+    // by report where there are no refund modes.
+    const QPair<QString, QRadioButton *> modes[] = {
+        {QStringLiteral("LastUsedDateChecked"), radioDate},
+        {QStringLiteral("LastUsedNumberChecked"), radioNumber},
+        {QStringLiteral("LastUsedReportChecked"), radioZReport},
+        {QStringLiteral("LastUsedNumberRefundChecked"), radioNumberRefund},
+        {QStringLiteral("LastUsedNumberNonFiscalChecked"), radioNumberNonFiscal},
+    };
+    SettingRow mode;
+    mode.restore = [this, modes](const SettingsStore &store) {
+        const bool fallback[] = {false, !m_rules.zReport, !m_rules.refunds, false, false};
+        for (int i = 0; i < 5; ++i) {
+            if (store.read(modes[i].first, false).toBool() || fallback[i]) {
+                modes[i].second->setChecked(true);
+                return;
+            }
+        }
+    };
+    mode.save = [modes](const SettingsStore &store) {
+        for (const auto &m : modes)
+            store.write(m.first, m.second->isChecked());
+    };
+    settings << mode << bind::date(QStringLiteral("LastUsedDateReading1"), dateBeg)
+             << bind::date(QStringLiteral("LastUsedDateReading2"), dateEnd);
+    bindSettings(settings);
 
-    for (const auto &date : {qMakePair(dateBeg, QStringLiteral("LastUsedDateReading1")),
-                             qMakePair(dateEnd, QStringLiteral("LastUsedDateReading2"))}) {
-        const QVariant stored = setting(date.second, QString());
-        if (stored.typeId() == QMetaType::QString && stored.toString().isEmpty())
-            date.first->setDate(QDate::currentDate());
-        else if (stored.toDateTime().isValid())
-            date.first->setDateTime(stored.toDateTime());
-        date.first->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
-    }
+    for (QDateTimeEdit *date : {dateBeg, dateEnd})
+        date->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
     rbXls->hide();
     enableControls(true);
 }
@@ -297,32 +320,4 @@ void EjtReadDialog2::on_btnEjtDir_clicked()
 void EjtReadDialog2::on_pushButtonOpenEjtDir_clicked()
 {
     m_output.open();
-}
-
-void EjtReadDialog2::saveSettings()
-{
-    if (!host().window)
-        return;
-    setSetting(QStringLiteral("/Ejt/LastUsedFolder"), editEjtDir->text());
-    QLineEdit *const numbers[] = {editFrom,          editTo,          editRefundFrom,  editRefundTo,
-                                  editNonFiscalFrom, editNonFiscalTo, editFromZReport, editToZReport};
-    for (int i = 0; i < 8; ++i)
-        setSetting(QLatin1String(numberKeys[i]), numbers[i]->text());
-    setSetting(QStringLiteral("LastUsedDateChecked"), radioDate->isChecked());
-    setSetting(QStringLiteral("LastUsedNumberChecked"), radioNumber->isChecked());
-    setSetting(QStringLiteral("LastUsedNumberRefundChecked"), radioNumberRefund->isChecked());
-    setSetting(QStringLiteral("LastUsedNumberNonFiscalChecked"), radioNumberNonFiscal->isChecked());
-    setSetting(QStringLiteral("LastUsedReportChecked"), radioZReport->isChecked());
-    setSetting(QStringLiteral("LastUsedShortReading"), radioShort->isChecked());
-    setSetting(QStringLiteral("LastUsedPrintOnDevice"), radioPrintOnDevice->isChecked());
-    if (checkExport->isVisibleTo(this))
-        setSetting(QStringLiteral("LastUsedExportToDoc"), checkExport->isChecked());
-    if (rbCsv->isVisibleTo(this))
-        setSetting(QStringLiteral("LastUsedExportToCsv"), rbCsv->isChecked());
-    if (rbXls->isVisibleTo(this))
-        setSetting(QStringLiteral("LastUsedExportToExcel"), rbXls->isChecked());
-    if (dateBeg->dateTime().isValid())
-        setSetting(QStringLiteral("LastUsedDateReading1"), dateBeg->dateTime());
-    if (dateEnd->dateTime().isValid())
-        setSetting(QStringLiteral("LastUsedDateReading2"), dateEnd->dateTime());
 }

@@ -37,7 +37,6 @@ public slots:
     void on_pushButtonOpenEjtDir_clicked();
 
 protected:
-    void saveSettings() override;
     void enableControls(bool on) override;
 
 private:
