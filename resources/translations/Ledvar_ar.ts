@@ -1479,6 +1479,17 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>CSha1</name>
+    <message>
+        <source>Could not open file: %1. Error %2.</source>
+        <translation>Ֆայլը հնարավոր չէ բացել. %1: Սխալ %2:</translation>
+    </message>
+    <message>
+        <source>Read %1 of the %2 bytes of file %3.</source>
+        <translation>Կարդացվել է %3 ֆայլի %2 բայթից %1-ը:</translation>
+    </message>
+</context>
+<context>
     <name>ClenDialog</name>
     <message>
         <source>Receipt Report (By Customer)</source>
@@ -2542,6 +2553,141 @@ Do you want to overwrite it?</source>
     <message>
         <source>%1: the value is too long for one command (at most %2 bytes)</source>
         <translation>%1: արժեքը չափազանց երկար է մեկ հրամանի համար (առավելագույնը %2 բայթ)</translation>
+    </message>
+</context>
+<context>
+    <name>EjtReadDialog2</name>
+    <message>
+        <source>Read EJT from SD Card</source>
+        <translation>Կարդալ ԷՄ-ն SD քարտից</translation>
+    </message>
+    <message>
+        <source>By number</source>
+        <translation>Ըստ համարի</translation>
+    </message>
+    <message>
+        <source>By Refund number</source>
+        <translation>Ըստ վերադարձի համարի</translation>
+    </message>
+    <message>
+        <source>By Non Fiscal number</source>
+        <translation>Ըստ ոչ ֆիսկալ կտրոնի համարի</translation>
+    </message>
+    <message>
+        <source>By report</source>
+        <translation>Ըստ հաշվետվության</translation>
+    </message>
+    <message>
+        <source>By Date    </source>
+        <translation>Ըստ ամսաթվի    </translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Սկսած</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Մինչև</translation>
+    </message>
+    <message>
+        <source>Receipts Type</source>
+        <translation>Կտրոնների տեսակը</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Բոլորը</translation>
+    </message>
+    <message>
+        <source>Fiscal receipts</source>
+        <translation>Ֆիսկալ կտրոններ</translation>
+    </message>
+    <message>
+        <source>Z Report</source>
+        <translation>Z հաշվետվություն</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Վերադարձ</translation>
+    </message>
+    <message>
+        <source>Print On Device</source>
+        <translation>Տպել սարքում</translation>
+    </message>
+    <message>
+        <source>Read to a file</source>
+        <translation>Կարդալ ֆայլի մեջ</translation>
+    </message>
+    <message>
+        <source>Short Format</source>
+        <translation>Կարճ ձևաչափ</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Տվյալները, ինչպես տպված են կտրոնի վրա:</translation>
+    </message>
+    <message>
+        <source>Extended Format</source>
+        <translation>Ընդլայնված ձևաչափ</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Արտահանման համար կառուցվածքավորված տվյալներ:</translation>
+    </message>
+    <message>
+        <source>Export Journal file to document      </source>
+        <translation>Արտահանել ԷՄ ֆայլը փաստաթղթի      </translation>
+    </message>
+    <message>
+        <source>Document Type</source>
+        <translation>Փաստաթղթի տեսակը</translation>
+    </message>
+    <message>
+        <source>csv</source>
+        <translation>csv</translation>
+    </message>
+    <message>
+        <source>xls</source>
+        <translation>xls</translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation>Ելքային ֆայլի տեղը:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Բացել</translation>
+    </message>
+    <message>
+        <source>Output Filename:</source>
+        <translation>Ելքային ֆայլի անունը.</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Վերծանել կարգավիճակը</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Դադարեցնել</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Փակել</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Կարդալ</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device stopped.</source>
+        <translation>ԷՄ-ի կարդալը սարքից դադարեցվել է:</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device failed.</source>
+        <translation>ԷՄ-ի կարդալը սարքից ձախողվել է:</translation>
+    </message>
+    <message>
+        <source>By Fiscal number</source>
+        <translation>Ըստ ֆիսկալ համարի</translation>
     </message>
 </context>
 <context>
@@ -4874,6 +5020,64 @@ Save anyway?</source>
     <message>
         <source>Row %1, column %2 (%3) holds the character U+%4, which a CSV file cannot carry. Nothing was exported.</source>
         <translation>%1 տողի %2 սյունակը (%3) պարունակում է U+%4 նիշը, որը CSV ֆայլը չի կարող պարունակել։ Ոչինչ չի արտահանվել։</translation>
+        <source>Device Number</source>
+        <translation>Սարքի համար</translation>
+    </message>
+    <message>
+        <source>Document Type</source>
+        <translation>Փաստաթղթի տեսակը</translation>
+    </message>
+    <message>
+        <source>Document Number</source>
+        <translation>Փաստաթղթի համարը</translation>
+    </message>
+    <message>
+        <source>Document Date/Time</source>
+        <translation>Փաստաթղթի ամսաթիվը/ժամը</translation>
+    </message>
+    <message>
+        <source>UNP</source>
+        <translation>UNP</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Քանակ</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Գումար</translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>Ընդհանուր գումար</translation>
+    </message>
+    <message>
+        <source>Invoice No</source>
+        <translation>Հաշիվ-ապրանքագրի №</translation>
+    </message>
+    <message>
+        <source>Receiver EIK</source>
+        <translation>Ստացողի EIK</translation>
+    </message>
+    <message>
+        <source>Refund Bon Number</source>
+        <translation>Վերադարձված կտրոնի համարը</translation>
+    </message>
+    <message>
+        <source>Refund Invoice Number</source>
+        <translation>Վերադարձված հաշիվ-ապրանքագրի համարը</translation>
+    </message>
+    <message>
+        <source>Refund Reason</source>
+        <translation>Վերադարձի պատճառը</translation>
+    </message>
+    <message>
+        <source>Trying to export empty data.</source>
+        <translation>Փորձ՝ արտահանել դատարկ տվյալներ:</translation>
+    </message>
+    <message>
+        <source>Failed to write file %1.</source>
+        <translation>%1 ֆայլը հնարավոր չէ գրել:</translation>
     </message>
 </context>
 <context>
@@ -5183,6 +5387,64 @@ Save anyway?</source>
     <message>
         <source>Total Amount of mineral oils</source>
         <translation>Հանքային յուղերի ընդհանուր քանակ</translation>
+        <source>Fiscal Bon</source>
+        <translation>Ֆիսկալ կտրոն</translation>
+    </message>
+    <message>
+        <source>Parsing read data...</source>
+        <translation>Կարդացված տվյալների մշակում...</translation>
+    </message>
+    <message>
+        <source>X Report</source>
+        <translation>X հաշվետվություն</translation>
+    </message>
+    <message>
+        <source>Z Report</source>
+        <translation>Z հաշվետվություն</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Հաշվետվություն</translation>
+    </message>
+    <message>
+        <source>Service Bon</source>
+        <translation>Ծառայողական կտրոն</translation>
+    </message>
+    <message>
+        <source>FM Report</source>
+        <translation>ՖՀ հաշվետվություն</translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation>CMOS-ի սխալ</translation>
+    </message>
+    <message>
+        <source>Entered or Delivered Amount</source>
+        <translation>Մուտքագրված կամ դուրս բերված գումար</translation>
+    </message>
+    <message>
+        <source>Copy Bon</source>
+        <translation>Կտրոնի պատճեն</translation>
+    </message>
+    <message>
+        <source>Data to NAP</source>
+        <translation>Տվյալներ NAP-ին</translation>
+    </message>
+    <message>
+        <source>Sale</source>
+        <translation>Վաճառք</translation>
+    </message>
+    <message>
+        <source>Refund - Claim</source>
+        <translation>Վերադարձ - բողոք</translation>
+    </message>
+    <message>
+        <source>Refund - Operator Mistake</source>
+        <translation>Վերադարձ - օպերատորի սխալ</translation>
+    </message>
+    <message>
+        <source>Refund - Other Reason</source>
+        <translation>Վերադարձ - այլ պատճառ</translation>
     </message>
 </context>
 <context>

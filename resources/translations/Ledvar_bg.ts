@@ -1479,6 +1479,17 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>CSha1</name>
+    <message>
+        <source>Could not open file: %1. Error %2.</source>
+        <translation>Файлът не може да се отвори: %1. Грешка %2.</translation>
+    </message>
+    <message>
+        <source>Read %1 of the %2 bytes of file %3.</source>
+        <translation>Прочетени %1 от %2 байта на файла %3.</translation>
+    </message>
+</context>
+<context>
     <name>ClenDialog</name>
     <message>
         <source>Receipt Report (By Customer)</source>
@@ -2542,6 +2553,141 @@ Do you want to overwrite it?</source>
     <message>
         <source>%1: the value is too long for one command (at most %2 bytes)</source>
         <translation>%1: стойността е твърде дълга за една команда (най-много %2 байта)</translation>
+    </message>
+</context>
+<context>
+    <name>EjtReadDialog2</name>
+    <message>
+        <source>Read EJT from SD Card</source>
+        <translation>Прочети КЛЕН от SD карта</translation>
+    </message>
+    <message>
+        <source>By number</source>
+        <translation>По номер</translation>
+    </message>
+    <message>
+        <source>By Refund number</source>
+        <translation>По номер на сторно</translation>
+    </message>
+    <message>
+        <source>By Non Fiscal number</source>
+        <translation>По номер на служебен бон</translation>
+    </message>
+    <message>
+        <source>By report</source>
+        <translation>По отчет</translation>
+    </message>
+    <message>
+        <source>By Date    </source>
+        <translation>По дата    </translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>От</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>До</translation>
+    </message>
+    <message>
+        <source>Receipts Type</source>
+        <translation>Вид бонове</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Всички</translation>
+    </message>
+    <message>
+        <source>Fiscal receipts</source>
+        <translation>Фискални бонове</translation>
+    </message>
+    <message>
+        <source>Z Report</source>
+        <translation>Z отчет</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Сторно</translation>
+    </message>
+    <message>
+        <source>Print On Device</source>
+        <translation>Печат на устройството</translation>
+    </message>
+    <message>
+        <source>Read to a file</source>
+        <translation>Четене във файл</translation>
+    </message>
+    <message>
+        <source>Short Format</source>
+        <translation>Кратък формат</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Данните, както са отпечатани на бона.</translation>
+    </message>
+    <message>
+        <source>Extended Format</source>
+        <translation>Разширен формат</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Данни, структурирани за експорт.</translation>
+    </message>
+    <message>
+        <source>Export Journal file to document      </source>
+        <translation>Експорт на КЛЕН файла в документ      </translation>
+    </message>
+    <message>
+        <source>Document Type</source>
+        <translation>Вид документ</translation>
+    </message>
+    <message>
+        <source>csv</source>
+        <translation>csv</translation>
+    </message>
+    <message>
+        <source>xls</source>
+        <translation>xls</translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation>Място на изходния файл:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Отвори</translation>
+    </message>
+    <message>
+        <source>Output Filename:</source>
+        <translation>Име на изходния файл:</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Анализ на статуса</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Прочети</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device stopped.</source>
+        <translation>Четенето на КЛЕН от устройството е спряно.</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device failed.</source>
+        <translation>Четенето на КЛЕН от устройството е неуспешно.</translation>
+    </message>
+    <message>
+        <source>By Fiscal number</source>
+        <translation>По фискален номер</translation>
     </message>
 </context>
 <context>
@@ -4874,6 +5020,64 @@ Save anyway?</source>
     <message>
         <source>Row %1, column %2 (%3) holds the character U+%4, which a CSV file cannot carry. Nothing was exported.</source>
         <translation>Ред %1, колона %2 (%3) съдържа символа U+%4, който не може да се запише в CSV файл. Нищо не е експортирано.</translation>
+        <source>Device Number</source>
+        <translation>Номер на устройството</translation>
+    </message>
+    <message>
+        <source>Document Type</source>
+        <translation>Вид документ</translation>
+    </message>
+    <message>
+        <source>Document Number</source>
+        <translation>Номер на документ</translation>
+    </message>
+    <message>
+        <source>Document Date/Time</source>
+        <translation>Дата/час на документа</translation>
+    </message>
+    <message>
+        <source>UNP</source>
+        <translation>УНП</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Кол.</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Сума</translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>Обща сума</translation>
+    </message>
+    <message>
+        <source>Invoice No</source>
+        <translation>Фактура №</translation>
+    </message>
+    <message>
+        <source>Receiver EIK</source>
+        <translation>ЕИК на получателя</translation>
+    </message>
+    <message>
+        <source>Refund Bon Number</source>
+        <translation>Номер на сторниран бон</translation>
+    </message>
+    <message>
+        <source>Refund Invoice Number</source>
+        <translation>Номер на сторнирана фактура</translation>
+    </message>
+    <message>
+        <source>Refund Reason</source>
+        <translation>Причина за сторно</translation>
+    </message>
+    <message>
+        <source>Trying to export empty data.</source>
+        <translation>Опит за експорт на празни данни.</translation>
+    </message>
+    <message>
+        <source>Failed to write file %1.</source>
+        <translation>Файлът %1 не може да се запише.</translation>
     </message>
 </context>
 <context>
@@ -5183,6 +5387,64 @@ Save anyway?</source>
     <message>
         <source>Total Amount of mineral oils</source>
         <translation>Общо количество минерални масла</translation>
+        <source>Fiscal Bon</source>
+        <translation>Фискален бон</translation>
+    </message>
+    <message>
+        <source>Parsing read data...</source>
+        <translation>Обработка на прочетените данни...</translation>
+    </message>
+    <message>
+        <source>X Report</source>
+        <translation>X отчет</translation>
+    </message>
+    <message>
+        <source>Z Report</source>
+        <translation>Z отчет</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Отчет</translation>
+    </message>
+    <message>
+        <source>Service Bon</source>
+        <translation>Служебен бон</translation>
+    </message>
+    <message>
+        <source>FM Report</source>
+        <translation>Отчет от ФП</translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation>CMOS грешка</translation>
+    </message>
+    <message>
+        <source>Entered or Delivered Amount</source>
+        <translation>Служебно въведена или изведена сума</translation>
+    </message>
+    <message>
+        <source>Copy Bon</source>
+        <translation>Копие на бон</translation>
+    </message>
+    <message>
+        <source>Data to NAP</source>
+        <translation>Данни към НАП</translation>
+    </message>
+    <message>
+        <source>Sale</source>
+        <translation>Продажба</translation>
+    </message>
+    <message>
+        <source>Refund - Claim</source>
+        <translation>Сторно - рекламация</translation>
+    </message>
+    <message>
+        <source>Refund - Operator Mistake</source>
+        <translation>Сторно - операторска грешка</translation>
+    </message>
+    <message>
+        <source>Refund - Other Reason</source>
+        <translation>Сторно - друга причина</translation>
     </message>
 </context>
 <context>

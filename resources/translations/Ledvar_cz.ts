@@ -1479,6 +1479,17 @@ Chcete jej přepsat?</translation>
     </message>
 </context>
 <context>
+    <name>CSha1</name>
+    <message>
+        <source>Could not open file: %1. Error %2.</source>
+        <translation>Soubor nelze otevřít: %1. Chyba %2.</translation>
+    </message>
+    <message>
+        <source>Read %1 of the %2 bytes of file %3.</source>
+        <translation>Přečteno %1 z %2 bajtů souboru %3.</translation>
+    </message>
+</context>
+<context>
     <name>ClenDialog</name>
     <message>
         <source>Receipt Report (By Customer)</source>
@@ -2542,6 +2553,141 @@ Chcete jej přepsat?</translation>
     <message>
         <source>%1: the value is too long for one command (at most %2 bytes)</source>
         <translation>%1: hodnota je pro jeden příkaz příliš dlouhá (nejvýše %2 bajtů)</translation>
+    </message>
+</context>
+<context>
+    <name>EjtReadDialog2</name>
+    <message>
+        <source>Read EJT from SD Card</source>
+        <translation>Načíst EJT ze SD karty</translation>
+    </message>
+    <message>
+        <source>By number</source>
+        <translation>Podle čísla</translation>
+    </message>
+    <message>
+        <source>By Refund number</source>
+        <translation>Podle čísla vrácení</translation>
+    </message>
+    <message>
+        <source>By Non Fiscal number</source>
+        <translation>Podle čísla nefiskálního dokladu</translation>
+    </message>
+    <message>
+        <source>By report</source>
+        <translation>Podle uzávěrky</translation>
+    </message>
+    <message>
+        <source>By Date    </source>
+        <translation>Podle data    </translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Receipts Type</source>
+        <translation>Druh účtenek</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Vše</translation>
+    </message>
+    <message>
+        <source>Fiscal receipts</source>
+        <translation>Fiskální účtenky</translation>
+    </message>
+    <message>
+        <source>Z Report</source>
+        <translation>Uzávěrka Z</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>vrácení</translation>
+    </message>
+    <message>
+        <source>Print On Device</source>
+        <translation>Tisk na zařízení</translation>
+    </message>
+    <message>
+        <source>Read to a file</source>
+        <translation>Načíst do souboru</translation>
+    </message>
+    <message>
+        <source>Short Format</source>
+        <translation>Zkrácený formát</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Data tak, jak jsou vytištěna na účtence.</translation>
+    </message>
+    <message>
+        <source>Extended Format</source>
+        <translation>Rozšířený formát</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Data strukturovaná pro export.</translation>
+    </message>
+    <message>
+        <source>Export Journal file to document      </source>
+        <translation>Exportovat soubor EJT do dokumentu      </translation>
+    </message>
+    <message>
+        <source>Document Type</source>
+        <translation>Druh dokladu</translation>
+    </message>
+    <message>
+        <source>csv</source>
+        <translation>csv</translation>
+    </message>
+    <message>
+        <source>xls</source>
+        <translation>xls</translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation>Umístění výstupního souboru:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>Output Filename:</source>
+        <translation>Název výstupního souboru:</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Analyzovat stav</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zastavit</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Načíst</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device stopped.</source>
+        <translation>Čtení EJT ze zařízení bylo zastaveno.</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device failed.</source>
+        <translation>Čtení EJT ze zařízení selhalo.</translation>
+    </message>
+    <message>
+        <source>By Fiscal number</source>
+        <translation>Podle fiskálního čísla</translation>
     </message>
 </context>
 <context>
@@ -4874,6 +5020,64 @@ Přesto uložit?</translation>
     <message>
         <source>Row %1, column %2 (%3) holds the character U+%4, which a CSV file cannot carry. Nothing was exported.</source>
         <translation>Řádek %1, sloupec %2 (%3) obsahuje znak U+%4, který soubor CSV nemůže obsahovat. Nic nebylo exportováno.</translation>
+        <source>Device Number</source>
+        <translation>Číslo zařízení</translation>
+    </message>
+    <message>
+        <source>Document Type</source>
+        <translation>Druh dokladu</translation>
+    </message>
+    <message>
+        <source>Document Number</source>
+        <translation>Číslo dokladu</translation>
+    </message>
+    <message>
+        <source>Document Date/Time</source>
+        <translation>Datum/čas dokladu</translation>
+    </message>
+    <message>
+        <source>UNP</source>
+        <translation>UNP</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Množ.</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Částka</translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>Celková částka</translation>
+    </message>
+    <message>
+        <source>Invoice No</source>
+        <translation>Č. faktury</translation>
+    </message>
+    <message>
+        <source>Receiver EIK</source>
+        <translation>EIK příjemce</translation>
+    </message>
+    <message>
+        <source>Refund Bon Number</source>
+        <translation>Číslo vrácené účtenky</translation>
+    </message>
+    <message>
+        <source>Refund Invoice Number</source>
+        <translation>Číslo vrácené faktury</translation>
+    </message>
+    <message>
+        <source>Refund Reason</source>
+        <translation>Důvod vrácení</translation>
+    </message>
+    <message>
+        <source>Trying to export empty data.</source>
+        <translation>Pokus o export prázdných dat.</translation>
+    </message>
+    <message>
+        <source>Failed to write file %1.</source>
+        <translation>Soubor %1 nelze zapsat.</translation>
     </message>
 </context>
 <context>
@@ -5183,6 +5387,64 @@ Přesto uložit?</translation>
     <message>
         <source>Total Amount of mineral oils</source>
         <translation>Celkové množství minerálních olejů</translation>
+        <source>Fiscal Bon</source>
+        <translation>Fiskální účtenka</translation>
+    </message>
+    <message>
+        <source>Parsing read data...</source>
+        <translation>Zpracování přečtených dat...</translation>
+    </message>
+    <message>
+        <source>X Report</source>
+        <translation>Uzávěrka X</translation>
+    </message>
+    <message>
+        <source>Z Report</source>
+        <translation>Uzávěrka Z</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Uzávěrka</translation>
+    </message>
+    <message>
+        <source>Service Bon</source>
+        <translation>Servisní doklad</translation>
+    </message>
+    <message>
+        <source>FM Report</source>
+        <translation>Výpis z FP</translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation>Chyba CMOS</translation>
+    </message>
+    <message>
+        <source>Entered or Delivered Amount</source>
+        <translation>Vložená nebo vybraná částka</translation>
+    </message>
+    <message>
+        <source>Copy Bon</source>
+        <translation>Kopie účtenky</translation>
+    </message>
+    <message>
+        <source>Data to NAP</source>
+        <translation>Data pro NAP</translation>
+    </message>
+    <message>
+        <source>Sale</source>
+        <translation>Prodej</translation>
+    </message>
+    <message>
+        <source>Refund - Claim</source>
+        <translation>Vrácení - reklamace</translation>
+    </message>
+    <message>
+        <source>Refund - Operator Mistake</source>
+        <translation>Vrácení - chyba operátora</translation>
+    </message>
+    <message>
+        <source>Refund - Other Reason</source>
+        <translation>Vrácení - jiný důvod</translation>
     </message>
 </context>
 <context>

@@ -1479,6 +1479,17 @@ Möchten Sie sie überschreiben?</translation>
     </message>
 </context>
 <context>
+    <name>CSha1</name>
+    <message>
+        <source>Could not open file: %1. Error %2.</source>
+        <translation>Die Datei kann nicht geöffnet werden: %1. Fehler %2.</translation>
+    </message>
+    <message>
+        <source>Read %1 of the %2 bytes of file %3.</source>
+        <translation>%1 von %2 Bytes der Datei %3 gelesen.</translation>
+    </message>
+</context>
+<context>
     <name>ClenDialog</name>
     <message>
         <source>Receipt Report (By Customer)</source>
@@ -2542,6 +2553,141 @@ Möchten Sie sie überschreiben?</translation>
     <message>
         <source>%1: the value is too long for one command (at most %2 bytes)</source>
         <translation>%1: der Wert ist für einen Befehl zu lang (höchstens %2 Bytes)</translation>
+    </message>
+</context>
+<context>
+    <name>EjtReadDialog2</name>
+    <message>
+        <source>Read EJT from SD Card</source>
+        <translation>EJT von SD-Karte lesen</translation>
+    </message>
+    <message>
+        <source>By number</source>
+        <translation>Nach Nummer</translation>
+    </message>
+    <message>
+        <source>By Refund number</source>
+        <translation>Nach Erstattungsnummer</translation>
+    </message>
+    <message>
+        <source>By Non Fiscal number</source>
+        <translation>Nach Nicht-Fiskalbelegnummer</translation>
+    </message>
+    <message>
+        <source>By report</source>
+        <translation>Nach Bericht</translation>
+    </message>
+    <message>
+        <source>By Date    </source>
+        <translation>Nach Datum    </translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Receipts Type</source>
+        <translation>Belegart</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Fiscal receipts</source>
+        <translation>Fiskalbelege</translation>
+    </message>
+    <message>
+        <source>Z Report</source>
+        <translation>Z-Bericht</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Erstattung</translation>
+    </message>
+    <message>
+        <source>Print On Device</source>
+        <translation>Auf Gerät drucken</translation>
+    </message>
+    <message>
+        <source>Read to a file</source>
+        <translation>In Datei lesen</translation>
+    </message>
+    <message>
+        <source>Short Format</source>
+        <translation>Kurzformat</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Die Daten, wie sie auf dem Beleg gedruckt sind.</translation>
+    </message>
+    <message>
+        <source>Extended Format</source>
+        <translation>Erweitertes Format</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Für den Export strukturierte Daten.</translation>
+    </message>
+    <message>
+        <source>Export Journal file to document      </source>
+        <translation>EJT-Datei in ein Dokument exportieren      </translation>
+    </message>
+    <message>
+        <source>Document Type</source>
+        <translation>Dokumentart</translation>
+    </message>
+    <message>
+        <source>csv</source>
+        <translation>csv</translation>
+    </message>
+    <message>
+        <source>xls</source>
+        <translation>xls</translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation>Speicherort der Ausgabedatei:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Output Filename:</source>
+        <translation>Name der Ausgabedatei:</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Status auswerten</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device stopped.</source>
+        <translation>Das Lesen des EJT vom Gerät wurde angehalten.</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device failed.</source>
+        <translation>Das Lesen des EJT vom Gerät ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>By Fiscal number</source>
+        <translation>Nach Fiskalnummer</translation>
     </message>
 </context>
 <context>
@@ -4874,6 +5020,64 @@ Trotzdem speichern?</translation>
     <message>
         <source>Row %1, column %2 (%3) holds the character U+%4, which a CSV file cannot carry. Nothing was exported.</source>
         <translation>Zeile %1, Spalte %2 (%3) enthält das Zeichen U+%4, das eine CSV-Datei nicht aufnehmen kann. Es wurde nichts exportiert.</translation>
+        <source>Device Number</source>
+        <translation>Gerätenummer</translation>
+    </message>
+    <message>
+        <source>Document Type</source>
+        <translation>Dokumentart</translation>
+    </message>
+    <message>
+        <source>Document Number</source>
+        <translation>Dokumentnummer</translation>
+    </message>
+    <message>
+        <source>Document Date/Time</source>
+        <translation>Datum/Uhrzeit des Dokuments</translation>
+    </message>
+    <message>
+        <source>UNP</source>
+        <translation>UNP</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>Gesamtbetrag</translation>
+    </message>
+    <message>
+        <source>Invoice No</source>
+        <translation>Rechnungsnr.</translation>
+    </message>
+    <message>
+        <source>Receiver EIK</source>
+        <translation>EIK des Empfängers</translation>
+    </message>
+    <message>
+        <source>Refund Bon Number</source>
+        <translation>Nummer des erstatteten Belegs</translation>
+    </message>
+    <message>
+        <source>Refund Invoice Number</source>
+        <translation>Nummer der erstatteten Rechnung</translation>
+    </message>
+    <message>
+        <source>Refund Reason</source>
+        <translation>Erstattungsgrund</translation>
+    </message>
+    <message>
+        <source>Trying to export empty data.</source>
+        <translation>Es wird versucht, leere Daten zu exportieren.</translation>
+    </message>
+    <message>
+        <source>Failed to write file %1.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -5183,6 +5387,64 @@ Trotzdem speichern?</translation>
     <message>
         <source>Total Amount of mineral oils</source>
         <translation>Gesamtmenge Mineralöle</translation>
+        <source>Fiscal Bon</source>
+        <translation>Fiskalbeleg</translation>
+    </message>
+    <message>
+        <source>Parsing read data...</source>
+        <translation>Gelesene Daten werden verarbeitet...</translation>
+    </message>
+    <message>
+        <source>X Report</source>
+        <translation>X-Bericht</translation>
+    </message>
+    <message>
+        <source>Z Report</source>
+        <translation>Z-Bericht</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Service Bon</source>
+        <translation>Servicebeleg</translation>
+    </message>
+    <message>
+        <source>FM Report</source>
+        <translation>FM-Bericht</translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation>CMOS-Fehler</translation>
+    </message>
+    <message>
+        <source>Entered or Delivered Amount</source>
+        <translation>Eingezahlter oder ausgezahlter Betrag</translation>
+    </message>
+    <message>
+        <source>Copy Bon</source>
+        <translation>Belegkopie</translation>
+    </message>
+    <message>
+        <source>Data to NAP</source>
+        <translation>Daten an die NAP</translation>
+    </message>
+    <message>
+        <source>Sale</source>
+        <translation>Verkauf</translation>
+    </message>
+    <message>
+        <source>Refund - Claim</source>
+        <translation>Erstattung - Reklamation</translation>
+    </message>
+    <message>
+        <source>Refund - Operator Mistake</source>
+        <translation>Erstattung - Bedienerfehler</translation>
+    </message>
+    <message>
+        <source>Refund - Other Reason</source>
+        <translation>Erstattung - anderer Grund</translation>
     </message>
 </context>
 <context>

@@ -1479,6 +1479,17 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>CSha1</name>
+    <message>
+        <source>Could not open file: %1. Error %2.</source>
+        <translation>No se puede abrir el archivo: %1. Error %2.</translation>
+    </message>
+    <message>
+        <source>Read %1 of the %2 bytes of file %3.</source>
+        <translation>Se leyeron %1 de los %2 bytes del archivo %3.</translation>
+    </message>
+</context>
+<context>
     <name>ClenDialog</name>
     <message>
         <source>Receipt Report (By Customer)</source>
@@ -2542,6 +2553,141 @@ Do you want to overwrite it?</source>
     <message>
         <source>%1: the value is too long for one command (at most %2 bytes)</source>
         <translation>%1: el valor es demasiado largo para un solo comando (como máximo %2 bytes)</translation>
+    </message>
+</context>
+<context>
+    <name>EjtReadDialog2</name>
+    <message>
+        <source>Read EJT from SD Card</source>
+        <translation>Leer DE de la tarjeta SD</translation>
+    </message>
+    <message>
+        <source>By number</source>
+        <translation>Por número</translation>
+    </message>
+    <message>
+        <source>By Refund number</source>
+        <translation>Por número de devolución</translation>
+    </message>
+    <message>
+        <source>By Non Fiscal number</source>
+        <translation>Por número de comprobante no fiscal</translation>
+    </message>
+    <message>
+        <source>By report</source>
+        <translation>Por reporte</translation>
+    </message>
+    <message>
+        <source>By Date    </source>
+        <translation>Por fecha    </translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Receipts Type</source>
+        <translation>Tipo de comprobantes</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Fiscal receipts</source>
+        <translation>Comprobantes fiscales</translation>
+    </message>
+    <message>
+        <source>Z Report</source>
+        <translation>Reporte Z</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Devolución</translation>
+    </message>
+    <message>
+        <source>Print On Device</source>
+        <translation>Imprimir en el equipo</translation>
+    </message>
+    <message>
+        <source>Read to a file</source>
+        <translation>Leer a un archivo</translation>
+    </message>
+    <message>
+        <source>Short Format</source>
+        <translation>Formato corto</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Datos tal como se imprimen en el comprobante.</translation>
+    </message>
+    <message>
+        <source>Extended Format</source>
+        <translation>Formato extendido</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Datos estructurados para exportar.</translation>
+    </message>
+    <message>
+        <source>Export Journal file to document      </source>
+        <translation>Exportar el archivo DE a un documento      </translation>
+    </message>
+    <message>
+        <source>Document Type</source>
+        <translation>Tipo de documento</translation>
+    </message>
+    <message>
+        <source>csv</source>
+        <translation>csv</translation>
+    </message>
+    <message>
+        <source>xls</source>
+        <translation>xls</translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation>Ubicación del archivo de salida:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Output Filename:</source>
+        <translation>Nombre del archivo de salida:</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Decodificar estado</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device stopped.</source>
+        <translation>La lectura del DE del dispositivo se detuvo.</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device failed.</source>
+        <translation>La lectura del DE del dispositivo falló.</translation>
+    </message>
+    <message>
+        <source>By Fiscal number</source>
+        <translation>Por número fiscal</translation>
     </message>
 </context>
 <context>
@@ -4874,6 +5020,64 @@ Save anyway?</source>
     <message>
         <source>Row %1, column %2 (%3) holds the character U+%4, which a CSV file cannot carry. Nothing was exported.</source>
         <translation>La fila %1, columna %2 (%3) contiene el carácter U+%4, que un archivo CSV no admite. No se exportó nada.</translation>
+        <source>Device Number</source>
+        <translation>Número de equipo</translation>
+    </message>
+    <message>
+        <source>Document Type</source>
+        <translation>Tipo de documento</translation>
+    </message>
+    <message>
+        <source>Document Number</source>
+        <translation>Número de documento</translation>
+    </message>
+    <message>
+        <source>Document Date/Time</source>
+        <translation>Fecha/hora del documento</translation>
+    </message>
+    <message>
+        <source>UNP</source>
+        <translation>UNP</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>Importe total</translation>
+    </message>
+    <message>
+        <source>Invoice No</source>
+        <translation>N.º de factura</translation>
+    </message>
+    <message>
+        <source>Receiver EIK</source>
+        <translation>EIK del receptor</translation>
+    </message>
+    <message>
+        <source>Refund Bon Number</source>
+        <translation>Número del comprobante devuelto</translation>
+    </message>
+    <message>
+        <source>Refund Invoice Number</source>
+        <translation>Número de la factura devuelta</translation>
+    </message>
+    <message>
+        <source>Refund Reason</source>
+        <translation>Motivo de la devolución</translation>
+    </message>
+    <message>
+        <source>Trying to export empty data.</source>
+        <translation>Se intenta exportar datos vacíos.</translation>
+    </message>
+    <message>
+        <source>Failed to write file %1.</source>
+        <translation>No se puede escribir el archivo %1.</translation>
     </message>
 </context>
 <context>
@@ -5183,6 +5387,64 @@ Save anyway?</source>
     <message>
         <source>Total Amount of mineral oils</source>
         <translation>Cantidad total de aceites minerales</translation>
+        <source>Fiscal Bon</source>
+        <translation>Comprobante fiscal</translation>
+    </message>
+    <message>
+        <source>Parsing read data...</source>
+        <translation>Procesando los datos leídos...</translation>
+    </message>
+    <message>
+        <source>X Report</source>
+        <translation>Reporte X</translation>
+    </message>
+    <message>
+        <source>Z Report</source>
+        <translation>Reporte Z</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Reporte</translation>
+    </message>
+    <message>
+        <source>Service Bon</source>
+        <translation>Comprobante de servicio</translation>
+    </message>
+    <message>
+        <source>FM Report</source>
+        <translation>Reporte de MF</translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation>Error de CMOS</translation>
+    </message>
+    <message>
+        <source>Entered or Delivered Amount</source>
+        <translation>Importe ingresado o retirado</translation>
+    </message>
+    <message>
+        <source>Copy Bon</source>
+        <translation>Copia de comprobante</translation>
+    </message>
+    <message>
+        <source>Data to NAP</source>
+        <translation>Datos para la NAP</translation>
+    </message>
+    <message>
+        <source>Sale</source>
+        <translation>Venta</translation>
+    </message>
+    <message>
+        <source>Refund - Claim</source>
+        <translation>Devolución - reclamación</translation>
+    </message>
+    <message>
+        <source>Refund - Operator Mistake</source>
+        <translation>Devolución - error del operador</translation>
+    </message>
+    <message>
+        <source>Refund - Other Reason</source>
+        <translation>Devolución - otro motivo</translation>
     </message>
 </context>
 <context>

@@ -1479,6 +1479,17 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>CSha1</name>
+    <message>
+        <source>Could not open file: %1. Error %2.</source>
+        <translation>Датотеката не може да се отвори: %1. Грешка %2.</translation>
+    </message>
+    <message>
+        <source>Read %1 of the %2 bytes of file %3.</source>
+        <translation>Прочитани %1 од %2 бајти од датотеката %3.</translation>
+    </message>
+</context>
+<context>
     <name>ClenDialog</name>
     <message>
         <source>Receipt Report (By Customer)</source>
@@ -2542,6 +2553,141 @@ Do you want to overwrite it?</source>
     <message>
         <source>%1: the value is too long for one command (at most %2 bytes)</source>
         <translation>%1: вредноста е предолга за една команда (најмногу %2 бајти)</translation>
+    </message>
+</context>
+<context>
+    <name>EjtReadDialog2</name>
+    <message>
+        <source>Read EJT from SD Card</source>
+        <translation>Прочитај ЕЖ од SD картичка</translation>
+    </message>
+    <message>
+        <source>By number</source>
+        <translation>По број</translation>
+    </message>
+    <message>
+        <source>By Refund number</source>
+        <translation>По број на поврат</translation>
+    </message>
+    <message>
+        <source>By Non Fiscal number</source>
+        <translation>По број на нефискална сметка</translation>
+    </message>
+    <message>
+        <source>By report</source>
+        <translation>По извештај</translation>
+    </message>
+    <message>
+        <source>By Date    </source>
+        <translation>По датум    </translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Од</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>До</translation>
+    </message>
+    <message>
+        <source>Receipts Type</source>
+        <translation>Вид сметки</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Сите</translation>
+    </message>
+    <message>
+        <source>Fiscal receipts</source>
+        <translation>Фискални сметки</translation>
+    </message>
+    <message>
+        <source>Z Report</source>
+        <translation>Z извештај</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Поврат</translation>
+    </message>
+    <message>
+        <source>Print On Device</source>
+        <translation>Печати на уредот</translation>
+    </message>
+    <message>
+        <source>Read to a file</source>
+        <translation>Читај во датотека</translation>
+    </message>
+    <message>
+        <source>Short Format</source>
+        <translation>Краток формат</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Податоците како што се отпечатени на сметката.</translation>
+    </message>
+    <message>
+        <source>Extended Format</source>
+        <translation>Проширен формат</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Податоци структурирани за извоз.</translation>
+    </message>
+    <message>
+        <source>Export Journal file to document      </source>
+        <translation>Извези ја ЕЖ датотеката во документ      </translation>
+    </message>
+    <message>
+        <source>Document Type</source>
+        <translation>Вид документ</translation>
+    </message>
+    <message>
+        <source>csv</source>
+        <translation>csv</translation>
+    </message>
+    <message>
+        <source>xls</source>
+        <translation>xls</translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation>Локација на излезната датотека:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Отвори</translation>
+    </message>
+    <message>
+        <source>Output Filename:</source>
+        <translation>Име на излезната датотека:</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Анализа на статус</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Прочитај</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device stopped.</source>
+        <translation>Читањето на ЕЖ од уредот е запрено.</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device failed.</source>
+        <translation>Читањето на ЕЖ од уредот е неуспешно.</translation>
+    </message>
+    <message>
+        <source>By Fiscal number</source>
+        <translation>По фискален број</translation>
     </message>
 </context>
 <context>
@@ -4874,6 +5020,64 @@ Save anyway?</source>
     <message>
         <source>Row %1, column %2 (%3) holds the character U+%4, which a CSV file cannot carry. Nothing was exported.</source>
         <translation>Ред %1, колона %2 (%3) го содржи знакот U+%4, кој не може да се запише во CSV датотека. Ништо не е извезено.</translation>
+        <source>Device Number</source>
+        <translation>Број на уредот</translation>
+    </message>
+    <message>
+        <source>Document Type</source>
+        <translation>Вид документ</translation>
+    </message>
+    <message>
+        <source>Document Number</source>
+        <translation>Број на документ</translation>
+    </message>
+    <message>
+        <source>Document Date/Time</source>
+        <translation>Датум/време на документот</translation>
+    </message>
+    <message>
+        <source>UNP</source>
+        <translation>УНП</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Кол.</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Износ</translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>Вкупен износ</translation>
+    </message>
+    <message>
+        <source>Invoice No</source>
+        <translation>Фактура бр.</translation>
+    </message>
+    <message>
+        <source>Receiver EIK</source>
+        <translation>ЕИК на примачот</translation>
+    </message>
+    <message>
+        <source>Refund Bon Number</source>
+        <translation>Број на вратената сметка</translation>
+    </message>
+    <message>
+        <source>Refund Invoice Number</source>
+        <translation>Број на вратената фактура</translation>
+    </message>
+    <message>
+        <source>Refund Reason</source>
+        <translation>Причина за поврат</translation>
+    </message>
+    <message>
+        <source>Trying to export empty data.</source>
+        <translation>Обид за извоз на празни податоци.</translation>
+    </message>
+    <message>
+        <source>Failed to write file %1.</source>
+        <translation>Датотеката %1 не може да се запише.</translation>
     </message>
 </context>
 <context>
@@ -5183,6 +5387,64 @@ Save anyway?</source>
     <message>
         <source>Total Amount of mineral oils</source>
         <translation>Вкупна количина минерални масла</translation>
+        <source>Fiscal Bon</source>
+        <translation>Фискална сметка</translation>
+    </message>
+    <message>
+        <source>Parsing read data...</source>
+        <translation>Обработка на прочитаните податоци...</translation>
+    </message>
+    <message>
+        <source>X Report</source>
+        <translation>X извештај</translation>
+    </message>
+    <message>
+        <source>Z Report</source>
+        <translation>Z извештај</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Извештај</translation>
+    </message>
+    <message>
+        <source>Service Bon</source>
+        <translation>Службена сметка</translation>
+    </message>
+    <message>
+        <source>FM Report</source>
+        <translation>Извештај од ФМ</translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation>CMOS грешка</translation>
+    </message>
+    <message>
+        <source>Entered or Delivered Amount</source>
+        <translation>Внесен или изнесен износ</translation>
+    </message>
+    <message>
+        <source>Copy Bon</source>
+        <translation>Копија од сметка</translation>
+    </message>
+    <message>
+        <source>Data to NAP</source>
+        <translation>Податоци до НАП</translation>
+    </message>
+    <message>
+        <source>Sale</source>
+        <translation>Продажба</translation>
+    </message>
+    <message>
+        <source>Refund - Claim</source>
+        <translation>Поврат - рекламација</translation>
+    </message>
+    <message>
+        <source>Refund - Operator Mistake</source>
+        <translation>Поврат - грешка на операторот</translation>
+    </message>
+    <message>
+        <source>Refund - Other Reason</source>
+        <translation>Поврат - друга причина</translation>
     </message>
 </context>
 <context>

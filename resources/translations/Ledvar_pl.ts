@@ -1479,6 +1479,17 @@ Czy chcesz go zastąpić?</translation>
     </message>
 </context>
 <context>
+    <name>CSha1</name>
+    <message>
+        <source>Could not open file: %1. Error %2.</source>
+        <translation>Nie można otworzyć pliku: %1. Błąd %2.</translation>
+    </message>
+    <message>
+        <source>Read %1 of the %2 bytes of file %3.</source>
+        <translation>Odczytano %1 z %2 bajtów pliku %3.</translation>
+    </message>
+</context>
+<context>
     <name>ClenDialog</name>
     <message>
         <source>Receipt Report (By Customer)</source>
@@ -2542,6 +2553,141 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>%1: the value is too long for one command (at most %2 bytes)</source>
         <translation>%1: wartość jest za długa dla jednego polecenia (maksymalnie %2 bajtów)</translation>
+    </message>
+</context>
+<context>
+    <name>EjtReadDialog2</name>
+    <message>
+        <source>Read EJT from SD Card</source>
+        <translation>Odczytaj EJT z karty SD</translation>
+    </message>
+    <message>
+        <source>By number</source>
+        <translation>Wg numeru</translation>
+    </message>
+    <message>
+        <source>By Refund number</source>
+        <translation>Według numeru zwrotu</translation>
+    </message>
+    <message>
+        <source>By Non Fiscal number</source>
+        <translation>Według numeru wydruku niefiskalnego</translation>
+    </message>
+    <message>
+        <source>By report</source>
+        <translation>Według raportu</translation>
+    </message>
+    <message>
+        <source>By Date    </source>
+        <translation>Wg daty    </translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Receipts Type</source>
+        <translation>Rodzaj paragonów</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Wszystkie</translation>
+    </message>
+    <message>
+        <source>Fiscal receipts</source>
+        <translation>Paragony fiskalne</translation>
+    </message>
+    <message>
+        <source>Z Report</source>
+        <translation>Raport Z</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>zwroty</translation>
+    </message>
+    <message>
+        <source>Print On Device</source>
+        <translation>Drukuj na urządzeniu</translation>
+    </message>
+    <message>
+        <source>Read to a file</source>
+        <translation>Odczytaj do pliku</translation>
+    </message>
+    <message>
+        <source>Short Format</source>
+        <translation>Format skrócony</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Dane tak, jak wydrukowano je na paragonie.</translation>
+    </message>
+    <message>
+        <source>Extended Format</source>
+        <translation>Format rozszerzony</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Dane uporządkowane do eksportu.</translation>
+    </message>
+    <message>
+        <source>Export Journal file to document      </source>
+        <translation>Eksportuj plik EJT do dokumentu      </translation>
+    </message>
+    <message>
+        <source>Document Type</source>
+        <translation>Rodzaj dokumentu</translation>
+    </message>
+    <message>
+        <source>csv</source>
+        <translation>csv</translation>
+    </message>
+    <message>
+        <source>xls</source>
+        <translation>xls</translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation>Lokalizacja pliku wyjściowego:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Output Filename:</source>
+        <translation>Nazwa pliku wyjściowego:</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Analizuj status</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Odczytaj</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device stopped.</source>
+        <translation>Odczyt EJT z urządzenia został zatrzymany.</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device failed.</source>
+        <translation>Odczyt EJT z urządzenia nie powiódł się.</translation>
+    </message>
+    <message>
+        <source>By Fiscal number</source>
+        <translation>Według numeru fiskalnego</translation>
     </message>
 </context>
 <context>
@@ -4874,6 +5020,64 @@ Zapisać mimo to?</translation>
     <message>
         <source>Row %1, column %2 (%3) holds the character U+%4, which a CSV file cannot carry. Nothing was exported.</source>
         <translation>Wiersz %1, kolumna %2 (%3) zawiera znak U+%4, którego plik CSV nie może zawierać. Nic nie zostało wyeksportowane.</translation>
+        <source>Device Number</source>
+        <translation>Numer urządzenia</translation>
+    </message>
+    <message>
+        <source>Document Type</source>
+        <translation>Rodzaj dokumentu</translation>
+    </message>
+    <message>
+        <source>Document Number</source>
+        <translation>Numer dokumentu</translation>
+    </message>
+    <message>
+        <source>Document Date/Time</source>
+        <translation>Data/godzina dokumentu</translation>
+    </message>
+    <message>
+        <source>UNP</source>
+        <translation>UNP</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Ilość</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Kwota</translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>Kwota łączna</translation>
+    </message>
+    <message>
+        <source>Invoice No</source>
+        <translation>Nr faktury</translation>
+    </message>
+    <message>
+        <source>Receiver EIK</source>
+        <translation>EIK odbiorcy</translation>
+    </message>
+    <message>
+        <source>Refund Bon Number</source>
+        <translation>Numer zwracanego paragonu</translation>
+    </message>
+    <message>
+        <source>Refund Invoice Number</source>
+        <translation>Numer zwracanej faktury</translation>
+    </message>
+    <message>
+        <source>Refund Reason</source>
+        <translation>Przyczyna zwrotu</translation>
+    </message>
+    <message>
+        <source>Trying to export empty data.</source>
+        <translation>Próba eksportu pustych danych.</translation>
+    </message>
+    <message>
+        <source>Failed to write file %1.</source>
+        <translation>Nie można zapisać pliku %1.</translation>
     </message>
 </context>
 <context>
@@ -5183,6 +5387,64 @@ Zapisać mimo to?</translation>
     <message>
         <source>Total Amount of mineral oils</source>
         <translation>Łączna ilość olejów mineralnych</translation>
+        <source>Fiscal Bon</source>
+        <translation>Paragon fiskalny</translation>
+    </message>
+    <message>
+        <source>Parsing read data...</source>
+        <translation>Przetwarzanie odczytanych danych...</translation>
+    </message>
+    <message>
+        <source>X Report</source>
+        <translation>Raport X</translation>
+    </message>
+    <message>
+        <source>Z Report</source>
+        <translation>Raport Z</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Raport</translation>
+    </message>
+    <message>
+        <source>Service Bon</source>
+        <translation>Wydruk serwisowy</translation>
+    </message>
+    <message>
+        <source>FM Report</source>
+        <translation>Raport PF</translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation>Błąd CMOS</translation>
+    </message>
+    <message>
+        <source>Entered or Delivered Amount</source>
+        <translation>Kwota wpłacona lub wypłacona</translation>
+    </message>
+    <message>
+        <source>Copy Bon</source>
+        <translation>Kopia paragonu</translation>
+    </message>
+    <message>
+        <source>Data to NAP</source>
+        <translation>Dane dla NAP</translation>
+    </message>
+    <message>
+        <source>Sale</source>
+        <translation>Sprzedaż</translation>
+    </message>
+    <message>
+        <source>Refund - Claim</source>
+        <translation>Zwrot - reklamacja</translation>
+    </message>
+    <message>
+        <source>Refund - Operator Mistake</source>
+        <translation>Zwrot - błąd operatora</translation>
+    </message>
+    <message>
+        <source>Refund - Other Reason</source>
+        <translation>Zwrot - inna przyczyna</translation>
     </message>
 </context>
 <context>

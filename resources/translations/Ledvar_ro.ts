@@ -1479,6 +1479,17 @@ Doriți să îl suprascrieți?</translation>
     </message>
 </context>
 <context>
+    <name>CSha1</name>
+    <message>
+        <source>Could not open file: %1. Error %2.</source>
+        <translation>Fișierul nu poate fi deschis: %1. Eroare %2.</translation>
+    </message>
+    <message>
+        <source>Read %1 of the %2 bytes of file %3.</source>
+        <translation>S-au citit %1 din cei %2 octeți ai fișierului %3.</translation>
+    </message>
+</context>
+<context>
     <name>ClenDialog</name>
     <message>
         <source>Receipt Report (By Customer)</source>
@@ -2542,6 +2553,141 @@ Doriți să îl suprascrieți?</translation>
     <message>
         <source>%1: the value is too long for one command (at most %2 bytes)</source>
         <translation>%1: valoarea este prea lungă pentru o singură comandă (cel mult %2 octeți)</translation>
+    </message>
+</context>
+<context>
+    <name>EjtReadDialog2</name>
+    <message>
+        <source>Read EJT from SD Card</source>
+        <translation>Citește JE de pe cardul SD</translation>
+    </message>
+    <message>
+        <source>By number</source>
+        <translation>După număr</translation>
+    </message>
+    <message>
+        <source>By Refund number</source>
+        <translation>După numărul de retur</translation>
+    </message>
+    <message>
+        <source>By Non Fiscal number</source>
+        <translation>După numărul de bon nefiscal</translation>
+    </message>
+    <message>
+        <source>By report</source>
+        <translation>După raport</translation>
+    </message>
+    <message>
+        <source>By Date    </source>
+        <translation>După dată    </translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De la</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Până la</translation>
+    </message>
+    <message>
+        <source>Receipts Type</source>
+        <translation>Tipul bonurilor</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Toate</translation>
+    </message>
+    <message>
+        <source>Fiscal receipts</source>
+        <translation>Bonuri fiscale</translation>
+    </message>
+    <message>
+        <source>Z Report</source>
+        <translation>Raport Z</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Retur</translation>
+    </message>
+    <message>
+        <source>Print On Device</source>
+        <translation>Tipărește pe aparat</translation>
+    </message>
+    <message>
+        <source>Read to a file</source>
+        <translation>Citește în fișier</translation>
+    </message>
+    <message>
+        <source>Short Format</source>
+        <translation>Format scurt</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Datele așa cum sunt tipărite pe bon.</translation>
+    </message>
+    <message>
+        <source>Extended Format</source>
+        <translation>Format extins</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Date structurate pentru export.</translation>
+    </message>
+    <message>
+        <source>Export Journal file to document      </source>
+        <translation>Exportă fișierul JE într-un document      </translation>
+    </message>
+    <message>
+        <source>Document Type</source>
+        <translation>Tip document</translation>
+    </message>
+    <message>
+        <source>csv</source>
+        <translation>csv</translation>
+    </message>
+    <message>
+        <source>xls</source>
+        <translation>xls</translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation>Locație fișier de ieșire:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Deschide</translation>
+    </message>
+    <message>
+        <source>Output Filename:</source>
+        <translation>Numele fișierului de ieșire:</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Decodifică starea</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Oprește</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Citește</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device stopped.</source>
+        <translation>Citirea JE din dispozitiv a fost oprită.</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device failed.</source>
+        <translation>Citirea JE din dispozitiv a eșuat.</translation>
+    </message>
+    <message>
+        <source>By Fiscal number</source>
+        <translation>După numărul fiscal</translation>
     </message>
 </context>
 <context>
@@ -4874,6 +5020,64 @@ Salvați oricum?</translation>
     <message>
         <source>Row %1, column %2 (%3) holds the character U+%4, which a CSV file cannot carry. Nothing was exported.</source>
         <translation>Rândul %1, coloana %2 (%3) conține caracterul U+%4, care nu poate apărea într-un fișier CSV. Nu s-a exportat nimic.</translation>
+        <source>Device Number</source>
+        <translation>Număr aparat</translation>
+    </message>
+    <message>
+        <source>Document Type</source>
+        <translation>Tip document</translation>
+    </message>
+    <message>
+        <source>Document Number</source>
+        <translation>Număr document</translation>
+    </message>
+    <message>
+        <source>Document Date/Time</source>
+        <translation>Data/ora documentului</translation>
+    </message>
+    <message>
+        <source>UNP</source>
+        <translation>UNP</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Valoare</translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>Valoare totală</translation>
+    </message>
+    <message>
+        <source>Invoice No</source>
+        <translation>Nr. factură</translation>
+    </message>
+    <message>
+        <source>Receiver EIK</source>
+        <translation>EIK destinatar</translation>
+    </message>
+    <message>
+        <source>Refund Bon Number</source>
+        <translation>Numărul bonului returnat</translation>
+    </message>
+    <message>
+        <source>Refund Invoice Number</source>
+        <translation>Numărul facturii returnate</translation>
+    </message>
+    <message>
+        <source>Refund Reason</source>
+        <translation>Motivul returului</translation>
+    </message>
+    <message>
+        <source>Trying to export empty data.</source>
+        <translation>Se încearcă exportul unor date goale.</translation>
+    </message>
+    <message>
+        <source>Failed to write file %1.</source>
+        <translation>Fișierul %1 nu poate fi scris.</translation>
     </message>
 </context>
 <context>
@@ -5183,6 +5387,64 @@ Salvați oricum?</translation>
     <message>
         <source>Total Amount of mineral oils</source>
         <translation>Cantitate totală uleiuri minerale</translation>
+        <source>Fiscal Bon</source>
+        <translation>Bon fiscal</translation>
+    </message>
+    <message>
+        <source>Parsing read data...</source>
+        <translation>Se prelucrează datele citite...</translation>
+    </message>
+    <message>
+        <source>X Report</source>
+        <translation>Raport X</translation>
+    </message>
+    <message>
+        <source>Z Report</source>
+        <translation>Raport Z</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Raport</translation>
+    </message>
+    <message>
+        <source>Service Bon</source>
+        <translation>Bon de serviciu</translation>
+    </message>
+    <message>
+        <source>FM Report</source>
+        <translation>Raport MF</translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation>Eroare CMOS</translation>
+    </message>
+    <message>
+        <source>Entered or Delivered Amount</source>
+        <translation>Sumă introdusă sau scoasă</translation>
+    </message>
+    <message>
+        <source>Copy Bon</source>
+        <translation>Copie bon</translation>
+    </message>
+    <message>
+        <source>Data to NAP</source>
+        <translation>Date către NAP</translation>
+    </message>
+    <message>
+        <source>Sale</source>
+        <translation>Vânzare</translation>
+    </message>
+    <message>
+        <source>Refund - Claim</source>
+        <translation>Retur - reclamație</translation>
+    </message>
+    <message>
+        <source>Refund - Operator Mistake</source>
+        <translation>Retur - greșeala operatorului</translation>
+    </message>
+    <message>
+        <source>Refund - Other Reason</source>
+        <translation>Retur - alt motiv</translation>
     </message>
 </context>
 <context>

@@ -1479,6 +1479,17 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>CSha1</name>
+    <message>
+        <source>Could not open file: %1. Error %2.</source>
+        <translation>Не удаётся открыть файл: %1. Ошибка %2.</translation>
+    </message>
+    <message>
+        <source>Read %1 of the %2 bytes of file %3.</source>
+        <translation>Прочитано %1 из %2 байт файла %3.</translation>
+    </message>
+</context>
+<context>
     <name>ClenDialog</name>
     <message>
         <source>Receipt Report (By Customer)</source>
@@ -2542,6 +2553,141 @@ Do you want to overwrite it?</source>
     <message>
         <source>%1: the value is too long for one command (at most %2 bytes)</source>
         <translation>%1: значение слишком длинное для одной команды (не более %2 байт)</translation>
+    </message>
+</context>
+<context>
+    <name>EjtReadDialog2</name>
+    <message>
+        <source>Read EJT from SD Card</source>
+        <translation>Прочитать ЭКЛ с SD-карты</translation>
+    </message>
+    <message>
+        <source>By number</source>
+        <translation>По номеру</translation>
+    </message>
+    <message>
+        <source>By Refund number</source>
+        <translation>По номеру возврата</translation>
+    </message>
+    <message>
+        <source>By Non Fiscal number</source>
+        <translation>По номеру нефискального чека</translation>
+    </message>
+    <message>
+        <source>By report</source>
+        <translation>По отчёту</translation>
+    </message>
+    <message>
+        <source>By Date    </source>
+        <translation>По дате    </translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>С</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>По</translation>
+    </message>
+    <message>
+        <source>Receipts Type</source>
+        <translation>Вид чеков</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Fiscal receipts</source>
+        <translation>Фискальные чеки</translation>
+    </message>
+    <message>
+        <source>Z Report</source>
+        <translation>Z-отчёт</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Возврат</translation>
+    </message>
+    <message>
+        <source>Print On Device</source>
+        <translation>Печать на устройстве</translation>
+    </message>
+    <message>
+        <source>Read to a file</source>
+        <translation>Чтение в файл</translation>
+    </message>
+    <message>
+        <source>Short Format</source>
+        <translation>Краткий формат</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Данные в том виде, как они напечатаны на чеке.</translation>
+    </message>
+    <message>
+        <source>Extended Format</source>
+        <translation>Расширенный формат</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Данные, структурированные для экспорта.</translation>
+    </message>
+    <message>
+        <source>Export Journal file to document      </source>
+        <translation>Экспортировать файл ЭКЛ в документ      </translation>
+    </message>
+    <message>
+        <source>Document Type</source>
+        <translation>Вид документа</translation>
+    </message>
+    <message>
+        <source>csv</source>
+        <translation>csv</translation>
+    </message>
+    <message>
+        <source>xls</source>
+        <translation>xls</translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation>Расположение выходного файла:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Output Filename:</source>
+        <translation>Имя выходного файла:</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Разбор статуса</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Прочитать</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device stopped.</source>
+        <translation>Чтение ЭКЛ из устройства остановлено.</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device failed.</source>
+        <translation>Не удалось прочитать ЭКЛ из устройства.</translation>
+    </message>
+    <message>
+        <source>By Fiscal number</source>
+        <translation>По фискальному номеру</translation>
     </message>
 </context>
 <context>
@@ -4874,6 +5020,64 @@ Save anyway?</source>
     <message>
         <source>Row %1, column %2 (%3) holds the character U+%4, which a CSV file cannot carry. Nothing was exported.</source>
         <translation>Строка %1, столбец %2 (%3) содержит символ U+%4, который нельзя записать в CSV-файл. Ничего не экспортировано.</translation>
+        <source>Device Number</source>
+        <translation>Номер устройства</translation>
+    </message>
+    <message>
+        <source>Document Type</source>
+        <translation>Вид документа</translation>
+    </message>
+    <message>
+        <source>Document Number</source>
+        <translation>Номер документа</translation>
+    </message>
+    <message>
+        <source>Document Date/Time</source>
+        <translation>Дата/время документа</translation>
+    </message>
+    <message>
+        <source>UNP</source>
+        <translation>УНП</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Кол-во</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Сумма</translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>Общая сумма</translation>
+    </message>
+    <message>
+        <source>Invoice No</source>
+        <translation>Счёт-фактура №</translation>
+    </message>
+    <message>
+        <source>Receiver EIK</source>
+        <translation>ЕИК получателя</translation>
+    </message>
+    <message>
+        <source>Refund Bon Number</source>
+        <translation>Номер возвращённого чека</translation>
+    </message>
+    <message>
+        <source>Refund Invoice Number</source>
+        <translation>Номер возвращённой счёт-фактуры</translation>
+    </message>
+    <message>
+        <source>Refund Reason</source>
+        <translation>Причина возврата</translation>
+    </message>
+    <message>
+        <source>Trying to export empty data.</source>
+        <translation>Попытка экспорта пустых данных.</translation>
+    </message>
+    <message>
+        <source>Failed to write file %1.</source>
+        <translation>Не удаётся записать файл %1.</translation>
     </message>
 </context>
 <context>
@@ -5183,6 +5387,64 @@ Save anyway?</source>
     <message>
         <source>Total Amount of mineral oils</source>
         <translation>Общее количество минеральных масел</translation>
+        <source>Fiscal Bon</source>
+        <translation>Фискальный чек</translation>
+    </message>
+    <message>
+        <source>Parsing read data...</source>
+        <translation>Обработка прочитанных данных...</translation>
+    </message>
+    <message>
+        <source>X Report</source>
+        <translation>X-отчёт</translation>
+    </message>
+    <message>
+        <source>Z Report</source>
+        <translation>Z-отчёт</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Service Bon</source>
+        <translation>Служебный чек</translation>
+    </message>
+    <message>
+        <source>FM Report</source>
+        <translation>Отчёт из ФП</translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation>Ошибка CMOS</translation>
+    </message>
+    <message>
+        <source>Entered or Delivered Amount</source>
+        <translation>Внесённая или выданная сумма</translation>
+    </message>
+    <message>
+        <source>Copy Bon</source>
+        <translation>Копия чека</translation>
+    </message>
+    <message>
+        <source>Data to NAP</source>
+        <translation>Данные для НАП</translation>
+    </message>
+    <message>
+        <source>Sale</source>
+        <translation>Продажа</translation>
+    </message>
+    <message>
+        <source>Refund - Claim</source>
+        <translation>Возврат - рекламация</translation>
+    </message>
+    <message>
+        <source>Refund - Operator Mistake</source>
+        <translation>Возврат - ошибка оператора</translation>
+    </message>
+    <message>
+        <source>Refund - Other Reason</source>
+        <translation>Возврат - другая причина</translation>
     </message>
 </context>
 <context>
