@@ -53,6 +53,7 @@ private:
     void modifierLine(const QString &text);
     void subtotalAmount(double a);
     void subtotalPercent(double p);
+    double documentTotal(qsizetype start) const;
     void writeCopy(const QString &text);
     void notFoundCheck();
     void store(const JournalRecord &record);
@@ -268,15 +269,21 @@ qsizetype documentStart(const QList<JournalRecord> &run, const QString &number)
     return i;
 }
 
+// The current document's running total: its stored lines and the current one.
+double Parse::documentTotal(qsizetype start) const
+{
+    double sum = 0;
+    for (qsizetype i = start; i < m_run.size(); ++i)
+        sum += m_run.at(i).amount;
+    return sum + m_current.amount;
+}
+
 void Parse::subtotalAmount(double a)
 {
     if (a == 0)
         return;
     const qsizetype start = documentStart(m_run, m_current.docNumber);
-    double sum = 0;
-    for (qsizetype i = start; i < m_run.size(); ++i)
-        sum += m_run.at(i).amount;
-    const double total = sum + m_current.amount;
+    const double total = documentTotal(start);
     // No share of nothing: a document whose lines come to 0 keeps them.
     if (total == 0)
         return;
@@ -292,10 +299,7 @@ void Parse::subtotalPercent(double p)
     if (p == 0)
         return;
     const qsizetype start = documentStart(m_run, m_current.docNumber);
-    double sum = 0;
-    for (qsizetype i = start; i < m_run.size(); ++i)
-        sum += m_run.at(i).amount;
-    const double total = sum + m_current.amount;
+    const double total = documentTotal(start);
     // The line with the largest amount takes what the rounding leaves; of
     // equal ones the later.
     double *noted = &m_current.amount;
