@@ -1,7 +1,7 @@
 #include "journal/ui/ejtreaddialog2.h"
 
 #include "journal/journalnames.h"
-#include "link/linkwidgets.h"
+#include "link/ui/linkwidgets.h"
 
 #include <QCalendarWidget>
 #include <QDir>

@@ -6,8 +6,8 @@
 // (jrn::dialogRules); the choices are remembered under "Ejt".
 #include "journal/journalread.h"
 #include "journal/journalrequests.h"
-#include "link/devicedialog.h"
-#include "link/outputfolder.h"
+#include "link/ui/devicedialog.h"
+#include "link/ui/outputfolder.h"
 #include "ui_ejtreaddialog2.h"
 
 class EjtReadDialog2 : public DeviceDialog, public Ui_EjtReadDialog2
