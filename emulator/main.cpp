@@ -1,6 +1,7 @@
 // Serves our emulated fiscal device on a pseudo-terminal until SIGINT, SIGTERM or SIGHUP.
 // The first line on stdout is the port it serves.
 
+#include "catalogue/modelcatalogue.h"
 #include "emulator/catalogueidentity.h"
 #include "emulator/emulator.h"
 #include "emulator/fiscalmemory/fmemulator.h"
@@ -13,7 +14,6 @@
 #include "emulator/tables/itemtables.h"
 #include "emulator/tables/paramtables.h"
 #include "emulator/tables/tablelayout.h"
-#include "catalogue/modelcatalogue.h"
 
 #include <QCommandLineParser>
 #include <QStringList>

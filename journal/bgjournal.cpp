@@ -37,7 +37,7 @@ QString centsText(qint64 cents)
 {
     const qint64 whole = cents < 0 ? -cents : cents;
     return (cents < 0 ? QStringLiteral("-") : QString()) + QString::number(whole / 100) + QLatin1Char('.')
-           + QStringLiteral("%1").arg(whole % 100, 2, 10, QLatin1Char('0'));
+        + QStringLiteral("%1").arg(whole % 100, 2, 10, QLatin1Char('0'));
 }
 
 class Parse
@@ -173,8 +173,7 @@ void Parse::documentLine(const QString &text)
     }
     if (has(2))
         m_current.setDocTypeName(part(2).toInt());
-    dropped = m_setup.nonFiscalOnly
-              && m_current.docType.contains(QCoreApplication::translate("QObject", "Fiscal Bon"));
+    dropped = m_setup.nonFiscalOnly && m_current.docType.contains(QCoreApplication::translate("QObject", "Fiscal Bon"));
     if (!dropped) {
         if (has(3))
             m_current.setRefundReason(part(3).toInt());

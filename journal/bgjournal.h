@@ -16,16 +16,16 @@ namespace jrn {
 
 struct BgJournalParse
 {
-    QString journalPath;          // the journal as read: UTF-8 with a byte-order mark
-    QIODevice *copy = nullptr;    // the formatted copy, open for writing; none: no copy
+    QString journalPath;       // the journal as read: UTF-8 with a byte-order mark
+    QIODevice *copy = nullptr; // the formatted copy, open for writing; none: no copy
     bool exportRows = false;
-    bool nonFiscalOnly = false;   // fiscal documents give no rows
-    bool refundsOnly = false;     // documents without a refund reason give no rows
-    QString rangeName;            // in the copy's mark of a text without receipts
-    QString lastAnswer;           // the device's last answer, in that mark
-    QString deviceNumber;         // on every row
-    int lineWidth = 0;            // the printer's, for the copy's layout
-    bool stoppedSaved = false;    // the copy ends with the stop mark
+    bool nonFiscalOnly = false; // fiscal documents give no rows
+    bool refundsOnly = false;   // documents without a refund reason give no rows
+    QString rangeName;          // in the copy's mark of a text without receipts
+    QString lastAnswer;         // the device's last answer, in that mark
+    QString deviceNumber;       // on every row
+    int lineWidth = 0;          // the printer's, for the copy's layout
+    bool stoppedSaved = false;  // the copy ends with the stop mark
     // Each CSV row, in order.
     std::function<void(const QString &row)> row;
     // Every few lines: false when the user stopped the work.
@@ -40,7 +40,7 @@ struct BgJournalOutcome
     // could not be read or the copy not written (error says why).
     quint16 result = 0;
     QString error;
-    qint64 copyBytes = 0;         // written to the copy
+    qint64 copyBytes = 0; // written to the copy
     int rows = 0;
 };
 

@@ -21,8 +21,8 @@ struct DocumentWalk
 {
     Mode mode = Mode::None;
     int from = -1, to = -1;
-    QDateTime fromDate, toDate;   // the date mode's bounds, both included
-    bool shortFormat = false;     // each line without its first 11 bytes
+    QDateTime fromDate, toDate; // the date mode's bounds, both included
+    bool shortFormat = false;   // each line without its first 11 bytes
 };
 // The walk of a read: its mode, range and dates.
 DocumentWalk documentWalk(const JournalChoice &choice, bool shortFormat);

@@ -192,11 +192,11 @@ void SalesLedger::receiptLine(QString line)
             m_nameNext = true;
     } else if (has("TXBL1") || has("TAX1") || has("TXBL2") || has("TAX2") || has("TXBL3") || has("TAX3")) {
         const Field field = has("TXBL1") ? Txbl1
-                            : has("TAX1") ? Tax1
-                            : has("TXBL2") ? Txbl2
-                            : has("TAX2") ? Tax2
-                            : has("TXBL3") ? Txbl3
-                                           : Tax3;
+            : has("TAX1")                ? Tax1
+            : has("TXBL2")               ? Txbl2
+            : has("TAX2")                ? Tax2
+            : has("TXBL3")               ? Txbl3
+                                         : Tax3;
         if (between(line, QLatin1Char('*'), &value))
             m_fields[field] = value;
     } else if (has("TOTAL")) {
@@ -233,8 +233,8 @@ void SalesLedger::endReceipt()
     m_nameNext = m_totalNext = false;
 }
 
-bool exportSalesLedger(const QString &journalPath, qint64 length, const QString &ledgerPath,
-                       const DeviceCodec *codec, QString *error)
+bool exportSalesLedger(const QString &journalPath, qint64 length, const QString &ledgerPath, const DeviceCodec *codec,
+                       QString *error)
 {
     const DeviceCodec *c = codec ? codec : latin1DeviceCodec();
     ExportFile out(ledgerPath, c);

@@ -19,7 +19,7 @@ class ExportFile
 {
 public:
     ExportFile(const QString &path, const DeviceCodec *codec);
-    ~ExportFile();   // an export not committed leaves nothing behind
+    ~ExportFile(); // an export not committed leaves nothing behind
 
     bool open();
     void write(const QString &text);
@@ -82,7 +82,7 @@ private:
 
 // The ledger of the first `length` bytes of a journal file (in the device's
 // code page) into its file: false with the message in error.
-bool exportSalesLedger(const QString &journalPath, qint64 length, const QString &ledgerPath,
-                       const DeviceCodec *codec, QString *error);
+bool exportSalesLedger(const QString &journalPath, qint64 length, const QString &ledgerPath, const DeviceCodec *codec,
+                       QString *error);
 
 } // namespace jrn

@@ -42,9 +42,18 @@ private:
 } // namespace
 
 JournalFormat::~JournalFormat() = default;
-QByteArray JournalFormat::leading() const { return QByteArray(); }
-QByteArray JournalFormat::end() { return QByteArray(); }
-QByteArray JournalFormat::header() const { return QByteArray(); }
+QByteArray JournalFormat::leading() const
+{
+    return QByteArray();
+}
+QByteArray JournalFormat::end()
+{
+    return QByteArray();
+}
+QByteArray JournalFormat::header() const
+{
+    return QByteArray();
+}
 
 std::unique_ptr<JournalFormat> utf8Text(const DeviceCodec *codec, bool deviceSendsUtf8)
 {

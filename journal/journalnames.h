@@ -20,10 +20,10 @@ QString proposedFileName(const DeviceContext &device, const QDateTime &now);
 
 struct JournalPaths
 {
-    QString base;      // the folder, "/" and the name: what the range name follows
-    QString journal;   // the journal file
-    QString digest;    // Costa Rica and Ethiopia: the digest file
-    QString folder;    // Romania: the range's own folder, made before the read
+    QString base;    // the folder, "/" and the name: what the range name follows
+    QString journal; // the journal file
+    QString digest;  // Costa Rica and Ethiopia: the digest file
+    QString folder;  // Romania: the range's own folder, made before the read
 };
 // typedName: what Estonia and Latvia name their file in the dialog.
 JournalPaths journalPaths(const DeviceContext &device, const QString &folder, const QString &typedName,

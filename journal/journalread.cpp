@@ -107,11 +107,11 @@ std::unique_ptr<JournalFormat> formatOf(Reader reader, const DeviceContext &devi
 QString openFailureText(const QString &path, int number, const QString &folder)
 {
     QString text = tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Failed to open file %1 for writing")).arg(path)
-                   + QStringLiteral(":\n") + WSerial::errorNumberText(quint64(number));
+        + QStringLiteral(":\n") + WSerial::errorNumberText(quint64(number));
     if (number == EIO)
         text += QStringLiteral("\n\n") + tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Currently selected: "))
-                + QLatin1Char(' ') + folder + QLatin1Char('\n')
-                + tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Try to select a different folder")) + QLatin1Char('.');
+            + QLatin1Char(' ') + folder + QLatin1Char('\n')
+            + tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Try to select a different folder")) + QLatin1Char('.');
     return text;
 }
 
@@ -145,7 +145,7 @@ private:
     std::unique_ptr<JournalFile> m_file;
     std::optional<JournalCsv> m_csv;
     JournalReadOutcome m_out;
-    quint16 m_readResult = ResultOk;   // of the journal request, whatever follows it
+    quint16 m_readResult = ResultOk; // of the journal request, whatever follows it
     QByteArray m_answer;
     QByteArray m_statusBytes;
     QString m_fileError;
@@ -375,8 +375,8 @@ void Read::bulgarianCopyAndRows()
     parse.refundsOnly = m_choice.mode == Mode::RefundNumber;
     parse.rangeName = m_read.rangeName;
     parse.lastAnswer = decoderOf(m_device)(closingData(m_answer));
-    parse.deviceNumber = m_device.model ? QString::fromLatin1(m_device.model->ident.devnum).section(QChar(0), 0, 0)
-                                        : QString();
+    parse.deviceNumber =
+        m_device.model ? QString::fromLatin1(m_device.model->ident.devnum).section(QChar(0), 0, 0) : QString();
     parse.lineWidth = lineWidthOf(m_device);
     parse.stoppedSaved = m_out.stoppedSaved;
     if (m_csv)
@@ -420,15 +420,14 @@ void Read::finishText()
     const quint16 result = m_out.result;
     m_out.status = resultText(result, m_statusBytes);
     const bool success = result == ResultOk || m_out.stoppedSaved;
-    QString text = success ? tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "EJT is read successfully."))
-                   : result == ResultUserBreak
-                       ? tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Reading EJT from device stopped."))
-                       : tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Reading EJT from device failed."));
+    QString text = success          ? tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "EJT is read successfully."))
+        : result == ResultUserBreak ? tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Reading EJT from device stopped."))
+                                    : tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Reading EJT from device failed."));
     if (!m_fileError.isEmpty() && !success)
         text += QLatin1Char('\n') + m_fileError;
     if (m_out.notFound) {
         text += QLatin1Char('\n') + tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Not found any receipts for"))
-                + QLatin1Char(' ') + m_read.rangeName;
+            + QLatin1Char(' ') + m_read.rangeName;
     } else if (success && toFile()) {
         if (m_read.documentWalk) {
             if (m_out.stoppedSaved) {
@@ -440,7 +439,7 @@ void Read::finishText()
                 if (writeDigestFile(m_paths.digest, m_file->sha1Hex(), &error) != ResultOk) {
                     text = tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Failed to open file %1 for writing."))
                                .arg(m_paths.digest)
-                           + error;
+                        + error;
                     m_out.status = resultText(ResultFile, m_statusBytes);
                 }
             }

@@ -22,10 +22,10 @@ namespace jrn {
 struct JournalReadSetup
 {
     JournalChoice choice;
-    bool shortFormat = true;      // "Short Format", else the extended one
-    QString folder;               // where the files go
-    QString typedName;            // Estonia and Latvia: the file's name as typed
-    QDateTime now;                // names the files
+    bool shortFormat = true; // "Short Format", else the extended one
+    QString folder;          // where the files go
+    QString typedName;       // Estonia and Latvia: the file's name as typed
+    QDateTime now;           // names the files
 };
 
 class JournalReadWindow
@@ -49,16 +49,15 @@ public:
 
 struct JournalReadOutcome
 {
-    bool ran = false;             // the read came to its end and has a result to show
+    bool ran = false; // the read came to its end and has a result to show
     quint16 result = 0;
-    bool stoppedSaved = false;    // stopped, and what came was kept
-    bool notFound = false;        // nothing of the range came into the file
-    QString text;                 // "EJT is read successfully." and what follows
-    QString status;               // the result's text with the status bytes
-    QString journalPath;          // the file the journal is in now; "" for none
+    bool stoppedSaved = false; // stopped, and what came was kept
+    bool notFound = false;     // nothing of the range came into the file
+    QString text;              // "EJT is read successfully." and what follows
+    QString status;            // the result's text with the status bytes
+    QString journalPath;       // the file the journal is in now; "" for none
 };
 
-JournalReadOutcome readJournal(const JournalReadSetup &setup, const DeviceContext &device,
-                               JournalReadWindow &window);
+JournalReadOutcome readJournal(const JournalReadSetup &setup, const DeviceContext &device, JournalReadWindow &window);
 
 } // namespace jrn

@@ -28,8 +28,8 @@ QString decimal(QString text)
 QString csvValue(QString value)
 {
     value.remove(QChar(0));
-    if (!value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('"'))
-        && !value.contains(QLatin1Char('\r')) && !value.contains(QLatin1Char('\n')))
+    if (!value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\r'))
+        && !value.contains(QLatin1Char('\n')))
         return value;
     value.replace(QStringLiteral("\""), QStringLiteral("\"\""));
     return QLatin1Char('"') + value + QLatin1Char('"');
@@ -61,7 +61,7 @@ void JournalRecord::setDocTypeName(int code)
         name = QT_TRANSLATE_NOOP("QObject", "Z Report");
     else if (code == 3)
         docType = objectText(QT_TRANSLATE_NOOP("QObject", "Report")) + QStringLiteral(", ")
-                  + objectText(QT_TRANSLATE_NOOP("QObject", "Service Bon")) + suffix;
+            + objectText(QT_TRANSLATE_NOOP("QObject", "Service Bon")) + suffix;
     else if (code == 4 || low == 0x44)
         name = QT_TRANSLATE_NOOP("QObject", "FM Report");
     else if (code == 5)
@@ -105,11 +105,8 @@ void JournalRecord::setRefundReason(int code)
     case 12:
     case 13:
     case 14:
-    case 255:
-        refundReason.clear();
-        break;
-    default:
-        break;
+    case 255: refundReason.clear(); break;
+    default: break;
     }
 }
 
@@ -122,9 +119,9 @@ QString JournalRecord::toCsvLine()
     const double priceValue = QString(price).replace(csvDecimalSeparator, QStringLiteral(".")).toDouble(&number);
     const QString quantityValue = quantity.isEmpty() || (number && priceValue < 0) ? zero() : quantity;
     const QString amountValue = decimal(QStringLiteral("%1").arg(amount, 0, 'f', 2));
-    const QStringList values = {deviceNumber, docType,       docNumber,     docDateTime,    unp,
-                                itemName,     price,         quantityValue, amountValue,    totalAmount,
-                                invoiceNumber, receiverEik,  refundDocNumber, refundInvoiceNumber, refundReason};
+    const QStringList values = {deviceNumber,  docType,     docNumber,       docDateTime,         unp,
+                                itemName,      price,       quantityValue,   amountValue,         totalAmount,
+                                invoiceNumber, receiverEik, refundDocNumber, refundInvoiceNumber, refundReason};
     QStringList row;
     for (const QString &v : values)
         row << csvValue(v);

@@ -14,23 +14,23 @@ extern const QString csvDecimalSeparator;
 struct JournalRecord
 {
     QString deviceNumber;
-    QString docType;          // setDocTypeName's text
-    QString docNumber;        // as the device sent it, trimmed
-    QString docDateTime;      // date and time as sent, one blank between
-    QString unp;              // the unique sale number
-    QString itemName;         // the sale line: name, unit price, quantity
+    QString docType;     // setDocTypeName's text
+    QString docNumber;   // as the device sent it, trimmed
+    QString docDateTime; // date and time as sent, one blank between
+    QString unp;         // the unique sale number
+    QString itemName;    // the sale line: name, unit price, quantity
     QString price;
     QString quantity;
-    double amount = 0;        // the sale line after its discounts and surcharges
-    QString totalAmount;      // the document's, two decimals
+    double amount = 0;   // the sale line after its discounts and surcharges
+    QString totalAmount; // the document's, two decimals
     QString invoiceNumber;
     QString receiverEik;
     QString refundDocNumber;
     QString refundInvoiceNumber;
-    QString refundReason;     // setRefundReason's text
-    qint32 docNumberValue = 0;    // docNumber as a number, 0 when it is none: a document's rows
-    qint32 amountsInCents = 0;    // 1: the prices and modifier amounts are hundredths
-    qint32 refundReasonCode = 0;  // 1..3 a known refund reason, else 0
+    QString refundReason;        // setRefundReason's text
+    qint32 docNumberValue = 0;   // docNumber as a number, 0 when it is none: a document's rows
+    qint32 amountsInCents = 0;   // 1: the prices and modifier amounts are hundredths
+    qint32 refundReasonCode = 0; // 1..3 a known refund reason, else 0
 
     // A new document: every value empty.
     void clear();

@@ -33,7 +33,7 @@ struct CountryRow
     const char *typeDigits = nullptr;
     // Where the dialog starts; Romania remembers it in edition 1 only.
     Destination destination = Destination::ReadToFile;
-    bool receiptTypes = false;      // "Receipts Type" shown
+    bool receiptTypes = false; // "Receipts Type" shown
 };
 
 const CountryRow countryRows[] = {

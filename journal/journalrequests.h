@@ -40,19 +40,19 @@ bool refundOffered(const DeviceContext &device);
 // What else the dialog shows a device of the country, and where it starts.
 struct DialogRules
 {
-    bool zReport = false;               // "By report"
-    bool refunds = false;               // "By Refund number", "By Non Fiscal number"
-    bool receiptTypes = false;          // "Receipts Type", and the export's choices remembered
+    bool zReport = false;      // "By report"
+    bool refunds = false;      // "By Refund number", "By Non Fiscal number"
+    bool receiptTypes = false; // "Receipts Type", and the export's choices remembered
     // The export is offered while reading into a file (Bulgaria with refunds),
     // and the refund modes only then.
     bool exportWhenReading = false;
-    bool modesWhenPrinting = true;      // false: printing takes no mode or format (Costa Rica, Ethiopia)
-    bool typedFileName = false;         // the file's name typed, the short format only (Estonia, Latvia)
-    bool fiscalNumber = false;          // "By Fiscal number" for "By number"
+    bool modesWhenPrinting = true; // false: printing takes no mode or format (Costa Rica, Ethiopia)
+    bool typedFileName = false;    // the file's name typed, the short format only (Estonia, Latvia)
+    bool fiscalNumber = false;     // "By Fiscal number" for "By number"
     enum class Destination {
-        ReadToFile,    // always starts reading into a file
-        Remembered,    // as it was left
-        PrintOnly,     // printed, the choice off
+        ReadToFile, // always starts reading into a file
+        Remembered, // as it was left
+        PrintOnly,  // printed, the choice off
     } destination = Destination::ReadToFile;
 };
 DialogRules dialogRules(const DeviceContext &device);

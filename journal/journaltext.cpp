@@ -18,8 +18,7 @@ const QByteArray crlf("\r\n");
 class CrLfLines
 {
 public:
-    template <class Each>
-    void take(const QByteArray &bytes, Each each)
+    template <class Each> void take(const QByteArray &bytes, Each each)
     {
         m_pending += bytes;
         qsizetype from = 0;
@@ -80,10 +79,7 @@ public:
     }
 
 private:
-    bool at(const QString &line, const QString &marker, int position) const
-    {
-        return line.indexOf(marker) == position;
-    }
+    bool at(const QString &line, const QString &marker, int position) const { return line.indexOf(marker) == position; }
     QByteArray kept(const QByteArray &bytes)
     {
         QString line = m_decode(upToNul(bytes));
@@ -108,8 +104,8 @@ private:
     TextDecoder m_decode;
     CSdHelper m_helper;
     CrLfLines m_lines;
-    QByteArray m_dashes;   // still looked for
-    QByteArray m_carry;    // the last bytes, where the dashes may begin
+    QByteArray m_dashes; // still looked for
+    QByteArray m_carry;  // the last bytes, where the dashes may begin
 };
 
 class ExtendedText : public JournalFormat

@@ -26,14 +26,13 @@ struct ShortLayout
     // Where the markers of the text lines stand and what is cut off them:
     // "N ", "T ", "B " at 3, cut 7 (most countries); "N\t", "T\t", "B\t"
     // at 1, cut 3 (Romania).
-    QString textMarker = QStringLiteral("N "), totalMarker = QStringLiteral("T "),
-            blockMarker = QStringLiteral("B ");
+    QString textMarker = QStringLiteral("N "), totalMarker = QStringLiteral("T "), blockMarker = QStringLiteral("B ");
     int markerAt = 3;
     int cut = 7;
     // A document line ("D\t" at 1): its first three characters cut and laid
     // out as a receipt's header; dropped when not kept.
     bool documentHeaders = true;
-    int lineWidth = 0;            // the printer's; 0 lays nothing out
+    int lineWidth = 0; // the printer's; 0 lays nothing out
     // Everything up to and including the first run of this many dashes
     // and a line feed is not the journal (Romania, edition 1); 0: none.
     int dashesBefore = 0;
@@ -44,8 +43,7 @@ std::unique_ptr<JournalFormat> shortText(const ShortLayout &layout, TextDecoder 
 // The extended format: the text whole as UTF-8 with a byte-order mark; a
 // text with none of the markers of structured data gets a line in front
 // that names the range it was read for.
-std::unique_ptr<JournalFormat> extendedText(TextDecoder decode, const QStringList &markers,
-                                            const QString &rangeName);
+std::unique_ptr<JournalFormat> extendedText(TextDecoder decode, const QStringList &markers, const QString &rangeName);
 
 // Estonia and Latvia: from the first document line on (not itself), the
 // lines with a TAB at 2, less their first three bytes, as the device's

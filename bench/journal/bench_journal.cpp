@@ -13,9 +13,9 @@
 #include "journal/sha1.h"
 #include "link/devicesession.h"
 #include "link/resultcodes.h"
-#include "testsupport/emulatedport.h"
 #include "testsupport/devicecontexts.h"
 #include "testsupport/devicefixture.h"
+#include "testsupport/emulatedport.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -139,9 +139,9 @@ int main(int argc, char **argv)
         const long pacedBefore = peakMiB();
         const Streamed at = stream(fixture, *book, documents, dir.filePath(QStringLiteral("paced.txt")));
         // The device's side of the line: the lines, the start byte, the end line and the closing frame.
-        const double ratio = bench::printPaced(115200, "journal lines", at.lines, at.seconds, at.deviceBytes + 20, 1.10);
-        std::printf("paced: result %d; memory peak %ld MiB before, %ld MiB after\n", at.result, pacedBefore,
-                    peakMiB());
+        const double ratio =
+            bench::printPaced(115200, "journal lines", at.lines, at.seconds, at.deviceBytes + 20, 1.10);
+        std::printf("paced: result %d; memory peak %ld MiB before, %ld MiB after\n", at.result, pacedBefore, peakMiB());
         ok = ok && at.result == ResultOk && ratio <= 1.10;
         fixture.port.device.setFaults(EmulatorFaults());
     }

@@ -67,20 +67,20 @@ QByteArray documentLine(const EmulatedDocument &d)
 {
     const int type = d.kind == EmulatedDocument::ZReport ? 195 : d.kind == EmulatedDocument::NonFiscal ? 8 : 65;
     QByteArray line = " D\t" + QByteArray::number(d.number).rightJustified(7, '0') + ' '
-                      + d.day.toString(QStringLiteral("dd.MM.yyyy")).toLatin1() + ' '
-                      + d.time.toString(QStringLiteral("HH:mm:ss")).toLatin1();
+        + d.day.toString(QStringLiteral("dd.MM.yyyy")).toLatin1() + ' '
+        + d.time.toString(QStringLiteral("HH:mm:ss")).toLatin1();
     line += '\t' + QByteArray::number(type) + '\t' + QByteArray::number(d.refundReason) + "\t0\t"
-            + QByteArray(d.cents ? "1" : "0") + "\tQT000001-0001-" + QByteArray::number(d.number).rightJustified(7, '0')
-            + '\t' + QByteArray::number(d.invoice) + "\t0\t" + QByteArray::number(d.refundedNumber) + "\t0\r\n";
+        + QByteArray(d.cents ? "1" : "0") + "\tQT000001-0001-" + QByteArray::number(d.number).rightJustified(7, '0')
+        + '\t' + QByteArray::number(d.invoice) + "\t0\t" + QByteArray::number(d.refundedNumber) + "\t0\r\n";
     return line;
 }
 
 // The texts of a document as printed.
 struct Printed
 {
-    char kind;          // 'N', 'T', 'B', or 'G' for a graphic line
+    char kind; // 'N', 'T', 'B', or 'G' for a graphic line
     QByteArray text;
-    QByteArray structured;   // the structured line that goes before it
+    QByteArray structured; // the structured line that goes before it
 };
 
 QList<Printed> printedLines(const EmulatedDocument &d)
@@ -104,8 +104,9 @@ QList<Printed> printedLines(const EmulatedDocument &d)
         out << Printed{'N', "REFUND OF " + QByteArray::number(d.refundedNumber).rightJustified(7, '0'), {}};
     for (const EmulatedDocument::Item &item : d.items) {
         const QByteArray price = d.cents ? QByteArray::number(item.priceCents) : money(item.priceCents);
-        out << Printed{'N', item.name + "  " + quantity(item.qtyMilli) + " x " + money(item.priceCents) + "   "
-                                + money(itemCents(item)),
+        out << Printed{'N',
+                       item.name + "  " + quantity(item.qtyMilli) + " x " + money(item.priceCents) + "   "
+                           + money(itemCents(item)),
                        " S\t" + item.name + '\t' + quantity(item.qtyMilli) + '\t' + price + "\r\n"};
         if (!item.modifier.isEmpty())
             out << Printed{'N', "DISCOUNT   " + item.modifier, " M\t" + item.modifier + "\r\n"};
@@ -124,7 +125,8 @@ QList<QByteArray> walkTexts(Country country, const EmulatedDocument &d)
     if (ethiopia)
         t << "E R C A";
     if (d.number % 3 == 0 && d.kind == EmulatedDocument::Sale)
-        t << "Buyer's TIN: 0045678912" << "Buyer's Name: ACME, PLC";
+        t << "Buyer's TIN: 0045678912"
+          << "Buyer's Name: ACME, PLC";
     const QByteArray number = QByteArray::number(d.number).rightJustified(8, '0');
     switch (d.kind) {
     case EmulatedDocument::Sale: t << "FS No." + number; break;
@@ -132,16 +134,17 @@ QList<QByteArray> walkTexts(Country country, const EmulatedDocument &d)
     case EmulatedDocument::NonFiscal: t << "No.NF:" + number; break;
     case EmulatedDocument::ZReport: t << "Z:" + QByteArray::number(d.zNumber).rightJustified(4, '0'); break;
     }
-    t << d.day.toString(QStringLiteral("dd-MM-yyyy")).toLatin1() + ' ' + d.time.toString(QStringLiteral("HH:mm")).toLatin1();
+    t << d.day.toString(QStringLiteral("dd-MM-yyyy")).toLatin1() + ' '
+            + d.time.toString(QStringLiteral("HH:mm")).toLatin1();
     for (const EmulatedDocument::Item &item : d.items)
         t << item.name + ' ' + quantity(item.qtyMilli) + " x " + money(item.priceCents);
     if (d.kind == EmulatedDocument::Sale || d.kind == EmulatedDocument::Refund) {
         const qint64 total = documentCents(d);
         const qint64 tax = (total * 15 + 50) / 100;
-        t << "TXBL1 *" + money(total, true) << "TAX1 15% *" + money(tax, true)
-          << "TOTAL *" + money(total + tax, true);
+        t << "TXBL1 *" + money(total, true) << "TAX1 15% *" + money(tax, true) << "TOTAL *" + money(total + tax, true);
     }
-    t << d.day.toString(QStringLiteral("dd/MM/yyyy")).toLatin1() + ' ' + d.time.toString(QStringLiteral("HH:mm")).toLatin1();
+    t << d.day.toString(QStringLiteral("dd/MM/yyyy")).toLatin1() + ' '
+            + d.time.toString(QStringLiteral("HH:mm")).toLatin1();
     return t;
 }
 
@@ -156,7 +159,7 @@ struct Selection
     enum By { Number, ZReport, Date } by = Number;
     int from = 0, to = 0;
     QDate fromDay, toDay;
-    char type = 0;       // receipt type digit, or the Ethiopian document letter
+    char type = 0; // receipt type digit, or the Ethiopian document letter
     bool toPc = false;
 };
 

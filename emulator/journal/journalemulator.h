@@ -38,11 +38,11 @@ class Emulator;
 struct EmulatedJournalSetup
 {
     Country country = Country::Bulgaria;
-    int documents = 12;                 // numbered 1..documents
-    QDate first = QDate(2024, 3, 4);    // the first document's day
-    int perDay = 6;                     // documents a day; the last of each day is its Z report
-    int firm = 0;                       // Romania, edition 1: the header before the dashes
-    int lineWidth = 32;                 // the dashes' length
+    int documents = 12;              // numbered 1..documents
+    QDate first = QDate(2024, 3, 4); // the first document's day
+    int perDay = 6;                  // documents a day; the last of each day is its Z report
+    int firm = 0;                    // Romania, edition 1: the header before the dashes
+    int lineWidth = 32;              // the dashes' length
 };
 
 struct EmulatedDocument
@@ -53,20 +53,20 @@ struct EmulatedDocument
         QByteArray name;
         qint64 qtyMilli = 0;
         qint64 priceCents = 0;
-        QByteArray modifier;            // the line's discount or surcharge, as the M line holds it
+        QByteArray modifier; // the line's discount or surcharge, as the M line holds it
     };
     int number = 0;
     QDate day;
     QTime time;
     Kind kind = Sale;
-    int zNumber = 0;                    // of the day's Z report
-    int refundReason = 0;               // 1..3 for a refund
+    int zNumber = 0;      // of the day's Z report
+    int refundReason = 0; // 1..3 for a refund
     int refundedNumber = 0;
-    bool cents = false;                 // prices and modifier amounts in hundredths
-    qint64 invoice = 0;                 // 0: no invoice
-    QByteArray receiver;                // the invoice's receiver
+    bool cents = false;  // prices and modifier amounts in hundredths
+    qint64 invoice = 0;  // 0: no invoice
+    QByteArray receiver; // the invoice's receiver
     QList<Item> items;
-    QByteArray subtotal;                // the subtotal modifier, or none
+    QByteArray subtotal; // the subtotal modifier, or none
 };
 
 class EmulatedJournalBook
@@ -75,7 +75,7 @@ public:
     void setSetup(const EmulatedJournalSetup &setup);
     EmulatedJournalSetup setup() const;
 
-    static EmulatedDocument document(const EmulatedJournalSetup &setup, int index);   // from 0
+    static EmulatedDocument document(const EmulatedJournalSetup &setup, int index); // from 0
     // The lines of a document as 195 sends them, each with its CR LF.
     static QList<QByteArray> documentLines(const EmulatedJournalSetup &setup, const EmulatedDocument &document);
     // The lines of a Costa Rican or Ethiopian document as 177 answers them,

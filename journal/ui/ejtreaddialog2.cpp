@@ -8,9 +8,9 @@
 #include <QIntValidator>
 
 namespace {
-const char *const numberKeys[] = {"LastUsedNo1",          "LastUsedNo2",          "LastUsedRefundNo1",
-                                  "LastUsedRefundNo2",    "LastUsedNonFiscalNo1", "LastUsedNonFiscalNo2",
-                                  "LastUsedRepNo1",       "LastUsedRepNo2"};
+const char *const numberKeys[] = {"LastUsedNo1",       "LastUsedNo2",          "LastUsedRefundNo1",
+                                  "LastUsedRefundNo2", "LastUsedNonFiscalNo1", "LastUsedNonFiscalNo2",
+                                  "LastUsedRepNo1",    "LastUsedRepNo2"};
 } // namespace
 
 // What a read needs of the dialog: the frame's exchange and own work, the
@@ -77,9 +77,10 @@ EjtReadDialog2::EjtReadDialog2(const DialogHost &host) : DeviceDialog(host, QStr
 
     const auto empty = bind::EmptyText::GivesDefault;
     QVector<SettingRow> settings{
-        bind::value(QStringLiteral("/Ejt/LastUsedFolder"), window ? host.folders.value(0) : QString(),
-                    [this](const QVariant &stored) { m_output.setPath(stored.toString()); },
-                    [this] { return editEjtDir->text(); }),
+        bind::value(
+            QStringLiteral("/Ejt/LastUsedFolder"), window ? host.folders.value(0) : QString(),
+            [this](const QVariant &stored) { m_output.setPath(stored.toString()); },
+            [this] { return editEjtDir->text(); }),
     };
     for (int i = 0; i < 8; ++i)
         settings << bind::text(QLatin1String(numberKeys[i]), numbers[i], QStringLiteral("1"), empty);
@@ -110,8 +111,7 @@ EjtReadDialog2::EjtReadDialog2(const DialogHost &host) : DeviceDialog(host, QStr
         switch (m_rules.destination) {
         case Destination::PrintOnly: radioPrintOnDevice->setChecked(true); break;
         case Destination::Remembered:
-            (store.read(QStringLiteral("LastUsedPrintOnDevice"), false).toBool() ? radioPrintOnDevice
-                                                                                  : radioReadToFile)
+            (store.read(QStringLiteral("LastUsedPrintOnDevice"), false).toBool() ? radioPrintOnDevice : radioReadToFile)
                 ->setChecked(true);
             break;
         case Destination::ReadToFile: radioReadToFile->setChecked(true); break;
@@ -174,11 +174,26 @@ void EjtReadDialog2::enableRowOf(QRadioButton *radio)
     }
 }
 
-void EjtReadDialog2::on_radioNumber_clicked() { enableRowOf(radioNumber); }
-void EjtReadDialog2::on_radioNumberRefund_clicked() { enableRowOf(radioNumberRefund); }
-void EjtReadDialog2::on_radioNumberNonFiscal_clicked() { enableRowOf(radioNumberNonFiscal); }
-void EjtReadDialog2::on_radioZReport_clicked() { enableRowOf(radioZReport); }
-void EjtReadDialog2::on_radioDate_clicked() { enableRowOf(radioDate); }
+void EjtReadDialog2::on_radioNumber_clicked()
+{
+    enableRowOf(radioNumber);
+}
+void EjtReadDialog2::on_radioNumberRefund_clicked()
+{
+    enableRowOf(radioNumberRefund);
+}
+void EjtReadDialog2::on_radioNumberNonFiscal_clicked()
+{
+    enableRowOf(radioNumberNonFiscal);
+}
+void EjtReadDialog2::on_radioZReport_clicked()
+{
+    enableRowOf(radioZReport);
+}
+void EjtReadDialog2::on_radioDate_clicked()
+{
+    enableRowOf(radioDate);
+}
 
 void EjtReadDialog2::showRefundModes(bool shown)
 {
@@ -203,9 +218,9 @@ void EjtReadDialog2::applyDestination()
         }
     }
     if (!m_rules.modesWhenPrinting) {
-        for (QWidget *w : QList<QWidget *>{groupBox_ReadingType, frame_Numbers, frame_NumbersRefund,
-                                           frame_NumbersNonFiscal, frame_ZReports, frame_DateTime, radioShort,
-                                           radioFull})
+        for (QWidget *w :
+             QList<QWidget *>{groupBox_ReadingType, frame_Numbers, frame_NumbersRefund, frame_NumbersNonFiscal,
+                              frame_ZReports, frame_DateTime, radioShort, radioFull})
             w->setVisible(!print);
     }
     for (QWidget *w : QList<QWidget *>{Label_EjtDir, editEjtDir, btnEjtDir, pushButtonOpenEjtDir})
@@ -214,8 +229,14 @@ void EjtReadDialog2::applyDestination()
     editEjtFilename->setVisible(!print && m_rules.typedFileName);
 }
 
-void EjtReadDialog2::on_radioPrintOnDevice_clicked() { applyDestination(); }
-void EjtReadDialog2::on_radioReadToFile_clicked() { applyDestination(); }
+void EjtReadDialog2::on_radioPrintOnDevice_clicked()
+{
+    applyDestination();
+}
+void EjtReadDialog2::on_radioReadToFile_clicked()
+{
+    applyDestination();
+}
 
 void EjtReadDialog2::on_checkExport_clicked()
 {
@@ -275,9 +296,9 @@ jrn::JournalReadSetup EjtReadDialog2::readSetup() const
     c.print = radioPrintOnDevice->isChecked();
     // An export hidden with its choice still made is no export.
     c.exportData = !c.print && checkExport->isVisibleTo(this) && checkExport->isChecked();
-    c.type = rbReadDocumentTypeFiscal->isChecked()  ? jrn::ReceiptType::Fiscal
-             : rbReadDocumentZReports->isChecked() ? jrn::ReceiptType::ZReports
-             : rbReadDocumentStorno->isChecked()   ? jrn::ReceiptType::Refund
+    c.type = rbReadDocumentTypeFiscal->isChecked() ? jrn::ReceiptType::Fiscal
+        : rbReadDocumentZReports->isChecked()      ? jrn::ReceiptType::ZReports
+        : rbReadDocumentStorno->isChecked()        ? jrn::ReceiptType::Refund
                                                    : jrn::ReceiptType::All;
     s.shortFormat = radioShort->isChecked();
     s.folder = editEjtDir->text();
@@ -298,7 +319,8 @@ void EjtReadDialog2::on_btnEjtRead_clicked()
     if (!setup.choice.print) {
         m_output.setPath(setup.folder, false);
         if (!m_output.usable()) {
-            labelStatus->setText(QLatin1Char('\'') + QDir(setup.folder).dirName() + QStringLiteral("' folder not exist."));
+            labelStatus->setText(QLatin1Char('\'') + QDir(setup.folder).dirName()
+                                 + QStringLiteral("' folder not exist."));
             return;
         }
     }

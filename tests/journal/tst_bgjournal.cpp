@@ -203,16 +203,16 @@ void TestBgJournal::rows_data()
                        " M\tSUBT-%1000"}
         << int(Export)
         << saleRow(1, "BREAD;10.00;1.000;9.00", "20.25") + saleRow(1, "MILK;5.00;2.000;9.00", "20.25")
-               + saleRow(1, "WATER;2.50;1.000;2.25", "20.25");
+            + saleRow(1, "WATER;2.50;1.000;2.25", "20.25");
     QTest::newRow("a subtotal discount of 5.00 in cents, shared by the amounts")
         << QStringList{doc(2, 65, 0, 1), " S\tA\t1.000\t1000", " S\tB\t1.000\t3000", " M\tSUBT-S500"} << int(Export)
         << saleRow(2, "A;10.00;1.000;8.75", "35.00") + saleRow(2, "B;30.00;1.000;26.25", "35.00");
     QTest::newRow("line modifiers: 5% off, 2.50 off in cents, a surcharge")
-        << QStringList{doc(3, 65, 0, 1), " S\tA\t1.000\t2000", " M\t-%500", " S\tB\t1.000\t2000", " M\t-S250",
-                       " S\tC\t1.000\t2000", " M\t+S100"}
+        << QStringList{doc(3, 65, 0, 1), " S\tA\t1.000\t2000", " M\t-%500", " S\tB\t1.000\t2000",
+                       " M\t-S250",      " S\tC\t1.000\t2000", " M\t+S100"}
         << int(Export)
         << saleRow(3, "A;20.00;1.000;19.00", "57.50") + saleRow(3, "B;20.00;1.000;17.50", "57.50")
-               + saleRow(3, "C;20.00;1.000;21.00", "57.50");
+            + saleRow(3, "C;20.00;1.000;21.00", "57.50");
     QTest::newRow("prices in cents from 10,000.00 up keep every cent")
         << QStringList{doc(4, 65, 0, 1), " S\tCHEESE\t2.000\t1234567"} << int(Export)
         << saleRow(4, "CHEESE;12345.67;2.000;24691.34", "24691.34");
@@ -225,10 +225,9 @@ void TestBgJournal::rows_data()
         << QStringList{doc(6), " S\tA\t1.000\t5.00", " S\tB\t1.000\t-5.00", " M\tSUBT+S1"} << int(Export)
         << saleRow(6, "A;5.00;1.000;5.00", "0.00") + saleRow(6, "B;-5.00;0.00;-5.00", "0.00");
     QTest::newRow("a refund with its reason and numbers, a receiver, an invoice")
-        << QStringList{doc(7, 65, 1, 0, QStringLiteral("\t0000042\t0000099")).replace(
-                           QStringLiteral("\tUNP-7\t0\t"), QStringLiteral("\tUNP-7\t0001008\t")),
-                       " S\tBREAD\t1.000\t1.00", " S\tMILK\t1.000\t2.00", " C\t123456789",
-                       " S\tWATER\t1.000\t3.00"}
+        << QStringList{doc(7, 65, 1, 0, QStringLiteral("\t0000042\t0000099"))
+                           .replace(QStringLiteral("\tUNP-7\t0\t"), QStringLiteral("\tUNP-7\t0001008\t")),
+                       " S\tBREAD\t1.000\t1.00", " S\tMILK\t1.000\t2.00", " C\t123456789", " S\tWATER\t1.000\t3.00"}
         << int(Export)
         << QStringLiteral("QT000123;Fiscal Bon Sale - 65;0000007;05.03.2024 10:00:00;UNP-7;BREAD;1.00;1.000;1.00;"
                           "6.00;1008;;42;99;Refund - Claim\r\n"
@@ -239,14 +238,13 @@ void TestBgJournal::rows_data()
     QTest::newRow("a document without sale lines is one row")
         << QStringList{doc(8, 8), "001N   SERVICE BON", doc(9), " S\tA\t1.000\t1.00"} << int(Export)
         << QStringLiteral("QT000123;Service Bon - 8;0000008;05.03.2024 10:00:00;UNP-8;;0.00;0.00;0.00;0.00;;;;;\r\n")
-               + saleRow(9, "A;1.00;1.000;1.00", "1.00");
+            + saleRow(9, "A;1.00;1.000;1.00", "1.00");
     QTest::newRow("by non-fiscal number: a fiscal document and its lines give no row")
         << QStringList{doc(10, 8), doc(11), " S\tA\t1.000\t1.00", doc(12, 8)} << int(Export | NonFiscalOnly)
         << QStringLiteral("QT000123;Service Bon - 8;0000010;05.03.2024 10:00:00;UNP-10;;0.00;0.00;0.00;0.00;;;;;\r\n"
                           "QT000123;Service Bon - 8;0000012;05.03.2024 10:00:00;UNP-12;;0.00;0.00;0.00;0.00;;;;;\r\n");
     QTest::newRow("by refund number: a document without reason gives no row")
-        << QStringList{doc(13), " S\tA\t1.000\t1.00", doc(14, 65, 2), " S\tB\t1.000\t2.00"}
-        << int(Export | RefundsOnly)
+        << QStringList{doc(13), " S\tA\t1.000\t1.00", doc(14, 65, 2), " S\tB\t1.000\t2.00"} << int(Export | RefundsOnly)
         << saleRow(14, "B;2.00;1.000;2.00", "2.00", QStringLiteral(";;;;Refund - Operator Mistake"));
     QTest::newRow("two documents of one number share their total")
         << QStringList{doc(15), " S\tA\t1.000\t1.00", doc(15), " S\tB\t1.000\t2.00"} << int(Export)
@@ -269,16 +267,23 @@ void TestBgJournal::copy_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<int>("flags");
     QTest::addColumn<QByteArray>("copy");
-    const QStringList journal{doc(1), "001N G LOGO", "002N   QUORIN LEDVAR LTD", " S\tBREAD\t1.000\t1.00",
-                              "003N   BREAD   1.00", "004T   TOTAL   1.00", "005B   THANK YOU "};
-    QTest::newRow("short: the header, then N T B lines")
-        << journal << int(Copy)
-        << bom + "=== Bon 0000001 05.03.2024 10:00:00\t65\t0\t0\t0\tUNP-1\t0\t0 \r\n"
-                 "QUORIN LEDVAR LTD\nBREAD   1.00\nTOTAL   1.00\nTHANK  YOU" + QByteArray(14, ' ') + "\n";
-    QTest::newRow("short with export: the header holds number, date and time")
-        << journal << int(Copy | Export)
-        << bom + "=== Bon 0000001 05.03.2024 10:00:00 \r\nQUORIN LEDVAR LTD\nBREAD   1.00\nTOTAL   1.00\n"
-                 "THANK  YOU" + QByteArray(14, ' ') + "\n";
+    const QStringList journal{doc(1),
+                              "001N G LOGO",
+                              "002N   QUORIN LEDVAR LTD",
+                              " S\tBREAD\t1.000\t1.00",
+                              "003N   BREAD   1.00",
+                              "004T   TOTAL   1.00",
+                              "005B   THANK YOU "};
+    QTest::newRow("short: the header, then N T B lines") << journal << int(Copy)
+                                                         << bom
+            + "=== Bon 0000001 05.03.2024 10:00:00\t65\t0\t0\t0\tUNP-1\t0\t0 \r\n"
+              "QUORIN LEDVAR LTD\nBREAD   1.00\nTOTAL   1.00\nTHANK  YOU"
+            + QByteArray(14, ' ') + "\n";
+    QTest::newRow("short with export: the header holds number, date and time") << journal << int(Copy | Export)
+                                                                               << bom
+            + "=== Bon 0000001 05.03.2024 10:00:00 \r\nQUORIN LEDVAR LTD\nBREAD   1.00\nTOTAL   1.00\n"
+              "THANK  YOU"
+            + QByteArray(14, ' ') + "\n";
     QTest::newRow("a text of skipped lines only: the mark of no receipts for each")
         << QStringList{"000N G NO DOCUMENTS", "000N G FOUND"} << int(Copy)
         << bom + "===NOT_FOUND_RECEIPTS_FOR_Doc1_to_5===\nP\n===NOT_FOUND_RECEIPTS_FOR_Doc1_to_5===\nP\n";

@@ -109,22 +109,22 @@ void TestDocumentWalk::walks_data()
     QTest::addColumn<QList<int>>("written");
     QTest::addColumn<bool>("shortFormat");
     // Documents 1-4, 6 sales, 5 non-fiscal, 7 a refund.
-    QTest::newRow("fiscal receipts 3 to 4") << int(Country::Ethiopia) << 100 << numbers(Mode::Number, 3, 4)
-                                            << QList<int>{3, 4} << false;
+    QTest::newRow("fiscal receipts 3 to 4")
+        << int(Country::Ethiopia) << 100 << numbers(Mode::Number, 3, 4) << QList<int>{3, 4} << false;
     QTest::newRow("from 1, short") << int(Country::CostaRica) << 100 << numbers(Mode::Number, 1, 4, true)
                                    << QList<int>{1, 2, 3, 4} << true;
     QTest::newRow("non-fiscal") << int(Country::Ethiopia) << 100 << numbers(Mode::NonFiscalNumber, 1, 9)
                                 << QList<int>{5} << false;
-    QTest::newRow("refunds, none in the range") << int(Country::Ethiopia) << 100 << numbers(Mode::RefundNumber, 1, 6)
-                                                << QList<int>{} << false;
+    QTest::newRow("refunds, none in the range")
+        << int(Country::Ethiopia) << 100 << numbers(Mode::RefundNumber, 1, 6) << QList<int>{} << false;
     // Three a day, the third each day's Z report.
     QTest::newRow("Z reports 2 to 3") << int(Country::CostaRica) << 3 << numbers(Mode::ZReport, 2, 3)
                                       << QList<int>{6, 9} << false;
     DocumentWalk day = numbers(Mode::Date, -1, -1);
     day.fromDate = QDateTime(QDate(2024, 3, 5), QTime(0, 0));
     day.toDate = QDateTime(QDate(2024, 3, 5), QTime(23, 59, 59));
-    QTest::newRow("the second day, whatever the kind") << int(Country::Ethiopia) << 3 << day << QList<int>{4, 5, 6}
-                                                       << false;
+    QTest::newRow("the second day, whatever the kind")
+        << int(Country::Ethiopia) << 3 << day << QList<int>{4, 5, 6} << false;
 }
 
 void TestDocumentWalk::walks()

@@ -107,11 +107,11 @@ void TestJournalExport::ledger_data()
     QTest::newRow("text before the first marker, a receipt of its own")
         << QByteArray("01/02/2024 08:00\r\nE R C A\r\nFS No. 00000007\r\nTOTAL\r\n**12.00**\r\n")
         << ledgerLine({"", "", "", "", "", "", "", "", "", "", "", "01/02/2024 08:00"})
-               + ledgerLine({"", "", " 00000007", "", "", "", "", "", "", "", "12.00", ""});
+            + ledgerLine({"", "", " 00000007", "", "", "", "", "", "", "", "12.00", ""});
     QTest::newRow("a marker inside a line ends the receipt there")
         << QByteArray("RF No.5E R C AFS No.6\r\n")
         << ledgerLine({"", "", "", "5", "", "", "", "", "", "", "", ""})
-               + ledgerLine({"", "", "6", "", "", "", "", "", "", "", "", ""});
+            + ledgerLine({"", "", "6", "", "", "", "", "", "", "", "", ""});
     QTest::newRow("a date without time, and two slashes never a number")
         << QByteArray("E R C A\r\n16/04/2021\r\nFS No.1/2/3\r\n")
         << ledgerLine({"", "", "", "", "", "", "", "", "", "", "", "FS No.1/2/3"});

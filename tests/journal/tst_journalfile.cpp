@@ -227,25 +227,36 @@ void TestJournalFile::fileNames_data()
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("journal");
     QTest::addColumn<QString>("digest");
-    QTest::addColumn<QString>("made");   // the folder made before the read
+    QTest::addColumn<QString>("made"); // the folder made before the read
     QTest::newRow("Kenya") << int(Country::Kenya) << QByteArray("QT000123") << "/data/ejt"
-                           << "/data/ejt/QT000123_QR-FP55_KE_EJT_2024-03-05_14-30-00_Doc1_to_5.txt" << "" << "";
+                           << "/data/ejt/QT000123_QR-FP55_KE_EJT_2024-03-05_14-30-00_Doc1_to_5.txt"
+                           << ""
+                           << "";
     // A device text never takes the file out of its folder.
     QTest::newRow("a device number with slashes, dots and a NUL")
         << int(Country::Kenya) << QByteArray("../QT/1\0XY", 10) << "/data/ejt"
-        << "/data/ejt/__QT_1_QR-FP55_KE_EJT_2024-03-05_14-30-00_Doc1_to_5.txt" << "" << "";
+        << "/data/ejt/__QT_1_QR-FP55_KE_EJT_2024-03-05_14-30-00_Doc1_to_5.txt"
+        << ""
+        << "";
     QTest::newRow("a folder ending in a backslash")
         << int(Country::Kenya) << QByteArray("QT000123") << "C:\\ejt\\"
-        << "C:/ejt/QT000123_QR-FP55_KE_EJT_2024-03-05_14-30-00_Doc1_to_5.txt" << "" << "";
+        << "C:/ejt/QT000123_QR-FP55_KE_EJT_2024-03-05_14-30-00_Doc1_to_5.txt"
+        << ""
+        << "";
     QTest::newRow("Costa Rica: the data and the digest")
         << int(Country::CostaRica) << QByteArray("QT000123") << "/data/ejt"
         << "/data/ejt/QT000123_QR-FP55_CR_EJT_2024-03-05_14-30-00_Doc1_to_5_a.txt"
-        << "/data/ejt/QT000123_QR-FP55_CR_EJT_2024-03-05_14-30-00_Doc1_to_5_b.txt" << "";
+        << "/data/ejt/QT000123_QR-FP55_CR_EJT_2024-03-05_14-30-00_Doc1_to_5_b.txt"
+        << "";
     QTest::newRow("Romania: the range's folder, the fiscal memory number")
         << int(Country::Romania) << QByteArray("QT000123") << "/data/ejt"
-        << "/data/ejt/N_000001_000005/02000001.JE" << "" << "/data/ejt/N_000001_000005";
+        << "/data/ejt/N_000001_000005/02000001.JE"
+        << ""
+        << "/data/ejt/N_000001_000005";
     QTest::newRow("Estonia: the typed name") << int(Country::Estonia) << QByteArray("QT000123") << "/data/ejt"
-                                             << "/data/ejt/typed___name.txt" << "" << "";
+                                             << "/data/ejt/typed___name.txt"
+                                             << ""
+                                             << "";
 }
 
 // The journal's files as the read names them, from the device's texts, the

@@ -88,7 +88,7 @@ void TestJournalText::formats_data()
     QTest::newRow("short: documents laid out, N T B kept, others not")
         << MakeFormat([] { return shortText(general(20), cp1251()); }) << tagged
         << bom + "=== Bon 0000012 05.03.2024 10:00:00\t65 \r\n" + QString::fromUtf8("Мляко\r\n").toUtf8()
-               + "TOTAL 5.00\r\nTHANK  YOU          \r\n";
+            + "TOTAL 5.00\r\nTHANK  YOU          \r\n";
     QTest::newRow("short: a short document line padded with =")
         << MakeFormat([] { return shortText(general(24), cp1251()); }) << QByteArray(" D\t0000012\r\n")
         << bom + "=== Bon 0000012 ========\r\n";
@@ -112,15 +112,12 @@ void TestJournalText::formats_data()
         << MakeFormat([] { return extendedText(cp1251(), {QStringLiteral("D\t")}, QStringLiteral("Doc1_to_5")); })
         << QByteArray(" D\t1\r\nN \xC0\r\nrest without end")
         << bom + QString::fromUtf8(" D\t1\r\nN А\r\nrest without end").toUtf8();
-    QTest::newRow("extended: unstructured text names its range first")
-        << MakeFormat([] { return extendedText(cp1251(), {QStringLiteral("D\t")}, QStringLiteral("Doc1_to_5")); })
-        << QByteArray("001N   TEXT\r\n")
-        << bom + "===ERRORS_IN_DATA_FORMAT_STRUCTURE_FOR_Doc1_to_5===\n001N   TEXT\r\n";
-    QTest::newRow("extended, Macedonia: total lines are structure too")
-        << MakeFormat([] {
-               return extendedText(cp1251(), {QStringLiteral("D\t"), QStringLiteral("T\t")}, QStringLiteral("x"));
-           })
-        << QByteArray(" T\t5.00\r\n") << bom + " T\t5.00\r\n";
+    QTest::newRow("extended: unstructured text names its range first") << MakeFormat([] {
+        return extendedText(cp1251(), {QStringLiteral("D\t")}, QStringLiteral("Doc1_to_5"));
+    }) << QByteArray("001N   TEXT\r\n") << bom + "===ERRORS_IN_DATA_FORMAT_STRUCTURE_FOR_Doc1_to_5===\n001N   TEXT\r\n";
+    QTest::newRow("extended, Macedonia: total lines are structure too") << MakeFormat([] {
+        return extendedText(cp1251(), {QStringLiteral("D\t"), QStringLiteral("T\t")}, QStringLiteral("x"));
+    }) << QByteArray(" T\t5.00\r\n") << bom + " T\t5.00\r\n";
 
     QTest::newRow("Baltic: after the first document line, TAB at 2, device bytes")
         << MakeFormat([] { return balticText(deviceCodecByName("windows-1257")); })
@@ -148,8 +145,7 @@ void TestJournalText::markAtTheEnd()
     QCOMPARE(written([] { return utf8Text(nullptr); }, "N   A\r\n", 0, stoppedMark()),
              bom + "N   A\r\n\n\nReading EJT from device stopped.!!!\n");
     // Nothing of the journal came: no file, mark or not.
-    QCOMPARE(written([] { return balticText(nullptr); }, " N\tBEFORE\r\n", 0, stoppedMark()),
-             QByteArray("(no file)"));
+    QCOMPARE(written([] { return balticText(nullptr); }, " N\tBEFORE\r\n", 0, stoppedMark()), QByteArray("(no file)"));
 }
 
 QTEST_MAIN(TestJournalText)

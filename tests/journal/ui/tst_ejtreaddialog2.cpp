@@ -128,7 +128,7 @@ void TestEjtReadDialog2::firstOpening_data()
 {
     QTest::addColumn<int>("country");
     QTest::addColumn<int>("variant");
-    QTest::addColumn<QString>("mode");          // the checked reading mode, "" none
+    QTest::addColumn<QString>("mode"); // the checked reading mode, "" none
     QTest::addColumn<bool>("print");
     QTest::addColumn<bool>("destinationEnabled");
     QTest::addColumn<bool>("receiptTypes");
@@ -136,14 +136,11 @@ void TestEjtReadDialog2::firstOpening_data()
     QTest::addColumn<bool>("typedName");
     QTest::newRow("Bulgaria") << int(Country::Bulgaria) << 0 << "radioZReport" << false << true << true << false
                               << false;
-    QTest::newRow("Bulgaria, variant 1") << int(Country::Bulgaria) << 1 << "" << false << true << true << true
-                                         << false;
+    QTest::newRow("Bulgaria, variant 1") << int(Country::Bulgaria) << 1 << "" << false << true << true << true << false;
     QTest::newRow("Costa Rica") << int(Country::CostaRica) << 0 << "" << false << true << false << true << false;
-    QTest::newRow("Georgia") << int(Country::Georgia) << 0 << "radioNumber" << true << false << false << false
-                             << false;
+    QTest::newRow("Georgia") << int(Country::Georgia) << 0 << "radioNumber" << true << false << false << false << false;
     QTest::newRow("Malta") << int(Country::Malta) << 0 << "radioNumber" << false << true << true << false << false;
-    QTest::newRow("Estonia") << int(Country::Estonia) << 0 << "radioNumber" << false << true << false << false
-                             << true;
+    QTest::newRow("Estonia") << int(Country::Estonia) << 0 << "radioNumber" << false << true << false << false << true;
     QTest::newRow("Kenya") << int(Country::Kenya) << 0 << "radioNumber" << false << true << false << false << false;
 }
 
@@ -245,8 +242,8 @@ void TestEjtReadDialog2::journalInItsFile_data()
     QTest::addColumn<QString>("request");
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<bool>("withMark");
-    QTest::newRow("Bulgaria") << int(Country::Bulgaria) << "195:R1,2,5,1" << "QT000123_QR-FP55_BG_EJT_*_Doc2_to_5.txt"
-                              << true;
+    QTest::newRow("Bulgaria") << int(Country::Bulgaria) << "195:R1,2,5,1"
+                              << "QT000123_QR-FP55_BG_EJT_*_Doc2_to_5.txt" << true;
     QTest::newRow("Poland, extended") << int(Country::Poland) << "195:R1,2,5,1"
                                       << "QT000123_QR-FP55_PL_EJT_*_Doc2_to_5.txt" << true;
     QTest::newRow("Estonia, the typed name, the device's bytes") << int(Country::Estonia) << "195:R1,2,5,1"
@@ -341,7 +338,8 @@ void TestEjtReadDialog2::stopAndKeep()
     toFile(d, device.documents.path());
     readNumbers(d, 1, 400);
     d.radioFull->setChecked(true);
-    whenever(&d, [&] { return device.book->streamedLines() >= 30; }, [&] { d.btnStop->click(); });
+    whenever(
+        &d, [&] { return device.book->streamedLines() >= 30; }, [&] { d.btnStop->click(); });
     d.btnEjtRead->click();
     QCOMPARE(device.prompts.shown.value(0),
              QStringLiteral("Reading EJT from device stopped.\nDo you want to save read data before the stop?"));
@@ -414,8 +412,8 @@ void TestEjtReadDialog2::stoppedWalkHasNoDigest()
     toFile(d, device.documents.path());
     readNumbers(d, 1, 30);
     d.radioFull->setChecked(true);
-    whenever(&d, [&] { return device.port.device.executionCount(cmd::JournalLine) >= 30; },
-             [&] { d.btnStop->click(); });
+    whenever(
+        &d, [&] { return device.port.device.executionCount(cmd::JournalLine) >= 30; }, [&] { d.btnStop->click(); });
     d.btnEjtRead->click();
     QCOMPARE(d.labelStatus->text().left(11), QStringLiteral(" User break"));
     const QString data = device.file(QStringLiteral("*_Doc1_to_30_a.txt"));
@@ -521,11 +519,12 @@ void TestEjtReadDialog2::liveWindowUnderAFastDevice()
     qint64 linesAtStop = -1;
     QElapsedTimer sinceStart;
     sinceStart.start();
-    whenever(&d, [&] { return sinceStart.elapsed() >= 1500; },
-             [&] {
-                 linesAtStop = device.book->streamedLines();
-                 d.btnStop->click();
-             });
+    whenever(
+        &d, [&] { return sinceStart.elapsed() >= 1500; },
+        [&] {
+            linesAtStop = device.book->streamedLines();
+            d.btnStop->click();
+        });
     d.btnEjtRead->click();
     const qint64 ran = sinceStart.elapsed();
     QCOMPARE(d.labelStatus->text().left(11), QStringLiteral(" User break"));
