@@ -165,6 +165,7 @@ public:
     EmulatorFaults faults;
     EmulatorTimings timings;
     std::map<int, Emulator::Handler> handlers;
+    std::map<int, QByteArray> answersSent;
     std::map<int, Stream> streams;
     QList<QByteArray> frames;
     QMap<int, int> counts;
@@ -576,6 +577,10 @@ bool EmulatorPrivate::sendAnswer(const Request &request, const EmulatorReply &re
         frame.chop(1);
         frame.append(QByteArray(qMax(0, kNoEndSize - int(frame.size())), '0'));
     }
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        answersSent[request.command] = frame;
+    }
     return send(junk + frame, request.arrival);
 }
 
@@ -887,6 +892,13 @@ int Emulator::xonCount() const
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     return d->xons;
+}
+
+QByteArray Emulator::lastAnswerFrame(int command) const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    const auto it = d->answersSent.find(command & 0xFF);
+    return it == d->answersSent.end() ? QByteArray() : it->second;
 }
 
 void Emulator::clearLog()

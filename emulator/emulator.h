@@ -116,6 +116,9 @@ public:
     QList<QByteArray> executedFrames() const;
     int executionCount(int command) const;
     int xonCount() const;                      // XON bytes received
+    // The last answer frame sent to a command, 01 through 03 as it went out
+    // (after the faults); empty before the first.
+    QByteArray lastAnswerFrame(int command) const;
     void clearLog();
 
 private:

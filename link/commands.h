@@ -7,6 +7,14 @@ namespace cmd {
 
 constexpr int ListenOnly = 0;                  // no frame: the link only listens for an answer
 constexpr int CloseNonFiscalReceipt = 39;      // 0x27
+constexpr int LineFeed = 44;                   // 0x2C: paper fed by n lines
+constexpr int OpenFiscalReceipt = 48;          // 0x30: a printed receipt under a unique sale number
+constexpr int SaleLine = 49;                   // 0x31
+constexpr int Total = 53;                      // 0x35: the receipt's total paid
+constexpr int OpenEShopReceipt = 55;           // 0x37: a receipt of the eShop mode, not printed
+constexpr int CloseFiscalReceipt = 56;         // 0x38
+constexpr int SetDateTime = 61;                // 0x3D
+constexpr int DateTime = 62;                   // 0x3E: the clock; its answer frame guards the currency writes
 constexpr int DailyReport = 69;                // 0x45: X and Z, and the periodic reports "8", "9"
 constexpr int DiagnosticInfo = 71;             // 0x47: printed
 constexpr int FmReportDetailedByNumber = 73;   // 0x49
@@ -29,9 +37,12 @@ constexpr int Articles = 107;
 // Ethiopian device prints the journal's documents.
 constexpr int DailyReportWithArticles = 108;
 constexpr int DayInfo = 110;                   // 0x6E
+constexpr int LastReceiptNumber = 113;         // 0x71
+constexpr int ReceiptQr = 116;                 // 0x74: the QR data of the last receipt
 constexpr int ArticleReport = 111;             // 0x6F
 constexpr int ReadOperator = 112;              // 0x70
 constexpr int UnsentReceipts = 117;            // 0x75: the first receipt not yet sent to the server
+constexpr int FirmwareInfo = 118;              // 0x76: eShop mode support and registration, firmware versions
 constexpr int TableSizes = 128;                // 0x80
 constexpr int VoidFiscalReceipt = 130;         // 0x82
 constexpr int Departments = 131;               // 0x83
@@ -61,9 +72,16 @@ constexpr int JournalLine = 177;               // 0xB1: the journal line by line
 constexpr int TransferSession = 181;           // 0xB5: "S" start, "E" end, "A" abandon
 constexpr int CommParameters = 188;            // 0xBC
 constexpr int FmReportPassword = 192;          // 0xC0
+constexpr int ServiceDate = 193;               // 0xC1: "R" read, "P" program
 constexpr int Gsm = 194;                       // 0xC2
-constexpr int Journal = 195;                   // 0xC3
+// 0xC3: the journal's receipts ("R1", "R13", "R21"), and "I"/"I1" its SD
+// card changed (because the old one is damaged).
+constexpr int Journal = 195;
 constexpr int MeasuringUnits = 196;            // 0xC4
+// 0xC9: the currency parameter: "I" read; "Z", "C", "P", "E" write, each
+// guarded by the CRC-32 of the clock's answer frame just before.
+constexpr int CurrencyParameter = 201;
+constexpr int AnnualService = 210;             // 0xD2: read without data, renewed with the service code
 constexpr int ResetPasswords = 229;            // 0xE5
 
 // The frames of a signed report transfer, by their operation byte; the

@@ -110,6 +110,7 @@ quint16 DeviceSession::send(const DeviceRequest &request, bool *secret)
     options.lines = lines;
     options.feedback = feedback;
     options.sink = request.sink;
+    options.repeat = request.repeat;
     link.longWait = request.longWait;
     link.streamMode = request.streamMode;
     const quint16 result = link.transact(request.command, data, options);

@@ -33,6 +33,9 @@ struct DeviceRequest
     bool checkExtended = false;  // "Zeroed Memory" counts as a device error (204)
     bool longWait = false;       // the device may stay busy for the long wait
     int streamMode = 0;          // 1 text lines, 2 records, 3 send only
+    // The link's last command and sequence number again around this data (a
+    // frame resent by hand); the command code is then not taken.
+    bool repeat = false;
     // The streamed bytes as they come (stream modes 1 and 2): true when it
     // consumed them, so the link lets them go.
     std::function<bool(QByteArray *received)> sink;

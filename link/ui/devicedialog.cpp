@@ -161,6 +161,7 @@ DeviceOutcome DeviceDialog::exchange(const QVector<DeviceRequest> &requests, Dev
     m_synTotal = 0;
     if (clearsStatusOnStart && frame.status)
         frame.status->clear();
+    exchangeStarts();
 
     out = session->run(requests, until);
 

@@ -166,6 +166,11 @@ protected:
     enum class Controls { Off, AsTheyAre };
     bool runLocally(const std::function<void(LocalWork &work)> &work, Controls controls = Controls::Off);
 
+    // The port is open and the requests are about to go out: where a dialog
+    // empties what the exchange will fill (a port that does not open leaves
+    // the dialog as it was).
+    virtual void exchangeStarts() {}
+
     // The status bytes the status button shows: those of the status label's
     // tail. A dialog that reads them another way overrides it.
     virtual bool lastStatusBytes(QByteArray *status) const;
