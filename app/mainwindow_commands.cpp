@@ -15,6 +15,7 @@
 #include "link/prompts.h"
 #include "link/ui/devicedialog.h"
 #include "reports/ui/reportactions.h"
+#include "service/ui/servicedialogs.h"
 #include "settings/ui/settingsdialogs.h"
 
 #include <QTabWidget>
@@ -159,7 +160,7 @@ void MainWindow::printDiagInfo()
 
 void MainWindow::getDateTime()
 {
-    pendingCommand("getDateTime");
+    svc::runDateTime(dialogHost(*this), false);
 }
 
 void MainWindow::loadImage()
@@ -214,7 +215,7 @@ void MainWindow::on_actionReceiptReportByCustomer_triggered()
 
 void MainWindow::on_actionChange_Sd_Card_triggered()
 {
-    pendingCommand("on_actionChange_Sd_Card_triggered");
+    svc::runSdChange(dialogHost(*this));
 }
 
 void MainWindow::on_actionFmRead_triggered()
@@ -240,7 +241,7 @@ void MainWindow::on_actionFill_EJT_triggered()
 
 void MainWindow::on_actionAnnual_Service_triggered()
 {
-    pendingCommand("on_actionAnnual_Service_triggered");
+    svc::runAnnualService(dialogHost(*this));
 }
 
 void MainWindow::on_actionSend_Manual_Transfer_triggered()
@@ -260,7 +261,7 @@ void MainWindow::on_actionGSM_Data_triggered()
 
 void MainWindow::on_actionServiceDate_triggered()
 {
-    pendingCommand("on_actionServiceDate_triggered");
+    svc::runDateTime(dialogHost(*this), true);
 }
 
 void MainWindow::on_actionVerify_Device_s_Firmware_triggered()
@@ -275,7 +276,7 @@ void MainWindow::on_actionBarcode_Scanner_Settings_triggered()
 
 void MainWindow::on_actionGet_Firmware_Info_triggered()
 {
-    pendingCommand("on_actionGet_Firmware_Info_triggered");
+    svc::runFirmwareInfo(dialogHost(*this));
 }
 
 void MainWindow::on_actionURL_address_triggered()

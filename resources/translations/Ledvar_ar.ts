@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hy">
 <context>
+    <name>AnnualServiceDialog</name>
+    <message>
+        <source>Annual Service</source>
+        <translation>Տարեկան սպասարկում</translation>
+    </message>
+    <message>
+        <source>Free Records</source>
+        <translation>Ազատ գրառումներ</translation>
+    </message>
+    <message>
+        <source>Last Annual Service Date</source>
+        <translation>Վերջին տարեկան սպասարկման ամսաթիվ</translation>
+    </message>
+    <message>
+        <source>Special Status</source>
+        <translation>Հատուկ կարգավիճակ</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Կարգավիճակ</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Վերծանել կարգավիճակը</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Փակել</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Ստանալ</translation>
+    </message>
+    <message>
+        <source>Do you want to renew annual service
+for current device?</source>
+        <translation>Ցանկանու՞մ եք թարմացնել տարեկան սպասարկումը
+ընթացիկ սարքի համար:</translation>
+    </message>
+</context>
+<context>
     <name>ArticlesRepDialog</name>
     <message>
         <source>PLU Report</source>
@@ -1742,6 +1783,61 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>DateTimeDialog</name>
+    <message>
+        <source>Date and Time</source>
+        <translation>Ամսաթիվ և ժամ</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Պարամետրեր</translation>
+    </message>
+    <message>
+        <source>Days with warning before block the device</source>
+        <translation>Սարքի արգելափակումից առաջ զգուշացման օրեր</translation>
+    </message>
+    <message>
+        <source>Block after service date</source>
+        <translation>Արգելափակել սպասարկման ամսաթվից հետո</translation>
+    </message>
+    <message>
+        <source>Service Password</source>
+        <translation>Սերվիսային գաղտնաբառ</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Կարգավիճակ</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Վերծանել կարգավիճակը</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Փակել</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Ստանալ</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Գրել</translation>
+    </message>
+    <message>
+        <source>Service Date</source>
+        <translation>Սպասարկման ամսաթիվ</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Ամսաթիվ</translation>
+    </message>
+    <message>
+        <source>Invalid value or not set</source>
+        <translation>Անվավեր արժեք կամ սահմանված չէ</translation>
+    </message>
+</context>
+<context>
     <name>DayInfoDialog</name>
     <message>
         <source>Information about current day</source>
@@ -2660,6 +2756,46 @@ Do you want to overwrite it?</source>
     <message>
         <source>Output Filename:</source>
         <translation>Ելքային ֆայլի անունը.</translation>
+    <name>FirmwareInfoDialog</name>
+    <message>
+        <source>Get Firmware Info</source>
+        <translation>Ստանալ միկրոծրագրի տվյալները</translation>
+    </message>
+    <message>
+        <source>The Device eShop Mode Support</source>
+        <translation>Սարքի eShop ռեժիմի աջակցություն</translation>
+    </message>
+    <message>
+        <source>Supports eShop Mode</source>
+        <translation>Աջակցում է eShop ռեժիմը</translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <translation>Չի աջակցվում</translation>
+    </message>
+    <message>
+        <source>Device Registration for Work in eShop mode</source>
+        <translation>Սարքի գրանցում eShop ռեժիմում աշխատելու համար</translation>
+    </message>
+    <message>
+        <source>Registered for Work in eShop mode</source>
+        <translation>Գրանցված է eShop ռեժիմում աշխատելու համար</translation>
+    </message>
+    <message>
+        <source>Not Registered</source>
+        <translation>Գրանցված չէ</translation>
+    </message>
+    <message>
+        <source>Current Firmware Version</source>
+        <translation>Միկրոծրագրի ընթացիկ տարբերակ</translation>
+    </message>
+    <message>
+        <source>Last Confirmed Firmware Version</source>
+        <translation>Միկրոծրագրի վերջին հաստատված տարբերակ</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Կարգավիճակ</translation>
     </message>
     <message>
         <source>Parse Status</source>
@@ -5452,6 +5588,33 @@ Save anyway?</source>
     <message>
         <source>Cancel</source>
         <translation>Չեղարկել</translation>
+    </message>
+</context>
+<context>
+    <name>SdChangeDialog</name>
+    <message>
+        <source>Change SD Card</source>
+        <translation>Փոխել SD քարտը</translation>
+    </message>
+    <message>
+        <source>Change because of damage of old EJT</source>
+        <translation>Փոխարինում հին ԷՄ-ի վնասման պատճառով</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Կարգավիճակ</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Վերծանել կարգավիճակը</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Փակել</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Փոփոխություն</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="bg">
 <context>
+    <name>AnnualServiceDialog</name>
+    <message>
+        <source>Annual Service</source>
+        <translation>Годишно обслужване</translation>
+    </message>
+    <message>
+        <source>Free Records</source>
+        <translation>Свободни записи</translation>
+    </message>
+    <message>
+        <source>Last Annual Service Date</source>
+        <translation>Дата на последно годишно обслужване</translation>
+    </message>
+    <message>
+        <source>Special Status</source>
+        <translation>Специален статус</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Анализ на статуса</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Вземи</translation>
+    </message>
+    <message>
+        <source>Do you want to renew annual service
+for current device?</source>
+        <translation>Желаете ли да подновите годишния сервиз
+за текущото устройство?</translation>
+    </message>
+</context>
+<context>
     <name>ArticlesRepDialog</name>
     <message>
         <source>PLU Report</source>
@@ -1742,6 +1783,61 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>DateTimeDialog</name>
+    <message>
+        <source>Date and Time</source>
+        <translation>Дата и час</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметри</translation>
+    </message>
+    <message>
+        <source>Days with warning before block the device</source>
+        <translation>Дни с предупреждение преди блокиране на устройството</translation>
+    </message>
+    <message>
+        <source>Block after service date</source>
+        <translation>Блокиране след сервизната дата</translation>
+    </message>
+    <message>
+        <source>Service Password</source>
+        <translation>Сервизна парола</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Анализ на статуса</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Вземи</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Задай</translation>
+    </message>
+    <message>
+        <source>Service Date</source>
+        <translation>Сервизна дата</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Invalid value or not set</source>
+        <translation>Невалидна стойност или не е зададена</translation>
+    </message>
+</context>
+<context>
     <name>DayInfoDialog</name>
     <message>
         <source>Information about current day</source>
@@ -2660,6 +2756,46 @@ Do you want to overwrite it?</source>
     <message>
         <source>Output Filename:</source>
         <translation>Име на изходния файл:</translation>
+    <name>FirmwareInfoDialog</name>
+    <message>
+        <source>Get Firmware Info</source>
+        <translation>Информация за фърмуера</translation>
+    </message>
+    <message>
+        <source>The Device eShop Mode Support</source>
+        <translation>Поддръжка на режим eShop от устройството</translation>
+    </message>
+    <message>
+        <source>Supports eShop Mode</source>
+        <translation>Поддържа режим eShop</translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <translation>Не се поддържа</translation>
+    </message>
+    <message>
+        <source>Device Registration for Work in eShop mode</source>
+        <translation>Регистрация на устройството за работа в режим eShop</translation>
+    </message>
+    <message>
+        <source>Registered for Work in eShop mode</source>
+        <translation>Регистрирано за работа в режим eShop</translation>
+    </message>
+    <message>
+        <source>Not Registered</source>
+        <translation>Не е регистрирано</translation>
+    </message>
+    <message>
+        <source>Current Firmware Version</source>
+        <translation>Текуща версия на фърмуера</translation>
+    </message>
+    <message>
+        <source>Last Confirmed Firmware Version</source>
+        <translation>Последна потвърдена версия на фърмуера</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>Parse Status</source>
@@ -5452,6 +5588,33 @@ Save anyway?</source>
     <message>
         <source>Cancel</source>
         <translation>Отказ</translation>
+    </message>
+</context>
+<context>
+    <name>SdChangeDialog</name>
+    <message>
+        <source>Change SD Card</source>
+        <translation>Смяна на SD карта</translation>
+    </message>
+    <message>
+        <source>Change because of damage of old EJT</source>
+        <translation>Смяна поради повреда на старата КЛЕН</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Анализ на статуса</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Промяна</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
 <context>
+    <name>AnnualServiceDialog</name>
+    <message>
+        <source>Annual Service</source>
+        <translation>Roční servis</translation>
+    </message>
+    <message>
+        <source>Free Records</source>
+        <translation>Volné záznamy</translation>
+    </message>
+    <message>
+        <source>Last Annual Service Date</source>
+        <translation>Datum poslední roční servisní prohlídky</translation>
+    </message>
+    <message>
+        <source>Special Status</source>
+        <translation>Zvláštní stav</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Analyzovat stav</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Načíst</translation>
+    </message>
+    <message>
+        <source>Do you want to renew annual service
+for current device?</source>
+        <translation>Chcete obnovit roční servis
+pro aktuální zařízení?</translation>
+    </message>
+</context>
+<context>
     <name>ArticlesRepDialog</name>
     <message>
         <source>PLU Report</source>
@@ -1742,6 +1783,61 @@ Chcete jej přepsat?</translation>
     </message>
 </context>
 <context>
+    <name>DateTimeDialog</name>
+    <message>
+        <source>Date and Time</source>
+        <translation>Datum a čas</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametry</translation>
+    </message>
+    <message>
+        <source>Days with warning before block the device</source>
+        <translation>Dny s varováním před zablokováním zařízení</translation>
+    </message>
+    <message>
+        <source>Block after service date</source>
+        <translation>Blokovat po datu servisu</translation>
+    </message>
+    <message>
+        <source>Service Password</source>
+        <translation>Servisní heslo</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Analyzovat stav</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Načíst</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Nastavit</translation>
+    </message>
+    <message>
+        <source>Service Date</source>
+        <translation>Datum servisu</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Invalid value or not set</source>
+        <translation>Neplatná hodnota nebo nenastaveno</translation>
+    </message>
+</context>
+<context>
     <name>DayInfoDialog</name>
     <message>
         <source>Information about current day</source>
@@ -2660,6 +2756,46 @@ Chcete jej přepsat?</translation>
     <message>
         <source>Output Filename:</source>
         <translation>Název výstupního souboru:</translation>
+    <name>FirmwareInfoDialog</name>
+    <message>
+        <source>Get Firmware Info</source>
+        <translation>Zjistit údaje o firmwaru</translation>
+    </message>
+    <message>
+        <source>The Device eShop Mode Support</source>
+        <translation>Podpora režimu eShop zařízením</translation>
+    </message>
+    <message>
+        <source>Supports eShop Mode</source>
+        <translation>Podporuje režim eShop</translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <translation>Nepodporováno</translation>
+    </message>
+    <message>
+        <source>Device Registration for Work in eShop mode</source>
+        <translation>Registrace zařízení pro práci v režimu eShop</translation>
+    </message>
+    <message>
+        <source>Registered for Work in eShop mode</source>
+        <translation>Registrováno pro práci v režimu eShop</translation>
+    </message>
+    <message>
+        <source>Not Registered</source>
+        <translation>Neregistrováno</translation>
+    </message>
+    <message>
+        <source>Current Firmware Version</source>
+        <translation>Aktuální verze firmwaru</translation>
+    </message>
+    <message>
+        <source>Last Confirmed Firmware Version</source>
+        <translation>Poslední potvrzená verze firmwaru</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>Parse Status</source>
@@ -5452,6 +5588,33 @@ Přesto uložit?</translation>
     <message>
         <source>Cancel</source>
         <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>SdChangeDialog</name>
+    <message>
+        <source>Change SD Card</source>
+        <translation>Vyměnit SD kartu</translation>
+    </message>
+    <message>
+        <source>Change because of damage of old EJT</source>
+        <translation>Výměna kvůli poškození starého EJT</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Analyzovat stav</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Změna</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AnnualServiceDialog</name>
+    <message>
+        <source>Annual Service</source>
+        <translation>Jahreswartung</translation>
+    </message>
+    <message>
+        <source>Free Records</source>
+        <translation>Freie Datensätze</translation>
+    </message>
+    <message>
+        <source>Last Annual Service Date</source>
+        <translation>Datum der letzten Jahreswartung</translation>
+    </message>
+    <message>
+        <source>Special Status</source>
+        <translation>Sonderstatus</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Status auswerten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Do you want to renew annual service
+for current device?</source>
+        <translation>Möchten Sie die jährliche Wartung
+für das aktuelle Gerät erneuern?</translation>
+    </message>
+</context>
+<context>
     <name>ArticlesRepDialog</name>
     <message>
         <source>PLU Report</source>
@@ -1742,6 +1783,61 @@ Möchten Sie sie überschreiben?</translation>
     </message>
 </context>
 <context>
+    <name>DateTimeDialog</name>
+    <message>
+        <source>Date and Time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Days with warning before block the device</source>
+        <translation>Tage mit Warnung vor der Sperre des Geräts</translation>
+    </message>
+    <message>
+        <source>Block after service date</source>
+        <translation>Nach dem Servicedatum sperren</translation>
+    </message>
+    <message>
+        <source>Service Password</source>
+        <translation>Servicepasswort</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Status auswerten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Setzen</translation>
+    </message>
+    <message>
+        <source>Service Date</source>
+        <translation>Servicedatum</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Invalid value or not set</source>
+        <translation>Ungültiger Wert oder nicht gesetzt</translation>
+    </message>
+</context>
+<context>
     <name>DayInfoDialog</name>
     <message>
         <source>Information about current day</source>
@@ -2660,6 +2756,46 @@ Möchten Sie sie überschreiben?</translation>
     <message>
         <source>Output Filename:</source>
         <translation>Name der Ausgabedatei:</translation>
+    <name>FirmwareInfoDialog</name>
+    <message>
+        <source>Get Firmware Info</source>
+        <translation>Firmware-Info abrufen</translation>
+    </message>
+    <message>
+        <source>The Device eShop Mode Support</source>
+        <translation>Unterstützung des eShop-Modus durch das Gerät</translation>
+    </message>
+    <message>
+        <source>Supports eShop Mode</source>
+        <translation>Unterstützt den eShop-Modus</translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <translation>Nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Device Registration for Work in eShop mode</source>
+        <translation>Registrierung des Geräts für den Betrieb im eShop-Modus</translation>
+    </message>
+    <message>
+        <source>Registered for Work in eShop mode</source>
+        <translation>Für den Betrieb im eShop-Modus registriert</translation>
+    </message>
+    <message>
+        <source>Not Registered</source>
+        <translation>Nicht registriert</translation>
+    </message>
+    <message>
+        <source>Current Firmware Version</source>
+        <translation>Aktuelle Firmware-Version</translation>
+    </message>
+    <message>
+        <source>Last Confirmed Firmware Version</source>
+        <translation>Letzte bestätigte Firmware-Version</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Parse Status</source>
@@ -5452,6 +5588,33 @@ Trotzdem speichern?</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>SdChangeDialog</name>
+    <message>
+        <source>Change SD Card</source>
+        <translation>SD-Karte wechseln</translation>
+    </message>
+    <message>
+        <source>Change because of damage of old EJT</source>
+        <translation>Wechsel wegen Beschädigung des alten EJT</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Status auswerten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Änderung</translation>
     </message>
 </context>
 <context>

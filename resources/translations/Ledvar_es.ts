@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AnnualServiceDialog</name>
+    <message>
+        <source>Annual Service</source>
+        <translation>Servicio anual</translation>
+    </message>
+    <message>
+        <source>Free Records</source>
+        <translation>Registros libres</translation>
+    </message>
+    <message>
+        <source>Last Annual Service Date</source>
+        <translation>Fecha del último servicio anual</translation>
+    </message>
+    <message>
+        <source>Special Status</source>
+        <translation>Estado especial</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Decodificar estado</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Do you want to renew annual service
+for current device?</source>
+        <translation>¿Desea renovar el servicio anual
+para el dispositivo actual?</translation>
+    </message>
+</context>
+<context>
     <name>ArticlesRepDialog</name>
     <message>
         <source>PLU Report</source>
@@ -1742,6 +1783,61 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>DateTimeDialog</name>
+    <message>
+        <source>Date and Time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parámetros</translation>
+    </message>
+    <message>
+        <source>Days with warning before block the device</source>
+        <translation>Días con aviso antes de bloquear el dispositivo</translation>
+    </message>
+    <message>
+        <source>Block after service date</source>
+        <translation>Bloquear después de la fecha de servicio</translation>
+    </message>
+    <message>
+        <source>Service Password</source>
+        <translation>Contraseña de servicio</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Decodificar estado</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Fijar</translation>
+    </message>
+    <message>
+        <source>Service Date</source>
+        <translation>Fecha de servicio</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Invalid value or not set</source>
+        <translation>Valor no válido o no establecido</translation>
+    </message>
+</context>
+<context>
     <name>DayInfoDialog</name>
     <message>
         <source>Information about current day</source>
@@ -2660,6 +2756,46 @@ Do you want to overwrite it?</source>
     <message>
         <source>Output Filename:</source>
         <translation>Nombre del archivo de salida:</translation>
+    <name>FirmwareInfoDialog</name>
+    <message>
+        <source>Get Firmware Info</source>
+        <translation>Obtener info del firmware</translation>
+    </message>
+    <message>
+        <source>The Device eShop Mode Support</source>
+        <translation>Compatibilidad del dispositivo con el modo eShop</translation>
+    </message>
+    <message>
+        <source>Supports eShop Mode</source>
+        <translation>Admite el modo eShop</translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <translation>No admitido</translation>
+    </message>
+    <message>
+        <source>Device Registration for Work in eShop mode</source>
+        <translation>Registro del dispositivo para trabajar en modo eShop</translation>
+    </message>
+    <message>
+        <source>Registered for Work in eShop mode</source>
+        <translation>Registrado para trabajar en modo eShop</translation>
+    </message>
+    <message>
+        <source>Not Registered</source>
+        <translation>No registrado</translation>
+    </message>
+    <message>
+        <source>Current Firmware Version</source>
+        <translation>Versión actual del firmware</translation>
+    </message>
+    <message>
+        <source>Last Confirmed Firmware Version</source>
+        <translation>Última versión confirmada del firmware</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Parse Status</source>
@@ -5452,6 +5588,33 @@ Save anyway?</source>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>SdChangeDialog</name>
+    <message>
+        <source>Change SD Card</source>
+        <translation>Cambiar tarjeta SD</translation>
+    </message>
+    <message>
+        <source>Change because of damage of old EJT</source>
+        <translation>Cambio por daño del antiguo DE</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Decodificar estado</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambio</translation>
     </message>
 </context>
 <context>

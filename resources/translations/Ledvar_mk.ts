@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="mk">
 <context>
+    <name>AnnualServiceDialog</name>
+    <message>
+        <source>Annual Service</source>
+        <translation>Годишен сервис</translation>
+    </message>
+    <message>
+        <source>Free Records</source>
+        <translation>Слободни записи</translation>
+    </message>
+    <message>
+        <source>Last Annual Service Date</source>
+        <translation>Датум на последен годишен сервис</translation>
+    </message>
+    <message>
+        <source>Special Status</source>
+        <translation>Посебен статус</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Анализа на статус</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Земи</translation>
+    </message>
+    <message>
+        <source>Do you want to renew annual service
+for current device?</source>
+        <translation>Дали сакате да го обновите годишниот сервис
+за тековниот уред?</translation>
+    </message>
+</context>
+<context>
     <name>ArticlesRepDialog</name>
     <message>
         <source>PLU Report</source>
@@ -1742,6 +1783,61 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>DateTimeDialog</name>
+    <message>
+        <source>Date and Time</source>
+        <translation>Датум и време</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметри</translation>
+    </message>
+    <message>
+        <source>Days with warning before block the device</source>
+        <translation>Денови со предупредување пред блокирање на уредот</translation>
+    </message>
+    <message>
+        <source>Block after service date</source>
+        <translation>Блокирање по сервисниот датум</translation>
+    </message>
+    <message>
+        <source>Service Password</source>
+        <translation>Сервисна лозинка</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Анализа на статус</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Земи</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Постави</translation>
+    </message>
+    <message>
+        <source>Service Date</source>
+        <translation>Датум на сервис</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Датум</translation>
+    </message>
+    <message>
+        <source>Invalid value or not set</source>
+        <translation>Неважечка вредност или не е поставена</translation>
+    </message>
+</context>
+<context>
     <name>DayInfoDialog</name>
     <message>
         <source>Information about current day</source>
@@ -2660,6 +2756,46 @@ Do you want to overwrite it?</source>
     <message>
         <source>Output Filename:</source>
         <translation>Име на излезната датотека:</translation>
+    <name>FirmwareInfoDialog</name>
+    <message>
+        <source>Get Firmware Info</source>
+        <translation>Информации за фирмверот</translation>
+    </message>
+    <message>
+        <source>The Device eShop Mode Support</source>
+        <translation>Поддршка на режим eShop од уредот</translation>
+    </message>
+    <message>
+        <source>Supports eShop Mode</source>
+        <translation>Поддржува режим eShop</translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <translation>Не е поддржано</translation>
+    </message>
+    <message>
+        <source>Device Registration for Work in eShop mode</source>
+        <translation>Регистрација на уредот за работа во режим eShop</translation>
+    </message>
+    <message>
+        <source>Registered for Work in eShop mode</source>
+        <translation>Регистриран за работа во режим eShop</translation>
+    </message>
+    <message>
+        <source>Not Registered</source>
+        <translation>Не е регистриран</translation>
+    </message>
+    <message>
+        <source>Current Firmware Version</source>
+        <translation>Тековна верзија на фирмверот</translation>
+    </message>
+    <message>
+        <source>Last Confirmed Firmware Version</source>
+        <translation>Последна потврдена верзија на фирмверот</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>Parse Status</source>
@@ -5452,6 +5588,33 @@ Save anyway?</source>
     <message>
         <source>Cancel</source>
         <translation>Откажи</translation>
+    </message>
+</context>
+<context>
+    <name>SdChangeDialog</name>
+    <message>
+        <source>Change SD Card</source>
+        <translation>Промени SD картичка</translation>
+    </message>
+    <message>
+        <source>Change because of damage of old EJT</source>
+        <translation>Замена поради оштетување на стариот ЕЖ</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Анализа на статус</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Промена</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>AnnualServiceDialog</name>
+    <message>
+        <source>Annual Service</source>
+        <translation>Przegląd roczny</translation>
+    </message>
+    <message>
+        <source>Free Records</source>
+        <translation>Wolne rekordy</translation>
+    </message>
+    <message>
+        <source>Last Annual Service Date</source>
+        <translation>Data ostatniego przeglądu rocznego</translation>
+    </message>
+    <message>
+        <source>Special Status</source>
+        <translation>Status specjalny</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Analizuj status</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Pobierz</translation>
+    </message>
+    <message>
+        <source>Do you want to renew annual service
+for current device?</source>
+        <translation>Czy chcesz odnowić przegląd roczny
+dla bieżącego urządzenia?</translation>
+    </message>
+</context>
+<context>
     <name>ArticlesRepDialog</name>
     <message>
         <source>PLU Report</source>
@@ -1742,6 +1783,61 @@ Czy chcesz go zastąpić?</translation>
     </message>
 </context>
 <context>
+    <name>DateTimeDialog</name>
+    <message>
+        <source>Date and Time</source>
+        <translation>Data i godzina</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametry</translation>
+    </message>
+    <message>
+        <source>Days with warning before block the device</source>
+        <translation>Dni z ostrzeżeniem przed zablokowaniem urządzenia</translation>
+    </message>
+    <message>
+        <source>Block after service date</source>
+        <translation>Blokada po dacie przeglądu</translation>
+    </message>
+    <message>
+        <source>Service Password</source>
+        <translation>Hasło serwisowe</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Analizuj status</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Pobierz</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Ustaw</translation>
+    </message>
+    <message>
+        <source>Service Date</source>
+        <translation>Data przeglądu</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Invalid value or not set</source>
+        <translation>Nieprawidłowa wartość lub nie ustawiono</translation>
+    </message>
+</context>
+<context>
     <name>DayInfoDialog</name>
     <message>
         <source>Information about current day</source>
@@ -2660,6 +2756,46 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Output Filename:</source>
         <translation>Nazwa pliku wyjściowego:</translation>
+    <name>FirmwareInfoDialog</name>
+    <message>
+        <source>Get Firmware Info</source>
+        <translation>Pobierz informacje o firmware</translation>
+    </message>
+    <message>
+        <source>The Device eShop Mode Support</source>
+        <translation>Obsługa trybu eShop przez urządzenie</translation>
+    </message>
+    <message>
+        <source>Supports eShop Mode</source>
+        <translation>Obsługuje tryb eShop</translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <translation>Nieobsługiwane</translation>
+    </message>
+    <message>
+        <source>Device Registration for Work in eShop mode</source>
+        <translation>Rejestracja urządzenia do pracy w trybie eShop</translation>
+    </message>
+    <message>
+        <source>Registered for Work in eShop mode</source>
+        <translation>Zarejestrowane do pracy w trybie eShop</translation>
+    </message>
+    <message>
+        <source>Not Registered</source>
+        <translation>Niezarejestrowane</translation>
+    </message>
+    <message>
+        <source>Current Firmware Version</source>
+        <translation>Bieżąca wersja oprogramowania</translation>
+    </message>
+    <message>
+        <source>Last Confirmed Firmware Version</source>
+        <translation>Ostatnia potwierdzona wersja oprogramowania</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Parse Status</source>
@@ -5452,6 +5588,33 @@ Zapisać mimo to?</translation>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>SdChangeDialog</name>
+    <message>
+        <source>Change SD Card</source>
+        <translation>Zmień kartę SD</translation>
+    </message>
+    <message>
+        <source>Change because of damage of old EJT</source>
+        <translation>Wymiana z powodu uszkodzenia starej EJT</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Analizuj status</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Zmiana</translation>
     </message>
 </context>
 <context>

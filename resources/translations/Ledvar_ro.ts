@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ro">
 <context>
+    <name>AnnualServiceDialog</name>
+    <message>
+        <source>Annual Service</source>
+        <translation>Service anual</translation>
+    </message>
+    <message>
+        <source>Free Records</source>
+        <translation>Înregistrări libere</translation>
+    </message>
+    <message>
+        <source>Last Annual Service Date</source>
+        <translation>Data ultimului service anual</translation>
+    </message>
+    <message>
+        <source>Special Status</source>
+        <translation>Stare specială</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stare</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Decodifică starea</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Obține</translation>
+    </message>
+    <message>
+        <source>Do you want to renew annual service
+for current device?</source>
+        <translation>Doriți să reînnoiți service-ul anual
+pentru dispozitivul curent?</translation>
+    </message>
+</context>
+<context>
     <name>ArticlesRepDialog</name>
     <message>
         <source>PLU Report</source>
@@ -1742,6 +1783,61 @@ Doriți să îl suprascrieți?</translation>
     </message>
 </context>
 <context>
+    <name>DateTimeDialog</name>
+    <message>
+        <source>Date and Time</source>
+        <translation>Data și ora</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametri</translation>
+    </message>
+    <message>
+        <source>Days with warning before block the device</source>
+        <translation>Zile cu avertizare înainte de blocarea dispozitivului</translation>
+    </message>
+    <message>
+        <source>Block after service date</source>
+        <translation>Blocare după data de service</translation>
+    </message>
+    <message>
+        <source>Service Password</source>
+        <translation>Parolă de service</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stare</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Decodifică starea</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Obține</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Setează</translation>
+    </message>
+    <message>
+        <source>Service Date</source>
+        <translation>Dată service</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dată</translation>
+    </message>
+    <message>
+        <source>Invalid value or not set</source>
+        <translation>Valoare invalidă sau nesetată</translation>
+    </message>
+</context>
+<context>
     <name>DayInfoDialog</name>
     <message>
         <source>Information about current day</source>
@@ -2660,6 +2756,46 @@ Doriți să îl suprascrieți?</translation>
     <message>
         <source>Output Filename:</source>
         <translation>Numele fișierului de ieșire:</translation>
+    <name>FirmwareInfoDialog</name>
+    <message>
+        <source>Get Firmware Info</source>
+        <translation>Obține info firmware</translation>
+    </message>
+    <message>
+        <source>The Device eShop Mode Support</source>
+        <translation>Suport pentru modul eShop al dispozitivului</translation>
+    </message>
+    <message>
+        <source>Supports eShop Mode</source>
+        <translation>Suportă modul eShop</translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <translation>Nu este suportat</translation>
+    </message>
+    <message>
+        <source>Device Registration for Work in eShop mode</source>
+        <translation>Înregistrarea dispozitivului pentru lucru în modul eShop</translation>
+    </message>
+    <message>
+        <source>Registered for Work in eShop mode</source>
+        <translation>Înregistrat pentru lucru în modul eShop</translation>
+    </message>
+    <message>
+        <source>Not Registered</source>
+        <translation>Neînregistrat</translation>
+    </message>
+    <message>
+        <source>Current Firmware Version</source>
+        <translation>Versiunea curentă a firmware-ului</translation>
+    </message>
+    <message>
+        <source>Last Confirmed Firmware Version</source>
+        <translation>Ultima versiune confirmată a firmware-ului</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stare</translation>
     </message>
     <message>
         <source>Parse Status</source>
@@ -5452,6 +5588,33 @@ Salvați oricum?</translation>
     <message>
         <source>Cancel</source>
         <translation>Anulează</translation>
+    </message>
+</context>
+<context>
+    <name>SdChangeDialog</name>
+    <message>
+        <source>Change SD Card</source>
+        <translation>Schimbă cardul SD</translation>
+    </message>
+    <message>
+        <source>Change because of damage of old EJT</source>
+        <translation>Schimbare din cauza deteriorării vechiului JE</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stare</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Decodifică starea</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modificare</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>AnnualServiceDialog</name>
+    <message>
+        <source>Annual Service</source>
+        <translation>Ежегодное обслуживание</translation>
+    </message>
+    <message>
+        <source>Free Records</source>
+        <translation>Свободные записи</translation>
+    </message>
+    <message>
+        <source>Last Annual Service Date</source>
+        <translation>Дата последнего ежегодного обслуживания</translation>
+    </message>
+    <message>
+        <source>Special Status</source>
+        <translation>Особый статус</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Разбор статуса</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Считать</translation>
+    </message>
+    <message>
+        <source>Do you want to renew annual service
+for current device?</source>
+        <translation>Вы хотите продлить ежегодное обслуживание
+для текущего устройства?</translation>
+    </message>
+</context>
+<context>
     <name>ArticlesRepDialog</name>
     <message>
         <source>PLU Report</source>
@@ -1742,6 +1783,61 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>DateTimeDialog</name>
+    <message>
+        <source>Date and Time</source>
+        <translation>Дата и время</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Days with warning before block the device</source>
+        <translation>Дни с предупреждением до блокировки устройства</translation>
+    </message>
+    <message>
+        <source>Block after service date</source>
+        <translation>Блокировать после сервисной даты</translation>
+    </message>
+    <message>
+        <source>Service Password</source>
+        <translation>Сервисный пароль</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Разбор статуса</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Считать</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Задать</translation>
+    </message>
+    <message>
+        <source>Service Date</source>
+        <translation>Дата обслуживания</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Invalid value or not set</source>
+        <translation>Неверное значение или не задано</translation>
+    </message>
+</context>
+<context>
     <name>DayInfoDialog</name>
     <message>
         <source>Information about current day</source>
@@ -2660,6 +2756,46 @@ Do you want to overwrite it?</source>
     <message>
         <source>Output Filename:</source>
         <translation>Имя выходного файла:</translation>
+    <name>FirmwareInfoDialog</name>
+    <message>
+        <source>Get Firmware Info</source>
+        <translation>Информация о прошивке</translation>
+    </message>
+    <message>
+        <source>The Device eShop Mode Support</source>
+        <translation>Поддержка режима eShop устройством</translation>
+    </message>
+    <message>
+        <source>Supports eShop Mode</source>
+        <translation>Поддерживает режим eShop</translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <translation>Не поддерживается</translation>
+    </message>
+    <message>
+        <source>Device Registration for Work in eShop mode</source>
+        <translation>Регистрация устройства для работы в режиме eShop</translation>
+    </message>
+    <message>
+        <source>Registered for Work in eShop mode</source>
+        <translation>Зарегистрировано для работы в режиме eShop</translation>
+    </message>
+    <message>
+        <source>Not Registered</source>
+        <translation>Не зарегистрировано</translation>
+    </message>
+    <message>
+        <source>Current Firmware Version</source>
+        <translation>Текущая версия прошивки</translation>
+    </message>
+    <message>
+        <source>Last Confirmed Firmware Version</source>
+        <translation>Последняя подтверждённая версия прошивки</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>Parse Status</source>
@@ -5452,6 +5588,33 @@ Save anyway?</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>SdChangeDialog</name>
+    <message>
+        <source>Change SD Card</source>
+        <translation>Замена SD-карты</translation>
+    </message>
+    <message>
+        <source>Change because of damage of old EJT</source>
+        <translation>Замена из-за повреждения старой ЭКЛ</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Разбор статуса</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Изменение</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,108 @@
+#include "service/ui/datetimedialog.h"
+
+#include "catalogue/ecrfirmpars.h"
+#include "link/resultcodes.h"
+#include "service/serviceanswers.h"
+#include "service/servicerequests.h"
+
+DateTimeDialog::DateTimeDialog(const DialogHost &host, bool serviceDateMode)
+    : DeviceDialog(host), m_serviceDateMode(serviceDateMode)
+{
+    setupUi(this);
+    setUpFrame(FrameWidgets::named(this, {dateTimeEdit, getLastError, btnCancel, btnOK, btnSet}));
+    dateTimeEdit->setMinimumDateTime(QDateTime(QDate(2010, 1, 1), QTime(0, 0)));
+    if (m_serviceDateMode) {
+        setWindowTitle(tr("Service Date"));
+        groupBox->setTitle(tr("Date"));
+        dateTimeEdit->setDisplayFormat(QStringLiteral("dd-MM-yy"));
+        m_serviceFields = svc::hasServiceFields(device());
+    } else {
+        dateTimeEdit->setDisplayFormat(QStringLiteral("dd-MM-yy hh:mm:ss"));
+    }
+    dateTimeEdit->setDateTime(QDateTime::currentDateTime());
+    groupBox_DaysAndBlock->setVisible(m_serviceFields);
+    groupBox_ServicePassword->setVisible(m_serviceFields);
+}
+
+void DateTimeDialog::exchangeStarts()
+{
+    if (!m_getting)
+        return;
+    // Below the edit's minimum: it shows its minimum, or the "not set" text.
+    dateTimeEdit->setDateTime(QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
+}
+
+void DateTimeDialog::on_btnOK_clicked()
+{
+    DeviceRequest request = m_serviceDateMode ? svc::readServiceDate() : svc::readClock();
+    request.answered = [this](quint16 result, const QByteArray &answer) {
+        if (result == ResultOk || result == ResultStatus)
+            showAnswer(answer);
+    };
+    m_getting = true;
+    exchange(request);
+    m_getting = false;
+}
+
+void DateTimeDialog::showAnswer(QByteArray answer)
+{
+    if (m_serviceDateMode && answer.startsWith('P'))
+        answer.remove(0, 1);
+    QDateTime value;
+    if (!m_serviceDateMode) {
+        value = svc::parseDateTimeAnswer(device().decode(answer));
+    } else if (m_serviceFields) {
+        const svc::ServiceDateFields fields = svc::splitServiceDateAnswer(answer);
+        if (fields.complete) {
+            lineEdit_WarnDaysBeforeBlock->setText(QString::fromLatin1(fields.warnDays));
+            checkBox_Block->setChecked(fields.block);
+            lineEdit_ServicePassword->setText(fields.password);
+        }
+        value = svc::parseServiceDateAnswer(QString::fromLatin1(fields.date));
+    } else {
+        value = svc::parseServiceDateAnswer(device().decode(answer));
+    }
+    if (value.isValid()) {
+        dateTimeEdit->setSpecialValueText(QString());
+        dateTimeEdit->setDateTime(value);
+    } else {
+        dateTimeEdit->setSpecialValueText(tr("Invalid value or not set"));
+    }
+}
+
+void DateTimeDialog::on_btnSet_clicked()
+{
+    const DeviceContext &dev = device();
+    if (!dev.hasDevice() || busy())
+        return;
+    const QDateTime when = dateTimeEdit->dateTime();
+    DeviceRequest request;
+    QString password;
+    if (m_serviceDateMode && m_serviceFields) {
+        request = svc::setServiceFields(svc::serviceFieldsData(when.date(), lineEdit_WarnDaysBeforeBlock->text(),
+                                                               checkBox_Block->isChecked(),
+                                                               lineEdit_ServicePassword->text()));
+    } else {
+        bool refused = false;
+        if (!dev.model->operationPassword().isEmpty()) {
+            QString typed;
+            refused = !prompts()->password(&typed) || typed != dev.model->operationPassword();
+        } else if (svc::asksServicePassword(dev)) {
+            password = dev.model->ident.enteredPassword;
+            if (password.isEmpty())
+                refused = !prompts()->password(&password);
+        }
+        // A password not given sends nothing.
+        if (refused) {
+            labelStatus->setText(resultText(ResultWrongPassword));
+            return;
+        }
+        request = m_serviceDateMode ? svc::setServiceDate(when.date(), password) : svc::setClock(when, password);
+    }
+    CEcrFirmPars *model = dev.model;
+    request.answered = [model, password](quint16 result, const QByteArray &) {
+        if (result == ResultOk && !password.isEmpty())
+            model->ident.enteredPassword = password;
+    };
+    exchange(request);
+}

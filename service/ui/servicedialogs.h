@@ -1,0 +1,14 @@
+#pragma once
+// The service and test dialogs as the main window opens them: each one
+// modal on the window of the host, gone when it closes.
+
+struct DialogHost;
+
+namespace svc {
+
+void runDateTime(const DialogHost &host, bool serviceDate);
+void runAnnualService(const DialogHost &host);
+void runSdChange(const DialogHost &host);
+void runFirmwareInfo(const DialogHost &host);
+
+} // namespace svc

@@ -1,0 +1,326 @@
+// The small service dialogs as a user works them against our emulated
+// device: the SD card change, the firmware information, the annual service
+// and the clock and service date.
+#include "servicerig.h"
+
+#include "service/ui/annualservicedialog.h"
+#include "service/ui/datetimedialog.h"
+#include "service/ui/firmwareinfodialog.h"
+#include "service/ui/sdchangedialog.h"
+
+#include <QSettings>
+
+using fixture::ServiceRig;
+
+class TestServiceDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sdChange_data();
+    void sdChange();
+    void firmwareInfo();
+    void annualService();
+    void annualServiceCodeFromSettings();
+    void closingDuringRenewalStops();
+    void clockGetAndSet();
+    void clockPasswordAskedOnce();
+    void serviceDateWithFields();
+    void noDeviceSendsNothing();
+};
+
+void TestServiceDialogs::sdChange_data()
+{
+    QTest::addColumn<int>("country");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("Poland") << countryCode(Country::Poland) << false;
+    QTest::newRow("Bulgaria") << countryCode(Country::Bulgaria) << true;
+    QTest::newRow("Austria") << countryCode(Country::Austria) << true;
+}
+
+void TestServiceDialogs::sdChange()
+{
+    QFETCH(int, country);
+    QFETCH(bool, offered);
+    ServiceRig rig;
+    QVERIFY(rig.start());
+    SdChangeDialog dialog(rig.host(Country(country)));
+    dialog.show();
+    QCOMPARE(dialog.checkEjtDamaged->isVisible(), offered);
+    QVERIFY(!dialog.checkEjtDamaged->isChecked());
+    dialog.btnOK->click();
+    QCOMPARE(rig.requests(), QStringList{"195:I"});
+    QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" OK"));
+    if (offered) {
+        dialog.checkEjtDamaged->setChecked(true);
+        dialog.btnOK->click();
+        QCOMPARE(rig.requests(), QStringList{"195:I1"});
+    }
+    // " OK" has no status bytes: Parse Status shows nothing.
+    dialog.getLastError->click();
+    QVERIFY(rig.prompts.statusShown.isEmpty());
+
+    // Busy bytes count in tens.
+    EmulatorFaults busy;
+    busy.synBefore = 25;
+    rig.port.device.setFaults(busy);
+    dialog.btnOK->click();
+    QCOMPARE(dialog.lineSynCount->text(), QStringLiteral("SYN Count: 20"));
+}
+
+void TestServiceDialogs::firmwareInfo()
+{
+    ServiceRig rig;
+    QVERIFY(rig.start());
+    FirmwareInfoDialog dialog(rig.host(Country::Bulgaria, 1));
+    FirmwareInfoDialog &ui = dialog;
+    rig.service->setFirmwareInfo("11,QT-FW 2.05\tQT-FW 2.04\r\n");
+    ui.btnOK->click();
+    QCOMPARE(rig.requests(), QStringList{"118:"});
+    QVERIFY(ui.radioEShopYes->isChecked() && ui.radioEShopRegisteredYes->isChecked());
+    QCOMPARE(ui.lineEditCurrentVersion->text(), QStringLiteral("QT-FW 2.05"));
+    QCOMPARE(ui.lineEditConfirmedVersion->text(), QStringLiteral("QT-FW 2.04"));
+    QCOMPARE(ui.labelTitle->text(), QStringLiteral("11,QT-FW 2.05\tQT-FW 2.04\r\n"));
+
+    // A malformed answer clears what an earlier read showed.
+    rig.service->setFirmwareInfo("111,A\tB");
+    ui.btnOK->click();
+    QVERIFY(!ui.radioEShopYes->isChecked() && !ui.radioEShopNo->isChecked());
+    QVERIFY(!ui.radioEShopRegisteredYes->isChecked() && !ui.radioEShopRegisteredNo->isChecked());
+    QVERIFY(ui.lineEditCurrentVersion->text().isEmpty());
+    QCOMPARE(ui.labelTitle->text(), QStringLiteral("111,A\tB"));
+
+    // A status error still shows the answer, and its bytes for Parse Status.
+    rig.service->setFirmwareInfo("01,X\tY");
+    rig.port.device.setStatus(QByteArray::fromHex("A28080808080"));
+    ui.btnOK->click();
+    QVERIFY(ui.radioEShopNo->isChecked() && ui.radioEShopRegisteredYes->isChecked());
+    QVERIFY(ui.labelStatus->text().endsWith(QStringLiteral("[A28080808080]")));
+    ui.getLastError->click();
+    QCOMPARE(rig.prompts.statusShown, QList<QByteArray>{QByteArray::fromHex("A28080808080")});
+
+    // A failed read leaves the fields as they were.
+    EmulatorFaults silent;
+    silent.silent = true;
+    rig.port.device.setFaults(silent);
+    ui.btnOK->click();
+    QVERIFY(ui.radioEShopNo->isChecked());
+    QVERIFY(ui.labelTitle->text().isEmpty());
+    QCOMPARE(ui.labelStatus->text(), QStringLiteral(" Not responding"));
+}
+
+void TestServiceDialogs::annualService()
+{
+    ServiceRig rig;
+    QVERIFY(rig.start());
+    AnnualServiceDialog dialog(rig.host(Country::Bulgaria));
+    dialog.show();
+    rig.service->setAnnualService("120,150625,5");
+    dialog.btnOK->click();
+    QCOMPARE(rig.requests(), QStringList{"210:"});
+    QCOMPARE(dialog.editFreeRecords->text(), QStringLiteral("120"));
+    QCOMPARE(dialog.dateService->text(), QStringLiteral("15.6.2025"));
+    QCOMPARE(dialog.editSpecialStatus->text(), QStringLiteral("5"));
+    QVERIFY(!dialog.label_SpecialStatus->text().isEmpty());
+    QVERIFY(!dialog.label_SpecialStatus->text().contains(QLatin1Char('\n')));
+
+    // An unreadable date leaves the one shown.
+    rig.service->setAnnualService("99,151325,0");
+    dialog.btnOK->click();
+    QCOMPARE(dialog.editFreeRecords->text(), QStringLiteral("99"));
+    QCOMPARE(dialog.dateService->text(), QStringLiteral("15.6.2025"));
+    QVERIFY(dialog.label_SpecialStatus->text().isEmpty());
+    rig.requests();
+
+    // Renewal: "No" sends nothing and leaves the status line.
+    const QString before = dialog.labelStatus->text();
+    rig.prompts.answer = Prompts::No;
+    dialog.btnWrite->click();
+    QVERIFY(rig.requests().isEmpty());
+    QCOMPARE(dialog.labelStatus->text(), before);
+    QCOMPARE(rig.prompts.asked.last(), QStringLiteral("Do you want to renew annual service\nfor current device?"));
+    QCOMPARE(rig.prompts.defaults.last(), Prompts::No);
+    rig.prompts.answer = Prompts::Yes;
+    dialog.btnWrite->click();
+    QCOMPARE(rig.requests(), QStringList{"210:KLUPT"});
+    QCOMPARE(rig.service->renewals(), 1);
+    QCOMPARE(dialog.editSpecialStatus->text(), QStringLiteral("0"));
+}
+
+// The service code is a setting; a device that takes another refuses KLUPT.
+void TestServiceDialogs::annualServiceCodeFromSettings()
+{
+    ServiceRig rig;
+    QVERIFY(rig.start());
+    QSettings().setValue(QStringLiteral("Bulgaria/AnnualService/ServiceCode"), QStringLiteral("QWERT"));
+    rig.service->setServiceCode("QWERT");
+    rig.prompts.answer = Prompts::Yes;
+    {
+        AnnualServiceDialog dialog(rig.host(Country::Bulgaria));
+        dialog.btnWrite->click();
+        QCOMPARE(rig.requests(), QStringList{"210:QWERT"});
+        QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" OK"));
+        QSettings().remove(QStringLiteral("Bulgaria/AnnualService/ServiceCode"));
+    }
+    AnnualServiceDialog dialog(rig.host(Country::Bulgaria));
+    QCOMPARE(dialog.serviceCode(), QByteArray("KLUPT"));
+    dialog.btnWrite->click();
+    QVERIFY(dialog.labelStatus->text().contains(QLatin1Char('[')));
+    QCOMPARE(rig.service->renewals(), 1);
+}
+
+// Close while the renewal waits: the command ends with " User break" and the
+// dialog closes; closing idle leaves no stop behind for the next opening.
+void TestServiceDialogs::closingDuringRenewalStops()
+{
+    ServiceRig rig;
+    QVERIFY(rig.start());
+    rig.prompts.answer = Prompts::Yes;
+    AnnualServiceDialog dialog(rig.host(Country::Bulgaria));
+    dialog.show();
+    EmulatorFaults busy;
+    busy.synBefore = 1000;
+    busy.synIntervalMs = 20;
+    rig.port.device.setFaults(busy);
+    whenever(&dialog, [&] { return dialog.synTotal() >= 10; }, [&] { dialog.btnCancel->click(); });
+    dialog.btnWrite->click();
+    QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" User break"));
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(!stopRequested);
+    rig.port.device.setFaults(EmulatorFaults());
+
+    AnnualServiceDialog idle(rig.host(Country::Bulgaria));
+    idle.show();
+    idle.close();
+    QVERIFY(!stopRequested);
+    AnnualServiceDialog next(rig.host(Country::Bulgaria));
+    next.btnOK->click();
+    QCOMPARE(next.labelStatus->text(), QStringLiteral(" OK"));
+}
+
+void TestServiceDialogs::clockGetAndSet()
+{
+    ServiceRig rig;
+    QVERIFY(rig.start());
+    DateTimeDialog dialog(rig.host(Country::Bulgaria), false);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Date and Time"));
+    rig.service->setClock(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+    dialog.btnOK->click();
+    QCOMPARE(rig.requests(), QStringList{"62:"});
+    QCOMPARE(dialog.dateTimeEdit->dateTime().date(), QDate(2024, 3, 5));
+    QCOMPARE(dialog.dateTimeEdit->text().left(14), QStringLiteral("05-03-24 14:07"));
+
+    // Before the edit's minimum: it shows its minimum.
+    rig.service->setClock(QDateTime(QDate(1985, 3, 5), QTime(14, 7, 9)));
+    dialog.btnOK->click();
+    QCOMPARE(dialog.dateTimeEdit->dateTime(), QDateTime(QDate(2010, 1, 1), QTime(0, 0)));
+
+    // A clock answer that is no date.
+    rig.port.device.setHandler(62, [](const QByteArray &) {
+        EmulatorReply r;
+        r.data = "99-99-99";
+        return r;
+    });
+    dialog.btnOK->click();
+    QCOMPARE(dialog.dateTimeEdit->text(), QStringLiteral("Invalid value or not set"));
+    rig.service = installServiceHandlers(rig.port.device);
+    rig.requests();
+
+    dialog.dateTimeEdit->setDateTime(QDateTime(QDate(2025, 6, 15), QTime(8, 30, 0)));
+    dialog.btnSet->click();
+    QCOMPARE(rig.requests(), QStringList{"61:15-06-25 08:30:00"});
+    QCOMPARE(rig.prompts.passwordsAsked, 0);
+    QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" OK"));
+    QVERIFY(qAbs(rig.service->clock().secsTo(QDateTime(QDate(2025, 6, 15), QTime(8, 30, 0)))) < 5);
+}
+
+// A Romanian device of the maker's edition: the password is asked, sent in
+// front, and not asked again once the device took it; a wrong one is asked
+// again, a cancelled prompt sends nothing.
+void TestServiceDialogs::clockPasswordAskedOnce()
+{
+    ServiceRig rig;
+    QVERIFY(rig.start());
+    rig.service->setServicePassword("4321");
+    const DialogHost host = rig.host(Country::Romania);
+    DateTimeDialog dialog(host, false);
+    dialog.dateTimeEdit->setDateTime(QDateTime(QDate(2025, 6, 15), QTime(8, 30, 0)));
+
+    rig.prompts.typedPassword.reset();
+    dialog.btnSet->click();
+    QVERIFY(rig.requests().isEmpty());
+    QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" Wrong service password"));
+
+    rig.prompts.typedPassword = QStringLiteral("1111");
+    dialog.btnSet->click();
+    QCOMPARE(rig.requests(), QStringList{"61:1111,15-06-25 08:30:00"});
+    QVERIFY(dialog.labelStatus->text() != QStringLiteral(" OK"));
+    rig.prompts.typedPassword = QStringLiteral("4321");
+    dialog.btnSet->click();
+    QCOMPARE(rig.prompts.passwordsAsked, 3);
+    QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" OK"));
+    rig.requests();
+    dialog.btnSet->click();
+    QCOMPARE(rig.prompts.passwordsAsked, 3);
+    QCOMPARE(rig.requests(), QStringList{"61:4321,15-06-25 08:30:00"});
+    // The password is never in the day's log.
+    for (const QString &line : rig.logged)
+        QVERIFY2(!line.contains(QStringLiteral("4321")), qPrintable(line));
+}
+
+void TestServiceDialogs::serviceDateWithFields()
+{
+    ServiceRig rig;
+    QVERIFY(rig.start());
+    rig.service->setServiceFields(true);
+    rig.service->setServicePassword("42");
+    rig.service->setServiceDate(QDate(2025, 6, 15));
+    DateTimeDialog dialog(rig.host(Country::Romania, 9), true);
+    dialog.show();
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Service Date"));
+    QVERIFY(dialog.groupBox_DaysAndBlock->isVisible() && dialog.groupBox_ServicePassword->isVisible());
+    dialog.btnOK->click();
+    QCOMPARE(rig.requests(), QStringList{"193:R"});
+    QCOMPARE(dialog.dateTimeEdit->text(), QStringLiteral("15-06-25"));
+    QCOMPARE(dialog.lineEdit_WarnDaysBeforeBlock->text(), QStringLiteral("7"));
+    QVERIFY(!dialog.checkBox_Block->isChecked());
+    QCOMPARE(dialog.lineEdit_ServicePassword->text(), QStringLiteral("0042"));
+    QCOMPARE(dialog.lineEdit_ServicePassword->echoMode(), QLineEdit::Password);
+
+    dialog.lineEdit_WarnDaysBeforeBlock->clear();
+    dialog.lineEdit_ServicePassword->setText(QStringLiteral("9876"));
+    dialog.dateTimeEdit->setDate(QDate(2026, 1, 31));
+    dialog.btnSet->click();
+    QCOMPARE(rig.requests(), QStringList{"193:P310126,0,0,9876"});
+    QCOMPARE(rig.prompts.passwordsAsked, 0);
+    QCOMPARE(rig.service->serviceDate(), QDate(2026, 1, 31));
+
+    // Without the fields (another variant) the service date is the whole answer.
+    DateTimeDialog plain(rig.host(Country::Romania, 1), true);
+    plain.show();
+    QVERIFY(!plain.groupBox_DaysAndBlock->isVisible());
+    rig.service->setServiceFields(false);
+    plain.btnOK->click();
+    QCOMPARE(plain.dateTimeEdit->text(), QStringLiteral("31-01-26"));
+}
+
+void TestServiceDialogs::noDeviceSendsNothing()
+{
+    ServiceRig rig;
+    QVERIFY(rig.start());
+    SdChangeDialog sd(rig.host(Country::Bulgaria, 0, false));
+    sd.btnOK->click();
+    AnnualServiceDialog annual(rig.host(Country::Bulgaria, 0, false));
+    rig.prompts.answer = Prompts::Yes;
+    annual.btnOK->click();
+    annual.btnWrite->click();
+    DateTimeDialog clock(rig.host(Country::Bulgaria, 0, false), false);
+    clock.btnOK->click();
+    clock.btnSet->click();
+    QVERIFY(rig.requests().isEmpty());
+    QVERIFY(rig.prompts.asked.isEmpty());
+    QVERIFY(sd.labelStatus->text().isEmpty() && clock.labelStatus->text().isEmpty());
+}
+
+QTEST_MAIN(TestServiceDialogs)
+#include "tst_servicedialogs.moc"
