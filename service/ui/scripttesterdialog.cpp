@@ -1,0 +1,353 @@
+#include "service/ui/scripttesterdialog.h"
+
+#include "forms/icons.h"
+#include "link/linkstate.h"
+#include "link/statusbits.h"
+#include "service/scriptrun.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QIntValidator>
+#include <QSaveFile>
+#include <QThread>
+
+namespace {
+const FileType scriptFiles{QT_TRANSLATE_NOOP("MainWindow", "XML files (*.xml)"), "xml"};
+constexpr int maxDelayMs = 600000;
+} // namespace
+
+ScriptTesterDialog::ScriptTesterDialog(const DialogHost &host) : DeviceDialog(host, QStringLiteral("KTest"))
+{
+    setupUi(this);
+    FrameWidgets widgets;
+    widgets.progress = progressBar;
+    widgets.controls = {btnFileNew, btnOpen, btnSave, btnImport, btnExport, btnNewRow, btnDeleteRow, checkCommTimeout,
+                        lineCommTimeout, checkBoxRepeat, lineWaitIntervalBeforeRepeat, btnStart, btnHelp};
+    setUpFrame(widgets);
+    setWindowFlags(windowFlags() | Qt::Window);
+    // The program's drawings where it has them.
+    const QList<QPair<QToolButton *, const char *>> pictures{
+        {btnFileNew, "buildinh.png"}, {btnOpen, "folder-y.png"}, {btnSave, "filesave.png"},
+        {btnNewRow, "newrow.png"},    {btnDeleteRow, "delrow.png"}, {btnHelp, "help.png"},
+        {btnExit, "exit.png"}};
+    for (const auto &picture : pictures)
+        picture.first->setIcon(programIcon(QStringLiteral(":/images/images/") + QLatin1String(picture.second)));
+    // Ports that do not open are said in the status line, not in a box a row.
+    logPortErrors = false;
+
+    m_lastFile = QStringLiteral("ktest.xml");
+    m_lastFolder = host.folders.value(0);
+    if (host.window) {
+        checkCommTimeout->setChecked(setting(QStringLiteral("UseCommTimeout"), false).toBool());
+        lineCommTimeout->setText(setting(QStringLiteral("CommTimeout"), QStringLiteral("500")).toString());
+        checkBoxRepeat->setChecked(setting(QStringLiteral("UseWaitIntervalBeforeRepeat"), false).toBool());
+        lineWaitIntervalBeforeRepeat->setText(
+            setting(QStringLiteral("WaitIntervalBeforeRepeat"), QStringLiteral("10000")).toString());
+        m_lastFile = setting(QStringLiteral("LastUsedFile"), m_lastFile).toString();
+        m_lastFolder = setting(QStringLiteral("LastUsedFolder"), m_lastFolder).toString();
+        m_lastXls = setting(QStringLiteral("LastUsedXls"), QString()).toString();
+    }
+
+    doc::TableColumns columns;
+    columns.columns = {doc::editableColumn(tr("Command"), 80), doc::editableColumn(tr("Data"), 250),
+                       doc::editableColumn(tr("Comment"), 300), doc::readOnlyColumn(tr("Status"), 200)};
+    columns.resultColumn = svc::StatusColumn;
+    columns.result = doc::backgroundResults();
+    table->setColumns(columns);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setCustomAction1(tr("Delete"));
+    table->hideSelectedActions();
+    table->hideTableActions();
+    connect(table->newRowAction, &QAction::triggered, this, &ScriptTesterDialog::on_btnNewRow_clicked);
+    connect(table->customAction1, &QAction::triggered, this, &ScriptTesterDialog::on_btnDeleteRow_clicked);
+    connect(table->parseStatusAction, &QAction::triggered, this, &ScriptTesterDialog::parseStatus);
+    lineCommTimeout->setValidator(new QIntValidator(0, maxDelayMs, this));
+    lineWaitIntervalBeforeRepeat->setValidator(new QIntValidator(0, maxDelayMs, this));
+
+    if (!m_lastFile.isEmpty() && QFileInfo(m_lastFile).isFile() && loadScriptFiles({m_lastFile}))
+        labelStatus->setText(tr("KTest file opened") + QStringLiteral(": ") + m_lastFile);
+    btnImport->hide();
+    btnExport->hide();
+    connect(table, &WTableWidget::cellChanged, this, [this](int, int column) {
+        if (column != svc::StatusColumn)
+            m_changed = true;
+    });
+    m_changed = false;
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+ScriptTesterDialog::~ScriptTesterDialog()
+{
+    logPortErrors = true;
+}
+
+void ScriptTesterDialog::saveSettings()
+{
+    if (!host().window)
+        return;
+    setSetting(QStringLiteral("UseCommTimeout"), checkCommTimeout->isChecked());
+    setSetting(QStringLiteral("CommTimeout"), lineCommTimeout->text());
+    setSetting(QStringLiteral("UseWaitIntervalBeforeRepeat"), checkBoxRepeat->isChecked());
+    setSetting(QStringLiteral("WaitIntervalBeforeRepeat"), lineWaitIntervalBeforeRepeat->text());
+    setSetting(QStringLiteral("LastUsedFile"), m_lastFile);
+    setSetting(QStringLiteral("LastUsedFolder"), m_lastFolder);
+    setSetting(QStringLiteral("LastUsedXls"), m_lastXls);
+}
+
+void ScriptTesterDialog::enableControls(bool on)
+{
+    DeviceDialog::enableControls(on);
+    btnStop->setEnabled(!on);
+}
+
+QVector<svc::ScriptRow> ScriptTesterDialog::rows() const
+{
+    const doc::DocTableModel &m = *table->docModel();
+    QVector<svc::ScriptRow> out;
+    for (int r = 0; r < m.rowCount(); ++r)
+        out.append({m.cell(r, svc::CommandColumn), m.cell(r, svc::DataColumn), m.cell(r, svc::CommentColumn),
+                    m.cell(r, svc::StatusColumn)});
+    return out;
+}
+
+int ScriptTesterDialog::insertTestRow(int at)
+{
+    if (at < 0) {
+        const QModelIndex current = table->currentIndex();
+        at = current.isValid() ? current.row() + 1 : table->rowCount();
+    }
+    table->insertRow(at);
+    if (host().window)
+        table->setRowHeight(at, (host().dpi ? host().dpi->scaleY(22) : 22));
+    m_changed = true;
+    return at;
+}
+
+void ScriptTesterDialog::removeAllRows()
+{
+    for (int r = table->rowCount() - 1; r >= 0; --r)
+        table->removeRow(r);
+}
+
+bool ScriptTesterDialog::loadScriptFiles(const QStringList &files)
+{
+    doc::DocTableModel &m = *table->docModel();
+    table->setUpdatesEnabled(false);
+    bool read = true;
+    for (const QString &name : files) {
+        QFile file(name);
+        QVector<svc::ScriptRow> found;
+        if (!file.open(QIODevice::ReadOnly) || !svc::parseScriptFile(file.readAll(), &found)) {
+            read = false;
+            break;
+        }
+        for (const svc::ScriptRow &row : found) {
+            const int r = insertTestRow(table->rowCount());
+            m.setCell(r, svc::CommandColumn, row.command);
+            m.setCell(r, svc::DataColumn, row.data);
+            m.setCell(r, svc::CommentColumn, row.comment);
+            m.setCell(r, svc::StatusColumn, row.result);
+        }
+    }
+    table->setUpdatesEnabled(true);
+    if (read && table->rowCount() > 0)
+        table->setCurrentIndex(m.index(0, 0));
+    return read;
+}
+
+bool ScriptTesterDialog::saveScriptFile(const QString &name)
+{
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(svc::scriptFileBytes(rows())) < 0 || !file.commit())
+        return false;
+    m_changed = false;
+    return true;
+}
+
+bool ScriptTesterDialog::askToReplace()
+{
+    if (table->rowCount() == 0 && !m_changed)
+        return true;
+    return question(tr("Do you want to quit current document?")) == Prompts::Yes;
+}
+
+void ScriptTesterDialog::on_btnFileNew_clicked()
+{
+    if (!askToReplace())
+        return;
+    m_changed = false;
+    m_lastFile.clear();
+    removeAllRows();
+}
+
+void ScriptTesterDialog::on_btnOpen_clicked()
+{
+    if (!askToReplace())
+        return;
+    const QString name = chooser().openFile(m_lastFolder, scriptFiles, tr("Open"));
+    if (name.isEmpty())
+        return;
+    removeAllRows();
+    m_lastFile = name;
+    m_lastFolder = QFileInfo(name).absolutePath();
+    const bool read = loadScriptFiles({name});
+    m_changed = false;
+    if (read)
+        labelStatus->setText(tr("KTest file opened") + QStringLiteral(": ") + name);
+    else
+        critical(tr("The KTest file could not be read") + QStringLiteral(": ") + name);
+}
+
+bool ScriptTesterDialog::save()
+{
+    const QString start = m_lastFile.isEmpty() ? m_lastFolder : QFileInfo(QDir(m_lastFolder), m_lastFile).filePath();
+    const QString name = chooser().saveFile(start, m_lastFile, scriptFiles, tr("Save"));
+    if (name.isEmpty())
+        return false;
+    m_lastFile = name;
+    m_lastFolder = QFileInfo(name).absolutePath();
+    if (!saveScriptFile(name)) {
+        critical(tr("The KTest file could not be written") + QStringLiteral(": ") + name);
+        return false;
+    }
+    labelStatus->setText(tr("KTest file saved") + QStringLiteral(": ") + name);
+    return true;
+}
+
+void ScriptTesterDialog::on_btnSave_clicked()
+{
+    save();
+}
+
+void ScriptTesterDialog::on_btnNewRow_clicked()
+{
+    const int row = insertTestRow();
+    table->setCurrentIndex(table->model()->index(row, svc::CommandColumn));
+}
+
+void ScriptTesterDialog::on_btnDeleteRow_clicked()
+{
+    const QList<int> selected = table->selectedRows();
+    for (int i = int(selected.size()) - 1; i >= 0; --i)
+        table->removeRow(selected.at(i));
+}
+
+void ScriptTesterDialog::on_btnCreateTemplate_clicked()
+{
+    doc::DocTableModel &m = *table->docModel();
+    const QModelIndex current = table->currentIndex();
+    int at = current.isValid() ? current.row() + 1 : table->rowCount();
+    for (const svc::ScriptRow &row : svc::scriptTemplate()) {
+        const int r = insertTestRow(at++);
+        m.setCell(r, svc::CommandColumn, row.command);
+        m.setCell(r, svc::DataColumn, row.data);
+        m.setCell(r, svc::CommentColumn, row.comment);
+    }
+}
+
+void ScriptTesterDialog::on_btnHelp_clicked()
+{
+    const QString br = QStringLiteral("<br>");
+    const QString text = QStringLiteral("<b>") + tr("Additional commands") + QStringLiteral("</b>") + br
+                         + tr("START LOOP - repeat the commands up to END LOOP as many times as Data says") + br
+                         + tr("END LOOP - the end of the repeated commands") + br
+                         + tr("%1 - wait as many milliseconds as Data says").arg(QStringLiteral("DELAY")) + br
+                         + tr("BREAK - stop") + br + br + QStringLiteral("<b>") + tr("Special Data symbols")
+                         + QStringLiteral("</b>") + br + QStringLiteral("\\t - TAB (0x09)") + br
+                         + QStringLiteral("\\n - LF (0x0A)") + br + QStringLiteral("\\r - CR (0x0D)") + br
+                         + tr("\\xHH - any byte from 0x01 to 0xFF in two hexadecimal digits, e.g. \\x1D");
+    prompts()->information(tr("Help"), text);
+}
+
+bool ScriptTesterDialog::waitWatching(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QCoreApplication::processEvents();
+    while (!m_stop && !closing() && clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(2);
+    }
+    return !m_stop && !closing();
+}
+
+void ScriptTesterDialog::on_btnStart_clicked()
+{
+    if (!device().hasDevice() || table->rowCount() == 0 || busy())
+        return;
+    svc::ScriptOptions options;
+    options.commandDelay = checkCommTimeout->isChecked();
+    options.commandDelayMs = lineCommTimeout->text().toInt();
+    options.repeat = checkBoxRepeat->isChecked();
+    options.repeatDelayMs = lineWaitIntervalBeforeRepeat->text().toInt();
+    options.stopOnError = checkBoxStopOnError->isChecked();
+    const QList<int> selected = table->selectedRows({svc::CommandColumn});
+    const int start = selected.isEmpty() ? 0 : selected.last();
+    m_stop = false;
+    m_running = true;
+    DeviceRequest script = DeviceRequest::steps(QStringLiteral("script"), [&](DeviceSession &session) {
+        svc::ScriptRun run(
+            *table->docModel(), device(),
+            [&session](const DeviceRequest &request) {
+                DeviceOutcome out;
+                session.run(request, out);
+                return out;
+            },
+            [this](int ms) { return waitWatching(ms); }, [this] { return m_stop || closing(); });
+        run.progressMaximum = [this](int maximum) { progressBar->setMaximum(maximum); };
+        run.progress = [this](int value) { progressBar->setValue(value); };
+        run.run(start, options);
+        return quint16(ResultOk);
+    });
+    script.quiet = true;
+    const DeviceOutcome out = exchange(script);
+    m_running = false;
+    if (!out.opened)
+        labelStatus->setText(tr("The port of the device could not be opened."));
+}
+
+void ScriptTesterDialog::on_btnStop_clicked()
+{
+    m_stop = true;
+}
+
+void ScriptTesterDialog::parseStatus()
+{
+    const QList<int> selected = table->selectedRows();
+    if (selected.isEmpty())
+        return;
+    const QString text = table->docModel()->cell(selected.last(), svc::StatusColumn);
+    QByteArray status;
+    if (text.startsWith(QLatin1String("OK")) || !statusOfResultText(text, &status))
+        return;
+    prompts()->showStatus(device(), status, false, host().window);
+}
+
+void ScriptTesterDialog::reject()
+{
+    if (!m_leaving) {
+        if (m_changed
+            && question(tr("The content of the KTest file is changed.\nDo you want to save changes before exit?"))
+                   == Prompts::Yes
+            && !save())
+            return;   // the script stays, with the dialog
+        m_leaving = true;
+    }
+    m_stop = true;
+    DeviceDialog::reject();
+}
+
+void ScriptTesterDialog::on_btnExit_clicked()
+{
+    reject();
+}
+
+void ScriptTesterDialog::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    reject();
+}

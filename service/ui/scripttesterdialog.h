@@ -1,0 +1,63 @@
+#pragma once
+// "KTest": a script of device commands with loops, delays and breaks, run
+// on one link and kept in XML files. Each command row gets its outcome in
+// its status cell; the table's "Parse Status" opens that row's status
+// bytes. A changed script is offered for saving before it is replaced or
+// the dialog closes, and a save that does not happen keeps the dialog open.
+#include "link/ui/devicedialog.h"
+#include "service/scriptfile.h"
+#include "ui_scripttesterdialog.h"
+
+class ScriptTesterDialog : public DeviceDialog, public Ui_ScriptTesterDialog
+{
+    Q_OBJECT
+public:
+    explicit ScriptTesterDialog(const DialogHost &host);
+    ~ScriptTesterDialog() override;
+
+    QString lastUsedFile() const { return m_lastFile; }
+    QString lastUsedFolder() const { return m_lastFolder; }
+    bool changed() const { return m_changed; }
+    bool running() const { return m_running; }
+
+    QVector<svc::ScriptRow> rows() const;
+    // Appends the rows of the files in turn; false at the first that does
+    // not read (the rows before it stay).
+    bool loadScriptFiles(const QStringList &files);
+    // The whole table into the file, or nothing: false when it was not written.
+    bool saveScriptFile(const QString &file);
+
+public slots:
+    void on_btnFileNew_clicked();
+    void on_btnOpen_clicked();
+    void on_btnSave_clicked();
+    void on_btnNewRow_clicked();
+    void on_btnDeleteRow_clicked();
+    void on_btnCreateTemplate_clicked();
+    void on_btnHelp_clicked();
+    void on_btnExit_clicked();
+    void on_btnStart_clicked();
+    void on_btnStop_clicked();
+    void parseStatus();
+    void reject() override;
+
+protected:
+    void enableControls(bool on) override;
+    void saveSettings() override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    int insertTestRow(int at = -1);
+    void removeAllRows();
+    bool askToReplace();
+    bool save();
+    bool waitWatching(int ms);
+
+    bool m_stop = false;
+    bool m_changed = false;
+    bool m_running = false;
+    bool m_leaving = false;
+    QString m_lastFile;
+    QString m_lastFolder;
+    QString m_lastXls;
+};

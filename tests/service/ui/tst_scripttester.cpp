@@ -1,0 +1,347 @@
+// The command tester as a user works it against our emulated device: what
+// the device receives for loops, delays and breaks, the status cells, the
+// stop on error, Stop during a long delay, and the script files kept
+// byte for byte, with the question before a changed script is lost.
+#include "servicerig.h"
+
+#include "link/linkstate.h"
+#include "service/scriptfile.h"
+#include "service/ui/scripttesterdialog.h"
+
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+using fixture::ServiceRig;
+using svc::ScriptRow;
+
+namespace {
+
+ScriptRow row(const char *command, const char *data = "")
+{
+    return ScriptRow{QLatin1String(command), QLatin1String(data), QString(), QString()};
+}
+
+// The dialog's table set to these rows, opened from a file as a user would.
+void setScript(ScriptTesterDialog &dialog, ScriptedPrompts &prompts, const QVector<ScriptRow> &rows,
+               const QString &dir)
+{
+    const QString file = dir + QStringLiteral("/script.xml");
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(svc::scriptFileBytes(rows));
+    f.close();
+    const Prompts::Button answer = prompts.answer;
+    prompts.answer = Prompts::Yes;
+    prompts.chosenPaths = {file};
+    dialog.btnOpen->click();
+    prompts.answer = answer;
+    QCOMPARE(dialog.rows().size(), rows.size());
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// The commands the device ran, as "code:data".
+QStringList commands(ServiceRig &rig)
+{
+    return rig.requests();
+}
+
+// Every command answers.
+void answerAll(ServiceRig &rig, const QList<int> &codes)
+{
+    for (int code : codes)
+        rig.port.device.setHandler(code, [](const QByteArray &data) {
+            EmulatorReply r;
+            r.data = "P" + data;
+            return r;
+        });
+}
+
+} // namespace
+
+class TestScriptTester : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loops_data();
+    void loops();
+    void statusCellsAndStopOnError();
+    void startAtTheLastSelectedCommand();
+    void stopDuringALongDelay();
+    void closingEndsTheRun();
+    void saveAndOpenRoundTrip();
+    void filesThatDoNotRead();
+    void changedScriptAtClose();
+    void templateRows();
+};
+
+void TestScriptTester::loops_data()
+{
+    QTest::addColumn<QVector<ScriptRow>>("script");
+    QTest::addColumn<QStringList>("sent");
+    QTest::newRow("loop 2") << QVector<ScriptRow>{row("START LOOP", "2"), row("44", "A"), row("44", "B"),
+                                                  row("END LOOP"), row("44", "C")}
+                            << QStringList{"44:A", "44:B", "44:A", "44:B", "44:A", "44:B", "44:C"};
+    QTest::newRow("no nesting") << QVector<ScriptRow>{row("START LOOP", "1"), row("44", "A"), row("START LOOP", "1"),
+                                                      row("44", "B"), row("END LOOP"), row("44", "C"), row("END LOOP")}
+                                << QStringList{"44:A", "44:B", "44:B", "44:C"};
+    QTest::newRow("loop 0") << QVector<ScriptRow>{row("START LOOP", "0"), row("44", "A"), row("END LOOP")}
+                            << QStringList{"44:A"};
+    QTest::newRow("loop of text") << QVector<ScriptRow>{row("START LOOP", "x"), row("44", "A"), row("END LOOP")}
+                                  << QStringList{"44:A"};
+    QTest::newRow("empty START LOOP keeps the counter")
+        << QVector<ScriptRow>{row("START LOOP", "1"), row("44", "A"), row("start loop", ""), row("44", "B"),
+                              row("End Loop")}
+        << QStringList{"44:A", "44:B", "44:A", "44:B"};
+    QTest::newRow("END LOOP alone") << QVector<ScriptRow>{row("44", "A"), row("END LOOP"), row("44", "B")}
+                                    << QStringList{"44:A", "44:B"};
+    QTest::newRow("break") << QVector<ScriptRow>{row("44", "A"), row("break"), row("44", "B")} << QStringList{"44:A"};
+    QTest::newRow("code forms and escapes")
+        << QVector<ScriptRow>{row("0x2C", "A\\tB"), row(" 44 ", "\\x41"), row("0X2c", "\\xZZ"), row("", "skipped"),
+                              row(" DELAY", "1"), row("255", "x")}
+        << QStringList{"44:A\tB", "44:A", "44:"};
+}
+
+void TestScriptTester::loops()
+{
+    QFETCH(QVector<ScriptRow>, script);
+    ServiceRig rig;
+    QVERIFY(rig.start());
+    answerAll(rig, {44});
+    QTemporaryDir dir;
+    ScriptTesterDialog dialog(rig.host(Country::Bulgaria));
+    setScript(dialog, rig.prompts, script, dir.path());
+    dialog.btnStart->click();
+    QTEST(commands(rig), "sent");
+    QVERIFY(dialog.btnStart->isEnabled() && !dialog.btnStop->isEnabled());
+}
+
+void TestScriptTester::statusCellsAndStopOnError()
+{
+    ServiceRig rig;
+    QVERIFY(rig.start());
+    answerAll(rig, {44});
+    QTemporaryDir dir;
+    ScriptTesterDialog dialog(rig.host(Country::Bulgaria));
+    setScript(dialog, rig.prompts, {row("44", "1"), row(" DELAY", "1"), row("33"), row("DELAY", "1"), row("44", "2")},
+              dir.path());
+    dialog.btnStart->click();
+    QCOMPARE(commands(rig), (QStringList{"44:1", "33:", "44:2"}));
+    const QVector<ScriptRow> rows = dialog.rows();
+    QCOMPARE(rows.at(0).result, QStringLiteral(" OK [808080808080] response: P1"));
+    QCOMPARE(rows.at(1).result, QStringLiteral("Failed to parse the command: Use 33 to 254 or 0x21 to 0xFE values."));
+    QVERIFY(rows.at(2).result.contains(QLatin1Char('[')));
+    QVERIFY(rows.at(3).result.isEmpty());
+    const WTableCell ok = dialog.table->item(0, 3);
+    const WTableCell failed = dialog.table->item(2, 3);
+    QCOMPARE(ok.background(), doc::cellColours().info);
+    QCOMPARE(failed.background().color(), QColor(250, 0, 0));
+    // Running does not change the script.
+    QVERIFY(!dialog.changed());
+
+    // The failed row's status bytes open in the status dialog.
+    dialog.table->setCurrentIndex(dialog.table->model()->index(2, 1));
+    dialog.parseStatus();
+    QCOMPARE(rig.prompts.statusShown.size(), 1);
+    dialog.table->setCurrentIndex(dialog.table->model()->index(3, 1));
+    dialog.parseStatus();
+    QCOMPARE(rig.prompts.statusShown.size(), 1);
+
+    dialog.checkBoxStopOnError->setChecked(true);
+    dialog.btnStart->click();
+    QCOMPARE(commands(rig), (QStringList{"44:1", "33:"}));
+}
+
+void TestScriptTester::startAtTheLastSelectedCommand()
+{
+    ServiceRig rig;
+    QVERIFY(rig.start());
+    answerAll(rig, {44});
+    QTemporaryDir dir;
+    ScriptTesterDialog dialog(rig.host(Country::Bulgaria));
+    setScript(dialog, rig.prompts, {row("44", "0"), row("44", "1"), row("44", "2"), row("44", "3"), row("44", "4")}, dir.path());
+    auto *selection = dialog.table->selectionModel();
+    selection->select(dialog.table->model()->index(1, 0), QItemSelectionModel::Select);
+    selection->select(dialog.table->model()->index(3, 0), QItemSelectionModel::Select);
+    selection->select(dialog.table->model()->index(4, 2), QItemSelectionModel::Select);
+    dialog.btnStart->click();
+    QCOMPARE(commands(rig), (QStringList{"44:3", "44:4"}));
+}
+
+// A DELAY of a minute ends at once on Stop; nothing after it runs.
+void TestScriptTester::stopDuringALongDelay()
+{
+    ServiceRig rig;
+    QVERIFY(rig.start());
+    answerAll(rig, {44});
+    QTemporaryDir dir;
+    ScriptTesterDialog dialog(rig.host(Country::Bulgaria));
+    setScript(dialog, rig.prompts, {row("44", "1"), row("DELAY", "60000"), row("44", "2")}, dir.path());
+    dialog.checkBoxRepeat->setChecked(true);
+    whenever(&dialog, [&] { return dialog.btnStop->isEnabled() && rig.port.device.executionCount(44) == 1; },
+             [&] { dialog.btnStop->click(); });
+    QElapsedTimer clock;
+    clock.start();
+    dialog.btnStart->click();
+    QVERIFY(clock.elapsed() < 20000);
+    QCOMPARE(commands(rig), QStringList{"44:1"});
+    QVERIFY(!stopRequested);
+}
+
+// Closing the dialog ends the run: no row and no further pass goes out.
+void TestScriptTester::closingEndsTheRun()
+{
+    ServiceRig rig;
+    QVERIFY(rig.start());
+    answerAll(rig, {44});
+    QTemporaryDir dir;
+    ScriptTesterDialog dialog(rig.host(Country::Bulgaria));
+    dialog.show();
+    setScript(dialog, rig.prompts, {row("44", "1"), row("DELAY", "60000"), row("44", "2")}, dir.path());
+    dialog.checkBoxRepeat->setChecked(true);
+    whenever(&dialog, [&] { return rig.port.device.executionCount(44) == 1; }, [&] { dialog.close(); });
+    QElapsedTimer clock;
+    clock.start();
+    dialog.btnStart->click();
+    QVERIFY(clock.elapsed() < 20000);
+    QCOMPARE(commands(rig), QStringList{"44:1"});
+    QVERIFY(!dialog.isVisible());
+}
+
+void TestScriptTester::saveAndOpenRoundTrip()
+{
+    ServiceRig rig;
+    QVERIFY(rig.start());
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first.xml"));
+    const QString again = dir.filePath(QStringLiteral("again.xml"));
+    const QVector<ScriptRow> script{{"44", "\\n<&\"'>", "a comment", " OK"},
+                                    {"", "", "only a comment", ""},
+                                    {"DELAY", "100", "", ""}};
+    {
+        ScriptTesterDialog dialog(rig.host(Country::Bulgaria));
+        setScript(dialog, rig.prompts, script, dir.path());
+        dialog.table->insertRow(1);   // a row the reader drops
+        rig.prompts.chosenPaths = {first};
+        dialog.btnSave->click();
+        QCOMPARE(dialog.labelStatus->text(), QStringLiteral("KTest file saved: ") + first);
+        QVERIFY(!dialog.changed());
+    }
+    const QByteArray bytes = fileBytes(first);
+    QVERIFY(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?><!DOCTYPE KTEST_ML>"));
+    QCOMPARE(bytes.count("<Row "), 4);
+
+    ScriptTesterDialog dialog(rig.host(Country::Bulgaria));
+    rig.prompts.chosenPaths = {first};
+    dialog.btnOpen->click();
+    QCOMPARE(dialog.labelStatus->text(), QStringLiteral("KTest file opened: ") + first);
+    QCOMPARE(dialog.rows(), script);
+    QCOMPARE(dialog.lastUsedFolder(), dir.path());
+    QVERIFY(!dialog.changed());
+    // Read and saved again: the same bytes, escapes as typed.
+    rig.prompts.chosenPaths = {again};
+    dialog.btnSave->click();
+    ScriptTesterDialog reread(rig.host(Country::Bulgaria));
+    QVERIFY(reread.loadScriptFiles({again}));
+    QVERIFY(reread.saveScriptFile(first));
+    QCOMPARE(fileBytes(first), fileBytes(again));
+    QVERIFY(fileBytes(again).contains("Data=\"\\n&lt;&amp;"));
+
+    // Two files one after the other.
+    ScriptTesterDialog both(rig.host(Country::Bulgaria));
+    QVERIFY(both.loadScriptFiles({first, again}));
+    QCOMPARE(both.rows(), script + script);
+}
+
+void TestScriptTester::filesThatDoNotRead()
+{
+    ServiceRig rig;
+    QVERIFY(rig.start());
+    QTemporaryDir dir;
+    const QString lower = dir.filePath(QStringLiteral("lower.xml"));
+    QFile f(lower);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("<?xml version=\"1.0\"?><table><Row Command=\"44\"/></table>");
+    f.close();
+    ScriptTesterDialog dialog(rig.host(Country::Bulgaria));
+    rig.prompts.chosenPaths = {lower};
+    dialog.btnOpen->click();
+    QCOMPARE(dialog.table->rowCount(), 0);
+    QCOMPARE(rig.prompts.shown.last(), QStringLiteral("The KTest file could not be read: ") + lower);
+    QVERIFY(!dialog.labelStatus->text().contains(QStringLiteral("opened")));
+
+    // A folder cannot be written as a file: said, and the script stays changed.
+    dialog.on_btnNewRow_clicked();
+    QVERIFY(dialog.changed());
+    rig.prompts.chosenPaths = {dir.path()};
+    dialog.btnSave->click();
+    QCOMPARE(rig.prompts.shown.last(), QStringLiteral("The KTest file could not be written: ") + dir.path());
+    QVERIFY(dialog.changed());
+}
+
+// Yes to saving, then a cancelled chooser or a failed write: the tester
+// stays open with its script; No closes it.
+void TestScriptTester::changedScriptAtClose()
+{
+    ServiceRig rig;
+    QVERIFY(rig.start());
+    QTemporaryDir dir;
+    ScriptTesterDialog dialog(rig.host(Country::Bulgaria));
+    dialog.show();
+    dialog.on_btnNewRow_clicked();
+    dialog.table->docModel()->setCell(0, 0, QStringLiteral("44"));
+    rig.prompts.answer = Prompts::Yes;
+    rig.prompts.chosenPaths.clear();
+    dialog.btnExit->click();
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.table->rowCount(), 1);
+    QCOMPARE(rig.prompts.asked.last(),
+             QStringLiteral("The content of the KTest file is changed.\nDo you want to save changes before exit?"));
+    rig.prompts.chosenPaths = {dir.path()};
+    QCloseEvent event;
+    QCoreApplication::sendEvent(&dialog, &event);
+    QVERIFY(dialog.isVisible());
+    rig.prompts.chosenPaths = {dir.filePath(QStringLiteral("kept.xml"))};
+    dialog.btnExit->click();
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("kept.xml"))));
+    QVERIFY(!stopRequested);
+
+    // Unchanged: nothing is asked; the settings keep the last file.
+    ScriptTesterDialog next(rig.host(Country::Bulgaria));
+    QCOMPARE(next.table->rowCount(), 1);
+    QCOMPARE(next.labelStatus->text(), QStringLiteral("KTest file opened: ") + dir.filePath(QStringLiteral("kept.xml")));
+    next.show();
+    const int asked = int(rig.prompts.asked.size());
+    next.btnExit->click();
+    QCOMPARE(int(rig.prompts.asked.size()), asked);
+    QVERIFY(!next.isVisible());
+}
+
+void TestScriptTester::templateRows()
+{
+    ServiceRig rig;
+    QVERIFY(rig.start());
+    ScriptTesterDialog dialog(rig.host(Country::Bulgaria));
+    dialog.btnCreateTemplate->click();
+    const QVector<ScriptRow> rows = dialog.rows();
+    QCOMPARE(rows.size(), 12);
+    QCOMPARE(rows.at(0).command, QStringLiteral("START LOOP"));
+    QCOMPARE(rows.at(0).comment, QStringLiteral("Repeat 2 times all commands until next 'END LOOP' command"));
+    QCOMPARE(rows.at(5).command, QStringLiteral("0x2C"));
+    QCOMPARE(rows.at(9).command, QStringLiteral("0x2c"));
+    QVERIFY(rows.at(11).comment.isEmpty());
+    QVERIFY(dialog.changed());
+    dialog.btnStart->click();
+    QCOMPARE(rig.port.device.executionCount(44), 3 + 5 + 4);
+}
+
+QTEST_MAIN(TestScriptTester)
+#include "tst_scripttester.moc"
