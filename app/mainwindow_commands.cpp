@@ -150,7 +150,7 @@ void MainWindow::ejtRead2()
 
 void MainWindow::testCommand()
 {
-    pendingCommand("testCommand");
+    svc::runCommandConsole(dialogHost(*this));
 }
 
 void MainWindow::printDiagInfo()
@@ -231,7 +231,9 @@ void MainWindow::on_actionGprs_Settings_triggered()
 
 void MainWindow::on_actionKTest_Commands_triggered()
 {
-    pendingCommand("on_actionKTest_Commands_triggered");
+    const QString folder = svc::runScriptTester(dialogHost(*this));
+    if (!folder.isEmpty())
+        lastUsedDir = folder;
 }
 
 void MainWindow::on_actionFill_EJT_triggered()
@@ -286,12 +288,12 @@ void MainWindow::on_actionURL_address_triggered()
 
 void MainWindow::on_actionSales_Demo_triggered()
 {
-    pendingCommand("on_actionSales_Demo_triggered");
+    svc::runSalesDemo(dialogHost(*this));
 }
 
 void MainWindow::on_actionEuroAdoption_triggered()
 {
-    pendingCommand("on_actionEuroAdoption_triggered");
+    svc::runEuroAdoption(dialogHost(*this));
 }
 
 void MainWindow::on_actionGeolocation_triggered()

@@ -8,6 +8,7 @@
 #include "emulator/fiscalmemory/fmsampleimage.h"
 #include "emulator/journal/journalemulator.h"
 #include "emulator/reports/reportemulator.h"
+#include "emulator/service/servicedevice.h"
 #include "emulator/settings/settingsdevice.h"
 #include "emulator/tables/deviceinfo.h"
 #include "emulator/tables/factorytables.h"
@@ -150,6 +151,7 @@ int main(int argc, char *argv[])
         journal->setSetup(book);
         installJournalHandlers(emulator, journal);
     }
+    const auto service = installServiceHandlers(emulator);
     // The model's tables stay; only what the identification reports changes.
     if (country >= 0 || features >= 0) {
         EmulatorIdentity identity = emulator.identity();

@@ -202,6 +202,9 @@ EmulatorReply ServiceDevice::request(Emulator &emu, int command, const QByteArra
         std::lock_guard<std::mutex> lock(m_mutex);
         return answered(m_firmware);
     }
+    case cmd::LineFeed:
+        // Paper fed by 1 to 99 lines.
+        return data.toInt() >= 1 && data.toInt() <= 99 ? answered(QByteArray()) : refused(emu, EmulatorStatus::syntaxError);
     case cmd::Journal:
         return journal(emu, data);
     case cmd::CurrencyParameter:
@@ -310,7 +313,7 @@ std::shared_ptr<ServiceDevice> installServiceHandlers(Emulator &emu)
 {
     auto device = std::make_shared<ServiceDevice>();
     Emulator *e = &emu;
-    for (int command : {cmd::DateTime, cmd::SetDateTime, cmd::ServiceDate, cmd::AnnualService, cmd::FirmwareInfo,
+    for (int command : {cmd::LineFeed, cmd::DateTime, cmd::SetDateTime, cmd::ServiceDate, cmd::AnnualService, cmd::FirmwareInfo,
                         cmd::Journal, cmd::CurrencyParameter, cmd::OpenFiscalReceipt, cmd::OpenEShopReceipt,
                         cmd::SaleLine, cmd::Total, cmd::CloseFiscalReceipt, cmd::ReceiptQr, cmd::LastReceiptNumber})
         emu.setHandler(command, [device, e, command](const QByteArray &data) {

@@ -2,7 +2,7 @@
 // The emulated device's service side: its clock (62, 61), the service date
 // with its block parameters and service password (193), the annual service
 // (210), the firmware information (118), the change of the journal's SD card
-// (195 "I"), the currency parameter (201) whose writes must carry the CRC-32
+// (195 "I"), the line feed (44) of the tester's template, the currency parameter (201) whose writes must carry the CRC-32
 // of the clock's answer frame the device sent just before, and a fiscal
 // receipt sold, closed and read back from the journal (48, 55, 49, 53, 56,
 // 116, 113, 195 "R1"/"R13"/"R21"). It refuses what a device refuses: a

@@ -1689,6 +1689,73 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>CommandConsoleDialog</name>
+    <message>
+        <source>Test Command</source>
+        <translation>Թեստային հրաման</translation>
+    </message>
+    <message>
+        <source>Command Code</source>
+        <translation>Հրամանի կոդ</translation>
+    </message>
+    <message>
+        <source>Command Data</source>
+        <translation>Հրամանի տվյալներ</translation>
+    </message>
+    <message>
+        <source>Send again last command (using same sequence number)</source>
+        <translation>Կրկին ուղարկել վերջին հրամանը (նույն հերթական համարով)</translation>
+    </message>
+    <message>
+        <source>Try to show whole receipt when reading QR barcode using 116 / 0x74 command</source>
+        <translation>Ցույց տալ ամբողջ կտրոնը QR կոդը 116 / 0x74 հրամանով կարդալիս</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Մաքրել</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Դադարեցնել</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Ուղարկել</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Վերծանել կարգավիճակը</translation>
+    </message>
+    <message>
+        <source>Last Receipt Output File Location (only for command 0x74):</source>
+        <translation>Վերջին կտրոնի ֆայլի թղթապանակը (միայն 0x74 հրամանի համար)՝</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Բացել</translation>
+    </message>
+    <message>
+        <source>Sent Data Hex</source>
+        <translation>Ուղարկված տվյալներ hex</translation>
+    </message>
+    <message>
+        <source>Response Data</source>
+        <translation>Պատասխանի տվյալներ</translation>
+    </message>
+    <message>
+        <source>Response Data Hex</source>
+        <translation>Պատասխանի տվյալներ hex</translation>
+    </message>
+    <message>
+        <source>Invalid Input Data</source>
+        <translation>Անվավեր մուտքային տվյալներ</translation>
+    </message>
+    <message>
+        <source>Use %1 to 254 or 0x%2 to 0xFE values</source>
+        <translation>Օգտագործեք %1-ից 254 կամ 0x%2-ից 0xFE արժեքներ</translation>
+    </message>
+</context>
+<context>
     <name>CountryDialog</name>
     <message>
         <source>Select Firm and Country</source>
@@ -2756,6 +2823,107 @@ Do you want to overwrite it?</source>
     <message>
         <source>Output Filename:</source>
         <translation>Ելքային ֆայլի անունը.</translation>
+    <name>EuroAdoptionDialog</name>
+    <message>
+        <source>Currency Parameter Information</source>
+        <translation>Արժույթի պարամետրի տեղեկություններ</translation>
+    </message>
+    <message>
+        <source>Current currency parameter</source>
+        <translation>Արժույթի ընթացիկ պարամետր</translation>
+    </message>
+    <message>
+        <source>Currency parameter 0 - works with BGN only</source>
+        <translation>Արժույթի պարամետր 0 - աշխատում է միայն BGN-ով</translation>
+    </message>
+    <message>
+        <source>Currency parameter 1 - work with BGN only
+and print a total amount in EURO</source>
+        <translation>Արժույթի պարամետր 1 - աշխատում է միայն BGN-ով
+և տպում է ընդհանուր գումարը EURO-ով</translation>
+    </message>
+    <message>
+        <source>Currency parameter 2 - work with EURO only
+and print a total amount in BGN (1)</source>
+        <translation>Արժույթի պարամետր 2 - աշխատում է միայն EURO-ով
+և տպում է ընդհանուր գումարը BGN-ով (1)</translation>
+    </message>
+    <message>
+        <source>Currency parameter 2 - work with EURO only
+and print a total amount in BGN (2)</source>
+        <translation>Արժույթի պարամետր 2 - աշխատում է միայն EURO-ով
+և տպում է ընդհանուր գումարը BGN-ով (2)</translation>
+    </message>
+    <message>
+        <source>Currency parameter 3
+works with EURO only</source>
+        <translation>Արժույթի պարամետր 3
+աշխատում է միայն EURO-ով</translation>
+    </message>
+    <message>
+        <source>Currency Rate</source>
+        <translation>Արժույթի փոխարժեք</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Գրել</translation>
+    </message>
+    <message>
+        <source>Transition from parameter 0 to 1</source>
+        <translation>Անցում 0 պարամետրից 1-ին</translation>
+    </message>
+    <message>
+        <source>Transition from parameter 1 to 2 (1)</source>
+        <translation>Անցում 1 պարամետրից 2-ին (1)</translation>
+    </message>
+    <message>
+        <source>Transition from parameter 1 to 2 (2)</source>
+        <translation>Անցում 1 պարամետրից 2-ին (2)</translation>
+    </message>
+    <message>
+        <source>Transition from parameter 2 to 3</source>
+        <translation>Անցում 2 պարամետրից 3-ին</translation>
+    </message>
+    <message>
+        <source>Z Report Condition</source>
+        <translation>Z հաշվետվության պայման</translation>
+    </message>
+    <message>
+        <source>Needed Z Report</source>
+        <translation>Անհրաժեշտ է Z հաշվետվություն</translation>
+    </message>
+    <message>
+        <source>Not needed Z Report</source>
+        <translation>Z հաշվետվություն անհրաժեշտ չէ</translation>
+    </message>
+    <message>
+        <source>Erase All Dates</source>
+        <translation>Ջնջել բոլոր ամսաթվերը</translation>
+    </message>
+    <message>
+        <source>Date of the last Z Report record in FM without sales</source>
+        <translation>Առանց վաճառքի վերջին Z հաշվետվության ամսաթիվը ՖՀ-ում</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Վերծանել կարգավիճակը</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Փակել</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Կարդալ</translation>
+    </message>
+    <message>
+        <source>Are you sure to change currency parameter
+for current device?</source>
+        <translation>Իսկապե՞ս ցանկանում եք փոխել արժույթի պարամետրը
+ընթացիկ սարքի համար</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareInfoDialog</name>
     <message>
         <source>Get Firmware Info</source>
@@ -5588,6 +5756,332 @@ Save anyway?</source>
     <message>
         <source>Cancel</source>
         <translation>Չեղարկել</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptPicture</name>
+    <message>
+        <source>Invalid Data for Data Matrix Code. Length: </source>
+        <translation>Անվավեր տվյալներ Data Matrix կոդի համար: Երկարություն՝ </translation>
+    </message>
+    <message>
+        <source>Invalid Data for QR Code. Length: </source>
+        <translation>Անվավեր տվյալներ QR կոդի համար: Երկարություն՝ </translation>
+    </message>
+    <message>
+        <source>Invalid Input Data</source>
+        <translation>Անվավեր մուտքային տվյալներ</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device stopped.</source>
+        <translation>Սարքից ԷՄ-ի ընթերցումը կանգնեցված է:</translation>
+    </message>
+    <message>
+        <source>FISCAL BON</source>
+        <translation>FISCAL BON</translation>
+    </message>
+    <message>
+        <source>FISCAL  BON</source>
+        <translation>FISCAL  BON</translation>
+    </message>
+    <message>
+        <source>Welcome again!</source>
+        <translation>Welcome again!</translation>
+    </message>
+    <message>
+        <source>Welcome  again!</source>
+        <translation>Welcome  again!</translation>
+    </message>
+    <message>
+        <source>VALID UNTIL </source>
+        <translation>VALID UNTIL </translation>
+    </message>
+    <message>
+        <source>There is no data in the device for receipt</source>
+        <translation>Սարքում տվյալներ չկան կտրոնի համար</translation>
+    </message>
+    <message>
+        <source>Failed to save receipt to an image</source>
+        <translation>Կտրոնը հնարավոր չէ պահպանել որպես պատկեր</translation>
+    </message>
+</context>
+<context>
+    <name>SalesDemoDialog</name>
+    <message>
+        <source>Sales Demo NAP</source>
+        <translation>NAP վաճառքի ցուցադրություն</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Վաճառքներ</translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation>Ելքային ֆայլի տեղը:</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Վերծանել կարգավիճակը</translation>
+    </message>
+    <message>
+        <source>Print On Device</source>
+        <translation>Տպել սարքում</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Դադարեցնել</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Փակել</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>Վաճառել</translation>
+    </message>
+    <message>
+        <source>Apple Pie</source>
+        <translation>Խնձորի կարկանդակ</translation>
+    </message>
+    <message>
+        <source>Bread</source>
+        <translation>Հաց</translation>
+    </message>
+    <message>
+        <source>Cake</source>
+        <translation>Տորթ</translation>
+    </message>
+    <message>
+        <source>Candy</source>
+        <translation>Կոնֆետ</translation>
+    </message>
+    <message>
+        <source>Coffee</source>
+        <translation>Սուրճ</translation>
+    </message>
+    <message>
+        <source>Ice Cream</source>
+        <translation>Պաղպաղակ</translation>
+    </message>
+    <message>
+        <source>Juice</source>
+        <translation>Հյութ</translation>
+    </message>
+    <message>
+        <source>Smile</source>
+        <translation>Ժպիտ</translation>
+    </message>
+    <message>
+        <source>Tea</source>
+        <translation>Թեյ</translation>
+    </message>
+    <message>
+        <source>Toy</source>
+        <translation>Խաղալիք</translation>
+    </message>
+    <message>
+        <source>The fiscal receipt is still open on the device.</source>
+        <translation>Ֆիսկալ կտրոնը դեռ բաց է սարքում:</translation>
+    </message>
+    <message>
+        <source>Not</source>
+        <translation>Ոչ</translation>
+    </message>
+    <message>
+        <source>Supports eShop Mode</source>
+        <translation>Աջակցում է eShop ռեժիմը</translation>
+    </message>
+    <message>
+        <source>Registered for Work in eShop mode</source>
+        <translation>Գրանցված է eShop ռեժիմում աշխատելու համար</translation>
+    </message>
+    <message>
+        <source>The Fiscal Bon isn&apos;t Opened</source>
+        <translation>Ֆիսկալ կտրոնը բացված չէ</translation>
+    </message>
+    <message>
+        <source>The Article&apos;s&apos; Price Not Found</source>
+        <translation>Ապրանքի գինը չի գտնվել</translation>
+    </message>
+    <message>
+        <source>The Fiscal Bon isn&apos;t Closed</source>
+        <translation>Ֆիսկալ կտրոնը փակված չէ</translation>
+    </message>
+    <message>
+        <source>Invalid Input Data</source>
+        <translation>Անվավեր մուտքային տվյալներ</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device stopped.</source>
+        <translation>Սարքից ԷՄ-ի ընթերցումը կանգնեցված է:</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptRun</name>
+    <message>
+        <source>response</source>
+        <translation>պատասխան</translation>
+    </message>
+    <message>
+        <source>Failed to parse the command</source>
+        <translation>Հրամանը հնարավոր չէ կարդալ</translation>
+    </message>
+    <message>
+        <source>Use %1 to 254 or 0x%2 to 0xFE values</source>
+        <translation>Օգտագործեք %1-ից 254 կամ 0x%2-ից 0xFE արժեքներ</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptTesterDialog</name>
+    <message>
+        <source>KTest</source>
+        <translation>KTest</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Նոր</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Բացել</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Պահպանել</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Ներմուծել</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Արտահանել</translation>
+    </message>
+    <message>
+        <source>New Row</source>
+        <translation>Նոր տող</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ջնջել</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Սկսել</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Դադարեցնել</translation>
+    </message>
+    <message>
+        <source>Load sample template with line feed commands</source>
+        <translation>Բեռնել տող առաջ տանելու հրամաններով օրինակելի ձևանմուշ</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Օգնություն</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Փակել</translation>
+    </message>
+    <message>
+        <source>Stop On First Error</source>
+        <translation>Կանգնել առաջին սխալի դեպքում</translation>
+    </message>
+    <message>
+        <source>Commands Delay</source>
+        <translation>Հրամանների միջև ուշացում</translation>
+    </message>
+    <message>
+        <source>Delay between sequential commands in the table (0 to 600000)</source>
+        <translation>Ուշացում աղյուսակի հաջորդական հրամանների միջև (0-ից 600000)</translation>
+    </message>
+    <message>
+        <source>Repeat All / Repeat Delay</source>
+        <translation>Կրկնել ամբողջը / կրկնության ուշացում</translation>
+    </message>
+    <message>
+        <source>Repeat all commands in the table</source>
+        <translation>Կրկնել աղյուսակի բոլոր հրամանները</translation>
+    </message>
+    <message>
+        <source>Delay before repeating all commands in the table (0 to 600000)</source>
+        <translation>Ուշացում աղյուսակի բոլոր հրամանները կրկնելուց առաջ (0-ից 600000)</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Հրաման</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Տվյալներ</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Մեկնաբանություն</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Կարգավիճակ</translation>
+    </message>
+    <message>
+        <source>KTest file opened</source>
+        <translation>KTest ֆայլը բացված է</translation>
+    </message>
+    <message>
+        <source>Do you want to quit current document?</source>
+        <translation>Ցանկանո՞ւմ եք փակել ընթացիկ փաստաթուղթը։</translation>
+    </message>
+    <message>
+        <source>The KTest file could not be read</source>
+        <translation>KTest ֆայլը հնարավոր չէ կարդալ</translation>
+    </message>
+    <message>
+        <source>The KTest file could not be written</source>
+        <translation>KTest ֆայլը հնարավոր չէ գրել</translation>
+    </message>
+    <message>
+        <source>KTest file saved</source>
+        <translation>KTest ֆայլը պահպանված է</translation>
+    </message>
+    <message>
+        <source>Additional commands</source>
+        <translation>Լրացուցիչ հրամաններ</translation>
+    </message>
+    <message>
+        <source>START LOOP - repeat the commands up to END LOOP as many times as Data says</source>
+        <translation>START LOOP - կրկնել հրամանները մինչև END LOOP այնքան անգամ, որքան նշված է Data-ում</translation>
+    </message>
+    <message>
+        <source>END LOOP - the end of the repeated commands</source>
+        <translation>END LOOP - կրկնվող հրամանների ավարտը</translation>
+    </message>
+    <message>
+        <source>%1 - wait as many milliseconds as Data says</source>
+        <translation>%1 - սպասել այնքան միլիվայրկյան, որքան նշված է Data-ում</translation>
+    </message>
+    <message>
+        <source>BREAK - stop</source>
+        <translation>BREAK - կանգնեցնել</translation>
+    </message>
+    <message>
+        <source>Special Data symbols</source>
+        <translation>Հատուկ նշաններ Data-ում</translation>
+    </message>
+    <message>
+        <source>\xHH - any byte from 0x01 to 0xFF in two hexadecimal digits, e.g. \x1D</source>
+        <translation>\xHH - ցանկացած բայթ 0x01-ից 0xFF երկու տասնվեցական թվանշանով, օրինակ \x1D</translation>
+    </message>
+    <message>
+        <source>The port of the device could not be opened.</source>
+        <translation>Սարքի պորտը հնարավոր չէ բացել:</translation>
+    </message>
+    <message>
+        <source>The content of the KTest file is changed.
+Do you want to save changes before exit?</source>
+        <translation>KTest ֆայլի բովանդակությունը փոխվել է:
+Ցանկանու՞մ եք պահպանել փոփոխությունները մինչև ելքը</translation>
     </message>
 </context>
 <context>

@@ -1689,6 +1689,73 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>CommandConsoleDialog</name>
+    <message>
+        <source>Test Command</source>
+        <translation>Тестова команда</translation>
+    </message>
+    <message>
+        <source>Command Code</source>
+        <translation>Код на командата</translation>
+    </message>
+    <message>
+        <source>Command Data</source>
+        <translation>Данни на командата</translation>
+    </message>
+    <message>
+        <source>Send again last command (using same sequence number)</source>
+        <translation>Повторно изпращане на последната команда (със същия пореден номер)</translation>
+    </message>
+    <message>
+        <source>Try to show whole receipt when reading QR barcode using 116 / 0x74 command</source>
+        <translation>Показване на целия бон при четене на QR код с команда 116 / 0x74</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Изчисти</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Изпращане</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Анализ на статуса</translation>
+    </message>
+    <message>
+        <source>Last Receipt Output File Location (only for command 0x74):</source>
+        <translation>Папка за файла на последния бон (само за команда 0x74):</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Отвори</translation>
+    </message>
+    <message>
+        <source>Sent Data Hex</source>
+        <translation>Изпратени данни hex</translation>
+    </message>
+    <message>
+        <source>Response Data</source>
+        <translation>Данни от отговора</translation>
+    </message>
+    <message>
+        <source>Response Data Hex</source>
+        <translation>Данни от отговора hex</translation>
+    </message>
+    <message>
+        <source>Invalid Input Data</source>
+        <translation>Невалидни входни данни</translation>
+    </message>
+    <message>
+        <source>Use %1 to 254 or 0x%2 to 0xFE values</source>
+        <translation>Използвайте стойности от %1 до 254 или от 0x%2 до 0xFE</translation>
+    </message>
+</context>
+<context>
     <name>CountryDialog</name>
     <message>
         <source>Select Firm and Country</source>
@@ -2756,6 +2823,107 @@ Do you want to overwrite it?</source>
     <message>
         <source>Output Filename:</source>
         <translation>Име на изходния файл:</translation>
+    <name>EuroAdoptionDialog</name>
+    <message>
+        <source>Currency Parameter Information</source>
+        <translation>Информация за валутния параметър</translation>
+    </message>
+    <message>
+        <source>Current currency parameter</source>
+        <translation>Текущ валутен параметър</translation>
+    </message>
+    <message>
+        <source>Currency parameter 0 - works with BGN only</source>
+        <translation>Валутен параметър 0 - работи само с BGN</translation>
+    </message>
+    <message>
+        <source>Currency parameter 1 - work with BGN only
+and print a total amount in EURO</source>
+        <translation>Валутен параметър 1 - работи само с BGN
+и печата общата сума в EURO</translation>
+    </message>
+    <message>
+        <source>Currency parameter 2 - work with EURO only
+and print a total amount in BGN (1)</source>
+        <translation>Валутен параметър 2 - работи само с EURO
+и печата общата сума в BGN (1)</translation>
+    </message>
+    <message>
+        <source>Currency parameter 2 - work with EURO only
+and print a total amount in BGN (2)</source>
+        <translation>Валутен параметър 2 - работи само с EURO
+и печата общата сума в BGN (2)</translation>
+    </message>
+    <message>
+        <source>Currency parameter 3
+works with EURO only</source>
+        <translation>Валутен параметър 3
+работи само с EURO</translation>
+    </message>
+    <message>
+        <source>Currency Rate</source>
+        <translation>Валутен курс</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Задай</translation>
+    </message>
+    <message>
+        <source>Transition from parameter 0 to 1</source>
+        <translation>Преход от параметър 0 към 1</translation>
+    </message>
+    <message>
+        <source>Transition from parameter 1 to 2 (1)</source>
+        <translation>Преход от параметър 1 към 2 (1)</translation>
+    </message>
+    <message>
+        <source>Transition from parameter 1 to 2 (2)</source>
+        <translation>Преход от параметър 1 към 2 (2)</translation>
+    </message>
+    <message>
+        <source>Transition from parameter 2 to 3</source>
+        <translation>Преход от параметър 2 към 3</translation>
+    </message>
+    <message>
+        <source>Z Report Condition</source>
+        <translation>Условие за Z отчет</translation>
+    </message>
+    <message>
+        <source>Needed Z Report</source>
+        <translation>Необходим Z отчет</translation>
+    </message>
+    <message>
+        <source>Not needed Z Report</source>
+        <translation>Не е необходим Z отчет</translation>
+    </message>
+    <message>
+        <source>Erase All Dates</source>
+        <translation>Изтриване на всички дати</translation>
+    </message>
+    <message>
+        <source>Date of the last Z Report record in FM without sales</source>
+        <translation>Дата на последния Z отчет във ФП без продажби</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Анализ на статуса</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Прочети</translation>
+    </message>
+    <message>
+        <source>Are you sure to change currency parameter
+for current device?</source>
+        <translation>Сигурни ли сте, че искате да промените валутния параметър
+на текущото устройство?</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareInfoDialog</name>
     <message>
         <source>Get Firmware Info</source>
@@ -5588,6 +5756,332 @@ Save anyway?</source>
     <message>
         <source>Cancel</source>
         <translation>Отказ</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptPicture</name>
+    <message>
+        <source>Invalid Data for Data Matrix Code. Length: </source>
+        <translation>Невалидни данни за Data Matrix код. Дължина: </translation>
+    </message>
+    <message>
+        <source>Invalid Data for QR Code. Length: </source>
+        <translation>Невалидни данни за QR код. Дължина: </translation>
+    </message>
+    <message>
+        <source>Invalid Input Data</source>
+        <translation>Невалидни входни данни</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device stopped.</source>
+        <translation>Четенето на КЛЕН от устройството е спряно.</translation>
+    </message>
+    <message>
+        <source>FISCAL BON</source>
+        <translation>ФИСКАЛЕН БОН</translation>
+    </message>
+    <message>
+        <source>FISCAL  BON</source>
+        <translation>ФИСКАЛЕН  БОН</translation>
+    </message>
+    <message>
+        <source>Welcome again!</source>
+        <translation>Заповядайте отново!</translation>
+    </message>
+    <message>
+        <source>Welcome  again!</source>
+        <translation>Заповядайте  отново!</translation>
+    </message>
+    <message>
+        <source>VALID UNTIL </source>
+        <translation>ВАЛИДЕН ДО </translation>
+    </message>
+    <message>
+        <source>There is no data in the device for receipt</source>
+        <translation>В устройството няма данни за бон</translation>
+    </message>
+    <message>
+        <source>Failed to save receipt to an image</source>
+        <translation>Бонът не може да бъде записан като изображение</translation>
+    </message>
+</context>
+<context>
+    <name>SalesDemoDialog</name>
+    <message>
+        <source>Sales Demo NAP</source>
+        <translation>Демо продажби НАП</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Продажби</translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation>Място на изходния файл:</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Анализ на статуса</translation>
+    </message>
+    <message>
+        <source>Print On Device</source>
+        <translation>Печат на устройството</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>Продажба</translation>
+    </message>
+    <message>
+        <source>Apple Pie</source>
+        <translation>Ябълков пай</translation>
+    </message>
+    <message>
+        <source>Bread</source>
+        <translation>Хляб</translation>
+    </message>
+    <message>
+        <source>Cake</source>
+        <translation>Торта</translation>
+    </message>
+    <message>
+        <source>Candy</source>
+        <translation>Бонбон</translation>
+    </message>
+    <message>
+        <source>Coffee</source>
+        <translation>Кафе</translation>
+    </message>
+    <message>
+        <source>Ice Cream</source>
+        <translation>Сладолед</translation>
+    </message>
+    <message>
+        <source>Juice</source>
+        <translation>Сок</translation>
+    </message>
+    <message>
+        <source>Smile</source>
+        <translation>Усмивка</translation>
+    </message>
+    <message>
+        <source>Tea</source>
+        <translation>Чай</translation>
+    </message>
+    <message>
+        <source>Toy</source>
+        <translation>Играчка</translation>
+    </message>
+    <message>
+        <source>The fiscal receipt is still open on the device.</source>
+        <translation>Фискалният бон все още е отворен в устройството.</translation>
+    </message>
+    <message>
+        <source>Not</source>
+        <translation>Не</translation>
+    </message>
+    <message>
+        <source>Supports eShop Mode</source>
+        <translation>Поддържа режим eShop</translation>
+    </message>
+    <message>
+        <source>Registered for Work in eShop mode</source>
+        <translation>Регистрирано за работа в режим eShop</translation>
+    </message>
+    <message>
+        <source>The Fiscal Bon isn&apos;t Opened</source>
+        <translation>Фискалният бон не е отворен</translation>
+    </message>
+    <message>
+        <source>The Article&apos;s&apos; Price Not Found</source>
+        <translation>Цената на артикула не е намерена</translation>
+    </message>
+    <message>
+        <source>The Fiscal Bon isn&apos;t Closed</source>
+        <translation>Фискалният бон не е затворен</translation>
+    </message>
+    <message>
+        <source>Invalid Input Data</source>
+        <translation>Невалидни входни данни</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device stopped.</source>
+        <translation>Четенето на КЛЕН от устройството е спряно.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptRun</name>
+    <message>
+        <source>response</source>
+        <translation>отговор</translation>
+    </message>
+    <message>
+        <source>Failed to parse the command</source>
+        <translation>Командата не може да бъде разчетена</translation>
+    </message>
+    <message>
+        <source>Use %1 to 254 or 0x%2 to 0xFE values</source>
+        <translation>Използвайте стойности от %1 до 254 или от 0x%2 до 0xFE</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptTesterDialog</name>
+    <message>
+        <source>KTest</source>
+        <translation>KTest</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Нов</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Отвори</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Запиши</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Експорт</translation>
+    </message>
+    <message>
+        <source>New Row</source>
+        <translation>Нов ред</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Изтриване</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Load sample template with line feed commands</source>
+        <translation>Зареждане на примерен шаблон с команди за нов ред</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Помощ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>Stop On First Error</source>
+        <translation>Спиране при първа грешка</translation>
+    </message>
+    <message>
+        <source>Commands Delay</source>
+        <translation>Закъснение между командите</translation>
+    </message>
+    <message>
+        <source>Delay between sequential commands in the table (0 to 600000)</source>
+        <translation>Закъснение между последователните команди от таблицата (0 до 600000)</translation>
+    </message>
+    <message>
+        <source>Repeat All / Repeat Delay</source>
+        <translation>Повтаряне на всичко / закъснение</translation>
+    </message>
+    <message>
+        <source>Repeat all commands in the table</source>
+        <translation>Повтаряне на всички команди от таблицата</translation>
+    </message>
+    <message>
+        <source>Delay before repeating all commands in the table (0 to 600000)</source>
+        <translation>Закъснение преди повторение на всички команди от таблицата (0 до 600000)</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Данни</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Коментар</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>KTest file opened</source>
+        <translation>Файлът KTest е отворен</translation>
+    </message>
+    <message>
+        <source>Do you want to quit current document?</source>
+        <translation>Искате ли да затворите текущия документ?</translation>
+    </message>
+    <message>
+        <source>The KTest file could not be read</source>
+        <translation>Файлът KTest не може да бъде прочетен</translation>
+    </message>
+    <message>
+        <source>The KTest file could not be written</source>
+        <translation>Файлът KTest не може да бъде записан</translation>
+    </message>
+    <message>
+        <source>KTest file saved</source>
+        <translation>Файлът KTest е записан</translation>
+    </message>
+    <message>
+        <source>Additional commands</source>
+        <translation>Допълнителни команди</translation>
+    </message>
+    <message>
+        <source>START LOOP - repeat the commands up to END LOOP as many times as Data says</source>
+        <translation>START LOOP - повтаряне на командите до END LOOP толкова пъти, колкото е посочено в Data</translation>
+    </message>
+    <message>
+        <source>END LOOP - the end of the repeated commands</source>
+        <translation>END LOOP - краят на повтаряните команди</translation>
+    </message>
+    <message>
+        <source>%1 - wait as many milliseconds as Data says</source>
+        <translation>%1 - изчакване толкова милисекунди, колкото е посочено в Data</translation>
+    </message>
+    <message>
+        <source>BREAK - stop</source>
+        <translation>BREAK - спиране</translation>
+    </message>
+    <message>
+        <source>Special Data symbols</source>
+        <translation>Специални символи в Data</translation>
+    </message>
+    <message>
+        <source>\xHH - any byte from 0x01 to 0xFF in two hexadecimal digits, e.g. \x1D</source>
+        <translation>\xHH - произволен байт от 0x01 до 0xFF с две шестнадесетични цифри, напр. \x1D</translation>
+    </message>
+    <message>
+        <source>The port of the device could not be opened.</source>
+        <translation>Портът на устройството не може да бъде отворен.</translation>
+    </message>
+    <message>
+        <source>The content of the KTest file is changed.
+Do you want to save changes before exit?</source>
+        <translation>Съдържанието на файла KTest е променено.
+Желаете ли да запишете промените преди изход?</translation>
     </message>
 </context>
 <context>

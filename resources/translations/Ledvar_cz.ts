@@ -1689,6 +1689,73 @@ Chcete jej přepsat?</translation>
     </message>
 </context>
 <context>
+    <name>CommandConsoleDialog</name>
+    <message>
+        <source>Test Command</source>
+        <translation>Testovací příkaz</translation>
+    </message>
+    <message>
+        <source>Command Code</source>
+        <translation>Kód příkazu</translation>
+    </message>
+    <message>
+        <source>Command Data</source>
+        <translation>Data příkazu</translation>
+    </message>
+    <message>
+        <source>Send again last command (using same sequence number)</source>
+        <translation>Znovu odeslat poslední příkaz (se stejným pořadovým číslem)</translation>
+    </message>
+    <message>
+        <source>Try to show whole receipt when reading QR barcode using 116 / 0x74 command</source>
+        <translation>Zobrazit celou účtenku při čtení QR kódu příkazem 116 / 0x74</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vymazat</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zastavit</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Odeslat</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Analyzovat stav</translation>
+    </message>
+    <message>
+        <source>Last Receipt Output File Location (only for command 0x74):</source>
+        <translation>Složka souboru poslední účtenky (jen pro příkaz 0x74):</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>Sent Data Hex</source>
+        <translation>Odeslaná data hex</translation>
+    </message>
+    <message>
+        <source>Response Data</source>
+        <translation>Data odpovědi</translation>
+    </message>
+    <message>
+        <source>Response Data Hex</source>
+        <translation>Data odpovědi hex</translation>
+    </message>
+    <message>
+        <source>Invalid Input Data</source>
+        <translation>Neplatná vstupní data</translation>
+    </message>
+    <message>
+        <source>Use %1 to 254 or 0x%2 to 0xFE values</source>
+        <translation>Použijte hodnoty od %1 do 254 nebo od 0x%2 do 0xFE</translation>
+    </message>
+</context>
+<context>
     <name>CountryDialog</name>
     <message>
         <source>Select Firm and Country</source>
@@ -2756,6 +2823,107 @@ Chcete jej přepsat?</translation>
     <message>
         <source>Output Filename:</source>
         <translation>Název výstupního souboru:</translation>
+    <name>EuroAdoptionDialog</name>
+    <message>
+        <source>Currency Parameter Information</source>
+        <translation>Informace o parametrech měny</translation>
+    </message>
+    <message>
+        <source>Current currency parameter</source>
+        <translation>Aktuální parametr měny</translation>
+    </message>
+    <message>
+        <source>Currency parameter 0 - works with BGN only</source>
+        <translation>Parametr měny 0 - pracuje jen s BGN</translation>
+    </message>
+    <message>
+        <source>Currency parameter 1 - work with BGN only
+and print a total amount in EURO</source>
+        <translation>Parametr měny 1 - pracuje jen s BGN
+a tiskne celkovou částku v EURO</translation>
+    </message>
+    <message>
+        <source>Currency parameter 2 - work with EURO only
+and print a total amount in BGN (1)</source>
+        <translation>Parametr měny 2 - pracuje jen s EURO
+a tiskne celkovou částku v BGN (1)</translation>
+    </message>
+    <message>
+        <source>Currency parameter 2 - work with EURO only
+and print a total amount in BGN (2)</source>
+        <translation>Parametr měny 2 - pracuje jen s EURO
+a tiskne celkovou částku v BGN (2)</translation>
+    </message>
+    <message>
+        <source>Currency parameter 3
+works with EURO only</source>
+        <translation>Parametr měny 3
+pracuje jen s EURO</translation>
+    </message>
+    <message>
+        <source>Currency Rate</source>
+        <translation>Kurz měny</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Nastavit</translation>
+    </message>
+    <message>
+        <source>Transition from parameter 0 to 1</source>
+        <translation>Přechod z parametru 0 na 1</translation>
+    </message>
+    <message>
+        <source>Transition from parameter 1 to 2 (1)</source>
+        <translation>Přechod z parametru 1 na 2 (1)</translation>
+    </message>
+    <message>
+        <source>Transition from parameter 1 to 2 (2)</source>
+        <translation>Přechod z parametru 1 na 2 (2)</translation>
+    </message>
+    <message>
+        <source>Transition from parameter 2 to 3</source>
+        <translation>Přechod z parametru 2 na 3</translation>
+    </message>
+    <message>
+        <source>Z Report Condition</source>
+        <translation>Podmínka Z uzávěrky</translation>
+    </message>
+    <message>
+        <source>Needed Z Report</source>
+        <translation>Nutná Z uzávěrka</translation>
+    </message>
+    <message>
+        <source>Not needed Z Report</source>
+        <translation>Z uzávěrka není nutná</translation>
+    </message>
+    <message>
+        <source>Erase All Dates</source>
+        <translation>Smazat všechna data</translation>
+    </message>
+    <message>
+        <source>Date of the last Z Report record in FM without sales</source>
+        <translation>Datum poslední Z uzávěrky ve FP bez prodejů</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Analyzovat stav</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Načíst</translation>
+    </message>
+    <message>
+        <source>Are you sure to change currency parameter
+for current device?</source>
+        <translation>Opravdu chcete změnit parametr měny
+aktuálního zařízení?</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareInfoDialog</name>
     <message>
         <source>Get Firmware Info</source>
@@ -5588,6 +5756,332 @@ Přesto uložit?</translation>
     <message>
         <source>Cancel</source>
         <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptPicture</name>
+    <message>
+        <source>Invalid Data for Data Matrix Code. Length: </source>
+        <translation>Neplatná data pro kód Data Matrix. Délka: </translation>
+    </message>
+    <message>
+        <source>Invalid Data for QR Code. Length: </source>
+        <translation>Neplatná data pro QR kód. Délka: </translation>
+    </message>
+    <message>
+        <source>Invalid Input Data</source>
+        <translation>Neplatná vstupní data</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device stopped.</source>
+        <translation>Čtení EJT ze zařízení bylo zastaveno.</translation>
+    </message>
+    <message>
+        <source>FISCAL BON</source>
+        <translation>FISCAL BON</translation>
+    </message>
+    <message>
+        <source>FISCAL  BON</source>
+        <translation>FISCAL  BON</translation>
+    </message>
+    <message>
+        <source>Welcome again!</source>
+        <translation>Welcome again!</translation>
+    </message>
+    <message>
+        <source>Welcome  again!</source>
+        <translation>Welcome  again!</translation>
+    </message>
+    <message>
+        <source>VALID UNTIL </source>
+        <translation>VALID UNTIL </translation>
+    </message>
+    <message>
+        <source>There is no data in the device for receipt</source>
+        <translation>V zařízení nejsou data pro účtenku</translation>
+    </message>
+    <message>
+        <source>Failed to save receipt to an image</source>
+        <translation>Účtenku nelze uložit jako obrázek</translation>
+    </message>
+</context>
+<context>
+    <name>SalesDemoDialog</name>
+    <message>
+        <source>Sales Demo NAP</source>
+        <translation>Demo prodeje NAP</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Prodeje</translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation>Umístění výstupního souboru:</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Analyzovat stav</translation>
+    </message>
+    <message>
+        <source>Print On Device</source>
+        <translation>Tisk na zařízení</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zastavit</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>Prodat</translation>
+    </message>
+    <message>
+        <source>Apple Pie</source>
+        <translation>Jablečný koláč</translation>
+    </message>
+    <message>
+        <source>Bread</source>
+        <translation>Chléb</translation>
+    </message>
+    <message>
+        <source>Cake</source>
+        <translation>Dort</translation>
+    </message>
+    <message>
+        <source>Candy</source>
+        <translation>Bonbon</translation>
+    </message>
+    <message>
+        <source>Coffee</source>
+        <translation>Káva</translation>
+    </message>
+    <message>
+        <source>Ice Cream</source>
+        <translation>Zmrzlina</translation>
+    </message>
+    <message>
+        <source>Juice</source>
+        <translation>Džus</translation>
+    </message>
+    <message>
+        <source>Smile</source>
+        <translation>Úsměv</translation>
+    </message>
+    <message>
+        <source>Tea</source>
+        <translation>Čaj</translation>
+    </message>
+    <message>
+        <source>Toy</source>
+        <translation>Hračka</translation>
+    </message>
+    <message>
+        <source>The fiscal receipt is still open on the device.</source>
+        <translation>Fiskální účtenka je v zařízení stále otevřena.</translation>
+    </message>
+    <message>
+        <source>Not</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Supports eShop Mode</source>
+        <translation>Podporuje režim eShop</translation>
+    </message>
+    <message>
+        <source>Registered for Work in eShop mode</source>
+        <translation>Registrováno pro práci v režimu eShop</translation>
+    </message>
+    <message>
+        <source>The Fiscal Bon isn&apos;t Opened</source>
+        <translation>Fiskální účtenka není otevřena</translation>
+    </message>
+    <message>
+        <source>The Article&apos;s&apos; Price Not Found</source>
+        <translation>Cena zboží nebyla nalezena</translation>
+    </message>
+    <message>
+        <source>The Fiscal Bon isn&apos;t Closed</source>
+        <translation>Fiskální účtenka není uzavřena</translation>
+    </message>
+    <message>
+        <source>Invalid Input Data</source>
+        <translation>Neplatná vstupní data</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device stopped.</source>
+        <translation>Čtení EJT ze zařízení bylo zastaveno.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptRun</name>
+    <message>
+        <source>response</source>
+        <translation>odpověď</translation>
+    </message>
+    <message>
+        <source>Failed to parse the command</source>
+        <translation>Příkaz nelze přečíst</translation>
+    </message>
+    <message>
+        <source>Use %1 to 254 or 0x%2 to 0xFE values</source>
+        <translation>Použijte hodnoty od %1 do 254 nebo od 0x%2 do 0xFE</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptTesterDialog</name>
+    <message>
+        <source>KTest</source>
+        <translation>KTest</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nový</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importovat</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportovat</translation>
+    </message>
+    <message>
+        <source>New Row</source>
+        <translation>Nový řádek</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Spustit</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zastavit</translation>
+    </message>
+    <message>
+        <source>Load sample template with line feed commands</source>
+        <translation>Načíst vzorovou šablonu s příkazy posuvu řádku</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Nápověda</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Stop On First Error</source>
+        <translation>Zastavit při první chybě</translation>
+    </message>
+    <message>
+        <source>Commands Delay</source>
+        <translation>Prodleva mezi příkazy</translation>
+    </message>
+    <message>
+        <source>Delay between sequential commands in the table (0 to 600000)</source>
+        <translation>Prodleva mezi po sobě jdoucími příkazy tabulky (0 až 600000)</translation>
+    </message>
+    <message>
+        <source>Repeat All / Repeat Delay</source>
+        <translation>Opakovat vše / prodleva opakování</translation>
+    </message>
+    <message>
+        <source>Repeat all commands in the table</source>
+        <translation>Opakovat všechny příkazy tabulky</translation>
+    </message>
+    <message>
+        <source>Delay before repeating all commands in the table (0 to 600000)</source>
+        <translation>Prodleva před opakováním všech příkazů tabulky (0 až 600000)</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Příkaz</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Komentář</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>KTest file opened</source>
+        <translation>Soubor KTest otevřen</translation>
+    </message>
+    <message>
+        <source>Do you want to quit current document?</source>
+        <translation>Chcete zavřít aktuální dokument?</translation>
+    </message>
+    <message>
+        <source>The KTest file could not be read</source>
+        <translation>Soubor KTest nelze přečíst</translation>
+    </message>
+    <message>
+        <source>The KTest file could not be written</source>
+        <translation>Soubor KTest nelze zapsat</translation>
+    </message>
+    <message>
+        <source>KTest file saved</source>
+        <translation>Soubor KTest uložen</translation>
+    </message>
+    <message>
+        <source>Additional commands</source>
+        <translation>Další příkazy</translation>
+    </message>
+    <message>
+        <source>START LOOP - repeat the commands up to END LOOP as many times as Data says</source>
+        <translation>START LOOP - opakovat příkazy až po END LOOP tolikrát, kolik udává Data</translation>
+    </message>
+    <message>
+        <source>END LOOP - the end of the repeated commands</source>
+        <translation>END LOOP - konec opakovaných příkazů</translation>
+    </message>
+    <message>
+        <source>%1 - wait as many milliseconds as Data says</source>
+        <translation>%1 - čekat tolik milisekund, kolik udává Data</translation>
+    </message>
+    <message>
+        <source>BREAK - stop</source>
+        <translation>BREAK - zastavit</translation>
+    </message>
+    <message>
+        <source>Special Data symbols</source>
+        <translation>Zvláštní znaky v Data</translation>
+    </message>
+    <message>
+        <source>\xHH - any byte from 0x01 to 0xFF in two hexadecimal digits, e.g. \x1D</source>
+        <translation>\xHH - libovolný bajt od 0x01 do 0xFF dvěma šestnáctkovými číslicemi, např. \x1D</translation>
+    </message>
+    <message>
+        <source>The port of the device could not be opened.</source>
+        <translation>Port zařízení nelze otevřít.</translation>
+    </message>
+    <message>
+        <source>The content of the KTest file is changed.
+Do you want to save changes before exit?</source>
+        <translation>Obsah souboru KTest byl změněn.
+Chcete před ukončením uložit změny?</translation>
     </message>
 </context>
 <context>

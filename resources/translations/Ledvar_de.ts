@@ -1689,6 +1689,73 @@ Möchten Sie sie überschreiben?</translation>
     </message>
 </context>
 <context>
+    <name>CommandConsoleDialog</name>
+    <message>
+        <source>Test Command</source>
+        <translation>Testbefehl</translation>
+    </message>
+    <message>
+        <source>Command Code</source>
+        <translation>Befehlscode</translation>
+    </message>
+    <message>
+        <source>Command Data</source>
+        <translation>Befehlsdaten</translation>
+    </message>
+    <message>
+        <source>Send again last command (using same sequence number)</source>
+        <translation>Letzten Befehl erneut senden (mit derselben Sequenznummer)</translation>
+    </message>
+    <message>
+        <source>Try to show whole receipt when reading QR barcode using 116 / 0x74 command</source>
+        <translation>Beim Lesen des QR-Codes mit Befehl 116 / 0x74 den ganzen Beleg zeigen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Status auswerten</translation>
+    </message>
+    <message>
+        <source>Last Receipt Output File Location (only for command 0x74):</source>
+        <translation>Ablageort der Datei des letzten Belegs (nur für Befehl 0x74):</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Sent Data Hex</source>
+        <translation>Gesendete Daten hex</translation>
+    </message>
+    <message>
+        <source>Response Data</source>
+        <translation>Antwortdaten</translation>
+    </message>
+    <message>
+        <source>Response Data Hex</source>
+        <translation>Antwortdaten hex</translation>
+    </message>
+    <message>
+        <source>Invalid Input Data</source>
+        <translation>Ungültige Eingabedaten</translation>
+    </message>
+    <message>
+        <source>Use %1 to 254 or 0x%2 to 0xFE values</source>
+        <translation>Werte von %1 bis 254 oder 0x%2 bis 0xFE verwenden</translation>
+    </message>
+</context>
+<context>
     <name>CountryDialog</name>
     <message>
         <source>Select Firm and Country</source>
@@ -2756,6 +2823,107 @@ Möchten Sie sie überschreiben?</translation>
     <message>
         <source>Output Filename:</source>
         <translation>Name der Ausgabedatei:</translation>
+    <name>EuroAdoptionDialog</name>
+    <message>
+        <source>Currency Parameter Information</source>
+        <translation>Informationen zu Währungsparametern</translation>
+    </message>
+    <message>
+        <source>Current currency parameter</source>
+        <translation>Aktueller Währungsparameter</translation>
+    </message>
+    <message>
+        <source>Currency parameter 0 - works with BGN only</source>
+        <translation>Währungsparameter 0 - arbeitet nur mit BGN</translation>
+    </message>
+    <message>
+        <source>Currency parameter 1 - work with BGN only
+and print a total amount in EURO</source>
+        <translation>Währungsparameter 1 - arbeitet nur mit BGN
+und druckt die Gesamtsumme in EURO</translation>
+    </message>
+    <message>
+        <source>Currency parameter 2 - work with EURO only
+and print a total amount in BGN (1)</source>
+        <translation>Währungsparameter 2 - arbeitet nur mit EURO
+und druckt die Gesamtsumme in BGN (1)</translation>
+    </message>
+    <message>
+        <source>Currency parameter 2 - work with EURO only
+and print a total amount in BGN (2)</source>
+        <translation>Währungsparameter 2 - arbeitet nur mit EURO
+und druckt die Gesamtsumme in BGN (2)</translation>
+    </message>
+    <message>
+        <source>Currency parameter 3
+works with EURO only</source>
+        <translation>Währungsparameter 3
+arbeitet nur mit EURO</translation>
+    </message>
+    <message>
+        <source>Currency Rate</source>
+        <translation>Wechselkurs</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Setzen</translation>
+    </message>
+    <message>
+        <source>Transition from parameter 0 to 1</source>
+        <translation>Übergang von Parameter 0 zu 1</translation>
+    </message>
+    <message>
+        <source>Transition from parameter 1 to 2 (1)</source>
+        <translation>Übergang von Parameter 1 zu 2 (1)</translation>
+    </message>
+    <message>
+        <source>Transition from parameter 1 to 2 (2)</source>
+        <translation>Übergang von Parameter 1 zu 2 (2)</translation>
+    </message>
+    <message>
+        <source>Transition from parameter 2 to 3</source>
+        <translation>Übergang von Parameter 2 zu 3</translation>
+    </message>
+    <message>
+        <source>Z Report Condition</source>
+        <translation>Bedingung für den Z-Bericht</translation>
+    </message>
+    <message>
+        <source>Needed Z Report</source>
+        <translation>Z-Bericht erforderlich</translation>
+    </message>
+    <message>
+        <source>Not needed Z Report</source>
+        <translation>Z-Bericht nicht erforderlich</translation>
+    </message>
+    <message>
+        <source>Erase All Dates</source>
+        <translation>Alle Daten löschen</translation>
+    </message>
+    <message>
+        <source>Date of the last Z Report record in FM without sales</source>
+        <translation>Datum des letzten Z-Berichts im FM ohne Umsätze</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Status auswerten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Are you sure to change currency parameter
+for current device?</source>
+        <translation>Möchten Sie den Währungsparameter
+des aktuellen Geräts wirklich ändern?</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareInfoDialog</name>
     <message>
         <source>Get Firmware Info</source>
@@ -5588,6 +5756,332 @@ Trotzdem speichern?</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptPicture</name>
+    <message>
+        <source>Invalid Data for Data Matrix Code. Length: </source>
+        <translation>Ungültige Daten für den Data-Matrix-Code. Länge: </translation>
+    </message>
+    <message>
+        <source>Invalid Data for QR Code. Length: </source>
+        <translation>Ungültige Daten für den QR-Code. Länge: </translation>
+    </message>
+    <message>
+        <source>Invalid Input Data</source>
+        <translation>Ungültige Eingabedaten</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device stopped.</source>
+        <translation>Das Lesen des EJT vom Gerät wurde angehalten.</translation>
+    </message>
+    <message>
+        <source>FISCAL BON</source>
+        <translation>FISCAL BON</translation>
+    </message>
+    <message>
+        <source>FISCAL  BON</source>
+        <translation>FISCAL  BON</translation>
+    </message>
+    <message>
+        <source>Welcome again!</source>
+        <translation>Welcome again!</translation>
+    </message>
+    <message>
+        <source>Welcome  again!</source>
+        <translation>Welcome  again!</translation>
+    </message>
+    <message>
+        <source>VALID UNTIL </source>
+        <translation>VALID UNTIL </translation>
+    </message>
+    <message>
+        <source>There is no data in the device for receipt</source>
+        <translation>Im Gerät gibt es keine Daten für den Beleg</translation>
+    </message>
+    <message>
+        <source>Failed to save receipt to an image</source>
+        <translation>Der Beleg konnte nicht als Bild gespeichert werden</translation>
+    </message>
+</context>
+<context>
+    <name>SalesDemoDialog</name>
+    <message>
+        <source>Sales Demo NAP</source>
+        <translation>Verkaufsdemo NAP</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Verkäufe</translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation>Speicherort der Ausgabedatei:</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Status auswerten</translation>
+    </message>
+    <message>
+        <source>Print On Device</source>
+        <translation>Auf Gerät drucken</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>Verkaufen</translation>
+    </message>
+    <message>
+        <source>Apple Pie</source>
+        <translation>Apfelkuchen</translation>
+    </message>
+    <message>
+        <source>Bread</source>
+        <translation>Brot</translation>
+    </message>
+    <message>
+        <source>Cake</source>
+        <translation>Torte</translation>
+    </message>
+    <message>
+        <source>Candy</source>
+        <translation>Bonbon</translation>
+    </message>
+    <message>
+        <source>Coffee</source>
+        <translation>Kaffee</translation>
+    </message>
+    <message>
+        <source>Ice Cream</source>
+        <translation>Eis</translation>
+    </message>
+    <message>
+        <source>Juice</source>
+        <translation>Saft</translation>
+    </message>
+    <message>
+        <source>Smile</source>
+        <translation>Lächeln</translation>
+    </message>
+    <message>
+        <source>Tea</source>
+        <translation>Tee</translation>
+    </message>
+    <message>
+        <source>Toy</source>
+        <translation>Spielzeug</translation>
+    </message>
+    <message>
+        <source>The fiscal receipt is still open on the device.</source>
+        <translation>Der Fiskalbeleg ist auf dem Gerät noch offen.</translation>
+    </message>
+    <message>
+        <source>Not</source>
+        <translation>Nicht</translation>
+    </message>
+    <message>
+        <source>Supports eShop Mode</source>
+        <translation>Unterstützt den eShop-Modus</translation>
+    </message>
+    <message>
+        <source>Registered for Work in eShop mode</source>
+        <translation>Für den Betrieb im eShop-Modus registriert</translation>
+    </message>
+    <message>
+        <source>The Fiscal Bon isn&apos;t Opened</source>
+        <translation>Der Fiskalbeleg ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>The Article&apos;s&apos; Price Not Found</source>
+        <translation>Der Preis des Artikels wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The Fiscal Bon isn&apos;t Closed</source>
+        <translation>Der Fiskalbeleg ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>Invalid Input Data</source>
+        <translation>Ungültige Eingabedaten</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device stopped.</source>
+        <translation>Das Lesen des EJT vom Gerät wurde angehalten.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptRun</name>
+    <message>
+        <source>response</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Failed to parse the command</source>
+        <translation>Der Befehl konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Use %1 to 254 or 0x%2 to 0xFE values</source>
+        <translation>Werte von %1 bis 254 oder 0x%2 bis 0xFE verwenden</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptTesterDialog</name>
+    <message>
+        <source>KTest</source>
+        <translation>KTest</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>New Row</source>
+        <translation>Neue Zeile</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Load sample template with line feed commands</source>
+        <translation>Beispielvorlage mit Zeilenvorschub-Befehlen laden</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Stop On First Error</source>
+        <translation>Beim ersten Fehler anhalten</translation>
+    </message>
+    <message>
+        <source>Commands Delay</source>
+        <translation>Verzögerung zwischen Befehlen</translation>
+    </message>
+    <message>
+        <source>Delay between sequential commands in the table (0 to 600000)</source>
+        <translation>Verzögerung zwischen aufeinanderfolgenden Befehlen der Tabelle (0 bis 600000)</translation>
+    </message>
+    <message>
+        <source>Repeat All / Repeat Delay</source>
+        <translation>Alles wiederholen / Wiederholungsverzögerung</translation>
+    </message>
+    <message>
+        <source>Repeat all commands in the table</source>
+        <translation>Alle Befehle der Tabelle wiederholen</translation>
+    </message>
+    <message>
+        <source>Delay before repeating all commands in the table (0 to 600000)</source>
+        <translation>Verzögerung vor dem Wiederholen aller Befehle der Tabelle (0 bis 600000)</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>KTest file opened</source>
+        <translation>KTest-Datei geöffnet</translation>
+    </message>
+    <message>
+        <source>Do you want to quit current document?</source>
+        <translation>Möchten Sie das aktuelle Dokument schließen?</translation>
+    </message>
+    <message>
+        <source>The KTest file could not be read</source>
+        <translation>Die KTest-Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The KTest file could not be written</source>
+        <translation>Die KTest-Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>KTest file saved</source>
+        <translation>KTest-Datei gespeichert</translation>
+    </message>
+    <message>
+        <source>Additional commands</source>
+        <translation>Zusätzliche Befehle</translation>
+    </message>
+    <message>
+        <source>START LOOP - repeat the commands up to END LOOP as many times as Data says</source>
+        <translation>START LOOP - die Befehle bis END LOOP so oft wiederholen, wie Data angibt</translation>
+    </message>
+    <message>
+        <source>END LOOP - the end of the repeated commands</source>
+        <translation>END LOOP - das Ende der wiederholten Befehle</translation>
+    </message>
+    <message>
+        <source>%1 - wait as many milliseconds as Data says</source>
+        <translation>%1 - so viele Millisekunden warten, wie Data angibt</translation>
+    </message>
+    <message>
+        <source>BREAK - stop</source>
+        <translation>BREAK - anhalten</translation>
+    </message>
+    <message>
+        <source>Special Data symbols</source>
+        <translation>Besondere Zeichen in Data</translation>
+    </message>
+    <message>
+        <source>\xHH - any byte from 0x01 to 0xFF in two hexadecimal digits, e.g. \x1D</source>
+        <translation>\xHH - ein beliebiges Byte von 0x01 bis 0xFF in zwei Hexadezimalziffern, z. B. \x1D</translation>
+    </message>
+    <message>
+        <source>The port of the device could not be opened.</source>
+        <translation>Der Anschluss des Geräts konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The content of the KTest file is changed.
+Do you want to save changes before exit?</source>
+        <translation>Der Inhalt der KTest-Datei wurde geändert.
+Möchten Sie die Änderungen vor dem Beenden speichern?</translation>
     </message>
 </context>
 <context>

@@ -1689,6 +1689,73 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>CommandConsoleDialog</name>
+    <message>
+        <source>Test Command</source>
+        <translation>Comando de prueba</translation>
+    </message>
+    <message>
+        <source>Command Code</source>
+        <translation>Código del comando</translation>
+    </message>
+    <message>
+        <source>Command Data</source>
+        <translation>Datos del comando</translation>
+    </message>
+    <message>
+        <source>Send again last command (using same sequence number)</source>
+        <translation>Reenviar el último comando (con el mismo número de secuencia)</translation>
+    </message>
+    <message>
+        <source>Try to show whole receipt when reading QR barcode using 116 / 0x74 command</source>
+        <translation>Intentar mostrar el recibo completo al leer el código QR con el comando 116 / 0x74</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpiar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Decodificar estado</translation>
+    </message>
+    <message>
+        <source>Last Receipt Output File Location (only for command 0x74):</source>
+        <translation>Ubicación del archivo del último recibo (solo para el comando 0x74):</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Sent Data Hex</source>
+        <translation>Datos enviados hex</translation>
+    </message>
+    <message>
+        <source>Response Data</source>
+        <translation>Datos de respuesta</translation>
+    </message>
+    <message>
+        <source>Response Data Hex</source>
+        <translation>Datos de respuesta hex</translation>
+    </message>
+    <message>
+        <source>Invalid Input Data</source>
+        <translation>Datos de entrada no válidos</translation>
+    </message>
+    <message>
+        <source>Use %1 to 254 or 0x%2 to 0xFE values</source>
+        <translation>Use valores de %1 a 254 o de 0x%2 a 0xFE</translation>
+    </message>
+</context>
+<context>
     <name>CountryDialog</name>
     <message>
         <source>Select Firm and Country</source>
@@ -2756,6 +2823,107 @@ Do you want to overwrite it?</source>
     <message>
         <source>Output Filename:</source>
         <translation>Nombre del archivo de salida:</translation>
+    <name>EuroAdoptionDialog</name>
+    <message>
+        <source>Currency Parameter Information</source>
+        <translation>Información del parámetro de moneda</translation>
+    </message>
+    <message>
+        <source>Current currency parameter</source>
+        <translation>Parámetro de moneda actual</translation>
+    </message>
+    <message>
+        <source>Currency parameter 0 - works with BGN only</source>
+        <translation>Parámetro de moneda 0 - trabaja solo con BGN</translation>
+    </message>
+    <message>
+        <source>Currency parameter 1 - work with BGN only
+and print a total amount in EURO</source>
+        <translation>Parámetro de moneda 1 - trabaja solo con BGN
+e imprime el importe total en EURO</translation>
+    </message>
+    <message>
+        <source>Currency parameter 2 - work with EURO only
+and print a total amount in BGN (1)</source>
+        <translation>Parámetro de moneda 2 - trabaja solo con EURO
+e imprime el importe total en BGN (1)</translation>
+    </message>
+    <message>
+        <source>Currency parameter 2 - work with EURO only
+and print a total amount in BGN (2)</source>
+        <translation>Parámetro de moneda 2 - trabaja solo con EURO
+e imprime el importe total en BGN (2)</translation>
+    </message>
+    <message>
+        <source>Currency parameter 3
+works with EURO only</source>
+        <translation>Parámetro de moneda 3
+trabaja solo con EURO</translation>
+    </message>
+    <message>
+        <source>Currency Rate</source>
+        <translation>Tipo de cambio</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Fijar</translation>
+    </message>
+    <message>
+        <source>Transition from parameter 0 to 1</source>
+        <translation>Transición del parámetro 0 al 1</translation>
+    </message>
+    <message>
+        <source>Transition from parameter 1 to 2 (1)</source>
+        <translation>Transición del parámetro 1 al 2 (1)</translation>
+    </message>
+    <message>
+        <source>Transition from parameter 1 to 2 (2)</source>
+        <translation>Transición del parámetro 1 al 2 (2)</translation>
+    </message>
+    <message>
+        <source>Transition from parameter 2 to 3</source>
+        <translation>Transición del parámetro 2 al 3</translation>
+    </message>
+    <message>
+        <source>Z Report Condition</source>
+        <translation>Condición del informe Z</translation>
+    </message>
+    <message>
+        <source>Needed Z Report</source>
+        <translation>Informe Z necesario</translation>
+    </message>
+    <message>
+        <source>Not needed Z Report</source>
+        <translation>Informe Z no necesario</translation>
+    </message>
+    <message>
+        <source>Erase All Dates</source>
+        <translation>Borrar todas las fechas</translation>
+    </message>
+    <message>
+        <source>Date of the last Z Report record in FM without sales</source>
+        <translation>Fecha del último informe Z en la MF sin ventas</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Decodificar estado</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Are you sure to change currency parameter
+for current device?</source>
+        <translation>¿Seguro que desea cambiar el parámetro de moneda
+del dispositivo actual?</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareInfoDialog</name>
     <message>
         <source>Get Firmware Info</source>
@@ -5588,6 +5756,332 @@ Save anyway?</source>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptPicture</name>
+    <message>
+        <source>Invalid Data for Data Matrix Code. Length: </source>
+        <translation>Datos no válidos para el código Data Matrix. Longitud: </translation>
+    </message>
+    <message>
+        <source>Invalid Data for QR Code. Length: </source>
+        <translation>Datos no válidos para el código QR. Longitud: </translation>
+    </message>
+    <message>
+        <source>Invalid Input Data</source>
+        <translation>Datos de entrada no válidos</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device stopped.</source>
+        <translation>Se detuvo la lectura del EJT del dispositivo.</translation>
+    </message>
+    <message>
+        <source>FISCAL BON</source>
+        <translation>FISCAL BON</translation>
+    </message>
+    <message>
+        <source>FISCAL  BON</source>
+        <translation>FISCAL  BON</translation>
+    </message>
+    <message>
+        <source>Welcome again!</source>
+        <translation>Welcome again!</translation>
+    </message>
+    <message>
+        <source>Welcome  again!</source>
+        <translation>Welcome  again!</translation>
+    </message>
+    <message>
+        <source>VALID UNTIL </source>
+        <translation>VALID UNTIL </translation>
+    </message>
+    <message>
+        <source>There is no data in the device for receipt</source>
+        <translation>No hay datos en el dispositivo para el recibo</translation>
+    </message>
+    <message>
+        <source>Failed to save receipt to an image</source>
+        <translation>No se pudo guardar el recibo como imagen</translation>
+    </message>
+</context>
+<context>
+    <name>SalesDemoDialog</name>
+    <message>
+        <source>Sales Demo NAP</source>
+        <translation>Demo de ventas NAP</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Ventas</translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation>Ubicación del archivo de salida:</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Decodificar estado</translation>
+    </message>
+    <message>
+        <source>Print On Device</source>
+        <translation>Imprimir en el equipo</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>Vender</translation>
+    </message>
+    <message>
+        <source>Apple Pie</source>
+        <translation>Tarta de manzana</translation>
+    </message>
+    <message>
+        <source>Bread</source>
+        <translation>Pan</translation>
+    </message>
+    <message>
+        <source>Cake</source>
+        <translation>Pastel</translation>
+    </message>
+    <message>
+        <source>Candy</source>
+        <translation>Caramelo</translation>
+    </message>
+    <message>
+        <source>Coffee</source>
+        <translation>Café</translation>
+    </message>
+    <message>
+        <source>Ice Cream</source>
+        <translation>Helado</translation>
+    </message>
+    <message>
+        <source>Juice</source>
+        <translation>Zumo</translation>
+    </message>
+    <message>
+        <source>Smile</source>
+        <translation>Sonrisa</translation>
+    </message>
+    <message>
+        <source>Tea</source>
+        <translation>Té</translation>
+    </message>
+    <message>
+        <source>Toy</source>
+        <translation>Juguete</translation>
+    </message>
+    <message>
+        <source>The fiscal receipt is still open on the device.</source>
+        <translation>El recibo fiscal sigue abierto en el dispositivo.</translation>
+    </message>
+    <message>
+        <source>Not</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Supports eShop Mode</source>
+        <translation>Admite el modo eShop</translation>
+    </message>
+    <message>
+        <source>Registered for Work in eShop mode</source>
+        <translation>Registrado para trabajar en modo eShop</translation>
+    </message>
+    <message>
+        <source>The Fiscal Bon isn&apos;t Opened</source>
+        <translation>El recibo fiscal no está abierto</translation>
+    </message>
+    <message>
+        <source>The Article&apos;s&apos; Price Not Found</source>
+        <translation>No se encontró el precio del artículo</translation>
+    </message>
+    <message>
+        <source>The Fiscal Bon isn&apos;t Closed</source>
+        <translation>El recibo fiscal no está cerrado</translation>
+    </message>
+    <message>
+        <source>Invalid Input Data</source>
+        <translation>Datos de entrada no válidos</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device stopped.</source>
+        <translation>Se detuvo la lectura del EJT del dispositivo.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptRun</name>
+    <message>
+        <source>response</source>
+        <translation>respuesta</translation>
+    </message>
+    <message>
+        <source>Failed to parse the command</source>
+        <translation>No se pudo interpretar el comando</translation>
+    </message>
+    <message>
+        <source>Use %1 to 254 or 0x%2 to 0xFE values</source>
+        <translation>Use valores de %1 a 254 o de 0x%2 a 0xFE</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptTesterDialog</name>
+    <message>
+        <source>KTest</source>
+        <translation>KTest</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>New Row</source>
+        <translation>Nueva fila</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Load sample template with line feed commands</source>
+        <translation>Cargar plantilla de ejemplo con comandos de avance de línea</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Stop On First Error</source>
+        <translation>Detener en el primer error</translation>
+    </message>
+    <message>
+        <source>Commands Delay</source>
+        <translation>Retardo entre comandos</translation>
+    </message>
+    <message>
+        <source>Delay between sequential commands in the table (0 to 600000)</source>
+        <translation>Retardo entre comandos sucesivos de la tabla (0 a 600000)</translation>
+    </message>
+    <message>
+        <source>Repeat All / Repeat Delay</source>
+        <translation>Repetir todo / retardo de repetición</translation>
+    </message>
+    <message>
+        <source>Repeat all commands in the table</source>
+        <translation>Repetir todos los comandos de la tabla</translation>
+    </message>
+    <message>
+        <source>Delay before repeating all commands in the table (0 to 600000)</source>
+        <translation>Retardo antes de repetir todos los comandos de la tabla (0 a 600000)</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>KTest file opened</source>
+        <translation>Archivo KTest abierto</translation>
+    </message>
+    <message>
+        <source>Do you want to quit current document?</source>
+        <translation>¿Desea cerrar el documento actual?</translation>
+    </message>
+    <message>
+        <source>The KTest file could not be read</source>
+        <translation>No se pudo leer el archivo KTest</translation>
+    </message>
+    <message>
+        <source>The KTest file could not be written</source>
+        <translation>No se pudo escribir el archivo KTest</translation>
+    </message>
+    <message>
+        <source>KTest file saved</source>
+        <translation>Archivo KTest guardado</translation>
+    </message>
+    <message>
+        <source>Additional commands</source>
+        <translation>Comandos adicionales</translation>
+    </message>
+    <message>
+        <source>START LOOP - repeat the commands up to END LOOP as many times as Data says</source>
+        <translation>START LOOP - repetir los comandos hasta END LOOP tantas veces como indique Data</translation>
+    </message>
+    <message>
+        <source>END LOOP - the end of the repeated commands</source>
+        <translation>END LOOP - el final de los comandos repetidos</translation>
+    </message>
+    <message>
+        <source>%1 - wait as many milliseconds as Data says</source>
+        <translation>%1 - esperar tantos milisegundos como indique Data</translation>
+    </message>
+    <message>
+        <source>BREAK - stop</source>
+        <translation>BREAK - detener</translation>
+    </message>
+    <message>
+        <source>Special Data symbols</source>
+        <translation>Símbolos especiales en Data</translation>
+    </message>
+    <message>
+        <source>\xHH - any byte from 0x01 to 0xFF in two hexadecimal digits, e.g. \x1D</source>
+        <translation>\xHH - cualquier byte de 0x01 a 0xFF en dos dígitos hexadecimales, p. ej. \x1D</translation>
+    </message>
+    <message>
+        <source>The port of the device could not be opened.</source>
+        <translation>No se pudo abrir el puerto del dispositivo.</translation>
+    </message>
+    <message>
+        <source>The content of the KTest file is changed.
+Do you want to save changes before exit?</source>
+        <translation>El contenido del archivo KTest ha cambiado.
+¿Desea guardar los cambios antes de salir?</translation>
     </message>
 </context>
 <context>

@@ -1689,6 +1689,73 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>CommandConsoleDialog</name>
+    <message>
+        <source>Test Command</source>
+        <translation>Тест команда</translation>
+    </message>
+    <message>
+        <source>Command Code</source>
+        <translation>Код на командата</translation>
+    </message>
+    <message>
+        <source>Command Data</source>
+        <translation>Податоци на командата</translation>
+    </message>
+    <message>
+        <source>Send again last command (using same sequence number)</source>
+        <translation>Повторно испрати ја последната команда (со ист реден број)</translation>
+    </message>
+    <message>
+        <source>Try to show whole receipt when reading QR barcode using 116 / 0x74 command</source>
+        <translation>Прикажи ја целата сметка при читање на QR кодот со команда 116 / 0x74</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Исчисти</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Испрати</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Анализа на статус</translation>
+    </message>
+    <message>
+        <source>Last Receipt Output File Location (only for command 0x74):</source>
+        <translation>Папка за датотеката на последната сметка (само за команда 0x74):</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Отвори</translation>
+    </message>
+    <message>
+        <source>Sent Data Hex</source>
+        <translation>Испратени податоци hex</translation>
+    </message>
+    <message>
+        <source>Response Data</source>
+        <translation>Податоци од одговорот</translation>
+    </message>
+    <message>
+        <source>Response Data Hex</source>
+        <translation>Податоци од одговорот hex</translation>
+    </message>
+    <message>
+        <source>Invalid Input Data</source>
+        <translation>Неважечки влезни податоци</translation>
+    </message>
+    <message>
+        <source>Use %1 to 254 or 0x%2 to 0xFE values</source>
+        <translation>Користете вредности од %1 до 254 или од 0x%2 до 0xFE</translation>
+    </message>
+</context>
+<context>
     <name>CountryDialog</name>
     <message>
         <source>Select Firm and Country</source>
@@ -2756,6 +2823,107 @@ Do you want to overwrite it?</source>
     <message>
         <source>Output Filename:</source>
         <translation>Име на излезната датотека:</translation>
+    <name>EuroAdoptionDialog</name>
+    <message>
+        <source>Currency Parameter Information</source>
+        <translation>Информации за валутниот параметар</translation>
+    </message>
+    <message>
+        <source>Current currency parameter</source>
+        <translation>Тековен валутен параметар</translation>
+    </message>
+    <message>
+        <source>Currency parameter 0 - works with BGN only</source>
+        <translation>Валутен параметар 0 - работи само со BGN</translation>
+    </message>
+    <message>
+        <source>Currency parameter 1 - work with BGN only
+and print a total amount in EURO</source>
+        <translation>Валутен параметар 1 - работи само со BGN
+и го печати вкупниот износ во EURO</translation>
+    </message>
+    <message>
+        <source>Currency parameter 2 - work with EURO only
+and print a total amount in BGN (1)</source>
+        <translation>Валутен параметар 2 - работи само со EURO
+и го печати вкупниот износ во BGN (1)</translation>
+    </message>
+    <message>
+        <source>Currency parameter 2 - work with EURO only
+and print a total amount in BGN (2)</source>
+        <translation>Валутен параметар 2 - работи само со EURO
+и го печати вкупниот износ во BGN (2)</translation>
+    </message>
+    <message>
+        <source>Currency parameter 3
+works with EURO only</source>
+        <translation>Валутен параметар 3
+работи само со EURO</translation>
+    </message>
+    <message>
+        <source>Currency Rate</source>
+        <translation>Курс на валутата</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Постави</translation>
+    </message>
+    <message>
+        <source>Transition from parameter 0 to 1</source>
+        <translation>Премин од параметар 0 на 1</translation>
+    </message>
+    <message>
+        <source>Transition from parameter 1 to 2 (1)</source>
+        <translation>Премин од параметар 1 на 2 (1)</translation>
+    </message>
+    <message>
+        <source>Transition from parameter 1 to 2 (2)</source>
+        <translation>Премин од параметар 1 на 2 (2)</translation>
+    </message>
+    <message>
+        <source>Transition from parameter 2 to 3</source>
+        <translation>Премин од параметар 2 на 3</translation>
+    </message>
+    <message>
+        <source>Z Report Condition</source>
+        <translation>Услов за Z извештај</translation>
+    </message>
+    <message>
+        <source>Needed Z Report</source>
+        <translation>Потребен Z извештај</translation>
+    </message>
+    <message>
+        <source>Not needed Z Report</source>
+        <translation>Не е потребен Z извештај</translation>
+    </message>
+    <message>
+        <source>Erase All Dates</source>
+        <translation>Избриши ги сите датуми</translation>
+    </message>
+    <message>
+        <source>Date of the last Z Report record in FM without sales</source>
+        <translation>Датум на последниот Z извештај во ФМ без продажби</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Анализа на статус</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Прочитај</translation>
+    </message>
+    <message>
+        <source>Are you sure to change currency parameter
+for current device?</source>
+        <translation>Дали сте сигурни дека сакате да го промените валутниот параметар
+на тековниот уред?</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareInfoDialog</name>
     <message>
         <source>Get Firmware Info</source>
@@ -5588,6 +5756,332 @@ Save anyway?</source>
     <message>
         <source>Cancel</source>
         <translation>Откажи</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptPicture</name>
+    <message>
+        <source>Invalid Data for Data Matrix Code. Length: </source>
+        <translation>Неважечки податоци за Data Matrix код. Должина: </translation>
+    </message>
+    <message>
+        <source>Invalid Data for QR Code. Length: </source>
+        <translation>Неважечки податоци за QR код. Должина: </translation>
+    </message>
+    <message>
+        <source>Invalid Input Data</source>
+        <translation>Неважечки влезни податоци</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device stopped.</source>
+        <translation>Читањето на ЕЖ од уредот е запрено.</translation>
+    </message>
+    <message>
+        <source>FISCAL BON</source>
+        <translation>FISCAL BON</translation>
+    </message>
+    <message>
+        <source>FISCAL  BON</source>
+        <translation>FISCAL  BON</translation>
+    </message>
+    <message>
+        <source>Welcome again!</source>
+        <translation>Welcome again!</translation>
+    </message>
+    <message>
+        <source>Welcome  again!</source>
+        <translation>Welcome  again!</translation>
+    </message>
+    <message>
+        <source>VALID UNTIL </source>
+        <translation>VALID UNTIL </translation>
+    </message>
+    <message>
+        <source>There is no data in the device for receipt</source>
+        <translation>Во уредот нема податоци за сметката</translation>
+    </message>
+    <message>
+        <source>Failed to save receipt to an image</source>
+        <translation>Сметката не може да се зачува како слика</translation>
+    </message>
+</context>
+<context>
+    <name>SalesDemoDialog</name>
+    <message>
+        <source>Sales Demo NAP</source>
+        <translation>Демо продажби НАП</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Продажби</translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation>Локација на излезната датотека:</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Анализа на статус</translation>
+    </message>
+    <message>
+        <source>Print On Device</source>
+        <translation>Печати на уредот</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>Продај</translation>
+    </message>
+    <message>
+        <source>Apple Pie</source>
+        <translation>Пита со јаболка</translation>
+    </message>
+    <message>
+        <source>Bread</source>
+        <translation>Леб</translation>
+    </message>
+    <message>
+        <source>Cake</source>
+        <translation>Торта</translation>
+    </message>
+    <message>
+        <source>Candy</source>
+        <translation>Бонбона</translation>
+    </message>
+    <message>
+        <source>Coffee</source>
+        <translation>Кафе</translation>
+    </message>
+    <message>
+        <source>Ice Cream</source>
+        <translation>Сладолед</translation>
+    </message>
+    <message>
+        <source>Juice</source>
+        <translation>Сок</translation>
+    </message>
+    <message>
+        <source>Smile</source>
+        <translation>Насмевка</translation>
+    </message>
+    <message>
+        <source>Tea</source>
+        <translation>Чај</translation>
+    </message>
+    <message>
+        <source>Toy</source>
+        <translation>Играчка</translation>
+    </message>
+    <message>
+        <source>The fiscal receipt is still open on the device.</source>
+        <translation>Фискалната сметка сè уште е отворена во уредот.</translation>
+    </message>
+    <message>
+        <source>Not</source>
+        <translation>Не</translation>
+    </message>
+    <message>
+        <source>Supports eShop Mode</source>
+        <translation>Поддржува режим eShop</translation>
+    </message>
+    <message>
+        <source>Registered for Work in eShop mode</source>
+        <translation>Регистриран за работа во режим eShop</translation>
+    </message>
+    <message>
+        <source>The Fiscal Bon isn&apos;t Opened</source>
+        <translation>Фискалната сметка не е отворена</translation>
+    </message>
+    <message>
+        <source>The Article&apos;s&apos; Price Not Found</source>
+        <translation>Цената на артиклот не е пронајдена</translation>
+    </message>
+    <message>
+        <source>The Fiscal Bon isn&apos;t Closed</source>
+        <translation>Фискалната сметка не е затворена</translation>
+    </message>
+    <message>
+        <source>Invalid Input Data</source>
+        <translation>Неважечки влезни податоци</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device stopped.</source>
+        <translation>Читањето на ЕЖ од уредот е запрено.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptRun</name>
+    <message>
+        <source>response</source>
+        <translation>одговор</translation>
+    </message>
+    <message>
+        <source>Failed to parse the command</source>
+        <translation>Командата не може да се прочита</translation>
+    </message>
+    <message>
+        <source>Use %1 to 254 or 0x%2 to 0xFE values</source>
+        <translation>Користете вредности од %1 до 254 или од 0x%2 до 0xFE</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptTesterDialog</name>
+    <message>
+        <source>KTest</source>
+        <translation>KTest</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Нов</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Отвори</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Зачувај</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Увези</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Извези</translation>
+    </message>
+    <message>
+        <source>New Row</source>
+        <translation>Нов ред</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Избриши</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Load sample template with line feed commands</source>
+        <translation>Вчитај примерок со команди за нов ред</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Помош</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>Stop On First Error</source>
+        <translation>Запри при прва грешка</translation>
+    </message>
+    <message>
+        <source>Commands Delay</source>
+        <translation>Доцнење меѓу командите</translation>
+    </message>
+    <message>
+        <source>Delay between sequential commands in the table (0 to 600000)</source>
+        <translation>Доцнење меѓу последователните команди од табелата (0 до 600000)</translation>
+    </message>
+    <message>
+        <source>Repeat All / Repeat Delay</source>
+        <translation>Повтори сè / доцнење на повторувањето</translation>
+    </message>
+    <message>
+        <source>Repeat all commands in the table</source>
+        <translation>Повтори ги сите команди од табелата</translation>
+    </message>
+    <message>
+        <source>Delay before repeating all commands in the table (0 to 600000)</source>
+        <translation>Доцнење пред повторување на сите команди од табелата (0 до 600000)</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Податоци</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Коментар</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>KTest file opened</source>
+        <translation>Датотеката KTest е отворена</translation>
+    </message>
+    <message>
+        <source>Do you want to quit current document?</source>
+        <translation>Дали сакате да го затворите тековниот документ?</translation>
+    </message>
+    <message>
+        <source>The KTest file could not be read</source>
+        <translation>Датотеката KTest не може да се прочита</translation>
+    </message>
+    <message>
+        <source>The KTest file could not be written</source>
+        <translation>Датотеката KTest не може да се запише</translation>
+    </message>
+    <message>
+        <source>KTest file saved</source>
+        <translation>Датотеката KTest е зачувана</translation>
+    </message>
+    <message>
+        <source>Additional commands</source>
+        <translation>Дополнителни команди</translation>
+    </message>
+    <message>
+        <source>START LOOP - repeat the commands up to END LOOP as many times as Data says</source>
+        <translation>START LOOP - повтори ги командите до END LOOP онолку пати колку што пишува во Data</translation>
+    </message>
+    <message>
+        <source>END LOOP - the end of the repeated commands</source>
+        <translation>END LOOP - крајот на повторуваните команди</translation>
+    </message>
+    <message>
+        <source>%1 - wait as many milliseconds as Data says</source>
+        <translation>%1 - чекај онолку милисекунди колку што пишува во Data</translation>
+    </message>
+    <message>
+        <source>BREAK - stop</source>
+        <translation>BREAK - запри</translation>
+    </message>
+    <message>
+        <source>Special Data symbols</source>
+        <translation>Посебни знаци во Data</translation>
+    </message>
+    <message>
+        <source>\xHH - any byte from 0x01 to 0xFF in two hexadecimal digits, e.g. \x1D</source>
+        <translation>\xHH - кој било бајт од 0x01 до 0xFF со две хексадецимални цифри, на пр. \x1D</translation>
+    </message>
+    <message>
+        <source>The port of the device could not be opened.</source>
+        <translation>Портата на уредот не може да се отвори.</translation>
+    </message>
+    <message>
+        <source>The content of the KTest file is changed.
+Do you want to save changes before exit?</source>
+        <translation>Содржината на датотеката KTest е променета.
+Дали сакате да ги зачувате промените пред излез?</translation>
     </message>
 </context>
 <context>

@@ -1689,6 +1689,73 @@ Czy chcesz go zastąpić?</translation>
     </message>
 </context>
 <context>
+    <name>CommandConsoleDialog</name>
+    <message>
+        <source>Test Command</source>
+        <translation>Polecenie testowe</translation>
+    </message>
+    <message>
+        <source>Command Code</source>
+        <translation>Kod polecenia</translation>
+    </message>
+    <message>
+        <source>Command Data</source>
+        <translation>Dane polecenia</translation>
+    </message>
+    <message>
+        <source>Send again last command (using same sequence number)</source>
+        <translation>Wyślij ponownie ostatnie polecenie (z tym samym numerem sekwencji)</translation>
+    </message>
+    <message>
+        <source>Try to show whole receipt when reading QR barcode using 116 / 0x74 command</source>
+        <translation>Pokaż cały paragon przy odczycie kodu QR poleceniem 116 / 0x74</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Wyślij</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Analizuj status</translation>
+    </message>
+    <message>
+        <source>Last Receipt Output File Location (only for command 0x74):</source>
+        <translation>Folder pliku ostatniego paragonu (tylko dla polecenia 0x74):</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Sent Data Hex</source>
+        <translation>Wysłane dane hex</translation>
+    </message>
+    <message>
+        <source>Response Data</source>
+        <translation>Dane odpowiedzi</translation>
+    </message>
+    <message>
+        <source>Response Data Hex</source>
+        <translation>Dane odpowiedzi hex</translation>
+    </message>
+    <message>
+        <source>Invalid Input Data</source>
+        <translation>Nieprawidłowe dane wejściowe</translation>
+    </message>
+    <message>
+        <source>Use %1 to 254 or 0x%2 to 0xFE values</source>
+        <translation>Użyj wartości od %1 do 254 lub od 0x%2 do 0xFE</translation>
+    </message>
+</context>
+<context>
     <name>CountryDialog</name>
     <message>
         <source>Select Firm and Country</source>
@@ -2756,6 +2823,107 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Output Filename:</source>
         <translation>Nazwa pliku wyjściowego:</translation>
+    <name>EuroAdoptionDialog</name>
+    <message>
+        <source>Currency Parameter Information</source>
+        <translation>Informacje o parametrach waluty</translation>
+    </message>
+    <message>
+        <source>Current currency parameter</source>
+        <translation>Bieżący parametr waluty</translation>
+    </message>
+    <message>
+        <source>Currency parameter 0 - works with BGN only</source>
+        <translation>Parametr waluty 0 - praca tylko w BGN</translation>
+    </message>
+    <message>
+        <source>Currency parameter 1 - work with BGN only
+and print a total amount in EURO</source>
+        <translation>Parametr waluty 1 - praca tylko w BGN
+i druk sumy w EURO</translation>
+    </message>
+    <message>
+        <source>Currency parameter 2 - work with EURO only
+and print a total amount in BGN (1)</source>
+        <translation>Parametr waluty 2 - praca tylko w EURO
+i druk sumy w BGN (1)</translation>
+    </message>
+    <message>
+        <source>Currency parameter 2 - work with EURO only
+and print a total amount in BGN (2)</source>
+        <translation>Parametr waluty 2 - praca tylko w EURO
+i druk sumy w BGN (2)</translation>
+    </message>
+    <message>
+        <source>Currency parameter 3
+works with EURO only</source>
+        <translation>Parametr waluty 3
+praca tylko w EURO</translation>
+    </message>
+    <message>
+        <source>Currency Rate</source>
+        <translation>Kurs waluty</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Ustaw</translation>
+    </message>
+    <message>
+        <source>Transition from parameter 0 to 1</source>
+        <translation>Przejście z parametru 0 na 1</translation>
+    </message>
+    <message>
+        <source>Transition from parameter 1 to 2 (1)</source>
+        <translation>Przejście z parametru 1 na 2 (1)</translation>
+    </message>
+    <message>
+        <source>Transition from parameter 1 to 2 (2)</source>
+        <translation>Przejście z parametru 1 na 2 (2)</translation>
+    </message>
+    <message>
+        <source>Transition from parameter 2 to 3</source>
+        <translation>Przejście z parametru 2 na 3</translation>
+    </message>
+    <message>
+        <source>Z Report Condition</source>
+        <translation>Warunek raportu Z</translation>
+    </message>
+    <message>
+        <source>Needed Z Report</source>
+        <translation>Potrzebny raport Z</translation>
+    </message>
+    <message>
+        <source>Not needed Z Report</source>
+        <translation>Raport Z niepotrzebny</translation>
+    </message>
+    <message>
+        <source>Erase All Dates</source>
+        <translation>Usuń wszystkie daty</translation>
+    </message>
+    <message>
+        <source>Date of the last Z Report record in FM without sales</source>
+        <translation>Data ostatniego raportu Z w PF bez sprzedaży</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Analizuj status</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Odczytaj</translation>
+    </message>
+    <message>
+        <source>Are you sure to change currency parameter
+for current device?</source>
+        <translation>Czy na pewno zmienić parametr waluty
+bieżącego urządzenia?</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareInfoDialog</name>
     <message>
         <source>Get Firmware Info</source>
@@ -5588,6 +5756,332 @@ Zapisać mimo to?</translation>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptPicture</name>
+    <message>
+        <source>Invalid Data for Data Matrix Code. Length: </source>
+        <translation>Nieprawidłowe dane kodu Data Matrix. Długość: </translation>
+    </message>
+    <message>
+        <source>Invalid Data for QR Code. Length: </source>
+        <translation>Nieprawidłowe dane kodu QR. Długość: </translation>
+    </message>
+    <message>
+        <source>Invalid Input Data</source>
+        <translation>Nieprawidłowe dane wejściowe</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device stopped.</source>
+        <translation>Odczyt EJT z urządzenia zatrzymany.</translation>
+    </message>
+    <message>
+        <source>FISCAL BON</source>
+        <translation>FISCAL BON</translation>
+    </message>
+    <message>
+        <source>FISCAL  BON</source>
+        <translation>FISCAL  BON</translation>
+    </message>
+    <message>
+        <source>Welcome again!</source>
+        <translation>Welcome again!</translation>
+    </message>
+    <message>
+        <source>Welcome  again!</source>
+        <translation>Welcome  again!</translation>
+    </message>
+    <message>
+        <source>VALID UNTIL </source>
+        <translation>VALID UNTIL </translation>
+    </message>
+    <message>
+        <source>There is no data in the device for receipt</source>
+        <translation>W urządzeniu brak danych paragonu</translation>
+    </message>
+    <message>
+        <source>Failed to save receipt to an image</source>
+        <translation>Nie udało się zapisać paragonu jako obrazu</translation>
+    </message>
+</context>
+<context>
+    <name>SalesDemoDialog</name>
+    <message>
+        <source>Sales Demo NAP</source>
+        <translation>Demo sprzedaży NAP</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Sprzedaż</translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation>Lokalizacja pliku wyjściowego:</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Analizuj status</translation>
+    </message>
+    <message>
+        <source>Print On Device</source>
+        <translation>Drukuj na urządzeniu</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>Sprzedaj</translation>
+    </message>
+    <message>
+        <source>Apple Pie</source>
+        <translation>Szarlotka</translation>
+    </message>
+    <message>
+        <source>Bread</source>
+        <translation>Chleb</translation>
+    </message>
+    <message>
+        <source>Cake</source>
+        <translation>Tort</translation>
+    </message>
+    <message>
+        <source>Candy</source>
+        <translation>Cukierek</translation>
+    </message>
+    <message>
+        <source>Coffee</source>
+        <translation>Kawa</translation>
+    </message>
+    <message>
+        <source>Ice Cream</source>
+        <translation>Lody</translation>
+    </message>
+    <message>
+        <source>Juice</source>
+        <translation>Sok</translation>
+    </message>
+    <message>
+        <source>Smile</source>
+        <translation>Uśmiech</translation>
+    </message>
+    <message>
+        <source>Tea</source>
+        <translation>Herbata</translation>
+    </message>
+    <message>
+        <source>Toy</source>
+        <translation>Zabawka</translation>
+    </message>
+    <message>
+        <source>The fiscal receipt is still open on the device.</source>
+        <translation>Paragon fiskalny jest nadal otwarty w urządzeniu.</translation>
+    </message>
+    <message>
+        <source>Not</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Supports eShop Mode</source>
+        <translation>Obsługuje tryb eShop</translation>
+    </message>
+    <message>
+        <source>Registered for Work in eShop mode</source>
+        <translation>Zarejestrowane do pracy w trybie eShop</translation>
+    </message>
+    <message>
+        <source>The Fiscal Bon isn&apos;t Opened</source>
+        <translation>Paragon fiskalny nie jest otwarty</translation>
+    </message>
+    <message>
+        <source>The Article&apos;s&apos; Price Not Found</source>
+        <translation>Nie znaleziono ceny towaru</translation>
+    </message>
+    <message>
+        <source>The Fiscal Bon isn&apos;t Closed</source>
+        <translation>Paragon fiskalny nie jest zamknięty</translation>
+    </message>
+    <message>
+        <source>Invalid Input Data</source>
+        <translation>Nieprawidłowe dane wejściowe</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device stopped.</source>
+        <translation>Odczyt EJT z urządzenia zatrzymany.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptRun</name>
+    <message>
+        <source>response</source>
+        <translation>odpowiedź</translation>
+    </message>
+    <message>
+        <source>Failed to parse the command</source>
+        <translation>Nie udało się odczytać polecenia</translation>
+    </message>
+    <message>
+        <source>Use %1 to 254 or 0x%2 to 0xFE values</source>
+        <translation>Użyj wartości od %1 do 254 lub od 0x%2 do 0xFE</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptTesterDialog</name>
+    <message>
+        <source>KTest</source>
+        <translation>KTest</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nowy</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importuj</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>New Row</source>
+        <translation>Nowy wiersz</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Load sample template with line feed commands</source>
+        <translation>Wczytaj przykładowy szablon z poleceniami wysuwu wiersza</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Stop On First Error</source>
+        <translation>Zatrzymaj przy pierwszym błędzie</translation>
+    </message>
+    <message>
+        <source>Commands Delay</source>
+        <translation>Opóźnienie między poleceniami</translation>
+    </message>
+    <message>
+        <source>Delay between sequential commands in the table (0 to 600000)</source>
+        <translation>Opóźnienie między kolejnymi poleceniami tabeli (0 do 600000)</translation>
+    </message>
+    <message>
+        <source>Repeat All / Repeat Delay</source>
+        <translation>Powtórz wszystko / opóźnienie powtórzenia</translation>
+    </message>
+    <message>
+        <source>Repeat all commands in the table</source>
+        <translation>Powtórz wszystkie polecenia tabeli</translation>
+    </message>
+    <message>
+        <source>Delay before repeating all commands in the table (0 to 600000)</source>
+        <translation>Opóźnienie przed powtórzeniem wszystkich poleceń tabeli (0 do 600000)</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Polecenie</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dane</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Komentarz</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>KTest file opened</source>
+        <translation>Otwarto plik KTest</translation>
+    </message>
+    <message>
+        <source>Do you want to quit current document?</source>
+        <translation>Czy chcesz zamknąć bieżący dokument?</translation>
+    </message>
+    <message>
+        <source>The KTest file could not be read</source>
+        <translation>Nie udało się odczytać pliku KTest</translation>
+    </message>
+    <message>
+        <source>The KTest file could not be written</source>
+        <translation>Nie udało się zapisać pliku KTest</translation>
+    </message>
+    <message>
+        <source>KTest file saved</source>
+        <translation>Zapisano plik KTest</translation>
+    </message>
+    <message>
+        <source>Additional commands</source>
+        <translation>Polecenia dodatkowe</translation>
+    </message>
+    <message>
+        <source>START LOOP - repeat the commands up to END LOOP as many times as Data says</source>
+        <translation>START LOOP - powtórz polecenia do END LOOP tyle razy, ile podaje Data</translation>
+    </message>
+    <message>
+        <source>END LOOP - the end of the repeated commands</source>
+        <translation>END LOOP - koniec powtarzanych poleceń</translation>
+    </message>
+    <message>
+        <source>%1 - wait as many milliseconds as Data says</source>
+        <translation>%1 - czekaj tyle milisekund, ile podaje Data</translation>
+    </message>
+    <message>
+        <source>BREAK - stop</source>
+        <translation>BREAK - zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Special Data symbols</source>
+        <translation>Znaki specjalne w Data</translation>
+    </message>
+    <message>
+        <source>\xHH - any byte from 0x01 to 0xFF in two hexadecimal digits, e.g. \x1D</source>
+        <translation>\xHH - dowolny bajt od 0x01 do 0xFF w dwóch cyfrach szesnastkowych, np. \x1D</translation>
+    </message>
+    <message>
+        <source>The port of the device could not be opened.</source>
+        <translation>Nie udało się otworzyć portu urządzenia.</translation>
+    </message>
+    <message>
+        <source>The content of the KTest file is changed.
+Do you want to save changes before exit?</source>
+        <translation>Zawartość pliku KTest została zmieniona.
+Czy zapisać zmiany przed wyjściem?</translation>
     </message>
 </context>
 <context>

@@ -1689,6 +1689,73 @@ Doriți să îl suprascrieți?</translation>
     </message>
 </context>
 <context>
+    <name>CommandConsoleDialog</name>
+    <message>
+        <source>Test Command</source>
+        <translation>Comandă de test</translation>
+    </message>
+    <message>
+        <source>Command Code</source>
+        <translation>Codul comenzii</translation>
+    </message>
+    <message>
+        <source>Command Data</source>
+        <translation>Datele comenzii</translation>
+    </message>
+    <message>
+        <source>Send again last command (using same sequence number)</source>
+        <translation>Retrimite ultima comandă (cu același număr de secvență)</translation>
+    </message>
+    <message>
+        <source>Try to show whole receipt when reading QR barcode using 116 / 0x74 command</source>
+        <translation>Afișează tot bonul la citirea codului QR cu comanda 116 / 0x74</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Golește</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Oprește</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Trimite</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Decodifică starea</translation>
+    </message>
+    <message>
+        <source>Last Receipt Output File Location (only for command 0x74):</source>
+        <translation>Locația fișierului ultimului bon (doar pentru comanda 0x74):</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Deschide</translation>
+    </message>
+    <message>
+        <source>Sent Data Hex</source>
+        <translation>Date trimise hex</translation>
+    </message>
+    <message>
+        <source>Response Data</source>
+        <translation>Datele răspunsului</translation>
+    </message>
+    <message>
+        <source>Response Data Hex</source>
+        <translation>Datele răspunsului hex</translation>
+    </message>
+    <message>
+        <source>Invalid Input Data</source>
+        <translation>Date de intrare invalide</translation>
+    </message>
+    <message>
+        <source>Use %1 to 254 or 0x%2 to 0xFE values</source>
+        <translation>Folosiți valori de la %1 la 254 sau de la 0x%2 la 0xFE</translation>
+    </message>
+</context>
+<context>
     <name>CountryDialog</name>
     <message>
         <source>Select Firm and Country</source>
@@ -2756,6 +2823,107 @@ Doriți să îl suprascrieți?</translation>
     <message>
         <source>Output Filename:</source>
         <translation>Numele fișierului de ieșire:</translation>
+    <name>EuroAdoptionDialog</name>
+    <message>
+        <source>Currency Parameter Information</source>
+        <translation>Informații parametru monedă</translation>
+    </message>
+    <message>
+        <source>Current currency parameter</source>
+        <translation>Parametrul de monedă curent</translation>
+    </message>
+    <message>
+        <source>Currency parameter 0 - works with BGN only</source>
+        <translation>Parametrul de monedă 0 - lucrează doar cu BGN</translation>
+    </message>
+    <message>
+        <source>Currency parameter 1 - work with BGN only
+and print a total amount in EURO</source>
+        <translation>Parametrul de monedă 1 - lucrează doar cu BGN
+și tipărește totalul în EURO</translation>
+    </message>
+    <message>
+        <source>Currency parameter 2 - work with EURO only
+and print a total amount in BGN (1)</source>
+        <translation>Parametrul de monedă 2 - lucrează doar cu EURO
+și tipărește totalul în BGN (1)</translation>
+    </message>
+    <message>
+        <source>Currency parameter 2 - work with EURO only
+and print a total amount in BGN (2)</source>
+        <translation>Parametrul de monedă 2 - lucrează doar cu EURO
+și tipărește totalul în BGN (2)</translation>
+    </message>
+    <message>
+        <source>Currency parameter 3
+works with EURO only</source>
+        <translation>Parametrul de monedă 3
+lucrează doar cu EURO</translation>
+    </message>
+    <message>
+        <source>Currency Rate</source>
+        <translation>Curs valutar</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Setează</translation>
+    </message>
+    <message>
+        <source>Transition from parameter 0 to 1</source>
+        <translation>Trecere de la parametrul 0 la 1</translation>
+    </message>
+    <message>
+        <source>Transition from parameter 1 to 2 (1)</source>
+        <translation>Trecere de la parametrul 1 la 2 (1)</translation>
+    </message>
+    <message>
+        <source>Transition from parameter 1 to 2 (2)</source>
+        <translation>Trecere de la parametrul 1 la 2 (2)</translation>
+    </message>
+    <message>
+        <source>Transition from parameter 2 to 3</source>
+        <translation>Trecere de la parametrul 2 la 3</translation>
+    </message>
+    <message>
+        <source>Z Report Condition</source>
+        <translation>Condiția raportului Z</translation>
+    </message>
+    <message>
+        <source>Needed Z Report</source>
+        <translation>Raport Z necesar</translation>
+    </message>
+    <message>
+        <source>Not needed Z Report</source>
+        <translation>Raport Z nenecesar</translation>
+    </message>
+    <message>
+        <source>Erase All Dates</source>
+        <translation>Șterge toate datele</translation>
+    </message>
+    <message>
+        <source>Date of the last Z Report record in FM without sales</source>
+        <translation>Data ultimului raport Z din MF fără vânzări</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Decodifică starea</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Citește</translation>
+    </message>
+    <message>
+        <source>Are you sure to change currency parameter
+for current device?</source>
+        <translation>Sigur doriți să schimbați parametrul de monedă
+al dispozitivului curent?</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareInfoDialog</name>
     <message>
         <source>Get Firmware Info</source>
@@ -5588,6 +5756,332 @@ Salvați oricum?</translation>
     <message>
         <source>Cancel</source>
         <translation>Anulează</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptPicture</name>
+    <message>
+        <source>Invalid Data for Data Matrix Code. Length: </source>
+        <translation>Date invalide pentru codul Data Matrix. Lungime: </translation>
+    </message>
+    <message>
+        <source>Invalid Data for QR Code. Length: </source>
+        <translation>Date invalide pentru codul QR. Lungime: </translation>
+    </message>
+    <message>
+        <source>Invalid Input Data</source>
+        <translation>Date de intrare invalide</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device stopped.</source>
+        <translation>Citirea JE din dispozitiv a fost oprită.</translation>
+    </message>
+    <message>
+        <source>FISCAL BON</source>
+        <translation>FISCAL BON</translation>
+    </message>
+    <message>
+        <source>FISCAL  BON</source>
+        <translation>FISCAL  BON</translation>
+    </message>
+    <message>
+        <source>Welcome again!</source>
+        <translation>Welcome again!</translation>
+    </message>
+    <message>
+        <source>Welcome  again!</source>
+        <translation>Welcome  again!</translation>
+    </message>
+    <message>
+        <source>VALID UNTIL </source>
+        <translation>VALID UNTIL </translation>
+    </message>
+    <message>
+        <source>There is no data in the device for receipt</source>
+        <translation>Nu există date în dispozitiv pentru bonul</translation>
+    </message>
+    <message>
+        <source>Failed to save receipt to an image</source>
+        <translation>Bonul nu a putut fi salvat ca imagine</translation>
+    </message>
+</context>
+<context>
+    <name>SalesDemoDialog</name>
+    <message>
+        <source>Sales Demo NAP</source>
+        <translation>Demo vânzări NAP</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Vânzări</translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation>Locație fișier de ieșire:</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Decodifică starea</translation>
+    </message>
+    <message>
+        <source>Print On Device</source>
+        <translation>Tipărește pe aparat</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Oprește</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>Vinde</translation>
+    </message>
+    <message>
+        <source>Apple Pie</source>
+        <translation>Plăcintă cu mere</translation>
+    </message>
+    <message>
+        <source>Bread</source>
+        <translation>Pâine</translation>
+    </message>
+    <message>
+        <source>Cake</source>
+        <translation>Tort</translation>
+    </message>
+    <message>
+        <source>Candy</source>
+        <translation>Bomboană</translation>
+    </message>
+    <message>
+        <source>Coffee</source>
+        <translation>Cafea</translation>
+    </message>
+    <message>
+        <source>Ice Cream</source>
+        <translation>Înghețată</translation>
+    </message>
+    <message>
+        <source>Juice</source>
+        <translation>Suc</translation>
+    </message>
+    <message>
+        <source>Smile</source>
+        <translation>Zâmbet</translation>
+    </message>
+    <message>
+        <source>Tea</source>
+        <translation>Ceai</translation>
+    </message>
+    <message>
+        <source>Toy</source>
+        <translation>Jucărie</translation>
+    </message>
+    <message>
+        <source>The fiscal receipt is still open on the device.</source>
+        <translation>Bonul fiscal este încă deschis în dispozitiv.</translation>
+    </message>
+    <message>
+        <source>Not</source>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>Supports eShop Mode</source>
+        <translation>Suportă modul eShop</translation>
+    </message>
+    <message>
+        <source>Registered for Work in eShop mode</source>
+        <translation>Înregistrat pentru lucru în modul eShop</translation>
+    </message>
+    <message>
+        <source>The Fiscal Bon isn&apos;t Opened</source>
+        <translation>Bonul fiscal nu este deschis</translation>
+    </message>
+    <message>
+        <source>The Article&apos;s&apos; Price Not Found</source>
+        <translation>Prețul articolului nu a fost găsit</translation>
+    </message>
+    <message>
+        <source>The Fiscal Bon isn&apos;t Closed</source>
+        <translation>Bonul fiscal nu este închis</translation>
+    </message>
+    <message>
+        <source>Invalid Input Data</source>
+        <translation>Date de intrare invalide</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device stopped.</source>
+        <translation>Citirea JE din dispozitiv a fost oprită.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptRun</name>
+    <message>
+        <source>response</source>
+        <translation>răspuns</translation>
+    </message>
+    <message>
+        <source>Failed to parse the command</source>
+        <translation>Comanda nu a putut fi interpretată</translation>
+    </message>
+    <message>
+        <source>Use %1 to 254 or 0x%2 to 0xFE values</source>
+        <translation>Folosiți valori de la %1 la 254 sau de la 0x%2 la 0xFE</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptTesterDialog</name>
+    <message>
+        <source>KTest</source>
+        <translation>KTest</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nou</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Deschide</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvează</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importă</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportă</translation>
+    </message>
+    <message>
+        <source>New Row</source>
+        <translation>Rând nou</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ștergere</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Pornire</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Oprește</translation>
+    </message>
+    <message>
+        <source>Load sample template with line feed commands</source>
+        <translation>Încarcă un șablon de exemplu cu comenzi de avans rând</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajutor</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
+    <message>
+        <source>Stop On First Error</source>
+        <translation>Oprire la prima eroare</translation>
+    </message>
+    <message>
+        <source>Commands Delay</source>
+        <translation>Întârziere între comenzi</translation>
+    </message>
+    <message>
+        <source>Delay between sequential commands in the table (0 to 600000)</source>
+        <translation>Întârziere între comenzile succesive din tabel (0 până la 600000)</translation>
+    </message>
+    <message>
+        <source>Repeat All / Repeat Delay</source>
+        <translation>Repetă tot / întârziere de repetare</translation>
+    </message>
+    <message>
+        <source>Repeat all commands in the table</source>
+        <translation>Repetă toate comenzile din tabel</translation>
+    </message>
+    <message>
+        <source>Delay before repeating all commands in the table (0 to 600000)</source>
+        <translation>Întârziere înainte de repetarea tuturor comenzilor din tabel (0 până la 600000)</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comandă</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentariu</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stare</translation>
+    </message>
+    <message>
+        <source>KTest file opened</source>
+        <translation>Fișier KTest deschis</translation>
+    </message>
+    <message>
+        <source>Do you want to quit current document?</source>
+        <translation>Doriți să închideți documentul curent?</translation>
+    </message>
+    <message>
+        <source>The KTest file could not be read</source>
+        <translation>Fișierul KTest nu a putut fi citit</translation>
+    </message>
+    <message>
+        <source>The KTest file could not be written</source>
+        <translation>Fișierul KTest nu a putut fi scris</translation>
+    </message>
+    <message>
+        <source>KTest file saved</source>
+        <translation>Fișier KTest salvat</translation>
+    </message>
+    <message>
+        <source>Additional commands</source>
+        <translation>Comenzi suplimentare</translation>
+    </message>
+    <message>
+        <source>START LOOP - repeat the commands up to END LOOP as many times as Data says</source>
+        <translation>START LOOP - repetă comenzile până la END LOOP de atâtea ori câte indică Data</translation>
+    </message>
+    <message>
+        <source>END LOOP - the end of the repeated commands</source>
+        <translation>END LOOP - sfârșitul comenzilor repetate</translation>
+    </message>
+    <message>
+        <source>%1 - wait as many milliseconds as Data says</source>
+        <translation>%1 - așteaptă atâtea milisecunde câte indică Data</translation>
+    </message>
+    <message>
+        <source>BREAK - stop</source>
+        <translation>BREAK - oprire</translation>
+    </message>
+    <message>
+        <source>Special Data symbols</source>
+        <translation>Simboluri speciale în Data</translation>
+    </message>
+    <message>
+        <source>\xHH - any byte from 0x01 to 0xFF in two hexadecimal digits, e.g. \x1D</source>
+        <translation>\xHH - orice octet de la 0x01 la 0xFF în două cifre hexazecimale, de ex. \x1D</translation>
+    </message>
+    <message>
+        <source>The port of the device could not be opened.</source>
+        <translation>Portul dispozitivului nu a putut fi deschis.</translation>
+    </message>
+    <message>
+        <source>The content of the KTest file is changed.
+Do you want to save changes before exit?</source>
+        <translation>Conținutul fișierului KTest s-a schimbat.
+Doriți să salvați modificările înainte de ieșire?</translation>
     </message>
 </context>
 <context>

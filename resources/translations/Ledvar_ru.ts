@@ -1689,6 +1689,73 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>CommandConsoleDialog</name>
+    <message>
+        <source>Test Command</source>
+        <translation>Тестовая команда</translation>
+    </message>
+    <message>
+        <source>Command Code</source>
+        <translation>Код команды</translation>
+    </message>
+    <message>
+        <source>Command Data</source>
+        <translation>Данные команды</translation>
+    </message>
+    <message>
+        <source>Send again last command (using same sequence number)</source>
+        <translation>Повторить последнюю команду (с тем же порядковым номером)</translation>
+    </message>
+    <message>
+        <source>Try to show whole receipt when reading QR barcode using 116 / 0x74 command</source>
+        <translation>Показать весь чек при чтении QR-кода командой 116 / 0x74</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Отправить</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Разбор статуса</translation>
+    </message>
+    <message>
+        <source>Last Receipt Output File Location (only for command 0x74):</source>
+        <translation>Папка файла последнего чека (только для команды 0x74):</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Sent Data Hex</source>
+        <translation>Отправленные данные hex</translation>
+    </message>
+    <message>
+        <source>Response Data</source>
+        <translation>Данные ответа</translation>
+    </message>
+    <message>
+        <source>Response Data Hex</source>
+        <translation>Данные ответа hex</translation>
+    </message>
+    <message>
+        <source>Invalid Input Data</source>
+        <translation>Неверные входные данные</translation>
+    </message>
+    <message>
+        <source>Use %1 to 254 or 0x%2 to 0xFE values</source>
+        <translation>Используйте значения от %1 до 254 или от 0x%2 до 0xFE</translation>
+    </message>
+</context>
+<context>
     <name>CountryDialog</name>
     <message>
         <source>Select Firm and Country</source>
@@ -2756,6 +2823,107 @@ Do you want to overwrite it?</source>
     <message>
         <source>Output Filename:</source>
         <translation>Имя выходного файла:</translation>
+    <name>EuroAdoptionDialog</name>
+    <message>
+        <source>Currency Parameter Information</source>
+        <translation>Информация о валютном параметре</translation>
+    </message>
+    <message>
+        <source>Current currency parameter</source>
+        <translation>Текущий параметр валюты</translation>
+    </message>
+    <message>
+        <source>Currency parameter 0 - works with BGN only</source>
+        <translation>Параметр валюты 0 - работа только с BGN</translation>
+    </message>
+    <message>
+        <source>Currency parameter 1 - work with BGN only
+and print a total amount in EURO</source>
+        <translation>Параметр валюты 1 - работа только с BGN
+и печать итоговой суммы в EURO</translation>
+    </message>
+    <message>
+        <source>Currency parameter 2 - work with EURO only
+and print a total amount in BGN (1)</source>
+        <translation>Параметр валюты 2 - работа только с EURO
+и печать итоговой суммы в BGN (1)</translation>
+    </message>
+    <message>
+        <source>Currency parameter 2 - work with EURO only
+and print a total amount in BGN (2)</source>
+        <translation>Параметр валюты 2 - работа только с EURO
+и печать итоговой суммы в BGN (2)</translation>
+    </message>
+    <message>
+        <source>Currency parameter 3
+works with EURO only</source>
+        <translation>Параметр валюты 3
+работа только с EURO</translation>
+    </message>
+    <message>
+        <source>Currency Rate</source>
+        <translation>Курс валюты</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Задать</translation>
+    </message>
+    <message>
+        <source>Transition from parameter 0 to 1</source>
+        <translation>Переход от параметра 0 к 1</translation>
+    </message>
+    <message>
+        <source>Transition from parameter 1 to 2 (1)</source>
+        <translation>Переход от параметра 1 к 2 (1)</translation>
+    </message>
+    <message>
+        <source>Transition from parameter 1 to 2 (2)</source>
+        <translation>Переход от параметра 1 к 2 (2)</translation>
+    </message>
+    <message>
+        <source>Transition from parameter 2 to 3</source>
+        <translation>Переход от параметра 2 к 3</translation>
+    </message>
+    <message>
+        <source>Z Report Condition</source>
+        <translation>Условие Z-отчёта</translation>
+    </message>
+    <message>
+        <source>Needed Z Report</source>
+        <translation>Нужен Z-отчёт</translation>
+    </message>
+    <message>
+        <source>Not needed Z Report</source>
+        <translation>Z-отчёт не нужен</translation>
+    </message>
+    <message>
+        <source>Erase All Dates</source>
+        <translation>Стереть все даты</translation>
+    </message>
+    <message>
+        <source>Date of the last Z Report record in FM without sales</source>
+        <translation>Дата последней записи Z-отчёта в ФП без продаж</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Разбор статуса</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Прочитать</translation>
+    </message>
+    <message>
+        <source>Are you sure to change currency parameter
+for current device?</source>
+        <translation>Вы уверены, что хотите изменить параметр валюты
+текущего устройства?</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareInfoDialog</name>
     <message>
         <source>Get Firmware Info</source>
@@ -5588,6 +5756,332 @@ Save anyway?</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptPicture</name>
+    <message>
+        <source>Invalid Data for Data Matrix Code. Length: </source>
+        <translation>Неверные данные для кода Data Matrix. Длина: </translation>
+    </message>
+    <message>
+        <source>Invalid Data for QR Code. Length: </source>
+        <translation>Неверные данные для QR-кода. Длина: </translation>
+    </message>
+    <message>
+        <source>Invalid Input Data</source>
+        <translation>Неверные входные данные</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device stopped.</source>
+        <translation>Чтение ЭКЛ с устройства остановлено.</translation>
+    </message>
+    <message>
+        <source>FISCAL BON</source>
+        <translation>FISCAL BON</translation>
+    </message>
+    <message>
+        <source>FISCAL  BON</source>
+        <translation>FISCAL  BON</translation>
+    </message>
+    <message>
+        <source>Welcome again!</source>
+        <translation>Welcome again!</translation>
+    </message>
+    <message>
+        <source>Welcome  again!</source>
+        <translation>Welcome  again!</translation>
+    </message>
+    <message>
+        <source>VALID UNTIL </source>
+        <translation>VALID UNTIL </translation>
+    </message>
+    <message>
+        <source>There is no data in the device for receipt</source>
+        <translation>В устройстве нет данных для чека</translation>
+    </message>
+    <message>
+        <source>Failed to save receipt to an image</source>
+        <translation>Не удалось сохранить чек как изображение</translation>
+    </message>
+</context>
+<context>
+    <name>SalesDemoDialog</name>
+    <message>
+        <source>Sales Demo NAP</source>
+        <translation>Демо-продажи НАП</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Продажи</translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation>Расположение выходного файла:</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Разбор статуса</translation>
+    </message>
+    <message>
+        <source>Print On Device</source>
+        <translation>Печать на устройстве</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Sell</source>
+        <translation>Продать</translation>
+    </message>
+    <message>
+        <source>Apple Pie</source>
+        <translation>Яблочный пирог</translation>
+    </message>
+    <message>
+        <source>Bread</source>
+        <translation>Хлеб</translation>
+    </message>
+    <message>
+        <source>Cake</source>
+        <translation>Торт</translation>
+    </message>
+    <message>
+        <source>Candy</source>
+        <translation>Конфета</translation>
+    </message>
+    <message>
+        <source>Coffee</source>
+        <translation>Кофе</translation>
+    </message>
+    <message>
+        <source>Ice Cream</source>
+        <translation>Мороженое</translation>
+    </message>
+    <message>
+        <source>Juice</source>
+        <translation>Сок</translation>
+    </message>
+    <message>
+        <source>Smile</source>
+        <translation>Улыбка</translation>
+    </message>
+    <message>
+        <source>Tea</source>
+        <translation>Чай</translation>
+    </message>
+    <message>
+        <source>Toy</source>
+        <translation>Игрушка</translation>
+    </message>
+    <message>
+        <source>The fiscal receipt is still open on the device.</source>
+        <translation>Фискальный чек на устройстве всё ещё открыт.</translation>
+    </message>
+    <message>
+        <source>Not</source>
+        <translation>Не</translation>
+    </message>
+    <message>
+        <source>Supports eShop Mode</source>
+        <translation>Поддерживает режим eShop</translation>
+    </message>
+    <message>
+        <source>Registered for Work in eShop mode</source>
+        <translation>Зарегистрировано для работы в режиме eShop</translation>
+    </message>
+    <message>
+        <source>The Fiscal Bon isn&apos;t Opened</source>
+        <translation>Фискальный чек не открыт</translation>
+    </message>
+    <message>
+        <source>The Article&apos;s&apos; Price Not Found</source>
+        <translation>Цена товара не найдена</translation>
+    </message>
+    <message>
+        <source>The Fiscal Bon isn&apos;t Closed</source>
+        <translation>Фискальный чек не закрыт</translation>
+    </message>
+    <message>
+        <source>Invalid Input Data</source>
+        <translation>Неверные входные данные</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device stopped.</source>
+        <translation>Чтение ЭКЛ с устройства остановлено.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptRun</name>
+    <message>
+        <source>response</source>
+        <translation>ответ</translation>
+    </message>
+    <message>
+        <source>Failed to parse the command</source>
+        <translation>Не удалось разобрать команду</translation>
+    </message>
+    <message>
+        <source>Use %1 to 254 or 0x%2 to 0xFE values</source>
+        <translation>Используйте значения от %1 до 254 или от 0x%2 до 0xFE</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptTesterDialog</name>
+    <message>
+        <source>KTest</source>
+        <translation>KTest</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>New Row</source>
+        <translation>Новая строка</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Пуск</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Load sample template with line feed commands</source>
+        <translation>Загрузить образец с командами протяжки строки</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Помощь</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Stop On First Error</source>
+        <translation>Остановить при первой ошибке</translation>
+    </message>
+    <message>
+        <source>Commands Delay</source>
+        <translation>Задержка между командами</translation>
+    </message>
+    <message>
+        <source>Delay between sequential commands in the table (0 to 600000)</source>
+        <translation>Задержка между последовательными командами таблицы (от 0 до 600000)</translation>
+    </message>
+    <message>
+        <source>Repeat All / Repeat Delay</source>
+        <translation>Повторить всё / задержка повтора</translation>
+    </message>
+    <message>
+        <source>Repeat all commands in the table</source>
+        <translation>Повторить все команды таблицы</translation>
+    </message>
+    <message>
+        <source>Delay before repeating all commands in the table (0 to 600000)</source>
+        <translation>Задержка перед повтором всех команд таблицы (от 0 до 600000)</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Данные</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Комментарий</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>KTest file opened</source>
+        <translation>Файл KTest открыт</translation>
+    </message>
+    <message>
+        <source>Do you want to quit current document?</source>
+        <translation>Закрыть текущий документ?</translation>
+    </message>
+    <message>
+        <source>The KTest file could not be read</source>
+        <translation>Не удалось прочитать файл KTest</translation>
+    </message>
+    <message>
+        <source>The KTest file could not be written</source>
+        <translation>Не удалось записать файл KTest</translation>
+    </message>
+    <message>
+        <source>KTest file saved</source>
+        <translation>Файл KTest сохранён</translation>
+    </message>
+    <message>
+        <source>Additional commands</source>
+        <translation>Дополнительные команды</translation>
+    </message>
+    <message>
+        <source>START LOOP - repeat the commands up to END LOOP as many times as Data says</source>
+        <translation>START LOOP - повторить команды до END LOOP столько раз, сколько указано в Data</translation>
+    </message>
+    <message>
+        <source>END LOOP - the end of the repeated commands</source>
+        <translation>END LOOP - конец повторяемых команд</translation>
+    </message>
+    <message>
+        <source>%1 - wait as many milliseconds as Data says</source>
+        <translation>%1 - ждать столько миллисекунд, сколько указано в Data</translation>
+    </message>
+    <message>
+        <source>BREAK - stop</source>
+        <translation>BREAK - остановить</translation>
+    </message>
+    <message>
+        <source>Special Data symbols</source>
+        <translation>Специальные символы в Data</translation>
+    </message>
+    <message>
+        <source>\xHH - any byte from 0x01 to 0xFF in two hexadecimal digits, e.g. \x1D</source>
+        <translation>\xHH - любой байт от 0x01 до 0xFF двумя шестнадцатеричными цифрами, например \x1D</translation>
+    </message>
+    <message>
+        <source>The port of the device could not be opened.</source>
+        <translation>Не удалось открыть порт устройства.</translation>
+    </message>
+    <message>
+        <source>The content of the KTest file is changed.
+Do you want to save changes before exit?</source>
+        <translation>Содержимое файла KTest изменено.
+Сохранить изменения перед выходом?</translation>
     </message>
 </context>
 <context>
