@@ -76,8 +76,8 @@ void classifyTestCommand(int command, const QByteArray &data, bool *needP, bool 
     const char first = data.isEmpty() ? 0 : data.at(0);
     *needP = false;
     *checkPaper = false;
-    if (isOneOf(command, {38, 39, 42, 44, 48, 49, 51, 52, 53, 54, 56, 57, 58, 69, 71, 73, 74, 76, 79, 84, 85, 94, 95,
-                          104, 105, 108, 109, 130, 138, 174})) {
+    if (isOneOf(command, {38, 39, 42, 44, 48, 49, 51, 52, 53,  54,  56,  57,  58,  69,  71,
+                          73, 74, 76, 79, 84, 85, 94, 95, 104, 105, 108, 109, 130, 138, 174})) {
         *checkPaper = true;
     } else if (isOneOf(command, {70, 111, 165, 166, 176, 192})) {
         *needP = true;

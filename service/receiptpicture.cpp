@@ -150,7 +150,7 @@ QImage ReceiptPicture::encode(ReceiptCode &code)
             for (int c = 0; c < cols; ++c)
                 image.setPixel(c, rows - 1 - r,
                                (dmtxSymbolModuleStatus(enc->message, enc->region.sizeIdx, r, c) & DmtxModuleOnRGB) ? 1
-                                                                                                               : 0);
+                                                                                                                   : 0);
     } else {
         code.valid = false;
         fail(tr("Invalid Input Data"));
@@ -186,14 +186,15 @@ ReceiptPicture::Drawing ReceiptPicture::render(quint16 result, const QByteArray 
     const int m = d.columns / 2 + 1;
     QFont wide = courier(13, QFont::Black);
     wide.setStretch(150);
-    wide.setLetterSpacing(QFont::PercentageSpacing,
-                          spacingFor(p > 32 ? 130 : 120, QFontMetrics(wide).horizontalAdvance(QLatin1Char('X')), m, W,
-                                     false));
+    wide.setLetterSpacing(
+        QFont::PercentageSpacing,
+        spacingFor(p > 32 ? 130 : 120, QFontMetrics(wide).horizontalAdvance(QLatin1Char('X')), m, W, false));
     QFont title = courier(14, QFont::Black);
     title.setStretch(150);
     {
         const int w = QFontMetrics(title).horizontalAdvance(QLatin1Char('X'));
-        title.setLetterSpacing(QFont::PercentageSpacing, (m * 130 / 100) * w < W ? 130 : spacingFor(130, w, m, W, true));
+        title.setLetterSpacing(QFont::PercentageSpacing,
+                               (m * 130 / 100) * w < W ? 130 : spacingFor(130, w, m, W, true));
     }
 
     const bool qr = m_style == Style::Sale || receiptCode.kind == ReceiptCode::Qr;
@@ -383,9 +384,9 @@ QString receiptFileBase(const QString &folder, const DeviceContext &device)
     if (!base.isEmpty() && !base.endsWith(QLatin1Char('/')) && !base.endsWith(QLatin1Char('\\')))
         base += QLatin1Char('/');
     if (const CEcrFirmPars *model = device.model) {
-        const QByteArray id = !model->ident.devnum.isEmpty()    ? model->ident.devnum
-                              : !model->ident.fiscnum.isEmpty() ? model->ident.fiscnum
-                                                                : model->limits.bulstat;
+        const QByteArray id = !model->ident.devnum.isEmpty() ? model->ident.devnum
+            : !model->ident.fiscnum.isEmpty()                ? model->ident.fiscnum
+                                                             : model->limits.bulstat;
         QString name = model->modelShortName();
         name.remove(QStringLiteral(" (AZ)"));
         base += safeFileNamePart(QString::fromLatin1(id)) + QLatin1Char('_') + safeFileNamePart(name);
@@ -400,8 +401,18 @@ QImage fiscalSign()
     sign.fill(Qt::white);
     QPainter painter(&sign);
     painter.setPen(QPen(Qt::black, 2));
-    const QPolygon outline({{4, 10}, {14, 4}, {30, 6}, {44, 3}, {56, 9}, {54, 20}, {57, 30}, {44, 36},
-                            {28, 34}, {14, 37}, {3, 28}, {6, 19}});
+    const QPolygon outline({{4, 10},
+                            {14, 4},
+                            {30, 6},
+                            {44, 3},
+                            {56, 9},
+                            {54, 20},
+                            {57, 30},
+                            {44, 36},
+                            {28, 34},
+                            {14, 37},
+                            {3, 28},
+                            {6, 19}});
     painter.drawPolygon(outline);
     QFont f(QStringLiteral("Courier New"), 12);
     f.setStyleHint(QFont::TypeWriter);

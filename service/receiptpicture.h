@@ -21,8 +21,8 @@ struct ReceiptCode
 {
     enum Kind { None, Qr, DataMatrix };
     Kind kind = None;
-    QByteArray content;   // as the device reported it
-    bool valid = false;   // an invalid code is not drawn
+    QByteArray content; // as the device reported it
+    bool valid = false; // an invalid code is not drawn
 };
 
 class ReceiptPicture
@@ -50,9 +50,9 @@ public:
 
     struct Drawing
     {
-        QImage canvas;       // the whole drawing, white with black
-        int lines = 1;       // the line counter after the last line
-        bool keep = false;   // to be shown and saved
+        QImage canvas;     // the whole drawing, white with black
+        int lines = 1;     // the line counter after the last line
+        bool keep = false; // to be shown and saved
         int columns = 32;
         int charWidth = 0;
         int lineHeight = 0;

@@ -48,10 +48,10 @@ bool parseScriptFile(const QByteArray &bytes, QVector<ScriptRow> *rows)
 QVector<ScriptRow> scriptTemplate()
 {
     auto loop = [](const char *times) {
-        return ScriptRow{QStringLiteral("START LOOP"), QLatin1String(times),
-                         QStringLiteral("Repeat %1 times all commands until next 'END LOOP' command")
-                             .arg(QLatin1String(times)),
-                         QString()};
+        return ScriptRow{
+            QStringLiteral("START LOOP"), QLatin1String(times),
+            QStringLiteral("Repeat %1 times all commands until next 'END LOOP' command").arg(QLatin1String(times)),
+            QString()};
     };
     auto feed = [](const char *code, const char *how) {
         return ScriptRow{QLatin1String(code), QStringLiteral("1"),
@@ -62,7 +62,7 @@ QVector<ScriptRow> scriptTemplate()
                          QStringLiteral("%1 milliseconds delay").arg(QLatin1String(ms)), QString()};
     };
     const ScriptRow end{QStringLiteral("END LOOP"), QString(), QString(), QString()};
-    return {loop("2"), feed("44", "decimal"), delay("400"), end,
+    return {loop("2"), feed("44", "decimal"),       delay("400"), end,
             loop("4"), feed("0x2C", "hexadecimal"), delay("100"), end,
             loop("3"), feed("0x2c", "hexadecimal"), delay("200"), end};
 }

@@ -12,9 +12,9 @@ namespace svc {
 struct ScriptRow
 {
     QString command;
-    QString data;      // escapes as typed, not resolved
+    QString data; // escapes as typed, not resolved
     QString comment;
-    QString result;    // the status cell
+    QString result; // the status cell
     bool operator==(const ScriptRow &o) const
     {
         return command == o.command && data == o.data && comment == o.comment && result == o.result;

@@ -92,7 +92,7 @@ bool ScriptRun::runPass(int startRow, const ScriptOptions &options)
 QString ScriptRun::statusText(const DeviceOutcome &out) const
 {
     return resultText(out.result, out.statusBytes, true) + QLatin1Char(' ') + tr("response") + QStringLiteral(": ")
-           + m_device.decode(out.answer);
+        + m_device.decode(out.answer);
 }
 
 bool ScriptRun::sendRow(int row, const ScriptOptions &options)

@@ -29,7 +29,6 @@ struct ScriptOptions
 
 class ScriptRun
 {
-    Q_DECLARE_TR_FUNCTIONS(ScriptRun)
 public:
     // send: one request on the open session, its outcome; wait: ms on the
     // window's events, false once the run is to stop; stopped: the run is to stop.
@@ -47,6 +46,8 @@ public:
     QString statusText(const DeviceOutcome &out) const;
 
 private:
+    Q_DECLARE_TR_FUNCTIONS(ScriptRun)
+
     // false: the pass ends here.
     bool runPass(int startRow, const ScriptOptions &options);
     bool sendRow(int row, const ScriptOptions &options);

@@ -45,8 +45,8 @@ QDateTime parseDateTimeAnswer(const QString &text)
 {
     if (text.size() <= 16)
         return QDateTime();
-    return dateTimeOf(fullYear(numberAt(text, 6, 2)), numberAt(text, 3, 2), numberAt(text, 0, 2),
-                      numberAt(text, 9, 2), numberAt(text, 12, 2), numberAt(text, 15, 2));
+    return dateTimeOf(fullYear(numberAt(text, 6, 2)), numberAt(text, 3, 2), numberAt(text, 0, 2), numberAt(text, 9, 2),
+                      numberAt(text, 12, 2), numberAt(text, 15, 2));
 }
 
 QDateTime parseServiceDateAnswer(const QString &text)

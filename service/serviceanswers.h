@@ -28,11 +28,11 @@ QDateTime parseServiceDateAnswer(const QString &text);
 // (Romanian variant-9 devices): "date,days,block," and the password.
 struct ServiceDateFields
 {
-    QByteArray date;         // what stood before the first missing comma
-    bool complete = false;   // all three commas were there
+    QByteArray date;       // what stood before the first missing comma
+    bool complete = false; // all three commas were there
     QByteArray warnDays;
     bool block = false;
-    QString password;        // padded with "0" in front to 4 characters
+    QString password; // padded with "0" in front to 4 characters
 };
 ServiceDateFields splitServiceDateAnswer(QByteArray answer);
 // "P" + date + the tail of days, block and password that the user filled.
@@ -42,12 +42,12 @@ QByteArray serviceFieldsData(const QDate &date, QString warnDays, bool block, co
 // special status.
 struct AnnualServiceInfo
 {
-    bool hasRecords = false;   // a first field was there
+    bool hasRecords = false; // a first field was there
     QString freeRecords;
-    QDateTime date;            // invalid: the date shown stays
-    bool hasStatus = false;    // a second field was there
+    QDateTime date;         // invalid: the date shown stays
+    bool hasStatus = false; // a second field was there
     QString specialStatus;
-    int statusCode = 0;        // the status as a device error code; 0 none
+    int statusCode = 0; // the status as a device error code; 0 none
 };
 AnnualServiceInfo parseAnnualServiceAnswer(QByteArray answer);
 
@@ -67,8 +67,8 @@ FirmwareInfo parseFirmwareInfo(QByteArray answer, const DeviceContext &device);
 // The currency parameter (201 "I").
 struct CurrencyInfo
 {
-    bool complete = false;      // the first four fields were there
-    int parameter = -1;         // 0-4, else none is in force
+    bool complete = false; // the first four fields were there
+    int parameter = -1;    // 0-4, else none is in force
     bool zReportNeeded = false;
     // The transitions into parameters 1-4, then the last Z report without sales.
     QDate dates[5];

@@ -15,7 +15,10 @@ struct DeviceContext;
 namespace svc {
 
 // The service code that renews the annual service, unless the settings name another.
-inline const char *defaultAnnualServiceCode() { return "KLUPT"; }
+inline const char *defaultAnnualServiceCode()
+{
+    return "KLUPT";
+}
 
 // The SD card change: "I", or "I1" when the old journal is damaged; the
 // damage is offered where the country's devices know it.

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr char receiptOpenBit = 0x08;   // status byte 2, bit 3
+constexpr char receiptOpenBit = 0x08; // status byte 2, bit 3
 
 // Two-digit years as the device reads them: up to 69 in this century.
 QDateTime inCentury(QDateTime t)
@@ -145,8 +145,7 @@ bool ServiceDevice::passwordTaken(QByteArray *data) const
 EmulatorReply ServiceDevice::request(Emulator &emu, int command, const QByteArray &data)
 {
     switch (command) {
-    case cmd::DateTime:
-        return answered(clock().toString(QStringLiteral("dd-MM-yy hh:mm:ss")).toLatin1());
+    case cmd::DateTime: return answered(clock().toString(QStringLiteral("dd-MM-yy hh:mm:ss")).toLatin1());
     case cmd::SetDateTime: {
         QByteArray rest = data;
         std::unique_lock<std::mutex> lock(m_mutex);
@@ -204,13 +203,11 @@ EmulatorReply ServiceDevice::request(Emulator &emu, int command, const QByteArra
     }
     case cmd::LineFeed:
         // Paper fed by 1 to 99 lines.
-        return data.toInt() >= 1 && data.toInt() <= 99 ? answered(QByteArray()) : refused(emu, EmulatorStatus::syntaxError);
-    case cmd::Journal:
-        return journal(emu, data);
-    case cmd::CurrencyParameter:
-        return currency(emu, data);
-    default:
-        return sale(emu, command, data);
+        return data.toInt() >= 1 && data.toInt() <= 99 ? answered(QByteArray())
+                                                       : refused(emu, EmulatorStatus::syntaxError);
+    case cmd::Journal: return journal(emu, data);
+    case cmd::CurrencyParameter: return currency(emu, data);
+    default: return sale(emu, command, data);
     }
 }
 
@@ -274,9 +271,7 @@ EmulatorReply ServiceDevice::sale(Emulator &emu, int command, const QByteArray &
         reply.status = statusWithReceipt(status, m_open);
         return reply;
     };
-    auto refusal = [&](int code) {
-        return refused(statusWithReceipt(status, m_open), 0, code);
-    };
+    auto refusal = [&](int code) { return refused(statusWithReceipt(status, m_open), 0, code); };
     switch (command) {
     case cmd::OpenFiscalReceipt:
     case cmd::OpenEShopReceipt:
@@ -300,12 +295,9 @@ EmulatorReply ServiceDevice::sale(Emulator &emu, int command, const QByteArray &
         if (!m_closeFails)
             m_open = false;
         return withReceipt(QByteArray::number(m_receiptNumber));
-    case cmd::ReceiptQr:
-        return withReceipt(m_qr);
-    case cmd::LastReceiptNumber:
-        return withReceipt(QByteArray::number(m_receiptNumber));
-    default:
-        return refused(emu, EmulatorStatus::invalidCommand);
+    case cmd::ReceiptQr: return withReceipt(m_qr);
+    case cmd::LastReceiptNumber: return withReceipt(QByteArray::number(m_receiptNumber));
+    default: return refused(emu, EmulatorStatus::invalidCommand);
     }
 }
 
@@ -313,11 +305,11 @@ std::shared_ptr<ServiceDevice> installServiceHandlers(Emulator &emu)
 {
     auto device = std::make_shared<ServiceDevice>();
     Emulator *e = &emu;
-    for (int command : {cmd::LineFeed, cmd::DateTime, cmd::SetDateTime, cmd::ServiceDate, cmd::AnnualService, cmd::FirmwareInfo,
-                        cmd::Journal, cmd::CurrencyParameter, cmd::OpenFiscalReceipt, cmd::OpenEShopReceipt,
-                        cmd::SaleLine, cmd::Total, cmd::CloseFiscalReceipt, cmd::ReceiptQr, cmd::LastReceiptNumber})
-        emu.setHandler(command, [device, e, command](const QByteArray &data) {
-            return device->request(*e, command, data);
-        });
+    for (int command :
+         {cmd::LineFeed, cmd::DateTime, cmd::SetDateTime, cmd::ServiceDate, cmd::AnnualService, cmd::FirmwareInfo,
+          cmd::Journal, cmd::CurrencyParameter, cmd::OpenFiscalReceipt, cmd::OpenEShopReceipt, cmd::SaleLine,
+          cmd::Total, cmd::CloseFiscalReceipt, cmd::ReceiptQr, cmd::LastReceiptNumber})
+        emu.setHandler(command,
+                       [device, e, command](const QByteArray &data) { return device->request(*e, command, data); });
     return device;
 }

@@ -2,11 +2,10 @@
 // The emulated device's service side: its clock (62, 61), the service date
 // with its block parameters and service password (193), the annual service
 // (210), the firmware information (118), the change of the journal's SD card
-// (195 "I"), the line feed (44) of the tester's template, the currency parameter (201) whose writes must carry the CRC-32
-// of the clock's answer frame the device sent just before, and a fiscal
-// receipt sold, closed and read back from the journal (48, 55, 49, 53, 56,
-// 116, 113, 195 "R1"/"R13"/"R21"). It refuses what a device refuses: a
-// wrong password, service code or guard, a sale without an open receipt.
+// (195 "I"), the line feed (44) of the tester's template, the currency parameter (201) whose writes must carry the
+// CRC-32 of the clock's answer frame the device sent just before, and a fiscal receipt sold, closed and read back from
+// the journal (48, 55, 49, 53, 56, 116, 113, 195 "R1"/"R13"/"R21"). It refuses what a device refuses: a wrong password,
+// service code or guard, a sale without an open receipt.
 
 #include <QByteArray>
 #include <QDateTime>
@@ -40,7 +39,7 @@ public:
     void setServiceDate(const QDate &date);
     QDate serviceDate() const;
     void setServiceFields(bool shown);
-    QByteArray lastServiceDateWrite() const;   // the data of the last 193 "P"
+    QByteArray lastServiceDateWrite() const; // the data of the last 193 "P"
 
     // 210: its answer's fields, and the code that renews it.
     void setAnnualService(const QByteArray &answer);
@@ -74,7 +73,7 @@ private:
     bool passwordTaken(QByteArray *data) const;
 
     mutable std::mutex m_mutex;
-    qint64 m_clockOffset = 0;   // seconds from the PC's clock
+    qint64 m_clockOffset = 0; // seconds from the PC's clock
     QByteArray m_password;
     QDate m_serviceDate;
     bool m_serviceFields = false;

@@ -4,8 +4,7 @@
 #include "service/serviceanswers.h"
 #include "service/servicerequests.h"
 
-AnnualServiceDialog::AnnualServiceDialog(const DialogHost &host)
-    : DeviceDialog(host, QStringLiteral("AnnualService"))
+AnnualServiceDialog::AnnualServiceDialog(const DialogHost &host) : DeviceDialog(host, QStringLiteral("AnnualService"))
 {
     setupUi(this);
     // Close stays usable while the device works: it stops and closes.

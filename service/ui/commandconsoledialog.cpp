@@ -1,8 +1,8 @@
 #include "service/ui/commandconsoledialog.h"
 
 #include "link/commands.h"
-#include "link/ui/outputfolder.h"
 #include "link/resultcodes.h"
+#include "link/ui/outputfolder.h"
 #include "service/rawcommand.h"
 #include "service/receiptpicture.h"
 
@@ -13,7 +13,8 @@ CommandConsoleDialog::CommandConsoleDialog(const DialogHost &host) : DeviceDialo
 {
     setupUi(this);
     FrameWidgets widgets = FrameWidgets::named(
-        this, {lineCmdCode, lineCmdData, checkSendAgainLastCommand, checkBoxSpecialQR, getLastError, btnClear, btnSend});
+        this,
+        {lineCmdCode, lineCmdData, checkSendAgainLastCommand, checkBoxSpecialQR, getLastError, btnClear, btnSend});
     widgets.close = nullptr;
     widgets.stop = btnCancel;
     setUpFrame(widgets, Sizing::WindowHeight);
@@ -58,12 +59,10 @@ void CommandConsoleDialog::on_btnSend_clicked()
         return;
     const int code = svc::parseCommandCode(lineCmdCode->text().toLatin1());
     if (code == 0) {
-        labelStatus->setText(tr("Invalid Input Data") + QStringLiteral(": ") + groupBox_2->title()
-                             + QStringLiteral(".\n")
-                             + tr("Use %1 to 254 or 0x%2 to 0xFE values")
-                                   .arg(svc::lowestCommand)
-                                   .arg(svc::lowestCommand, 0, 16)
-                             + QLatin1Char('.'));
+        labelStatus->setText(
+            tr("Invalid Input Data") + QStringLiteral(": ") + groupBox_2->title() + QStringLiteral(".\n")
+            + tr("Use %1 to 254 or 0x%2 to 0xFE values").arg(svc::lowestCommand).arg(svc::lowestCommand, 0, 16)
+            + QLatin1Char('.'));
         lineCmdCode->selectAll();
         lineCmdCode->setFocus();
         return;
@@ -146,8 +145,8 @@ quint16 CommandConsoleDialog::receiptBranch(DeviceSession &session, const QByteA
     journal.streamMode = 1;
     DeviceOutcome out;
     result = session.run(journal, out);
-    const svc::ReceiptPicture::Drawing drawing =
-        picture.render(result, out.answer, codeImage, code, labelImage->size().expandedTo(labelImage->minimumSize()), name);
+    const svc::ReceiptPicture::Drawing drawing = picture.render(
+        result, out.answer, codeImage, code, labelImage->size().expandedTo(labelImage->minimumSize()), name);
     if (drawing.keep) {
         labelImage->setPixmap(QPixmap::fromImage(drawing.canvas.convertToFormat(QImage::Format_Mono)));
         picture.save(drawing, file);

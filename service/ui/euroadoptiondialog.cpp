@@ -15,8 +15,9 @@ constexpr int firstReadMs = 500;
 EuroAdoptionDialog::EuroAdoptionDialog(const DialogHost &host) : DeviceDialog(host)
 {
     setupUi(this);
-    setUpFrame(FrameWidgets::named(this, {pushButton_0_to_1, pushButton_1_to_2, pushButton_2_to_3, pushButton_3_to_4,
-                                          getLastError, btnCancel, btnOK}),
+    setUpFrame(FrameWidgets::named(this,
+                                   {pushButton_0_to_1, pushButton_1_to_2, pushButton_2_to_3, pushButton_3_to_4,
+                                    getLastError, btnCancel, btnOK}),
                FrameSize(Sizing::CappedHeight, true));
     m_zones = new QButtonGroup(this);
     m_zones->setExclusive(true);

@@ -22,7 +22,7 @@ public:
     explicit EuroAdoptionDialog(const DialogHost &host);
 
     QToolButton *zoneButton(int n) const;
-    QDateEdit *dateEdit(int i) const;   // transitions into 1..4 at 0..3, then the last Z report
+    QDateEdit *dateEdit(int i) const; // transitions into 1..4 at 0..3, then the last Z report
 
 public slots:
     void on_btnOK_clicked();

@@ -10,8 +10,7 @@ FirmwareInfoDialog::FirmwareInfoDialog(const DialogHost &host) : DeviceDialog(ho
     setupUi(this);
     setUpFrame(FrameWidgets::named(this, {getLastError, btnCancel, btnOK}));
     clearsStatusOnStart = true;
-    for (QWidget *radio : {radioEShopYes, radioEShopNo, radioEShopRegisteredYes,
-                           radioEShopRegisteredNo})
+    for (QWidget *radio : {radioEShopYes, radioEShopNo, radioEShopRegisteredYes, radioEShopRegisteredNo})
         radio->setEnabled(false);
 }
 
@@ -36,8 +35,7 @@ void FirmwareInfoDialog::parseFirmwareInfo(const QByteArray &answer)
 {
     // Radio buttons of one group can only be unchecked all together without
     // their exclusivity.
-    for (QRadioButton *radio : {radioEShopYes, radioEShopNo, radioEShopRegisteredYes,
-                                radioEShopRegisteredNo}) {
+    for (QRadioButton *radio : {radioEShopYes, radioEShopNo, radioEShopRegisteredYes, radioEShopRegisteredNo}) {
         radio->setAutoExclusive(false);
         radio->setChecked(false);
         radio->setAutoExclusive(true);

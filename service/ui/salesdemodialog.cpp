@@ -10,7 +10,7 @@
 #include <QPixmap>
 
 namespace {
-constexpr char receiptOpenBit = 0x08;   // status byte 2, bit 3
+constexpr char receiptOpenBit = 0x08; // status byte 2, bit 3
 
 bool receiptOpen(const DeviceOutcome &out)
 {
@@ -21,23 +21,25 @@ bool receiptOpen(const DeviceOutcome &out)
 SalesDemoDialog::SalesDemoDialog(const DialogHost &host) : DeviceDialog(host)
 {
     setupUi(this);
-    FrameWidgets widgets = FrameWidgets::named(this, {comboBox_Sale1, comboBox_Sale2, checkPrintOnDevice, editDir,
-                                                      btnDir, getLastError, btnCancel, btnSell});
+    FrameWidgets widgets = FrameWidgets::named(
+        this, {comboBox_Sale1, comboBox_Sale2, checkPrintOnDevice, editDir, btnDir, getLastError, btnCancel, btnSell});
     widgets.progress = nullptr;
     setUpFrame(widgets, Sizing::WindowHeightWhenLower);
-    editDir->setText(setting(QStringLiteral("/Ejt/LastUsedFolder"), host.window ? host.folders.value(0) : QString())
-                         .toString());
+    editDir->setText(
+        setting(QStringLiteral("/Ejt/LastUsedFolder"), host.window ? host.folders.value(0) : QString()).toString());
     checkPrintOnDevice->setChecked(setting(QStringLiteral("/Ejt/LastUsedPrintOnDevice"), QStringLiteral("0")).toBool());
     progressBar->hide();
     m_lastSellNo = setting(QStringLiteral("/Ejt/LastSellNo"), QStringLiteral("1")).toInt();
 
-    const struct {
+    const struct
+    {
         const char *name;
         const char *price;
-    } articles[] = {{QT_TR_NOOP("Apple Pie"), " 1.39"}, {QT_TR_NOOP("Bread"), " 2.15"}, {QT_TR_NOOP("Cake"), " 15.99"},
-                    {QT_TR_NOOP("Candy"), " 0.39"},     {QT_TR_NOOP("Coffee"), " 0.80"}, {QT_TR_NOOP("Ice Cream"), " 1.99"},
-                    {QT_TR_NOOP("Juice"), " 0.89"},     {QT_TR_NOOP("Smile"), " 0.01"}, {QT_TR_NOOP("Tea"), " 0.60"},
-                    {QT_TR_NOOP("Toy"), " 21.95"}};
+    } articles[] = {{QT_TR_NOOP("Apple Pie"), " 1.39"}, {QT_TR_NOOP("Bread"), " 2.15"},
+                    {QT_TR_NOOP("Cake"), " 15.99"},     {QT_TR_NOOP("Candy"), " 0.39"},
+                    {QT_TR_NOOP("Coffee"), " 0.80"},    {QT_TR_NOOP("Ice Cream"), " 1.99"},
+                    {QT_TR_NOOP("Juice"), " 0.89"},     {QT_TR_NOOP("Smile"), " 0.01"},
+                    {QT_TR_NOOP("Tea"), " 0.60"},       {QT_TR_NOOP("Toy"), " 21.95"}};
     QStringList list{QStringLiteral("-")};
     for (const auto &a : articles)
         list << tr(a.name) + QLatin1String(a.price);
@@ -150,12 +152,12 @@ QString SalesDemoDialog::sell(DeviceSession &session, bool printOnDevice, bool *
         if (blank < 0)
             return tr("The Article's' Price Not Found");
         const QByteArray data = dev.encode(text.left(blank)) + "\n\t" + tax + dev.encode(text.mid(blank + 1)) + '*'
-                                + QByteArray::number(i + 1);
+            + QByteArray::number(i + 1);
         if (!send(cmd::SaleLine, data, false, printOnDevice))
             return failed();
     }
-    if (!send(cmd::Total, QByteArray(), false, printOnDevice) || !send(cmd::CloseFiscalReceipt, QByteArray(), false,
-                                                                         printOnDevice))
+    if (!send(cmd::Total, QByteArray(), false, printOnDevice)
+        || !send(cmd::CloseFiscalReceipt, QByteArray(), false, printOnDevice))
         return failed();
     if (receiptOpen(out))
         return tr("The Fiscal Bon isn't Closed");
@@ -187,8 +189,8 @@ QString SalesDemoDialog::sell(DeviceSession &session, bool printOnDevice, bool *
     // A journal the device reports an error for is not drawn as a blank receipt.
     if (out.result != ResultOk)
         return failed();
-    const svc::ReceiptPicture::Drawing drawing =
-        picture.render(out.result, out.answer, codeImage, code, labelImage->size().expandedTo(labelImage->minimumSize()), name);
+    const svc::ReceiptPicture::Drawing drawing = picture.render(
+        out.result, out.answer, codeImage, code, labelImage->size().expandedTo(labelImage->minimumSize()), name);
     if (!picture.error().isEmpty())
         return picture.error();
     labelImage->setPixmap(QPixmap::fromImage(drawing.canvas.convertToFormat(QImage::Format_Mono)));

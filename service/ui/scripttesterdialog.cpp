@@ -25,15 +25,25 @@ ScriptTesterDialog::ScriptTesterDialog(const DialogHost &host) : DeviceDialog(ho
     setupUi(this);
     FrameWidgets widgets;
     widgets.progress = progressBar;
-    widgets.controls = {btnFileNew, btnOpen, btnSave, btnImport, btnExport, btnNewRow, btnDeleteRow, checkCommTimeout,
-                        lineCommTimeout, checkBoxRepeat, lineWaitIntervalBeforeRepeat, btnStart, btnHelp};
+    widgets.controls = {btnFileNew,
+                        btnOpen,
+                        btnSave,
+                        btnImport,
+                        btnExport,
+                        btnNewRow,
+                        btnDeleteRow,
+                        checkCommTimeout,
+                        lineCommTimeout,
+                        checkBoxRepeat,
+                        lineWaitIntervalBeforeRepeat,
+                        btnStart,
+                        btnHelp};
     setUpFrame(widgets);
     setWindowFlags(windowFlags() | Qt::Window);
     // The program's drawings where it has them.
     const QList<QPair<QToolButton *, const char *>> pictures{
-        {btnFileNew, "buildinh.png"}, {btnOpen, "folder-y.png"}, {btnSave, "filesave.png"},
-        {btnNewRow, "newrow.png"},    {btnDeleteRow, "delrow.png"}, {btnHelp, "help.png"},
-        {btnExit, "exit.png"}};
+        {btnFileNew, "buildinh.png"}, {btnOpen, "folder-y.png"}, {btnSave, "filesave.png"}, {btnNewRow, "newrow.png"},
+        {btnDeleteRow, "delrow.png"}, {btnHelp, "help.png"},     {btnExit, "exit.png"}};
     for (const auto &picture : pictures)
         picture.first->setIcon(programIcon(QStringLiteral(":/images/images/") + QLatin1String(picture.second)));
     // Ports that do not open are said in the status line, not in a box a row.
@@ -253,13 +263,13 @@ void ScriptTesterDialog::on_btnHelp_clicked()
 {
     const QString br = QStringLiteral("<br>");
     const QString text = QStringLiteral("<b>") + tr("Additional commands") + QStringLiteral("</b>") + br
-                         + tr("START LOOP - repeat the commands up to END LOOP as many times as Data says") + br
-                         + tr("END LOOP - the end of the repeated commands") + br
-                         + tr("%1 - wait as many milliseconds as Data says").arg(QStringLiteral("DELAY")) + br
-                         + tr("BREAK - stop") + br + br + QStringLiteral("<b>") + tr("Special Data symbols")
-                         + QStringLiteral("</b>") + br + QStringLiteral("\\t - TAB (0x09)") + br
-                         + QStringLiteral("\\n - LF (0x0A)") + br + QStringLiteral("\\r - CR (0x0D)") + br
-                         + tr("\\xHH - any byte from 0x01 to 0xFF in two hexadecimal digits, e.g. \\x1D");
+        + tr("START LOOP - repeat the commands up to END LOOP as many times as Data says") + br
+        + tr("END LOOP - the end of the repeated commands") + br
+        + tr("%1 - wait as many milliseconds as Data says").arg(QStringLiteral("DELAY")) + br + tr("BREAK - stop") + br
+        + br + QStringLiteral("<b>") + tr("Special Data symbols") + QStringLiteral("</b>") + br
+        + QStringLiteral("\\t - TAB (0x09)") + br + QStringLiteral("\\n - LF (0x0A)") + br
+        + QStringLiteral("\\r - CR (0x0D)") + br
+        + tr("\\xHH - any byte from 0x01 to 0xFF in two hexadecimal digits, e.g. \\x1D");
     prompts()->information(tr("Help"), text);
 }
 
@@ -332,9 +342,9 @@ void ScriptTesterDialog::reject()
     if (!m_leaving) {
         if (m_changed
             && question(tr("The content of the KTest file is changed.\nDo you want to save changes before exit?"))
-                   == Prompts::Yes
+                == Prompts::Yes
             && !save())
-            return;   // the script stays, with the dialog
+            return; // the script stays, with the dialog
         m_leaving = true;
     }
     m_stop = true;

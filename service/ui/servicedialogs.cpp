@@ -2,11 +2,11 @@
 
 #include "service/ui/annualservicedialog.h"
 #include "service/ui/commandconsoledialog.h"
+#include "service/ui/datetimedialog.h"
 #include "service/ui/euroadoptiondialog.h"
+#include "service/ui/firmwareinfodialog.h"
 #include "service/ui/salesdemodialog.h"
 #include "service/ui/scripttesterdialog.h"
-#include "service/ui/datetimedialog.h"
-#include "service/ui/firmwareinfodialog.h"
 #include "service/ui/sdchangedialog.h"
 
 namespace svc {

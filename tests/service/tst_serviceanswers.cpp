@@ -111,7 +111,7 @@ void TestServiceAnswers::annualService()
 void TestServiceAnswers::firmwareInfo_data()
 {
     QTest::addColumn<QByteArray>("answer");
-    QTest::addColumn<QString>("seen");   // flags set, eShop, registered, current | confirmed
+    QTest::addColumn<QString>("seen"); // flags set, eShop, registered, current | confirmed
     QTest::newRow("both, two versions") << QByteArray("11,FW 2.05\tFW 2.04\r\n") << "1 1 1 FW 2.05|FW 2.04";
     QTest::newRow("not supported, registered") << QByteArray("01,A\tB") << "1 0 1 A|B";
     QTest::newRow("a letter reads as 0") << QByteArray("x1,A\tB") << "1 0 1 A|B";
@@ -139,13 +139,13 @@ void TestServiceAnswers::currencyInfo_data()
     QTest::addColumn<int>("parameter");
     QTest::addColumn<bool>("zReport");
     QTest::addColumn<QByteArray>("rate");
-    QTest::addColumn<QString>("validDates");   // which of the five dates are dates
+    QTest::addColumn<QString>("validDates"); // which of the five dates are dates
     QTest::newRow("zero, seven commas") << QByteArray("0,0,,,,,,") << true << 0 << false << QByteArray() << "00000";
     QTest::newRow("full") << QByteArray("2,1,010825,010126,020126,,1.95583,310725\r\n") << true << 2 << true
                           << QByteArray("1.95583") << "11101";
     QTest::newRow("three commas") << QByteArray("1,1,010825") << false << -1 << false << QByteArray() << "00000";
-    QTest::newRow("six commas: the rest is the rate") << QByteArray("1,0,,,,,1.9558\x01xyz") << true << 1 << false
-                                                      << QByteArray("1.9558") << "00000";
+    QTest::newRow("six commas: the rest is the rate")
+        << QByteArray("1,0,,,,,1.9558\x01xyz") << true << 1 << false << QByteArray("1.9558") << "00000";
     QTest::newRow("five commas") << QByteArray("4,0,,,,1.9") << true << 4 << false << QByteArray() << "00000";
     QTest::newRow("parameter 5") << QByteArray("5,0,,,,,,") << true << -1 << false << QByteArray() << "00000";
     QTest::newRow("parameter -1") << QByteArray("-1,0,,,,,,") << true << -1 << false << QByteArray() << "00000";

@@ -10,7 +10,8 @@ namespace fixture {
 inline QByteArray qrPayload(const QString &png)
 {
     QProcess p;
-    p.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sbinary"), png});
+    p.start(QStringLiteral("zbarimg"),
+            {QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sbinary"), png});
     if (!p.waitForFinished(20000))
         return QByteArray();
     QByteArray out = p.readAllStandardOutput();
@@ -32,7 +33,7 @@ inline QByteArray dataMatrixPayload(const QString &png)
 inline bool haveDecoders()
 {
     return !QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty()
-           && !QStandardPaths::findExecutable(QStringLiteral("dmtxread")).isEmpty();
+        && !QStandardPaths::findExecutable(QStringLiteral("dmtxread")).isEmpty();
 }
 
 } // namespace fixture

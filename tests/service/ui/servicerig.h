@@ -40,8 +40,8 @@ public:
         model.ident.devnum = "QT000123";
         model.ident.devcountry = QByteArray::number(countryCode(country));
         model.setModelName(QStringLiteral("QR-FP55"));
-        DeviceContext device = withDevice ? deviceContext(countryCode(country), model)
-                                          : countryContext(countryCode(country));
+        DeviceContext device =
+            withDevice ? deviceContext(countryCode(country), model) : countryContext(countryCode(country));
         if (!withDevice)
             device.firstModel = keptModel(model);
         device.firm = firm;

@@ -83,7 +83,7 @@ void TestCommandConsole::resendKeepsCodeAndSequence()
     dialog.lineCmdData->setText(QStringLiteral("X"));
     dialog.btnSend->click();
     frames = rig.port.device.receivedFrames();
-    QCOMPARE(frames.last().at(2), second.at(2));   // sequence
+    QCOMPARE(frames.last().at(2), second.at(2)); // sequence
     QCOMPARE(uchar(frames.last().at(3)), uchar(62));
     QCOMPARE(frames.last().mid(4, 1), QByteArray("X"));
 }
@@ -137,10 +137,12 @@ void TestCommandConsole::stopEndsTheCommand()
     rig.port.device.setFaults(busy);
     dialog.lineCmdCode->setText(QStringLiteral("62"));
     bool stopUsable = false;
-    whenever(&dialog, [&] { return dialog.synTotal() >= 10; }, [&] {
-        stopUsable = dialog.btnCancel->isEnabled() && !dialog.btnSend->isEnabled();
-        dialog.btnCancel->click();
-    });
+    whenever(
+        &dialog, [&] { return dialog.synTotal() >= 10; },
+        [&] {
+            stopUsable = dialog.btnCancel->isEnabled() && !dialog.btnSend->isEnabled();
+            dialog.btnCancel->click();
+        });
     dialog.btnSend->click();
     QVERIFY(stopUsable);
     QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" User break"));

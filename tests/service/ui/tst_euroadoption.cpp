@@ -88,7 +88,8 @@ void TestEuroAdoption::guardedWrites()
     rig.prompts.answer = Prompts::No;
     QVERIFY(!dialog.SetToZone(3));
     QVERIFY(rig.requests().isEmpty());
-    QCOMPARE(rig.prompts.asked.last(), QStringLiteral("Are you sure to change currency parameter\nfor current device?"));
+    QCOMPARE(rig.prompts.asked.last(),
+             QStringLiteral("Are you sure to change currency parameter\nfor current device?"));
 
     // Busy bytes before the clock's answer are no part of what the guard covers.
     rig.prompts.answer = Prompts::Yes;

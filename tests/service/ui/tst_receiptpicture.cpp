@@ -3,8 +3,8 @@
 // the failures said to the user.
 #include "servicerig.h"
 
-#include "receiptdecode.h"
 #include "catalogue/countryrules.h"
+#include "receiptdecode.h"
 #include "service/receiptpicture.h"
 #include "service/ui/commandconsoledialog.h"
 #include "service/ui/salesdemodialog.h"
@@ -16,10 +16,14 @@ using fixture::ServiceRig;
 
 namespace {
 
-const QList<QByteArray> journal{
-    "001N  QT FOODS LTD\r\n",        "002N  == header ==\r\n", "003T  Bread           2.15 B\r\n",
-    "004T  Tea               1.20 B\r\n", "005B  TOTAL 3.35\r\n", "006N  FISCAL QR CODE\r\n",
-    "007B  FISCAL BON\r\n",           "008B  Welcome again!\r\n"};
+const QList<QByteArray> journal{"001N  QT FOODS LTD\r\n",
+                                "002N  == header ==\r\n",
+                                "003T  Bread           2.15 B\r\n",
+                                "004T  Tea               1.20 B\r\n",
+                                "005B  TOTAL 3.35\r\n",
+                                "006N  FISCAL QR CODE\r\n",
+                                "007B  FISCAL BON\r\n",
+                                "008B  Welcome again!\r\n"};
 
 QString onlyFile(const QString &dir)
 {
@@ -88,7 +92,8 @@ void TestReceiptPicture::consoleQrReceipt()
     euro.btnSend->click();
     QCOMPARE(rig.requests(), (QStringList{"116:123", "195:R13,124,124,1"}));
     // Receipt 124 has no lines: the code alone, and the message.
-    QVERIFY(euro.labelStatus->text().endsWith(QStringLiteral("... There is no data in the device for receipt N000124")));
+    QVERIFY(
+        euro.labelStatus->text().endsWith(QStringLiteral("... There is no data in the device for receipt N000124")));
 }
 
 // A Sudanese receipt's Data Matrix symbol: 334 hexadecimal characters, the
@@ -194,13 +199,14 @@ void TestReceiptPicture::saleOnDevice()
     QVERIFY(dialog.labelStatus->text().isEmpty());
     QCOMPARE(QSettings().value(QStringLiteral("Bulgaria/Ejt/LastSellNo")).toString(), QStringLiteral("13"));
 
-    dialog.comboBox_Sale1->setCurrentIndex(2);   // Bread
-    dialog.comboBox_Sale2->setCurrentIndex(10);  // Toy
+    dialog.comboBox_Sale1->setCurrentIndex(2);  // Bread
+    dialog.comboBox_Sale2->setCurrentIndex(10); // Toy
     dialog.btnSell->click();
     const DeviceContext &dev = dialog.host().device;
     const QString tax = QString::fromLatin1(dev.encode(taxGroupLabel(dev, 1, false)));
-    QCOMPARE(rig.requests(), (QStringList{"48:1,1,QT000123-OP01-0000013", "49:Bread\n\t" + tax + "2.15*1",
-                                          "49:Toy\n\t" + tax + "21.95*2", "53:", "56:"}));
+    QCOMPARE(rig.requests(),
+             (QStringList{"48:1,1,QT000123-OP01-0000013", "49:Bread\n\t" + tax + "2.15*1",
+                          "49:Toy\n\t" + tax + "21.95*2", "53:", "56:"}));
     QVERIFY(dialog.lastPicture().isEmpty());
 }
 

@@ -24,8 +24,7 @@ ScriptRow row(const char *command, const char *data = "")
 }
 
 // The dialog's table set to these rows, opened from a file as a user would.
-void setScript(ScriptTesterDialog &dialog, ScriptedPrompts &prompts, const QVector<ScriptRow> &rows,
-               const QString &dir)
+void setScript(ScriptTesterDialog &dialog, ScriptedPrompts &prompts, const QVector<ScriptRow> &rows, const QString &dir)
 {
     const QString file = dir + QStringLiteral("/script.xml");
     QFile f(file);
@@ -89,8 +88,9 @@ void TestScriptTester::loops_data()
     QTest::newRow("loop 2") << QVector<ScriptRow>{row("START LOOP", "2"), row("44", "A"), row("44", "B"),
                                                   row("END LOOP"), row("44", "C")}
                             << QStringList{"44:A", "44:B", "44:A", "44:B", "44:A", "44:B", "44:C"};
-    QTest::newRow("no nesting") << QVector<ScriptRow>{row("START LOOP", "1"), row("44", "A"), row("START LOOP", "1"),
-                                                      row("44", "B"), row("END LOOP"), row("44", "C"), row("END LOOP")}
+    QTest::newRow("no nesting") << QVector<ScriptRow>{row("START LOOP", "1"), row("44", "A"),  row("START LOOP", "1"),
+                                                      row("44", "B"),         row("END LOOP"), row("44", "C"),
+                                                      row("END LOOP")}
                                 << QStringList{"44:A", "44:B", "44:B", "44:C"};
     QTest::newRow("loop 0") << QVector<ScriptRow>{row("START LOOP", "0"), row("44", "A"), row("END LOOP")}
                             << QStringList{"44:A"};
@@ -104,8 +104,8 @@ void TestScriptTester::loops_data()
                                     << QStringList{"44:A", "44:B"};
     QTest::newRow("break") << QVector<ScriptRow>{row("44", "A"), row("break"), row("44", "B")} << QStringList{"44:A"};
     QTest::newRow("code forms and escapes")
-        << QVector<ScriptRow>{row("0x2C", "A\\tB"), row(" 44 ", "\\x41"), row("0X2c", "\\xZZ"), row("", "skipped"),
-                              row(" DELAY", "1"), row("255", "x")}
+        << QVector<ScriptRow>{row("0x2C", "A\\tB"), row(" 44 ", "\\x41"), row("0X2c", "\\xZZ"),
+                              row("", "skipped"),   row(" DELAY", "1"),   row("255", "x")}
         << QStringList{"44:A\tB", "44:A", "44:"};
 }
 
@@ -166,7 +166,8 @@ void TestScriptTester::startAtTheLastSelectedCommand()
     answerAll(rig, {44});
     QTemporaryDir dir;
     ScriptTesterDialog dialog(rig.host(Country::Bulgaria));
-    setScript(dialog, rig.prompts, {row("44", "0"), row("44", "1"), row("44", "2"), row("44", "3"), row("44", "4")}, dir.path());
+    setScript(dialog, rig.prompts, {row("44", "0"), row("44", "1"), row("44", "2"), row("44", "3"), row("44", "4")},
+              dir.path());
     auto *selection = dialog.table->selectionModel();
     selection->select(dialog.table->model()->index(1, 0), QItemSelectionModel::Select);
     selection->select(dialog.table->model()->index(3, 0), QItemSelectionModel::Select);
@@ -185,8 +186,9 @@ void TestScriptTester::stopDuringALongDelay()
     ScriptTesterDialog dialog(rig.host(Country::Bulgaria));
     setScript(dialog, rig.prompts, {row("44", "1"), row("DELAY", "60000"), row("44", "2")}, dir.path());
     dialog.checkBoxRepeat->setChecked(true);
-    whenever(&dialog, [&] { return dialog.btnStop->isEnabled() && rig.port.device.executionCount(44) == 1; },
-             [&] { dialog.btnStop->click(); });
+    whenever(
+        &dialog, [&] { return dialog.btnStop->isEnabled() && rig.port.device.executionCount(44) == 1; },
+        [&] { dialog.btnStop->click(); });
     QElapsedTimer clock;
     clock.start();
     dialog.btnStart->click();
@@ -206,7 +208,8 @@ void TestScriptTester::closingEndsTheRun()
     dialog.show();
     setScript(dialog, rig.prompts, {row("44", "1"), row("DELAY", "60000"), row("44", "2")}, dir.path());
     dialog.checkBoxRepeat->setChecked(true);
-    whenever(&dialog, [&] { return rig.port.device.executionCount(44) == 1; }, [&] { dialog.close(); });
+    whenever(
+        &dialog, [&] { return rig.port.device.executionCount(44) == 1; }, [&] { dialog.close(); });
     QElapsedTimer clock;
     clock.start();
     dialog.btnStart->click();
@@ -222,13 +225,12 @@ void TestScriptTester::saveAndOpenRoundTrip()
     QTemporaryDir dir;
     const QString first = dir.filePath(QStringLiteral("first.xml"));
     const QString again = dir.filePath(QStringLiteral("again.xml"));
-    const QVector<ScriptRow> script{{"44", "\\n<&\"'>", "a comment", " OK"},
-                                    {"", "", "only a comment", ""},
-                                    {"DELAY", "100", "", ""}};
+    const QVector<ScriptRow> script{
+        {"44", "\\n<&\"'>", "a comment", " OK"}, {"", "", "only a comment", ""}, {"DELAY", "100", "", ""}};
     {
         ScriptTesterDialog dialog(rig.host(Country::Bulgaria));
         setScript(dialog, rig.prompts, script, dir.path());
-        dialog.table->insertRow(1);   // a row the reader drops
+        dialog.table->insertRow(1); // a row the reader drops
         rig.prompts.chosenPaths = {first};
         dialog.btnSave->click();
         QCOMPARE(dialog.labelStatus->text(), QStringLiteral("KTest file saved: ") + first);
@@ -317,7 +319,8 @@ void TestScriptTester::changedScriptAtClose()
     // Unchanged: nothing is asked; the settings keep the last file.
     ScriptTesterDialog next(rig.host(Country::Bulgaria));
     QCOMPARE(next.table->rowCount(), 1);
-    QCOMPARE(next.labelStatus->text(), QStringLiteral("KTest file opened: ") + dir.filePath(QStringLiteral("kept.xml")));
+    QCOMPARE(next.labelStatus->text(),
+             QStringLiteral("KTest file opened: ") + dir.filePath(QStringLiteral("kept.xml")));
     next.show();
     const int asked = int(rig.prompts.asked.size());
     next.btnExit->click();

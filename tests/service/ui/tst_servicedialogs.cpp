@@ -182,7 +182,8 @@ void TestServiceDialogs::closingDuringRenewalStops()
     busy.synBefore = 1000;
     busy.synIntervalMs = 20;
     rig.port.device.setFaults(busy);
-    whenever(&dialog, [&] { return dialog.synTotal() >= 10; }, [&] { dialog.btnCancel->click(); });
+    whenever(
+        &dialog, [&] { return dialog.synTotal() >= 10; }, [&] { dialog.btnCancel->click(); });
     dialog.btnWrite->click();
     QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" User break"));
     QVERIFY(!dialog.isVisible());
