@@ -122,9 +122,10 @@ void paintFmReport(QPainter &painter, QPagedPaintDevice &device, const FmPrintJo
                 painter.drawText(box.adjusted(l.margin, 0, 0, 0), aligned, lines.at(k));
             }
         }
+        const QString word =
+            job.pageWord.isEmpty() ? QCoreApplication::translate("FmReadExDialog", "Page") : job.pageWord;
         painter.drawText(l.footerBox(), Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip,
-                         QCoreApplication::translate("FmReadExDialog", "Page")
-                             + QStringLiteral(" %1 / %2").arg(page).arg(pages));
+                         word + QStringLiteral(" %1 / %2").arg(page).arg(pages));
         if (page < last)
             device.newPage();
     }

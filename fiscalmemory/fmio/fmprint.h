@@ -72,6 +72,7 @@ struct FmPrintJob
     bool boxes = true;       // a rectangle around every line
     int firstPage = 1;       // the range chosen; pages past the end get header and footer only
     int lastPage = 0;        // 0: the last page
+    QString pageWord;        // the footer's "Page" as its window translates it; empty: the read window's
 };
 
 // Paints pages firstPage to lastPage on the painter's device, starting a new

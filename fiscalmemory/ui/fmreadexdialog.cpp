@@ -7,9 +7,9 @@
 #include "fiscalmemory/fmio/fmprint.h"
 #include "fiscalmemory/fmio/fmresultmodel.h"
 #include "fiscalmemory/fmwalker.h"
-#include "fiscalmemory/ui/fmprinter.h"
 #include "link/linkstate.h"
 #include "link/resultcodes.h"
+#include "link/ui/printtarget.h"
 #include "link/wserial.h"
 
 #include <QAction>
@@ -408,7 +408,7 @@ void FmReadExDialog::on_btnPrint_clicked()
         return;
     printer.setDocName(name + m_reportSuffix);
     printer.setCreator(messageTitle());
-    if (!fmPrintTarget().prepare(printer, this, QStringLiteral("Print FM Data")))
+    if (!printTarget().prepare(printer, this, QStringLiteral("Print FM Data")))
         return;
 
     QPainter painter;

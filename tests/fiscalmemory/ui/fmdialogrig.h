@@ -5,7 +5,7 @@
 #include "catalogue/devicecontext.h"
 #include "catalogue/ecrfirmpars.h"
 #include "emulator/fiscalmemory/fmemulator.h"
-#include "fiscalmemory/ui/fmprinter.h"
+#include "link/ui/printtarget.h"
 #include "testsupport/devicecontexts.h"
 #include "testsupport/dialogfixture.h"
 
@@ -16,7 +16,7 @@
 #include <memory>
 
 // The print dialog's part: the job goes to a PDF file, all pages or a range.
-struct PdfTarget : FmPrintTarget
+struct PdfTarget : PrintTarget
 {
     bool prepare(QPrinter &printer, QWidget *, const QString &caption) override
     {
@@ -53,12 +53,12 @@ struct FmDialogRig : DialogFixture
     std::shared_ptr<EmulatedFiscalMemory> memory = std::make_shared<EmulatedFiscalMemory>();
     PdfTarget pdf;
 
-    ~FmDialogRig() override { setFmPrintTarget(nullptr); }
+    ~FmDialogRig() override { setPrintTarget(nullptr); }
 
     bool start()
     {
         installFiscalMemoryHandlers(port.device, memory);
-        setFmPrintTarget(&pdf);
+        setPrintTarget(&pdf);
         return DialogFixture::start();
     }
 

@@ -1,10 +1,10 @@
-#include "fiscalmemory/ui/fmprinter.h"
+#include "link/ui/printtarget.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
 
 namespace {
-class PrintDialogTarget : public FmPrintTarget
+class PrintDialogTarget : public PrintTarget
 {
 public:
     bool prepare(QPrinter &printer, QWidget *parent, const QString &title) override
@@ -17,15 +17,15 @@ public:
 };
 
 PrintDialogTarget printDialog;
-FmPrintTarget *installed = nullptr;
+PrintTarget *installed = nullptr;
 }
 
-FmPrintTarget &fmPrintTarget()
+PrintTarget &printTarget()
 {
     return installed ? *installed : printDialog;
 }
 
-void setFmPrintTarget(FmPrintTarget *target)
+void setPrintTarget(PrintTarget *target)
 {
     installed = target;
 }
