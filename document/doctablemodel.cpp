@@ -70,12 +70,16 @@ QVariant DocTableModel::data(const QModelIndex& index, int role) const
         const quint8 result = c == resultColumn_ && !resultOnBackground_ ? meta_[size_t(r)].result : quint8(NoResult);
         if (result != NoResult)
             return result == ResultOk ? columns().result.ok : columns().result.failed;
+        if (const QVariant own = ownRole(r, c, role); own.isValid())
+            return own;
         return lookAt(r, c).touched ? QVariant(QBrush(cellColours().text)) : QVariant();
     }
     case Qt::BackgroundRole: {
         const quint8 result = c == resultColumn_ && resultOnBackground_ ? meta_[size_t(r)].result : quint8(NoResult);
         if (result != NoResult)
             return result == ResultOk ? columns().result.ok : columns().result.failed;
+        if (const QVariant own = ownRole(r, c, role); own.isValid())
+            return own;
         switch (lookAt(r, c).background) {
         case 0: return cellColours().info;
         case 1: return cellColours().fixed;
@@ -88,14 +92,17 @@ QVariant DocTableModel::data(const QModelIndex& index, int role) const
         const Extras* e = extrasAt(r);
         return e && e->toolTips.contains(c) ? QVariant(e->toolTips.value(c)) : QVariant();
     }
-    default: {
-        const Extras* e = extrasAt(r);
-        if (!e)
-            return QVariant();
-        const auto it = e->roles.find(c);
-        return it == e->roles.end() ? QVariant() : it->value(role);
+    default: return ownRole(r, c, role);
     }
-    }
+}
+
+QVariant DocTableModel::ownRole(int row, int column, int role) const
+{
+    const Extras *e = extrasAt(row);
+    if (!e)
+        return QVariant();
+    const auto it = e->roles.find(column);
+    return it == e->roles.end() ? QVariant() : it->value(role);
 }
 
 bool DocTableModel::setData(const QModelIndex& index, const QVariant& value, int role)

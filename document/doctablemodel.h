@@ -69,7 +69,8 @@ public:
     // kind 0 light blue, 1 beige, 2 grey (read-only cells); editable cells white;
     // another kind leaves the background as it is. The text turns dark.
     bool setCellState(int row, int column, int kind, bool editable);
-    // Any other role of one cell (the picture under the user role).
+    // Any other role of one cell (the picture under the user role); a
+    // background or text brush set so wins over the cell's look.
     bool setCellData(int row, int column, int role, const QVariant& value);
     QString caption(int column) const;
     void setCaptions(const QStringList& captions);
@@ -112,6 +113,8 @@ private:
     int lookFor(const std::vector<CellLook>& look);
     int lookOfNewRow(int row);
     const CellLook& lookAt(int row, int column) const;
+    // A role the owner set on the cell; invalid when it set none.
+    QVariant ownRole(int row, int column, int role) const;
     Extras& extras(int row);
     const Extras* extrasAt(int row) const;
     void changed(int row, int column);

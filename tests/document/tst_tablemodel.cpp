@@ -195,10 +195,17 @@ void TestTableModel::resultsAndStatesColourTheCells()
     QVERIFY(!(m.flags(m.index(0, 1)) & Qt::ItemIsEditable));
     QVERIFY(m.data(m.index(0, 1), Qt::BackgroundRole).isNull()); // kind 3 keeps the background
     QCOMPARE(brush(m, 0, 1, Qt::ForegroundRole).color(), QColor(5, 5, 5));
+    // A row's own brushes (a marked line, a failed copy) win over its look; not over a result.
+    QVERIFY(m.setCellData(0, 1, Qt::BackgroundRole, QBrush(QColor(200, 100, 100))));
+    QVERIFY(m.setCellData(0, 1, Qt::ForegroundRole, QBrush(Qt::white)));
+    QCOMPARE(brush(m, 0, 1, Qt::BackgroundRole).color(), QColor(200, 100, 100));
+    QCOMPARE(brush(m, 0, 1, Qt::ForegroundRole).color(), QColor(Qt::white));
+    QVERIFY(m.setCellData(0, 2, Qt::ForegroundRole, QBrush(Qt::white)));
+    QCOMPARE(brush(m, 0, 2, Qt::ForegroundRole), cellColours().errorText);
     QVERIFY(!m.setCellState(1, 1, 0, false));
-    QCOMPARE(changed.count(), 4); // the new row, two results, one state
+    QCOMPARE(changed.count(), 7); // the new row, two results, one state, three brushes
     m.setRows(DocRows{DocRow{"1", "x", ""}});
-    QCOMPARE(changed.count(), 4); // a fill is no edit
+    QCOMPARE(changed.count(), 7); // a fill is no edit
     QCOMPARE(m.data(m.index(0, 2), Qt::ForegroundRole).value<QBrush>().color(), QColor(5, 5, 5));
 }
 
