@@ -1,0 +1,162 @@
+// The viewer's texts and files: lines of the printout's width, the card
+// history, the name a report is saved under, and the bytes of the saved
+// history, results and reports.
+#include "journal/pl/plcatalogreader.h"
+#include "journal/pl/plviewertext.h"
+#include "tests/journal/plfixture.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
+
+using namespace plfix;
+
+class TestPlTexts : public QObject
+{
+    Q_OBJECT
+private slots:
+    void padding_data();
+    void padding();
+    void cardHistory();
+    void reportFileNames_data();
+    void reportFileNames();
+    void folderOfTheChosenFile();
+    void savedTable();
+    void savedReport();
+    void failedWriteKeepsTheOldFile();
+};
+
+void TestPlTexts::padding_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("afterColon");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("padded");
+    QTest::newRow("41 characters") << QString(41, 'x') << false << 42 << QString(41, 'x') + " ";
+    QTest::newRow("40 characters") << QString(40, 'x') << false << 42 << " " + QString(40, 'x') + " ";
+    QTest::newRow("odd blanks go after") << "ABC" << false << 8 << "  ABC   ";
+    QTest::newRow("full width") << QString(42, 'x') << false << 42 << QString(42, 'x');
+    QTest::newRow("after the colon") << "CID:A1B2C3D4E5" << true << 42 << "CID:" + QString(28, ' ') + "A1B2C3D4E5";
+    QTest::newRow("no colon") << "VALUE" << true << 8 << "   VALUE";
+    QTest::newRow("no device") << "VALUE" << false << 0 << "";
+}
+
+void TestPlTexts::padding()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, afterColon);
+    QFETCH(int, width);
+    QFETCH(QString, padded);
+    QCOMPARE(plPadToLineWidth(text, afterColon, width), padded);
+}
+
+// Two cards of one register: five heading rows and ten a card, each as wide
+// as the printout.
+void TestPlTexts::cardHistory()
+{
+    QTemporaryDir dir;
+    writeScenario(dir.path());
+    const QStringList rows = plCardHistory(readPlCatalogue(dir.path()).at(0), 42);
+    QCOMPARE(rows.size(), 25);
+    QVERIFY(std::all_of(rows.cbegin(), rows.cend(), [](const QString &r) { return r.size() == 42; }));
+    QCOMPARE(rows.mid(0, 7),
+             (QStringList{"   H I S T O R I A  K A R T  K O P I I    ", "       E L E K T R O N I C Z N E J        ",
+                          QString(42, '-'), "      DLA KASY O NUMERZE UNIKATOWYM       ",
+                          "                ABC1234567                ", QString(42, '-'),
+                          "CARD NUMBER:                          0001"}));
+    QCOMPARE(rows.at(12), QStringLiteral("CID:                            A1B2C3D4E5"));
+    QCOMPARE(rows.last(), QStringLiteral("TURNOVER:                            74,49"));
+    QCOMPARE(plCardHistory(EjtEcrEntryPL{"X", {}}, 48).at(2), QString(48, '-'));
+}
+
+void TestPlTexts::reportFileNames_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("ecrId");
+    QTest::addColumn<QString>("cardNo");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a Windows folder") << "C:\\Data"
+                                      << "ABC1234567"
+                                      << "0001"
+                                      << "C:/Data/ABC1234567_0001_Selvan M_PL_20240131_235959";
+    QTest::newRow("ending in a slash") << "/tmp/x/"
+                                       << "ABC1234567"
+                                       << "0001"
+                                       << "/tmp/x/ABC1234567_0001_Selvan M_PL_20240131_235959";
+    QTest::newRow("no folder") << ""
+                               << "ABC1234567"
+                               << "0001"
+                               << "ABC1234567_0001_Selvan M_PL_20240131_235959";
+    // Texts of the card never lead out of the folder.
+    QTest::newRow("unsafe card texts") << "/tmp/x"
+                                       << "../../etc/AB"
+                                       << "0/1"
+                                       << "/tmp/x/____etc_AB_0_1_Selvan M_PL_20240131_235959";
+}
+
+void TestPlTexts::reportFileNames()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, ecrId);
+    QFETCH(QString, cardNo);
+    QFETCH(QString, name);
+    EjtCardRecordPL card;
+    card.ecrId = ecrId;
+    card.cardNo = cardNo;
+    QCOMPARE(plDefaultReportFileName(folder, card, at(2024, 1, 31, 23, 59, 59)), name);
+}
+
+void TestPlTexts::folderOfTheChosenFile()
+{
+    QCOMPARE(plFolderOfChosen("/tmp/x/report.txt", "/old"), QStringLiteral("/tmp/x"));
+    QCOMPARE(plFolderOfChosen("report.txt", "/old"), QStringLiteral("/old"));
+    QCOMPARE(plFolderOfChosen("/report.txt", "/old"), QStringLiteral("/"));
+}
+
+void TestPlTexts::savedTable()
+{
+    const QStringList rows{"CARD NUMBER: 0001", "ŻYTNI", ""};
+    QCOMPARE(plTableText(rows),
+             QByteArray("\xEF\xBB\xBF"
+                        "CARD NUMBER: 0001\n\xC5\xBBYTNI\n\n"));
+    QCOMPARE(plTableText({}), QByteArray("\xEF\xBB\xBF"));
+}
+
+// Record names between rule lines of the printout's width; each text filled
+// to half the blanks it lacks; a stop makes nothing.
+void TestPlTexts::savedReport()
+{
+    const QList<PlReportRow> rows{{"RAPORT", "ABC"}, {"", "XY"}, {"", QString(44, 'z')}};
+    QByteArray out;
+    QVERIFY(plReportText(rows, 42, &out));
+    const QByteArray rule = QByteArray(42, '=') + "\r\n";
+    QCOMPARE(out,
+             QByteArray("\xEF\xBB\xBF") + "\n" + rule + "RAPORT\n" + "ABC" + QByteArray(19, ' ') + "\r\n" + rule + "XY"
+                 + QByteArray(20, ' ') + "\r\n" + QByteArray(44, 'z') + "\r\n");
+    int asked = 0;
+    QByteArray stopped = "untouched";
+    QVERIFY(!plReportText(rows, 42, &stopped, [&asked] { return ++asked == 2; }));
+    QCOMPARE(stopped, QByteArray("untouched"));
+}
+
+void TestPlTexts::failedWriteKeepsTheOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/report.txt";
+    QCOMPARE(plWriteFile(path, "old"), 0);
+    QCOMPARE(plWriteFile(path, "new"), 0);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("new"));
+    // A folder that is not there: the system's error, and the message says so.
+    const int error = plWriteFile(dir.path() + "/none/report.txt", "x");
+    QCOMPARE(error, ENOENT);
+    QVERIFY(!QFile::exists(dir.path() + "/none/report.txt"));
+    QCOMPARE(plOpenFailureText("/x/r.txt", ENOENT), QStringLiteral("Failed to open file /x/r.txt for writing:\n2"));
+    QCOMPARE(plOpenFailureText("/x/r.txt", EIO),
+             QStringLiteral("Failed to open file /x/r.txt for writing:\n5\n\nTry to select a different folder."));
+}
+
+QTEST_GUILESS_MAIN(TestPlTexts)
+#include "tst_pltexts.moc"
