@@ -1,6 +1,8 @@
 #include "fiscalmemory/fmio/fmprint.h"
 
 #include <QCoreApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -129,4 +131,16 @@ void paintFmReport(QPainter &painter, QPagedPaintDevice &device, const FmPrintJo
         if (page < last)
             device.newPage();
     }
+}
+
+FmPrintLayout fmPrintLayoutOn(QPaintDevice &device, const QRect &page, QFont &font, int columns, int lineWidth)
+{
+    const FmPrintLayout layout = fmPrintLayout(
+        FmPageRect{page.left(), page.top(), page.width(), page.height()}, columns, lineWidth, [&](int pointSize) {
+            font.setPointSize(pointSize);
+            const QFontMetrics metrics(font, &device);
+            return FmFontSize{metrics.height(), metrics.horizontalAdvance(QLatin1Char('x'))};
+        });
+    font.setPointSize(qMax(1, layout.pointSize));
+    return layout;
 }

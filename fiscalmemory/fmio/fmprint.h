@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class QFont;
+class QPaintDevice;
 class QPainter;
 class QPagedPaintDevice;
 
@@ -50,6 +52,9 @@ struct FmPrintLayout
 // (the smallest when none is), and the layout at that size.
 FmPrintLayout fmPrintLayout(const FmPageRect &page, int columns, int lineWidth,
                             const std::function<FmFontSize(int pointSize)> &metrics);
+// The same on a device's page with the font measured on it; the font is
+// left at the layout's point size (1 at least), ready to paint with.
+FmPrintLayout fmPrintLayoutOn(QPaintDevice &device, const QRect &page, QFont &font, int columns, int lineWidth);
 
 struct FmPrintRow
 {

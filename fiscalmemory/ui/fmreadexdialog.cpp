@@ -17,7 +17,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QIntValidator>
 #include <QPainter>
@@ -415,15 +414,8 @@ void FmReadExDialog::on_btnPrint_clicked()
     if (!painter.begin(&printer))
         return;
     QFont font = tableFM->font();
-    const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
     const FmPrintLayout layout =
-        fmPrintLayout(FmPageRect{page.left(), page.top(), page.width(), page.height()}, columns, m_lineWidth,
-                      [&](int pointSize) {
-                          font.setPointSize(pointSize);
-                          const QFontMetrics metrics(font, &printer);
-                          return FmFontSize{metrics.height(), metrics.horizontalAdvance(QLatin1Char('x'))};
-                      });
-    font.setPointSize(layout.pointSize > 0 ? layout.pointSize : 1);
+        fmPrintLayoutOn(printer, printer.pageRect(QPrinter::DevicePixel).toRect(), font, columns, m_lineWidth);
     painter.setFont(font);
     FmPrintJob job;
     job.layout = layout;

@@ -2,9 +2,12 @@
 // history, the name a report is saved under, and the bytes of the saved
 // history, results and reports.
 #include "journal/pl/plcatalogreader.h"
+#include "journal/pl/pltableprint.h"
 #include "journal/pl/plviewertext.h"
 #include "tests/journal/plfixture.h"
 
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -25,6 +28,7 @@ private slots:
     void savedTable();
     void savedReport();
     void failedWriteKeepsTheOldFile();
+    void printedTablePages();
 };
 
 void TestPlTexts::padding_data()
@@ -158,5 +162,45 @@ void TestPlTexts::failedWriteKeepsTheOldFile()
              QStringLiteral("Failed to open file /x/r.txt for writing:\n5\n\nTry to select a different folder."));
 }
 
-QTEST_GUILESS_MAIN(TestPlTexts)
+// 100 rows, 52 lines a page less header and footer: two pages, the columns
+// sharing the text width as the table's columns do; a range prints its pages.
+void TestPlTexts::printedTablePages()
+{
+    const PlTablePrintLayout l = plTablePrintLayout(QRect(0, 0, 440, 560), 20, {100, 300}, 100);
+    QCOMPARE(l.linesPerPage, 52);
+    QCOMPARE(l.rowsPerPage, 50);
+    QCOMPARE(l.pages, 2);
+    QCOMPARE(l.columnLefts, (QList<int>{20, 120}));
+    QCOMPARE(l.columnWidths, (QList<int>{100, 300}));
+    QCOMPARE(l.cellBox(0, 1), QRect(QPoint(120, 30), QPoint(419, 39)));
+    QCOMPARE(l.footerBox(), QRect(QPoint(20, 540), QPoint(419, 549)));
+    QVERIFY(!plTablePrintLayout(QRect(0, 0, 440, 60), 20, {100}, 100).fits());
+
+    QTemporaryDir dir;
+    const auto pagesPrinted = [&dir](int first, int last) {
+        const QString path = dir.filePath(QStringLiteral("%1-%2.pdf").arg(first).arg(last));
+        QPdfWriter pdf(path);
+        QPainter painter(&pdf);
+        PlTablePrintJob job;
+        job.layout = plTablePrintLayout(painter.viewport(), 600, {1}, 120);
+        for (int i = 0; i < 120; ++i)
+            job.rows << QStringList{QString::number(i)};
+        job.pageWord = "Page";
+        job.firstPage = first;
+        job.lastPage = last;
+        paintPlTable(painter, pdf, job);
+        painter.end();
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        const QByteArray b = f.readAll();
+        return int(b.count("/Type /Page\n") + b.count("/Type /Page\r") + b.count("/Type /Page ")
+                   + b.count("/Type /Page>"));
+    };
+    const int all = pagesPrinted(1, 0);
+    QVERIFY(all >= 2);
+    QCOMPARE(pagesPrinted(2, 2), 1);
+}
+
+// Printing measures fonts: a GUI application.
+QTEST_MAIN(TestPlTexts)
 #include "tst_pltexts.moc"

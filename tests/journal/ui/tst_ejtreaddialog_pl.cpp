@@ -1,0 +1,300 @@
+// The window "Read EJT from SD Card" on the fixture folder, as a user meets
+// it: what it restores and keeps, the registers and cards it lists, the
+// searches and reports it shows, the files it saves and the pages it prints.
+#include "fiscalmemory/fmclock.h"
+#include "journal/pl/plcatalogreader.h"
+#include "journal/pl/plviewertext.h"
+#include "journal/ui/ejtreaddialog_pl.h"
+#include "link/linkstate.h"
+#include "link/ui/printtarget.h"
+#include "tests/journal/plfixture.h"
+#include "testsupport/dialogfixture.h"
+
+#include <QPrinter>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace plfix;
+
+namespace {
+// The print dialog's part: the job goes to a PDF file.
+struct PdfTarget : PrintTarget
+{
+    bool prepare(QPrinter &printer, QWidget *, const QString &caption) override
+    {
+        titles << caption;
+        docNames << printer.docName();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return true;
+    }
+    QString path;
+    QStringList titles, docNames;
+};
+
+int pdfPages(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray b = f.readAll();
+    return int(b.count("/Type /Page\n") + b.count("/Type /Page\r") + b.count("/Type /Page ") + b.count("/Type /Page>"));
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList column(const WTableWidget *table, int c = 0)
+{
+    QStringList out;
+    for (int r = 0; r < table->rowCount(); ++r)
+        out << table->docModel()->cell(r, c);
+    return out;
+}
+
+const QString kPrefix = QStringLiteral("Poland");
+} // namespace
+
+class TestEjtReadDialogPL : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<DialogFixture> m_rig;
+    QTemporaryDir m_reports, m_out;
+    PdfTarget m_pdf;
+
+    std::unique_ptr<EjtReadDialog_PL> open(const DeviceContext &device = polishDevice())
+    {
+        return std::make_unique<EjtReadDialog_PL>(
+            m_rig->host(device, kPrefix, {m_out.path(), m_out.path(), QString()}));
+    }
+    // The window with the fixture folder's register ABC1234567 and card cardNo chosen.
+    std::unique_ptr<EjtReadDialog_PL> openOnCard(const QString &cardNo = "0002")
+    {
+        QSettings().setValue(kPrefix + "/Ejt/ReportsFolder", m_reports.path());
+        auto w = open();
+        w->on_btnRefresh_clicked();
+        w->comboBoxEcrID->setCurrentText("ABC1234567");
+        w->on_CloseUpEcrID("ABC1234567");
+        w->comboBoxCardNo->setCurrentText(cardNo);
+        w->on_CloseUpCardNo(cardNo);
+        return w;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("LedvarTests"));
+        QCoreApplication::setApplicationName(QStringLiteral("ejtreaddialog_pl"));
+        setFmClock([] { return at(2024, 4, 15, 12, 30); });
+        writeScenario(m_reports.path());
+        m_pdf.path = m_out.filePath("print.pdf");
+        setPrintTarget(&m_pdf);
+    }
+    void cleanupTestCase()
+    {
+        setPrintTarget(nullptr);
+        setFmClock({});
+    }
+    void init() { m_rig = std::make_unique<DialogFixture>(); }
+    void cleanup() { m_rig.reset(); }
+
+    void opensWithItsDefaults()
+    {
+        const auto w = open(polishDevice(32, 5));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Read EJT from SD Card"));
+        QStringList letters;
+        for (int i = 0; i < w->comboBox_Vat->count(); ++i)
+            letters << w->comboBox_Vat->itemText(i);
+        QCOMPARE(letters, (QStringList{"A", "B", "C", "D", "E"}));
+        QCOMPARE(w->lineWidth(), 42);
+        for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{
+                 w->radioButton_ByReportNo, w->radioButton_ByVat, w->radioButton_Exact, w->radioShort, w->radioDate,
+                 w->checkBoxPrintTable})
+            QVERIFY2(b->isChecked(), qPrintable(b->objectName()));
+        QCOMPARE(w->comboColCount->currentText(), QStringLiteral("3"));
+        QVERIFY(w->textEditBrowse->toPlainText().isEmpty());
+        QVERIFY(!w->textEditBrowse->isEnabled());
+        QCOMPARE(w->lastUsedFolder(), m_out.path());
+        // History first; nothing to search until a card is chosen.
+        QCOMPARE(w->tabWidget->currentIndex(), 0);
+        QVERIFY(!w->btnSearch->isEnabled());
+        QVERIFY(w->btnSearchFm->isEnabled());
+        QCOMPARE(open(polishDevice(48))->lineWidth(), 48);
+    }
+
+    // The keys restored when it opens and written when it closes, the title
+    // bar's close as "Close".
+    void keepsItsSettings()
+    {
+        QSettings s;
+        s.setValue(kPrefix + "/Ejt/LastUsedNumberChecked", false);
+        s.setValue(kPrefix + "/Ejt/LastUsedMonthChecked", true);
+        s.setValue(kPrefix + "/Ejt/LastUsedColumnsPerPage", "03");
+        s.setValue(kPrefix + "/Ejt/LastUsedShortReport", false);
+        auto w = open();
+        QVERIFY(w->radioMonth->isChecked());
+        QVERIFY(w->radioFull->isChecked());
+        QCOMPARE(w->comboColCount->currentText(), QStringLiteral("3"));
+        w->comboColCount->setCurrentText("2");
+        w->radioNumber->setChecked(true);
+        w->textEditBrowse->setPlainText(m_reports.path());
+        w->show();
+        w->close();
+        QCOMPARE(w->result(), int(QDialog::Rejected));
+        s.sync();
+        QCOMPARE(s.value(kPrefix + "/Ejt/ReportsFolder").toString(), m_reports.path());
+        QCOMPARE(s.value(kPrefix + "/Ejt/LastUsedFolder").toString(), m_out.path());
+        QCOMPARE(s.value(kPrefix + "/Ejt/LastUsedColumnsPerPage").toString(), QStringLiteral("2"));
+        QCOMPARE(s.value(kPrefix + "/Ejt/LastUsedNumberChecked").toBool(), true);
+        QCOMPARE(s.value(kPrefix + "/Ejt/LastUsedMonthChecked").toBool(), false);
+        QCOMPARE(s.value(kPrefix + "/Ejt/LastUsedShortReport").toBool(), false);
+        auto again = open();
+        QVERIFY(again->radioNumber->isChecked());
+        QCOMPARE(again->reportsFolder(), m_reports.path());
+        // Without a device nothing is read, and nothing written over.
+        auto none = open(DeviceContext());
+        none->show();
+        none->close();
+        QCOMPARE(QSettings().value(kPrefix + "/Ejt/ReportsFolder").toString(), m_reports.path());
+    }
+
+    void listsRegistersCardsAndHistory()
+    {
+        auto w = open();
+        m_rig->prompts.chosenPaths << m_reports.path();
+        w->on_btnBrowse_clicked();
+        QCOMPARE(w->textEditBrowse->toPlainText(), m_reports.path());
+        w->on_btnRefresh_clicked();
+        QCOMPARE(w->comboBoxEcrID->count(), 2);
+        QCOMPARE(w->comboBoxEcrID->itemText(1), QStringLiteral("XYZ0000001"));
+        w->comboBoxEcrID->setCurrentText("ABC1234567");
+        w->on_CloseUpEcrID("ABC1234567");
+        QCOMPARE(w->comboBoxCardNo->count(), 2);
+        QCOMPARE(column(w->tableHistory).size(), 25);
+        QCOMPARE(column(w->tableHistory).last(), QStringLiteral("TURNOVER:                            74,49"));
+        w->comboBoxCardNo->setCurrentText("0002");
+        w->on_CloseUpCardNo("0002");
+        QCOMPARE(w->currentCard().firstReportNo, QStringLiteral("4"));
+        QCOMPARE(w->labelDate_Data2->text(), QStringLiteral("26.02.2024"));
+        QCOMPARE(w->spinBox_ReportNo1->value(), 4);
+        QCOMPARE(w->spinBox_ReportNoFm2->maximum(), 6);
+        QCOMPARE(w->dateEnd->date(), QDate(2024, 2, 26));
+        QVERIFY(w->btnSearch->isEnabled());
+        QVERIFY(w->spinBox_ReportNo1->isEnabled());
+        QVERIFY(!w->dateEdit_Report1->isEnabled());
+    }
+
+    // A receipt search lists its documents; the chosen one shows its lines,
+    // the matching ones grey.
+    void searchesAndShowsAResult()
+    {
+        auto w = openOnCard();
+        w->radioButton_ByItemName->setChecked(true);
+        w->lineEdit_ItemName->setText("CHLEB");
+        w->on_btnSearch_clicked();
+        QCOMPARE(column(w->tableList), (QStringList{"000009/0004 SHA1 Err", "000015/0006"}));
+        QCOMPARE(w->resultCaption(), QStringLiteral(" By Item Name(CHLEB)"));
+        w->tableList->selectRow(1);
+        const QStringList lines = column(w->tableDetails);
+        QCOMPARE(lines.last(), QStringLiteral("       PAR.FISK.        ABC1234567"));
+        const int sale = int(lines.indexOf(row("CHLEB", "1,80 A")));
+        QVERIFY(sale > 0);
+        QCOMPARE(w->tableDetails->docModel()
+                     ->data(w->tableDetails->docModel()->index(sale, 0), Qt::BackgroundRole)
+                     .value<QBrush>()
+                     .color(),
+                 QColor(230, 230, 230));
+        // An item search without a name says so and finds nothing.
+        w->lineEdit_ItemName->clear();
+        w->on_btnSearch_clicked();
+        QCOMPARE(m_rig->prompts.shown.last(), QStringLiteral("Please, enter Item Name!"));
+        QCOMPARE(w->tableList->rowCount(), 0);
+    }
+
+    // A report of the cash register's copies on every card, saved in the
+    // chosen folder under the card's name; a file there already is asked about.
+    void savesAReport()
+    {
+        auto w = openOnCard("0001");
+        w->tabWidget->setCurrentIndex(2);
+        w->radioNumber->setChecked(true);
+        w->radioFull->setChecked(true);
+        w->spinBox_ReportNoFm1->setRange(0, 99);
+        w->spinBox_ReportNoFm2->setRange(0, 99);
+        w->spinBox_ReportNoFm1->setValue(1);
+        w->spinBox_ReportNoFm2->setValue(6);
+        w->on_btnSearchFm_clicked();
+        QVERIFY(w->tableFM->rowCount() > 100);
+        QCOMPARE(w->resultCaption(), QStringLiteral("_Full"));
+        const QString saved = m_out.filePath("ABC1234567_0001_Selvan M_PL_20240415_123000_Full.TXT");
+        m_rig->prompts.chosenPaths << m_out.path();
+        // A stop the link was left with is no stop of the window's work.
+        stopRequested = true;
+        w->on_btnSave_clicked();
+        stopRequested = false;
+        QCOMPARE(fileBytes(saved), fileBytes(QFINDTESTDATA("data/full_1_to_6.TXT")));
+        QCOMPARE(m_rig->prompts.opened.last(), QUrl::fromLocalFile(saved));
+        // Not over the old one: another name the user picks.
+        m_rig->prompts.answer = Prompts::No;
+        m_rig->prompts.chosenPaths << m_out.path() << m_out.filePath("other.TXT");
+        w->on_btnSaveFm_clicked();
+        QCOMPARE(m_rig->prompts.asked.size(), 1);
+        QCOMPARE(fileBytes(m_out.filePath("other.TXT")), fileBytes(saved));
+        // A month still running has no report.
+        w->radioMonth->setChecked(true);
+        w->dateMonth->setDateRange(QDate(2024, 1, 1), QDate(2024, 12, 31));
+        w->dateMonth->setDate(QDate(2024, 4, 1));
+        w->on_btnSearchFm_clicked();
+        QCOMPARE(m_rig->prompts.shown.last(), QStringLiteral("You can make a report only for a previous month!"));
+        QCOMPARE(w->tableFM->rowCount(), 0);
+    }
+
+    void savesTheHistory()
+    {
+        auto w = openOnCard();
+        const QString path = m_out.filePath("history.txt");
+        m_rig->prompts.chosenPaths << path;
+        w->on_btnSave_clicked();
+        QCOMPARE(m_rig->prompts.choosers.last().fileName, QStringLiteral("ABC1234567_History"));
+        QCOMPARE(fileBytes(path), plTableText(column(w->tableHistory)));
+        QCOMPARE(w->lastUsedFolder(), m_out.path());
+        QVERIFY(w->btnSearch->isEnabled());
+    }
+
+    void printsTablesAndReports()
+    {
+        auto w = openOnCard();
+        QFile::remove(m_pdf.path);
+        stopRequested = true;
+        w->on_btnPrint_clicked();
+        stopRequested = false;
+        QCOMPARE(m_pdf.titles.last(), QStringLiteral("Print EJT Data"));
+        QCOMPARE(m_pdf.docNames.last(), QStringLiteral("ABC1234567_History"));
+        QCOMPARE(pdfPages(m_pdf.path), 1);
+
+        w->tabWidget->setCurrentIndex(2);
+        w->radioNumber->setChecked(true);
+        w->radioFull->setChecked(true);
+        w->on_btnSearchFm_clicked();
+        QFile::remove(m_pdf.path);
+        w->comboColCount->setCurrentText("1");
+        w->on_btnPrint_clicked();
+        QCOMPARE(m_pdf.titles.last(), QStringLiteral("Print FM Data"));
+        QCOMPARE(m_pdf.docNames.last(), m_out.filePath("ABC1234567_0002_Selvan M_PL_20240415_123000_Full"));
+        const int onePerPage = pdfPages(m_pdf.path);
+        QVERIFY(onePerPage > 1);
+        QFile::remove(m_pdf.path);
+        w->comboColCount->setCurrentText("4");
+        w->on_btnPrint_clicked();
+        QVERIFY(pdfPages(m_pdf.path) < onePerPage);
+    }
+};
+
+QTEST_MAIN(TestEjtReadDialogPL)
+#include "tst_ejtreaddialog_pl.moc"
