@@ -2779,6 +2779,114 @@ Do you want to overwrite it?</source>
     <message>
         <source>Read to a file</source>
         <translation>Կարդալ ֆայլի մեջ</translation>
+    <name>EjtReadDialog_PL</name>
+    <message>
+        <source>Read EJT from SD Card</source>
+        <translation>EJT-ի ընթերցում SD քարտից</translation>
+    </message>
+    <message>
+        <source>ECR ID</source>
+        <translation>ECR ID</translation>
+    </message>
+    <message>
+        <source>SD card number</source>
+        <translation>SD քարտի համար</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Թարմացնել</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Հաշվետվություններ</translation>
+    </message>
+    <message>
+        <source>From Number:</source>
+        <translation>Համարից՝</translation>
+    </message>
+    <message>
+        <source>To Number:</source>
+        <translation>Մինչև համարը՝</translation>
+    </message>
+    <message>
+        <source>From Date:</source>
+        <translation>Ամսաթվից՝</translation>
+    </message>
+    <message>
+        <source>To Date:</source>
+        <translation>Մինչև ամսաթիվը՝</translation>
+    </message>
+    <message>
+        <source>Total Reports:</source>
+        <translation>Ընդամենը հաշվետվություններ՝</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Պատմություն</translation>
+    </message>
+    <message>
+        <source>By Items</source>
+        <translation>Ըստ ապրանքների</translation>
+    </message>
+    <message>
+        <source>By Report No</source>
+        <translation>Ըստ հաշվետվության համարի</translation>
+    </message>
+    <message>
+        <source>By Period</source>
+        <translation>Ըստ ժամանակահատվածի</translation>
+    </message>
+    <message>
+        <source>By Item Name</source>
+        <translation>Ըստ ապրանքի անվանման</translation>
+    </message>
+    <message>
+        <source>Exact Name</source>
+        <translation>Ճշգրիտ անվանում</translation>
+    </message>
+    <message>
+        <source>Contains Name</source>
+        <translation>Պարունակում է անվանումը</translation>
+    </message>
+    <message>
+        <source>Excise Goods</source>
+        <translation>Ակցիզային ապրանքներ</translation>
+    </message>
+    <message>
+        <source>By VAT Rate</source>
+        <translation>Ըստ ԱԱՀ դրույքաչափի</translation>
+    </message>
+    <message>
+        <source>By Item Name and VAT Rate</source>
+        <translation>Ըստ ապրանքի անվանման և ԱԱՀ դրույքաչափի</translation>
+    </message>
+    <message>
+        <source>Reports Only</source>
+        <translation>Միայն հաշվետվություններ</translation>
+    </message>
+    <message>
+        <source>Fiscal Receipts</source>
+        <translation>Ֆիսկալ կտրոններ</translation>
+    </message>
+    <message>
+        <source>Cancelled Receipts</source>
+        <translation>Չեղարկված կտրոններ</translation>
+    </message>
+    <message>
+        <source>Non Fiscal Documents</source>
+        <translation>Ոչ ֆիսկալ փաստաթղթեր</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Որոնել</translation>
+    </message>
+    <message>
+        <source>By Reports</source>
+        <translation>Ըստ հաշվետվությունների</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Տվյալները՝ ինչպես տպված են կտրոնի վրա։</translation>
     </message>
     <message>
         <source>Short Format</source>
@@ -2968,10 +3076,80 @@ for current device?</source>
     <message>
         <source>Parse Status</source>
         <translation>Վերծանել կարգավիճակը</translation>
+        <source>Data structured for being exported.</source>
+        <translation>Տվյալները՝ կառուցված արտահանման համար։</translation>
+    </message>
+    <message>
+        <source>Full Format</source>
+        <translation>Լրիվ ձևաչափ</translation>
+    </message>
+    <message>
+        <source>by number of daily report</source>
+        <translation>ըստ օրական հաշվետվության համարի</translation>
+    </message>
+    <message>
+        <source>By number</source>
+        <translation>Ըստ համարի</translation>
+    </message>
+    <message>
+        <source>by date of daily report</source>
+        <translation>ըստ օրական հաշվետվության ամսաթվի</translation>
+    </message>
+    <message>
+        <source>By Date    </source>
+        <translation>Ըստ ամսաթվի    </translation>
+    </message>
+    <message>
+        <source>by month of daily report</source>
+        <translation>ըստ օրական հաշվետվության ամսվա</translation>
+    </message>
+    <message>
+        <source>By Month</source>
+        <translation>Ըստ ամսվա</translation>
+    </message>
+    <message>
+        <source>Select any date from interesting month</source>
+        <translation>Ընտրեք ցանկալի ամսվա ցանկացած ամսաթիվ</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Կարգավորումներ</translation>
+    </message>
+    <message>
+        <source>Reports Folder</source>
+        <translation>Հաշվետվությունների թղթապանակ</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Ընտրել</translation>
+    </message>
+    <message>
+        <source>Columns per page</source>
+        <translation>Սյունակներ մեկ էջում</translation>
+    </message>
+    <message>
+        <source>with table</source>
+        <translation>աղյուսակով</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Դադարեցնել</translation>
+    </message>
+    <message>
+        <source>Save Report(s) in txt file on disk</source>
+        <translation>Պահպանել հաշվետվություն(ներ)ը txt ֆայլում սկավառակի վրա</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Պահպանել</translation>
+    </message>
+    <message>
+        <source>Print report on PC printer</source>
+        <translation>Տպել հաշվետվությունը համակարգչի տպիչով</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Տպել</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2992,6 +3170,126 @@ for current device?</source>
     <message>
         <source>By Fiscal number</source>
         <translation>Ըստ ֆիսկալ համարի</translation>
+        <source>Periodical Report from EJT</source>
+        <translation>Պարբերական հաշվետվություն EJT-ից</translation>
+    </message>
+    <message>
+        <source>LIMIT EXCEEDED CMOS RESETS</source>
+        <translation>CMOS ԶՐՈՅԱՑՈՒՄՆԵՐԻ ՍԱՀՄԱՆԸ ԳԵՐԱԶԱՆՑՎԵԼ Է</translation>
+    </message>
+    <message>
+        <source>Change Currency</source>
+        <translation>Արժույթի փոփոխություն</translation>
+    </message>
+    <message>
+        <source>Currency Name</source>
+        <translation>Արժույթի անվանում</translation>
+    </message>
+    <message>
+        <source>POS.</source>
+        <translation>ԴԻՐՔ</translation>
+    </message>
+    <message>
+        <source>NUMBER</source>
+        <translation>ՔԱՆԱԿ</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>ԳՈՒՄԱՐ</translation>
+    </message>
+    <message>
+        <source>CARD NUMBER</source>
+        <translation>ՔԱՐՏԻ ՀԱՄԱՐ</translation>
+    </message>
+    <message>
+        <source>ECR ID NO</source>
+        <translation>ECR ID ՀԱՄԱՐ</translation>
+    </message>
+    <message>
+        <source>FROM REPORT</source>
+        <translation>ՀԱՇՎԵՏՎՈՒԹՅՈՒՆԻՑ</translation>
+    </message>
+    <message>
+        <source>TO REPORT</source>
+        <translation>ՄԻՆՉԵՎ ՀԱՇՎԵՏՎՈՒԹՅՈՒՆԸ</translation>
+    </message>
+    <message>
+        <source>FROM DATE</source>
+        <translation>ԱՄՍԱԹՎԻՑ</translation>
+    </message>
+    <message>
+        <source>TO DATE</source>
+        <translation>ՄԻՆՉԵՎ ԱՄՍԱԹԻՎԸ</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>ԿԱՐԳԱՎԻՃԱԿ</translation>
+    </message>
+    <message>
+        <source>TURNOVER</source>
+        <translation>ՇՐՋԱՆԱՌՈՒԹՅՈՒՆ</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for writing</source>
+        <translation>Չհաջողվեց բացել %1 ֆայլը գրելու համար</translation>
+    </message>
+    <message>
+        <source>Try to select a different folder</source>
+        <translation>Փորձեք ընտրել այլ թղթապանակ</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Գրառում</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Տվյալներ</translation>
+    </message>
+    <message>
+        <source>Please, enter Item Name!</source>
+        <translation>Մուտքագրեք ապրանքի անվանումը։</translation>
+    </message>
+    <message>
+        <source>You can make a report only for a previous month!</source>
+        <translation>Հաշվետվություն կարող եք կազմել միայն նախորդ ամսվա համար։</translation>
+    </message>
+    <message>
+        <source>Please, enter data in required fields.</source>
+        <translation>Մուտքագրեք տվյալները պարտադիր դաշտերում։</translation>
+    </message>
+    <message>
+        <source>Saving failed.</source>
+        <translation>Պահպանումը ձախողվեց։</translation>
+    </message>
+    <message>
+        <source>Please, read FM before saving.</source>
+        <translation>Պահպանելուց առաջ կարդացեք ՖՀ-ն։</translation>
+    </message>
+    <message>
+        <source>File %1 already exists.
+Do you want to overwrite it?</source>
+        <translation>%1 ֆայլն արդեն գոյություն ունի։
+Ցանկանո՞ւմ եք վերագրանցել այն։</translation>
+    </message>
+    <message>
+        <source>Saving FM from device stopped.</source>
+        <translation>Սարքից ՖՀ-ի պահպանումը դադարեցվեց։</translation>
+    </message>
+    <message>
+        <source>Saving FM data from device failed.</source>
+        <translation>Չհաջողվեց պահպանել սարքի ՖՀ տվյալները։</translation>
+    </message>
+    <message>
+        <source>Print EJT Data</source>
+        <translation>EJT տվյալների տպում</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Էջ</translation>
+    </message>
+    <message>
+        <source>Print FM Data</source>
+        <translation>ՖՀ տվյալների տպում</translation>
     </message>
 </context>
 <context>
@@ -5382,6 +5680,8 @@ Save anyway?</source>
     <message>
         <source>Failed to write file %1.</source>
         <translation>%1 ֆայլը հնարավոր չէ գրել:</translation>
+        <source>Save Ejt File</source>
+        <translation>EJT ֆայլի պահպանում</translation>
     </message>
 </context>
 <context>

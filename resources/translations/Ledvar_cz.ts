@@ -2779,6 +2779,114 @@ Chcete jej přepsat?</translation>
     <message>
         <source>Read to a file</source>
         <translation>Načíst do souboru</translation>
+    <name>EjtReadDialog_PL</name>
+    <message>
+        <source>Read EJT from SD Card</source>
+        <translation>Čtení EJT z SD karty</translation>
+    </message>
+    <message>
+        <source>ECR ID</source>
+        <translation>ECR ID</translation>
+    </message>
+    <message>
+        <source>SD card number</source>
+        <translation>Číslo SD karty</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Uzávěrky</translation>
+    </message>
+    <message>
+        <source>From Number:</source>
+        <translation>Od čísla:</translation>
+    </message>
+    <message>
+        <source>To Number:</source>
+        <translation>Do čísla:</translation>
+    </message>
+    <message>
+        <source>From Date:</source>
+        <translation>Od data:</translation>
+    </message>
+    <message>
+        <source>To Date:</source>
+        <translation>Do data:</translation>
+    </message>
+    <message>
+        <source>Total Reports:</source>
+        <translation>Celkem uzávěrek:</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historie</translation>
+    </message>
+    <message>
+        <source>By Items</source>
+        <translation>Podle položek</translation>
+    </message>
+    <message>
+        <source>By Report No</source>
+        <translation>Podle č. uzávěrky</translation>
+    </message>
+    <message>
+        <source>By Period</source>
+        <translation>Za období</translation>
+    </message>
+    <message>
+        <source>By Item Name</source>
+        <translation>Podle názvu položky</translation>
+    </message>
+    <message>
+        <source>Exact Name</source>
+        <translation>Přesný název</translation>
+    </message>
+    <message>
+        <source>Contains Name</source>
+        <translation>Obsahuje název</translation>
+    </message>
+    <message>
+        <source>Excise Goods</source>
+        <translation>Spotřební zboží</translation>
+    </message>
+    <message>
+        <source>By VAT Rate</source>
+        <translation>Podle sazby DPH</translation>
+    </message>
+    <message>
+        <source>By Item Name and VAT Rate</source>
+        <translation>Podle názvu položky a sazby DPH</translation>
+    </message>
+    <message>
+        <source>Reports Only</source>
+        <translation>Pouze uzávěrky</translation>
+    </message>
+    <message>
+        <source>Fiscal Receipts</source>
+        <translation>Fiskální účtenky</translation>
+    </message>
+    <message>
+        <source>Cancelled Receipts</source>
+        <translation>Stornované účtenky</translation>
+    </message>
+    <message>
+        <source>Non Fiscal Documents</source>
+        <translation>Nefiskální doklady</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Hledat</translation>
+    </message>
+    <message>
+        <source>By Reports</source>
+        <translation>Podle uzávěrek</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Údaje tak, jak jsou vytištěny na účtence.</translation>
     </message>
     <message>
         <source>Short Format</source>
@@ -2968,10 +3076,80 @@ aktuálního zařízení?</translation>
     <message>
         <source>Parse Status</source>
         <translation>Analyzovat stav</translation>
+        <source>Data structured for being exported.</source>
+        <translation>Údaje uspořádané pro export.</translation>
+    </message>
+    <message>
+        <source>Full Format</source>
+        <translation>Úplný formát</translation>
+    </message>
+    <message>
+        <source>by number of daily report</source>
+        <translation>podle čísla denní uzávěrky</translation>
+    </message>
+    <message>
+        <source>By number</source>
+        <translation>Podle čísla</translation>
+    </message>
+    <message>
+        <source>by date of daily report</source>
+        <translation>podle data denní uzávěrky</translation>
+    </message>
+    <message>
+        <source>By Date    </source>
+        <translation>Podle data    </translation>
+    </message>
+    <message>
+        <source>by month of daily report</source>
+        <translation>podle měsíce denní uzávěrky</translation>
+    </message>
+    <message>
+        <source>By Month</source>
+        <translation>Podle měsíce</translation>
+    </message>
+    <message>
+        <source>Select any date from interesting month</source>
+        <translation>Zvolte libovolné datum z požadovaného měsíce</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>Reports Folder</source>
+        <translation>Složka uzávěrek</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Procházet</translation>
+    </message>
+    <message>
+        <source>Columns per page</source>
+        <translation>Sloupců na stranu</translation>
+    </message>
+    <message>
+        <source>with table</source>
+        <translation>s tabulkou</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Zastavit</translation>
+    </message>
+    <message>
+        <source>Save Report(s) in txt file on disk</source>
+        <translation>Uložit výpis(y) do souboru txt na disk</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Print report on PC printer</source>
+        <translation>Vytisknout výpis na tiskárně počítače</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tisk</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2992,6 +3170,126 @@ aktuálního zařízení?</translation>
     <message>
         <source>By Fiscal number</source>
         <translation>Podle fiskálního čísla</translation>
+        <source>Periodical Report from EJT</source>
+        <translation>Periodická uzávěrka z EJT</translation>
+    </message>
+    <message>
+        <source>LIMIT EXCEEDED CMOS RESETS</source>
+        <translation>PŘEKROČEN LIMIT NULOVÁNÍ CMOS</translation>
+    </message>
+    <message>
+        <source>Change Currency</source>
+        <translation>Změna měny</translation>
+    </message>
+    <message>
+        <source>Currency Name</source>
+        <translation>Název měny</translation>
+    </message>
+    <message>
+        <source>POS.</source>
+        <translation>POL.</translation>
+    </message>
+    <message>
+        <source>NUMBER</source>
+        <translation>POČET</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>ČÁSTKA</translation>
+    </message>
+    <message>
+        <source>CARD NUMBER</source>
+        <translation>ČÍSLO KARTY</translation>
+    </message>
+    <message>
+        <source>ECR ID NO</source>
+        <translation>ECR ID ČÍSLO</translation>
+    </message>
+    <message>
+        <source>FROM REPORT</source>
+        <translation>OD UZÁVĚRKY</translation>
+    </message>
+    <message>
+        <source>TO REPORT</source>
+        <translation>DO UZÁVĚRKY</translation>
+    </message>
+    <message>
+        <source>FROM DATE</source>
+        <translation>OD DATA</translation>
+    </message>
+    <message>
+        <source>TO DATE</source>
+        <translation>DO DATA</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>STAV</translation>
+    </message>
+    <message>
+        <source>TURNOVER</source>
+        <translation>OBRAT</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for writing</source>
+        <translation>Soubor %1 nelze otevřít pro zápis</translation>
+    </message>
+    <message>
+        <source>Try to select a different folder</source>
+        <translation>Zkuste zvolit jinou složku</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Záznam</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Please, enter Item Name!</source>
+        <translation>Zadejte název položky!</translation>
+    </message>
+    <message>
+        <source>You can make a report only for a previous month!</source>
+        <translation>Uzávěrku lze vytvořit pouze za předchozí měsíc!</translation>
+    </message>
+    <message>
+        <source>Please, enter data in required fields.</source>
+        <translation>Zadejte údaje do povinných polí.</translation>
+    </message>
+    <message>
+        <source>Saving failed.</source>
+        <translation>Uložení se nezdařilo.</translation>
+    </message>
+    <message>
+        <source>Please, read FM before saving.</source>
+        <translation>Před uložením načtěte FP.</translation>
+    </message>
+    <message>
+        <source>File %1 already exists.
+Do you want to overwrite it?</source>
+        <translation>Soubor %1 již existuje.
+Chcete jej přepsat?</translation>
+    </message>
+    <message>
+        <source>Saving FM from device stopped.</source>
+        <translation>Ukládání FP ze zařízení bylo zastaveno.</translation>
+    </message>
+    <message>
+        <source>Saving FM data from device failed.</source>
+        <translation>Uložení dat FP ze zařízení se nezdařilo.</translation>
+    </message>
+    <message>
+        <source>Print EJT Data</source>
+        <translation>Tisk dat EJT</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Strana</translation>
+    </message>
+    <message>
+        <source>Print FM Data</source>
+        <translation>Tisk dat FP</translation>
     </message>
 </context>
 <context>
@@ -5382,6 +5680,8 @@ Přesto uložit?</translation>
     <message>
         <source>Failed to write file %1.</source>
         <translation>Soubor %1 nelze zapsat.</translation>
+        <source>Save Ejt File</source>
+        <translation>Uložit soubor EJT</translation>
     </message>
 </context>
 <context>

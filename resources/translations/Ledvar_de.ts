@@ -2720,6 +2720,7 @@ Möchten Sie sie überschreiben?</translation>
 </context>
 <context>
     <name>EjtReadDialog2</name>
+    <name>EjtReadDialog_PL</name>
     <message>
         <source>Read EJT from SD Card</source>
         <translation>EJT von SD-Karte lesen</translation>
@@ -2779,6 +2780,108 @@ Möchten Sie sie überschreiben?</translation>
     <message>
         <source>Read to a file</source>
         <translation>In Datei lesen</translation>
+        <source>ECR ID</source>
+        <translation>ECR ID</translation>
+    </message>
+    <message>
+        <source>SD card number</source>
+        <translation>SD-Kartennummer</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Berichte</translation>
+    </message>
+    <message>
+        <source>From Number:</source>
+        <translation>Ab Nummer:</translation>
+    </message>
+    <message>
+        <source>To Number:</source>
+        <translation>Bis Nummer:</translation>
+    </message>
+    <message>
+        <source>From Date:</source>
+        <translation>Ab Datum:</translation>
+    </message>
+    <message>
+        <source>To Date:</source>
+        <translation>Bis Datum:</translation>
+    </message>
+    <message>
+        <source>Total Reports:</source>
+        <translation>Berichte gesamt:</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>By Items</source>
+        <translation>Nach Artikeln</translation>
+    </message>
+    <message>
+        <source>By Report No</source>
+        <translation>Nach Berichtsnr.</translation>
+    </message>
+    <message>
+        <source>By Period</source>
+        <translation>Nach Zeitraum</translation>
+    </message>
+    <message>
+        <source>By Item Name</source>
+        <translation>Nach Artikelname</translation>
+    </message>
+    <message>
+        <source>Exact Name</source>
+        <translation>Genauer Name</translation>
+    </message>
+    <message>
+        <source>Contains Name</source>
+        <translation>Enthält Namen</translation>
+    </message>
+    <message>
+        <source>Excise Goods</source>
+        <translation>Verbrauchsteuerpflichtige Waren</translation>
+    </message>
+    <message>
+        <source>By VAT Rate</source>
+        <translation>Nach MwSt.-Satz</translation>
+    </message>
+    <message>
+        <source>By Item Name and VAT Rate</source>
+        <translation>Nach Artikelname und MwSt.-Satz</translation>
+    </message>
+    <message>
+        <source>Reports Only</source>
+        <translation>Nur Berichte</translation>
+    </message>
+    <message>
+        <source>Fiscal Receipts</source>
+        <translation>Fiskalbelege</translation>
+    </message>
+    <message>
+        <source>Cancelled Receipts</source>
+        <translation>Stornierte Belege</translation>
+    </message>
+    <message>
+        <source>Non Fiscal Documents</source>
+        <translation>Nichtfiskalische Belege</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>By Reports</source>
+        <translation>Nach Berichten</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Daten wie auf dem Beleg gedruckt.</translation>
     </message>
     <message>
         <source>Short Format</source>
@@ -2968,10 +3071,80 @@ des aktuellen Geräts wirklich ändern?</translation>
     <message>
         <source>Parse Status</source>
         <translation>Status auswerten</translation>
+        <source>Data structured for being exported.</source>
+        <translation>Daten für den Export gegliedert.</translation>
+    </message>
+    <message>
+        <source>Full Format</source>
+        <translation>Vollformat</translation>
+    </message>
+    <message>
+        <source>by number of daily report</source>
+        <translation>nach Nummer des Tagesberichts</translation>
+    </message>
+    <message>
+        <source>By number</source>
+        <translation>Nach Nummer</translation>
+    </message>
+    <message>
+        <source>by date of daily report</source>
+        <translation>nach Datum des Tagesberichts</translation>
+    </message>
+    <message>
+        <source>By Date    </source>
+        <translation>Nach Datum    </translation>
+    </message>
+    <message>
+        <source>by month of daily report</source>
+        <translation>nach Monat des Tagesberichts</translation>
+    </message>
+    <message>
+        <source>By Month</source>
+        <translation>Nach Monat</translation>
+    </message>
+    <message>
+        <source>Select any date from interesting month</source>
+        <translation>Wählen Sie ein beliebiges Datum im gewünschten Monat</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Reports Folder</source>
+        <translation>Berichtsordner</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Columns per page</source>
+        <translation>Spalten pro Seite</translation>
+    </message>
+    <message>
+        <source>with table</source>
+        <translation>mit Tabelle</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Save Report(s) in txt file on disk</source>
+        <translation>Bericht(e) als txt-Datei auf Festplatte speichern</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Print report on PC printer</source>
+        <translation>Bericht auf PC-Drucker drucken</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2992,6 +3165,126 @@ des aktuellen Geräts wirklich ändern?</translation>
     <message>
         <source>By Fiscal number</source>
         <translation>Nach Fiskalnummer</translation>
+        <source>Periodical Report from EJT</source>
+        <translation>Periodischer Bericht aus dem EJT</translation>
+    </message>
+    <message>
+        <source>LIMIT EXCEEDED CMOS RESETS</source>
+        <translation>LIMIT DER CMOS-NULLSTELLUNGEN ÜBERSCHRITTEN</translation>
+    </message>
+    <message>
+        <source>Change Currency</source>
+        <translation>Währungsänderung</translation>
+    </message>
+    <message>
+        <source>Currency Name</source>
+        <translation>Währungsname</translation>
+    </message>
+    <message>
+        <source>POS.</source>
+        <translation>POS.</translation>
+    </message>
+    <message>
+        <source>NUMBER</source>
+        <translation>ANZAHL</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>BETRAG</translation>
+    </message>
+    <message>
+        <source>CARD NUMBER</source>
+        <translation>KARTENNUMMER</translation>
+    </message>
+    <message>
+        <source>ECR ID NO</source>
+        <translation>ECR-ID-NR.</translation>
+    </message>
+    <message>
+        <source>FROM REPORT</source>
+        <translation>AB BERICHT</translation>
+    </message>
+    <message>
+        <source>TO REPORT</source>
+        <translation>BIS BERICHT</translation>
+    </message>
+    <message>
+        <source>FROM DATE</source>
+        <translation>AB DATUM</translation>
+    </message>
+    <message>
+        <source>TO DATE</source>
+        <translation>BIS DATUM</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>STATUS</translation>
+    </message>
+    <message>
+        <source>TURNOVER</source>
+        <translation>UMSATZ</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for writing</source>
+        <translation>Datei %1 konnte nicht zum Schreiben geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Try to select a different folder</source>
+        <translation>Versuchen Sie, einen anderen Ordner zu wählen</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Datensatz</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Please, enter Item Name!</source>
+        <translation>Bitte geben Sie den Artikelnamen ein!</translation>
+    </message>
+    <message>
+        <source>You can make a report only for a previous month!</source>
+        <translation>Ein Bericht ist nur für einen vergangenen Monat möglich!</translation>
+    </message>
+    <message>
+        <source>Please, enter data in required fields.</source>
+        <translation>Bitte geben Sie Daten in die Pflichtfelder ein.</translation>
+    </message>
+    <message>
+        <source>Saving failed.</source>
+        <translation>Speichern fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Please, read FM before saving.</source>
+        <translation>Bitte lesen Sie den FM vor dem Speichern.</translation>
+    </message>
+    <message>
+        <source>File %1 already exists.
+Do you want to overwrite it?</source>
+        <translation>Die Datei %1 existiert bereits.
+Möchten Sie sie überschreiben?</translation>
+    </message>
+    <message>
+        <source>Saving FM from device stopped.</source>
+        <translation>Speichern des FM vom Gerät abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Saving FM data from device failed.</source>
+        <translation>Speichern der FM-Daten vom Gerät fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Print EJT Data</source>
+        <translation>EJT-Daten drucken</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Print FM Data</source>
+        <translation>FM-Daten drucken</translation>
     </message>
 </context>
 <context>
@@ -5382,6 +5675,8 @@ Trotzdem speichern?</translation>
     <message>
         <source>Failed to write file %1.</source>
         <translation>Die Datei %1 kann nicht geschrieben werden.</translation>
+        <source>Save Ejt File</source>
+        <translation>EJT-Datei speichern</translation>
     </message>
 </context>
 <context>

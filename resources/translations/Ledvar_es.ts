@@ -2783,6 +2783,110 @@ Do you want to overwrite it?</source>
     <message>
         <source>Short Format</source>
         <translation>Formato corto</translation>
+    <name>EjtReadDialog_PL</name>
+    <message>
+        <source>Read EJT from SD Card</source>
+        <translation>Leer EJT de la tarjeta SD</translation>
+    </message>
+    <message>
+        <source>ECR ID</source>
+        <translation>ECR ID</translation>
+    </message>
+    <message>
+        <source>SD card number</source>
+        <translation>Número de tarjeta SD</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Reportes</translation>
+    </message>
+    <message>
+        <source>From Number:</source>
+        <translation>Desde número:</translation>
+    </message>
+    <message>
+        <source>To Number:</source>
+        <translation>Hasta número:</translation>
+    </message>
+    <message>
+        <source>From Date:</source>
+        <translation>Desde fecha:</translation>
+    </message>
+    <message>
+        <source>To Date:</source>
+        <translation>Hasta fecha:</translation>
+    </message>
+    <message>
+        <source>Total Reports:</source>
+        <translation>Total de reportes:</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>By Items</source>
+        <translation>Por artículos</translation>
+    </message>
+    <message>
+        <source>By Report No</source>
+        <translation>Por n.º de reporte</translation>
+    </message>
+    <message>
+        <source>By Period</source>
+        <translation>Por período</translation>
+    </message>
+    <message>
+        <source>By Item Name</source>
+        <translation>Por nombre de artículo</translation>
+    </message>
+    <message>
+        <source>Exact Name</source>
+        <translation>Nombre exacto</translation>
+    </message>
+    <message>
+        <source>Contains Name</source>
+        <translation>Contiene el nombre</translation>
+    </message>
+    <message>
+        <source>Excise Goods</source>
+        <translation>Productos con impuesto especial</translation>
+    </message>
+    <message>
+        <source>By VAT Rate</source>
+        <translation>Por tipo de IVA</translation>
+    </message>
+    <message>
+        <source>By Item Name and VAT Rate</source>
+        <translation>Por nombre de artículo y tipo de IVA</translation>
+    </message>
+    <message>
+        <source>Reports Only</source>
+        <translation>Solo reportes</translation>
+    </message>
+    <message>
+        <source>Fiscal Receipts</source>
+        <translation>Comprobantes fiscales</translation>
+    </message>
+    <message>
+        <source>Cancelled Receipts</source>
+        <translation>Comprobantes anulados</translation>
+    </message>
+    <message>
+        <source>Non Fiscal Documents</source>
+        <translation>Documentos no fiscales</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>By Reports</source>
+        <translation>Por reportes</translation>
     </message>
     <message>
         <source>Data as printed on the receipt.</source>
@@ -2968,10 +3072,84 @@ del dispositivo actual?</translation>
     <message>
         <source>Parse Status</source>
         <translation>Decodificar estado</translation>
+        <source>Short Format</source>
+        <translation>Formato corto</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Datos estructurados para exportarlos.</translation>
+    </message>
+    <message>
+        <source>Full Format</source>
+        <translation>Formato completo</translation>
+    </message>
+    <message>
+        <source>by number of daily report</source>
+        <translation>por número de reporte diario</translation>
+    </message>
+    <message>
+        <source>By number</source>
+        <translation>Por número</translation>
+    </message>
+    <message>
+        <source>by date of daily report</source>
+        <translation>por fecha de reporte diario</translation>
+    </message>
+    <message>
+        <source>By Date    </source>
+        <translation>Por fecha    </translation>
+    </message>
+    <message>
+        <source>by month of daily report</source>
+        <translation>por mes de reporte diario</translation>
+    </message>
+    <message>
+        <source>By Month</source>
+        <translation>Por mes</translation>
+    </message>
+    <message>
+        <source>Select any date from interesting month</source>
+        <translation>Seleccione cualquier fecha del mes deseado</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Reports Folder</source>
+        <translation>Carpeta de reportes</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Columns per page</source>
+        <translation>Columnas por página</translation>
+    </message>
+    <message>
+        <source>with table</source>
+        <translation>con tabla</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Save Report(s) in txt file on disk</source>
+        <translation>Guardar reporte(s) en archivo txt en disco</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Print report on PC printer</source>
+        <translation>Imprimir reporte en la impresora del PC</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2992,6 +3170,126 @@ del dispositivo actual?</translation>
     <message>
         <source>By Fiscal number</source>
         <translation>Por número fiscal</translation>
+        <source>Periodical Report from EJT</source>
+        <translation>Reporte periódico del EJT</translation>
+    </message>
+    <message>
+        <source>LIMIT EXCEEDED CMOS RESETS</source>
+        <translation>LÍMITE DE PUESTAS A CERO CMOS SUPERADO</translation>
+    </message>
+    <message>
+        <source>Change Currency</source>
+        <translation>Cambio de moneda</translation>
+    </message>
+    <message>
+        <source>Currency Name</source>
+        <translation>Nombre de moneda</translation>
+    </message>
+    <message>
+        <source>POS.</source>
+        <translation>POS.</translation>
+    </message>
+    <message>
+        <source>NUMBER</source>
+        <translation>CANTIDAD</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>IMPORTE</translation>
+    </message>
+    <message>
+        <source>CARD NUMBER</source>
+        <translation>NÚMERO DE TARJETA</translation>
+    </message>
+    <message>
+        <source>ECR ID NO</source>
+        <translation>N.º ECR ID</translation>
+    </message>
+    <message>
+        <source>FROM REPORT</source>
+        <translation>DESDE REPORTE</translation>
+    </message>
+    <message>
+        <source>TO REPORT</source>
+        <translation>HASTA REPORTE</translation>
+    </message>
+    <message>
+        <source>FROM DATE</source>
+        <translation>DESDE FECHA</translation>
+    </message>
+    <message>
+        <source>TO DATE</source>
+        <translation>HASTA FECHA</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>ESTADO</translation>
+    </message>
+    <message>
+        <source>TURNOVER</source>
+        <translation>VOLUMEN</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for writing</source>
+        <translation>No se pudo abrir el archivo %1 para escritura</translation>
+    </message>
+    <message>
+        <source>Try to select a different folder</source>
+        <translation>Intente seleccionar otra carpeta</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>Please, enter Item Name!</source>
+        <translation>¡Introduzca el nombre del artículo!</translation>
+    </message>
+    <message>
+        <source>You can make a report only for a previous month!</source>
+        <translation>¡Solo puede hacer un reporte de un mes anterior!</translation>
+    </message>
+    <message>
+        <source>Please, enter data in required fields.</source>
+        <translation>Introduzca los datos en los campos obligatorios.</translation>
+    </message>
+    <message>
+        <source>Saving failed.</source>
+        <translation>Error al guardar.</translation>
+    </message>
+    <message>
+        <source>Please, read FM before saving.</source>
+        <translation>Lea la MF antes de guardar.</translation>
+    </message>
+    <message>
+        <source>File %1 already exists.
+Do you want to overwrite it?</source>
+        <translation>El archivo %1 ya existe.
+¿Desea sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>Saving FM from device stopped.</source>
+        <translation>Se detuvo el guardado de la MF del equipo.</translation>
+    </message>
+    <message>
+        <source>Saving FM data from device failed.</source>
+        <translation>Error al guardar los datos de la MF del equipo.</translation>
+    </message>
+    <message>
+        <source>Print EJT Data</source>
+        <translation>Imprimir datos del EJT</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Print FM Data</source>
+        <translation>Imprimir datos de la MF</translation>
     </message>
 </context>
 <context>
@@ -5382,6 +5680,8 @@ Save anyway?</source>
     <message>
         <source>Failed to write file %1.</source>
         <translation>No se puede escribir el archivo %1.</translation>
+        <source>Save Ejt File</source>
+        <translation>Guardar archivo EJT</translation>
     </message>
 </context>
 <context>

@@ -2783,6 +2783,110 @@ Do you want to overwrite it?</source>
     <message>
         <source>Short Format</source>
         <translation>Краток формат</translation>
+    <name>EjtReadDialog_PL</name>
+    <message>
+        <source>Read EJT from SD Card</source>
+        <translation>Читање на EJT од SD картичка</translation>
+    </message>
+    <message>
+        <source>ECR ID</source>
+        <translation>ECR ID</translation>
+    </message>
+    <message>
+        <source>SD card number</source>
+        <translation>Број на SD картичка</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Освежи</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Извештаи</translation>
+    </message>
+    <message>
+        <source>From Number:</source>
+        <translation>Од број:</translation>
+    </message>
+    <message>
+        <source>To Number:</source>
+        <translation>До број:</translation>
+    </message>
+    <message>
+        <source>From Date:</source>
+        <translation>Од датум:</translation>
+    </message>
+    <message>
+        <source>To Date:</source>
+        <translation>До датум:</translation>
+    </message>
+    <message>
+        <source>Total Reports:</source>
+        <translation>Вкупно извештаи:</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Историја</translation>
+    </message>
+    <message>
+        <source>By Items</source>
+        <translation>По артикли</translation>
+    </message>
+    <message>
+        <source>By Report No</source>
+        <translation>По број на извештај</translation>
+    </message>
+    <message>
+        <source>By Period</source>
+        <translation>За период</translation>
+    </message>
+    <message>
+        <source>By Item Name</source>
+        <translation>По име на артикл</translation>
+    </message>
+    <message>
+        <source>Exact Name</source>
+        <translation>Точно име</translation>
+    </message>
+    <message>
+        <source>Contains Name</source>
+        <translation>Го содржи името</translation>
+    </message>
+    <message>
+        <source>Excise Goods</source>
+        <translation>Акцизни стоки</translation>
+    </message>
+    <message>
+        <source>By VAT Rate</source>
+        <translation>По стапка на ДДВ</translation>
+    </message>
+    <message>
+        <source>By Item Name and VAT Rate</source>
+        <translation>По име на артикл и стапка на ДДВ</translation>
+    </message>
+    <message>
+        <source>Reports Only</source>
+        <translation>Само извештаи</translation>
+    </message>
+    <message>
+        <source>Fiscal Receipts</source>
+        <translation>Фискални сметки</translation>
+    </message>
+    <message>
+        <source>Cancelled Receipts</source>
+        <translation>Поништени сметки</translation>
+    </message>
+    <message>
+        <source>Non Fiscal Documents</source>
+        <translation>Нефискални документи</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Барај</translation>
+    </message>
+    <message>
+        <source>By Reports</source>
+        <translation>По извештаи</translation>
     </message>
     <message>
         <source>Data as printed on the receipt.</source>
@@ -2968,10 +3072,84 @@ for current device?</source>
     <message>
         <source>Parse Status</source>
         <translation>Анализа на статус</translation>
+        <source>Short Format</source>
+        <translation>Краток формат</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Податоците подредени за извоз.</translation>
+    </message>
+    <message>
+        <source>Full Format</source>
+        <translation>Целосен формат</translation>
+    </message>
+    <message>
+        <source>by number of daily report</source>
+        <translation>по број на дневен извештај</translation>
+    </message>
+    <message>
+        <source>By number</source>
+        <translation>По број</translation>
+    </message>
+    <message>
+        <source>by date of daily report</source>
+        <translation>по датум на дневен извештај</translation>
+    </message>
+    <message>
+        <source>By Date    </source>
+        <translation>По датум    </translation>
+    </message>
+    <message>
+        <source>by month of daily report</source>
+        <translation>по месец на дневен извештај</translation>
+    </message>
+    <message>
+        <source>By Month</source>
+        <translation>По месец</translation>
+    </message>
+    <message>
+        <source>Select any date from interesting month</source>
+        <translation>Изберете кој било датум од саканиот месец</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Поставки</translation>
+    </message>
+    <message>
+        <source>Reports Folder</source>
+        <translation>Папка со извештаи</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Прелистај</translation>
+    </message>
+    <message>
+        <source>Columns per page</source>
+        <translation>Колони по страница</translation>
+    </message>
+    <message>
+        <source>with table</source>
+        <translation>со табела</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Save Report(s) in txt file on disk</source>
+        <translation>Зачувај извештај(и) во txt датотека на дискот</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Зачувај</translation>
+    </message>
+    <message>
+        <source>Print report on PC printer</source>
+        <translation>Печати извештај на печатачот на компјутерот</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печати</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2992,6 +3170,126 @@ for current device?</source>
     <message>
         <source>By Fiscal number</source>
         <translation>По фискален број</translation>
+        <source>Periodical Report from EJT</source>
+        <translation>Периодичен извештај од EJT</translation>
+    </message>
+    <message>
+        <source>LIMIT EXCEEDED CMOS RESETS</source>
+        <translation>ПРЕМИНАТ ЛИМИТ НА CMOS РЕСЕТИРАЊА</translation>
+    </message>
+    <message>
+        <source>Change Currency</source>
+        <translation>Промена на валутата</translation>
+    </message>
+    <message>
+        <source>Currency Name</source>
+        <translation>Име на валутата</translation>
+    </message>
+    <message>
+        <source>POS.</source>
+        <translation>ПОЗ.</translation>
+    </message>
+    <message>
+        <source>NUMBER</source>
+        <translation>БРОЈ</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>ИЗНОС</translation>
+    </message>
+    <message>
+        <source>CARD NUMBER</source>
+        <translation>БРОЈ НА КАРТИЧКА</translation>
+    </message>
+    <message>
+        <source>ECR ID NO</source>
+        <translation>ECR ID БРОЈ</translation>
+    </message>
+    <message>
+        <source>FROM REPORT</source>
+        <translation>ОД ИЗВЕШТАЈ</translation>
+    </message>
+    <message>
+        <source>TO REPORT</source>
+        <translation>ДО ИЗВЕШТАЈ</translation>
+    </message>
+    <message>
+        <source>FROM DATE</source>
+        <translation>ОД ДАТУМ</translation>
+    </message>
+    <message>
+        <source>TO DATE</source>
+        <translation>ДО ДАТУМ</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>СОСТОЈБА</translation>
+    </message>
+    <message>
+        <source>TURNOVER</source>
+        <translation>ПРОМЕТ</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for writing</source>
+        <translation>Датотеката %1 не може да се отвори за запишување</translation>
+    </message>
+    <message>
+        <source>Try to select a different folder</source>
+        <translation>Обидете се да изберете друга папка</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Запис</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Податоци</translation>
+    </message>
+    <message>
+        <source>Please, enter Item Name!</source>
+        <translation>Внесете име на артикл!</translation>
+    </message>
+    <message>
+        <source>You can make a report only for a previous month!</source>
+        <translation>Може да направите извештај само за претходен месец!</translation>
+    </message>
+    <message>
+        <source>Please, enter data in required fields.</source>
+        <translation>Внесете податоци во задолжителните полиња.</translation>
+    </message>
+    <message>
+        <source>Saving failed.</source>
+        <translation>Зачувувањето не успеа.</translation>
+    </message>
+    <message>
+        <source>Please, read FM before saving.</source>
+        <translation>Прочитајте ја ФМ пред зачувување.</translation>
+    </message>
+    <message>
+        <source>File %1 already exists.
+Do you want to overwrite it?</source>
+        <translation>Датотеката %1 веќе постои.
+Дали сакате да ја презапишете?</translation>
+    </message>
+    <message>
+        <source>Saving FM from device stopped.</source>
+        <translation>Зачувувањето на ФМ од уредот е прекинато.</translation>
+    </message>
+    <message>
+        <source>Saving FM data from device failed.</source>
+        <translation>Зачувувањето на податоците од ФМ од уредот не успеа.</translation>
+    </message>
+    <message>
+        <source>Print EJT Data</source>
+        <translation>Печатење на податоци од EJT</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Стр.</translation>
+    </message>
+    <message>
+        <source>Print FM Data</source>
+        <translation>Печатење на податоци од ФМ</translation>
     </message>
 </context>
 <context>
@@ -5382,6 +5680,8 @@ Save anyway?</source>
     <message>
         <source>Failed to write file %1.</source>
         <translation>Датотеката %1 не може да се запише.</translation>
+        <source>Save Ejt File</source>
+        <translation>Зачувај EJT датотека</translation>
     </message>
 </context>
 <context>

@@ -2783,6 +2783,110 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Short Format</source>
         <translation>Format skrócony</translation>
+    <name>EjtReadDialog_PL</name>
+    <message>
+        <source>Read EJT from SD Card</source>
+        <translation>Odczyt EJT z karty SD</translation>
+    </message>
+    <message>
+        <source>ECR ID</source>
+        <translation>ECR ID</translation>
+    </message>
+    <message>
+        <source>SD card number</source>
+        <translation>Numer karty SD</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Raporty</translation>
+    </message>
+    <message>
+        <source>From Number:</source>
+        <translation>Od numeru:</translation>
+    </message>
+    <message>
+        <source>To Number:</source>
+        <translation>Do numeru:</translation>
+    </message>
+    <message>
+        <source>From Date:</source>
+        <translation>Od daty:</translation>
+    </message>
+    <message>
+        <source>To Date:</source>
+        <translation>Do daty:</translation>
+    </message>
+    <message>
+        <source>Total Reports:</source>
+        <translation>Razem raportów:</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historia</translation>
+    </message>
+    <message>
+        <source>By Items</source>
+        <translation>Wg towarów</translation>
+    </message>
+    <message>
+        <source>By Report No</source>
+        <translation>Wg nr raportu</translation>
+    </message>
+    <message>
+        <source>By Period</source>
+        <translation>Wg okresu</translation>
+    </message>
+    <message>
+        <source>By Item Name</source>
+        <translation>Wg nazwy towaru</translation>
+    </message>
+    <message>
+        <source>Exact Name</source>
+        <translation>Dokładna nazwa</translation>
+    </message>
+    <message>
+        <source>Contains Name</source>
+        <translation>Zawiera nazwę</translation>
+    </message>
+    <message>
+        <source>Excise Goods</source>
+        <translation>Towary akcyzowe</translation>
+    </message>
+    <message>
+        <source>By VAT Rate</source>
+        <translation>Wg stawki VAT</translation>
+    </message>
+    <message>
+        <source>By Item Name and VAT Rate</source>
+        <translation>Wg nazwy towaru i stawki VAT</translation>
+    </message>
+    <message>
+        <source>Reports Only</source>
+        <translation>Tylko raporty</translation>
+    </message>
+    <message>
+        <source>Fiscal Receipts</source>
+        <translation>Paragony fiskalne</translation>
+    </message>
+    <message>
+        <source>Cancelled Receipts</source>
+        <translation>Paragony anulowane</translation>
+    </message>
+    <message>
+        <source>Non Fiscal Documents</source>
+        <translation>Dokumenty niefiskalne</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message>
+        <source>By Reports</source>
+        <translation>Wg raportów</translation>
     </message>
     <message>
         <source>Data as printed on the receipt.</source>
@@ -2791,6 +2895,8 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Extended Format</source>
         <translation>Format rozszerzony</translation>
+        <source>Short Format</source>
+        <translation>Format skrócony</translation>
     </message>
     <message>
         <source>Data structured for being exported.</source>
@@ -2968,10 +3074,76 @@ bieżącego urządzenia?</translation>
     <message>
         <source>Parse Status</source>
         <translation>Analizuj status</translation>
+        <source>Full Format</source>
+        <translation>Format pełny</translation>
+    </message>
+    <message>
+        <source>by number of daily report</source>
+        <translation>wg numeru raportu dobowego</translation>
+    </message>
+    <message>
+        <source>By number</source>
+        <translation>Wg numeru</translation>
+    </message>
+    <message>
+        <source>by date of daily report</source>
+        <translation>wg daty raportu dobowego</translation>
+    </message>
+    <message>
+        <source>By Date    </source>
+        <translation>Wg daty    </translation>
+    </message>
+    <message>
+        <source>by month of daily report</source>
+        <translation>wg miesiąca raportu dobowego</translation>
+    </message>
+    <message>
+        <source>By Month</source>
+        <translation>Wg miesiąca</translation>
+    </message>
+    <message>
+        <source>Select any date from interesting month</source>
+        <translation>Wybierz dowolną datę z wybranego miesiąca</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Reports Folder</source>
+        <translation>Folder raportów</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Przeglądaj</translation>
+    </message>
+    <message>
+        <source>Columns per page</source>
+        <translation>Kolumn na stronę</translation>
+    </message>
+    <message>
+        <source>with table</source>
+        <translation>z tabelą</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Save Report(s) in txt file on disk</source>
+        <translation>Zapisz raport(y) w pliku txt na dysku</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Print report on PC printer</source>
+        <translation>Drukuj raport na drukarce komputera</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2992,6 +3164,126 @@ bieżącego urządzenia?</translation>
     <message>
         <source>By Fiscal number</source>
         <translation>Według numeru fiskalnego</translation>
+        <source>Periodical Report from EJT</source>
+        <translation>Raport okresowy z EJT</translation>
+    </message>
+    <message>
+        <source>LIMIT EXCEEDED CMOS RESETS</source>
+        <translation>PRZEKROCZONY LIMIT ZEROWAŃ CMOS</translation>
+    </message>
+    <message>
+        <source>Change Currency</source>
+        <translation>ZMIANA WALUTY</translation>
+    </message>
+    <message>
+        <source>Currency Name</source>
+        <translation>WALUTA EWID.</translation>
+    </message>
+    <message>
+        <source>POS.</source>
+        <translation>POZ.</translation>
+    </message>
+    <message>
+        <source>NUMBER</source>
+        <translation>ILOŚĆ</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>KWOTA</translation>
+    </message>
+    <message>
+        <source>CARD NUMBER</source>
+        <translation>NUMER KARTY</translation>
+    </message>
+    <message>
+        <source>ECR ID NO</source>
+        <translation>NR UNIKATOWY</translation>
+    </message>
+    <message>
+        <source>FROM REPORT</source>
+        <translation>OD RAPORTU</translation>
+    </message>
+    <message>
+        <source>TO REPORT</source>
+        <translation>DO RAPORTU</translation>
+    </message>
+    <message>
+        <source>FROM DATE</source>
+        <translation>OD DATY</translation>
+    </message>
+    <message>
+        <source>TO DATE</source>
+        <translation>DO DATY</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>STATUS</translation>
+    </message>
+    <message>
+        <source>TURNOVER</source>
+        <translation>OBRÓT</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for writing</source>
+        <translation>Nie można otworzyć pliku %1 do zapisu</translation>
+    </message>
+    <message>
+        <source>Try to select a different folder</source>
+        <translation>Spróbuj wybrać inny folder</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Rekord</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dane</translation>
+    </message>
+    <message>
+        <source>Please, enter Item Name!</source>
+        <translation>Wprowadź nazwę towaru!</translation>
+    </message>
+    <message>
+        <source>You can make a report only for a previous month!</source>
+        <translation>Raport można wykonać tylko za poprzedni miesiąc!</translation>
+    </message>
+    <message>
+        <source>Please, enter data in required fields.</source>
+        <translation>Wprowadź dane w wymaganych polach.</translation>
+    </message>
+    <message>
+        <source>Saving failed.</source>
+        <translation>Zapis nie powiódł się.</translation>
+    </message>
+    <message>
+        <source>Please, read FM before saving.</source>
+        <translation>Przed zapisem odczytaj PF.</translation>
+    </message>
+    <message>
+        <source>File %1 already exists.
+Do you want to overwrite it?</source>
+        <translation>Plik %1 już istnieje.
+Czy chcesz go zastąpić?</translation>
+    </message>
+    <message>
+        <source>Saving FM from device stopped.</source>
+        <translation>Zapis PF z urządzenia przerwano.</translation>
+    </message>
+    <message>
+        <source>Saving FM data from device failed.</source>
+        <translation>Zapis danych PF z urządzenia nie powiódł się.</translation>
+    </message>
+    <message>
+        <source>Print EJT Data</source>
+        <translation>Drukuj dane EJT</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Strona</translation>
+    </message>
+    <message>
+        <source>Print FM Data</source>
+        <translation>Drukuj dane PF</translation>
     </message>
 </context>
 <context>
@@ -5382,6 +5674,8 @@ Zapisać mimo to?</translation>
     <message>
         <source>Failed to write file %1.</source>
         <translation>Nie można zapisać pliku %1.</translation>
+        <source>Save Ejt File</source>
+        <translation>Zapisz plik EJT</translation>
     </message>
 </context>
 <context>

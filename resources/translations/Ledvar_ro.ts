@@ -2783,6 +2783,110 @@ Doriți să îl suprascrieți?</translation>
     <message>
         <source>Short Format</source>
         <translation>Format scurt</translation>
+    <name>EjtReadDialog_PL</name>
+    <message>
+        <source>Read EJT from SD Card</source>
+        <translation>Citire jurnal electronic (EJT) de pe cardul SD</translation>
+    </message>
+    <message>
+        <source>ECR ID</source>
+        <translation>ECR ID</translation>
+    </message>
+    <message>
+        <source>SD card number</source>
+        <translation>Număr card SD</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Reîmprospătează</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapoarte</translation>
+    </message>
+    <message>
+        <source>From Number:</source>
+        <translation>De la numărul:</translation>
+    </message>
+    <message>
+        <source>To Number:</source>
+        <translation>Până la numărul:</translation>
+    </message>
+    <message>
+        <source>From Date:</source>
+        <translation>De la data:</translation>
+    </message>
+    <message>
+        <source>To Date:</source>
+        <translation>Până la data:</translation>
+    </message>
+    <message>
+        <source>Total Reports:</source>
+        <translation>Total rapoarte:</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Istoric</translation>
+    </message>
+    <message>
+        <source>By Items</source>
+        <translation>După articole</translation>
+    </message>
+    <message>
+        <source>By Report No</source>
+        <translation>După nr. raport</translation>
+    </message>
+    <message>
+        <source>By Period</source>
+        <translation>Pe perioadă</translation>
+    </message>
+    <message>
+        <source>By Item Name</source>
+        <translation>După nume articol</translation>
+    </message>
+    <message>
+        <source>Exact Name</source>
+        <translation>Nume exact</translation>
+    </message>
+    <message>
+        <source>Contains Name</source>
+        <translation>Conține numele</translation>
+    </message>
+    <message>
+        <source>Excise Goods</source>
+        <translation>Produse accizabile</translation>
+    </message>
+    <message>
+        <source>By VAT Rate</source>
+        <translation>După cota TVA</translation>
+    </message>
+    <message>
+        <source>By Item Name and VAT Rate</source>
+        <translation>După nume articol și cota TVA</translation>
+    </message>
+    <message>
+        <source>Reports Only</source>
+        <translation>Doar rapoarte</translation>
+    </message>
+    <message>
+        <source>Fiscal Receipts</source>
+        <translation>Bonuri fiscale</translation>
+    </message>
+    <message>
+        <source>Cancelled Receipts</source>
+        <translation>Bonuri anulate</translation>
+    </message>
+    <message>
+        <source>Non Fiscal Documents</source>
+        <translation>Documente nefiscale</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Caută</translation>
+    </message>
+    <message>
+        <source>By Reports</source>
+        <translation>După rapoarte</translation>
     </message>
     <message>
         <source>Data as printed on the receipt.</source>
@@ -2968,10 +3072,84 @@ al dispozitivului curent?</translation>
     <message>
         <source>Parse Status</source>
         <translation>Decodifică starea</translation>
+        <source>Short Format</source>
+        <translation>Format scurt</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Datele structurate pentru export.</translation>
+    </message>
+    <message>
+        <source>Full Format</source>
+        <translation>Format complet</translation>
+    </message>
+    <message>
+        <source>by number of daily report</source>
+        <translation>după numărul raportului zilnic</translation>
+    </message>
+    <message>
+        <source>By number</source>
+        <translation>După număr</translation>
+    </message>
+    <message>
+        <source>by date of daily report</source>
+        <translation>după data raportului zilnic</translation>
+    </message>
+    <message>
+        <source>By Date    </source>
+        <translation>După dată    </translation>
+    </message>
+    <message>
+        <source>by month of daily report</source>
+        <translation>după luna raportului zilnic</translation>
+    </message>
+    <message>
+        <source>By Month</source>
+        <translation>După lună</translation>
+    </message>
+    <message>
+        <source>Select any date from interesting month</source>
+        <translation>Selectați orice dată din luna dorită</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Setări</translation>
+    </message>
+    <message>
+        <source>Reports Folder</source>
+        <translation>Folder rapoarte</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Răsfoiește</translation>
+    </message>
+    <message>
+        <source>Columns per page</source>
+        <translation>Coloane pe pagină</translation>
+    </message>
+    <message>
+        <source>with table</source>
+        <translation>cu tabel</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Oprește</translation>
+    </message>
+    <message>
+        <source>Save Report(s) in txt file on disk</source>
+        <translation>Salvează raportul(ele) în fișier txt pe disc</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvează</translation>
+    </message>
+    <message>
+        <source>Print report on PC printer</source>
+        <translation>Tipărește raportul la imprimanta PC-ului</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tipărește</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2992,6 +3170,126 @@ al dispozitivului curent?</translation>
     <message>
         <source>By Fiscal number</source>
         <translation>După numărul fiscal</translation>
+        <source>Periodical Report from EJT</source>
+        <translation>Raport periodic din jurnalul electronic</translation>
+    </message>
+    <message>
+        <source>LIMIT EXCEEDED CMOS RESETS</source>
+        <translation>LIMITĂ RESETĂRI CMOS DEPĂȘITĂ</translation>
+    </message>
+    <message>
+        <source>Change Currency</source>
+        <translation>Schimbare monedă</translation>
+    </message>
+    <message>
+        <source>Currency Name</source>
+        <translation>Nume monedă</translation>
+    </message>
+    <message>
+        <source>POS.</source>
+        <translation>POZ.</translation>
+    </message>
+    <message>
+        <source>NUMBER</source>
+        <translation>NUMĂR</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>SUMĂ</translation>
+    </message>
+    <message>
+        <source>CARD NUMBER</source>
+        <translation>NUMĂR CARD</translation>
+    </message>
+    <message>
+        <source>ECR ID NO</source>
+        <translation>NR. ECR ID</translation>
+    </message>
+    <message>
+        <source>FROM REPORT</source>
+        <translation>DE LA RAPORTUL</translation>
+    </message>
+    <message>
+        <source>TO REPORT</source>
+        <translation>PÂNĂ LA RAPORTUL</translation>
+    </message>
+    <message>
+        <source>FROM DATE</source>
+        <translation>DE LA DATA</translation>
+    </message>
+    <message>
+        <source>TO DATE</source>
+        <translation>PÂNĂ LA DATA</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>STARE</translation>
+    </message>
+    <message>
+        <source>TURNOVER</source>
+        <translation>RULAJ</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for writing</source>
+        <translation>Fișierul %1 nu a putut fi deschis pentru scriere</translation>
+    </message>
+    <message>
+        <source>Try to select a different folder</source>
+        <translation>Încercați să selectați alt folder</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Înregistrare</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Please, enter Item Name!</source>
+        <translation>Introduceți numele articolului!</translation>
+    </message>
+    <message>
+        <source>You can make a report only for a previous month!</source>
+        <translation>Puteți face un raport doar pentru o lună anterioară!</translation>
+    </message>
+    <message>
+        <source>Please, enter data in required fields.</source>
+        <translation>Introduceți datele în câmpurile obligatorii.</translation>
+    </message>
+    <message>
+        <source>Saving failed.</source>
+        <translation>Salvarea a eșuat.</translation>
+    </message>
+    <message>
+        <source>Please, read FM before saving.</source>
+        <translation>Citiți MF înainte de salvare.</translation>
+    </message>
+    <message>
+        <source>File %1 already exists.
+Do you want to overwrite it?</source>
+        <translation>Fișierul %1 există deja.
+Doriți să îl suprascrieți?</translation>
+    </message>
+    <message>
+        <source>Saving FM from device stopped.</source>
+        <translation>Salvarea MF din aparat a fost oprită.</translation>
+    </message>
+    <message>
+        <source>Saving FM data from device failed.</source>
+        <translation>Salvarea datelor MF din aparat a eșuat.</translation>
+    </message>
+    <message>
+        <source>Print EJT Data</source>
+        <translation>Tipărire date jurnal electronic</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Pagină</translation>
+    </message>
+    <message>
+        <source>Print FM Data</source>
+        <translation>Tipărire date MF</translation>
     </message>
 </context>
 <context>
@@ -5382,6 +5680,8 @@ Salvați oricum?</translation>
     <message>
         <source>Failed to write file %1.</source>
         <translation>Fișierul %1 nu poate fi scris.</translation>
+        <source>Save Ejt File</source>
+        <translation>Salvare fișier jurnal electronic</translation>
     </message>
 </context>
 <context>

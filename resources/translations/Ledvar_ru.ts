@@ -2779,6 +2779,114 @@ Do you want to overwrite it?</source>
     <message>
         <source>Read to a file</source>
         <translation>Чтение в файл</translation>
+    <name>EjtReadDialog_PL</name>
+    <message>
+        <source>Read EJT from SD Card</source>
+        <translation>Чтение ЭЖ (EJT) с SD-карты</translation>
+    </message>
+    <message>
+        <source>ECR ID</source>
+        <translation>ECR ID</translation>
+    </message>
+    <message>
+        <source>SD card number</source>
+        <translation>Номер SD-карты</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Отчёты</translation>
+    </message>
+    <message>
+        <source>From Number:</source>
+        <translation>С номера:</translation>
+    </message>
+    <message>
+        <source>To Number:</source>
+        <translation>По номер:</translation>
+    </message>
+    <message>
+        <source>From Date:</source>
+        <translation>С даты:</translation>
+    </message>
+    <message>
+        <source>To Date:</source>
+        <translation>По дату:</translation>
+    </message>
+    <message>
+        <source>Total Reports:</source>
+        <translation>Всего отчётов:</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
+    </message>
+    <message>
+        <source>By Items</source>
+        <translation>По товарам</translation>
+    </message>
+    <message>
+        <source>By Report No</source>
+        <translation>По номеру отчёта</translation>
+    </message>
+    <message>
+        <source>By Period</source>
+        <translation>За период</translation>
+    </message>
+    <message>
+        <source>By Item Name</source>
+        <translation>По названию товара</translation>
+    </message>
+    <message>
+        <source>Exact Name</source>
+        <translation>Точное название</translation>
+    </message>
+    <message>
+        <source>Contains Name</source>
+        <translation>Содержит название</translation>
+    </message>
+    <message>
+        <source>Excise Goods</source>
+        <translation>Подакцизные товары</translation>
+    </message>
+    <message>
+        <source>By VAT Rate</source>
+        <translation>По ставке НДС</translation>
+    </message>
+    <message>
+        <source>By Item Name and VAT Rate</source>
+        <translation>По названию товара и ставке НДС</translation>
+    </message>
+    <message>
+        <source>Reports Only</source>
+        <translation>Только отчёты</translation>
+    </message>
+    <message>
+        <source>Fiscal Receipts</source>
+        <translation>Фискальные чеки</translation>
+    </message>
+    <message>
+        <source>Cancelled Receipts</source>
+        <translation>Аннулированные чеки</translation>
+    </message>
+    <message>
+        <source>Non Fiscal Documents</source>
+        <translation>Нефискальные документы</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>By Reports</source>
+        <translation>По отчётам</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Данные в том виде, как напечатаны на чеке.</translation>
     </message>
     <message>
         <source>Short Format</source>
@@ -2968,10 +3076,76 @@ for current device?</source>
     <message>
         <source>Parse Status</source>
         <translation>Разбор статуса</translation>
+        <source>Full Format</source>
+        <translation>Полный формат</translation>
+    </message>
+    <message>
+        <source>by number of daily report</source>
+        <translation>по номеру дневного отчёта</translation>
+    </message>
+    <message>
+        <source>By number</source>
+        <translation>По номеру</translation>
+    </message>
+    <message>
+        <source>by date of daily report</source>
+        <translation>по дате дневного отчёта</translation>
+    </message>
+    <message>
+        <source>By Date    </source>
+        <translation>По дате    </translation>
+    </message>
+    <message>
+        <source>by month of daily report</source>
+        <translation>по месяцу дневного отчёта</translation>
+    </message>
+    <message>
+        <source>By Month</source>
+        <translation>По месяцу</translation>
+    </message>
+    <message>
+        <source>Select any date from interesting month</source>
+        <translation>Выберите любую дату нужного месяца</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Reports Folder</source>
+        <translation>Папка отчётов</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Columns per page</source>
+        <translation>Столбцов на странице</translation>
+    </message>
+    <message>
+        <source>with table</source>
+        <translation>с таблицей</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Save Report(s) in txt file on disk</source>
+        <translation>Сохранить отчёт(ы) в txt-файл на диске</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Print report on PC printer</source>
+        <translation>Печать отчёта на принтере ПК</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2992,6 +3166,126 @@ for current device?</source>
     <message>
         <source>By Fiscal number</source>
         <translation>По фискальному номеру</translation>
+        <source>Periodical Report from EJT</source>
+        <translation>Периодический отчёт из ЭЖ</translation>
+    </message>
+    <message>
+        <source>LIMIT EXCEEDED CMOS RESETS</source>
+        <translation>ПРЕВЫШЕН ЛИМИТ СБРОСОВ CMOS</translation>
+    </message>
+    <message>
+        <source>Change Currency</source>
+        <translation>Смена валюты</translation>
+    </message>
+    <message>
+        <source>Currency Name</source>
+        <translation>Название валюты</translation>
+    </message>
+    <message>
+        <source>POS.</source>
+        <translation>ПОЗ.</translation>
+    </message>
+    <message>
+        <source>NUMBER</source>
+        <translation>КОЛ-ВО</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>СУММА</translation>
+    </message>
+    <message>
+        <source>CARD NUMBER</source>
+        <translation>НОМЕР КАРТЫ</translation>
+    </message>
+    <message>
+        <source>ECR ID NO</source>
+        <translation>ECR ID НОМЕР</translation>
+    </message>
+    <message>
+        <source>FROM REPORT</source>
+        <translation>С ОТЧЁТА</translation>
+    </message>
+    <message>
+        <source>TO REPORT</source>
+        <translation>ПО ОТЧЁТ</translation>
+    </message>
+    <message>
+        <source>FROM DATE</source>
+        <translation>С ДАТЫ</translation>
+    </message>
+    <message>
+        <source>TO DATE</source>
+        <translation>ПО ДАТУ</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>СОСТОЯНИЕ</translation>
+    </message>
+    <message>
+        <source>TURNOVER</source>
+        <translation>ОБОРОТ</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for writing</source>
+        <translation>Не удалось открыть файл %1 для записи</translation>
+    </message>
+    <message>
+        <source>Try to select a different folder</source>
+        <translation>Попробуйте выбрать другую папку</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Данные</translation>
+    </message>
+    <message>
+        <source>Please, enter Item Name!</source>
+        <translation>Введите название товара!</translation>
+    </message>
+    <message>
+        <source>You can make a report only for a previous month!</source>
+        <translation>Отчёт можно сформировать только за предыдущий месяц!</translation>
+    </message>
+    <message>
+        <source>Please, enter data in required fields.</source>
+        <translation>Заполните обязательные поля.</translation>
+    </message>
+    <message>
+        <source>Saving failed.</source>
+        <translation>Сохранение не удалось.</translation>
+    </message>
+    <message>
+        <source>Please, read FM before saving.</source>
+        <translation>Прочитайте ФП перед сохранением.</translation>
+    </message>
+    <message>
+        <source>File %1 already exists.
+Do you want to overwrite it?</source>
+        <translation>Файл %1 уже существует.
+Перезаписать его?</translation>
+    </message>
+    <message>
+        <source>Saving FM from device stopped.</source>
+        <translation>Сохранение ФП с устройства остановлено.</translation>
+    </message>
+    <message>
+        <source>Saving FM data from device failed.</source>
+        <translation>Не удалось сохранить данные ФП с устройства.</translation>
+    </message>
+    <message>
+        <source>Print EJT Data</source>
+        <translation>Печать данных ЭЖ</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Стр.</translation>
+    </message>
+    <message>
+        <source>Print FM Data</source>
+        <translation>Печать данных ФП</translation>
     </message>
 </context>
 <context>
@@ -5382,6 +5676,8 @@ Save anyway?</source>
     <message>
         <source>Failed to write file %1.</source>
         <translation>Не удаётся записать файл %1.</translation>
+        <source>Save Ejt File</source>
+        <translation>Сохранить файл ЭЖ</translation>
     </message>
 </context>
 <context>
