@@ -13,6 +13,8 @@ namespace {
     QT_TRANSLATE_NOOP("MainWindow", "File"),
     QT_TRANSLATE_NOOP("MainWindow", "Files of type"),
     QT_TRANSLATE_NOOP("MainWindow", "Text files (*.txt)"),
+    QT_TRANSLATE_NOOP("MainWindow", "BIN files (*.bin)"),
+    QT_TRANSLATE_NOOP("MainWindow", "Image files (*.bmp *.png *.jpg)"),
     QT_TRANSLATE_NOOP("MainWindow", "All files (*.*)"),
     QT_TRANSLATE_NOOP("QMainWindow", "Select Folder"),
     QT_TRANSLATE_NOOP("QMainWindow", "Open"),
@@ -27,6 +29,7 @@ namespace {
 
 const FileType FileType::text{"Text files (*.txt)", "txt"};
 const FileType FileType::bin{"BIN files (*.bin)", "bin"};
+const FileType FileType::image{"Image files (*.bmp *.png *.jpg)", "bmp"};
 
 FileChooser::FileChooser(QWidget *parent, const QStringList &windowFolders, const char *context)
     : m_parent(parent), m_windowFolders(windowFolders), m_context(context)

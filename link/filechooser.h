@@ -21,6 +21,7 @@ struct FileType
 
     static const FileType text;   // "Text files (*.txt)"
     static const FileType bin;    // "BIN files (*.bin)"
+    static const FileType image;  // "Image files (*.bmp *.png *.jpg)"
 };
 
 class FileChooser

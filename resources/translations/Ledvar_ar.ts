@@ -4020,6 +4020,65 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>LogoDialog</name>
+    <message>
+        <source>Align Left</source>
+        <translation>Հավասարեցնել ձախ</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Կենտրոնում</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Հավասարեցնել աջ</translation>
+    </message>
+    <message>
+        <source>No File Loaded.</source>
+        <translation>Ֆայլ բեռնված չէ։</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Բացել պատկեր</translation>
+    </message>
+    <message>
+        <source>Failed to load Image.</source>
+        <translation>Չհաջողվեց բեռնել պատկերը։</translation>
+    </message>
+    <message>
+        <source>The image is not black &amp; white.
+Press OK to convert it.</source>
+        <translation>Պատկերը սև-սպիտակ չէ։
+Սեղմեք OK՝ այն փոխարկելու համար։</translation>
+    </message>
+    <message>
+        <source>No image loaded.</source>
+        <translation>Պատկեր բեռնված չէ։</translation>
+    </message>
+    <message>
+        <source>The Image is not Black &amp; White
+Please convert it first.</source>
+        <translation>Պատկերը սև-սպիտակ չէ
+Խնդրում ենք նախ փոխարկել այն։</translation>
+    </message>
+    <message>
+        <source>Width : %1</source>
+        <translation>Լայնություն՝ %1</translation>
+    </message>
+    <message>
+        <source>Height: %1</source>
+        <translation>Բարձրություն՝ %1</translation>
+    </message>
+    <message>
+        <source>Number of Colors: %1</source>
+        <translation>Գույների քանակ՝ %1</translation>
+    </message>
+    <message>
+        <source>Bytes Per Line</source>
+        <translation>Բայթ տողում</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>The document has been changed.
@@ -5682,6 +5741,12 @@ Save anyway?</source>
         <translation>%1 ֆայլը հնարավոր չէ գրել:</translation>
         <source>Save Ejt File</source>
         <translation>EJT ֆայլի պահպանում</translation>
+        <source>BIN files (*.bin)</source>
+        <translation>BIN ֆայլեր (*.bin)</translation>
+    </message>
+    <message>
+        <source>Image files (*.bmp *.png *.jpg)</source>
+        <translation>Պատկերի ֆայլեր (*.bmp *.png *.jpg)</translation>
     </message>
 </context>
 <context>

@@ -4020,6 +4020,65 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>LogoDialog</name>
+    <message>
+        <source>Align Left</source>
+        <translation>Подравни вляво</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Центрирай</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Подравни вдясно</translation>
+    </message>
+    <message>
+        <source>No File Loaded.</source>
+        <translation>Няма зареден файл.</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Отвори изображение</translation>
+    </message>
+    <message>
+        <source>Failed to load Image.</source>
+        <translation>Изображението не може да се зареди.</translation>
+    </message>
+    <message>
+        <source>The image is not black &amp; white.
+Press OK to convert it.</source>
+        <translation>Изображението не е черно-бяло.
+Натиснете OK, за да го преобразувате.</translation>
+    </message>
+    <message>
+        <source>No image loaded.</source>
+        <translation>Няма заредено изображение.</translation>
+    </message>
+    <message>
+        <source>The Image is not Black &amp; White
+Please convert it first.</source>
+        <translation>Изображението не е черно-бяло
+Моля, първо го преобразувайте.</translation>
+    </message>
+    <message>
+        <source>Width : %1</source>
+        <translation>Ширина: %1</translation>
+    </message>
+    <message>
+        <source>Height: %1</source>
+        <translation>Височина: %1</translation>
+    </message>
+    <message>
+        <source>Number of Colors: %1</source>
+        <translation>Брой цветове: %1</translation>
+    </message>
+    <message>
+        <source>Bytes Per Line</source>
+        <translation>Байта на ред</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>The document has been changed.
@@ -5682,6 +5741,12 @@ Save anyway?</source>
         <translation>Файлът %1 не може да се запише.</translation>
         <source>Save Ejt File</source>
         <translation>Запис на файл от КЛЕН</translation>
+        <source>BIN files (*.bin)</source>
+        <translation>BIN файлове (*.bin)</translation>
+    </message>
+    <message>
+        <source>Image files (*.bmp *.png *.jpg)</source>
+        <translation>Файлове с изображения (*.bmp *.png *.jpg)</translation>
     </message>
 </context>
 <context>

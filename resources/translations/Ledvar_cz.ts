@@ -4020,6 +4020,65 @@ Chcete jej přepsat?</translation>
     </message>
 </context>
 <context>
+    <name>LogoDialog</name>
+    <message>
+        <source>Align Left</source>
+        <translation>Zarovnat vlevo</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Zarovnat na střed</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Zarovnat vpravo</translation>
+    </message>
+    <message>
+        <source>No File Loaded.</source>
+        <translation>Není nahrán žádný soubor.</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Otevřít obrázek</translation>
+    </message>
+    <message>
+        <source>Failed to load Image.</source>
+        <translation>Obrázek se nepodařilo nahrát.</translation>
+    </message>
+    <message>
+        <source>The image is not black &amp; white.
+Press OK to convert it.</source>
+        <translation>Obrázek není černobílý.
+Stiskněte OK pro jeho převod.</translation>
+    </message>
+    <message>
+        <source>No image loaded.</source>
+        <translation>Není nahrán žádný obrázek.</translation>
+    </message>
+    <message>
+        <source>The Image is not Black &amp; White
+Please convert it first.</source>
+        <translation>Obrázek není černobílý
+Nejprve jej převeďte.</translation>
+    </message>
+    <message>
+        <source>Width : %1</source>
+        <translation>Šířka: %1</translation>
+    </message>
+    <message>
+        <source>Height: %1</source>
+        <translation>Výška: %1</translation>
+    </message>
+    <message>
+        <source>Number of Colors: %1</source>
+        <translation>Počet barev: %1</translation>
+    </message>
+    <message>
+        <source>Bytes Per Line</source>
+        <translation>Bajtů na řádek</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>The document has been changed.
@@ -5682,6 +5741,12 @@ Přesto uložit?</translation>
         <translation>Soubor %1 nelze zapsat.</translation>
         <source>Save Ejt File</source>
         <translation>Uložit soubor EJT</translation>
+        <source>BIN files (*.bin)</source>
+        <translation>Soubory BIN (*.bin)</translation>
+    </message>
+    <message>
+        <source>Image files (*.bmp *.png *.jpg)</source>
+        <translation>Soubory obrázků (*.bmp *.png *.jpg)</translation>
     </message>
 </context>
 <context>

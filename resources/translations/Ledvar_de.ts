@@ -4015,6 +4015,65 @@ Möchten Sie sie überschreiben?</translation>
     </message>
 </context>
 <context>
+    <name>LogoDialog</name>
+    <message>
+        <source>Align Left</source>
+        <translation>Linksbündig</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Rechtsbündig</translation>
+    </message>
+    <message>
+        <source>No File Loaded.</source>
+        <translation>Keine Datei geladen.</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Bild öffnen</translation>
+    </message>
+    <message>
+        <source>Failed to load Image.</source>
+        <translation>Das Bild konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The image is not black &amp; white.
+Press OK to convert it.</source>
+        <translation>Das Bild ist nicht schwarzweiß.
+OK wandelt es um.</translation>
+    </message>
+    <message>
+        <source>No image loaded.</source>
+        <translation>Kein Bild geladen.</translation>
+    </message>
+    <message>
+        <source>The Image is not Black &amp; White
+Please convert it first.</source>
+        <translation>Das Bild ist nicht schwarzweiß
+Bitte zuerst umwandeln.</translation>
+    </message>
+    <message>
+        <source>Width : %1</source>
+        <translation>Breite: %1</translation>
+    </message>
+    <message>
+        <source>Height: %1</source>
+        <translation>Höhe: %1</translation>
+    </message>
+    <message>
+        <source>Number of Colors: %1</source>
+        <translation>Anzahl der Farben: %1</translation>
+    </message>
+    <message>
+        <source>Bytes Per Line</source>
+        <translation>Bytes pro Zeile</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>The document has been changed.
@@ -5677,6 +5736,12 @@ Trotzdem speichern?</translation>
         <translation>Die Datei %1 kann nicht geschrieben werden.</translation>
         <source>Save Ejt File</source>
         <translation>EJT-Datei speichern</translation>
+        <source>BIN files (*.bin)</source>
+        <translation>BIN-Dateien (*.bin)</translation>
+    </message>
+    <message>
+        <source>Image files (*.bmp *.png *.jpg)</source>
+        <translation>Bilddateien (*.bmp *.png *.jpg)</translation>
     </message>
 </context>
 <context>

@@ -4020,6 +4020,65 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>LogoDialog</name>
+    <message>
+        <source>Align Left</source>
+        <translation>Alinear a la izquierda</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Centrar</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Alinear a la derecha</translation>
+    </message>
+    <message>
+        <source>No File Loaded.</source>
+        <translation>No se ha cargado ningún archivo.</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Abrir imagen</translation>
+    </message>
+    <message>
+        <source>Failed to load Image.</source>
+        <translation>No se pudo cargar la imagen.</translation>
+    </message>
+    <message>
+        <source>The image is not black &amp; white.
+Press OK to convert it.</source>
+        <translation>La imagen no es en blanco y negro.
+Pulse OK para convertirla.</translation>
+    </message>
+    <message>
+        <source>No image loaded.</source>
+        <translation>No se ha cargado ninguna imagen.</translation>
+    </message>
+    <message>
+        <source>The Image is not Black &amp; White
+Please convert it first.</source>
+        <translation>La imagen no es en blanco y negro
+Conviértala primero.</translation>
+    </message>
+    <message>
+        <source>Width : %1</source>
+        <translation>Ancho: %1</translation>
+    </message>
+    <message>
+        <source>Height: %1</source>
+        <translation>Alto: %1</translation>
+    </message>
+    <message>
+        <source>Number of Colors: %1</source>
+        <translation>Número de colores: %1</translation>
+    </message>
+    <message>
+        <source>Bytes Per Line</source>
+        <translation>Bytes por línea</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>The document has been changed.
@@ -5682,6 +5741,12 @@ Save anyway?</source>
         <translation>No se puede escribir el archivo %1.</translation>
         <source>Save Ejt File</source>
         <translation>Guardar archivo EJT</translation>
+        <source>BIN files (*.bin)</source>
+        <translation>Archivos BIN (*.bin)</translation>
+    </message>
+    <message>
+        <source>Image files (*.bmp *.png *.jpg)</source>
+        <translation>Archivos de imagen (*.bmp *.png *.jpg)</translation>
     </message>
 </context>
 <context>

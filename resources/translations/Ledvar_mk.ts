@@ -4020,6 +4020,65 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>LogoDialog</name>
+    <message>
+        <source>Align Left</source>
+        <translation>Порамни лево</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Центрирај</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Порамни десно</translation>
+    </message>
+    <message>
+        <source>No File Loaded.</source>
+        <translation>Нема вчитана датотека.</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Отвори слика</translation>
+    </message>
+    <message>
+        <source>Failed to load Image.</source>
+        <translation>Сликата не може да се вчита.</translation>
+    </message>
+    <message>
+        <source>The image is not black &amp; white.
+Press OK to convert it.</source>
+        <translation>Сликата не е црно-бела.
+Притиснете OK за да се претвори.</translation>
+    </message>
+    <message>
+        <source>No image loaded.</source>
+        <translation>Нема вчитана слика.</translation>
+    </message>
+    <message>
+        <source>The Image is not Black &amp; White
+Please convert it first.</source>
+        <translation>Сликата не е црно-бела
+Ве молиме прво претворете ја.</translation>
+    </message>
+    <message>
+        <source>Width : %1</source>
+        <translation>Ширина: %1</translation>
+    </message>
+    <message>
+        <source>Height: %1</source>
+        <translation>Висина: %1</translation>
+    </message>
+    <message>
+        <source>Number of Colors: %1</source>
+        <translation>Број на бои: %1</translation>
+    </message>
+    <message>
+        <source>Bytes Per Line</source>
+        <translation>Бајти по ред</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>The document has been changed.
@@ -5682,6 +5741,12 @@ Save anyway?</source>
         <translation>Датотеката %1 не може да се запише.</translation>
         <source>Save Ejt File</source>
         <translation>Зачувај EJT датотека</translation>
+        <source>BIN files (*.bin)</source>
+        <translation>BIN датотеки (*.bin)</translation>
+    </message>
+    <message>
+        <source>Image files (*.bmp *.png *.jpg)</source>
+        <translation>Датотеки со слики (*.bmp *.png *.jpg)</translation>
     </message>
 </context>
 <context>

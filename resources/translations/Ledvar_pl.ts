@@ -4014,6 +4014,65 @@ Czy chcesz go zastąpić?</translation>
     </message>
 </context>
 <context>
+    <name>LogoDialog</name>
+    <message>
+        <source>Align Left</source>
+        <translation>Wyrównaj do lewej</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Wyśrodkuj</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Wyrównaj do prawej</translation>
+    </message>
+    <message>
+        <source>No File Loaded.</source>
+        <translation>Nie załadowano pliku.</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Otwórz obraz</translation>
+    </message>
+    <message>
+        <source>Failed to load Image.</source>
+        <translation>Nie udało się załadować obrazu.</translation>
+    </message>
+    <message>
+        <source>The image is not black &amp; white.
+Press OK to convert it.</source>
+        <translation>Obraz nie jest czarno-biały.
+Naciśnij OK, aby go przekonwertować.</translation>
+    </message>
+    <message>
+        <source>No image loaded.</source>
+        <translation>Nie załadowano obrazu.</translation>
+    </message>
+    <message>
+        <source>The Image is not Black &amp; White
+Please convert it first.</source>
+        <translation>Obraz nie jest czarno-biały
+Najpierw go przekonwertuj.</translation>
+    </message>
+    <message>
+        <source>Width : %1</source>
+        <translation>Szerokość: %1</translation>
+    </message>
+    <message>
+        <source>Height: %1</source>
+        <translation>Wysokość: %1</translation>
+    </message>
+    <message>
+        <source>Number of Colors: %1</source>
+        <translation>Liczba kolorów: %1</translation>
+    </message>
+    <message>
+        <source>Bytes Per Line</source>
+        <translation>Bajtów na linię</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>The document has been changed.
@@ -5676,6 +5735,12 @@ Zapisać mimo to?</translation>
         <translation>Nie można zapisać pliku %1.</translation>
         <source>Save Ejt File</source>
         <translation>Zapisz plik EJT</translation>
+        <source>BIN files (*.bin)</source>
+        <translation>Pliki BIN (*.bin)</translation>
+    </message>
+    <message>
+        <source>Image files (*.bmp *.png *.jpg)</source>
+        <translation>Pliki obrazów (*.bmp *.png *.jpg)</translation>
     </message>
 </context>
 <context>

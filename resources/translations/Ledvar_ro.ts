@@ -4020,6 +4020,65 @@ Doriți să îl suprascrieți?</translation>
     </message>
 </context>
 <context>
+    <name>LogoDialog</name>
+    <message>
+        <source>Align Left</source>
+        <translation>Aliniere la stânga</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Centrare</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Aliniere la dreapta</translation>
+    </message>
+    <message>
+        <source>No File Loaded.</source>
+        <translation>Niciun fișier încărcat.</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Deschide imagine</translation>
+    </message>
+    <message>
+        <source>Failed to load Image.</source>
+        <translation>Imaginea nu a putut fi încărcată.</translation>
+    </message>
+    <message>
+        <source>The image is not black &amp; white.
+Press OK to convert it.</source>
+        <translation>Imaginea nu este alb-negru.
+Apăsați OK pentru a o converti.</translation>
+    </message>
+    <message>
+        <source>No image loaded.</source>
+        <translation>Nicio imagine încărcată.</translation>
+    </message>
+    <message>
+        <source>The Image is not Black &amp; White
+Please convert it first.</source>
+        <translation>Imaginea nu este alb-negru
+Vă rugăm să o convertiți mai întâi.</translation>
+    </message>
+    <message>
+        <source>Width : %1</source>
+        <translation>Lățime: %1</translation>
+    </message>
+    <message>
+        <source>Height: %1</source>
+        <translation>Înălțime: %1</translation>
+    </message>
+    <message>
+        <source>Number of Colors: %1</source>
+        <translation>Număr de culori: %1</translation>
+    </message>
+    <message>
+        <source>Bytes Per Line</source>
+        <translation>Octeți pe linie</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>The document has been changed.
@@ -5682,6 +5741,12 @@ Salvați oricum?</translation>
         <translation>Fișierul %1 nu poate fi scris.</translation>
         <source>Save Ejt File</source>
         <translation>Salvare fișier jurnal electronic</translation>
+        <source>BIN files (*.bin)</source>
+        <translation>Fișiere BIN (*.bin)</translation>
+    </message>
+    <message>
+        <source>Image files (*.bmp *.png *.jpg)</source>
+        <translation>Fișiere imagine (*.bmp *.png *.jpg)</translation>
     </message>
 </context>
 <context>

@@ -4016,6 +4016,65 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>LogoDialog</name>
+    <message>
+        <source>Align Left</source>
+        <translation>По левому краю</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>По центру</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>По правому краю</translation>
+    </message>
+    <message>
+        <source>No File Loaded.</source>
+        <translation>Файл не загружен.</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Открыть изображение</translation>
+    </message>
+    <message>
+        <source>Failed to load Image.</source>
+        <translation>Не удалось загрузить изображение.</translation>
+    </message>
+    <message>
+        <source>The image is not black &amp; white.
+Press OK to convert it.</source>
+        <translation>Изображение не чёрно-белое.
+Нажмите OK, чтобы преобразовать его.</translation>
+    </message>
+    <message>
+        <source>No image loaded.</source>
+        <translation>Изображение не загружено.</translation>
+    </message>
+    <message>
+        <source>The Image is not Black &amp; White
+Please convert it first.</source>
+        <translation>Изображение не чёрно-белое
+Сначала преобразуйте его.</translation>
+    </message>
+    <message>
+        <source>Width : %1</source>
+        <translation>Ширина: %1</translation>
+    </message>
+    <message>
+        <source>Height: %1</source>
+        <translation>Высота: %1</translation>
+    </message>
+    <message>
+        <source>Number of Colors: %1</source>
+        <translation>Количество цветов: %1</translation>
+    </message>
+    <message>
+        <source>Bytes Per Line</source>
+        <translation>Байт в строке</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>The document has been changed.
@@ -5678,6 +5737,12 @@ Save anyway?</source>
         <translation>Не удаётся записать файл %1.</translation>
         <source>Save Ejt File</source>
         <translation>Сохранить файл ЭЖ</translation>
+        <source>BIN files (*.bin)</source>
+        <translation>Файлы BIN (*.bin)</translation>
+    </message>
+    <message>
+        <source>Image files (*.bmp *.png *.jpg)</source>
+        <translation>Файлы изображений (*.bmp *.png *.jpg)</translation>
     </message>
 </context>
 <context>
