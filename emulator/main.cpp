@@ -3,6 +3,7 @@
 
 #include "catalogue/modelcatalogue.h"
 #include "emulator/catalogueidentity.h"
+#include "emulator/display/displaydevice.h"
 #include "emulator/emulator.h"
 #include "emulator/fiscalmemory/fmemulator.h"
 #include "emulator/fiscalmemory/fmsampleimage.h"
@@ -152,6 +153,7 @@ int main(int argc, char *argv[])
         installJournalHandlers(emulator, journal);
     }
     const auto service = installServiceHandlers(emulator);
+    const auto display = installDisplayHandlers(emulator, params);
     // The model's tables stay; only what the identification reports changes.
     if (country >= 0 || features >= 0) {
         EmulatorIdentity identity = emulator.identity();

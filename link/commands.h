@@ -20,6 +20,7 @@ constexpr int DiagnosticInfo = 71;             // 0x47: printed
 constexpr int FmReportDetailedByNumber = 73;   // 0x49
 constexpr int Status = 74;                     // 0x4A: the status bytes alone
 constexpr int FmReportSummaryByDate = 79;      // 0x4F
+constexpr int ReceiptQrFields = 85;            // 0x55: the fields of the client QR code on receipts
 constexpr int Identification = 90;             // 0x5A
 constexpr int FmReportDetailedByDate = 94;     // 0x5E
 constexpr int FmReportSummaryByNumber = 95;    // 0x5F
@@ -41,13 +42,21 @@ constexpr int LastReceiptNumber = 113;         // 0x71
 constexpr int ReceiptQr = 116;                 // 0x74: the QR data of the last receipt
 constexpr int ArticleReport = 111;             // 0x6F
 constexpr int ReadOperator = 112;              // 0x70
+constexpr int LogoRow = 115;                   // 0x73: one row of the printer's graphic logo
 constexpr int UnsentReceipts = 117;            // 0x75: the first receipt not yet sent to the server
 constexpr int FirmwareInfo = 118;              // 0x76: eShop mode support and registration, firmware versions
 constexpr int TableSizes = 128;                // 0x80
 constexpr int VoidFiscalReceipt = 130;         // 0x82
 constexpr int Departments = 131;               // 0x83
-constexpr int Packings = 132;                  // 0x84
+// 0x84: the packings; on a printer with a customer display, the display's
+// character table ("80," and 32 codes in hexadecimal).
+constexpr int Packings = 132;
+constexpr int DisplayGeometry = 133;           // 0x85: the customer display's rows "R,n" and columns "C,n"
 constexpr int ParkingInfo = 134;               // 0x86
+constexpr int DisplayPictureChunk = 135;       // 0x87: a chunk of a picture for the external display
+// 0x88: the external display's picture: "C" its CRC-32, "P" store, "D" make
+// default, "S" show, each but "C" with the picture's number.
+constexpr int DisplayPicture = 136;
 constexpr int TextParameters = 149;            // 0x95: comment lines, header and footer, texts such as URLs
 constexpr int SystemParameters = 150;          // 0x96
 // 0x97: the payments and their names; a variant-9 device keeps its one
@@ -63,6 +72,7 @@ constexpr int Discounts = 157;                 // 0x9D
 // fiscal memory.
 constexpr int DeviceInfo = 160;
 constexpr int DepartmentReport = 165;          // 0xA5
+constexpr int Fuels = 170;                     // 0xAA
 // 0xAD: service operations: a manual transfer ("1853"), the parameter
 // check ("110"), the payment terminal's operations.
 constexpr int Service = 173;
