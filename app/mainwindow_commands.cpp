@@ -165,7 +165,10 @@ void MainWindow::getDateTime()
 
 void MainWindow::loadImage()
 {
-    pendingCommand("loadImage");
+    // A dialog in which no picture was opened leaves the folder as it was.
+    const QString folder = settings::runLoadImage(dialogHost(*this));
+    if (!folder.isEmpty())
+        lastUsedDir = folder;
 }
 
 void MainWindow::loadImageDisplay()

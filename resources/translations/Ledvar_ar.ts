@@ -4020,6 +4020,65 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>LoadImageDialog</name>
+    <message>
+        <source>Load Image</source>
+        <translation>Բեռնել պատկեր</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Բացել պատկեր</translation>
+    </message>
+    <message>
+        <source>Program Image</source>
+        <translation>Ծրագրավորել պատկերը</translation>
+    </message>
+    <message>
+        <source>Convert to Black &amp; White</source>
+        <translation>Փոխարկել սև-սպիտակի</translation>
+    </message>
+    <message>
+        <source>Invert Pixels</source>
+        <translation>Շրջել կետերը</translation>
+    </message>
+    <message>
+        <source>Export to BIN format (384 x 144 for KV21)</source>
+        <translation>Արտահանել BIN ձևաչափով (384 x 144՝ KV21-ի համար)</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Կարգավիճակ</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Վերծանել կարգավիճակը</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get</source>
+        <translation>Հնարավոր չէ կարդալ՝</translation>
+    </message>
+    <message>
+        <source>Graphic Logo Width</source>
+        <translation>Գրաֆիկական լոգոյի լայնություն</translation>
+    </message>
+    <message>
+        <source>Graphic Logo Height</source>
+        <translation>Գրաֆիկական լոգոյի բարձրություն</translation>
+    </message>
+    <message>
+        <source>Export to %1 failed: %2</source>
+        <translation>%1-ում արտահանումը ձախողվեց՝ %2</translation>
+    </message>
+    <message>
+        <source>Export to %1 is successful.</source>
+        <translation>%1-ում արտահանումը հաջողվեց։</translation>
+    </message>
+    <message>
+        <source>Export is successful.</source>
+        <translation>Արտահանումը հաջողվեց։</translation>
+    </message>
+</context>
+<context>
     <name>LogoDialog</name>
     <message>
         <source>Align Left</source>
@@ -5747,6 +5806,10 @@ Save anyway?</source>
     <message>
         <source>Image files (*.bmp *.png *.jpg)</source>
         <translation>Պատկերի ֆայլեր (*.bmp *.png *.jpg)</translation>
+    </message>
+    <message>
+        <source>Save BIN File</source>
+        <translation>Պահպանել BIN ֆայլը</translation>
     </message>
 </context>
 <context>

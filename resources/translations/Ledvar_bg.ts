@@ -4020,6 +4020,65 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>LoadImageDialog</name>
+    <message>
+        <source>Load Image</source>
+        <translation>Зареди изображение</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Отвори изображение</translation>
+    </message>
+    <message>
+        <source>Program Image</source>
+        <translation>Програмирай изображението</translation>
+    </message>
+    <message>
+        <source>Convert to Black &amp; White</source>
+        <translation>Преобразувай в черно-бяло</translation>
+    </message>
+    <message>
+        <source>Invert Pixels</source>
+        <translation>Обърни точките</translation>
+    </message>
+    <message>
+        <source>Export to BIN format (384 x 144 for KV21)</source>
+        <translation>Експорт във формат BIN (384 x 144 за KV21)</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Анализ на статуса</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get</source>
+        <translation>Не може да се прочете:</translation>
+    </message>
+    <message>
+        <source>Graphic Logo Width</source>
+        <translation>Ширина на графичното лого</translation>
+    </message>
+    <message>
+        <source>Graphic Logo Height</source>
+        <translation>Височина на графичното лого</translation>
+    </message>
+    <message>
+        <source>Export to %1 failed: %2</source>
+        <translation>Експортът в %1 не успя: %2</translation>
+    </message>
+    <message>
+        <source>Export to %1 is successful.</source>
+        <translation>Експортът в %1 е успешен.</translation>
+    </message>
+    <message>
+        <source>Export is successful.</source>
+        <translation>Експортът е успешен.</translation>
+    </message>
+</context>
+<context>
     <name>LogoDialog</name>
     <message>
         <source>Align Left</source>
@@ -5747,6 +5806,10 @@ Save anyway?</source>
     <message>
         <source>Image files (*.bmp *.png *.jpg)</source>
         <translation>Файлове с изображения (*.bmp *.png *.jpg)</translation>
+    </message>
+    <message>
+        <source>Save BIN File</source>
+        <translation>Запиши BIN файл</translation>
     </message>
 </context>
 <context>

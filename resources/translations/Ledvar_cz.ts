@@ -4020,6 +4020,65 @@ Chcete jej přepsat?</translation>
     </message>
 </context>
 <context>
+    <name>LoadImageDialog</name>
+    <message>
+        <source>Load Image</source>
+        <translation>Nahrát obrázek</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Otevřít obrázek</translation>
+    </message>
+    <message>
+        <source>Program Image</source>
+        <translation>Naprogramovat obrázek</translation>
+    </message>
+    <message>
+        <source>Convert to Black &amp; White</source>
+        <translation>Převést na černobílý</translation>
+    </message>
+    <message>
+        <source>Invert Pixels</source>
+        <translation>Invertovat body</translation>
+    </message>
+    <message>
+        <source>Export to BIN format (384 x 144 for KV21)</source>
+        <translation>Export do formátu BIN (384 x 144 pro KV21)</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Analyzovat stav</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get</source>
+        <translation>Nelze načíst:</translation>
+    </message>
+    <message>
+        <source>Graphic Logo Width</source>
+        <translation>Šířka grafického loga</translation>
+    </message>
+    <message>
+        <source>Graphic Logo Height</source>
+        <translation>Výška grafického loga</translation>
+    </message>
+    <message>
+        <source>Export to %1 failed: %2</source>
+        <translation>Export do %1 se nezdařil: %2</translation>
+    </message>
+    <message>
+        <source>Export to %1 is successful.</source>
+        <translation>Export do %1 proběhl úspěšně.</translation>
+    </message>
+    <message>
+        <source>Export is successful.</source>
+        <translation>Export proběhl úspěšně.</translation>
+    </message>
+</context>
+<context>
     <name>LogoDialog</name>
     <message>
         <source>Align Left</source>
@@ -5747,6 +5806,10 @@ Přesto uložit?</translation>
     <message>
         <source>Image files (*.bmp *.png *.jpg)</source>
         <translation>Soubory obrázků (*.bmp *.png *.jpg)</translation>
+    </message>
+    <message>
+        <source>Save BIN File</source>
+        <translation>Uložit soubor BIN</translation>
     </message>
 </context>
 <context>

@@ -4015,6 +4015,65 @@ Möchten Sie sie überschreiben?</translation>
     </message>
 </context>
 <context>
+    <name>LoadImageDialog</name>
+    <message>
+        <source>Load Image</source>
+        <translation>Bild laden</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Bild öffnen</translation>
+    </message>
+    <message>
+        <source>Program Image</source>
+        <translation>Bild programmieren</translation>
+    </message>
+    <message>
+        <source>Convert to Black &amp; White</source>
+        <translation>In Schwarzweiß umwandeln</translation>
+    </message>
+    <message>
+        <source>Invert Pixels</source>
+        <translation>Pixel invertieren</translation>
+    </message>
+    <message>
+        <source>Export to BIN format (384 x 144 for KV21)</source>
+        <translation>Export ins BIN-Format (384 x 144 für KV21)</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Status auswerten</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get</source>
+        <translation>Nicht lesbar:</translation>
+    </message>
+    <message>
+        <source>Graphic Logo Width</source>
+        <translation>Breite des Grafiklogos</translation>
+    </message>
+    <message>
+        <source>Graphic Logo Height</source>
+        <translation>Höhe des Grafiklogos</translation>
+    </message>
+    <message>
+        <source>Export to %1 failed: %2</source>
+        <translation>Export nach %1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>Export to %1 is successful.</source>
+        <translation>Export nach %1 erfolgreich.</translation>
+    </message>
+    <message>
+        <source>Export is successful.</source>
+        <translation>Export erfolgreich.</translation>
+    </message>
+</context>
+<context>
     <name>LogoDialog</name>
     <message>
         <source>Align Left</source>
@@ -5742,6 +5801,10 @@ Trotzdem speichern?</translation>
     <message>
         <source>Image files (*.bmp *.png *.jpg)</source>
         <translation>Bilddateien (*.bmp *.png *.jpg)</translation>
+    </message>
+    <message>
+        <source>Save BIN File</source>
+        <translation>BIN-Datei speichern</translation>
     </message>
 </context>
 <context>

@@ -4020,6 +4020,65 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>LoadImageDialog</name>
+    <message>
+        <source>Load Image</source>
+        <translation>Cargar imagen</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Abrir imagen</translation>
+    </message>
+    <message>
+        <source>Program Image</source>
+        <translation>Programar imagen</translation>
+    </message>
+    <message>
+        <source>Convert to Black &amp; White</source>
+        <translation>Convertir a blanco y negro</translation>
+    </message>
+    <message>
+        <source>Invert Pixels</source>
+        <translation>Invertir píxeles</translation>
+    </message>
+    <message>
+        <source>Export to BIN format (384 x 144 for KV21)</source>
+        <translation>Exportar a formato BIN (384 x 144 para KV21)</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Decodificar estado</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get</source>
+        <translation>No se puede leer:</translation>
+    </message>
+    <message>
+        <source>Graphic Logo Width</source>
+        <translation>Ancho del logotipo gráfico</translation>
+    </message>
+    <message>
+        <source>Graphic Logo Height</source>
+        <translation>Alto del logotipo gráfico</translation>
+    </message>
+    <message>
+        <source>Export to %1 failed: %2</source>
+        <translation>Error al exportar a %1: %2</translation>
+    </message>
+    <message>
+        <source>Export to %1 is successful.</source>
+        <translation>La exportación a %1 se realizó correctamente.</translation>
+    </message>
+    <message>
+        <source>Export is successful.</source>
+        <translation>La exportación se realizó correctamente.</translation>
+    </message>
+</context>
+<context>
     <name>LogoDialog</name>
     <message>
         <source>Align Left</source>
@@ -5747,6 +5806,10 @@ Save anyway?</source>
     <message>
         <source>Image files (*.bmp *.png *.jpg)</source>
         <translation>Archivos de imagen (*.bmp *.png *.jpg)</translation>
+    </message>
+    <message>
+        <source>Save BIN File</source>
+        <translation>Guardar archivo BIN</translation>
     </message>
 </context>
 <context>

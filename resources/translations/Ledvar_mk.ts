@@ -4020,6 +4020,65 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>LoadImageDialog</name>
+    <message>
+        <source>Load Image</source>
+        <translation>Вчитај слика</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Отвори слика</translation>
+    </message>
+    <message>
+        <source>Program Image</source>
+        <translation>Програмирај ја сликата</translation>
+    </message>
+    <message>
+        <source>Convert to Black &amp; White</source>
+        <translation>Претвори во црно-бело</translation>
+    </message>
+    <message>
+        <source>Invert Pixels</source>
+        <translation>Преврти ги точките</translation>
+    </message>
+    <message>
+        <source>Export to BIN format (384 x 144 for KV21)</source>
+        <translation>Извоз во формат BIN (384 x 144 за KV21)</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Анализа на статус</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get</source>
+        <translation>Не може да се прочита:</translation>
+    </message>
+    <message>
+        <source>Graphic Logo Width</source>
+        <translation>Ширина на графичкото лого</translation>
+    </message>
+    <message>
+        <source>Graphic Logo Height</source>
+        <translation>Висина на графичкото лого</translation>
+    </message>
+    <message>
+        <source>Export to %1 failed: %2</source>
+        <translation>Извозот во %1 не успеа: %2</translation>
+    </message>
+    <message>
+        <source>Export to %1 is successful.</source>
+        <translation>Извозот во %1 е успешен.</translation>
+    </message>
+    <message>
+        <source>Export is successful.</source>
+        <translation>Извозот е успешен.</translation>
+    </message>
+</context>
+<context>
     <name>LogoDialog</name>
     <message>
         <source>Align Left</source>
@@ -5747,6 +5806,10 @@ Save anyway?</source>
     <message>
         <source>Image files (*.bmp *.png *.jpg)</source>
         <translation>Датотеки со слики (*.bmp *.png *.jpg)</translation>
+    </message>
+    <message>
+        <source>Save BIN File</source>
+        <translation>Зачувај BIN датотека</translation>
     </message>
 </context>
 <context>

@@ -4014,6 +4014,65 @@ Czy chcesz go zastąpić?</translation>
     </message>
 </context>
 <context>
+    <name>LoadImageDialog</name>
+    <message>
+        <source>Load Image</source>
+        <translation>Załaduj obraz</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Otwórz obraz</translation>
+    </message>
+    <message>
+        <source>Program Image</source>
+        <translation>Programuj obraz</translation>
+    </message>
+    <message>
+        <source>Convert to Black &amp; White</source>
+        <translation>Konwertuj na czarno-biały</translation>
+    </message>
+    <message>
+        <source>Invert Pixels</source>
+        <translation>Odwróć piksele</translation>
+    </message>
+    <message>
+        <source>Export to BIN format (384 x 144 for KV21)</source>
+        <translation>Eksport do formatu BIN (384 x 144 dla KV21)</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Analizuj status</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get</source>
+        <translation>Nie można odczytać:</translation>
+    </message>
+    <message>
+        <source>Graphic Logo Width</source>
+        <translation>Szerokość logo graficznego</translation>
+    </message>
+    <message>
+        <source>Graphic Logo Height</source>
+        <translation>Wysokość logo graficznego</translation>
+    </message>
+    <message>
+        <source>Export to %1 failed: %2</source>
+        <translation>Eksport do %1 nie powiódł się: %2</translation>
+    </message>
+    <message>
+        <source>Export to %1 is successful.</source>
+        <translation>Eksport do %1 zakończony powodzeniem.</translation>
+    </message>
+    <message>
+        <source>Export is successful.</source>
+        <translation>Eksport zakończony powodzeniem.</translation>
+    </message>
+</context>
+<context>
     <name>LogoDialog</name>
     <message>
         <source>Align Left</source>
@@ -5741,6 +5800,10 @@ Zapisać mimo to?</translation>
     <message>
         <source>Image files (*.bmp *.png *.jpg)</source>
         <translation>Pliki obrazów (*.bmp *.png *.jpg)</translation>
+    </message>
+    <message>
+        <source>Save BIN File</source>
+        <translation>Zapisz plik BIN</translation>
     </message>
 </context>
 <context>

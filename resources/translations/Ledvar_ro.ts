@@ -4020,6 +4020,65 @@ Doriți să îl suprascrieți?</translation>
     </message>
 </context>
 <context>
+    <name>LoadImageDialog</name>
+    <message>
+        <source>Load Image</source>
+        <translation>Încarcă imagine</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Deschide imagine</translation>
+    </message>
+    <message>
+        <source>Program Image</source>
+        <translation>Programează imaginea</translation>
+    </message>
+    <message>
+        <source>Convert to Black &amp; White</source>
+        <translation>Convertește în alb-negru</translation>
+    </message>
+    <message>
+        <source>Invert Pixels</source>
+        <translation>Inversează pixelii</translation>
+    </message>
+    <message>
+        <source>Export to BIN format (384 x 144 for KV21)</source>
+        <translation>Export în format BIN (384 x 144 pentru KV21)</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stare</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Decodifică starea</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get</source>
+        <translation>Nu se poate citi:</translation>
+    </message>
+    <message>
+        <source>Graphic Logo Width</source>
+        <translation>Lățime siglă grafică</translation>
+    </message>
+    <message>
+        <source>Graphic Logo Height</source>
+        <translation>Înălțime siglă grafică</translation>
+    </message>
+    <message>
+        <source>Export to %1 failed: %2</source>
+        <translation>Exportul în %1 a eșuat: %2</translation>
+    </message>
+    <message>
+        <source>Export to %1 is successful.</source>
+        <translation>Exportul în %1 a reușit.</translation>
+    </message>
+    <message>
+        <source>Export is successful.</source>
+        <translation>Exportul a reușit.</translation>
+    </message>
+</context>
+<context>
     <name>LogoDialog</name>
     <message>
         <source>Align Left</source>
@@ -5747,6 +5806,10 @@ Salvați oricum?</translation>
     <message>
         <source>Image files (*.bmp *.png *.jpg)</source>
         <translation>Fișiere imagine (*.bmp *.png *.jpg)</translation>
+    </message>
+    <message>
+        <source>Save BIN File</source>
+        <translation>Salvează fișier BIN</translation>
     </message>
 </context>
 <context>

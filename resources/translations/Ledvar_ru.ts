@@ -4016,6 +4016,65 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>LoadImageDialog</name>
+    <message>
+        <source>Load Image</source>
+        <translation>Загрузить изображение</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Открыть изображение</translation>
+    </message>
+    <message>
+        <source>Program Image</source>
+        <translation>Записать изображение</translation>
+    </message>
+    <message>
+        <source>Convert to Black &amp; White</source>
+        <translation>Преобразовать в чёрно-белое</translation>
+    </message>
+    <message>
+        <source>Invert Pixels</source>
+        <translation>Инвертировать точки</translation>
+    </message>
+    <message>
+        <source>Export to BIN format (384 x 144 for KV21)</source>
+        <translation>Экспорт в формат BIN (384 x 144 для KV21)</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Разбор статуса</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get</source>
+        <translation>Не удалось прочитать:</translation>
+    </message>
+    <message>
+        <source>Graphic Logo Width</source>
+        <translation>Ширина графического логотипа</translation>
+    </message>
+    <message>
+        <source>Graphic Logo Height</source>
+        <translation>Высота графического логотипа</translation>
+    </message>
+    <message>
+        <source>Export to %1 failed: %2</source>
+        <translation>Экспорт в %1 не удался: %2</translation>
+    </message>
+    <message>
+        <source>Export to %1 is successful.</source>
+        <translation>Экспорт в %1 выполнен успешно.</translation>
+    </message>
+    <message>
+        <source>Export is successful.</source>
+        <translation>Экспорт выполнен успешно.</translation>
+    </message>
+</context>
+<context>
     <name>LogoDialog</name>
     <message>
         <source>Align Left</source>
@@ -5743,6 +5802,10 @@ Save anyway?</source>
     <message>
         <source>Image files (*.bmp *.png *.jpg)</source>
         <translation>Файлы изображений (*.bmp *.png *.jpg)</translation>
+    </message>
+    <message>
+        <source>Save BIN File</source>
+        <translation>Сохранить файл BIN</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "settings/ui/geolocationdialog.h"
 #include "settings/ui/gprssettingsdialog.h"
 #include "settings/ui/gsmdialog.h"
+#include "settings/ui/loadimagedialog.h"
 #include "settings/ui/serverproxysettingsdialog.h"
 
 namespace settings {
@@ -37,6 +38,19 @@ void runGeolocation(const DialogHost &host)
 bool runCatalogueSettings(const DialogHost &host, NctParams *nct, ProxySettings *proxy)
 {
     return runDeviceDialog<ServerProxySettingsDialog>(host, nct, proxy) == QDialog::Accepted;
+}
+
+template <class Dialog>
+QString runLogoDialog(const DialogHost &host)
+{
+    Dialog dialog(host);
+    dialog.exec();
+    return dialog.lastFolder();
+}
+
+QString runLoadImage(const DialogHost &host)
+{
+    return runLogoDialog<LoadImageDialog>(host);
 }
 
 } // namespace settings

@@ -1,8 +1,11 @@
 // Pictures on their way to the device: small fixture images through the
-// preparation, one bit per dot with black set.
+// preparation to the bytes the printer's logo rows carry, and the raw logo
+// file.
 #include "settings/logoimage.h"
+#include "settings/printerlogo.h"
 
 #include <QColor>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -32,6 +35,28 @@ QImage indexed(QImage::Format format, const QVector<QRgb> &table, const QList<QL
     return image;
 }
 
+// The picture as the device takes it: converted when it has more colours.
+QImage prepared(const QImage &image)
+{
+    return logo::blackAndWhite(image) ? logo::normalised(image) : logo::converted(image);
+}
+
+// The 115 data of every row of a logo as wide as the picture and as high.
+QList<QByteArray> logoRows(const QImage &image)
+{
+    const QImage mono = prepared(image);
+    const printerlogo::LogoSize size{(mono.width() + 7) / 8 * 8, mono.height()};
+    QList<QByteArray> rows;
+    for (int r = 0; r < size.height; ++r)
+        rows << printerlogo::rowData(mono, r, size, logo::Align::Left);
+    return rows;
+}
+
+QByteArray zeros(int hexDigits)
+{
+    return QByteArray(hexDigits, '0');
+}
+
 // A one-bit picture of w x h dots with the listed dots black.
 QImage monoWith(int w, int h, const QList<QPoint> &blackDots)
 {
@@ -49,6 +74,53 @@ class TestLogoImage : public QObject
 {
     Q_OBJECT
 private slots:
+    void picturesToLogoRows_data()
+    {
+        QTest::addColumn<QImage>("image");
+        QTest::addColumn<QList<QByteArray>>("rows");
+        QTest::newRow("checkerboard")
+            << drawn(16, 2, [](int x, int y) { return (x + y) % 2 == 0 ? black : white; })
+            << QList<QByteArray>{"0,AAAA", "1,5555"};
+        // Half grey, one row: the error diffusion alternates white and black.
+        QTest::newRow("half grey") << drawn(16, 1, [](int, int) { return qRgb(128, 128, 128); })
+                                   << QList<QByteArray>{"0,5555"};
+        // Black at index 0 of the palette is still black on paper.
+        QTest::newRow("indexed, black first")
+            << indexed(QImage::Format_Indexed8, {black, white}, {{0, 1, 1, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0}})
+            << QList<QByteArray>{"0,90FF"};
+        QTest::newRow("indexed, white first")
+            << indexed(QImage::Format_Indexed8, {white, black}, {{0, 1, 1, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0}})
+            << QList<QByteArray>{"0,6F00"};
+        QTest::newRow("one bit, black first")
+            << indexed(QImage::Format_Mono, {black, white}, {{1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1}})
+            << QList<QByteArray>{"0,0100"};
+        // Two colours that are neither: the darker one prints.
+        QTest::newRow("dark blue on yellow")
+            << indexed(QImage::Format_Indexed8, {qRgb(250, 240, 120), qRgb(20, 20, 90)},
+                       {{1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}})
+            << QList<QByteArray>{"0,8100"};
+        // What is transparent is the paper's white, whatever colour it holds.
+        QTest::newRow("alpha")
+            << drawn(
+                   16, 1,
+                   [](int x, int) {
+                       if (x == 1)
+                           return qRgba(0, 0, 0, 255);
+                       if (x == 2)
+                           return qRgba(0, 0, 0, 200);
+                       return qRgba(0, 0, 0, 0);
+                   },
+                   QImage::Format_ARGB32)
+            << QList<QByteArray>{"0,6000"};
+    }
+    // Each fixture as loaded, converted where it has more colours, to the
+    // row data the printer gets.
+    void picturesToLogoRows()
+    {
+        QFETCH(QImage, image);
+        QTEST(logoRows(image), "rows");
+    }
+
     // An opaque picture dithers dot for dot as Qt's own error diffusion does.
     void ditherAsQt()
     {
@@ -88,6 +160,101 @@ private slots:
         QCOMPARE(logo::lineBytes(logo::inverted(all), 0), QByteArray::fromHex("0000"));
     }
 
+    void printerRows_data()
+    {
+        QTest::addColumn<int>("align");
+        QTest::addColumn<QByteArray>("pictureRow");
+        // 576 dots: 72 bytes a row; the picture has 48.
+        const QByteArray picture = QByteArray(48 * 2, 'F');
+        QTest::newRow("left") << 0 << QByteArray("5," + picture + zeros(48));
+        QTest::newRow("centre") << 1 << QByteArray("5," + zeros(24) + picture + zeros(24));
+        QTest::newRow("right") << 2 << QByteArray("5," + zeros(48) + picture);
+    }
+    // A picture narrower than the logo padded by the alignment, lower than it
+    // followed by blank rows.
+    void printerRows()
+    {
+        QFETCH(int, align);
+        const QImage mono = logo::inverted(monoWith(384, 80, {}));
+        const printerlogo::LogoSize size{576, 100};
+        QTEST(printerlogo::rowData(mono, 5, size, logo::alignOfIndex(align)), "pictureRow");
+        QCOMPARE(printerlogo::rowData(mono, 80, size, logo::alignOfIndex(align)), QByteArray("80," + zeros(144)));
+    }
+
+    // Odd padding goes to the right; a wider picture is cut at the logo's width.
+    void printerRowEdges()
+    {
+        const QImage odd = logo::inverted(monoWith(376, 1, {}));   // 47 bytes in 72
+        QCOMPARE(printerlogo::rowData(odd, 0, {576, 1}, logo::Align::Centre),
+                 QByteArray("0," + zeros(24) + QByteArray(94, 'F') + zeros(26)));
+        const QImage wide = logo::inverted(monoWith(400, 1, {}));
+        QCOMPARE(printerlogo::rowData(wide, 0, {384, 1}, logo::Align::Right), QByteArray("0," + QByteArray(96, 'F')));
+    }
+
+    void logoSizes_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("384 x 96") << 384 << 96 << true;
+        QTest::newRow("no width") << 0 << 96 << false;
+        QTest::newRow("7 dots") << 7 << 96 << false;
+        QTest::newRow("no rows") << 384 << 0 << false;
+        QTest::newRow("a billion rows") << 384 << 1000000000 << false;
+        QTest::newRow("4096 rows") << 384 << 4096 << true;
+        // The widest row one frame carries, with four digits of row number.
+        QTest::newRow("856 dots") << 856 << 4096 << true;
+        QTest::newRow("864 dots") << 864 << 4096 << false;
+    }
+    void logoSizes()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QTEST(printerlogo::usable({width, height}), "usable");
+    }
+
+    void exportFile_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("align");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QByteArray>("firstRow");
+        QTest::newRow("383 dots centred") << 383 << 10 << 1 << 480
+                                          << QByteArray(QByteArray(47, '\xFF') + QByteArray(1, '\0'));
+        QTest::newRow("300 rows") << 384 << 300 << 0 << 6912 << QByteArray(48, '\xFF');
+        QTest::newRow("wider") << 500 << 2 << 2 << 96 << QByteArray(48, '\xFF');
+        QTest::newRow("80 dots right") << 80 << 1 << 2 << 48
+                                       << QByteArray(QByteArray(38, '\0') + QByteArray(10, '\xFF'));
+    }
+    // The raw logo file as a file: 48 bytes a row, at most 144 rows.
+    void exportFile()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, align);
+        const QImage mono = logo::inverted(monoWith(width, height, {}));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("logo.bin"));
+        QString error;
+        QVERIFY(printerlogo::writeExport(path, printerlogo::exportBytes(mono, logo::alignOfIndex(align)), &error));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QTEST(int(bytes.size()), "size");
+        QTEST(bytes.left(48), "firstRow");
+    }
+
+    // A file that cannot be written says why and leaves nothing behind.
+    void exportFailure()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("no such folder/logo.bin"));
+        QString error;
+        QVERIFY(!printerlogo::writeExport(path, QByteArray(48, '\0'), &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFile::exists(path));
+    }
 
 };
 
