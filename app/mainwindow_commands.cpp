@@ -173,7 +173,9 @@ void MainWindow::loadImage()
 
 void MainWindow::loadImageDisplay()
 {
-    pendingCommand("loadImageDisplay");
+    const QString folder = settings::runLoadImageDisplay(dialogHost(*this));
+    if (!folder.isEmpty())
+        lastUsedDir = folder;
 }
 
 void MainWindow::importFromExcel()

@@ -4079,6 +4079,57 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>LoadImageDisplayDialog</name>
+    <message>
+        <source>Load Image for STM32L031 display</source>
+        <translation>Բեռնել պատկեր STM32L031 ցուցասարքի համար</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Բացել պատկեր</translation>
+    </message>
+    <message>
+        <source>Program Image</source>
+        <translation>Ծրագրավորել պատկերը</translation>
+    </message>
+    <message>
+        <source>Convert to Black &amp; White</source>
+        <translation>Փոխարկել սև-սպիտակի</translation>
+    </message>
+    <message>
+        <source>Show on display</source>
+        <translation>Ցույց տալ ցուցասարքին</translation>
+    </message>
+    <message>
+        <source>Also changes the corresponding system parameter.</source>
+        <translation>Փոխում է նաև համապատասխան համակարգային պարամետրը։</translation>
+    </message>
+    <message>
+        <source>Make Default</source>
+        <translation>Դարձնել լռելյայն</translation>
+    </message>
+    <message>
+        <source>Invert Pixels</source>
+        <translation>Շրջել կետերը</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Կարգավիճակ</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Վերծանել կարգավիճակը</translation>
+    </message>
+    <message>
+        <source>Wrong CRC</source>
+        <translation>Սխալ ստուգիչ գումար</translation>
+    </message>
+    <message>
+        <source>Failed to transform image prior sending to the ECR.</source>
+        <translation>Չհաջողվեց փոխակերպել պատկերը ՀԴՄ ուղարկելուց առաջ։</translation>
+    </message>
+</context>
+<context>
     <name>LogoDialog</name>
     <message>
         <source>Align Left</source>

@@ -4079,6 +4079,57 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>LoadImageDisplayDialog</name>
+    <message>
+        <source>Load Image for STM32L031 display</source>
+        <translation>Зареди изображение за дисплей STM32L031</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Отвори изображение</translation>
+    </message>
+    <message>
+        <source>Program Image</source>
+        <translation>Програмирай изображението</translation>
+    </message>
+    <message>
+        <source>Convert to Black &amp; White</source>
+        <translation>Преобразувай в черно-бяло</translation>
+    </message>
+    <message>
+        <source>Show on display</source>
+        <translation>Покажи на дисплея</translation>
+    </message>
+    <message>
+        <source>Also changes the corresponding system parameter.</source>
+        <translation>Променя и съответния системен параметър.</translation>
+    </message>
+    <message>
+        <source>Make Default</source>
+        <translation>По подразбиране</translation>
+    </message>
+    <message>
+        <source>Invert Pixels</source>
+        <translation>Обърни точките</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Анализ на статуса</translation>
+    </message>
+    <message>
+        <source>Wrong CRC</source>
+        <translation>Грешна контролна сума</translation>
+    </message>
+    <message>
+        <source>Failed to transform image prior sending to the ECR.</source>
+        <translation>Изображението не може да се преобразува преди изпращане към касовия апарат.</translation>
+    </message>
+</context>
+<context>
     <name>LogoDialog</name>
     <message>
         <source>Align Left</source>

@@ -4079,6 +4079,57 @@ Chcete jej přepsat?</translation>
     </message>
 </context>
 <context>
+    <name>LoadImageDisplayDialog</name>
+    <message>
+        <source>Load Image for STM32L031 display</source>
+        <translation>Nahrát obrázek pro displej STM32L031</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Otevřít obrázek</translation>
+    </message>
+    <message>
+        <source>Program Image</source>
+        <translation>Naprogramovat obrázek</translation>
+    </message>
+    <message>
+        <source>Convert to Black &amp; White</source>
+        <translation>Převést na černobílý</translation>
+    </message>
+    <message>
+        <source>Show on display</source>
+        <translation>Zobrazit na displeji</translation>
+    </message>
+    <message>
+        <source>Also changes the corresponding system parameter.</source>
+        <translation>Změní také příslušný systémový parametr.</translation>
+    </message>
+    <message>
+        <source>Make Default</source>
+        <translation>Nastavit jako výchozí</translation>
+    </message>
+    <message>
+        <source>Invert Pixels</source>
+        <translation>Invertovat body</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Analyzovat stav</translation>
+    </message>
+    <message>
+        <source>Wrong CRC</source>
+        <translation>Chybný kontrolní součet</translation>
+    </message>
+    <message>
+        <source>Failed to transform image prior sending to the ECR.</source>
+        <translation>Obrázek se nepodařilo převést před odesláním do pokladny.</translation>
+    </message>
+</context>
+<context>
     <name>LogoDialog</name>
     <message>
         <source>Align Left</source>

@@ -4074,6 +4074,57 @@ Möchten Sie sie überschreiben?</translation>
     </message>
 </context>
 <context>
+    <name>LoadImageDisplayDialog</name>
+    <message>
+        <source>Load Image for STM32L031 display</source>
+        <translation>Bild für STM32L031-Display laden</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Bild öffnen</translation>
+    </message>
+    <message>
+        <source>Program Image</source>
+        <translation>Bild programmieren</translation>
+    </message>
+    <message>
+        <source>Convert to Black &amp; White</source>
+        <translation>In Schwarzweiß umwandeln</translation>
+    </message>
+    <message>
+        <source>Show on display</source>
+        <translation>Auf dem Display zeigen</translation>
+    </message>
+    <message>
+        <source>Also changes the corresponding system parameter.</source>
+        <translation>Ändert auch den zugehörigen Systemparameter.</translation>
+    </message>
+    <message>
+        <source>Make Default</source>
+        <translation>Als Standard</translation>
+    </message>
+    <message>
+        <source>Invert Pixels</source>
+        <translation>Pixel invertieren</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Status auswerten</translation>
+    </message>
+    <message>
+        <source>Wrong CRC</source>
+        <translation>Falsche Prüfsumme</translation>
+    </message>
+    <message>
+        <source>Failed to transform image prior sending to the ECR.</source>
+        <translation>Das Bild konnte vor dem Senden an die Kasse nicht umgewandelt werden.</translation>
+    </message>
+</context>
+<context>
     <name>LogoDialog</name>
     <message>
         <source>Align Left</source>

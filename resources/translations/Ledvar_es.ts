@@ -4079,6 +4079,57 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>LoadImageDisplayDialog</name>
+    <message>
+        <source>Load Image for STM32L031 display</source>
+        <translation>Cargar imagen para el visor STM32L031</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Abrir imagen</translation>
+    </message>
+    <message>
+        <source>Program Image</source>
+        <translation>Programar imagen</translation>
+    </message>
+    <message>
+        <source>Convert to Black &amp; White</source>
+        <translation>Convertir a blanco y negro</translation>
+    </message>
+    <message>
+        <source>Show on display</source>
+        <translation>Mostrar en el visor</translation>
+    </message>
+    <message>
+        <source>Also changes the corresponding system parameter.</source>
+        <translation>También cambia el parámetro de sistema correspondiente.</translation>
+    </message>
+    <message>
+        <source>Make Default</source>
+        <translation>Predeterminada</translation>
+    </message>
+    <message>
+        <source>Invert Pixels</source>
+        <translation>Invertir píxeles</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Decodificar estado</translation>
+    </message>
+    <message>
+        <source>Wrong CRC</source>
+        <translation>Suma de verificación errónea</translation>
+    </message>
+    <message>
+        <source>Failed to transform image prior sending to the ECR.</source>
+        <translation>No se pudo transformar la imagen antes de enviarla a la caja registradora.</translation>
+    </message>
+</context>
+<context>
     <name>LogoDialog</name>
     <message>
         <source>Align Left</source>

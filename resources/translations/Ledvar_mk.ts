@@ -4079,6 +4079,57 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>LoadImageDisplayDialog</name>
+    <message>
+        <source>Load Image for STM32L031 display</source>
+        <translation>Вчитај слика за дисплеј STM32L031</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Отвори слика</translation>
+    </message>
+    <message>
+        <source>Program Image</source>
+        <translation>Програмирај ја сликата</translation>
+    </message>
+    <message>
+        <source>Convert to Black &amp; White</source>
+        <translation>Претвори во црно-бело</translation>
+    </message>
+    <message>
+        <source>Show on display</source>
+        <translation>Прикажи на дисплејот</translation>
+    </message>
+    <message>
+        <source>Also changes the corresponding system parameter.</source>
+        <translation>Го менува и соодветниот системски параметар.</translation>
+    </message>
+    <message>
+        <source>Make Default</source>
+        <translation>Стандардна</translation>
+    </message>
+    <message>
+        <source>Invert Pixels</source>
+        <translation>Преврти ги точките</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Анализа на статус</translation>
+    </message>
+    <message>
+        <source>Wrong CRC</source>
+        <translation>Погрешна контролна сума</translation>
+    </message>
+    <message>
+        <source>Failed to transform image prior sending to the ECR.</source>
+        <translation>Сликата не може да се преобразува пред испраќање до касата.</translation>
+    </message>
+</context>
+<context>
     <name>LogoDialog</name>
     <message>
         <source>Align Left</source>

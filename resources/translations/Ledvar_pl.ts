@@ -4073,6 +4073,57 @@ Czy chcesz go zastąpić?</translation>
     </message>
 </context>
 <context>
+    <name>LoadImageDisplayDialog</name>
+    <message>
+        <source>Load Image for STM32L031 display</source>
+        <translation>Załaduj obraz dla wyświetlacza STM32L031</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Otwórz obraz</translation>
+    </message>
+    <message>
+        <source>Program Image</source>
+        <translation>Programuj obraz</translation>
+    </message>
+    <message>
+        <source>Convert to Black &amp; White</source>
+        <translation>Konwertuj na czarno-biały</translation>
+    </message>
+    <message>
+        <source>Show on display</source>
+        <translation>Pokaż na wyświetlaczu</translation>
+    </message>
+    <message>
+        <source>Also changes the corresponding system parameter.</source>
+        <translation>Zmienia także odpowiedni parametr systemowy.</translation>
+    </message>
+    <message>
+        <source>Make Default</source>
+        <translation>Ustaw jako domyślny</translation>
+    </message>
+    <message>
+        <source>Invert Pixels</source>
+        <translation>Odwróć piksele</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Analizuj status</translation>
+    </message>
+    <message>
+        <source>Wrong CRC</source>
+        <translation>Błędna suma kontrolna</translation>
+    </message>
+    <message>
+        <source>Failed to transform image prior sending to the ECR.</source>
+        <translation>Nie udało się przekształcić obrazu przed wysłaniem do kasy.</translation>
+    </message>
+</context>
+<context>
     <name>LogoDialog</name>
     <message>
         <source>Align Left</source>

@@ -4079,6 +4079,57 @@ Doriți să îl suprascrieți?</translation>
     </message>
 </context>
 <context>
+    <name>LoadImageDisplayDialog</name>
+    <message>
+        <source>Load Image for STM32L031 display</source>
+        <translation>Încarcă imagine pentru afișajul STM32L031</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Deschide imagine</translation>
+    </message>
+    <message>
+        <source>Program Image</source>
+        <translation>Programează imaginea</translation>
+    </message>
+    <message>
+        <source>Convert to Black &amp; White</source>
+        <translation>Convertește în alb-negru</translation>
+    </message>
+    <message>
+        <source>Show on display</source>
+        <translation>Afișează pe afișaj</translation>
+    </message>
+    <message>
+        <source>Also changes the corresponding system parameter.</source>
+        <translation>Modifică și parametrul de sistem corespunzător.</translation>
+    </message>
+    <message>
+        <source>Make Default</source>
+        <translation>Implicită</translation>
+    </message>
+    <message>
+        <source>Invert Pixels</source>
+        <translation>Inversează pixelii</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stare</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Decodifică starea</translation>
+    </message>
+    <message>
+        <source>Wrong CRC</source>
+        <translation>Sumă de control greșită</translation>
+    </message>
+    <message>
+        <source>Failed to transform image prior sending to the ECR.</source>
+        <translation>Imaginea nu a putut fi transformată înainte de trimiterea la casa de marcat.</translation>
+    </message>
+</context>
+<context>
     <name>LogoDialog</name>
     <message>
         <source>Align Left</source>

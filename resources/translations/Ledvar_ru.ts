@@ -4075,6 +4075,57 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>LoadImageDisplayDialog</name>
+    <message>
+        <source>Load Image for STM32L031 display</source>
+        <translation>Загрузить изображение для дисплея STM32L031</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Открыть изображение</translation>
+    </message>
+    <message>
+        <source>Program Image</source>
+        <translation>Записать изображение</translation>
+    </message>
+    <message>
+        <source>Convert to Black &amp; White</source>
+        <translation>Преобразовать в чёрно-белое</translation>
+    </message>
+    <message>
+        <source>Show on display</source>
+        <translation>Показать на дисплее</translation>
+    </message>
+    <message>
+        <source>Also changes the corresponding system parameter.</source>
+        <translation>Также изменяет соответствующий системный параметр.</translation>
+    </message>
+    <message>
+        <source>Make Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Invert Pixels</source>
+        <translation>Инвертировать точки</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Разбор статуса</translation>
+    </message>
+    <message>
+        <source>Wrong CRC</source>
+        <translation>Неверная контрольная сумма</translation>
+    </message>
+    <message>
+        <source>Failed to transform image prior sending to the ECR.</source>
+        <translation>Не удалось преобразовать изображение перед отправкой в ККМ.</translation>
+    </message>
+</context>
+<context>
     <name>LogoDialog</name>
     <message>
         <source>Align Left</source>

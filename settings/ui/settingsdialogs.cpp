@@ -6,6 +6,7 @@
 #include "settings/ui/gprssettingsdialog.h"
 #include "settings/ui/gsmdialog.h"
 #include "settings/ui/loadimagedialog.h"
+#include "settings/ui/loadimagedisplaydialog.h"
 #include "settings/ui/serverproxysettingsdialog.h"
 
 namespace settings {
@@ -51,6 +52,11 @@ QString runLogoDialog(const DialogHost &host)
 QString runLoadImage(const DialogHost &host)
 {
     return runLogoDialog<LoadImageDialog>(host);
+}
+
+QString runLoadImageDisplay(const DialogHost &host)
+{
+    return runLogoDialog<LoadImageDisplayDialog>(host);
 }
 
 } // namespace settings

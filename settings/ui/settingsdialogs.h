@@ -23,5 +23,6 @@ bool runCatalogueSettings(const DialogHost &host, NctParams *nct, ProxySettings 
 // The logo dialogs: the folder of the pictures, for the window's last used
 // folder ("" when the user opened none).
 QString runLoadImage(const DialogHost &host);
+QString runLoadImageDisplay(const DialogHost &host);
 
 } // namespace settings

@@ -1,6 +1,9 @@
 // Pictures on their way to the device: small fixture images through the
-// preparation to the bytes the printer's logo rows carry, and the raw logo
-// file.
+// preparation to the bytes each logo command carries (the printer's rows,
+// the external display's chunks), the display's column order and CRC, and
+// the raw logo file.
+#include "link/crcparser.h"
+#include "settings/displaylogo.h"
 #include "settings/logoimage.h"
 #include "settings/printerlogo.h"
 
@@ -57,6 +60,14 @@ QByteArray zeros(int hexDigits)
     return QByteArray(hexDigits, '0');
 }
 
+QByteArray displayColumns(const QImage &mono, logo::Align align = logo::Align::Left)
+{
+    QByteArray rows;
+    if (!display::rowImage(mono, align, &rows))
+        return QByteArray();
+    return display::columnImage(rows);
+}
+
 // A one-bit picture of w x h dots with the listed dots black.
 QImage monoWith(int w, int h, const QList<QPoint> &blackDots)
 {
@@ -66,6 +77,21 @@ QImage monoWith(int w, int h, const QList<QPoint> &blackDots)
     for (const QPoint &p : blackDots)
         image.setPixel(p, 1);
     return image;
+}
+
+// The byte offset of the first black dot's byte in row 0 of the display.
+int displayOffset(int width, logo::Align align)
+{
+    QByteArray rows;
+    // A picture black all over its width.
+    const QImage mono = logo::normalised(indexed(QImage::Format_Mono, {white, black},
+                                                 {QList<int>(width, 1)}));
+    if (!display::rowImage(mono, align, &rows))
+        return -2;
+    for (int i = 0; i < display::rowBytes; ++i)
+        if (rows.at(i) != 0)
+            return i;
+    return -1;
 }
 
 } // namespace
@@ -158,6 +184,9 @@ private slots:
         const QImage all = logo::inverted(blank);
         QCOMPARE(logo::lineBytes(all, 0), QByteArray::fromHex("FFC0"));
         QCOMPARE(logo::lineBytes(logo::inverted(all), 0), QByteArray::fromHex("0000"));
+        QByteArray rows;
+        QVERIFY(display::rowImage(all, logo::Align::Left, &rows));
+        QCOMPARE(rows.left(3), QByteArray::fromHex("FFC000"));
     }
 
     void printerRows_data()
@@ -256,6 +285,80 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
+    // The display's order: a band of eight rows a column byte, the band's top
+    // row in bit 7; chunks of 32 bytes, the first column of each band first.
+    void displayChunks()
+    {
+        const QByteArray topLeft = displayColumns(monoWith(224, 64, {{0, 0}}));
+        QCOMPARE(display::chunkData(topLeft, 0), QByteArray("0,80" + zeros(62)));
+        for (int i = 1; i < display::chunkCount; ++i)
+            QCOMPARE(display::chunkData(topLeft, i), QByteArray::number(i) + ',' + zeros(64));
+        const QByteArray bottomRight = displayColumns(monoWith(224, 64, {{223, 63}}));
+        QCOMPARE(display::chunkData(bottomRight, 55), QByteArray("55," + zeros(62) + "01"));
+        // Dot (33, 10): band 1, column 33, row 2 of the band: bit 5 of byte
+        // 224 + 33, the second byte of chunk 8.
+        const QByteArray inside = displayColumns(monoWith(224, 64, {{33, 10}}));
+        QCOMPARE(display::chunkData(inside, 8), QByteArray("8,0020" + zeros(60)));
+    }
+
+    void displayCrc()
+    {
+        QCOMPARE(display::pictureCrc(QByteArray(display::pictureBytes, '\0')), 0x7E3B6108u);
+        QCOMPARE(display::pictureCrc(QByteArray(display::pictureBytes, '\xFF')), 0xE10AF8F4u);
+        QCOMPARE(display::readCrc("E10AF8F4"), 0xE10AF8F4u);
+        QCOMPARE(display::readCrc("e10af8f4"), 0xE10AF8F4u);
+        QCOMPARE(display::readCrc("CRC?"), 0u);
+        QCOMPARE(display::readCrc("1E10AF8F4"), 0u);
+    }
+
+    void displayPlacement_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("align");
+        QTest::addColumn<int>("offset");
+        // 100 dots are 13 bytes of their own: the line's padding to 16 is no dot.
+        QTest::newRow("100 left") << 100 << 0 << 0;
+        QTest::newRow("100 centre") << 100 << 1 << 7;
+        QTest::newRow("100 right") << 100 << 2 << 15;
+        QTest::newRow("192 left") << 192 << 0 << 0;
+        QTest::newRow("192 centre") << 192 << 1 << 2;
+        QTest::newRow("192 right") << 192 << 2 << 4;
+        // Lines of 28 bytes with padding that fill nothing but are no blank picture.
+        QTest::newRow("200 centre") << 200 << 1 << 1;
+        QTest::newRow("200 right") << 200 << 2 << 3;
+        QTest::newRow("223 right") << 223 << 2 << 0;
+        QTest::newRow("224") << 224 << 2 << 0;
+    }
+    void displayPlacement()
+    {
+        QFETCH(int, width);
+        QFETCH(int, align);
+        QTEST(displayOffset(width, logo::alignOfIndex(align)), "offset");
+    }
+
+    // 224 dots wide: as it is, lower pictures leave rows blank, taller ones are
+    // refused; narrower: the first 64 rows; wider: stretched to the screen.
+    void displayHeights()
+    {
+        QByteArray rows;
+        const QImage low = logo::inverted(monoWith(224, 40, {}));
+        QVERIFY(display::rowImage(low, logo::Align::Left, &rows));
+        QCOMPARE(rows.left(40 * 28), QByteArray(40 * 28, '\xFF'));
+        QCOMPARE(rows.mid(40 * 28), QByteArray(24 * 28, '\0'));
+        QVERIFY(!display::rowImage(monoWith(224, 65, {}), logo::Align::Left, &rows));
+        QVERIFY(display::rowImage(logo::inverted(monoWith(100, 80, {})), logo::Align::Left, &rows));
+        QCOMPARE(rows.mid(63 * 28, 13), QByteArray(12, '\xFF') + '\xF0');
+        // 300 x 100 with its right half black: the right half of the screen.
+        QImage wide = monoWith(300, 100, {});
+        for (int y = 0; y < 100; ++y)
+            for (int x = 150; x < 300; ++x)
+                wide.setPixel(x, y, 1);
+        QVERIFY(display::rowImage(wide, logo::Align::Left, &rows));
+        for (int y : {0, 31, 63})
+            QCOMPARE(rows.mid(28 * y, 28), QByteArray(14, '\0') + QByteArray(14, '\xFF'));
+        // A picture not in one bit per dot is never brought to the display.
+        QVERIFY(!display::rowImage(drawn(224, 64, [](int, int) { return black; }), logo::Align::Left, &rows));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestLogoImage)
