@@ -57,14 +57,13 @@ void MainWindow::on_actionFuels_triggered()
 
 void MainWindow::on_actionChange_Outer_Display_triggered()
 {
-    const CDeviceSlot *slot = selectedDeviceSlot();
-    const int type = slot ? slot->model.modelType : -1;
-    if (type != 2 && type != 3 && type != 15) {
+    const DialogHost host = dialogHost(*this);
+    if (!printerDisplayAllowed(host.device)) {
         prompts()->information(applicationName,
                                tr("To perform this action, a printer device must be connected to the PC."));
         return;
     }
-    pendingCommand("on_actionChange_Outer_Display_triggered");
+    settings::runPrinterDisplay(host);
 }
 
 void MainWindow::on_actionSpecialQrCode_triggered()

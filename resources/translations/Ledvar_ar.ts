@@ -6000,6 +6000,109 @@ Save anyway?</source>
     </message>
 </context>
 <context>
+    <name>PrinterDisplayDialog</name>
+    <message>
+        <source>Printer Change Display</source>
+        <translation>Փոխել տպիչի ցուցասարքը</translation>
+    </message>
+    <message>
+        <source>Display Type</source>
+        <translation>Ցուցասարքի տեսակ</translation>
+    </message>
+    <message>
+        <source>Display 1 x 16</source>
+        <translation>Ցուցասարք 1 x 16</translation>
+    </message>
+    <message>
+        <source>JP201 - Without Jumper !!!</source>
+        <translation>JP201 - առանց ջամփերի !!!</translation>
+    </message>
+    <message>
+        <source>JP202 - Position 2-3</source>
+        <translation>JP202 - դիրք 2-3</translation>
+    </message>
+    <message>
+        <source>JP203 - Without Jumper !!!</source>
+        <translation>JP203 - առանց ջամփերի !!!</translation>
+    </message>
+    <message>
+        <source>Display 2 x 20</source>
+        <translation>Ցուցասարք 2 x 20</translation>
+    </message>
+    <message>
+        <source>JP201 - Position 1-2</source>
+        <translation>JP201 - դիրք 1-2</translation>
+    </message>
+    <message>
+        <source>JP202 - Position 1-2</source>
+        <translation>JP202 - դիրք 1-2</translation>
+    </message>
+    <message>
+        <source>JP203 - N/A</source>
+        <translation>JP203 - չկա</translation>
+    </message>
+    <message>
+        <source>Display STM32L031</source>
+        <translation>Ցուցասարք STM32L031</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Կարգավիճակ</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Վերծանել կարգավիճակը</translation>
+    </message>
+    <message>
+        <source>To avoid damages to printer or to display,&lt;br&gt;before program printer to use new display, please unplug current display !!!</source>
+        <translation>Տպիչը կամ ցուցասարքը չվնասելու համար&lt;br&gt;նախքան տպիչը նոր ցուցասարքի համար ծրագրավորելը անջատեք ընթացիկ ցուցասարքը !!!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Փակել</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Լավ</translation>
+    </message>
+    <message>
+        <source>System Param</source>
+        <translation>Համակարգային պարամետր</translation>
+    </message>
+    <message>
+        <source>Failed to change the system parameters: </source>
+        <translation>Չհաջողվեց փոխել համակարգային պարամետրերը՝ </translation>
+    </message>
+    <message>
+        <source>Data length %1 of system parameter %2 does not match the specified length of %3.</source>
+        <translation>%2 համակարգային պարամետրի տվյալների %1 երկարությունը չի համապատասխանում նշված %3 երկարությանը։</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>սարքի համար՝</translation>
+    </message>
+    <message>
+        <source>Power PCB JP102 - Position 1-2 (from the side of USB)</source>
+        <translation>Սնուցման սալիկ JP102 - դիրք 1-2 (USB-ի կողմից)</translation>
+    </message>
+    <message>
+        <source>Power PCB JP102 - Position 2-3 (from the side of DC plug)</source>
+        <translation>Սնուցման սալիկ JP102 - դիրք 2-3 (DC միակցիչի կողմից)</translation>
+    </message>
+    <message>
+        <source>Display change completed successfully.
+
+Please, check again jumpers,
+restart printer,
+and plugin the new display.</source>
+        <translation>Ցուցասարքի փոփոխությունը հաջողությամբ ավարտվեց։
+
+Խնդրում ենք կրկին ստուգել ջամփերները,
+վերագործարկել տպիչը
+և միացնել նոր ցուցասարքը։</translation>
+    </message>
+</context>
+<context>
     <name>QDialog</name>
     <message>
         <source>Select File</source>

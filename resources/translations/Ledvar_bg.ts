@@ -6000,6 +6000,109 @@ Save anyway?</source>
     </message>
 </context>
 <context>
+    <name>PrinterDisplayDialog</name>
+    <message>
+        <source>Printer Change Display</source>
+        <translation>Принтер: смяна на дисплей</translation>
+    </message>
+    <message>
+        <source>Display Type</source>
+        <translation>Вид дисплей</translation>
+    </message>
+    <message>
+        <source>Display 1 x 16</source>
+        <translation>Дисплей 1 x 16</translation>
+    </message>
+    <message>
+        <source>JP201 - Without Jumper !!!</source>
+        <translation>JP201 - без джъмпер !!!</translation>
+    </message>
+    <message>
+        <source>JP202 - Position 2-3</source>
+        <translation>JP202 - позиция 2-3</translation>
+    </message>
+    <message>
+        <source>JP203 - Without Jumper !!!</source>
+        <translation>JP203 - без джъмпер !!!</translation>
+    </message>
+    <message>
+        <source>Display 2 x 20</source>
+        <translation>Дисплей 2 x 20</translation>
+    </message>
+    <message>
+        <source>JP201 - Position 1-2</source>
+        <translation>JP201 - позиция 1-2</translation>
+    </message>
+    <message>
+        <source>JP202 - Position 1-2</source>
+        <translation>JP202 - позиция 1-2</translation>
+    </message>
+    <message>
+        <source>JP203 - N/A</source>
+        <translation>JP203 - няма</translation>
+    </message>
+    <message>
+        <source>Display STM32L031</source>
+        <translation>Дисплей STM32L031</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Анализ на статуса</translation>
+    </message>
+    <message>
+        <source>To avoid damages to printer or to display,&lt;br&gt;before program printer to use new display, please unplug current display !!!</source>
+        <translation>За да не повредите принтера или дисплея,&lt;br&gt;преди да програмирате принтера за новия дисплей, изключете сегашния дисплей !!!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>System Param</source>
+        <translation>Системен параметър</translation>
+    </message>
+    <message>
+        <source>Failed to change the system parameters: </source>
+        <translation>Системните параметри не могат да се променят: </translation>
+    </message>
+    <message>
+        <source>Data length %1 of system parameter %2 does not match the specified length of %3.</source>
+        <translation>Дължината %1 на данните на системен параметър %2 не съответства на зададената дължина %3.</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>за</translation>
+    </message>
+    <message>
+        <source>Power PCB JP102 - Position 1-2 (from the side of USB)</source>
+        <translation>Захранваща платка JP102 - позиция 1-2 (откъм USB)</translation>
+    </message>
+    <message>
+        <source>Power PCB JP102 - Position 2-3 (from the side of DC plug)</source>
+        <translation>Захранваща платка JP102 - позиция 2-3 (откъм DC букса)</translation>
+    </message>
+    <message>
+        <source>Display change completed successfully.
+
+Please, check again jumpers,
+restart printer,
+and plugin the new display.</source>
+        <translation>Смяната на дисплея завърши успешно.
+
+Моля, проверете отново джъмперите,
+рестартирайте принтера
+и включете новия дисплей.</translation>
+    </message>
+</context>
+<context>
     <name>QDialog</name>
     <message>
         <source>Select File</source>

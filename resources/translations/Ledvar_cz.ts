@@ -6000,6 +6000,109 @@ Přesto uložit?</translation>
     </message>
 </context>
 <context>
+    <name>PrinterDisplayDialog</name>
+    <message>
+        <source>Printer Change Display</source>
+        <translation>Změnit displej tiskárny</translation>
+    </message>
+    <message>
+        <source>Display Type</source>
+        <translation>Typ displeje</translation>
+    </message>
+    <message>
+        <source>Display 1 x 16</source>
+        <translation>Displej 1 x 16</translation>
+    </message>
+    <message>
+        <source>JP201 - Without Jumper !!!</source>
+        <translation>JP201 - bez propojky !!!</translation>
+    </message>
+    <message>
+        <source>JP202 - Position 2-3</source>
+        <translation>JP202 - poloha 2-3</translation>
+    </message>
+    <message>
+        <source>JP203 - Without Jumper !!!</source>
+        <translation>JP203 - bez propojky !!!</translation>
+    </message>
+    <message>
+        <source>Display 2 x 20</source>
+        <translation>Displej 2 x 20</translation>
+    </message>
+    <message>
+        <source>JP201 - Position 1-2</source>
+        <translation>JP201 - poloha 1-2</translation>
+    </message>
+    <message>
+        <source>JP202 - Position 1-2</source>
+        <translation>JP202 - poloha 1-2</translation>
+    </message>
+    <message>
+        <source>JP203 - N/A</source>
+        <translation>JP203 - není</translation>
+    </message>
+    <message>
+        <source>Display STM32L031</source>
+        <translation>Displej STM32L031</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Analyzovat stav</translation>
+    </message>
+    <message>
+        <source>To avoid damages to printer or to display,&lt;br&gt;before program printer to use new display, please unplug current display !!!</source>
+        <translation>Abyste nepoškodili tiskárnu ani displej,&lt;br&gt;před naprogramováním tiskárny na nový displej odpojte současný displej !!!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>System Param</source>
+        <translation>Systémový parametr</translation>
+    </message>
+    <message>
+        <source>Failed to change the system parameters: </source>
+        <translation>Systémové parametry se nepodařilo změnit: </translation>
+    </message>
+    <message>
+        <source>Data length %1 of system parameter %2 does not match the specified length of %3.</source>
+        <translation>Délka dat %1 systémového parametru %2 neodpovídá zadané délce %3.</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>pro</translation>
+    </message>
+    <message>
+        <source>Power PCB JP102 - Position 1-2 (from the side of USB)</source>
+        <translation>Napájecí deska JP102 - poloha 1-2 (ze strany USB)</translation>
+    </message>
+    <message>
+        <source>Power PCB JP102 - Position 2-3 (from the side of DC plug)</source>
+        <translation>Napájecí deska JP102 - poloha 2-3 (ze strany konektoru DC)</translation>
+    </message>
+    <message>
+        <source>Display change completed successfully.
+
+Please, check again jumpers,
+restart printer,
+and plugin the new display.</source>
+        <translation>Změna displeje proběhla úspěšně.
+
+Zkontrolujte znovu propojky,
+restartujte tiskárnu
+a připojte nový displej.</translation>
+    </message>
+</context>
+<context>
     <name>QDialog</name>
     <message>
         <source>Select File</source>

@@ -5995,6 +5995,109 @@ Trotzdem speichern?</translation>
     </message>
 </context>
 <context>
+    <name>PrinterDisplayDialog</name>
+    <message>
+        <source>Printer Change Display</source>
+        <translation>Druckerdisplay ändern</translation>
+    </message>
+    <message>
+        <source>Display Type</source>
+        <translation>Displaytyp</translation>
+    </message>
+    <message>
+        <source>Display 1 x 16</source>
+        <translation>Display 1 x 16</translation>
+    </message>
+    <message>
+        <source>JP201 - Without Jumper !!!</source>
+        <translation>JP201 - ohne Brücke !!!</translation>
+    </message>
+    <message>
+        <source>JP202 - Position 2-3</source>
+        <translation>JP202 - Stellung 2-3</translation>
+    </message>
+    <message>
+        <source>JP203 - Without Jumper !!!</source>
+        <translation>JP203 - ohne Brücke !!!</translation>
+    </message>
+    <message>
+        <source>Display 2 x 20</source>
+        <translation>Display 2 x 20</translation>
+    </message>
+    <message>
+        <source>JP201 - Position 1-2</source>
+        <translation>JP201 - Stellung 1-2</translation>
+    </message>
+    <message>
+        <source>JP202 - Position 1-2</source>
+        <translation>JP202 - Stellung 1-2</translation>
+    </message>
+    <message>
+        <source>JP203 - N/A</source>
+        <translation>JP203 - entfällt</translation>
+    </message>
+    <message>
+        <source>Display STM32L031</source>
+        <translation>Display STM32L031</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Status auswerten</translation>
+    </message>
+    <message>
+        <source>To avoid damages to printer or to display,&lt;br&gt;before program printer to use new display, please unplug current display !!!</source>
+        <translation>Damit Drucker und Display keinen Schaden nehmen,&lt;br&gt;vor dem Programmieren des Druckers für das neue Display das jetzige Display abstecken !!!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>System Param</source>
+        <translation>Systemparameter</translation>
+    </message>
+    <message>
+        <source>Failed to change the system parameters: </source>
+        <translation>Die Systemparameter konnten nicht geändert werden: </translation>
+    </message>
+    <message>
+        <source>Data length %1 of system parameter %2 does not match the specified length of %3.</source>
+        <translation>Die Datenlänge %1 des Systemparameters %2 entspricht nicht der vorgegebenen Länge %3.</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>für</translation>
+    </message>
+    <message>
+        <source>Power PCB JP102 - Position 1-2 (from the side of USB)</source>
+        <translation>Netzteilplatine JP102 - Stellung 1-2 (auf der USB-Seite)</translation>
+    </message>
+    <message>
+        <source>Power PCB JP102 - Position 2-3 (from the side of DC plug)</source>
+        <translation>Netzteilplatine JP102 - Stellung 2-3 (auf der Seite der DC-Buchse)</translation>
+    </message>
+    <message>
+        <source>Display change completed successfully.
+
+Please, check again jumpers,
+restart printer,
+and plugin the new display.</source>
+        <translation>Displaywechsel erfolgreich abgeschlossen.
+
+Bitte die Brücken noch einmal prüfen,
+den Drucker neu starten
+und das neue Display anschließen.</translation>
+    </message>
+</context>
+<context>
     <name>QDialog</name>
     <message>
         <source>Select File</source>

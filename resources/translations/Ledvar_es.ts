@@ -6000,6 +6000,109 @@ Save anyway?</source>
     </message>
 </context>
 <context>
+    <name>PrinterDisplayDialog</name>
+    <message>
+        <source>Printer Change Display</source>
+        <translation>Cambiar visor de la impresora</translation>
+    </message>
+    <message>
+        <source>Display Type</source>
+        <translation>Tipo de visor</translation>
+    </message>
+    <message>
+        <source>Display 1 x 16</source>
+        <translation>Visor 1 x 16</translation>
+    </message>
+    <message>
+        <source>JP201 - Without Jumper !!!</source>
+        <translation>JP201 - sin puente !!!</translation>
+    </message>
+    <message>
+        <source>JP202 - Position 2-3</source>
+        <translation>JP202 - posición 2-3</translation>
+    </message>
+    <message>
+        <source>JP203 - Without Jumper !!!</source>
+        <translation>JP203 - sin puente !!!</translation>
+    </message>
+    <message>
+        <source>Display 2 x 20</source>
+        <translation>Visor 2 x 20</translation>
+    </message>
+    <message>
+        <source>JP201 - Position 1-2</source>
+        <translation>JP201 - posición 1-2</translation>
+    </message>
+    <message>
+        <source>JP202 - Position 1-2</source>
+        <translation>JP202 - posición 1-2</translation>
+    </message>
+    <message>
+        <source>JP203 - N/A</source>
+        <translation>JP203 - no aplica</translation>
+    </message>
+    <message>
+        <source>Display STM32L031</source>
+        <translation>Visor STM32L031</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Decodificar estado</translation>
+    </message>
+    <message>
+        <source>To avoid damages to printer or to display,&lt;br&gt;before program printer to use new display, please unplug current display !!!</source>
+        <translation>Para no dañar la impresora ni el visor,&lt;br&gt;antes de programar la impresora para el nuevo visor, desconecte el visor actual !!!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>System Param</source>
+        <translation>Parámetro de sistema</translation>
+    </message>
+    <message>
+        <source>Failed to change the system parameters: </source>
+        <translation>No se pudieron cambiar los parámetros de sistema: </translation>
+    </message>
+    <message>
+        <source>Data length %1 of system parameter %2 does not match the specified length of %3.</source>
+        <translation>La longitud %1 de los datos del parámetro de sistema %2 no coincide con la longitud indicada de %3.</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>para</translation>
+    </message>
+    <message>
+        <source>Power PCB JP102 - Position 1-2 (from the side of USB)</source>
+        <translation>Placa de alimentación JP102 - posición 1-2 (del lado del USB)</translation>
+    </message>
+    <message>
+        <source>Power PCB JP102 - Position 2-3 (from the side of DC plug)</source>
+        <translation>Placa de alimentación JP102 - posición 2-3 (del lado del conector DC)</translation>
+    </message>
+    <message>
+        <source>Display change completed successfully.
+
+Please, check again jumpers,
+restart printer,
+and plugin the new display.</source>
+        <translation>El cambio de visor se completó correctamente.
+
+Compruebe de nuevo los puentes,
+reinicie la impresora
+y conecte el nuevo visor.</translation>
+    </message>
+</context>
+<context>
     <name>QDialog</name>
     <message>
         <source>Select File</source>

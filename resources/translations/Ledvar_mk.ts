@@ -6000,6 +6000,109 @@ Save anyway?</source>
     </message>
 </context>
 <context>
+    <name>PrinterDisplayDialog</name>
+    <message>
+        <source>Printer Change Display</source>
+        <translation>Печатач: промена на дисплеј</translation>
+    </message>
+    <message>
+        <source>Display Type</source>
+        <translation>Вид на дисплеј</translation>
+    </message>
+    <message>
+        <source>Display 1 x 16</source>
+        <translation>Дисплеј 1 x 16</translation>
+    </message>
+    <message>
+        <source>JP201 - Without Jumper !!!</source>
+        <translation>JP201 - без џампер !!!</translation>
+    </message>
+    <message>
+        <source>JP202 - Position 2-3</source>
+        <translation>JP202 - позиција 2-3</translation>
+    </message>
+    <message>
+        <source>JP203 - Without Jumper !!!</source>
+        <translation>JP203 - без џампер !!!</translation>
+    </message>
+    <message>
+        <source>Display 2 x 20</source>
+        <translation>Дисплеј 2 x 20</translation>
+    </message>
+    <message>
+        <source>JP201 - Position 1-2</source>
+        <translation>JP201 - позиција 1-2</translation>
+    </message>
+    <message>
+        <source>JP202 - Position 1-2</source>
+        <translation>JP202 - позиција 1-2</translation>
+    </message>
+    <message>
+        <source>JP203 - N/A</source>
+        <translation>JP203 - нема</translation>
+    </message>
+    <message>
+        <source>Display STM32L031</source>
+        <translation>Дисплеј STM32L031</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Анализа на статус</translation>
+    </message>
+    <message>
+        <source>To avoid damages to printer or to display,&lt;br&gt;before program printer to use new display, please unplug current display !!!</source>
+        <translation>За да не го оштетите печатачот или дисплејот,&lt;br&gt;пред да го програмирате печатачот за новиот дисплеј, исклучете го сегашниот дисплеј !!!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>System Param</source>
+        <translation>Системски параметар</translation>
+    </message>
+    <message>
+        <source>Failed to change the system parameters: </source>
+        <translation>Системските параметри не можат да се променат: </translation>
+    </message>
+    <message>
+        <source>Data length %1 of system parameter %2 does not match the specified length of %3.</source>
+        <translation>Должината %1 на податоците на системскиот параметар %2 не одговара на зададената должина %3.</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>за</translation>
+    </message>
+    <message>
+        <source>Power PCB JP102 - Position 1-2 (from the side of USB)</source>
+        <translation>Напојна плочка JP102 - позиција 1-2 (од страната на USB)</translation>
+    </message>
+    <message>
+        <source>Power PCB JP102 - Position 2-3 (from the side of DC plug)</source>
+        <translation>Напојна плочка JP102 - позиција 2-3 (од страната на DC приклучокот)</translation>
+    </message>
+    <message>
+        <source>Display change completed successfully.
+
+Please, check again jumpers,
+restart printer,
+and plugin the new display.</source>
+        <translation>Промената на дисплејот заврши успешно.
+
+Ве молиме проверете ги повторно џамперите,
+рестартирајте го печатачот
+и приклучете го новиот дисплеј.</translation>
+    </message>
+</context>
+<context>
     <name>QDialog</name>
     <message>
         <source>Select File</source>

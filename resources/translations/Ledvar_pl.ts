@@ -5994,6 +5994,109 @@ Zapisać mimo to?</translation>
     </message>
 </context>
 <context>
+    <name>PrinterDisplayDialog</name>
+    <message>
+        <source>Printer Change Display</source>
+        <translation>Zmień wyświetlacz drukarki</translation>
+    </message>
+    <message>
+        <source>Display Type</source>
+        <translation>Typ wyświetlacza</translation>
+    </message>
+    <message>
+        <source>Display 1 x 16</source>
+        <translation>Wyświetlacz 1 x 16</translation>
+    </message>
+    <message>
+        <source>JP201 - Without Jumper !!!</source>
+        <translation>JP201 - bez zworki !!!</translation>
+    </message>
+    <message>
+        <source>JP202 - Position 2-3</source>
+        <translation>JP202 - pozycja 2-3</translation>
+    </message>
+    <message>
+        <source>JP203 - Without Jumper !!!</source>
+        <translation>JP203 - bez zworki !!!</translation>
+    </message>
+    <message>
+        <source>Display 2 x 20</source>
+        <translation>Wyświetlacz 2 x 20</translation>
+    </message>
+    <message>
+        <source>JP201 - Position 1-2</source>
+        <translation>JP201 - pozycja 1-2</translation>
+    </message>
+    <message>
+        <source>JP202 - Position 1-2</source>
+        <translation>JP202 - pozycja 1-2</translation>
+    </message>
+    <message>
+        <source>JP203 - N/A</source>
+        <translation>JP203 - brak</translation>
+    </message>
+    <message>
+        <source>Display STM32L031</source>
+        <translation>Wyświetlacz STM32L031</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Analizuj status</translation>
+    </message>
+    <message>
+        <source>To avoid damages to printer or to display,&lt;br&gt;before program printer to use new display, please unplug current display !!!</source>
+        <translation>Aby nie uszkodzić drukarki ani wyświetlacza,&lt;br&gt;przed zaprogramowaniem drukarki do nowego wyświetlacza odłącz obecny wyświetlacz !!!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>System Param</source>
+        <translation>Parametr systemowy</translation>
+    </message>
+    <message>
+        <source>Failed to change the system parameters: </source>
+        <translation>Nie udało się zmienić parametrów systemowych: </translation>
+    </message>
+    <message>
+        <source>Data length %1 of system parameter %2 does not match the specified length of %3.</source>
+        <translation>Długość danych %1 parametru systemowego %2 nie odpowiada określonej długości %3.</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>dla</translation>
+    </message>
+    <message>
+        <source>Power PCB JP102 - Position 1-2 (from the side of USB)</source>
+        <translation>Płytka zasilania JP102 - pozycja 1-2 (od strony USB)</translation>
+    </message>
+    <message>
+        <source>Power PCB JP102 - Position 2-3 (from the side of DC plug)</source>
+        <translation>Płytka zasilania JP102 - pozycja 2-3 (od strony gniazda DC)</translation>
+    </message>
+    <message>
+        <source>Display change completed successfully.
+
+Please, check again jumpers,
+restart printer,
+and plugin the new display.</source>
+        <translation>Zmiana wyświetlacza zakończona powodzeniem.
+
+Sprawdź ponownie zworki,
+uruchom ponownie drukarkę
+i podłącz nowy wyświetlacz.</translation>
+    </message>
+</context>
+<context>
     <name>QDialog</name>
     <message>
         <source>Select File</source>

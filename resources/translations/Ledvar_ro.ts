@@ -6000,6 +6000,109 @@ Salvați oricum?</translation>
     </message>
 </context>
 <context>
+    <name>PrinterDisplayDialog</name>
+    <message>
+        <source>Printer Change Display</source>
+        <translation>Schimbă afișajul imprimantei</translation>
+    </message>
+    <message>
+        <source>Display Type</source>
+        <translation>Tip afișaj</translation>
+    </message>
+    <message>
+        <source>Display 1 x 16</source>
+        <translation>Afișaj 1 x 16</translation>
+    </message>
+    <message>
+        <source>JP201 - Without Jumper !!!</source>
+        <translation>JP201 - fără jumper !!!</translation>
+    </message>
+    <message>
+        <source>JP202 - Position 2-3</source>
+        <translation>JP202 - poziția 2-3</translation>
+    </message>
+    <message>
+        <source>JP203 - Without Jumper !!!</source>
+        <translation>JP203 - fără jumper !!!</translation>
+    </message>
+    <message>
+        <source>Display 2 x 20</source>
+        <translation>Afișaj 2 x 20</translation>
+    </message>
+    <message>
+        <source>JP201 - Position 1-2</source>
+        <translation>JP201 - poziția 1-2</translation>
+    </message>
+    <message>
+        <source>JP202 - Position 1-2</source>
+        <translation>JP202 - poziția 1-2</translation>
+    </message>
+    <message>
+        <source>JP203 - N/A</source>
+        <translation>JP203 - nu există</translation>
+    </message>
+    <message>
+        <source>Display STM32L031</source>
+        <translation>Afișaj STM32L031</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stare</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Decodifică starea</translation>
+    </message>
+    <message>
+        <source>To avoid damages to printer or to display,&lt;br&gt;before program printer to use new display, please unplug current display !!!</source>
+        <translation>Pentru a nu deteriora imprimanta sau afișajul,&lt;br&gt;înainte de a programa imprimanta pentru noul afișaj, deconectați afișajul actual !!!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>System Param</source>
+        <translation>Parametru de sistem</translation>
+    </message>
+    <message>
+        <source>Failed to change the system parameters: </source>
+        <translation>Parametrii de sistem nu au putut fi modificați: </translation>
+    </message>
+    <message>
+        <source>Data length %1 of system parameter %2 does not match the specified length of %3.</source>
+        <translation>Lungimea %1 a datelor parametrului de sistem %2 nu corespunde lungimii specificate de %3.</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>pentru</translation>
+    </message>
+    <message>
+        <source>Power PCB JP102 - Position 1-2 (from the side of USB)</source>
+        <translation>Placa de alimentare JP102 - poziția 1-2 (dinspre USB)</translation>
+    </message>
+    <message>
+        <source>Power PCB JP102 - Position 2-3 (from the side of DC plug)</source>
+        <translation>Placa de alimentare JP102 - poziția 2-3 (dinspre mufa DC)</translation>
+    </message>
+    <message>
+        <source>Display change completed successfully.
+
+Please, check again jumpers,
+restart printer,
+and plugin the new display.</source>
+        <translation>Schimbarea afișajului s-a încheiat cu succes.
+
+Verificați din nou jumperii,
+reporniți imprimanta
+și conectați noul afișaj.</translation>
+    </message>
+</context>
+<context>
     <name>QDialog</name>
     <message>
         <source>Select File</source>

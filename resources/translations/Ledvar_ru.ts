@@ -5996,6 +5996,109 @@ Save anyway?</source>
     </message>
 </context>
 <context>
+    <name>PrinterDisplayDialog</name>
+    <message>
+        <source>Printer Change Display</source>
+        <translation>Принтер: смена дисплея</translation>
+    </message>
+    <message>
+        <source>Display Type</source>
+        <translation>Тип дисплея</translation>
+    </message>
+    <message>
+        <source>Display 1 x 16</source>
+        <translation>Дисплей 1 x 16</translation>
+    </message>
+    <message>
+        <source>JP201 - Without Jumper !!!</source>
+        <translation>JP201 - без перемычки !!!</translation>
+    </message>
+    <message>
+        <source>JP202 - Position 2-3</source>
+        <translation>JP202 - положение 2-3</translation>
+    </message>
+    <message>
+        <source>JP203 - Without Jumper !!!</source>
+        <translation>JP203 - без перемычки !!!</translation>
+    </message>
+    <message>
+        <source>Display 2 x 20</source>
+        <translation>Дисплей 2 x 20</translation>
+    </message>
+    <message>
+        <source>JP201 - Position 1-2</source>
+        <translation>JP201 - положение 1-2</translation>
+    </message>
+    <message>
+        <source>JP202 - Position 1-2</source>
+        <translation>JP202 - положение 1-2</translation>
+    </message>
+    <message>
+        <source>JP203 - N/A</source>
+        <translation>JP203 - нет</translation>
+    </message>
+    <message>
+        <source>Display STM32L031</source>
+        <translation>Дисплей STM32L031</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Разбор статуса</translation>
+    </message>
+    <message>
+        <source>To avoid damages to printer or to display,&lt;br&gt;before program printer to use new display, please unplug current display !!!</source>
+        <translation>Чтобы не повредить принтер или дисплей,&lt;br&gt;перед программированием принтера на новый дисплей отключите текущий дисплей !!!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>System Param</source>
+        <translation>Системный параметр</translation>
+    </message>
+    <message>
+        <source>Failed to change the system parameters: </source>
+        <translation>Не удалось изменить системные параметры: </translation>
+    </message>
+    <message>
+        <source>Data length %1 of system parameter %2 does not match the specified length of %3.</source>
+        <translation>Длина данных %1 системного параметра %2 не совпадает с заданной длиной %3.</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>для</translation>
+    </message>
+    <message>
+        <source>Power PCB JP102 - Position 1-2 (from the side of USB)</source>
+        <translation>Плата питания JP102 - положение 1-2 (со стороны USB)</translation>
+    </message>
+    <message>
+        <source>Power PCB JP102 - Position 2-3 (from the side of DC plug)</source>
+        <translation>Плата питания JP102 - положение 2-3 (со стороны разъёма DC)</translation>
+    </message>
+    <message>
+        <source>Display change completed successfully.
+
+Please, check again jumpers,
+restart printer,
+and plugin the new display.</source>
+        <translation>Смена дисплея успешно завершена.
+
+Проверьте ещё раз перемычки,
+перезапустите принтер
+и подключите новый дисплей.</translation>
+    </message>
+</context>
+<context>
     <name>QDialog</name>
     <message>
         <source>Select File</source>

@@ -7,6 +7,7 @@
 #include "settings/ui/gsmdialog.h"
 #include "settings/ui/loadimagedialog.h"
 #include "settings/ui/loadimagedisplaydialog.h"
+#include "settings/ui/printerdisplaydialog.h"
 #include "settings/ui/serverproxysettingsdialog.h"
 
 namespace settings {
@@ -57,6 +58,11 @@ QString runLoadImage(const DialogHost &host)
 QString runLoadImageDisplay(const DialogHost &host)
 {
     return runLogoDialog<LoadImageDisplayDialog>(host);
+}
+
+void runPrinterDisplay(const DialogHost &host)
+{
+    runDeviceDialog<PrinterDisplayDialog>(host);
 }
 
 } // namespace settings

@@ -24,5 +24,6 @@ bool runCatalogueSettings(const DialogHost &host, NctParams *nct, ProxySettings 
 // folder ("" when the user opened none).
 QString runLoadImage(const DialogHost &host);
 QString runLoadImageDisplay(const DialogHost &host);
+void runPrinterDisplay(const DialogHost &host);
 
 } // namespace settings

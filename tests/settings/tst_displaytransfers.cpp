@@ -3,6 +3,7 @@
 // keeps afterwards and the text each transfer ends with.
 #include "tests/settings/displayrig.h"
 
+#include "settings/customerdisplay.h"
 #include "settings/displaylogo.h"
 #include "settings/printerlogo.h"
 
@@ -190,6 +191,111 @@ private slots:
         const DeviceOutcome out = printerlogo::program(*session, p);
         QCOMPARE(rig.requests(), (QStringList{"115:0,FFFF", "115:1,FFFF", "115:2,FFFF"}));
         QCOMPARE(out.result, quint16(204));
+    }
+
+    void displayChange_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<int>("family");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("sent");
+        const QStringList chars16 = {"132:80,2AC22AE22A2A2A2A2A2AC02AC1C32AC42A2A2A2A2A2A2A2A2A2AE02AE1E32AE4",
+                                     "132:A0,2A59794A2A2A2A2A2A2A2A2A2A2A2A492A2A49692A2A2A2A2A2A2A2A6A537369",
+                                     "132:C0,808182838485868788898A8B8C8D8E8F909192939495969798999A9B9C9D9E9F",
+                                     "132:E0,A0A1A2A3A4A5A6A7A8A9AAABACADAEAFB0B1B2B3B4B5B6B7B8B9BABBBCBDBEBF"};
+        const QStringList identity = {"132:80,808182838485868788898A8B8C8D8E8F909192939495969798999A9B9C9D9E9F",
+                                      "132:A0,A0A1A2A3A4A5A6A7A8A9AAABACADAEAFB0B1B2B3B4B5B6B7B8B9BABBBCBDBEBF",
+                                      "132:C0,C0C1C2C3C4C5C6C7C8C9CACBCCCDCECFD0D1D2D3D4D5D6D7D8D9DADBDCDDDEDF",
+                                      "132:E0,E0E1E2E3E4E5E6E7E8E9EAEBECEDEEEFF0F1F2F3F4F5F6F7F8F9FAFBFCFDFEFF"};
+        QTest::newRow("family 3, Bulgarian variant 1, 1 x 16")
+            << 6 << 3 << 1 << 0 << 0
+            << (QStringList{"133:R,1", "133:C,16"} + chars16
+                + QStringList{"150:R21", "150:P21,4", "150:R25", "150:P25,4"});
+        QTest::newRow("family 3, Bulgarian variant 1, STM32")
+            << 6 << 3 << 1 << 0 << 2
+            << (QStringList{"133:R,2", "133:C,20"} + identity
+                + QStringList{"150:R21", "150:P21,4", "150:R22", "150:P22,1", "150:R25", "150:P25,4", "150:P26,4",
+                              "150:P29,0", "150:P30,30"});
+        QTest::newRow("family 3 elsewhere, STM32") << 8 << 3 << 0 << 0 << 2
+                                                   << QStringList{"133:R,2", "133:C,20"};
+        QTest::newRow("family 2, Georgia, 2 x 20")
+            << 8 << 2 << 0 << 0 << 1
+            << (QStringList{"133:R,2", "133:C,20"} + identity + QStringList{"150:R21", "150:P21,4", "150:P22,2"});
+        QTest::newRow("family 2, Romania, edition 0, STM32")
+            << 9 << 2 << 0 << 0 << 2
+            << (QStringList{"133:R,2", "133:C,20"} + identity
+                + QStringList{"150:R17", "150:P17,4", "150:R18", "150:P18,1"});
+        QTest::newRow("family 2, Romania, edition 1, 1 x 16")
+            << 9 << 2 << 0 << 1 << 0
+            << (QStringList{"133:R,1", "133:C,16"} + chars16 + QStringList{"150:R14", "150:P14,4"});
+        QTest::newRow("family 15") << 6 << 15 << 1 << 0 << 0 << (QStringList{"133:R,1", "133:C,16"} + chars16);
+    }
+    // What each device gets for each display, in order.
+    void displayChange()
+    {
+        QFETCH(int, country);
+        QFETCH(int, family);
+        QFETCH(int, variant);
+        QFETCH(int, edition);
+        QFETCH(int, type);
+        DisplayRig rig(country, family, variant);
+        rig.model.firm = edition;
+        QVERIFY(rig.start());
+        DeviceContext c = rig.dialogContext();
+        c.firm = edition;
+        DeviceSession session(c);
+        QVERIFY(session.open());
+        DeviceOutcome out;
+        QVERIFY(custdisplay::change(session, c, custdisplay::DisplayType(type), &out));
+        QTEST(rig.requests(), "sent");
+        QCOMPARE(out.text, QStringLiteral(" OK"));
+    }
+
+    // A refused display command, a refused parameter or a value of the
+    // wrong length: nothing more is sent and the change has not succeeded.
+    void displayChangeFailures()
+    {
+        DisplayRig rig(6, 3, 1);
+        QVERIFY(rig.start());
+        DeviceContext c = rig.dialogContext();
+        {
+            rig.display->refuse(133, "R,1", 1);
+            DeviceSession session(c);
+            QVERIFY(session.open());
+            DeviceOutcome out;
+            QVERIFY(!custdisplay::change(session, c, custdisplay::DisplayType::Chars1x16, &out));
+            QCOMPARE(rig.requests(), QStringList{"133:R,1"});
+            QCOMPARE(out.result, quint16(204));
+        }
+        {
+            rig.params->setSysParam(25, {"4", "Customer display port", QByteArray()});
+            DeviceSession session(c);
+            QVERIFY(session.open());
+            DeviceOutcome out;
+            QVERIFY(!custdisplay::change(session, c, custdisplay::DisplayType::Chars2x20, &out));
+            QCOMPARE(rig.requests().mid(6), (QStringList{"150:R21", "150:P21,4", "150:R25"}));
+            QCOMPARE(out.text, QStringLiteral("Failed to change the system parameters: Data length 1 of system "
+                                              "parameter 25 does not match the specified length of 2."));
+        }
+    }
+
+    // The printer's names of the parameters, one line a parameter it names.
+    void displayDescriptions()
+    {
+        DisplayRig rig(6, 3, 1);
+        QVERIFY(rig.start());
+        rig.params->setSysParam(22, {"0", QByteArray(), QByteArray()});
+        auto session = rig.session();
+        const QString text = custdisplay::describe(
+            *session, custdisplay::parameterChanges(rig.dialogContext(), custdisplay::DisplayType::Stm32));
+        QCOMPARE(text, QStringLiteral("System Param 21: Customer display type\t -> 4\n"
+                                      "System Param 25: Customer display port\t -> 4\n"
+                                      "System Param 26: Display speed\t -> 4\n"
+                                      "System Param 29: Display contrast\t -> 0\n"
+                                      "System Param 30: Display brightness\t -> 30"));
+        QCOMPARE(rig.requests(), (QStringList{"150:N21", "150:N22", "150:N25", "150:N26", "150:N29", "150:N30"}));
     }
 
 };

@@ -1,0 +1,74 @@
+#include "settings/ui/printerdisplaydialog.h"
+
+#include "catalogue/ecrfirmpars.h"
+#include "link/devicesession.h"
+
+using custdisplay::DisplayType;
+
+PrinterDisplayDialog::PrinterDisplayDialog(const DialogHost &host) : DeviceDialog(host)
+{
+    ui.setupUi(this);
+    setUpFrame(FrameWidgets::named(this, {ui.radioDisplay1, ui.radioDisplay2, ui.radioDisplaySTM32, ui.getLastError,
+                                          ui.btnCancel, ui.btnOK}));
+    const DeviceContext &dev = device();
+    if (!dev.hasDevice())
+        return;
+    setWindowTitle(windowTitle() + QLatin1Char(' ') + tr("for") + QLatin1Char(' ') + dev.model->modelName());
+    if (!custdisplay::offersStm32(dev)) {
+        ui.radioDisplaySTM32->hide();
+        ui.frameSTM32->hide();
+    }
+    if (!dev.isFamily(3))
+        return;
+    ui.label_Display1_1->setText(tr("Power PCB JP102 - Position 1-2 (from the side of USB)"));
+    ui.label_Display2_1->setText(tr("Power PCB JP102 - Position 2-3 (from the side of DC plug)"));
+    ui.label_DisplaySTM32_201->setText(tr("Power PCB JP102 - Position 2-3 (from the side of DC plug)"));
+    const struct { DisplayType type; QLabel *changes; QLabel *third; } types[] = {
+        {DisplayType::Chars1x16, ui.label_Display1_2, ui.label_Display1_3},
+        {DisplayType::Chars2x20, ui.label_Display2_2, ui.label_Display2_3},
+        {DisplayType::Stm32, ui.label_DisplaySTM32_202, ui.label_DisplaySTM32_203},
+    };
+    // The parameters' names as the printer calls them, before the dialog shows.
+    DeviceSession session(dev);
+    session.log = host.log;
+    session.logName = QStringLiteral("PrinterDisplayDialog");
+    const bool open = session.open();
+    for (const auto &t : types) {
+        const QString text = open ? custdisplay::describe(session, custdisplay::parameterChanges(dev, t.type))
+                                  : QString();
+        t.changes->setText(text);
+        t.changes->setVisible(!text.isEmpty());
+        t.third->hide();
+    }
+    session.close();
+}
+
+PrinterDisplayDialog::~PrinterDisplayDialog() = default;
+
+DisplayType PrinterDisplayDialog::chosenType() const
+{
+    if (ui.radioDisplay2->isChecked())
+        return DisplayType::Chars2x20;
+    if (ui.radioDisplaySTM32->isChecked())
+        return DisplayType::Stm32;
+    return DisplayType::Chars1x16;
+}
+
+void PrinterDisplayDialog::on_btnOK_clicked()
+{
+    const DisplayType type = chosenType();
+    DeviceOutcome out;
+    bool ran = false;
+    bool changed = false;
+    exchange(DeviceRequest::steps(QStringLiteral("133, 132, 150 display change"), [&](DeviceSession &session) {
+        ran = true;
+        changed = custdisplay::change(session, device(), type, &out);
+        return out.result;
+    }));
+    if (!ran)
+        return;
+    ui.labelStatus->setText(out.text);
+    if (changed)
+        information(tr("Display change completed successfully.\n\nPlease, check again jumpers,\nrestart printer,\nand "
+                       "plugin the new display."));
+}
