@@ -52,7 +52,7 @@ void MainWindow::on_actionFuels_triggered()
         prompts()->information(applicationName, tr("To perform this action, device must be connected to the PC."));
         return;
     }
-    pendingCommand("on_actionFuels_triggered");
+    settings::runFuels(dialogHost(*this));
 }
 
 void MainWindow::on_actionChange_Outer_Display_triggered()

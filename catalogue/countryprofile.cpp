@@ -40,8 +40,8 @@ const CountryProfile rows[] = {
         ManualTransfer | CheckBarcodes | TaxValueEditor | OperatorCounters | SummerTimeEU | LanguagePreselected,
         u"dd-MM-yyyy HH:mm:ss", BuyerForm::Plain, 3, 0, -1, 10, 600},
     {Country::Macedonia, u"\u0410\u0411\u0412\u0413ABCD", 6, 2, 1, false, true, 2, nullptr, false, false,
-        NoPeriodicReport | NoPrinterLogo | FiscalMemoryRead | NoBarcodeScanner | Fuels | ManualTransfer |
-        DoubleTaxLabels | DeptFields9And10 | SummerTimeEU | NoPeriodicDeptReport | NoReportToFile},
+        NoPeriodicReport | NoPrinterLogo | FiscalMemoryRead | NoBarcodeScanner | Fuels | FuelFlags |
+        ManualTransfer | DoubleTaxLabels | DeptFields9And10 | SummerTimeEU | NoPeriodicDeptReport | NoReportToFile},
     {Country::Georgia, u" ABCD", 8, 6, 1, true, true, 3, "Georgian Codec", false, false,
         JournalFreeLines | OuterDisplay | ManualTransfer | SecondTaxDefault | FmReportPassword | Utf8Texts,
         u"dd-MM-yyyy HH:mm:ss"},
@@ -116,7 +116,8 @@ const CountryProfile rows[] = {
         NoDayInfo | NoJournalRead | NoReportsMenu | PaymentsNameOnly | LanguagePreselected,
         u"yyyy-MM-dd HH:mm:ss", BuyerForm::Plain, 3, 0, 8},
     {Country::Sudan, defaultLetters, 6, 2, 1, false, true, 3, nullptr, false, false,
-        NoPeriodicReport | NoPrinterLogo | FiscalMemoryRead | ManualTransfer | DeptsPluLink | FixedDeptPrice,
+        NoPeriodicReport | NoPrinterLogo | FiscalMemoryRead | ManualTransfer | DeptsPluLink | FixedDeptPrice |
+        FuelFlags,
         u"yyyy-MM-dd HH:mm:ss", BuyerForm::Plain, 3, 2},
     {Country::Kyrgyzstan, u"\u0410\u0411\u0412\u0413\u0414\u0415\u0416\u0417", 6, 2, 1, false, true, 2, nullptr, false, false,
         NoPeriodicReport | NoPrinterLogo | NoDisplayLogo | NoJournalRead | ManualTransfer | ReducedTabs},

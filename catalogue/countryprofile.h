@@ -32,6 +32,7 @@ enum CountryFact : int {
     FiscalMemoryRead,
     NoBarcodeScanner,
     Fuels,
+    FuelFlags,              // fuels carry the home and naphtha flags, and offer twice the tax groups
     OuterDisplay,
     AnnualService,          // and the device's error texts of the annual service
     JournalFill,

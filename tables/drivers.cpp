@@ -188,8 +188,6 @@ QString cancelSummary(bool programming, const QVector<TableProgress> &progress)
     return text;
 }
 
-namespace {
-
 QString unreadText(Unread why)
 {
     switch (why) {
@@ -200,6 +198,8 @@ QString unreadText(Unread why)
     }
     return QString();
 }
+
+namespace {
 
 // The parts of an all-table summary that say something, a blank line apart.
 QString joinSummary(const QStringList &parts)

@@ -27,6 +27,9 @@ enum class StopSet {
 };
 bool stops(StopSet set, quint16 result);
 
+// What a row's result cell says when it is not programmed for what was not read.
+QString unreadText(doc::Unread why);
+
 enum class RangeField { ArticleBegin, ArticleEnd, CurrencyBegin, CurrencyEnd, StationBegin, StationEnd };
 
 class DriverHost

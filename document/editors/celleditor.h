@@ -3,6 +3,7 @@
 // stay free of widgets, and the view makes the delegate (celleditorfactory.h).
 
 #include <QString>
+#include <QStringList>
 
 namespace doc {
 
@@ -23,11 +24,14 @@ struct CellEditor {
     int maxLength = 0;
     QString pattern;
     bool flag = false; // TaxValue: offer "Free Value"
+    // Tax: the labels this editor offers, its owner's; none: the letters
+    // every tax editor shares.
+    QStringList items;
 
     bool operator==(const CellEditor& o) const
     {
         return kind == o.kind && low == o.low && high == o.high && decimals == o.decimals
-               && maxLength == o.maxLength && pattern == o.pattern && flag == o.flag;
+               && maxLength == o.maxLength && pattern == o.pattern && flag == o.flag && items == o.items;
     }
 };
 

@@ -29,7 +29,7 @@ QAbstractItemDelegate* makeCellEditor(const CellEditor& e, DocumentView* view, Q
     case K::Image: return new ImageDelegate(owner);
     case K::Department: return new DepartmentDelegate(int(e.low), int(e.high), owner);
     case K::Packing: return new PackingDelegate(int(e.low), int(e.high), owner);
-    case K::Tax: return new TaxDelegate(owner);
+    case K::Tax: return e.items.isEmpty() ? new TaxDelegate(owner) : new TaxDelegate(e.items, owner);
     case K::None:
     case K::ClearRow: return nullptr;
     }

@@ -3751,6 +3751,69 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>FuelDialog</name>
+    <message>
+        <source>Fuels Dialog</source>
+        <translation>Վառելիք</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Կարդալ</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Ծրագրավորել</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ելք</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Անվանում</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Հարկ</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Գին</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Ներքին</translation>
+    </message>
+    <message>
+        <source>Naphtha</source>
+        <translation>Նավթ</translation>
+    </message>
+    <message>
+        <source>Sell Qty</source>
+        <translation>Վաճ. քանակ</translation>
+    </message>
+    <message>
+        <source>Sell Sum</source>
+        <translation>Վաճ. գումար</translation>
+    </message>
+    <message>
+        <source>Per. Qty</source>
+        <translation>Պարբ. քանակ</translation>
+    </message>
+    <message>
+        <source>Per. Sum</source>
+        <translation>Պարբ. գումար</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Կարգավիճակ</translation>
+    </message>
+</context>
+<context>
     <name>GeoLocationDialog</name>
     <message>
         <source>Geolocation</source>

@@ -3751,6 +3751,69 @@ Chcete jej přepsat?</translation>
     </message>
 </context>
 <context>
+    <name>FuelDialog</name>
+    <message>
+        <source>Fuels Dialog</source>
+        <translation>Paliva</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Načíst</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Naprogramovat</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Č.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Daň</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Cena</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Domácí</translation>
+    </message>
+    <message>
+        <source>Naphtha</source>
+        <translation>Nafta</translation>
+    </message>
+    <message>
+        <source>Sell Qty</source>
+        <translation>Prod. mn.</translation>
+    </message>
+    <message>
+        <source>Sell Sum</source>
+        <translation>Prod. součet</translation>
+    </message>
+    <message>
+        <source>Per. Qty</source>
+        <translation>Per. mn.</translation>
+    </message>
+    <message>
+        <source>Per. Sum</source>
+        <translation>Per. součet</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stav</translation>
+    </message>
+</context>
+<context>
     <name>GeoLocationDialog</name>
     <message>
         <source>Geolocation</source>

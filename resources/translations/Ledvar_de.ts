@@ -3746,6 +3746,69 @@ Möchten Sie sie überschreiben?</translation>
     </message>
 </context>
 <context>
+    <name>FuelDialog</name>
+    <message>
+        <source>Fuels Dialog</source>
+        <translation>Kraftstoffe</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Programmieren</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Steuer</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inland</translation>
+    </message>
+    <message>
+        <source>Naphtha</source>
+        <translation>Naphtha</translation>
+    </message>
+    <message>
+        <source>Sell Qty</source>
+        <translation>Verk. Mng.</translation>
+    </message>
+    <message>
+        <source>Sell Sum</source>
+        <translation>Verk. Summe</translation>
+    </message>
+    <message>
+        <source>Per. Qty</source>
+        <translation>Per. Mng.</translation>
+    </message>
+    <message>
+        <source>Per. Sum</source>
+        <translation>Per. Summe</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
     <name>GeoLocationDialog</name>
     <message>
         <source>Geolocation</source>

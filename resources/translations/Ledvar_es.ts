@@ -3751,6 +3751,69 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>FuelDialog</name>
+    <message>
+        <source>Fuels Dialog</source>
+        <translation>Combustibles</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Programar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Imp.</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Doméstico</translation>
+    </message>
+    <message>
+        <source>Naphtha</source>
+        <translation>Nafta</translation>
+    </message>
+    <message>
+        <source>Sell Qty</source>
+        <translation>Cant. venta</translation>
+    </message>
+    <message>
+        <source>Sell Sum</source>
+        <translation>Suma venta</translation>
+    </message>
+    <message>
+        <source>Per. Qty</source>
+        <translation>Cant. per.</translation>
+    </message>
+    <message>
+        <source>Per. Sum</source>
+        <translation>Suma per.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+</context>
+<context>
     <name>GeoLocationDialog</name>
     <message>
         <source>Geolocation</source>

@@ -3751,6 +3751,69 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>FuelDialog</name>
+    <message>
+        <source>Fuels Dialog</source>
+        <translation>Горива</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Прочитај</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Програмирај</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Излез</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Бр.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Име</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Дан.</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Цена</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Домашно</translation>
+    </message>
+    <message>
+        <source>Naphtha</source>
+        <translation>Нафта</translation>
+    </message>
+    <message>
+        <source>Sell Qty</source>
+        <translation>Прод. кол.</translation>
+    </message>
+    <message>
+        <source>Sell Sum</source>
+        <translation>Прод. износ</translation>
+    </message>
+    <message>
+        <source>Per. Qty</source>
+        <translation>Пер. кол.</translation>
+    </message>
+    <message>
+        <source>Per. Sum</source>
+        <translation>Пер. износ</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+</context>
+<context>
     <name>GeoLocationDialog</name>
     <message>
         <source>Geolocation</source>

@@ -3745,6 +3745,69 @@ Czy chcesz go zastąpić?</translation>
     </message>
 </context>
 <context>
+    <name>FuelDialog</name>
+    <message>
+        <source>Fuels Dialog</source>
+        <translation>Paliwa</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Odczytaj</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Programuj</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Podatek</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Cena</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Krajowe</translation>
+    </message>
+    <message>
+        <source>Naphtha</source>
+        <translation>Nafta</translation>
+    </message>
+    <message>
+        <source>Sell Qty</source>
+        <translation>Il. sprz.</translation>
+    </message>
+    <message>
+        <source>Sell Sum</source>
+        <translation>Suma sprz.</translation>
+    </message>
+    <message>
+        <source>Per. Qty</source>
+        <translation>Il. okr.</translation>
+    </message>
+    <message>
+        <source>Per. Sum</source>
+        <translation>Suma okr.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
     <name>GeoLocationDialog</name>
     <message>
         <source>Geolocation</source>

@@ -3751,6 +3751,69 @@ Doriți să îl suprascrieți?</translation>
     </message>
 </context>
 <context>
+    <name>FuelDialog</name>
+    <message>
+        <source>Fuels Dialog</source>
+        <translation>Carburanți</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Citește</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Programează</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ieșire</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nume</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>TVA</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preț</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Intern</translation>
+    </message>
+    <message>
+        <source>Naphtha</source>
+        <translation>Nafta</translation>
+    </message>
+    <message>
+        <source>Sell Qty</source>
+        <translation>Cant. vânz.</translation>
+    </message>
+    <message>
+        <source>Sell Sum</source>
+        <translation>Sumă vânz.</translation>
+    </message>
+    <message>
+        <source>Per. Qty</source>
+        <translation>Cant. per.</translation>
+    </message>
+    <message>
+        <source>Per. Sum</source>
+        <translation>Sumă per.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stare</translation>
+    </message>
+</context>
+<context>
     <name>GeoLocationDialog</name>
     <message>
         <source>Geolocation</source>

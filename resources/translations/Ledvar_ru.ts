@@ -3747,6 +3747,69 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>FuelDialog</name>
+    <message>
+        <source>Fuels Dialog</source>
+        <translation>Топливо</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Прочитать</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Нал.</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Цена</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Внутр.</translation>
+    </message>
+    <message>
+        <source>Naphtha</source>
+        <translation>Нафта</translation>
+    </message>
+    <message>
+        <source>Sell Qty</source>
+        <translation>Прод. кол.</translation>
+    </message>
+    <message>
+        <source>Sell Sum</source>
+        <translation>Прод. сумма</translation>
+    </message>
+    <message>
+        <source>Per. Qty</source>
+        <translation>Пер. кол.</translation>
+    </message>
+    <message>
+        <source>Per. Sum</source>
+        <translation>Пер. сумма</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+</context>
+<context>
     <name>GeoLocationDialog</name>
     <message>
         <source>Geolocation</source>

@@ -2,6 +2,7 @@
 
 #include "settings/ui/barcodescannersettingsdialog.h"
 #include "settings/ui/dialogtextfields.h"
+#include "settings/ui/fueldialog.h"
 #include "settings/ui/geolocationdialog.h"
 #include "settings/ui/gprssettingsdialog.h"
 #include "settings/ui/gsmdialog.h"
@@ -63,6 +64,12 @@ QString runLoadImageDisplay(const DialogHost &host)
 void runPrinterDisplay(const DialogHost &host)
 {
     runDeviceDialog<PrinterDisplayDialog>(host);
+}
+
+void runFuels(const DialogHost &host)
+{
+    if (fuels::learnFuelCount(host.device, host.log))
+        runDeviceDialog<FuelDialog>(host);
 }
 
 } // namespace settings

@@ -25,5 +25,6 @@ bool runCatalogueSettings(const DialogHost &host, NctParams *nct, ProxySettings 
 QString runLoadImage(const DialogHost &host);
 QString runLoadImageDisplay(const DialogHost &host);
 void runPrinterDisplay(const DialogHost &host);
+void runFuels(const DialogHost &host);
 
 } // namespace settings

@@ -5,7 +5,10 @@
 
 #include "settings/customerdisplay.h"
 #include "settings/displaylogo.h"
+#include "settings/fuels.h"
 #include "settings/printerlogo.h"
+#include "catalogue/devicecodec.h"
+#include "testsupport/devicecontexts.h"
 
 #include <QtTest>
 
@@ -41,6 +44,15 @@ QStringList only(const QStringList &requests, const QString &prefix)
         if (r.startsWith(prefix))
             out << r;
     return out;
+}
+
+// A fuel-station device of the country: its table sizes tell eight fuels.
+CEcrFirmPars fuelModel(int taxes = 4)
+{
+    CEcrFirmPars m;
+    m.limits.taxescnt = taxes;
+    m.limits.fuelscnt = 8;
+    return m;
 }
 
 } // namespace
@@ -296,6 +308,140 @@ private slots:
                                       "System Param 29: Display contrast\t -> 0\n"
                                       "System Param 30: Display brightness\t -> 30"));
         QCOMPARE(rig.requests(), (QStringList{"150:N21", "150:N22", "150:N25", "150:N26", "150:N29", "150:N30"}));
+    }
+
+    void fuelProgramData_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<QStringList>("row");
+        QTest::addColumn<QByteArray>("data");
+        const QStringList labels = {"A", "B"};
+        QTest::newRow("all") << 3 << QStringList{"2", "Diesel", "B", "2.45"} << QByteArray("P2,Diesel\nB,2.45");
+        QTest::newRow("no price") << 3 << QStringList{"2", "Diesel", "B", ""} << QByteArray("P2,Diesel\nB");
+        QTest::newRow("unknown tax") << 3 << QStringList{"2", "Diesel", "Z", "2.45"} << QByteArray("P2,Diesel");
+        QTest::newRow("no name") << 3 << QStringList{"2", "", "B", "2.45"} << QByteArray();
+        QTest::newRow("no number") << 3 << QStringList{"", "Diesel", "B", "2.45"} << QByteArray();
+        QTest::newRow("flags where kept")
+            << 7 << QStringList{"2", "Diesel", "B", "2.45", "1", "0"} << QByteArray("P2,Diesel\nB,2.45,1,0");
+        QTest::newRow("a flag of 2") << 7 << QStringList{"2", "Diesel", "B", "2.45", "2", "0"}
+                                     << QByteArray("P2,Diesel\nB,2.45");
+        QTest::newRow("a flag missing") << 33 << QStringList{"2", "Diesel", "B", "2.45", "1", ""}
+                                        << QByteArray("P2,Diesel\nB,2.45");
+        QTest::newRow("flags not kept") << 3 << QStringList{"2", "Diesel", "B", "2.45", "1", "0"}
+                                        << QByteArray("P2,Diesel\nB,2.45");
+    }
+    void fuelProgramData()
+    {
+        QFETCH(int, country);
+        QFETCH(QStringList, row);
+        while (row.size() < fuels::fieldCount)
+            row << QString();
+        QTEST(fuels::programData(deviceContext(country), row, {"A", "B"}), "data");
+    }
+
+    void fuelAnswers_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("cells");
+        QTest::newRow("whole") << 3 << QByteArray("P3,Diesel\nB,2.45,1,0,10.5,25.73,1.0,2.45") << 0
+                               << QStringList{"3", "Diesel", "B", "2.45", "", "", "10.5", "25.73", "1.0", "2.45"};
+        QTest::newRow("with flags") << 7 << QByteArray("P3,Diesel\nB,2.45,1,0,10.5,25.73,1.0,2.45") << 0
+                                    << QStringList{"3", "Diesel", "B", "2.45", "1", "0", "10.5", "25.73", "1.0",
+                                                   "2.45"};
+        QTest::newRow("short") << 3 << QByteArray("P3,Diesel") << 0
+                               << QStringList{"3", "Diesel", "", "", "", "", "", "", "", ""};
+        QTest::newRow("no fuel") << 3 << QByteArray("F") << 1 << QStringList(10, QString());
+        QTest::newRow("garbage") << 3 << QByteArray("X") << 2 << QStringList(10, QString());
+    }
+    void fuelAnswers()
+    {
+        QFETCH(int, country);
+        QStringList cells;
+        QFETCH(QByteArray, answer);
+        QTEST(int(fuels::parseAnswer(deviceContext(country), answer, &cells)), "kind");
+        QTEST(cells, "cells");
+    }
+
+    // The table read from the device, edited and programmed back: the device
+    // keeps the edit, and a missing fuel leaves no gap.
+    void fuelRoundTrip()
+    {
+        DisplayRig rig(7, 2, 0);
+        rig.model = fuelModel();
+        rig.model.country = 7;
+        rig.model.modelType = 2;
+        QVERIFY(rig.start());
+        rig.setSizes(384, 96, 5);
+        DeviceContext c = rig.dialogContext();
+        c.codec = deviceCodecByName("CP1251");
+        fuels::Table table;
+        table.device = c;
+        table.taxLabels = fuels::taxLabels(c);
+        doc::DocTableModel model(fuels::columns(c, table.taxLabels));
+        table.rows = &model;
+        auto session = rig.session();
+        QCOMPARE(int(fuels::readTable(*session, table, 5)), 0);
+        QCOMPARE(rig.requests(), (QStringList{"170:R1", "170:R2", "170:R3", "170:R4", "170:R5"}));
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(model.cell(2, fuels::Number), QStringLiteral("4"));
+        QCOMPARE(model.cell(2, fuels::Name), QStringLiteral("LPG"));
+        QCOMPARE(model.cell(0, fuels::Tax), QString(QChar(0x0410)));
+        QCOMPARE(model.cell(0, fuels::Status), QStringLiteral(" OK"));
+
+        model.setCell(1, fuels::Price, QStringLiteral("2.99"));
+        model.setCell(1, fuels::Home, QStringLiteral("1"));
+        QCOMPARE(int(fuels::programTable(*session, table)), 0);
+        const QStringList sent = rig.requests();
+        QCOMPARE(sent.size(), 3);
+        QCOMPARE(sent.at(1), QStringLiteral("170:P2,Petrol 95\n\xC0,2.99,1,0"));
+        QCOMPARE(rig.display->fuels().value(2).price, QByteArray("2.99"));
+        QCOMPARE(rig.display->fuels().value(2).home, QByteArray("1"));
+
+        // Read again from the device: what it keeps now.
+        QCOMPARE(int(fuels::readTable(*session, table, 5)), 0);
+        QCOMPARE(model.cell(1, fuels::Price), QStringLiteral("2.99"));
+        QCOMPARE(model.cell(1, fuels::Home), QStringLiteral("1"));
+    }
+
+    // A fuel whose read failed keeps its row with the failure, and that row
+    // is not programmed back; the others are.
+    void fuelReadFailure()
+    {
+        DisplayRig rig(7, 2, 0);
+        rig.model = fuelModel();
+        rig.model.country = 7;
+        rig.model.modelType = 2;
+        QVERIFY(rig.start());
+        rig.setSizes(384, 96, 3);
+        rig.display->refuse(170, "R2", 1, DisplayDevice::Refusal::NotAllowed);
+        DeviceContext c = rig.dialogContext();
+        fuels::Table table{c, fuels::taxLabels(c), nullptr};
+        doc::DocTableModel model(fuels::columns(c, table.taxLabels));
+        table.rows = &model;
+        auto session = rig.session();
+        fuels::readTable(*session, table, 3);
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.cell(1, fuels::Number), QStringLiteral("2"));
+        QVERIFY(model.cell(1, fuels::Status).startsWith(QLatin1String("Command Not Allowed")));
+        rig.requests();
+        fuels::programTable(*session, table);
+        QCOMPARE(rig.requests().size(), 1);
+        QCOMPARE(model.cell(1, fuels::Status), QStringLiteral(" Not programmed - its read failed"));
+    }
+
+    // The labels come from the device's tax groups, doubled where fuels carry
+    // flags, the fixed first group left out.
+    void fuelTaxLabels()
+    {
+        CEcrFirmPars m = fuelModel(4);
+        QCOMPARE(fuels::taxLabels(deviceContext(3, m)).size(), 4);
+        QCOMPARE(fuels::taxLabels(deviceContext(7, m)).size(), 8);
+        m.limits.firsttaxedit = 1;
+        QCOMPARE(fuels::taxLabels(deviceContext(3, m)).size(), 3);
+        m.limits.taxescnt = 1000000;
+        QVERIFY(fuels::taxLabels(deviceContext(3, m)).size() <= 64);
     }
 
 };

@@ -1,0 +1,96 @@
+#include "settings/ui/fueldialog.h"
+
+#include "catalogue/ecrfirmpars.h"
+#include "document/cells.h"
+#include "forms/icons.h"
+#include "link/devicesession.h"
+#include "link/statusbits.h"
+
+#include <QHeaderView>
+
+FuelDialog::FuelDialog(const DialogHost &host) : DeviceDialog(host)
+{
+    ui.setupUi(this);
+    ui.btnRead->setIcon(programIcon(QStringLiteral(":/images/images/read2.png")));
+    ui.btnWrite->setIcon(programIcon(QStringLiteral(":/images/images/prog2.png")));
+    ui.btnExit->setIcon(programIcon(QStringLiteral(":/images/images/exit.png")));
+    FrameWidgets widgets;
+    widgets.controls = {ui.btnWrite, ui.btnRead, ui.btnExit, ui.tableClient};
+    setUpFrame(widgets);
+
+    // The labels and their editor are the dialog's own: the window's tax
+    // letters stay as they are.
+    m_table.device = device();
+    m_table.taxLabels = fuels::taxLabels(device());
+    ui.tableClient->setColumns(fuels::columns(device(), m_table.taxLabels));
+    m_table.rows = ui.tableClient->docModel();
+    ui.tableClient->verticalHeader()->hide();
+    ui.tableClient->horizontalHeader()->setDefaultSectionSize(105);
+    ui.tableClient->horizontalHeader()->setStretchLastSection(true);
+    ui.tableClient->horizontalHeader()->setCascadingSectionResizes(true);
+    ui.tableClient->setEditTriggers(QAbstractItemView::AllEditTriggers);
+
+    connect(ui.tableClient->progSelAction, &QAction::triggered, this, &FuelDialog::programSelected);
+    connect(ui.tableClient->readSelAction, &QAction::triggered, this, &FuelDialog::readSelected);
+    connect(ui.tableClient->progTblAction, &QAction::triggered, this, &FuelDialog::programTable);
+    connect(ui.tableClient->readTblAction, &QAction::triggered, this, &FuelDialog::readTable);
+    connect(ui.tableClient->parseStatusAction, &QAction::triggered, this, &FuelDialog::showRowStatus);
+    connect(ui.btnWrite, &QToolButton::clicked, this, &FuelDialog::programTable);
+    connect(ui.btnRead, &QToolButton::clicked, this, &FuelDialog::readTable);
+    connect(ui.btnExit, &QToolButton::clicked, this, &QDialog::reject);
+}
+
+FuelDialog::~FuelDialog() = default;
+
+void FuelDialog::walk(const QString &name, const std::function<quint16(DeviceSession &)> &run, bool tableWide)
+{
+    quint16 result = ResultOk;
+    bool ran = false;
+    exchange(DeviceRequest::steps(name, [&](DeviceSession &session) {
+        ran = true;
+        result = run(session);
+        return result;
+    }));
+    if (ran && tableWide && fuels::endsTableWalk(result))
+        showCommError(this, result == ResultUserBreak);
+}
+
+void FuelDialog::readTable()
+{
+    const int count = device().hasDevice() ? device().model->limits.fuelscnt : 0;
+    walk(QStringLiteral("170 read fuels"), [this, count](DeviceSession &s) {
+        return fuels::readTable(s, m_table, count);
+    }, true);
+}
+
+void FuelDialog::programTable()
+{
+    walk(QStringLiteral("170 program fuels"), [this](DeviceSession &s) {
+        return fuels::programTable(s, m_table);
+    }, true);
+}
+
+void FuelDialog::readSelected()
+{
+    const QList<int> rows = ui.tableClient->selectedRows({fuels::Number, fuels::Name, fuels::Tax, fuels::Price});
+    walk(QStringLiteral("170 read selected fuels"), [this, rows](DeviceSession &s) {
+        return fuels::readRows(s, m_table, rows);
+    }, false);
+}
+
+void FuelDialog::programSelected()
+{
+    const QList<int> rows = ui.tableClient->selectedRows();
+    walk(QStringLiteral("170 program selected fuels"), [this, rows](DeviceSession &s) {
+        return fuels::programRows(s, m_table, rows);
+    }, false);
+}
+
+void FuelDialog::showRowStatus()
+{
+    for (int row : ui.tableClient->selectedRows({fuels::Status})) {
+        QByteArray status;
+        if (statusOfResultText(m_table.rows->cell(row, fuels::Status), &status))
+            prompts()->showStatus(device(), status, false, host().window);
+    }
+}
