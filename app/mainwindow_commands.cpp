@@ -69,7 +69,7 @@ void MainWindow::on_actionChange_Outer_Display_triggered()
 void MainWindow::on_actionSpecialQrCode_triggered()
 {
     updateActions(false, false);
-    pendingCommand("on_actionSpecialQrCode_triggered");
+    settings::runReceiptQr(dialogHost(*this));
     updateActions(true, false);
 }
 

@@ -59,6 +59,10 @@ void refuse(FieldOutcome &outcome, quint16 result, const QString &field, const Q
     QT_TRANSLATE_NOOP("DialogTextFields", "Please, read first"),
     QT_TRANSLATE_NOOP("DialogTextFields", "button"),
     QT_TRANSLATE_NOOP("DialogTextFields", "%1: the value is too long for one command (at most %2 bytes)"),
+    QT_TRANSLATE_NOOP("SpecialQrCodeDialog", "Get"),
+    QT_TRANSLATE_NOOP("SpecialQrCodeDialog", "Please, read first"),
+    QT_TRANSLATE_NOOP("SpecialQrCodeDialog", "button"),
+    QT_TRANSLATE_NOOP("SpecialQrCodeDialog", "%1: the value is too long for one command (at most %2 bytes)"),
 };
 
 QString readFirstText(const char *context, const QString &getCaption)

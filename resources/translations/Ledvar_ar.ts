@@ -7077,6 +7077,161 @@ specified country in the application.</source>
     </message>
 </context>
 <context>
+    <name>SpecialQrCodeDialog</name>
+    <message>
+        <source>Client QR Barcode Info</source>
+        <translation>Հաճախորդի QR կոդի տվյալներ</translation>
+    </message>
+    <message>
+        <source>Print QR Barcode Info (System Parameter 5)</source>
+        <translation>Տպել հաճախորդի QR կոդը (համակարգային պարամետր 5)</translation>
+    </message>
+    <message>
+        <source>Comment Line Begin</source>
+        <translation>Մեկնաբանության տող սկզբում</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Դաշտեր</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ավելացնել</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Կիրառել</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Հեռացնել</translation>
+    </message>
+    <message>
+        <source>Comment Line End</source>
+        <translation>Մեկնաբանության տող վերջում</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Վերծանել կարգավիճակը</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Փակել</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Ստանալ</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Գրել</translation>
+    </message>
+    <message>
+        <source>Device Number</source>
+        <translation>Սարքի համար</translation>
+    </message>
+    <message>
+        <source>Document Number</source>
+        <translation>Փաստաթղթի համար</translation>
+    </message>
+    <message>
+        <source>Document Date Time</source>
+        <translation>Փաստաթղթի ամսաթիվ և ժամ</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Վաճառքներ</translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>Ընդհանուր գումար</translation>
+    </message>
+    <message>
+        <source>Total Discount</source>
+        <translation>Ընդհանուր զեղչ</translation>
+    </message>
+    <message>
+        <source>Total Markup</source>
+        <translation>Ընդհանուր հավելավճար</translation>
+    </message>
+    <message>
+        <source>Department Number</source>
+        <translation>Բաժնի համար</translation>
+    </message>
+    <message>
+        <source>PLU Number</source>
+        <translation>PLU համար</translation>
+    </message>
+    <message>
+        <source>Text/name of the sale</source>
+        <translation>Վաճառքի տեքստ/անվանում</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Քանակ</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Գին</translation>
+    </message>
+    <message>
+        <source>Sum (Quantity x Price)</source>
+        <translation>Գումար (քանակ x գին)</translation>
+    </message>
+    <message>
+        <source>Tax Group</source>
+        <translation>Հարկային խումբ</translation>
+    </message>
+    <message>
+        <source>Please, select row before using button</source>
+        <translation>Խնդրում ենք ընտրել տող կոճակի համար</translation>
+    </message>
+    <message>
+        <source>There is already field</source>
+        <translation>Արդեն կա դաշտ</translation>
+    </message>
+    <message>
+        <source>in template</source>
+        <translation>ձևանմուշում</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Դաշտը</translation>
+    </message>
+    <message>
+        <source>must be always on top of the template</source>
+        <translation>պետք է միշտ լինի ձևանմուշի սկզբում</translation>
+    </message>
+    <message>
+        <source>must be always at bottom of the template</source>
+        <translation>պետք է միշտ լինի ձևանմուշի վերջում</translation>
+    </message>
+    <message>
+        <source>The device doesn&apos;t support that command.</source>
+        <translation>Սարքը չի աջակցում այդ հրամանը։</translation>
+    </message>
+    <message>
+        <source>Please, read first</source>
+        <translation>Նախ կարդացեք տվյալները</translation>
+    </message>
+    <message>
+        <source>button</source>
+        <translation>կոճակով</translation>
+    </message>
+    <message>
+        <source>%1: the value is too long for one command (at most %2 bytes)</source>
+        <translation>%1: արժեքը չափազանց երկար է մեկ հրամանի համար (առավելագույնը %2 բայթ)</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Տեսակ</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Նկարագրություն</translation>
+    </message>
+</context>
+<context>
     <name>TaxValueDelegate</name>
     <message>
         <source>Not Used</source>

@@ -7077,6 +7077,161 @@ specified country in the application.</source>
     </message>
 </context>
 <context>
+    <name>SpecialQrCodeDialog</name>
+    <message>
+        <source>Client QR Barcode Info</source>
+        <translation>Информация за QR баркод на клиента</translation>
+    </message>
+    <message>
+        <source>Print QR Barcode Info (System Parameter 5)</source>
+        <translation>Печат на QR код за клиента (системен параметър 5)</translation>
+    </message>
+    <message>
+        <source>Comment Line Begin</source>
+        <translation>Коментарен ред в началото</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Полета</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добави</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Приложи</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Премахни</translation>
+    </message>
+    <message>
+        <source>Comment Line End</source>
+        <translation>Коментарен ред в края</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Анализ на статуса</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Вземи</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Задай</translation>
+    </message>
+    <message>
+        <source>Device Number</source>
+        <translation>Номер на устройството</translation>
+    </message>
+    <message>
+        <source>Document Number</source>
+        <translation>Номер на документ</translation>
+    </message>
+    <message>
+        <source>Document Date Time</source>
+        <translation>Дата и час на документа</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Продажби</translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>Обща сума</translation>
+    </message>
+    <message>
+        <source>Total Discount</source>
+        <translation>Обща отстъпка</translation>
+    </message>
+    <message>
+        <source>Total Markup</source>
+        <translation>Обща надбавка</translation>
+    </message>
+    <message>
+        <source>Department Number</source>
+        <translation>Номер на департамент</translation>
+    </message>
+    <message>
+        <source>PLU Number</source>
+        <translation>Номер на артикул (PLU)</translation>
+    </message>
+    <message>
+        <source>Text/name of the sale</source>
+        <translation>Текст/име на продажбата</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Цена</translation>
+    </message>
+    <message>
+        <source>Sum (Quantity x Price)</source>
+        <translation>Сума (количество x цена)</translation>
+    </message>
+    <message>
+        <source>Tax Group</source>
+        <translation>Данъчна група</translation>
+    </message>
+    <message>
+        <source>Please, select row before using button</source>
+        <translation>Моля, изберете ред за бутона</translation>
+    </message>
+    <message>
+        <source>There is already field</source>
+        <translation>Вече има поле</translation>
+    </message>
+    <message>
+        <source>in template</source>
+        <translation>в шаблона</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Полето</translation>
+    </message>
+    <message>
+        <source>must be always on top of the template</source>
+        <translation>трябва винаги да е в началото на шаблона</translation>
+    </message>
+    <message>
+        <source>must be always at bottom of the template</source>
+        <translation>трябва винаги да е в края на шаблона</translation>
+    </message>
+    <message>
+        <source>The device doesn&apos;t support that command.</source>
+        <translation>Устройството не поддържа тази команда.</translation>
+    </message>
+    <message>
+        <source>Please, read first</source>
+        <translation>Моля, първо прочетете</translation>
+    </message>
+    <message>
+        <source>button</source>
+        <translation>бутон</translation>
+    </message>
+    <message>
+        <source>%1: the value is too long for one command (at most %2 bytes)</source>
+        <translation>%1: стойността е твърде дълга за една команда (най-много %2 байта)</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+</context>
+<context>
     <name>TaxValueDelegate</name>
     <message>
         <source>Not Used</source>

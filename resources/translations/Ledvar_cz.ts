@@ -7077,6 +7077,161 @@ země nastavené v aplikaci.</translation>
     </message>
 </context>
 <context>
+    <name>SpecialQrCodeDialog</name>
+    <message>
+        <source>Client QR Barcode Info</source>
+        <translation>Údaje z QR kódu zákazníka</translation>
+    </message>
+    <message>
+        <source>Print QR Barcode Info (System Parameter 5)</source>
+        <translation>Tisknout QR kód pro zákazníka (systémový parametr 5)</translation>
+    </message>
+    <message>
+        <source>Comment Line Begin</source>
+        <translation>Řádek komentáře na začátku</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Použít</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odebrat</translation>
+    </message>
+    <message>
+        <source>Comment Line End</source>
+        <translation>Řádek komentáře na konci</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Analyzovat stav</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Načíst</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Nastavit</translation>
+    </message>
+    <message>
+        <source>Device Number</source>
+        <translation>Číslo zařízení</translation>
+    </message>
+    <message>
+        <source>Document Number</source>
+        <translation>Číslo dokladu</translation>
+    </message>
+    <message>
+        <source>Document Date Time</source>
+        <translation>Datum a čas dokladu</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Prodeje</translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>Celková částka</translation>
+    </message>
+    <message>
+        <source>Total Discount</source>
+        <translation>Celková sleva</translation>
+    </message>
+    <message>
+        <source>Total Markup</source>
+        <translation>Celková přirážka</translation>
+    </message>
+    <message>
+        <source>Department Number</source>
+        <translation>Číslo oddělení</translation>
+    </message>
+    <message>
+        <source>PLU Number</source>
+        <translation>Číslo PLU</translation>
+    </message>
+    <message>
+        <source>Text/name of the sale</source>
+        <translation>Text/název prodeje</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Množství</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Cena</translation>
+    </message>
+    <message>
+        <source>Sum (Quantity x Price)</source>
+        <translation>Částka (množství x cena)</translation>
+    </message>
+    <message>
+        <source>Tax Group</source>
+        <translation>Daňová skupina</translation>
+    </message>
+    <message>
+        <source>Please, select row before using button</source>
+        <translation>Vyberte řádek pro tlačítko</translation>
+    </message>
+    <message>
+        <source>There is already field</source>
+        <translation>Již existuje pole</translation>
+    </message>
+    <message>
+        <source>in template</source>
+        <translation>v šabloně</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>must be always on top of the template</source>
+        <translation>musí být vždy na začátku šablony</translation>
+    </message>
+    <message>
+        <source>must be always at bottom of the template</source>
+        <translation>musí být vždy na konci šablony</translation>
+    </message>
+    <message>
+        <source>The device doesn&apos;t support that command.</source>
+        <translation>Zařízení tento příkaz nepodporuje.</translation>
+    </message>
+    <message>
+        <source>Please, read first</source>
+        <translation>Nejprve načtěte</translation>
+    </message>
+    <message>
+        <source>button</source>
+        <translation>tlačítko</translation>
+    </message>
+    <message>
+        <source>%1: the value is too long for one command (at most %2 bytes)</source>
+        <translation>%1: hodnota je pro jeden příkaz příliš dlouhá (nejvýše %2 bajtů)</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Popis</translation>
+    </message>
+</context>
+<context>
     <name>TaxValueDelegate</name>
     <message>
         <source>Not Used</source>

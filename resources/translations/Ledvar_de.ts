@@ -7072,6 +7072,161 @@ im Programm eingestellten Land ab.</translation>
     </message>
 </context>
 <context>
+    <name>SpecialQrCodeDialog</name>
+    <message>
+        <source>Client QR Barcode Info</source>
+        <translation>QR-Code-Info des Kunden</translation>
+    </message>
+    <message>
+        <source>Print QR Barcode Info (System Parameter 5)</source>
+        <translation>QR-Code für den Kunden drucken (Systemparameter 5)</translation>
+    </message>
+    <message>
+        <source>Comment Line Begin</source>
+        <translation>Kommentarzeile am Anfang</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Felder</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Comment Line End</source>
+        <translation>Kommentarzeile am Ende</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Status auswerten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Setzen</translation>
+    </message>
+    <message>
+        <source>Device Number</source>
+        <translation>Gerätenummer</translation>
+    </message>
+    <message>
+        <source>Document Number</source>
+        <translation>Belegnummer</translation>
+    </message>
+    <message>
+        <source>Document Date Time</source>
+        <translation>Datum und Uhrzeit des Belegs</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Verkäufe</translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>Gesamtbetrag</translation>
+    </message>
+    <message>
+        <source>Total Discount</source>
+        <translation>Rabatt gesamt</translation>
+    </message>
+    <message>
+        <source>Total Markup</source>
+        <translation>Aufschlag gesamt</translation>
+    </message>
+    <message>
+        <source>Department Number</source>
+        <translation>Warengruppennummer</translation>
+    </message>
+    <message>
+        <source>PLU Number</source>
+        <translation>PLU-Nummer</translation>
+    </message>
+    <message>
+        <source>Text/name of the sale</source>
+        <translation>Text/Bezeichnung des Verkaufs</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <source>Sum (Quantity x Price)</source>
+        <translation>Summe (Menge x Preis)</translation>
+    </message>
+    <message>
+        <source>Tax Group</source>
+        <translation>Steuergruppe</translation>
+    </message>
+    <message>
+        <source>Please, select row before using button</source>
+        <translation>Bitte wählen Sie eine Zeile für die Schaltfläche</translation>
+    </message>
+    <message>
+        <source>There is already field</source>
+        <translation>Es gibt bereits das Feld</translation>
+    </message>
+    <message>
+        <source>in template</source>
+        <translation>in der Vorlage</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Das Feld</translation>
+    </message>
+    <message>
+        <source>must be always on top of the template</source>
+        <translation>muss immer am Anfang der Vorlage stehen</translation>
+    </message>
+    <message>
+        <source>must be always at bottom of the template</source>
+        <translation>muss immer am Ende der Vorlage stehen</translation>
+    </message>
+    <message>
+        <source>The device doesn&apos;t support that command.</source>
+        <translation>Das Gerät unterstützt diesen Befehl nicht.</translation>
+    </message>
+    <message>
+        <source>Please, read first</source>
+        <translation>Bitte zuerst lesen</translation>
+    </message>
+    <message>
+        <source>button</source>
+        <translation>Schaltfläche</translation>
+    </message>
+    <message>
+        <source>%1: the value is too long for one command (at most %2 bytes)</source>
+        <translation>%1: der Wert ist für einen Befehl zu lang (höchstens %2 Bytes)</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+</context>
+<context>
     <name>TaxValueDelegate</name>
     <message>
         <source>Not Used</source>

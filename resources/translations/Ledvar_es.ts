@@ -7077,6 +7077,161 @@ país indicado en la aplicación.</translation>
     </message>
 </context>
 <context>
+    <name>SpecialQrCodeDialog</name>
+    <message>
+        <source>Client QR Barcode Info</source>
+        <translation>Info de código QR del cliente</translation>
+    </message>
+    <message>
+        <source>Print QR Barcode Info (System Parameter 5)</source>
+        <translation>Imprimir el código QR del cliente (parámetro de sistema 5)</translation>
+    </message>
+    <message>
+        <source>Comment Line Begin</source>
+        <translation>Línea de comentario al inicio</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Campos</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Comment Line End</source>
+        <translation>Línea de comentario al final</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Decodificar estado</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Fijar</translation>
+    </message>
+    <message>
+        <source>Device Number</source>
+        <translation>Número de equipo</translation>
+    </message>
+    <message>
+        <source>Document Number</source>
+        <translation>Número de documento</translation>
+    </message>
+    <message>
+        <source>Document Date Time</source>
+        <translation>Fecha y hora del documento</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Ventas</translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>Importe total</translation>
+    </message>
+    <message>
+        <source>Total Discount</source>
+        <translation>Descuento total</translation>
+    </message>
+    <message>
+        <source>Total Markup</source>
+        <translation>Recargo total</translation>
+    </message>
+    <message>
+        <source>Department Number</source>
+        <translation>Número de departamento</translation>
+    </message>
+    <message>
+        <source>PLU Number</source>
+        <translation>Número de PLU</translation>
+    </message>
+    <message>
+        <source>Text/name of the sale</source>
+        <translation>Texto/nombre de la venta</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>Sum (Quantity x Price)</source>
+        <translation>Importe (cantidad x precio)</translation>
+    </message>
+    <message>
+        <source>Tax Group</source>
+        <translation>Grupo de impuesto</translation>
+    </message>
+    <message>
+        <source>Please, select row before using button</source>
+        <translation>Seleccione una fila para el botón</translation>
+    </message>
+    <message>
+        <source>There is already field</source>
+        <translation>Ya existe el campo</translation>
+    </message>
+    <message>
+        <source>in template</source>
+        <translation>en la plantilla</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>El campo</translation>
+    </message>
+    <message>
+        <source>must be always on top of the template</source>
+        <translation>debe estar siempre al principio de la plantilla</translation>
+    </message>
+    <message>
+        <source>must be always at bottom of the template</source>
+        <translation>debe estar siempre al final de la plantilla</translation>
+    </message>
+    <message>
+        <source>The device doesn&apos;t support that command.</source>
+        <translation>El equipo no admite ese comando.</translation>
+    </message>
+    <message>
+        <source>Please, read first</source>
+        <translation>Primero lea los datos con</translation>
+    </message>
+    <message>
+        <source>button</source>
+        <translation>(botón)</translation>
+    </message>
+    <message>
+        <source>%1: the value is too long for one command (at most %2 bytes)</source>
+        <translation>%1: el valor es demasiado largo para un solo comando (como máximo %2 bytes)</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+</context>
+<context>
     <name>TaxValueDelegate</name>
     <message>
         <source>Not Used</source>

@@ -7077,6 +7077,161 @@ specified country in the application.</source>
     </message>
 </context>
 <context>
+    <name>SpecialQrCodeDialog</name>
+    <message>
+        <source>Client QR Barcode Info</source>
+        <translation>Информации за QR баркод на клиентот</translation>
+    </message>
+    <message>
+        <source>Print QR Barcode Info (System Parameter 5)</source>
+        <translation>Печати QR код за клиентот (системски параметар 5)</translation>
+    </message>
+    <message>
+        <source>Comment Line Begin</source>
+        <translation>Коментарен ред на почетокот</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Полиња</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Додај</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Примени</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Отстрани</translation>
+    </message>
+    <message>
+        <source>Comment Line End</source>
+        <translation>Коментарен ред на крајот</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Анализа на статус</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Земи</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Постави</translation>
+    </message>
+    <message>
+        <source>Device Number</source>
+        <translation>Број на уредот</translation>
+    </message>
+    <message>
+        <source>Document Number</source>
+        <translation>Број на документ</translation>
+    </message>
+    <message>
+        <source>Document Date Time</source>
+        <translation>Датум и време на документот</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Продажби</translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>Вкупен износ</translation>
+    </message>
+    <message>
+        <source>Total Discount</source>
+        <translation>Вкупен попуст</translation>
+    </message>
+    <message>
+        <source>Total Markup</source>
+        <translation>Вкупна доплата</translation>
+    </message>
+    <message>
+        <source>Department Number</source>
+        <translation>Број на оддел</translation>
+    </message>
+    <message>
+        <source>PLU Number</source>
+        <translation>Број на артикл (PLU)</translation>
+    </message>
+    <message>
+        <source>Text/name of the sale</source>
+        <translation>Текст/име на продажбата</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Количина</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Цена</translation>
+    </message>
+    <message>
+        <source>Sum (Quantity x Price)</source>
+        <translation>Износ (количина x цена)</translation>
+    </message>
+    <message>
+        <source>Tax Group</source>
+        <translation>Даночна група</translation>
+    </message>
+    <message>
+        <source>Please, select row before using button</source>
+        <translation>Ве молиме изберете ред за копчето</translation>
+    </message>
+    <message>
+        <source>There is already field</source>
+        <translation>Веќе постои поле</translation>
+    </message>
+    <message>
+        <source>in template</source>
+        <translation>во шаблонот</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Полето</translation>
+    </message>
+    <message>
+        <source>must be always on top of the template</source>
+        <translation>мора секогаш да биде на почетокот на шаблонот</translation>
+    </message>
+    <message>
+        <source>must be always at bottom of the template</source>
+        <translation>мора секогаш да биде на крајот на шаблонот</translation>
+    </message>
+    <message>
+        <source>The device doesn&apos;t support that command.</source>
+        <translation>Уредот не ја поддржува таа команда.</translation>
+    </message>
+    <message>
+        <source>Please, read first</source>
+        <translation>Ве молиме, прво прочитајте</translation>
+    </message>
+    <message>
+        <source>button</source>
+        <translation>копче</translation>
+    </message>
+    <message>
+        <source>%1: the value is too long for one command (at most %2 bytes)</source>
+        <translation>%1: вредноста е предолга за една команда (најмногу %2 бајти)</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Опис</translation>
+    </message>
+</context>
+<context>
     <name>TaxValueDelegate</name>
     <message>
         <source>Not Used</source>

@@ -7071,6 +7071,161 @@ kraju wybranego w programie.</translation>
     </message>
 </context>
 <context>
+    <name>SpecialQrCodeDialog</name>
+    <message>
+        <source>Client QR Barcode Info</source>
+        <translation>Informacje z kodu QR klienta</translation>
+    </message>
+    <message>
+        <source>Print QR Barcode Info (System Parameter 5)</source>
+        <translation>Drukuj kod QR dla klienta (parametr systemowy 5)</translation>
+    </message>
+    <message>
+        <source>Comment Line Begin</source>
+        <translation>Linia komentarza na początku</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Pola</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Comment Line End</source>
+        <translation>Linia komentarza na końcu</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Analizuj status</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Pobierz</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Ustaw</translation>
+    </message>
+    <message>
+        <source>Device Number</source>
+        <translation>Numer urządzenia</translation>
+    </message>
+    <message>
+        <source>Document Number</source>
+        <translation>Numer dokumentu</translation>
+    </message>
+    <message>
+        <source>Document Date Time</source>
+        <translation>Data i godzina dokumentu</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Sprzedaż</translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>Kwota łączna</translation>
+    </message>
+    <message>
+        <source>Total Discount</source>
+        <translation>Rabat łączny</translation>
+    </message>
+    <message>
+        <source>Total Markup</source>
+        <translation>Narzut łączny</translation>
+    </message>
+    <message>
+        <source>Department Number</source>
+        <translation>Numer działu</translation>
+    </message>
+    <message>
+        <source>PLU Number</source>
+        <translation>Numer PLU</translation>
+    </message>
+    <message>
+        <source>Text/name of the sale</source>
+        <translation>Tekst/nazwa sprzedaży</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Ilość</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Cena</translation>
+    </message>
+    <message>
+        <source>Sum (Quantity x Price)</source>
+        <translation>Kwota (ilość x cena)</translation>
+    </message>
+    <message>
+        <source>Tax Group</source>
+        <translation>Grupa podatkowa</translation>
+    </message>
+    <message>
+        <source>Please, select row before using button</source>
+        <translation>Wybierz wiersz dla przycisku</translation>
+    </message>
+    <message>
+        <source>There is already field</source>
+        <translation>Jest już pole</translation>
+    </message>
+    <message>
+        <source>in template</source>
+        <translation>w szablonie</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>must be always on top of the template</source>
+        <translation>musi być zawsze na początku szablonu</translation>
+    </message>
+    <message>
+        <source>must be always at bottom of the template</source>
+        <translation>musi być zawsze na końcu szablonu</translation>
+    </message>
+    <message>
+        <source>The device doesn&apos;t support that command.</source>
+        <translation>Urządzenie nie obsługuje tego polecenia.</translation>
+    </message>
+    <message>
+        <source>Please, read first</source>
+        <translation>Najpierw odczytaj</translation>
+    </message>
+    <message>
+        <source>button</source>
+        <translation>przycisk</translation>
+    </message>
+    <message>
+        <source>%1: the value is too long for one command (at most %2 bytes)</source>
+        <translation>%1: wartość jest za długa dla jednego polecenia (maksymalnie %2 bajtów)</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+</context>
+<context>
     <name>TaxValueDelegate</name>
     <message>
         <source>Not Used</source>

@@ -7077,6 +7077,161 @@ specified country in the application.</source>
     </message>
 </context>
 <context>
+    <name>SpecialQrCodeDialog</name>
+    <message>
+        <source>Client QR Barcode Info</source>
+        <translation>Info cod QR client</translation>
+    </message>
+    <message>
+        <source>Print QR Barcode Info (System Parameter 5)</source>
+        <translation>Tipărește codul QR pentru client (parametrul de sistem 5)</translation>
+    </message>
+    <message>
+        <source>Comment Line Begin</source>
+        <translation>Linie de comentariu la început</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Câmpuri</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adaugă</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplică</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Elimină</translation>
+    </message>
+    <message>
+        <source>Comment Line End</source>
+        <translation>Linie de comentariu la sfârșit</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Decodifică starea</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Obține</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Setează</translation>
+    </message>
+    <message>
+        <source>Device Number</source>
+        <translation>Număr aparat</translation>
+    </message>
+    <message>
+        <source>Document Number</source>
+        <translation>Număr document</translation>
+    </message>
+    <message>
+        <source>Document Date Time</source>
+        <translation>Data și ora documentului</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Vânzări</translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>Suma totală</translation>
+    </message>
+    <message>
+        <source>Total Discount</source>
+        <translation>Reducere totală</translation>
+    </message>
+    <message>
+        <source>Total Markup</source>
+        <translation>Adaos total</translation>
+    </message>
+    <message>
+        <source>Department Number</source>
+        <translation>Număr departament</translation>
+    </message>
+    <message>
+        <source>PLU Number</source>
+        <translation>Număr PLU</translation>
+    </message>
+    <message>
+        <source>Text/name of the sale</source>
+        <translation>Textul/denumirea vânzării</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantitate</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preț</translation>
+    </message>
+    <message>
+        <source>Sum (Quantity x Price)</source>
+        <translation>Sumă (cantitate x preț)</translation>
+    </message>
+    <message>
+        <source>Tax Group</source>
+        <translation>Grupă TVA</translation>
+    </message>
+    <message>
+        <source>Please, select row before using button</source>
+        <translation>Vă rugăm să selectați un rând pentru butonul</translation>
+    </message>
+    <message>
+        <source>There is already field</source>
+        <translation>Există deja câmpul</translation>
+    </message>
+    <message>
+        <source>in template</source>
+        <translation>în șablon</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Câmpul</translation>
+    </message>
+    <message>
+        <source>must be always on top of the template</source>
+        <translation>trebuie să fie mereu la începutul șablonului</translation>
+    </message>
+    <message>
+        <source>must be always at bottom of the template</source>
+        <translation>trebuie să fie mereu la sfârșitul șablonului</translation>
+    </message>
+    <message>
+        <source>The device doesn&apos;t support that command.</source>
+        <translation>Aparatul nu acceptă această comandă.</translation>
+    </message>
+    <message>
+        <source>Please, read first</source>
+        <translation>Citiți întâi datele cu</translation>
+    </message>
+    <message>
+        <source>button</source>
+        <translation>(buton)</translation>
+    </message>
+    <message>
+        <source>%1: the value is too long for one command (at most %2 bytes)</source>
+        <translation>%1: valoarea este prea lungă pentru o singură comandă (cel mult %2 octeți)</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descriere</translation>
+    </message>
+</context>
+<context>
     <name>TaxValueDelegate</name>
     <message>
         <source>Not Used</source>

@@ -7073,6 +7073,161 @@ specified country in the application.</source>
     </message>
 </context>
 <context>
+    <name>SpecialQrCodeDialog</name>
+    <message>
+        <source>Client QR Barcode Info</source>
+        <translation>Информация о QR-коде клиента</translation>
+    </message>
+    <message>
+        <source>Print QR Barcode Info (System Parameter 5)</source>
+        <translation>Печатать QR-код для клиента (системный параметр 5)</translation>
+    </message>
+    <message>
+        <source>Comment Line Begin</source>
+        <translation>Строка комментария в начале</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Поля</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Comment Line End</source>
+        <translation>Строка комментария в конце</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Разбор статуса</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Считать</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Задать</translation>
+    </message>
+    <message>
+        <source>Device Number</source>
+        <translation>Номер устройства</translation>
+    </message>
+    <message>
+        <source>Document Number</source>
+        <translation>Номер документа</translation>
+    </message>
+    <message>
+        <source>Document Date Time</source>
+        <translation>Дата и время документа</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Продажи</translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>Общая сумма</translation>
+    </message>
+    <message>
+        <source>Total Discount</source>
+        <translation>Общая скидка</translation>
+    </message>
+    <message>
+        <source>Total Markup</source>
+        <translation>Общая надбавка</translation>
+    </message>
+    <message>
+        <source>Department Number</source>
+        <translation>Номер отдела</translation>
+    </message>
+    <message>
+        <source>PLU Number</source>
+        <translation>Номер PLU</translation>
+    </message>
+    <message>
+        <source>Text/name of the sale</source>
+        <translation>Текст/наименование продажи</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Цена</translation>
+    </message>
+    <message>
+        <source>Sum (Quantity x Price)</source>
+        <translation>Сумма (количество x цена)</translation>
+    </message>
+    <message>
+        <source>Tax Group</source>
+        <translation>Налоговая группа</translation>
+    </message>
+    <message>
+        <source>Please, select row before using button</source>
+        <translation>Выберите строку для кнопки</translation>
+    </message>
+    <message>
+        <source>There is already field</source>
+        <translation>Уже есть поле</translation>
+    </message>
+    <message>
+        <source>in template</source>
+        <translation>в шаблоне</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>must be always on top of the template</source>
+        <translation>должно всегда быть в начале шаблона</translation>
+    </message>
+    <message>
+        <source>must be always at bottom of the template</source>
+        <translation>должно всегда быть в конце шаблона</translation>
+    </message>
+    <message>
+        <source>The device doesn&apos;t support that command.</source>
+        <translation>Устройство не поддерживает эту команду.</translation>
+    </message>
+    <message>
+        <source>Please, read first</source>
+        <translation>Сначала прочитайте данные</translation>
+    </message>
+    <message>
+        <source>button</source>
+        <translation>кнопка</translation>
+    </message>
+    <message>
+        <source>%1: the value is too long for one command (at most %2 bytes)</source>
+        <translation>%1: значение слишком длинное для одной команды (не более %2 байт)</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+</context>
+<context>
     <name>TaxValueDelegate</name>
     <message>
         <source>Not Used</source>

@@ -10,6 +10,7 @@
 #include "settings/ui/loadimagedisplaydialog.h"
 #include "settings/ui/printerdisplaydialog.h"
 #include "settings/ui/serverproxysettingsdialog.h"
+#include "settings/ui/specialqrcodedialog.h"
 
 namespace settings {
 
@@ -70,6 +71,11 @@ void runFuels(const DialogHost &host)
 {
     if (fuels::learnFuelCount(host.device, host.log))
         runDeviceDialog<FuelDialog>(host);
+}
+
+void runReceiptQr(const DialogHost &host)
+{
+    runDeviceDialog<SpecialQrCodeDialog>(host);
 }
 
 } // namespace settings

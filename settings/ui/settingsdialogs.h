@@ -26,5 +26,6 @@ QString runLoadImage(const DialogHost &host);
 QString runLoadImageDisplay(const DialogHost &host);
 void runPrinterDisplay(const DialogHost &host);
 void runFuels(const DialogHost &host);
+void runReceiptQr(const DialogHost &host);
 
 } // namespace settings

@@ -7,6 +7,7 @@
 #include "settings/displaylogo.h"
 #include "settings/fuels.h"
 #include "settings/printerlogo.h"
+#include "settings/receiptqr.h"
 #include "catalogue/devicecodec.h"
 #include "testsupport/devicecontexts.h"
 
@@ -444,6 +445,138 @@ private slots:
         QVERIFY(fuels::taxLabels(deviceContext(3, m)).size() <= 64);
     }
 
+    void qrFieldList_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QStringList>("codes");
+        QTest::newRow("in order") << QByteArray("CLB,SN,DT,TAM,CLE") << QStringList{"CLB", "SN", "DT", "TAM", "CLE"};
+        QTest::newRow("comments out of place") << QByteArray("CLE,SN,CLB") << QStringList{"CLB", "SN", "CLE"};
+        QTest::newRow("empty") << QByteArray() << QStringList();
+        QTest::newRow("trailing comma") << QByteArray("SN,DT,") << QStringList{"SN", "DT"};
+        QTest::newRow("unknown code") << QByteArray("XYZ,SN") << QStringList{"XYZ", "SN"};
+        // The repeat chooses its row: the next code goes after it.
+        QTest::newRow("repeated") << QByteArray("SN,DT,TAM,SN,PLU") << QStringList{"SN", "PLU", "DT", "TAM"};
+    }
+    void qrFieldList()
+    {
+        qr::FieldList fields;
+        QFETCH(QByteArray, answer);
+        fields.setFromAnswer(answer);
+        QTEST(fields.codes(), "codes");
+    }
+
+    // Adding and applying keep CLB first, CLE last and every code once.
+    void qrFieldEdits()
+    {
+        qr::FieldList f;
+        f.setFromAnswer("SN,CLE");
+        int existing = -1;
+        QCOMPARE(f.add(QStringLiteral("SN"), -1, &existing), -1);
+        QCOMPARE(existing, 0);
+        QCOMPARE(f.add(QStringLiteral("DT"), -1), 1);
+        QCOMPARE(f.add(QStringLiteral("CLB"), 2), 0);
+        QCOMPARE(f.add(QStringLiteral("TAM"), 3), 3);
+        QCOMPARE(f.codes(), (QStringList{"CLB", "SN", "DT", "TAM", "CLE"}));
+        QCOMPARE(f.add(QString(), -1), -1);
+
+        QCOMPARE(f.apply(2, QStringLiteral("SN"), &existing), QStringLiteral("There is already field 'SN' in template."));
+        QCOMPARE(existing, 1);
+        QCOMPARE(f.apply(-1, QStringLiteral("PLU")), QStringLiteral("Please, select row before using button 'Apply'."));
+        f.remove(0);
+        f.remove(3);
+        QCOMPARE(f.apply(1, QStringLiteral("CLB")),
+                 QStringLiteral("Field 'CLB' must be always on top of the template."));
+        QCOMPARE(f.apply(1, QStringLiteral("CLE")),
+                 QStringLiteral("Field 'CLE' must be always at bottom of the template."));
+        QCOMPARE(f.apply(0, QStringLiteral("CLB")), QString());
+        QCOMPARE(f.apply(2, QStringLiteral("CLE")), QString());
+        QCOMPARE(f.codes(), (QStringList{"CLB", "DT", "CLE"}));
+        QCOMPARE(f.writeData(), QByteArray("P,CLB,DT,CLE"));
+    }
+
+    // Get and Set: the box, the fields and both comment lines as the device
+    // keeps them, and back byte for byte.
+    void qrReadWrite()
+    {
+        DisplayRig rig(6, 2, 1);
+        QVERIFY(rig.start());
+        rig.params->setSysParam(5, {"101", "QR", QByteArray()});
+        auto session = rig.session();
+        qr::Template t;
+        bool unsupported = true;
+        const DeviceOutcome read = qr::read(*session, &t, &unsupported);
+        QVERIFY(!unsupported);
+        QCOMPARE(read.text, QString());
+        QCOMPARE(rig.requests(), (QStringList{"150:R5", "85:R", "149:R607", "149:R608"}));
+        QVERIFY(t.printed);
+        QCOMPARE(t.fields.codes(), (QStringList{"CLB", "SN", "DT", "TAM", "CLE"}));
+        QCOMPARE(t.begin.text, QStringLiteral("Thank you"));
+
+        t.printed = false;
+        t.fields.remove(2);
+        t.end.setTyped(QStringLiteral("Bye"));
+        const DeviceOutcome written = qr::write(*session, t);
+        QCOMPARE(written.text, QString());
+        QCOMPARE(rig.requests(), (QStringList{"150:R5", "150:P5,001", "85:P,CLB,SN,TAM,CLE", "149:P607,Thank you",
+                                              "149:P608,Bye"}));
+        QCOMPARE(rig.display->qrFields(), (QList<QByteArray>{"CLB", "SN", "TAM", "CLE"}));
+        QCOMPARE(rig.params->sysParam(5).value, QByteArray("001"));
+    }
+
+    // A read that failed writes nothing it did not get; what the user typed
+    // is written alone; nothing at all is refused before the port is used.
+    void qrWriteWhatWasRead()
+    {
+        DisplayRig rig(6, 2, 1);
+        QVERIFY(rig.start());
+        rig.display->refuse(85, "R", 1);
+        auto session = rig.session();
+        qr::Template t;
+        bool unsupported = false;
+        const DeviceOutcome read = qr::read(*session, &t, &unsupported);
+        QVERIFY(!unsupported);
+        QVERIFY(read.text.startsWith(QLatin1String(" Operation failed: Status [")));
+        rig.requests();
+        t.begin.setTyped(QStringLiteral("Hello"));
+        qr::write(*session, t);
+        QCOMPARE(rig.requests(), (QStringList{"150:R5", "150:P5,101", "149:P607,Hello"}));
+
+        const qr::Template none;
+        QCOMPARE(qr::writeRefusal(rig.dialogContext(), none, QString()),
+                 QStringLiteral("Please, read first: button 'Get'."));
+        QCOMPARE(qr::write(*session, none).result, quint16(ResultInput));
+        QVERIFY(rig.requests().isEmpty());
+    }
+
+    // A device without command 85: said so, and nothing after it is read.
+    void qrUnsupported()
+    {
+        DisplayRig rig(6, 2, 1);
+        QVERIFY(rig.start());
+        rig.display->setQrSupported(false);
+        auto session = rig.session();
+        qr::Template t;
+        bool unsupported = false;
+        const DeviceOutcome read = qr::read(*session, &t, &unsupported);
+        QVERIFY(unsupported);
+        QCOMPARE(read.text, QStringLiteral("The device doesn't support that command."));
+        QCOMPARE(rig.requests(), (QStringList{"150:R5", "85:R"}));
+    }
+
+    // Parameter 5 too short to carry the flag: nothing is written.
+    void qrShortParameter()
+    {
+        DisplayRig rig(6, 2, 1);
+        QVERIFY(rig.start());
+        rig.params->setSysParam(5, {"10", "QR", QByteArray()});
+        auto session = rig.session();
+        qr::Template t;
+        t.printedKnown = true;
+        t.printed = true;
+        const DeviceOutcome out = qr::write(*session, t);
+        QCOMPARE(rig.requests(), QStringList{"150:R5"});
+        QCOMPARE(out.text, QStringLiteral(" Parse error (System Parameter 5)"));
+    }
 };
 
 QTEST_MAIN(TestDisplayTransfers)
