@@ -13,42 +13,42 @@
 // Yes-or-no facts of a country: what its devices have or lack of the main
 // window's actions, tabs, columns and editors. A row lists those that hold.
 enum CountryFact : int {
-    BuyerFiles,             // buyers' data exported and imported as files
+    BuyerFiles, // buyers' data exported and imported as files
     NoDailyReport,
     NoPeriodicReport,
-    NoItemReports,          // no article, department or operator reports
+    NoItemReports, // no article, department or operator reports
     ReceiptReportByCustomer,
     NoFmReports,
     JournalFreeLines,
     NoDiagnosticPrint,
     NoTaxRatesPrint,
     NoDayInfo,
-    FirmwareTools,          // firmware information and check, euro adoption, receipt QR
+    FirmwareTools, // firmware information and check, euro adoption, receipt QR
     ServiceDate,
-    CatalogueServer,        // the product-catalogue service: its server address, geolocation and proxy settings
+    CatalogueServer, // the product-catalogue service: its server address, geolocation and proxy settings
     NoPrinterLogo,
     NoDisplayLogo,
     NoJournalRead,
     FiscalMemoryRead,
     NoBarcodeScanner,
     Fuels,
-    FuelFlags,              // fuels carry the home and naphtha flags, and offer twice the tax groups
+    FuelFlags, // fuels carry the home and naphtha flags, and offer twice the tax groups
     OuterDisplay,
-    AnnualService,          // and the device's error texts of the annual service
+    AnnualService, // and the device's error texts of the annual service
     JournalFill,
     ManualTransfer,
     NoReportsMenu,
-    ReducedTabs,            // parameters, departments, articles, operators, lines and payments only
-    NoDeptsTab,             // and departments are not in "Program All"
+    ReducedTabs, // parameters, departments, articles, operators, lines and payments only
+    NoDeptsTab,  // and departments are not in "Program All"
     NoPaymentsTab,
     BuyersTab,
     TextsTab,
-    NoLineSelection,        // logo lines are read and programmed as a whole only
+    NoLineSelection, // logo lines are read and programmed as a whole only
     OperatorPasswords,
     CheckBarcodes,
-    DeptsPluLink,           // the departments' column 4 links an article, not digits
-    TaxValueEditor,         // tax rates with "Not Used"
-    TaxFreeValue,           // and "Free Value"
+    DeptsPluLink,   // the departments' column 4 links an article, not digits
+    TaxValueEditor, // tax rates with "Not Used"
+    TaxFreeValue,   // and "Free Value"
     NoParamsNumberEditor,
     ArticleDeptByCount,     // an article's department up to the departments' count, not their rows
     MeasureCodes,           // measuring units carry a code (not a decimal point), fifty of them
@@ -69,18 +69,18 @@ enum CountryFact : int {
     PaymentsNameOnly,       // a payment's answer carries its name only
     RotatedErrorCodes,      // family-9 devices with CRC-16 frames rotate their error codes
     OperatorsXReportOnly,
-    FmReportPassword,       // fiscal-memory reports ask for the password
-    Utf8Texts,              // the device sends its report texts in UTF-8
-    SummerTimeEU,           // the device's clock keeps the EU summer time
-    LanguagePreselected,    // the connection settings preselect the language after English
-    FmNumberOptional,       // an empty fiscal-memory number hides its row of the device information
-    NoPeriodicDeptReport,   // departments reports: X and all departments only
-    NoReportToFile,         // X reports are printed, never read into a file
-    NoNextInvoiceNumber,    // the day information has no next invoice number
-    DayInfoServiceDate,     // the day information shows the last annual service (families 0-3, 8-10)
-    BuyersReadBack,         // programmed buyers are read back from the device
-    ApnOptional,            // the communication settings may leave the APN empty
-    FmFiscalizedOnly,       // the fiscal-memory dialogs' status notes that they need a fiscalized device
+    FmReportPassword,     // fiscal-memory reports ask for the password
+    Utf8Texts,            // the device sends its report texts in UTF-8
+    SummerTimeEU,         // the device's clock keeps the EU summer time
+    LanguagePreselected,  // the connection settings preselect the language after English
+    FmNumberOptional,     // an empty fiscal-memory number hides its row of the device information
+    NoPeriodicDeptReport, // departments reports: X and all departments only
+    NoReportToFile,       // X reports are printed, never read into a file
+    NoNextInvoiceNumber,  // the day information has no next invoice number
+    DayInfoServiceDate,   // the day information shows the last annual service (families 0-3, 8-10)
+    BuyersReadBack,       // programmed buyers are read back from the device
+    ApnOptional,          // the communication settings may leave the APN empty
+    FmFiscalizedOnly,     // the fiscal-memory dialogs' status notes that they need a fiscalized device
     CountryFactCount
 };
 

@@ -10,7 +10,8 @@ namespace custdisplay {
 
 namespace {
 
-struct Texts {
+struct Texts
+{
     Q_DECLARE_TR_FUNCTIONS(PrinterDisplayDialog)
 };
 
@@ -29,7 +30,8 @@ Lists listsOf(const DeviceContext &d)
     if (d.isFamily(3)) {
         const Changes characters = {{21, "4", 2}, {25, "4", 2}};
         if (bulgarianVariant1)
-            return {characters, {{21, "4", 2}, {22, "1", 1}, {25, "4", 2}, {26, "4", -1}, {29, "0", -1}, {30, "30", -1}}};
+            return {characters,
+                    {{21, "4", 2}, {22, "1", 1}, {25, "4", 2}, {26, "4", -1}, {29, "0", -1}, {30, "30", -1}}};
         return {characters, {}};
     }
     if (!d.isFamily(2))
@@ -69,7 +71,7 @@ bool offersStm32(const DeviceContext &device)
 bool stm32TakesCharacters(const DeviceContext &device)
 {
     return (device.isVariant(1) && device.isCountry(Country::Bulgaria) && offersStm32(device))
-           || (device.isCountry(Country::Romania) && device.isFamily(2));
+        || (device.isCountry(Country::Romania) && device.isFamily(2));
 }
 
 QList<QByteArray> geometryData(DisplayType type)
@@ -101,8 +103,8 @@ QString describeLine(const DeviceContext &device, const ParamChange &change, con
     const int tab = nameAnswer.indexOf('\t');
     if (tab < 0)
         return QString();
-    return Texts::tr("System Param") + QStringLiteral(" %1: ").arg(change.number) + device.decode(nameAnswer.mid(tab + 1))
-           + QStringLiteral(" -> ") + QString::fromLatin1(change.value);
+    return Texts::tr("System Param") + QStringLiteral(" %1: ").arg(change.number)
+        + device.decode(nameAnswer.mid(tab + 1)) + QStringLiteral(" -> ") + QString::fromLatin1(change.value);
 }
 
 QString describe(DeviceSession &session, const QVector<ParamChange> &changes)
@@ -151,11 +153,11 @@ bool change(DeviceSession &session, const DeviceContext &device, DisplayType typ
             const QByteArray current = comma < 0 ? QByteArray() : out.answer.mid(comma + 1);
             if (current.size() != c.length) {
                 out.text = Texts::tr("Failed to change the system parameters: ")
-                           + Texts::tr("Data length %1 of system parameter %2 does not match the specified "
-                                       "length of %3.")
-                                 .arg(current.size())
-                                 .arg(c.number)
-                                 .arg(c.length);
+                    + Texts::tr("Data length %1 of system parameter %2 does not match the specified "
+                                "length of %3.")
+                          .arg(current.size())
+                          .arg(c.number)
+                          .arg(c.length);
                 return false;
             }
         }

@@ -12,7 +12,8 @@ namespace display {
 
 namespace {
 
-struct Texts {
+struct Texts
+{
     Q_DECLARE_TR_FUNCTIONS(LoadImageDisplayDialog)
 };
 
@@ -149,9 +150,7 @@ DeviceOutcome program(DeviceSession &session, const Program &p)
     const quint32 sent = pictureCrc(p.columns);
     if (read != sent) {
         out.text = QString::fromLatin1(tbl::beforeNul(out.answer + ": ")) + Texts::tr("Wrong CRC") + QLatin1Char(' ')
-                   + QStringLiteral("Sent: %1 Read: %2")
-                         .arg(sent, 8, 16, QLatin1Char('0'))
-                         .arg(read, 8, 16, QLatin1Char('0'));
+            + QStringLiteral("Sent: %1 Read: %2").arg(sent, 8, 16, QLatin1Char('0')).arg(read, 8, 16, QLatin1Char('0'));
         if (out.result == ResultOk)
             out.result = ResultChecksum;
         return out;

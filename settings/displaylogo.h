@@ -19,10 +19,10 @@ namespace display {
 
 constexpr int dots = 224;
 constexpr int rows = 64;
-constexpr int rowBytes = dots / 8;                 // 28
-constexpr int pictureBytes = rowBytes * rows;      // 1792
+constexpr int rowBytes = dots / 8;            // 28
+constexpr int pictureBytes = rowBytes * rows; // 1792
 constexpr int chunkBytes = 32;
-constexpr int chunkCount = pictureBytes / chunkBytes;   // 56
+constexpr int chunkCount = pictureBytes / chunkBytes; // 56
 // The pictures the dialog offers.
 constexpr int firstPicture = 1;
 constexpr int lastPicture = 44;
@@ -55,7 +55,7 @@ QByteArray showData(int picture);
 // What Program sends, and what it reached.
 struct Program
 {
-    QByteArray columns;     // the column image
+    QByteArray columns; // the column image
     int picture = firstPicture;
     bool makeDefault = false;
     // Called after every step that advances the bar (0 to 59).

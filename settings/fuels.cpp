@@ -183,8 +183,7 @@ quint16 readFuel(DeviceSession &session, Table &table, int row, const QString &n
 
 quint16 readRow(DeviceSession &session, Table &table, int row, bool numberFromCell)
 {
-    return readFuel(session, table, row,
-                    numberFromCell ? table.rows->cell(row, Number) : QString::number(row + 1));
+    return readFuel(session, table, row, numberFromCell ? table.rows->cell(row, Number) : QString::number(row + 1));
 }
 
 quint16 programRow(DeviceSession &session, Table &table, int row)
@@ -231,7 +230,7 @@ bool learnFuelCount(const DeviceContext &device, const std::function<void(const 
 bool endsTableWalk(quint16 result)
 {
     return result == ResultLinkFailure || result == ResultUserBreak || result == ResultBusy
-           || result == ResultPortRemoved;
+        || result == ResultPortRemoved;
 }
 
 quint16 readTable(DeviceSession &session, Table &table, int count)

@@ -18,9 +18,7 @@ class DeviceSession;
 
 namespace fuels {
 
-enum Column {
-    Number, Name, Tax, Price, Home, Naphtha, SellQty, SellSum, PeriodQty, PeriodSum, Status, ColumnCount
-};
+enum Column { Number, Name, Tax, Price, Home, Naphtha, SellQty, SellSum, PeriodQty, PeriodSum, Status, ColumnCount };
 // The cells a fuel's answer fills and its program data takes.
 constexpr int fieldCount = Status;
 
@@ -65,7 +63,7 @@ quint16 programRow(DeviceSession &session, Table &table, int row);
 bool learnFuelCount(const DeviceContext &device, const std::function<void(const QString &line)> &log);
 
 // The results that end a walk over the rows.
-bool endsTableWalk(quint16 result);      // the whole table: 200, 201, 214, 215
+bool endsTableWalk(quint16 result); // the whole table: 200, 201, 214, 215
 // The whole table from the device into an empty table, fuel 1 to `count`;
 // the last result, 212 when nothing was read.
 quint16 readTable(DeviceSession &session, Table &table, int count);

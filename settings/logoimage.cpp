@@ -37,12 +37,9 @@ void setBlack(QImage &mono, int x, int y)
 Align alignOfIndex(int index)
 {
     switch (index) {
-    case 0:
-        return Align::Left;
-    case 2:
-        return Align::Right;
-    default:
-        return Align::Centre;
+    case 0: return Align::Left;
+    case 2: return Align::Right;
+    default: return Align::Centre;
     }
 }
 
@@ -161,12 +158,8 @@ Padding padding(int room, int used, Align align)
     if (free <= 0)
         return p;
     switch (align) {
-    case Align::Left:
-        p.after = free;
-        break;
-    case Align::Right:
-        p.before = free;
-        break;
+    case Align::Left: p.after = free; break;
+    case Align::Right: p.before = free; break;
     case Align::Centre:
         p.before = free / 2;
         p.after = free - p.before;

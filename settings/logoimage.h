@@ -20,7 +20,10 @@ Align alignOfIndex(int index);
 // without one.
 int colourCount(const QImage &image);
 // Two colours or fewer: the logo can take it without a conversion.
-inline bool blackAndWhite(const QImage &image) { return colourCount(image) <= 2; }
+inline bool blackAndWhite(const QImage &image)
+{
+    return colourCount(image) <= 2;
+}
 
 // A picture of at most two colours in the logo's form: the darker colour is
 // black (one colour alone is black when it is dark); a transparent colour is

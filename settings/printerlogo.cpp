@@ -13,7 +13,8 @@ namespace printerlogo {
 
 namespace {
 
-struct Texts {
+struct Texts
+{
     Q_DECLARE_TR_FUNCTIONS(LoadImageDialog)
 };
 
@@ -79,9 +80,7 @@ bool writeExport(const QString &path, const QByteArray &bytes, QString *error)
 DeviceOutcome program(DeviceSession &session, const Program &p)
 {
     DeviceOutcome out;
-    const auto send = [&session, &out](const DeviceRequest &request) {
-        return session.run(request, out);
-    };
+    const auto send = [&session, &out](const DeviceRequest &request) { return session.run(request, out); };
     LogoSize size = p.known;
     if (!usable(size)) {
         if (send(DeviceRequest(cmd::TableSizes)) != ResultOk) {
@@ -96,7 +95,7 @@ DeviceOutcome program(DeviceSession &session, const Program &p)
         if (!usable(size)) {
             out.result = ResultParse;
             out.text = Texts::tr("Can't get") + QLatin1Char(' ') + Texts::tr("Graphic Logo Width")
-                       + QStringLiteral(" / ") + Texts::tr("Graphic Logo Height");
+                + QStringLiteral(" / ") + Texts::tr("Graphic Logo Height");
             return out;
         }
     }

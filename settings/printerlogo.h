@@ -18,15 +18,15 @@ struct DeviceOutcome;
 namespace printerlogo {
 
 constexpr int exportDots = 384;
-constexpr int exportRowBytes = exportDots / 8;   // 48
+constexpr int exportRowBytes = exportDots / 8; // 48
 constexpr int exportRows = 144;
 // The most rows a logo may have: a device's count beyond it is not believed.
 constexpr int maxRows = 4096;
 
 struct LogoSize
 {
-    int width = 0;    // dots
-    int height = 0;   // rows
+    int width = 0;  // dots
+    int height = 0; // rows
 };
 
 // A size the rows can be sent in: at least 8 dots and 1 row, at most
@@ -49,8 +49,8 @@ bool writeExport(const QString &path, const QByteArray &bytes, QString *error);
 
 struct Program
 {
-    QImage mono;            // in the logo's form
-    LogoSize known;         // the device record's; unusable: asked with 128
+    QImage mono;    // in the logo's form
+    LogoSize known; // the device record's; unusable: asked with 128
     logo::Align align = logo::Align::Left;
     // The bar: rows sent of all.
     std::function<void(int value, int maximum)> progress;

@@ -15,7 +15,8 @@ namespace {
 
 constexpr const char *context = "SpecialQrCodeDialog";
 
-struct Texts {
+struct Texts
+{
     Q_DECLARE_TR_FUNCTIONS(SpecialQrCodeDialog)
 };
 
@@ -48,8 +49,7 @@ const Field fieldCatalogue[] = {
 
 QString fieldText(const char *before, const QString &code, const char *after)
 {
-    return Texts::tr(before) + QStringLiteral(" '") + code + QStringLiteral("' ") + Texts::tr(after)
-           + QLatin1Char('.');
+    return Texts::tr(before) + QStringLiteral(" '") + code + QStringLiteral("' ") + Texts::tr(after) + QLatin1Char('.');
 }
 
 bool answered(DeviceSession &session, const DeviceRequest &request, DeviceOutcome &out)
@@ -124,7 +124,7 @@ QString FieldList::apply(int row, const QString &code, int *existing)
 {
     if (row < 0 || row >= size())
         return Texts::tr("Please, select row before using button") + QStringLiteral(" '") + Texts::tr("Apply")
-               + QStringLiteral("'.");
+            + QStringLiteral("'.");
     if (code.isEmpty())
         return QString();
     const int there = m_codes.indexOf(code);
@@ -210,7 +210,12 @@ QString writeRefusal(const DeviceContext &device, const Template &t, const QStri
 {
     if (!t.printedKnown && !t.fieldsKnown && !t.begin.known && !t.end.known)
         return settings::readFirstText(context, getCaption);
-    const struct { int parameter; const settings::FieldValue &line; const char *caption; } lines[] = {
+    const struct
+    {
+        int parameter;
+        const settings::FieldValue &line;
+        const char *caption;
+    } lines[] = {
         {beginParameter, t.begin, QT_TRANSLATE_NOOP("SpecialQrCodeDialog", "Comment Line Begin")},
         {endParameter, t.end, QT_TRANSLATE_NOOP("SpecialQrCodeDialog", "Comment Line End")},
     };
@@ -243,8 +248,7 @@ DeviceOutcome write(DeviceSession &session, const Template &t)
             return out;
         }
         value[0] = t.printed ? '1' : '0';
-        if (!answered(session, DeviceRequest(cmd::SystemParameters, settings::writeRequest(flagParameter, value)),
-                      out))
+        if (!answered(session, DeviceRequest(cmd::SystemParameters, settings::writeRequest(flagParameter, value)), out))
             return out;
     }
     if (t.fieldsKnown && !answered(session, DeviceRequest(cmd::ReceiptQrFields, t.fields.writeData()), out))

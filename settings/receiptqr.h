@@ -16,8 +16,8 @@ struct DeviceOutcome;
 
 namespace qr {
 
-extern const QString commentBegin;   // "CLB", always the first field
-extern const QString commentEnd;     // "CLE", always the last
+extern const QString commentBegin; // "CLB", always the first field
+extern const QString commentEnd;   // "CLE", always the last
 
 constexpr int flagParameter = 5;
 constexpr int beginParameter = 607;

@@ -30,8 +30,8 @@ struct CellEditor {
 
     bool operator==(const CellEditor& o) const
     {
-        return kind == o.kind && low == o.low && high == o.high && decimals == o.decimals
-               && maxLength == o.maxLength && pattern == o.pattern && flag == o.flag && items == o.items;
+        return kind == o.kind && low == o.low && high == o.high && decimals == o.decimals && maxLength == o.maxLength
+            && pattern == o.pattern && flag == o.flag && items == o.items;
     }
 };
 

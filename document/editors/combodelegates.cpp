@@ -104,8 +104,9 @@ TaxDelegate::TaxDelegate(QObject* parent)
     : ComboRuleDelegate(doc::ComboRule(), [] { return taxLetters(); }, 0, parent)
 {
 }
-TaxDelegate::TaxDelegate(const QStringList& own, QObject* parent)
-    : ComboRuleDelegate(doc::ComboRule(), [own] { return own; }, 0, parent)
+TaxDelegate::TaxDelegate(const QStringList &own, QObject *parent)
+    : ComboRuleDelegate(
+        doc::ComboRule(), [own] { return own; }, 0, parent)
 {
 }
 void TaxDelegate::setTaxLetterList(const QStringList& letters) { taxLetters() = letters; }

@@ -33,7 +33,7 @@ class TaxDelegate : public ComboRuleDelegate {
 public:
     explicit TaxDelegate(QObject* parent = nullptr);
     // Offers these labels alone, whatever the shared list holds.
-    TaxDelegate(const QStringList& own, QObject* parent);
+    TaxDelegate(const QStringList &own, QObject *parent);
     static void setTaxLetterList(const QStringList& letters);
     static QStringList taxLetterList();
 };

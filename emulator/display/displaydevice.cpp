@@ -45,15 +45,25 @@ EmulatorReply syntax(const Emulator &emu)
 // keeps them: their values of the lengths the change checks, and their names.
 void presetDisplayParameters(ParamTables &params, const EmulatedTableLayout &l)
 {
-    const struct { int number; const char *value; const char *name; } family3[] = {
+    const struct
+    {
+        int number;
+        const char *value;
+        const char *name;
+    } family3[] = {
         {21, "01", "Customer display type"}, {22, "0", "Display codepage"}, {25, "01", "Customer display port"},
-        {26, "0", "Display speed"}, {29, "0", "Display contrast"}, {30, "10", "Display brightness"},
+        {26, "0", "Display speed"},          {29, "0", "Display contrast"}, {30, "10", "Display brightness"},
     };
-    const struct { int number; const char *value; const char *name; } family2[] = {
-        {14, "00", "Customer display type"}, {15, "0", "Display codepage"},
-        {17, "00", "Customer display type"}, {18, "0", "Display codepage"},
-        {21, "01", "Customer display type"}, {22, "0", "Display codepage"}, {25, "01", "Customer display port"},
-        {26, "0", "Display speed"}, {29, "000", "Display contrast"}, {30, "10", "Display brightness"},
+    const struct
+    {
+        int number;
+        const char *value;
+        const char *name;
+    } family2[] = {
+        {14, "00", "Customer display type"}, {15, "0", "Display codepage"},       {17, "00", "Customer display type"},
+        {18, "0", "Display codepage"},       {21, "01", "Customer display type"}, {22, "0", "Display codepage"},
+        {25, "01", "Customer display port"}, {26, "0", "Display speed"},          {29, "000", "Display contrast"},
+        {30, "10", "Display brightness"},
     };
     if (l.modelType == 3) {
         for (const auto &p : family3)
@@ -234,17 +244,14 @@ EmulatorReply DisplayDevice::pictureRequest(const Emulator &emu, const QByteArra
     if (data.isEmpty() || n < 1 || n > pictureSlots)
         return syntax(emu);
     switch (data.at(0)) {
-    case 'P':
-        m_stored[n] = m_picture;
-        return answered(QByteArray());
+    case 'P': m_stored[n] = m_picture; return answered(QByteArray());
     case 'D':
     case 'S':
         if (!m_stored.contains(n))
             return deviceError(emu, EmulatedTableError::noRecord);
         (data.at(0) == 'D' ? m_default : m_shown) = n;
         return answered(QByteArray());
-    default:
-        return syntax(emu);
+    default: return syntax(emu);
     }
 }
 
@@ -260,9 +267,8 @@ EmulatorReply DisplayDevice::fuelRequest(const Emulator &emu, const QByteArray &
         if (it == m_fuels.constEnd())
             return answered("F");
         const Fuel &f = *it;
-        return answered("P" + QByteArray::number(n) + ',' + f.name + '\n' + f.tax + ',' + f.price + ',' + f.home
-                        + ',' + f.naphtha + ',' + f.sellQty + ',' + f.sellSum + ',' + f.periodQty + ','
-                        + f.periodSum);
+        return answered("P" + QByteArray::number(n) + ',' + f.name + '\n' + f.tax + ',' + f.price + ',' + f.home + ','
+                        + f.naphtha + ',' + f.sellQty + ',' + f.sellSum + ',' + f.periodQty + ',' + f.periodSum);
     }
     if (!data.startsWith('P'))
         return syntax(emu);
@@ -319,10 +325,8 @@ EmulatorReply DisplayDevice::request(const Emulator &emu, int command, const QBy
     if (refused(emu, command, data, &reply))
         return reply;
     switch (command) {
-    case cmd::LogoRow:
-        return logoRow(emu, data);
-    case cmd::DisplayGeometry:
-        return geometryRequest(emu, data);
+    case cmd::LogoRow: return logoRow(emu, data);
+    case cmd::DisplayGeometry: return geometryRequest(emu, data);
     case cmd::Packings: {
         static const QRegularExpression row(QStringLiteral("^[0-9A-F]{2},[0-9A-F]{64}$"));
         if (!row.match(QString::fromLatin1(data)).hasMatch())
@@ -331,16 +335,11 @@ EmulatorReply DisplayDevice::request(const Emulator &emu, int command, const QBy
         m_characters[data.left(2)] = data.mid(3);
         return answered(QByteArray());
     }
-    case cmd::DisplayPictureChunk:
-        return pictureChunk(emu, data);
-    case cmd::DisplayPicture:
-        return pictureRequest(emu, data);
-    case cmd::Fuels:
-        return fuelRequest(emu, data);
-    case cmd::ReceiptQrFields:
-        return qrRequest(emu, data);
-    default:
-        return syntax(emu);
+    case cmd::DisplayPictureChunk: return pictureChunk(emu, data);
+    case cmd::DisplayPicture: return pictureRequest(emu, data);
+    case cmd::Fuels: return fuelRequest(emu, data);
+    case cmd::ReceiptQrFields: return qrRequest(emu, data);
+    default: return syntax(emu);
     }
 }
 
@@ -373,8 +372,7 @@ std::shared_ptr<DisplayDevice> installDisplayHandlers(Emulator &emu, std::shared
     Emulator *e = &emu;
     for (int command : {cmd::LogoRow, cmd::Packings, cmd::DisplayGeometry, cmd::DisplayPictureChunk,
                         cmd::DisplayPicture, cmd::Fuels, cmd::ReceiptQrFields})
-        emu.setHandler(command, [device, e, command](const QByteArray &data) {
-            return device->request(*e, command, data);
-        });
+        emu.setHandler(command,
+                       [device, e, command](const QByteArray &data) { return device->request(*e, command, data); });
     return device;
 }

@@ -65,8 +65,8 @@ public:
     void setQrSupported(bool supported);
 
     enum class Refusal {
-        DeviceError,   // the code in S3: the link reports 204
-        NotAllowed,    // S1 bit 1: the link reports 207 (wrong mode)
+        DeviceError, // the code in S3: the link reports 204
+        NotAllowed,  // S1 bit 1: the link reports 207 (wrong mode)
     };
     // Refuses requests of `command` whose data begins with `prefix`, the next
     // `times` times (-1: always).

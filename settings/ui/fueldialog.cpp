@@ -10,34 +10,34 @@
 
 FuelDialog::FuelDialog(const DialogHost &host) : DeviceDialog(host)
 {
-    ui.setupUi(this);
-    ui.btnRead->setIcon(programIcon(QStringLiteral(":/images/images/read2.png")));
-    ui.btnWrite->setIcon(programIcon(QStringLiteral(":/images/images/prog2.png")));
-    ui.btnExit->setIcon(programIcon(QStringLiteral(":/images/images/exit.png")));
+    m_ui.setupUi(this);
+    m_ui.btnRead->setIcon(programIcon(QStringLiteral(":/images/images/read2.png")));
+    m_ui.btnWrite->setIcon(programIcon(QStringLiteral(":/images/images/prog2.png")));
+    m_ui.btnExit->setIcon(programIcon(QStringLiteral(":/images/images/exit.png")));
     FrameWidgets widgets;
-    widgets.controls = {ui.btnWrite, ui.btnRead, ui.btnExit, ui.tableClient};
+    widgets.controls = {m_ui.btnWrite, m_ui.btnRead, m_ui.btnExit, m_ui.tableClient};
     setUpFrame(widgets);
 
     // The labels and their editor are the dialog's own: the window's tax
     // letters stay as they are.
     m_table.device = device();
     m_table.taxLabels = fuels::taxLabels(device());
-    ui.tableClient->setColumns(fuels::columns(device(), m_table.taxLabels));
-    m_table.rows = ui.tableClient->docModel();
-    ui.tableClient->verticalHeader()->hide();
-    ui.tableClient->horizontalHeader()->setDefaultSectionSize(105);
-    ui.tableClient->horizontalHeader()->setStretchLastSection(true);
-    ui.tableClient->horizontalHeader()->setCascadingSectionResizes(true);
-    ui.tableClient->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    m_ui.tableClient->setColumns(fuels::columns(device(), m_table.taxLabels));
+    m_table.rows = m_ui.tableClient->docModel();
+    m_ui.tableClient->verticalHeader()->hide();
+    m_ui.tableClient->horizontalHeader()->setDefaultSectionSize(105);
+    m_ui.tableClient->horizontalHeader()->setStretchLastSection(true);
+    m_ui.tableClient->horizontalHeader()->setCascadingSectionResizes(true);
+    m_ui.tableClient->setEditTriggers(QAbstractItemView::AllEditTriggers);
 
-    connect(ui.tableClient->progSelAction, &QAction::triggered, this, &FuelDialog::programSelected);
-    connect(ui.tableClient->readSelAction, &QAction::triggered, this, &FuelDialog::readSelected);
-    connect(ui.tableClient->progTblAction, &QAction::triggered, this, &FuelDialog::programTable);
-    connect(ui.tableClient->readTblAction, &QAction::triggered, this, &FuelDialog::readTable);
-    connect(ui.tableClient->parseStatusAction, &QAction::triggered, this, &FuelDialog::showRowStatus);
-    connect(ui.btnWrite, &QToolButton::clicked, this, &FuelDialog::programTable);
-    connect(ui.btnRead, &QToolButton::clicked, this, &FuelDialog::readTable);
-    connect(ui.btnExit, &QToolButton::clicked, this, &QDialog::reject);
+    connect(m_ui.tableClient->progSelAction, &QAction::triggered, this, &FuelDialog::programSelected);
+    connect(m_ui.tableClient->readSelAction, &QAction::triggered, this, &FuelDialog::readSelected);
+    connect(m_ui.tableClient->progTblAction, &QAction::triggered, this, &FuelDialog::programTable);
+    connect(m_ui.tableClient->readTblAction, &QAction::triggered, this, &FuelDialog::readTable);
+    connect(m_ui.tableClient->parseStatusAction, &QAction::triggered, this, &FuelDialog::showRowStatus);
+    connect(m_ui.btnWrite, &QToolButton::clicked, this, &FuelDialog::programTable);
+    connect(m_ui.btnRead, &QToolButton::clicked, this, &FuelDialog::readTable);
+    connect(m_ui.btnExit, &QToolButton::clicked, this, &QDialog::reject);
 }
 
 FuelDialog::~FuelDialog() = default;
@@ -58,37 +58,37 @@ void FuelDialog::walk(const QString &name, const std::function<quint16(DeviceSes
 void FuelDialog::readTable()
 {
     const int count = device().hasDevice() ? device().model->limits.fuelscnt : 0;
-    walk(QStringLiteral("170 read fuels"), [this, count](DeviceSession &s) {
-        return fuels::readTable(s, m_table, count);
-    }, true);
+    walk(
+        QStringLiteral("170 read fuels"),
+        [this, count](DeviceSession &s) { return fuels::readTable(s, m_table, count); }, true);
 }
 
 void FuelDialog::programTable()
 {
-    walk(QStringLiteral("170 program fuels"), [this](DeviceSession &s) {
-        return fuels::programTable(s, m_table);
-    }, true);
+    walk(
+        QStringLiteral("170 program fuels"), [this](DeviceSession &s) { return fuels::programTable(s, m_table); },
+        true);
 }
 
 void FuelDialog::readSelected()
 {
-    const QList<int> rows = ui.tableClient->selectedRows({fuels::Number, fuels::Name, fuels::Tax, fuels::Price});
-    walk(QStringLiteral("170 read selected fuels"), [this, rows](DeviceSession &s) {
-        return fuels::readRows(s, m_table, rows);
-    }, false);
+    const QList<int> rows = m_ui.tableClient->selectedRows({fuels::Number, fuels::Name, fuels::Tax, fuels::Price});
+    walk(
+        QStringLiteral("170 read selected fuels"),
+        [this, rows](DeviceSession &s) { return fuels::readRows(s, m_table, rows); }, false);
 }
 
 void FuelDialog::programSelected()
 {
-    const QList<int> rows = ui.tableClient->selectedRows();
-    walk(QStringLiteral("170 program selected fuels"), [this, rows](DeviceSession &s) {
-        return fuels::programRows(s, m_table, rows);
-    }, false);
+    const QList<int> rows = m_ui.tableClient->selectedRows();
+    walk(
+        QStringLiteral("170 program selected fuels"),
+        [this, rows](DeviceSession &s) { return fuels::programRows(s, m_table, rows); }, false);
 }
 
 void FuelDialog::showRowStatus()
 {
-    for (int row : ui.tableClient->selectedRows({fuels::Status})) {
+    for (int row : m_ui.tableClient->selectedRows({fuels::Status})) {
         QByteArray status;
         if (statusOfResultText(m_table.rows->cell(row, fuels::Status), &status))
             prompts()->showStatus(device(), status, false, host().window);

@@ -29,6 +29,6 @@ private:
     // after a table-wide walk that a link failure ended.
     void walk(const QString &name, const std::function<quint16(DeviceSession &)> &run, bool tableWide);
 
-    Ui::FuelDialog ui;
+    Ui::FuelDialog m_ui;
     fuels::Table m_table;
 };

@@ -9,15 +9,17 @@
 
 LoadImageDialog::LoadImageDialog(const DialogHost &host) : LogoDialog(host)
 {
-    ui.setupUi(this);
-    ui.btnOpen->setIcon(programIcon(QStringLiteral(":/images/images/fileopen.png")));
-    ui.btnProg->setIcon(programIcon(QStringLiteral(":/images/images/prog1.png")));
-    ui.btnBlackWhite->setIcon(programIcon(QStringLiteral(":/icons/blackwhite.svg")));
-    ui.btnExport->setIcon(programIcon(QStringLiteral(":/images/images/image.png")));
-    setUpFrame(FrameWidgets::named(this, {ui.btnOpen, ui.btnProg, ui.btnBlackWhite, ui.checkInvert, ui.comboAlign,
-                                          ui.btnExport}));
-    setUpPreparation({ui.btnOpen, ui.btnBlackWhite, ui.checkInvert, ui.comboAlign, ui.labelImage, ui.imageInfo});
-    for (QWidget *w : std::initializer_list<QWidget *>{ui.checkInvert, ui.btnBlackWhite, ui.btnProg, ui.btnExport})
+    m_ui.setupUi(this);
+    m_ui.btnOpen->setIcon(programIcon(QStringLiteral(":/images/images/fileopen.png")));
+    m_ui.btnProg->setIcon(programIcon(QStringLiteral(":/images/images/prog1.png")));
+    m_ui.btnBlackWhite->setIcon(programIcon(QStringLiteral(":/icons/blackwhite.svg")));
+    m_ui.btnExport->setIcon(programIcon(QStringLiteral(":/images/images/image.png")));
+    setUpFrame(FrameWidgets::named(
+        this, {m_ui.btnOpen, m_ui.btnProg, m_ui.btnBlackWhite, m_ui.checkInvert, m_ui.comboAlign, m_ui.btnExport}));
+    setUpPreparation(
+        {m_ui.btnOpen, m_ui.btnBlackWhite, m_ui.checkInvert, m_ui.comboAlign, m_ui.labelImage, m_ui.imageInfo});
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_ui.checkInvert, m_ui.btnBlackWhite, m_ui.btnProg, m_ui.btnExport})
         w->setEnabled(false);
 }
 
@@ -53,8 +55,8 @@ void LoadImageDialog::on_btnProg_clicked()
     p.progress = [this, &reached, &rows](int value, int maximum) {
         reached = value;
         rows = maximum;
-        ui.progressBar->setMaximum(maximum);
-        ui.progressBar->setValue(value);
+        m_ui.progressBar->setMaximum(maximum);
+        m_ui.progressBar->setValue(value);
     };
     DeviceOutcome out;
     bool ran = false;
@@ -64,11 +66,11 @@ void LoadImageDialog::on_btnProg_clicked()
         return out.result;
     }));
     if (ran)
-        ui.labelStatus->setText(out.text);
+        m_ui.labelStatus->setText(out.text);
     // The bar keeps where the rows got to.
     if (reached >= 0) {
-        ui.progressBar->setMaximum(rows);
-        ui.progressBar->setValue(reached);
+        m_ui.progressBar->setMaximum(rows);
+        m_ui.progressBar->setValue(reached);
     }
 }
 
@@ -81,18 +83,17 @@ void LoadImageDialog::on_btnExport_clicked()
                                             QCoreApplication::translate("MainWindow", "Save BIN File"));
     if (path.isEmpty())
         return;
-    ui.labelStatus->clear();
+    m_ui.labelStatus->clear();
     bool written = false;
     QString error;
     const QImage mono = image();
     const logo::Align a = align();
-    runLocally([&](LocalWork &) {
-        written = printerlogo::writeExport(path, printerlogo::exportBytes(mono, a), &error);
-    });
+    runLocally(
+        [&](LocalWork &) { written = printerlogo::writeExport(path, printerlogo::exportBytes(mono, a), &error); });
     if (!written) {
-        ui.labelStatus->setText(tr("Export to %1 failed: %2").arg(path, error));
+        m_ui.labelStatus->setText(tr("Export to %1 failed: %2").arg(path, error));
         return;
     }
-    ui.labelStatus->setText(tr("Export to %1 is successful.").arg(path));
+    m_ui.labelStatus->setText(tr("Export to %1 is successful.").arg(path));
     information(tr("Export is successful."));
 }

@@ -22,5 +22,5 @@ private:
     QString infoTail() const override;
     bool alignShownFor(int imageWidth) const override;
 
-    Ui::LoadImageDialog ui;
+    Ui::LoadImageDialog m_ui;
 };

@@ -7,17 +7,20 @@
 
 LoadImageDisplayDialog::LoadImageDisplayDialog(const DialogHost &host) : LogoDialog(host)
 {
-    ui.setupUi(this);
-    ui.btnOpen->setIcon(programIcon(QStringLiteral(":/images/images/fileopen.png")));
-    ui.btnProg->setIcon(programIcon(QStringLiteral(":/images/images/prog1.png")));
-    ui.btnBlackWhite->setIcon(programIcon(QStringLiteral(":/icons/blackwhite.svg")));
-    setUpFrame(FrameWidgets::named(this, {ui.btnOpen, ui.btnProg, ui.toolButton_ShowImage, ui.btnBlackWhite,
-                                          ui.comboBoxNumber, ui.checkDefault, ui.checkInvert, ui.comboAlign}));
+    m_ui.setupUi(this);
+    m_ui.btnOpen->setIcon(programIcon(QStringLiteral(":/images/images/fileopen.png")));
+    m_ui.btnProg->setIcon(programIcon(QStringLiteral(":/images/images/prog1.png")));
+    m_ui.btnBlackWhite->setIcon(programIcon(QStringLiteral(":/icons/blackwhite.svg")));
+    setUpFrame(FrameWidgets::named(this,
+                                   {m_ui.btnOpen, m_ui.btnProg, m_ui.toolButton_ShowImage, m_ui.btnBlackWhite,
+                                    m_ui.comboBoxNumber, m_ui.checkDefault, m_ui.checkInvert, m_ui.comboAlign}));
     for (int n = display::firstPicture; n <= display::lastPicture; ++n)
-        ui.comboBoxNumber->addItem(QString::number(n), n);
-    setUpPreparation({ui.btnOpen, ui.btnBlackWhite, ui.checkInvert, ui.comboAlign, ui.labelImage, ui.imageInfo});
-    ui.comboAlign->hide();
-    for (QWidget *w : std::initializer_list<QWidget *>{ui.checkDefault, ui.checkInvert, ui.btnBlackWhite, ui.btnProg})
+        m_ui.comboBoxNumber->addItem(QString::number(n), n);
+    setUpPreparation(
+        {m_ui.btnOpen, m_ui.btnBlackWhite, m_ui.checkInvert, m_ui.comboAlign, m_ui.labelImage, m_ui.imageInfo});
+    m_ui.comboAlign->hide();
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_ui.checkDefault, m_ui.checkInvert, m_ui.btnBlackWhite, m_ui.btnProg})
         w->setEnabled(false);
 }
 
@@ -36,12 +39,12 @@ bool LoadImageDisplayDialog::alignShownFor(int imageWidth) const
 void LoadImageDisplayDialog::beforeOpen()
 {
     setLastFolder(rememberedFolder());
-    ui.checkDefault->setChecked(false);
+    m_ui.checkDefault->setChecked(false);
 }
 
 int LoadImageDisplayDialog::picture() const
 {
-    return ui.comboBoxNumber->currentData().toInt();
+    return m_ui.comboBoxNumber->currentData().toInt();
 }
 
 void LoadImageDisplayDialog::on_btnProg_clicked()
@@ -50,19 +53,19 @@ void LoadImageDisplayDialog::on_btnProg_clicked()
         return;
     QByteArray rows;
     if (!display::rowImage(image(), align(), &rows)) {
-        ui.labelStatus->setText(tr("Failed to transform image prior sending to the ECR."));
+        m_ui.labelStatus->setText(tr("Failed to transform image prior sending to the ECR."));
         return;
     }
     display::Program p;
     p.columns = display::columnImage(rows);
     p.picture = picture();
     // Read once: ticking the box while the chunks go changes nothing.
-    p.makeDefault = ui.checkDefault->isChecked();
+    p.makeDefault = m_ui.checkDefault->isChecked();
     int reached = -1;
     p.progress = [this, &reached](int value) {
         reached = value;
-        ui.progressBar->setMaximum(display::chunkCount + 3);
-        ui.progressBar->setValue(value);
+        m_ui.progressBar->setMaximum(display::chunkCount + 3);
+        m_ui.progressBar->setValue(value);
     };
     DeviceOutcome out;
     bool ran = false;
@@ -72,11 +75,11 @@ void LoadImageDisplayDialog::on_btnProg_clicked()
         return out.result;
     }));
     if (ran)
-        ui.labelStatus->setText(out.text);
+        m_ui.labelStatus->setText(out.text);
     // The bar keeps where the transfer got to.
     if (reached >= 0) {
-        ui.progressBar->setMaximum(display::chunkCount + 3);
-        ui.progressBar->setValue(reached);
+        m_ui.progressBar->setMaximum(display::chunkCount + 3);
+        m_ui.progressBar->setValue(reached);
     }
 }
 

@@ -25,5 +25,5 @@ private:
     void beforeOpen() override;
     int picture() const;
 
-    Ui::LoadImageDisplayDialog ui;
+    Ui::LoadImageDisplayDialog m_ui;
 };

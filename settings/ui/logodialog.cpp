@@ -10,9 +10,7 @@ namespace {
 const QString folderKey = QStringLiteral("/Image/ImagePath");
 }
 
-LogoDialog::LogoDialog(const DialogHost &host) : DeviceDialog(host)
-{
-}
+LogoDialog::LogoDialog(const DialogHost &host) : DeviceDialog(host) {}
 
 void LogoDialog::setUpPreparation(const Preparation &widgets)
 {
@@ -68,7 +66,7 @@ void LogoDialog::openImage()
     if (m_colourCount > 2
         && question(tr("The image is not black & white.\nPress OK to convert it."),
                     Prompts::Buttons(Prompts::Ok) | Prompts::Cancel, Prompts::Ok)
-               == Prompts::Ok)
+            == Prompts::Ok)
         convertImage();
     enableControls(true);
 }
@@ -118,9 +116,8 @@ void LogoDialog::updateInfo()
 {
     m_colourCount = logo::colourCount(m_image);
     QString info = m_imagePath + QLatin1Char('\n') + tr("Width : %1").arg(m_image.width()) + QLatin1Char('\n')
-                   + tr("Height: %1").arg(m_image.height()) + QLatin1Char('\n')
-                   + tr("Number of Colors: %1").arg(m_colourCount) + QLatin1Char('\n') + tr("Bytes Per Line")
-                   + QStringLiteral(": ") + QString::number(m_image.bytesPerLine());
+        + tr("Height: %1").arg(m_image.height()) + QLatin1Char('\n') + tr("Number of Colors: %1").arg(m_colourCount)
+        + QLatin1Char('\n') + tr("Bytes Per Line") + QStringLiteral(": ") + QString::number(m_image.bytesPerLine());
     const QString tail = infoTail();
     if (!tail.isEmpty())
         info += QLatin1Char('\n') + tail;

@@ -7,26 +7,32 @@ using custdisplay::DisplayType;
 
 PrinterDisplayDialog::PrinterDisplayDialog(const DialogHost &host) : DeviceDialog(host)
 {
-    ui.setupUi(this);
-    setUpFrame(FrameWidgets::named(this, {ui.radioDisplay1, ui.radioDisplay2, ui.radioDisplaySTM32, ui.getLastError,
-                                          ui.btnCancel, ui.btnOK}));
+    m_ui.setupUi(this);
+    setUpFrame(FrameWidgets::named(this,
+                                   {m_ui.radioDisplay1, m_ui.radioDisplay2, m_ui.radioDisplaySTM32, m_ui.getLastError,
+                                    m_ui.btnCancel, m_ui.btnOK}));
     const DeviceContext &dev = device();
     if (!dev.hasDevice())
         return;
     setWindowTitle(windowTitle() + QLatin1Char(' ') + tr("for") + QLatin1Char(' ') + dev.model->modelName());
     if (!custdisplay::offersStm32(dev)) {
-        ui.radioDisplaySTM32->hide();
-        ui.frameSTM32->hide();
+        m_ui.radioDisplaySTM32->hide();
+        m_ui.frameSTM32->hide();
     }
     if (!dev.isFamily(3))
         return;
-    ui.label_Display1_1->setText(tr("Power PCB JP102 - Position 1-2 (from the side of USB)"));
-    ui.label_Display2_1->setText(tr("Power PCB JP102 - Position 2-3 (from the side of DC plug)"));
-    ui.label_DisplaySTM32_201->setText(tr("Power PCB JP102 - Position 2-3 (from the side of DC plug)"));
-    const struct { DisplayType type; QLabel *changes; QLabel *third; } types[] = {
-        {DisplayType::Chars1x16, ui.label_Display1_2, ui.label_Display1_3},
-        {DisplayType::Chars2x20, ui.label_Display2_2, ui.label_Display2_3},
-        {DisplayType::Stm32, ui.label_DisplaySTM32_202, ui.label_DisplaySTM32_203},
+    m_ui.label_Display1_1->setText(tr("Power PCB JP102 - Position 1-2 (from the side of USB)"));
+    m_ui.label_Display2_1->setText(tr("Power PCB JP102 - Position 2-3 (from the side of DC plug)"));
+    m_ui.label_DisplaySTM32_201->setText(tr("Power PCB JP102 - Position 2-3 (from the side of DC plug)"));
+    const struct
+    {
+        DisplayType type;
+        QLabel *changes;
+        QLabel *third;
+    } types[] = {
+        {DisplayType::Chars1x16, m_ui.label_Display1_2, m_ui.label_Display1_3},
+        {DisplayType::Chars2x20, m_ui.label_Display2_2, m_ui.label_Display2_3},
+        {DisplayType::Stm32, m_ui.label_DisplaySTM32_202, m_ui.label_DisplaySTM32_203},
     };
     // The parameters' names as the printer calls them, before the dialog shows.
     DeviceSession session(dev);
@@ -34,8 +40,8 @@ PrinterDisplayDialog::PrinterDisplayDialog(const DialogHost &host) : DeviceDialo
     session.logName = QStringLiteral("PrinterDisplayDialog");
     const bool open = session.open();
     for (const auto &t : types) {
-        const QString text = open ? custdisplay::describe(session, custdisplay::parameterChanges(dev, t.type))
-                                  : QString();
+        const QString text =
+            open ? custdisplay::describe(session, custdisplay::parameterChanges(dev, t.type)) : QString();
         t.changes->setText(text);
         t.changes->setVisible(!text.isEmpty());
         t.third->hide();
@@ -47,9 +53,9 @@ PrinterDisplayDialog::~PrinterDisplayDialog() = default;
 
 DisplayType PrinterDisplayDialog::chosenType() const
 {
-    if (ui.radioDisplay2->isChecked())
+    if (m_ui.radioDisplay2->isChecked())
         return DisplayType::Chars2x20;
-    if (ui.radioDisplaySTM32->isChecked())
+    if (m_ui.radioDisplaySTM32->isChecked())
         return DisplayType::Stm32;
     return DisplayType::Chars1x16;
 }
@@ -67,7 +73,7 @@ void PrinterDisplayDialog::on_btnOK_clicked()
     }));
     if (!ran)
         return;
-    ui.labelStatus->setText(out.text);
+    m_ui.labelStatus->setText(out.text);
     if (changed)
         information(tr("Display change completed successfully.\n\nPlease, check again jumpers,\nrestart printer,\nand "
                        "plugin the new display."));

@@ -21,5 +21,5 @@ private slots:
 private:
     custdisplay::DisplayType chosenType() const;
 
-    Ui::PrinterDisplayDialog ui;
+    Ui::PrinterDisplayDialog m_ui;
 };

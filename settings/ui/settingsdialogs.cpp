@@ -44,8 +44,7 @@ bool runCatalogueSettings(const DialogHost &host, NctParams *nct, ProxySettings 
     return runDeviceDialog<ServerProxySettingsDialog>(host, nct, proxy) == QDialog::Accepted;
 }
 
-template <class Dialog>
-QString runLogoDialog(const DialogHost &host)
+template <class Dialog> QString runLogoDialog(const DialogHost &host)
 {
     Dialog dialog(host);
     dialog.exec();

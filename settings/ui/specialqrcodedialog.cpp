@@ -14,33 +14,34 @@ constexpr int readAfterMs = 500;
 
 SpecialQrCodeDialog::SpecialQrCodeDialog(const DialogHost &host) : DeviceDialog(host)
 {
-    ui.setupUi(this);
-    setUpFrame(FrameWidgets::named(this, {ui.checkBoxUseClientQr, ui.comboBox_Fields, ui.lineEditCommentLineBegin,
-                                          ui.lineEditCommentLineEnd, ui.pushButtonAdd, ui.pushButtonApply,
-                                          ui.pushButtonRemove, ui.tableWidgetFields, ui.getLastError, ui.btnCancel,
-                                          ui.btnGet, ui.btnSet}));
-    ui.progressBar->hide();
+    m_ui.setupUi(this);
+    setUpFrame(FrameWidgets::named(this,
+                                   {m_ui.checkBoxUseClientQr, m_ui.comboBox_Fields, m_ui.lineEditCommentLineBegin,
+                                    m_ui.lineEditCommentLineEnd, m_ui.pushButtonAdd, m_ui.pushButtonApply,
+                                    m_ui.pushButtonRemove, m_ui.tableWidgetFields, m_ui.getLastError, m_ui.btnCancel,
+                                    m_ui.btnGet, m_ui.btnSet}));
+    m_ui.progressBar->hide();
     clearsStatusOnStart = true;
     m_used = programIcon(QStringLiteral(":/icons/ok.svg"));
     m_unused = programIcon(QStringLiteral(":/images/images/delrow.png"));
     for (const QString &entry : qr::catalogueEntries())
-        ui.comboBox_Fields->addItem(m_unused, entry);
+        m_ui.comboBox_Fields->addItem(m_unused, entry);
 
     doc::TableColumns columns;
     columns.columns = {doc::readOnlyColumn(tr("Type"), 120, 1), doc::readOnlyColumn(tr("Description"), 240, 0)};
-    ui.tableWidgetFields->setColumns(columns);
-    ui.tableWidgetFields->disableContextMenu();
-    ui.tableWidgetFields->verticalHeader()->hide();
-    ui.tableWidgetFields->horizontalHeader()->setStretchLastSection(true);
-    ui.tableWidgetFields->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_ui.tableWidgetFields->setColumns(columns);
+    m_ui.tableWidgetFields->disableContextMenu();
+    m_ui.tableWidgetFields->verticalHeader()->hide();
+    m_ui.tableWidgetFields->horizontalHeader()->setStretchLastSection(true);
+    m_ui.tableWidgetFields->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    connect(ui.checkBoxUseClientQr, &QCheckBox::clicked, this, [this](bool on) {
+    connect(m_ui.checkBoxUseClientQr, &QCheckBox::clicked, this, [this](bool on) {
         m_template.printed = on;
         m_template.printedKnown = true;
     });
-    connect(ui.lineEditCommentLineBegin, &QLineEdit::textEdited, this,
+    connect(m_ui.lineEditCommentLineBegin, &QLineEdit::textEdited, this,
             [this](const QString &t) { m_template.begin.setTyped(t); });
-    connect(ui.lineEditCommentLineEnd, &QLineEdit::textEdited, this,
+    connect(m_ui.lineEditCommentLineEnd, &QLineEdit::textEdited, this,
             [this](const QString &t) { m_template.end.setTyped(t); });
     QTimer::singleShot(readAfterMs, this, &SpecialQrCodeDialog::on_btnGet_clicked);
 }
@@ -51,24 +52,24 @@ void SpecialQrCodeDialog::enableControls(bool on)
 {
     DeviceDialog::enableControls(on && !m_unsupported);
     if (m_unsupported)
-        ui.btnCancel->setEnabled(true);
+        m_ui.btnCancel->setEnabled(true);
 }
 
 int SpecialQrCodeDialog::firstSelectedRow() const
 {
-    const QList<int> rows = ui.tableWidgetFields->selectedRows();
+    const QList<int> rows = m_ui.tableWidgetFields->selectedRows();
     return rows.isEmpty() ? -1 : rows.first();
 }
 
 void SpecialQrCodeDialog::selectRow(int row)
 {
-    ui.tableWidgetFields->clearSelection();
-    ui.tableWidgetFields->selectRow(row);
+    m_ui.tableWidgetFields->clearSelection();
+    m_ui.tableWidgetFields->selectRow(row);
 }
 
 void SpecialQrCodeDialog::showFields()
 {
-    doc::DocTableModel *model = ui.tableWidgetFields->docModel();
+    doc::DocTableModel *model = m_ui.tableWidgetFields->docModel();
     model->clearRows();
     const QStringList entries = qr::catalogueEntries();
     for (const QString &code : m_template.fields.codes()) {
@@ -81,23 +82,23 @@ void SpecialQrCodeDialog::showFields()
         model->setCell(row, 0, code);
         model->setCell(row, 1, description);
     }
-    for (int i = 0; i < ui.comboBox_Fields->count(); ++i) {
-        const bool used = m_template.fields.indexOf(qr::codeOfEntry(ui.comboBox_Fields->itemText(i))) >= 0;
-        ui.comboBox_Fields->setItemIcon(i, used ? m_used : m_unused);
+    for (int i = 0; i < m_ui.comboBox_Fields->count(); ++i) {
+        const bool used = m_template.fields.indexOf(qr::codeOfEntry(m_ui.comboBox_Fields->itemText(i))) >= 0;
+        m_ui.comboBox_Fields->setItemIcon(i, used ? m_used : m_unused);
     }
 }
 
 void SpecialQrCodeDialog::showTemplate()
 {
-    ui.checkBoxUseClientQr->setChecked(m_template.printed);
-    ui.lineEditCommentLineBegin->setText(m_template.begin.known ? m_template.begin.text : QString());
-    ui.lineEditCommentLineEnd->setText(m_template.end.known ? m_template.end.text : QString());
+    m_ui.checkBoxUseClientQr->setChecked(m_template.printed);
+    m_ui.lineEditCommentLineBegin->setText(m_template.begin.known ? m_template.begin.text : QString());
+    m_ui.lineEditCommentLineEnd->setText(m_template.end.known ? m_template.end.text : QString());
     showFields();
 }
 
 void SpecialQrCodeDialog::on_pushButtonAdd_clicked()
 {
-    const QString code = qr::codeOfEntry(ui.comboBox_Fields->currentText());
+    const QString code = qr::codeOfEntry(m_ui.comboBox_Fields->currentText());
     int existing = -1;
     const int row = m_template.fields.add(code, firstSelectedRow(), &existing);
     if (row < 0) {
@@ -112,11 +113,11 @@ void SpecialQrCodeDialog::on_pushButtonAdd_clicked()
 void SpecialQrCodeDialog::on_pushButtonApply_clicked()
 {
     const int row = firstSelectedRow();
-    if (row >= 0 && ui.comboBox_Fields->currentIndex() < 0) {
-        ui.comboBox_Fields->showPopup();
+    if (row >= 0 && m_ui.comboBox_Fields->currentIndex() < 0) {
+        m_ui.comboBox_Fields->showPopup();
         return;
     }
-    const QString code = qr::codeOfEntry(ui.comboBox_Fields->currentText());
+    const QString code = qr::codeOfEntry(m_ui.comboBox_Fields->currentText());
     int existing = -1;
     const QString refusal = m_template.fields.apply(row, code, &existing);
     if (existing >= 0)
@@ -157,7 +158,7 @@ void SpecialQrCodeDialog::on_btnGet_clicked()
     if (!ran)
         return;
     showTemplate();
-    ui.labelStatus->setText(out.text);
+    m_ui.labelStatus->setText(out.text);
     if (!out.text.isEmpty())
         information(out.text);
     if (unsupported) {
@@ -170,9 +171,9 @@ void SpecialQrCodeDialog::on_btnSet_clicked()
 {
     if (!device().hasDevice())
         return;
-    const QString refusal = qr::writeRefusal(device(), m_template, ui.btnGet->text());
+    const QString refusal = qr::writeRefusal(device(), m_template, m_ui.btnGet->text());
     if (!refusal.isEmpty()) {
-        ui.labelStatus->setText(refusal);
+        m_ui.labelStatus->setText(refusal);
         critical(refusal);
         return;
     }
@@ -185,7 +186,7 @@ void SpecialQrCodeDialog::on_btnSet_clicked()
     }));
     if (!ran)
         return;
-    ui.labelStatus->setText(out.text);
+    m_ui.labelStatus->setText(out.text);
     if (!out.text.isEmpty())
         critical(out.text);
 }

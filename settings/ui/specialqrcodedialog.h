@@ -32,7 +32,7 @@ private:
     void selectRow(int row);
     int firstSelectedRow() const;
 
-    Ui::SpecialQrCodeDialog ui;
+    Ui::SpecialQrCodeDialog m_ui;
     qr::Template m_template;
     QIcon m_used;
     QIcon m_unused;

@@ -3,12 +3,12 @@
 // keeps afterwards and the text each transfer ends with.
 #include "tests/settings/displayrig.h"
 
+#include "catalogue/devicecodec.h"
 #include "settings/customerdisplay.h"
 #include "settings/displaylogo.h"
 #include "settings/fuels.h"
 #include "settings/printerlogo.h"
 #include "settings/receiptqr.h"
-#include "catalogue/devicecodec.h"
 #include "testsupport/devicecontexts.h"
 
 #include <QtTest>
@@ -89,8 +89,9 @@ private slots:
         const DeviceOutcome out = display::program(*session, p);
         QCOMPARE(out.text, QStringLiteral(" OK"));
         QFETCH(QString, last);
-        QCOMPARE(rig.requests(), chunkRequests(columns) << "136:C"
-                                                        << "136:P7" << last);
+        QCOMPARE(rig.requests(),
+                 chunkRequests(columns) << "136:C"
+                                        << "136:P7" << last);
         QCOMPARE(rig.display->storedPictures().value(7), columns);
         QCOMPARE(makeDefault ? rig.display->defaultPicture() : rig.display->shownPicture(), 7);
         QCOMPARE(progress.last(), 59);
@@ -160,9 +161,9 @@ private slots:
         auto session = rig.session();
         const DeviceOutcome out = printerlogo::program(*session, p);
         QCOMPARE(out.text, QStringLiteral(" OK"));
-        QCOMPARE(rig.requests(), (QStringList{"128:", "115:0,0000FFFFFFFF0000", "115:1,0000FFFFFFFF0000",
-                                              "115:2,0000FFFFFFFF0000", "115:3,0000000000000000",
-                                              "115:4,0000000000000000"}));
+        QCOMPARE(rig.requests(),
+                 (QStringList{"128:", "115:0,0000FFFFFFFF0000", "115:1,0000FFFFFFFF0000", "115:2,0000FFFFFFFF0000",
+                              "115:3,0000000000000000", "115:4,0000000000000000"}));
         QCOMPARE(rig.display->logoRows().size(), 5);
     }
 
@@ -231,8 +232,7 @@ private slots:
             << (QStringList{"133:R,2", "133:C,20"} + identity
                 + QStringList{"150:R21", "150:P21,4", "150:R22", "150:P22,1", "150:R25", "150:P25,4", "150:P26,4",
                               "150:P29,0", "150:P30,30"});
-        QTest::newRow("family 3 elsewhere, STM32") << 8 << 3 << 0 << 0 << 2
-                                                   << QStringList{"133:R,2", "133:C,20"};
+        QTest::newRow("family 3 elsewhere, STM32") << 8 << 3 << 0 << 0 << 2 << QStringList{"133:R,2", "133:C,20"};
         QTest::newRow("family 2, Georgia, 2 x 20")
             << 8 << 2 << 0 << 0 << 1
             << (QStringList{"133:R,2", "133:C,20"} + identity + QStringList{"150:R21", "150:P21,4", "150:P22,2"});
@@ -289,8 +289,9 @@ private slots:
             DeviceOutcome out;
             QVERIFY(!custdisplay::change(session, c, custdisplay::DisplayType::Chars2x20, &out));
             QCOMPARE(rig.requests().mid(6), (QStringList{"150:R21", "150:P21,4", "150:R25"}));
-            QCOMPARE(out.text, QStringLiteral("Failed to change the system parameters: Data length 1 of system "
-                                              "parameter 25 does not match the specified length of 2."));
+            QCOMPARE(out.text,
+                     QStringLiteral("Failed to change the system parameters: Data length 1 of system "
+                                    "parameter 25 does not match the specified length of 2."));
         }
     }
 
@@ -303,11 +304,12 @@ private slots:
         auto session = rig.session();
         const QString text = custdisplay::describe(
             *session, custdisplay::parameterChanges(rig.dialogContext(), custdisplay::DisplayType::Stm32));
-        QCOMPARE(text, QStringLiteral("System Param 21: Customer display type\t -> 4\n"
-                                      "System Param 25: Customer display port\t -> 4\n"
-                                      "System Param 26: Display speed\t -> 4\n"
-                                      "System Param 29: Display contrast\t -> 0\n"
-                                      "System Param 30: Display brightness\t -> 30"));
+        QCOMPARE(text,
+                 QStringLiteral("System Param 21: Customer display type\t -> 4\n"
+                                "System Param 25: Customer display port\t -> 4\n"
+                                "System Param 26: Display speed\t -> 4\n"
+                                "System Param 29: Display contrast\t -> 0\n"
+                                "System Param 30: Display brightness\t -> 30"));
         QCOMPARE(rig.requests(), (QStringList{"150:N21", "150:N22", "150:N25", "150:N26", "150:N29", "150:N30"}));
     }
 
@@ -349,8 +351,8 @@ private slots:
         QTest::newRow("whole") << 3 << QByteArray("P3,Diesel\nB,2.45,1,0,10.5,25.73,1.0,2.45") << 0
                                << QStringList{"3", "Diesel", "B", "2.45", "", "", "10.5", "25.73", "1.0", "2.45"};
         QTest::newRow("with flags") << 7 << QByteArray("P3,Diesel\nB,2.45,1,0,10.5,25.73,1.0,2.45") << 0
-                                    << QStringList{"3", "Diesel", "B", "2.45", "1", "0", "10.5", "25.73", "1.0",
-                                                   "2.45"};
+                                    << QStringList{"3", "Diesel", "B",     "2.45", "1",
+                                                   "0", "10.5",   "25.73", "1.0",  "2.45"};
         QTest::newRow("short") << 3 << QByteArray("P3,Diesel") << 0
                                << QStringList{"3", "Diesel", "", "", "", "", "", "", "", ""};
         QTest::newRow("no fuel") << 3 << QByteArray("F") << 1 << QStringList(10, QString());
@@ -479,7 +481,8 @@ private slots:
         QCOMPARE(f.codes(), (QStringList{"CLB", "SN", "DT", "TAM", "CLE"}));
         QCOMPARE(f.add(QString(), -1), -1);
 
-        QCOMPARE(f.apply(2, QStringLiteral("SN"), &existing), QStringLiteral("There is already field 'SN' in template."));
+        QCOMPARE(f.apply(2, QStringLiteral("SN"), &existing),
+                 QStringLiteral("There is already field 'SN' in template."));
         QCOMPARE(existing, 1);
         QCOMPARE(f.apply(-1, QStringLiteral("PLU")), QStringLiteral("Please, select row before using button 'Apply'."));
         f.remove(0);
@@ -517,8 +520,8 @@ private slots:
         t.end.setTyped(QStringLiteral("Bye"));
         const DeviceOutcome written = qr::write(*session, t);
         QCOMPARE(written.text, QString());
-        QCOMPARE(rig.requests(), (QStringList{"150:R5", "150:P5,001", "85:P,CLB,SN,TAM,CLE", "149:P607,Thank you",
-                                              "149:P608,Bye"}));
+        QCOMPARE(rig.requests(),
+                 (QStringList{"150:R5", "150:P5,001", "85:P,CLB,SN,TAM,CLE", "149:P607,Thank you", "149:P608,Bye"}));
         QCOMPARE(rig.display->qrFields(), (QList<QByteArray>{"CLB", "SN", "TAM", "CLE"}));
         QCOMPARE(rig.params->sysParam(5).value, QByteArray("001"));
     }

@@ -84,8 +84,7 @@ int displayOffset(int width, logo::Align align)
 {
     QByteArray rows;
     // A picture black all over its width.
-    const QImage mono = logo::normalised(indexed(QImage::Format_Mono, {white, black},
-                                                 {QList<int>(width, 1)}));
+    const QImage mono = logo::normalised(indexed(QImage::Format_Mono, {white, black}, {QList<int>(width, 1)}));
     if (!display::rowImage(mono, align, &rows))
         return -2;
     for (int i = 0; i < display::rowBytes; ++i)
@@ -104,9 +103,8 @@ private slots:
     {
         QTest::addColumn<QImage>("image");
         QTest::addColumn<QList<QByteArray>>("rows");
-        QTest::newRow("checkerboard")
-            << drawn(16, 2, [](int x, int y) { return (x + y) % 2 == 0 ? black : white; })
-            << QList<QByteArray>{"0,AAAA", "1,5555"};
+        QTest::newRow("checkerboard") << drawn(16, 2, [](int x, int y) { return (x + y) % 2 == 0 ? black : white; })
+                                      << QList<QByteArray>{"0,AAAA", "1,5555"};
         // Half grey, one row: the error diffusion alternates white and black.
         QTest::newRow("half grey") << drawn(16, 1, [](int, int) { return qRgb(128, 128, 128); })
                                    << QList<QByteArray>{"0,5555"};
@@ -126,18 +124,17 @@ private slots:
                        {{1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}})
             << QList<QByteArray>{"0,8100"};
         // What is transparent is the paper's white, whatever colour it holds.
-        QTest::newRow("alpha")
-            << drawn(
-                   16, 1,
-                   [](int x, int) {
-                       if (x == 1)
-                           return qRgba(0, 0, 0, 255);
-                       if (x == 2)
-                           return qRgba(0, 0, 0, 200);
-                       return qRgba(0, 0, 0, 0);
-                   },
-                   QImage::Format_ARGB32)
-            << QList<QByteArray>{"0,6000"};
+        QTest::newRow("alpha") << drawn(
+            16, 1,
+            [](int x, int) {
+                if (x == 1)
+                    return qRgba(0, 0, 0, 255);
+                if (x == 2)
+                    return qRgba(0, 0, 0, 200);
+                return qRgba(0, 0, 0, 0);
+            },
+            QImage::Format_ARGB32)
+                               << QList<QByteArray>{"0,6000"};
     }
     // Each fixture as loaded, converted where it has more colours, to the
     // row data the printer gets.
@@ -155,8 +152,8 @@ private slots:
             return qRgb(g, (g * 3) % 256, 255 - g);
         });
         const QImage mine = logo::converted(gradient);
-        const QImage qt = gradient.convertToFormat(QImage::Format_Mono,
-                                                   Qt::MonoOnly | Qt::DiffuseAlphaDither | Qt::PreferDither);
+        const QImage qt =
+            gradient.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::DiffuseAlphaDither | Qt::PreferDither);
         int blackDots = 0;
         for (int y = 0; y < gradient.height(); ++y) {
             for (int x = 0; x < gradient.width(); ++x) {
@@ -213,7 +210,7 @@ private slots:
     // Odd padding goes to the right; a wider picture is cut at the logo's width.
     void printerRowEdges()
     {
-        const QImage odd = logo::inverted(monoWith(376, 1, {}));   // 47 bytes in 72
+        const QImage odd = logo::inverted(monoWith(376, 1, {})); // 47 bytes in 72
         QCOMPARE(printerlogo::rowData(odd, 0, {576, 1}, logo::Align::Centre),
                  QByteArray("0," + zeros(24) + QByteArray(94, 'F') + zeros(26)));
         const QImage wide = logo::inverted(monoWith(400, 1, {}));
@@ -249,8 +246,8 @@ private slots:
         QTest::addColumn<int>("align");
         QTest::addColumn<int>("size");
         QTest::addColumn<QByteArray>("firstRow");
-        QTest::newRow("383 dots centred") << 383 << 10 << 1 << 480
-                                          << QByteArray(QByteArray(47, '\xFF') + QByteArray(1, '\0'));
+        QTest::newRow("383 dots centred")
+            << 383 << 10 << 1 << 480 << QByteArray(QByteArray(47, '\xFF') + QByteArray(1, '\0'));
         QTest::newRow("300 rows") << 384 << 300 << 0 << 6912 << QByteArray(48, '\xFF');
         QTest::newRow("wider") << 500 << 2 << 2 << 96 << QByteArray(48, '\xFF');
         QTest::newRow("80 dots right") << 80 << 1 << 2 << 48
