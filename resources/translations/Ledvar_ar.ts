@@ -2779,6 +2779,81 @@ Do you want to overwrite it?</source>
     <message>
         <source>Read to a file</source>
         <translation>Կարդալ ֆայլի մեջ</translation>
+    </message>
+    <message>
+        <source>Short Format</source>
+        <translation>Կարճ ձևաչափ</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Տվյալները, ինչպես տպված են կտրոնի վրա:</translation>
+    </message>
+    <message>
+        <source>Extended Format</source>
+        <translation>Ընդլայնված ձևաչափ</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Արտահանման համար կառուցվածքավորված տվյալներ:</translation>
+    </message>
+    <message>
+        <source>Export Journal file to document      </source>
+        <translation>Արտահանել ԷՄ ֆայլը փաստաթղթի      </translation>
+    </message>
+    <message>
+        <source>Document Type</source>
+        <translation>Փաստաթղթի տեսակը</translation>
+    </message>
+    <message>
+        <source>csv</source>
+        <translation>csv</translation>
+    </message>
+    <message>
+        <source>xls</source>
+        <translation>xls</translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation>Ելքային ֆայլի տեղը:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Բացել</translation>
+    </message>
+    <message>
+        <source>Output Filename:</source>
+        <translation>Ելքային ֆայլի անունը.</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Վերծանել կարգավիճակը</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Դադարեցնել</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Փակել</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Կարդալ</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device stopped.</source>
+        <translation>ԷՄ-ի կարդալը սարքից դադարեցվել է:</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device failed.</source>
+        <translation>ԷՄ-ի կարդալը սարքից ձախողվել է:</translation>
+    </message>
+    <message>
+        <source>By Fiscal number</source>
+        <translation>Ըստ ֆիսկալ համարի</translation>
+    </message>
+</context>
+<context>
     <name>EjtReadDialog_PL</name>
     <message>
         <source>Read EJT from SD Card</source>
@@ -2893,44 +2968,209 @@ Do you want to overwrite it?</source>
         <translation>Կարճ ձևաչափ</translation>
     </message>
     <message>
-        <source>Data as printed on the receipt.</source>
-        <translation>Տվյալները, ինչպես տպված են կտրոնի վրա:</translation>
-    </message>
-    <message>
-        <source>Extended Format</source>
-        <translation>Ընդլայնված ձևաչափ</translation>
-    </message>
-    <message>
         <source>Data structured for being exported.</source>
-        <translation>Արտահանման համար կառուցվածքավորված տվյալներ:</translation>
+        <translation>Տվյալները՝ կառուցված արտահանման համար։</translation>
     </message>
     <message>
-        <source>Export Journal file to document      </source>
-        <translation>Արտահանել ԷՄ ֆայլը փաստաթղթի      </translation>
+        <source>Full Format</source>
+        <translation>Լրիվ ձևաչափ</translation>
     </message>
     <message>
-        <source>Document Type</source>
-        <translation>Փաստաթղթի տեսակը</translation>
+        <source>by number of daily report</source>
+        <translation>ըստ օրական հաշվետվության համարի</translation>
     </message>
     <message>
-        <source>csv</source>
-        <translation>csv</translation>
+        <source>By number</source>
+        <translation>Ըստ համարի</translation>
     </message>
     <message>
-        <source>xls</source>
-        <translation>xls</translation>
+        <source>by date of daily report</source>
+        <translation>ըստ օրական հաշվետվության ամսաթվի</translation>
     </message>
     <message>
-        <source>Output File Location:</source>
-        <translation>Ելքային ֆայլի տեղը:</translation>
+        <source>By Date    </source>
+        <translation>Ըստ ամսաթվի    </translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Բացել</translation>
+        <source>by month of daily report</source>
+        <translation>ըստ օրական հաշվետվության ամսվա</translation>
     </message>
     <message>
-        <source>Output Filename:</source>
-        <translation>Ելքային ֆայլի անունը.</translation>
+        <source>By Month</source>
+        <translation>Ըստ ամսվա</translation>
+    </message>
+    <message>
+        <source>Select any date from interesting month</source>
+        <translation>Ընտրեք ցանկալի ամսվա ցանկացած ամսաթիվ</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Կարգավորումներ</translation>
+    </message>
+    <message>
+        <source>Reports Folder</source>
+        <translation>Հաշվետվությունների թղթապանակ</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Ընտրել</translation>
+    </message>
+    <message>
+        <source>Columns per page</source>
+        <translation>Սյունակներ մեկ էջում</translation>
+    </message>
+    <message>
+        <source>with table</source>
+        <translation>աղյուսակով</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Դադարեցնել</translation>
+    </message>
+    <message>
+        <source>Save Report(s) in txt file on disk</source>
+        <translation>Պահպանել հաշվետվություն(ներ)ը txt ֆայլում սկավառակի վրա</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Պահպանել</translation>
+    </message>
+    <message>
+        <source>Print report on PC printer</source>
+        <translation>Տպել հաշվետվությունը համակարգչի տպիչով</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Տպել</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Փակել</translation>
+    </message>
+    <message>
+        <source>Periodical Report from EJT</source>
+        <translation>Պարբերական հաշվետվություն EJT-ից</translation>
+    </message>
+    <message>
+        <source>LIMIT EXCEEDED CMOS RESETS</source>
+        <translation>CMOS ԶՐՈՅԱՑՈՒՄՆԵՐԻ ՍԱՀՄԱՆԸ ԳԵՐԱԶԱՆՑՎԵԼ Է</translation>
+    </message>
+    <message>
+        <source>Change Currency</source>
+        <translation>Արժույթի փոփոխություն</translation>
+    </message>
+    <message>
+        <source>Currency Name</source>
+        <translation>Արժույթի անվանում</translation>
+    </message>
+    <message>
+        <source>POS.</source>
+        <translation>ԴԻՐՔ</translation>
+    </message>
+    <message>
+        <source>NUMBER</source>
+        <translation>ՔԱՆԱԿ</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>ԳՈՒՄԱՐ</translation>
+    </message>
+    <message>
+        <source>CARD NUMBER</source>
+        <translation>ՔԱՐՏԻ ՀԱՄԱՐ</translation>
+    </message>
+    <message>
+        <source>ECR ID NO</source>
+        <translation>ECR ID ՀԱՄԱՐ</translation>
+    </message>
+    <message>
+        <source>FROM REPORT</source>
+        <translation>ՀԱՇՎԵՏՎՈՒԹՅՈՒՆԻՑ</translation>
+    </message>
+    <message>
+        <source>TO REPORT</source>
+        <translation>ՄԻՆՉԵՎ ՀԱՇՎԵՏՎՈՒԹՅՈՒՆԸ</translation>
+    </message>
+    <message>
+        <source>FROM DATE</source>
+        <translation>ԱՄՍԱԹՎԻՑ</translation>
+    </message>
+    <message>
+        <source>TO DATE</source>
+        <translation>ՄԻՆՉԵՎ ԱՄՍԱԹԻՎԸ</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>ԿԱՐԳԱՎԻՃԱԿ</translation>
+    </message>
+    <message>
+        <source>TURNOVER</source>
+        <translation>ՇՐՋԱՆԱՌՈՒԹՅՈՒՆ</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for writing</source>
+        <translation>Չհաջողվեց բացել %1 ֆայլը գրելու համար</translation>
+    </message>
+    <message>
+        <source>Try to select a different folder</source>
+        <translation>Փորձեք ընտրել այլ թղթապանակ</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Գրառում</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Տվյալներ</translation>
+    </message>
+    <message>
+        <source>Please, enter Item Name!</source>
+        <translation>Մուտքագրեք ապրանքի անվանումը։</translation>
+    </message>
+    <message>
+        <source>You can make a report only for a previous month!</source>
+        <translation>Հաշվետվություն կարող եք կազմել միայն նախորդ ամսվա համար։</translation>
+    </message>
+    <message>
+        <source>Please, enter data in required fields.</source>
+        <translation>Մուտքագրեք տվյալները պարտադիր դաշտերում։</translation>
+    </message>
+    <message>
+        <source>Saving failed.</source>
+        <translation>Պահպանումը ձախողվեց։</translation>
+    </message>
+    <message>
+        <source>Please, read FM before saving.</source>
+        <translation>Պահպանելուց առաջ կարդացեք ՖՀ-ն։</translation>
+    </message>
+    <message>
+        <source>File %1 already exists.
+Do you want to overwrite it?</source>
+        <translation>%1 ֆայլն արդեն գոյություն ունի։
+Ցանկանո՞ւմ եք վերագրանցել այն։</translation>
+    </message>
+    <message>
+        <source>Saving FM from device stopped.</source>
+        <translation>Սարքից ՖՀ-ի պահպանումը դադարեցվեց։</translation>
+    </message>
+    <message>
+        <source>Saving FM data from device failed.</source>
+        <translation>Չհաջողվեց պահպանել սարքի ՖՀ տվյալները։</translation>
+    </message>
+    <message>
+        <source>Print EJT Data</source>
+        <translation>EJT տվյալների տպում</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Էջ</translation>
+    </message>
+    <message>
+        <source>Print FM Data</source>
+        <translation>ՖՀ տվյալների տպում</translation>
+    </message>
+</context>
+<context>
     <name>EuroAdoptionDialog</name>
     <message>
         <source>Currency Parameter Information</source>
@@ -3076,80 +3316,6 @@ for current device?</source>
     <message>
         <source>Parse Status</source>
         <translation>Վերծանել կարգավիճակը</translation>
-        <source>Data structured for being exported.</source>
-        <translation>Տվյալները՝ կառուցված արտահանման համար։</translation>
-    </message>
-    <message>
-        <source>Full Format</source>
-        <translation>Լրիվ ձևաչափ</translation>
-    </message>
-    <message>
-        <source>by number of daily report</source>
-        <translation>ըստ օրական հաշվետվության համարի</translation>
-    </message>
-    <message>
-        <source>By number</source>
-        <translation>Ըստ համարի</translation>
-    </message>
-    <message>
-        <source>by date of daily report</source>
-        <translation>ըստ օրական հաշվետվության ամսաթվի</translation>
-    </message>
-    <message>
-        <source>By Date    </source>
-        <translation>Ըստ ամսաթվի    </translation>
-    </message>
-    <message>
-        <source>by month of daily report</source>
-        <translation>ըստ օրական հաշվետվության ամսվա</translation>
-    </message>
-    <message>
-        <source>By Month</source>
-        <translation>Ըստ ամսվա</translation>
-    </message>
-    <message>
-        <source>Select any date from interesting month</source>
-        <translation>Ընտրեք ցանկալի ամսվա ցանկացած ամսաթիվ</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Կարգավորումներ</translation>
-    </message>
-    <message>
-        <source>Reports Folder</source>
-        <translation>Հաշվետվությունների թղթապանակ</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Ընտրել</translation>
-    </message>
-    <message>
-        <source>Columns per page</source>
-        <translation>Սյունակներ մեկ էջում</translation>
-    </message>
-    <message>
-        <source>with table</source>
-        <translation>աղյուսակով</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Դադարեցնել</translation>
-    </message>
-    <message>
-        <source>Save Report(s) in txt file on disk</source>
-        <translation>Պահպանել հաշվետվություն(ներ)ը txt ֆայլում սկավառակի վրա</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Պահպանել</translation>
-    </message>
-    <message>
-        <source>Print report on PC printer</source>
-        <translation>Տպել հաշվետվությունը համակարգչի տպիչով</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Տպել</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3158,138 +3324,6 @@ for current device?</source>
     <message>
         <source>Read</source>
         <translation>Կարդալ</translation>
-    </message>
-    <message>
-        <source>Reading EJT from device stopped.</source>
-        <translation>ԷՄ-ի կարդալը սարքից դադարեցվել է:</translation>
-    </message>
-    <message>
-        <source>Reading EJT from device failed.</source>
-        <translation>ԷՄ-ի կարդալը սարքից ձախողվել է:</translation>
-    </message>
-    <message>
-        <source>By Fiscal number</source>
-        <translation>Ըստ ֆիսկալ համարի</translation>
-        <source>Periodical Report from EJT</source>
-        <translation>Պարբերական հաշվետվություն EJT-ից</translation>
-    </message>
-    <message>
-        <source>LIMIT EXCEEDED CMOS RESETS</source>
-        <translation>CMOS ԶՐՈՅԱՑՈՒՄՆԵՐԻ ՍԱՀՄԱՆԸ ԳԵՐԱԶԱՆՑՎԵԼ Է</translation>
-    </message>
-    <message>
-        <source>Change Currency</source>
-        <translation>Արժույթի փոփոխություն</translation>
-    </message>
-    <message>
-        <source>Currency Name</source>
-        <translation>Արժույթի անվանում</translation>
-    </message>
-    <message>
-        <source>POS.</source>
-        <translation>ԴԻՐՔ</translation>
-    </message>
-    <message>
-        <source>NUMBER</source>
-        <translation>ՔԱՆԱԿ</translation>
-    </message>
-    <message>
-        <source>AMOUNT</source>
-        <translation>ԳՈՒՄԱՐ</translation>
-    </message>
-    <message>
-        <source>CARD NUMBER</source>
-        <translation>ՔԱՐՏԻ ՀԱՄԱՐ</translation>
-    </message>
-    <message>
-        <source>ECR ID NO</source>
-        <translation>ECR ID ՀԱՄԱՐ</translation>
-    </message>
-    <message>
-        <source>FROM REPORT</source>
-        <translation>ՀԱՇՎԵՏՎՈՒԹՅՈՒՆԻՑ</translation>
-    </message>
-    <message>
-        <source>TO REPORT</source>
-        <translation>ՄԻՆՉԵՎ ՀԱՇՎԵՏՎՈՒԹՅՈՒՆԸ</translation>
-    </message>
-    <message>
-        <source>FROM DATE</source>
-        <translation>ԱՄՍԱԹՎԻՑ</translation>
-    </message>
-    <message>
-        <source>TO DATE</source>
-        <translation>ՄԻՆՉԵՎ ԱՄՍԱԹԻՎԸ</translation>
-    </message>
-    <message>
-        <source>STATUS</source>
-        <translation>ԿԱՐԳԱՎԻՃԱԿ</translation>
-    </message>
-    <message>
-        <source>TURNOVER</source>
-        <translation>ՇՐՋԱՆԱՌՈՒԹՅՈՒՆ</translation>
-    </message>
-    <message>
-        <source>Failed to open file %1 for writing</source>
-        <translation>Չհաջողվեց բացել %1 ֆայլը գրելու համար</translation>
-    </message>
-    <message>
-        <source>Try to select a different folder</source>
-        <translation>Փորձեք ընտրել այլ թղթապանակ</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Գրառում</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Տվյալներ</translation>
-    </message>
-    <message>
-        <source>Please, enter Item Name!</source>
-        <translation>Մուտքագրեք ապրանքի անվանումը։</translation>
-    </message>
-    <message>
-        <source>You can make a report only for a previous month!</source>
-        <translation>Հաշվետվություն կարող եք կազմել միայն նախորդ ամսվա համար։</translation>
-    </message>
-    <message>
-        <source>Please, enter data in required fields.</source>
-        <translation>Մուտքագրեք տվյալները պարտադիր դաշտերում։</translation>
-    </message>
-    <message>
-        <source>Saving failed.</source>
-        <translation>Պահպանումը ձախողվեց։</translation>
-    </message>
-    <message>
-        <source>Please, read FM before saving.</source>
-        <translation>Պահպանելուց առաջ կարդացեք ՖՀ-ն։</translation>
-    </message>
-    <message>
-        <source>File %1 already exists.
-Do you want to overwrite it?</source>
-        <translation>%1 ֆայլն արդեն գոյություն ունի։
-Ցանկանո՞ւմ եք վերագրանցել այն։</translation>
-    </message>
-    <message>
-        <source>Saving FM from device stopped.</source>
-        <translation>Սարքից ՖՀ-ի պահպանումը դադարեցվեց։</translation>
-    </message>
-    <message>
-        <source>Saving FM data from device failed.</source>
-        <translation>Չհաջողվեց պահպանել սարքի ՖՀ տվյալները։</translation>
-    </message>
-    <message>
-        <source>Print EJT Data</source>
-        <translation>EJT տվյալների տպում</translation>
-    </message>
-    <message>
-        <source>Page</source>
-        <translation>Էջ</translation>
-    </message>
-    <message>
-        <source>Print FM Data</source>
-        <translation>ՖՀ տվյալների տպում</translation>
     </message>
 </context>
 <context>
@@ -5854,6 +5888,8 @@ Save anyway?</source>
     <message>
         <source>Row %1, column %2 (%3) holds the character U+%4, which a CSV file cannot carry. Nothing was exported.</source>
         <translation>%1 տողի %2 սյունակը (%3) պարունակում է U+%4 նիշը, որը CSV ֆայլը չի կարող պարունակել։ Ոչինչ չի արտահանվել։</translation>
+    </message>
+    <message>
         <source>Device Number</source>
         <translation>Սարքի համար</translation>
     </message>
@@ -5912,8 +5948,12 @@ Save anyway?</source>
     <message>
         <source>Failed to write file %1.</source>
         <translation>%1 ֆայլը հնարավոր չէ գրել:</translation>
+    </message>
+    <message>
         <source>Save Ejt File</source>
         <translation>EJT ֆայլի պահպանում</translation>
+    </message>
+    <message>
         <source>BIN files (*.bin)</source>
         <translation>BIN ֆայլեր (*.bin)</translation>
     </message>
@@ -6336,6 +6376,8 @@ and plugin the new display.</source>
     <message>
         <source>Total Amount of mineral oils</source>
         <translation>Հանքային յուղերի ընդհանուր քանակ</translation>
+    </message>
+    <message>
         <source>Fiscal Bon</source>
         <translation>Ֆիսկալ կտրոն</translation>
     </message>

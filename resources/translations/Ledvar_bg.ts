@@ -2779,6 +2779,81 @@ Do you want to overwrite it?</source>
     <message>
         <source>Read to a file</source>
         <translation>Четене във файл</translation>
+    </message>
+    <message>
+        <source>Short Format</source>
+        <translation>Кратък формат</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Данните, както са отпечатани на бона.</translation>
+    </message>
+    <message>
+        <source>Extended Format</source>
+        <translation>Разширен формат</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Данни, структурирани за експорт.</translation>
+    </message>
+    <message>
+        <source>Export Journal file to document      </source>
+        <translation>Експорт на КЛЕН файла в документ      </translation>
+    </message>
+    <message>
+        <source>Document Type</source>
+        <translation>Вид документ</translation>
+    </message>
+    <message>
+        <source>csv</source>
+        <translation>csv</translation>
+    </message>
+    <message>
+        <source>xls</source>
+        <translation>xls</translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation>Място на изходния файл:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Отвори</translation>
+    </message>
+    <message>
+        <source>Output Filename:</source>
+        <translation>Име на изходния файл:</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Анализ на статуса</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Прочети</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device stopped.</source>
+        <translation>Четенето на КЛЕН от устройството е спряно.</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device failed.</source>
+        <translation>Четенето на КЛЕН от устройството е неуспешно.</translation>
+    </message>
+    <message>
+        <source>By Fiscal number</source>
+        <translation>По фискален номер</translation>
+    </message>
+</context>
+<context>
     <name>EjtReadDialog_PL</name>
     <message>
         <source>Read EJT from SD Card</source>
@@ -2893,44 +2968,209 @@ Do you want to overwrite it?</source>
         <translation>Кратък формат</translation>
     </message>
     <message>
-        <source>Data as printed on the receipt.</source>
-        <translation>Данните, както са отпечатани на бона.</translation>
-    </message>
-    <message>
-        <source>Extended Format</source>
-        <translation>Разширен формат</translation>
-    </message>
-    <message>
         <source>Data structured for being exported.</source>
-        <translation>Данни, структурирани за експорт.</translation>
+        <translation>Данните, подредени за експорт.</translation>
     </message>
     <message>
-        <source>Export Journal file to document      </source>
-        <translation>Експорт на КЛЕН файла в документ      </translation>
+        <source>Full Format</source>
+        <translation>Пълен формат</translation>
     </message>
     <message>
-        <source>Document Type</source>
-        <translation>Вид документ</translation>
+        <source>by number of daily report</source>
+        <translation>по номер на дневен отчет</translation>
     </message>
     <message>
-        <source>csv</source>
-        <translation>csv</translation>
+        <source>By number</source>
+        <translation>По номер</translation>
     </message>
     <message>
-        <source>xls</source>
-        <translation>xls</translation>
+        <source>by date of daily report</source>
+        <translation>по дата на дневен отчет</translation>
     </message>
     <message>
-        <source>Output File Location:</source>
-        <translation>Място на изходния файл:</translation>
+        <source>By Date    </source>
+        <translation>По дата    </translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Отвори</translation>
+        <source>by month of daily report</source>
+        <translation>по месец на дневен отчет</translation>
     </message>
     <message>
-        <source>Output Filename:</source>
-        <translation>Име на изходния файл:</translation>
+        <source>By Month</source>
+        <translation>По месец</translation>
+    </message>
+    <message>
+        <source>Select any date from interesting month</source>
+        <translation>Изберете произволна дата от желания месец</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Reports Folder</source>
+        <translation>Папка с отчети</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Преглед</translation>
+    </message>
+    <message>
+        <source>Columns per page</source>
+        <translation>Колони на страница</translation>
+    </message>
+    <message>
+        <source>with table</source>
+        <translation>с таблица</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Save Report(s) in txt file on disk</source>
+        <translation>Запиши отчета(ите) в txt файл на диска</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Запиши</translation>
+    </message>
+    <message>
+        <source>Print report on PC printer</source>
+        <translation>Печат на отчета на принтера на компютъра</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печат</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>Periodical Report from EJT</source>
+        <translation>Периодичен отчет от КЛЕН</translation>
+    </message>
+    <message>
+        <source>LIMIT EXCEEDED CMOS RESETS</source>
+        <translation>ПРЕВИШЕН ЛИМИТ НА НУЛИРАНИЯТА НА CMOS</translation>
+    </message>
+    <message>
+        <source>Change Currency</source>
+        <translation>Смяна на валутата</translation>
+    </message>
+    <message>
+        <source>Currency Name</source>
+        <translation>Име на валутата</translation>
+    </message>
+    <message>
+        <source>POS.</source>
+        <translation>ПОЗ.</translation>
+    </message>
+    <message>
+        <source>NUMBER</source>
+        <translation>БРОЙ</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>СУМА</translation>
+    </message>
+    <message>
+        <source>CARD NUMBER</source>
+        <translation>НОМЕР НА КАРТА</translation>
+    </message>
+    <message>
+        <source>ECR ID NO</source>
+        <translation>ECR ID НОМЕР</translation>
+    </message>
+    <message>
+        <source>FROM REPORT</source>
+        <translation>ОТ ОТЧЕТ</translation>
+    </message>
+    <message>
+        <source>TO REPORT</source>
+        <translation>ДО ОТЧЕТ</translation>
+    </message>
+    <message>
+        <source>FROM DATE</source>
+        <translation>ОТ ДАТА</translation>
+    </message>
+    <message>
+        <source>TO DATE</source>
+        <translation>ДО ДАТА</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>СЪСТОЯНИЕ</translation>
+    </message>
+    <message>
+        <source>TURNOVER</source>
+        <translation>ОБОРОТ</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for writing</source>
+        <translation>Файлът %1 не може да бъде отворен за запис</translation>
+    </message>
+    <message>
+        <source>Try to select a different folder</source>
+        <translation>Опитайте да изберете друга папка</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Запис</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Данни</translation>
+    </message>
+    <message>
+        <source>Please, enter Item Name!</source>
+        <translation>Моля, въведете име на артикул!</translation>
+    </message>
+    <message>
+        <source>You can make a report only for a previous month!</source>
+        <translation>Можете да направите отчет само за предходен месец!</translation>
+    </message>
+    <message>
+        <source>Please, enter data in required fields.</source>
+        <translation>Моля, въведете данни в задължителните полета.</translation>
+    </message>
+    <message>
+        <source>Saving failed.</source>
+        <translation>Записът е неуспешен.</translation>
+    </message>
+    <message>
+        <source>Please, read FM before saving.</source>
+        <translation>Моля, прочетете ФП преди записа.</translation>
+    </message>
+    <message>
+        <source>File %1 already exists.
+Do you want to overwrite it?</source>
+        <translation>Файлът %1 вече съществува.
+Искате ли да го презапишете?</translation>
+    </message>
+    <message>
+        <source>Saving FM from device stopped.</source>
+        <translation>Записът на ФП от устройството е прекъснат.</translation>
+    </message>
+    <message>
+        <source>Saving FM data from device failed.</source>
+        <translation>Записът на данните от ФП от устройството е неуспешен.</translation>
+    </message>
+    <message>
+        <source>Print EJT Data</source>
+        <translation>Печат на данни от КЛЕН</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Стр.</translation>
+    </message>
+    <message>
+        <source>Print FM Data</source>
+        <translation>Печат на данни от ФП</translation>
+    </message>
+</context>
+<context>
     <name>EuroAdoptionDialog</name>
     <message>
         <source>Currency Parameter Information</source>
@@ -3076,80 +3316,6 @@ for current device?</source>
     <message>
         <source>Parse Status</source>
         <translation>Анализ на статуса</translation>
-        <source>Data structured for being exported.</source>
-        <translation>Данните, подредени за експорт.</translation>
-    </message>
-    <message>
-        <source>Full Format</source>
-        <translation>Пълен формат</translation>
-    </message>
-    <message>
-        <source>by number of daily report</source>
-        <translation>по номер на дневен отчет</translation>
-    </message>
-    <message>
-        <source>By number</source>
-        <translation>По номер</translation>
-    </message>
-    <message>
-        <source>by date of daily report</source>
-        <translation>по дата на дневен отчет</translation>
-    </message>
-    <message>
-        <source>By Date    </source>
-        <translation>По дата    </translation>
-    </message>
-    <message>
-        <source>by month of daily report</source>
-        <translation>по месец на дневен отчет</translation>
-    </message>
-    <message>
-        <source>By Month</source>
-        <translation>По месец</translation>
-    </message>
-    <message>
-        <source>Select any date from interesting month</source>
-        <translation>Изберете произволна дата от желания месец</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Настройки</translation>
-    </message>
-    <message>
-        <source>Reports Folder</source>
-        <translation>Папка с отчети</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Преглед</translation>
-    </message>
-    <message>
-        <source>Columns per page</source>
-        <translation>Колони на страница</translation>
-    </message>
-    <message>
-        <source>with table</source>
-        <translation>с таблица</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Стоп</translation>
-    </message>
-    <message>
-        <source>Save Report(s) in txt file on disk</source>
-        <translation>Запиши отчета(ите) в txt файл на диска</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Запиши</translation>
-    </message>
-    <message>
-        <source>Print report on PC printer</source>
-        <translation>Печат на отчета на принтера на компютъра</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Печат</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3158,138 +3324,6 @@ for current device?</source>
     <message>
         <source>Read</source>
         <translation>Прочети</translation>
-    </message>
-    <message>
-        <source>Reading EJT from device stopped.</source>
-        <translation>Четенето на КЛЕН от устройството е спряно.</translation>
-    </message>
-    <message>
-        <source>Reading EJT from device failed.</source>
-        <translation>Четенето на КЛЕН от устройството е неуспешно.</translation>
-    </message>
-    <message>
-        <source>By Fiscal number</source>
-        <translation>По фискален номер</translation>
-        <source>Periodical Report from EJT</source>
-        <translation>Периодичен отчет от КЛЕН</translation>
-    </message>
-    <message>
-        <source>LIMIT EXCEEDED CMOS RESETS</source>
-        <translation>ПРЕВИШЕН ЛИМИТ НА НУЛИРАНИЯТА НА CMOS</translation>
-    </message>
-    <message>
-        <source>Change Currency</source>
-        <translation>Смяна на валутата</translation>
-    </message>
-    <message>
-        <source>Currency Name</source>
-        <translation>Име на валутата</translation>
-    </message>
-    <message>
-        <source>POS.</source>
-        <translation>ПОЗ.</translation>
-    </message>
-    <message>
-        <source>NUMBER</source>
-        <translation>БРОЙ</translation>
-    </message>
-    <message>
-        <source>AMOUNT</source>
-        <translation>СУМА</translation>
-    </message>
-    <message>
-        <source>CARD NUMBER</source>
-        <translation>НОМЕР НА КАРТА</translation>
-    </message>
-    <message>
-        <source>ECR ID NO</source>
-        <translation>ECR ID НОМЕР</translation>
-    </message>
-    <message>
-        <source>FROM REPORT</source>
-        <translation>ОТ ОТЧЕТ</translation>
-    </message>
-    <message>
-        <source>TO REPORT</source>
-        <translation>ДО ОТЧЕТ</translation>
-    </message>
-    <message>
-        <source>FROM DATE</source>
-        <translation>ОТ ДАТА</translation>
-    </message>
-    <message>
-        <source>TO DATE</source>
-        <translation>ДО ДАТА</translation>
-    </message>
-    <message>
-        <source>STATUS</source>
-        <translation>СЪСТОЯНИЕ</translation>
-    </message>
-    <message>
-        <source>TURNOVER</source>
-        <translation>ОБОРОТ</translation>
-    </message>
-    <message>
-        <source>Failed to open file %1 for writing</source>
-        <translation>Файлът %1 не може да бъде отворен за запис</translation>
-    </message>
-    <message>
-        <source>Try to select a different folder</source>
-        <translation>Опитайте да изберете друга папка</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Запис</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Данни</translation>
-    </message>
-    <message>
-        <source>Please, enter Item Name!</source>
-        <translation>Моля, въведете име на артикул!</translation>
-    </message>
-    <message>
-        <source>You can make a report only for a previous month!</source>
-        <translation>Можете да направите отчет само за предходен месец!</translation>
-    </message>
-    <message>
-        <source>Please, enter data in required fields.</source>
-        <translation>Моля, въведете данни в задължителните полета.</translation>
-    </message>
-    <message>
-        <source>Saving failed.</source>
-        <translation>Записът е неуспешен.</translation>
-    </message>
-    <message>
-        <source>Please, read FM before saving.</source>
-        <translation>Моля, прочетете ФП преди записа.</translation>
-    </message>
-    <message>
-        <source>File %1 already exists.
-Do you want to overwrite it?</source>
-        <translation>Файлът %1 вече съществува.
-Искате ли да го презапишете?</translation>
-    </message>
-    <message>
-        <source>Saving FM from device stopped.</source>
-        <translation>Записът на ФП от устройството е прекъснат.</translation>
-    </message>
-    <message>
-        <source>Saving FM data from device failed.</source>
-        <translation>Записът на данните от ФП от устройството е неуспешен.</translation>
-    </message>
-    <message>
-        <source>Print EJT Data</source>
-        <translation>Печат на данни от КЛЕН</translation>
-    </message>
-    <message>
-        <source>Page</source>
-        <translation>Стр.</translation>
-    </message>
-    <message>
-        <source>Print FM Data</source>
-        <translation>Печат на данни от ФП</translation>
     </message>
 </context>
 <context>
@@ -5854,6 +5888,8 @@ Save anyway?</source>
     <message>
         <source>Row %1, column %2 (%3) holds the character U+%4, which a CSV file cannot carry. Nothing was exported.</source>
         <translation>Ред %1, колона %2 (%3) съдържа символа U+%4, който не може да се запише в CSV файл. Нищо не е експортирано.</translation>
+    </message>
+    <message>
         <source>Device Number</source>
         <translation>Номер на устройството</translation>
     </message>
@@ -5912,8 +5948,12 @@ Save anyway?</source>
     <message>
         <source>Failed to write file %1.</source>
         <translation>Файлът %1 не може да се запише.</translation>
+    </message>
+    <message>
         <source>Save Ejt File</source>
         <translation>Запис на файл от КЛЕН</translation>
+    </message>
+    <message>
         <source>BIN files (*.bin)</source>
         <translation>BIN файлове (*.bin)</translation>
     </message>
@@ -6336,6 +6376,8 @@ and plugin the new display.</source>
     <message>
         <source>Total Amount of mineral oils</source>
         <translation>Общо количество минерални масла</translation>
+    </message>
+    <message>
         <source>Fiscal Bon</source>
         <translation>Фискален бон</translation>
     </message>

@@ -2779,6 +2779,81 @@ Chcete jej přepsat?</translation>
     <message>
         <source>Read to a file</source>
         <translation>Načíst do souboru</translation>
+    </message>
+    <message>
+        <source>Short Format</source>
+        <translation>Zkrácený formát</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Data tak, jak jsou vytištěna na účtence.</translation>
+    </message>
+    <message>
+        <source>Extended Format</source>
+        <translation>Rozšířený formát</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Data strukturovaná pro export.</translation>
+    </message>
+    <message>
+        <source>Export Journal file to document      </source>
+        <translation>Exportovat soubor EJT do dokumentu      </translation>
+    </message>
+    <message>
+        <source>Document Type</source>
+        <translation>Druh dokladu</translation>
+    </message>
+    <message>
+        <source>csv</source>
+        <translation>csv</translation>
+    </message>
+    <message>
+        <source>xls</source>
+        <translation>xls</translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation>Umístění výstupního souboru:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>Output Filename:</source>
+        <translation>Název výstupního souboru:</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Analyzovat stav</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zastavit</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Načíst</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device stopped.</source>
+        <translation>Čtení EJT ze zařízení bylo zastaveno.</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device failed.</source>
+        <translation>Čtení EJT ze zařízení selhalo.</translation>
+    </message>
+    <message>
+        <source>By Fiscal number</source>
+        <translation>Podle fiskálního čísla</translation>
+    </message>
+</context>
+<context>
     <name>EjtReadDialog_PL</name>
     <message>
         <source>Read EJT from SD Card</source>
@@ -2893,44 +2968,209 @@ Chcete jej přepsat?</translation>
         <translation>Zkrácený formát</translation>
     </message>
     <message>
-        <source>Data as printed on the receipt.</source>
-        <translation>Data tak, jak jsou vytištěna na účtence.</translation>
-    </message>
-    <message>
-        <source>Extended Format</source>
-        <translation>Rozšířený formát</translation>
-    </message>
-    <message>
         <source>Data structured for being exported.</source>
-        <translation>Data strukturovaná pro export.</translation>
+        <translation>Údaje uspořádané pro export.</translation>
     </message>
     <message>
-        <source>Export Journal file to document      </source>
-        <translation>Exportovat soubor EJT do dokumentu      </translation>
+        <source>Full Format</source>
+        <translation>Úplný formát</translation>
     </message>
     <message>
-        <source>Document Type</source>
-        <translation>Druh dokladu</translation>
+        <source>by number of daily report</source>
+        <translation>podle čísla denní uzávěrky</translation>
     </message>
     <message>
-        <source>csv</source>
-        <translation>csv</translation>
+        <source>By number</source>
+        <translation>Podle čísla</translation>
     </message>
     <message>
-        <source>xls</source>
-        <translation>xls</translation>
+        <source>by date of daily report</source>
+        <translation>podle data denní uzávěrky</translation>
     </message>
     <message>
-        <source>Output File Location:</source>
-        <translation>Umístění výstupního souboru:</translation>
+        <source>By Date    </source>
+        <translation>Podle data    </translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Otevřít</translation>
+        <source>by month of daily report</source>
+        <translation>podle měsíce denní uzávěrky</translation>
     </message>
     <message>
-        <source>Output Filename:</source>
-        <translation>Název výstupního souboru:</translation>
+        <source>By Month</source>
+        <translation>Podle měsíce</translation>
+    </message>
+    <message>
+        <source>Select any date from interesting month</source>
+        <translation>Zvolte libovolné datum z požadovaného měsíce</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>Reports Folder</source>
+        <translation>Složka uzávěrek</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Procházet</translation>
+    </message>
+    <message>
+        <source>Columns per page</source>
+        <translation>Sloupců na stranu</translation>
+    </message>
+    <message>
+        <source>with table</source>
+        <translation>s tabulkou</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zastavit</translation>
+    </message>
+    <message>
+        <source>Save Report(s) in txt file on disk</source>
+        <translation>Uložit výpis(y) do souboru txt na disk</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Print report on PC printer</source>
+        <translation>Vytisknout výpis na tiskárně počítače</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tisk</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Periodical Report from EJT</source>
+        <translation>Periodická uzávěrka z EJT</translation>
+    </message>
+    <message>
+        <source>LIMIT EXCEEDED CMOS RESETS</source>
+        <translation>PŘEKROČEN LIMIT NULOVÁNÍ CMOS</translation>
+    </message>
+    <message>
+        <source>Change Currency</source>
+        <translation>Změna měny</translation>
+    </message>
+    <message>
+        <source>Currency Name</source>
+        <translation>Název měny</translation>
+    </message>
+    <message>
+        <source>POS.</source>
+        <translation>POL.</translation>
+    </message>
+    <message>
+        <source>NUMBER</source>
+        <translation>POČET</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>ČÁSTKA</translation>
+    </message>
+    <message>
+        <source>CARD NUMBER</source>
+        <translation>ČÍSLO KARTY</translation>
+    </message>
+    <message>
+        <source>ECR ID NO</source>
+        <translation>ECR ID ČÍSLO</translation>
+    </message>
+    <message>
+        <source>FROM REPORT</source>
+        <translation>OD UZÁVĚRKY</translation>
+    </message>
+    <message>
+        <source>TO REPORT</source>
+        <translation>DO UZÁVĚRKY</translation>
+    </message>
+    <message>
+        <source>FROM DATE</source>
+        <translation>OD DATA</translation>
+    </message>
+    <message>
+        <source>TO DATE</source>
+        <translation>DO DATA</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>STAV</translation>
+    </message>
+    <message>
+        <source>TURNOVER</source>
+        <translation>OBRAT</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for writing</source>
+        <translation>Soubor %1 nelze otevřít pro zápis</translation>
+    </message>
+    <message>
+        <source>Try to select a different folder</source>
+        <translation>Zkuste zvolit jinou složku</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Záznam</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Please, enter Item Name!</source>
+        <translation>Zadejte název položky!</translation>
+    </message>
+    <message>
+        <source>You can make a report only for a previous month!</source>
+        <translation>Uzávěrku lze vytvořit pouze za předchozí měsíc!</translation>
+    </message>
+    <message>
+        <source>Please, enter data in required fields.</source>
+        <translation>Zadejte údaje do povinných polí.</translation>
+    </message>
+    <message>
+        <source>Saving failed.</source>
+        <translation>Uložení se nezdařilo.</translation>
+    </message>
+    <message>
+        <source>Please, read FM before saving.</source>
+        <translation>Před uložením načtěte FP.</translation>
+    </message>
+    <message>
+        <source>File %1 already exists.
+Do you want to overwrite it?</source>
+        <translation>Soubor %1 již existuje.
+Chcete jej přepsat?</translation>
+    </message>
+    <message>
+        <source>Saving FM from device stopped.</source>
+        <translation>Ukládání FP ze zařízení bylo zastaveno.</translation>
+    </message>
+    <message>
+        <source>Saving FM data from device failed.</source>
+        <translation>Uložení dat FP ze zařízení se nezdařilo.</translation>
+    </message>
+    <message>
+        <source>Print EJT Data</source>
+        <translation>Tisk dat EJT</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Strana</translation>
+    </message>
+    <message>
+        <source>Print FM Data</source>
+        <translation>Tisk dat FP</translation>
+    </message>
+</context>
+<context>
     <name>EuroAdoptionDialog</name>
     <message>
         <source>Currency Parameter Information</source>
@@ -3076,80 +3316,6 @@ aktuálního zařízení?</translation>
     <message>
         <source>Parse Status</source>
         <translation>Analyzovat stav</translation>
-        <source>Data structured for being exported.</source>
-        <translation>Údaje uspořádané pro export.</translation>
-    </message>
-    <message>
-        <source>Full Format</source>
-        <translation>Úplný formát</translation>
-    </message>
-    <message>
-        <source>by number of daily report</source>
-        <translation>podle čísla denní uzávěrky</translation>
-    </message>
-    <message>
-        <source>By number</source>
-        <translation>Podle čísla</translation>
-    </message>
-    <message>
-        <source>by date of daily report</source>
-        <translation>podle data denní uzávěrky</translation>
-    </message>
-    <message>
-        <source>By Date    </source>
-        <translation>Podle data    </translation>
-    </message>
-    <message>
-        <source>by month of daily report</source>
-        <translation>podle měsíce denní uzávěrky</translation>
-    </message>
-    <message>
-        <source>By Month</source>
-        <translation>Podle měsíce</translation>
-    </message>
-    <message>
-        <source>Select any date from interesting month</source>
-        <translation>Zvolte libovolné datum z požadovaného měsíce</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Nastavení</translation>
-    </message>
-    <message>
-        <source>Reports Folder</source>
-        <translation>Složka uzávěrek</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Procházet</translation>
-    </message>
-    <message>
-        <source>Columns per page</source>
-        <translation>Sloupců na stranu</translation>
-    </message>
-    <message>
-        <source>with table</source>
-        <translation>s tabulkou</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Zastavit</translation>
-    </message>
-    <message>
-        <source>Save Report(s) in txt file on disk</source>
-        <translation>Uložit výpis(y) do souboru txt na disk</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Uložit</translation>
-    </message>
-    <message>
-        <source>Print report on PC printer</source>
-        <translation>Vytisknout výpis na tiskárně počítače</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Tisk</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3158,138 +3324,6 @@ aktuálního zařízení?</translation>
     <message>
         <source>Read</source>
         <translation>Načíst</translation>
-    </message>
-    <message>
-        <source>Reading EJT from device stopped.</source>
-        <translation>Čtení EJT ze zařízení bylo zastaveno.</translation>
-    </message>
-    <message>
-        <source>Reading EJT from device failed.</source>
-        <translation>Čtení EJT ze zařízení selhalo.</translation>
-    </message>
-    <message>
-        <source>By Fiscal number</source>
-        <translation>Podle fiskálního čísla</translation>
-        <source>Periodical Report from EJT</source>
-        <translation>Periodická uzávěrka z EJT</translation>
-    </message>
-    <message>
-        <source>LIMIT EXCEEDED CMOS RESETS</source>
-        <translation>PŘEKROČEN LIMIT NULOVÁNÍ CMOS</translation>
-    </message>
-    <message>
-        <source>Change Currency</source>
-        <translation>Změna měny</translation>
-    </message>
-    <message>
-        <source>Currency Name</source>
-        <translation>Název měny</translation>
-    </message>
-    <message>
-        <source>POS.</source>
-        <translation>POL.</translation>
-    </message>
-    <message>
-        <source>NUMBER</source>
-        <translation>POČET</translation>
-    </message>
-    <message>
-        <source>AMOUNT</source>
-        <translation>ČÁSTKA</translation>
-    </message>
-    <message>
-        <source>CARD NUMBER</source>
-        <translation>ČÍSLO KARTY</translation>
-    </message>
-    <message>
-        <source>ECR ID NO</source>
-        <translation>ECR ID ČÍSLO</translation>
-    </message>
-    <message>
-        <source>FROM REPORT</source>
-        <translation>OD UZÁVĚRKY</translation>
-    </message>
-    <message>
-        <source>TO REPORT</source>
-        <translation>DO UZÁVĚRKY</translation>
-    </message>
-    <message>
-        <source>FROM DATE</source>
-        <translation>OD DATA</translation>
-    </message>
-    <message>
-        <source>TO DATE</source>
-        <translation>DO DATA</translation>
-    </message>
-    <message>
-        <source>STATUS</source>
-        <translation>STAV</translation>
-    </message>
-    <message>
-        <source>TURNOVER</source>
-        <translation>OBRAT</translation>
-    </message>
-    <message>
-        <source>Failed to open file %1 for writing</source>
-        <translation>Soubor %1 nelze otevřít pro zápis</translation>
-    </message>
-    <message>
-        <source>Try to select a different folder</source>
-        <translation>Zkuste zvolit jinou složku</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Záznam</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <source>Please, enter Item Name!</source>
-        <translation>Zadejte název položky!</translation>
-    </message>
-    <message>
-        <source>You can make a report only for a previous month!</source>
-        <translation>Uzávěrku lze vytvořit pouze za předchozí měsíc!</translation>
-    </message>
-    <message>
-        <source>Please, enter data in required fields.</source>
-        <translation>Zadejte údaje do povinných polí.</translation>
-    </message>
-    <message>
-        <source>Saving failed.</source>
-        <translation>Uložení se nezdařilo.</translation>
-    </message>
-    <message>
-        <source>Please, read FM before saving.</source>
-        <translation>Před uložením načtěte FP.</translation>
-    </message>
-    <message>
-        <source>File %1 already exists.
-Do you want to overwrite it?</source>
-        <translation>Soubor %1 již existuje.
-Chcete jej přepsat?</translation>
-    </message>
-    <message>
-        <source>Saving FM from device stopped.</source>
-        <translation>Ukládání FP ze zařízení bylo zastaveno.</translation>
-    </message>
-    <message>
-        <source>Saving FM data from device failed.</source>
-        <translation>Uložení dat FP ze zařízení se nezdařilo.</translation>
-    </message>
-    <message>
-        <source>Print EJT Data</source>
-        <translation>Tisk dat EJT</translation>
-    </message>
-    <message>
-        <source>Page</source>
-        <translation>Strana</translation>
-    </message>
-    <message>
-        <source>Print FM Data</source>
-        <translation>Tisk dat FP</translation>
     </message>
 </context>
 <context>
@@ -5854,6 +5888,8 @@ Přesto uložit?</translation>
     <message>
         <source>Row %1, column %2 (%3) holds the character U+%4, which a CSV file cannot carry. Nothing was exported.</source>
         <translation>Řádek %1, sloupec %2 (%3) obsahuje znak U+%4, který soubor CSV nemůže obsahovat. Nic nebylo exportováno.</translation>
+    </message>
+    <message>
         <source>Device Number</source>
         <translation>Číslo zařízení</translation>
     </message>
@@ -5912,8 +5948,12 @@ Přesto uložit?</translation>
     <message>
         <source>Failed to write file %1.</source>
         <translation>Soubor %1 nelze zapsat.</translation>
+    </message>
+    <message>
         <source>Save Ejt File</source>
         <translation>Uložit soubor EJT</translation>
+    </message>
+    <message>
         <source>BIN files (*.bin)</source>
         <translation>Soubory BIN (*.bin)</translation>
     </message>
@@ -6336,6 +6376,8 @@ a připojte nový displej.</translation>
     <message>
         <source>Total Amount of mineral oils</source>
         <translation>Celkové množství minerálních olejů</translation>
+    </message>
+    <message>
         <source>Fiscal Bon</source>
         <translation>Fiskální účtenka</translation>
     </message>

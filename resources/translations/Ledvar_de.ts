@@ -2720,7 +2720,6 @@ Möchten Sie sie überschreiben?</translation>
 </context>
 <context>
     <name>EjtReadDialog2</name>
-    <name>EjtReadDialog_PL</name>
     <message>
         <source>Read EJT from SD Card</source>
         <translation>EJT von SD-Karte lesen</translation>
@@ -2780,6 +2779,87 @@ Möchten Sie sie überschreiben?</translation>
     <message>
         <source>Read to a file</source>
         <translation>In Datei lesen</translation>
+    </message>
+    <message>
+        <source>Short Format</source>
+        <translation>Kurzformat</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Die Daten, wie sie auf dem Beleg gedruckt sind.</translation>
+    </message>
+    <message>
+        <source>Extended Format</source>
+        <translation>Erweitertes Format</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Für den Export strukturierte Daten.</translation>
+    </message>
+    <message>
+        <source>Export Journal file to document      </source>
+        <translation>EJT-Datei in ein Dokument exportieren      </translation>
+    </message>
+    <message>
+        <source>Document Type</source>
+        <translation>Dokumentart</translation>
+    </message>
+    <message>
+        <source>csv</source>
+        <translation>csv</translation>
+    </message>
+    <message>
+        <source>xls</source>
+        <translation>xls</translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation>Speicherort der Ausgabedatei:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Output Filename:</source>
+        <translation>Name der Ausgabedatei:</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Status auswerten</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device stopped.</source>
+        <translation>Das Lesen des EJT vom Gerät wurde angehalten.</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device failed.</source>
+        <translation>Das Lesen des EJT vom Gerät ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>By Fiscal number</source>
+        <translation>Nach Fiskalnummer</translation>
+    </message>
+</context>
+<context>
+    <name>EjtReadDialog_PL</name>
+    <message>
+        <source>Read EJT from SD Card</source>
+        <translation>EJT von SD-Karte lesen</translation>
+    </message>
+    <message>
         <source>ECR ID</source>
         <translation>ECR ID</translation>
     </message>
@@ -2888,44 +2968,209 @@ Möchten Sie sie überschreiben?</translation>
         <translation>Kurzformat</translation>
     </message>
     <message>
-        <source>Data as printed on the receipt.</source>
-        <translation>Die Daten, wie sie auf dem Beleg gedruckt sind.</translation>
-    </message>
-    <message>
-        <source>Extended Format</source>
-        <translation>Erweitertes Format</translation>
-    </message>
-    <message>
         <source>Data structured for being exported.</source>
-        <translation>Für den Export strukturierte Daten.</translation>
+        <translation>Daten für den Export gegliedert.</translation>
     </message>
     <message>
-        <source>Export Journal file to document      </source>
-        <translation>EJT-Datei in ein Dokument exportieren      </translation>
+        <source>Full Format</source>
+        <translation>Vollformat</translation>
     </message>
     <message>
-        <source>Document Type</source>
-        <translation>Dokumentart</translation>
+        <source>by number of daily report</source>
+        <translation>nach Nummer des Tagesberichts</translation>
     </message>
     <message>
-        <source>csv</source>
-        <translation>csv</translation>
+        <source>By number</source>
+        <translation>Nach Nummer</translation>
     </message>
     <message>
-        <source>xls</source>
-        <translation>xls</translation>
+        <source>by date of daily report</source>
+        <translation>nach Datum des Tagesberichts</translation>
     </message>
     <message>
-        <source>Output File Location:</source>
-        <translation>Speicherort der Ausgabedatei:</translation>
+        <source>By Date    </source>
+        <translation>Nach Datum    </translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
+        <source>by month of daily report</source>
+        <translation>nach Monat des Tagesberichts</translation>
     </message>
     <message>
-        <source>Output Filename:</source>
-        <translation>Name der Ausgabedatei:</translation>
+        <source>By Month</source>
+        <translation>Nach Monat</translation>
+    </message>
+    <message>
+        <source>Select any date from interesting month</source>
+        <translation>Wählen Sie ein beliebiges Datum im gewünschten Monat</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Reports Folder</source>
+        <translation>Berichtsordner</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Columns per page</source>
+        <translation>Spalten pro Seite</translation>
+    </message>
+    <message>
+        <source>with table</source>
+        <translation>mit Tabelle</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Save Report(s) in txt file on disk</source>
+        <translation>Bericht(e) als txt-Datei auf Festplatte speichern</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Print report on PC printer</source>
+        <translation>Bericht auf PC-Drucker drucken</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Periodical Report from EJT</source>
+        <translation>Periodischer Bericht aus dem EJT</translation>
+    </message>
+    <message>
+        <source>LIMIT EXCEEDED CMOS RESETS</source>
+        <translation>LIMIT DER CMOS-NULLSTELLUNGEN ÜBERSCHRITTEN</translation>
+    </message>
+    <message>
+        <source>Change Currency</source>
+        <translation>Währungsänderung</translation>
+    </message>
+    <message>
+        <source>Currency Name</source>
+        <translation>Währungsname</translation>
+    </message>
+    <message>
+        <source>POS.</source>
+        <translation>POS.</translation>
+    </message>
+    <message>
+        <source>NUMBER</source>
+        <translation>ANZAHL</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>BETRAG</translation>
+    </message>
+    <message>
+        <source>CARD NUMBER</source>
+        <translation>KARTENNUMMER</translation>
+    </message>
+    <message>
+        <source>ECR ID NO</source>
+        <translation>ECR-ID-NR.</translation>
+    </message>
+    <message>
+        <source>FROM REPORT</source>
+        <translation>AB BERICHT</translation>
+    </message>
+    <message>
+        <source>TO REPORT</source>
+        <translation>BIS BERICHT</translation>
+    </message>
+    <message>
+        <source>FROM DATE</source>
+        <translation>AB DATUM</translation>
+    </message>
+    <message>
+        <source>TO DATE</source>
+        <translation>BIS DATUM</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>STATUS</translation>
+    </message>
+    <message>
+        <source>TURNOVER</source>
+        <translation>UMSATZ</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for writing</source>
+        <translation>Datei %1 konnte nicht zum Schreiben geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Try to select a different folder</source>
+        <translation>Versuchen Sie, einen anderen Ordner zu wählen</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Datensatz</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Please, enter Item Name!</source>
+        <translation>Bitte geben Sie den Artikelnamen ein!</translation>
+    </message>
+    <message>
+        <source>You can make a report only for a previous month!</source>
+        <translation>Ein Bericht ist nur für einen vergangenen Monat möglich!</translation>
+    </message>
+    <message>
+        <source>Please, enter data in required fields.</source>
+        <translation>Bitte geben Sie Daten in die Pflichtfelder ein.</translation>
+    </message>
+    <message>
+        <source>Saving failed.</source>
+        <translation>Speichern fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Please, read FM before saving.</source>
+        <translation>Bitte lesen Sie den FM vor dem Speichern.</translation>
+    </message>
+    <message>
+        <source>File %1 already exists.
+Do you want to overwrite it?</source>
+        <translation>Die Datei %1 existiert bereits.
+Möchten Sie sie überschreiben?</translation>
+    </message>
+    <message>
+        <source>Saving FM from device stopped.</source>
+        <translation>Speichern des FM vom Gerät abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Saving FM data from device failed.</source>
+        <translation>Speichern der FM-Daten vom Gerät fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Print EJT Data</source>
+        <translation>EJT-Daten drucken</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Print FM Data</source>
+        <translation>FM-Daten drucken</translation>
+    </message>
+</context>
+<context>
     <name>EuroAdoptionDialog</name>
     <message>
         <source>Currency Parameter Information</source>
@@ -3071,80 +3316,6 @@ des aktuellen Geräts wirklich ändern?</translation>
     <message>
         <source>Parse Status</source>
         <translation>Status auswerten</translation>
-        <source>Data structured for being exported.</source>
-        <translation>Daten für den Export gegliedert.</translation>
-    </message>
-    <message>
-        <source>Full Format</source>
-        <translation>Vollformat</translation>
-    </message>
-    <message>
-        <source>by number of daily report</source>
-        <translation>nach Nummer des Tagesberichts</translation>
-    </message>
-    <message>
-        <source>By number</source>
-        <translation>Nach Nummer</translation>
-    </message>
-    <message>
-        <source>by date of daily report</source>
-        <translation>nach Datum des Tagesberichts</translation>
-    </message>
-    <message>
-        <source>By Date    </source>
-        <translation>Nach Datum    </translation>
-    </message>
-    <message>
-        <source>by month of daily report</source>
-        <translation>nach Monat des Tagesberichts</translation>
-    </message>
-    <message>
-        <source>By Month</source>
-        <translation>Nach Monat</translation>
-    </message>
-    <message>
-        <source>Select any date from interesting month</source>
-        <translation>Wählen Sie ein beliebiges Datum im gewünschten Monat</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Reports Folder</source>
-        <translation>Berichtsordner</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Durchsuchen</translation>
-    </message>
-    <message>
-        <source>Columns per page</source>
-        <translation>Spalten pro Seite</translation>
-    </message>
-    <message>
-        <source>with table</source>
-        <translation>mit Tabelle</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>Save Report(s) in txt file on disk</source>
-        <translation>Bericht(e) als txt-Datei auf Festplatte speichern</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Print report on PC printer</source>
-        <translation>Bericht auf PC-Drucker drucken</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Drucken</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3153,138 +3324,6 @@ des aktuellen Geräts wirklich ändern?</translation>
     <message>
         <source>Read</source>
         <translation>Lesen</translation>
-    </message>
-    <message>
-        <source>Reading EJT from device stopped.</source>
-        <translation>Das Lesen des EJT vom Gerät wurde angehalten.</translation>
-    </message>
-    <message>
-        <source>Reading EJT from device failed.</source>
-        <translation>Das Lesen des EJT vom Gerät ist fehlgeschlagen.</translation>
-    </message>
-    <message>
-        <source>By Fiscal number</source>
-        <translation>Nach Fiskalnummer</translation>
-        <source>Periodical Report from EJT</source>
-        <translation>Periodischer Bericht aus dem EJT</translation>
-    </message>
-    <message>
-        <source>LIMIT EXCEEDED CMOS RESETS</source>
-        <translation>LIMIT DER CMOS-NULLSTELLUNGEN ÜBERSCHRITTEN</translation>
-    </message>
-    <message>
-        <source>Change Currency</source>
-        <translation>Währungsänderung</translation>
-    </message>
-    <message>
-        <source>Currency Name</source>
-        <translation>Währungsname</translation>
-    </message>
-    <message>
-        <source>POS.</source>
-        <translation>POS.</translation>
-    </message>
-    <message>
-        <source>NUMBER</source>
-        <translation>ANZAHL</translation>
-    </message>
-    <message>
-        <source>AMOUNT</source>
-        <translation>BETRAG</translation>
-    </message>
-    <message>
-        <source>CARD NUMBER</source>
-        <translation>KARTENNUMMER</translation>
-    </message>
-    <message>
-        <source>ECR ID NO</source>
-        <translation>ECR-ID-NR.</translation>
-    </message>
-    <message>
-        <source>FROM REPORT</source>
-        <translation>AB BERICHT</translation>
-    </message>
-    <message>
-        <source>TO REPORT</source>
-        <translation>BIS BERICHT</translation>
-    </message>
-    <message>
-        <source>FROM DATE</source>
-        <translation>AB DATUM</translation>
-    </message>
-    <message>
-        <source>TO DATE</source>
-        <translation>BIS DATUM</translation>
-    </message>
-    <message>
-        <source>STATUS</source>
-        <translation>STATUS</translation>
-    </message>
-    <message>
-        <source>TURNOVER</source>
-        <translation>UMSATZ</translation>
-    </message>
-    <message>
-        <source>Failed to open file %1 for writing</source>
-        <translation>Datei %1 konnte nicht zum Schreiben geöffnet werden</translation>
-    </message>
-    <message>
-        <source>Try to select a different folder</source>
-        <translation>Versuchen Sie, einen anderen Ordner zu wählen</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Datensatz</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Daten</translation>
-    </message>
-    <message>
-        <source>Please, enter Item Name!</source>
-        <translation>Bitte geben Sie den Artikelnamen ein!</translation>
-    </message>
-    <message>
-        <source>You can make a report only for a previous month!</source>
-        <translation>Ein Bericht ist nur für einen vergangenen Monat möglich!</translation>
-    </message>
-    <message>
-        <source>Please, enter data in required fields.</source>
-        <translation>Bitte geben Sie Daten in die Pflichtfelder ein.</translation>
-    </message>
-    <message>
-        <source>Saving failed.</source>
-        <translation>Speichern fehlgeschlagen.</translation>
-    </message>
-    <message>
-        <source>Please, read FM before saving.</source>
-        <translation>Bitte lesen Sie den FM vor dem Speichern.</translation>
-    </message>
-    <message>
-        <source>File %1 already exists.
-Do you want to overwrite it?</source>
-        <translation>Die Datei %1 existiert bereits.
-Möchten Sie sie überschreiben?</translation>
-    </message>
-    <message>
-        <source>Saving FM from device stopped.</source>
-        <translation>Speichern des FM vom Gerät abgebrochen.</translation>
-    </message>
-    <message>
-        <source>Saving FM data from device failed.</source>
-        <translation>Speichern der FM-Daten vom Gerät fehlgeschlagen.</translation>
-    </message>
-    <message>
-        <source>Print EJT Data</source>
-        <translation>EJT-Daten drucken</translation>
-    </message>
-    <message>
-        <source>Page</source>
-        <translation>Seite</translation>
-    </message>
-    <message>
-        <source>Print FM Data</source>
-        <translation>FM-Daten drucken</translation>
     </message>
 </context>
 <context>
@@ -5849,6 +5888,8 @@ Trotzdem speichern?</translation>
     <message>
         <source>Row %1, column %2 (%3) holds the character U+%4, which a CSV file cannot carry. Nothing was exported.</source>
         <translation>Zeile %1, Spalte %2 (%3) enthält das Zeichen U+%4, das eine CSV-Datei nicht aufnehmen kann. Es wurde nichts exportiert.</translation>
+    </message>
+    <message>
         <source>Device Number</source>
         <translation>Gerätenummer</translation>
     </message>
@@ -5907,8 +5948,12 @@ Trotzdem speichern?</translation>
     <message>
         <source>Failed to write file %1.</source>
         <translation>Die Datei %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
         <source>Save Ejt File</source>
         <translation>EJT-Datei speichern</translation>
+    </message>
+    <message>
         <source>BIN files (*.bin)</source>
         <translation>BIN-Dateien (*.bin)</translation>
     </message>
@@ -6331,6 +6376,8 @@ und das neue Display anschließen.</translation>
     <message>
         <source>Total Amount of mineral oils</source>
         <translation>Gesamtmenge Mineralöle</translation>
+    </message>
+    <message>
         <source>Fiscal Bon</source>
         <translation>Fiskalbeleg</translation>
     </message>

@@ -2783,6 +2783,77 @@ Do you want to overwrite it?</source>
     <message>
         <source>Short Format</source>
         <translation>Formato corto</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Datos tal como se imprimen en el comprobante.</translation>
+    </message>
+    <message>
+        <source>Extended Format</source>
+        <translation>Formato extendido</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Datos estructurados para exportar.</translation>
+    </message>
+    <message>
+        <source>Export Journal file to document      </source>
+        <translation>Exportar el archivo DE a un documento      </translation>
+    </message>
+    <message>
+        <source>Document Type</source>
+        <translation>Tipo de documento</translation>
+    </message>
+    <message>
+        <source>csv</source>
+        <translation>csv</translation>
+    </message>
+    <message>
+        <source>xls</source>
+        <translation>xls</translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation>Ubicación del archivo de salida:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Output Filename:</source>
+        <translation>Nombre del archivo de salida:</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Decodificar estado</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device stopped.</source>
+        <translation>La lectura del DE del dispositivo se detuvo.</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device failed.</source>
+        <translation>La lectura del DE del dispositivo falló.</translation>
+    </message>
+    <message>
+        <source>By Fiscal number</source>
+        <translation>Por número fiscal</translation>
+    </message>
+</context>
+<context>
     <name>EjtReadDialog_PL</name>
     <message>
         <source>Read EJT from SD Card</source>
@@ -2893,40 +2964,213 @@ Do you want to overwrite it?</source>
         <translation>Datos tal como se imprimen en el comprobante.</translation>
     </message>
     <message>
-        <source>Extended Format</source>
-        <translation>Formato extendido</translation>
+        <source>Short Format</source>
+        <translation>Formato corto</translation>
     </message>
     <message>
         <source>Data structured for being exported.</source>
-        <translation>Datos estructurados para exportar.</translation>
+        <translation>Datos estructurados para exportarlos.</translation>
     </message>
     <message>
-        <source>Export Journal file to document      </source>
-        <translation>Exportar el archivo DE a un documento      </translation>
+        <source>Full Format</source>
+        <translation>Formato completo</translation>
     </message>
     <message>
-        <source>Document Type</source>
-        <translation>Tipo de documento</translation>
+        <source>by number of daily report</source>
+        <translation>por número de reporte diario</translation>
     </message>
     <message>
-        <source>csv</source>
-        <translation>csv</translation>
+        <source>By number</source>
+        <translation>Por número</translation>
     </message>
     <message>
-        <source>xls</source>
-        <translation>xls</translation>
+        <source>by date of daily report</source>
+        <translation>por fecha de reporte diario</translation>
     </message>
     <message>
-        <source>Output File Location:</source>
-        <translation>Ubicación del archivo de salida:</translation>
+        <source>By Date    </source>
+        <translation>Por fecha    </translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
+        <source>by month of daily report</source>
+        <translation>por mes de reporte diario</translation>
     </message>
     <message>
-        <source>Output Filename:</source>
-        <translation>Nombre del archivo de salida:</translation>
+        <source>By Month</source>
+        <translation>Por mes</translation>
+    </message>
+    <message>
+        <source>Select any date from interesting month</source>
+        <translation>Seleccione cualquier fecha del mes deseado</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Reports Folder</source>
+        <translation>Carpeta de reportes</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Columns per page</source>
+        <translation>Columnas por página</translation>
+    </message>
+    <message>
+        <source>with table</source>
+        <translation>con tabla</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Save Report(s) in txt file on disk</source>
+        <translation>Guardar reporte(s) en archivo txt en disco</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Print report on PC printer</source>
+        <translation>Imprimir reporte en la impresora del PC</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Periodical Report from EJT</source>
+        <translation>Reporte periódico del EJT</translation>
+    </message>
+    <message>
+        <source>LIMIT EXCEEDED CMOS RESETS</source>
+        <translation>LÍMITE DE PUESTAS A CERO CMOS SUPERADO</translation>
+    </message>
+    <message>
+        <source>Change Currency</source>
+        <translation>Cambio de moneda</translation>
+    </message>
+    <message>
+        <source>Currency Name</source>
+        <translation>Nombre de moneda</translation>
+    </message>
+    <message>
+        <source>POS.</source>
+        <translation>POS.</translation>
+    </message>
+    <message>
+        <source>NUMBER</source>
+        <translation>CANTIDAD</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>IMPORTE</translation>
+    </message>
+    <message>
+        <source>CARD NUMBER</source>
+        <translation>NÚMERO DE TARJETA</translation>
+    </message>
+    <message>
+        <source>ECR ID NO</source>
+        <translation>N.º ECR ID</translation>
+    </message>
+    <message>
+        <source>FROM REPORT</source>
+        <translation>DESDE REPORTE</translation>
+    </message>
+    <message>
+        <source>TO REPORT</source>
+        <translation>HASTA REPORTE</translation>
+    </message>
+    <message>
+        <source>FROM DATE</source>
+        <translation>DESDE FECHA</translation>
+    </message>
+    <message>
+        <source>TO DATE</source>
+        <translation>HASTA FECHA</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>ESTADO</translation>
+    </message>
+    <message>
+        <source>TURNOVER</source>
+        <translation>VOLUMEN</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for writing</source>
+        <translation>No se pudo abrir el archivo %1 para escritura</translation>
+    </message>
+    <message>
+        <source>Try to select a different folder</source>
+        <translation>Intente seleccionar otra carpeta</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>Please, enter Item Name!</source>
+        <translation>¡Introduzca el nombre del artículo!</translation>
+    </message>
+    <message>
+        <source>You can make a report only for a previous month!</source>
+        <translation>¡Solo puede hacer un reporte de un mes anterior!</translation>
+    </message>
+    <message>
+        <source>Please, enter data in required fields.</source>
+        <translation>Introduzca los datos en los campos obligatorios.</translation>
+    </message>
+    <message>
+        <source>Saving failed.</source>
+        <translation>Error al guardar.</translation>
+    </message>
+    <message>
+        <source>Please, read FM before saving.</source>
+        <translation>Lea la MF antes de guardar.</translation>
+    </message>
+    <message>
+        <source>File %1 already exists.
+Do you want to overwrite it?</source>
+        <translation>El archivo %1 ya existe.
+¿Desea sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>Saving FM from device stopped.</source>
+        <translation>Se detuvo el guardado de la MF del equipo.</translation>
+    </message>
+    <message>
+        <source>Saving FM data from device failed.</source>
+        <translation>Error al guardar los datos de la MF del equipo.</translation>
+    </message>
+    <message>
+        <source>Print EJT Data</source>
+        <translation>Imprimir datos del EJT</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Print FM Data</source>
+        <translation>Imprimir datos de la MF</translation>
+    </message>
+</context>
+<context>
     <name>EuroAdoptionDialog</name>
     <message>
         <source>Currency Parameter Information</source>
@@ -3072,84 +3316,6 @@ del dispositivo actual?</translation>
     <message>
         <source>Parse Status</source>
         <translation>Decodificar estado</translation>
-        <source>Short Format</source>
-        <translation>Formato corto</translation>
-    </message>
-    <message>
-        <source>Data structured for being exported.</source>
-        <translation>Datos estructurados para exportarlos.</translation>
-    </message>
-    <message>
-        <source>Full Format</source>
-        <translation>Formato completo</translation>
-    </message>
-    <message>
-        <source>by number of daily report</source>
-        <translation>por número de reporte diario</translation>
-    </message>
-    <message>
-        <source>By number</source>
-        <translation>Por número</translation>
-    </message>
-    <message>
-        <source>by date of daily report</source>
-        <translation>por fecha de reporte diario</translation>
-    </message>
-    <message>
-        <source>By Date    </source>
-        <translation>Por fecha    </translation>
-    </message>
-    <message>
-        <source>by month of daily report</source>
-        <translation>por mes de reporte diario</translation>
-    </message>
-    <message>
-        <source>By Month</source>
-        <translation>Por mes</translation>
-    </message>
-    <message>
-        <source>Select any date from interesting month</source>
-        <translation>Seleccione cualquier fecha del mes deseado</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Configuración</translation>
-    </message>
-    <message>
-        <source>Reports Folder</source>
-        <translation>Carpeta de reportes</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Examinar</translation>
-    </message>
-    <message>
-        <source>Columns per page</source>
-        <translation>Columnas por página</translation>
-    </message>
-    <message>
-        <source>with table</source>
-        <translation>con tabla</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
-    </message>
-    <message>
-        <source>Save Report(s) in txt file on disk</source>
-        <translation>Guardar reporte(s) en archivo txt en disco</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Print report on PC printer</source>
-        <translation>Imprimir reporte en la impresora del PC</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3158,138 +3324,6 @@ del dispositivo actual?</translation>
     <message>
         <source>Read</source>
         <translation>Leer</translation>
-    </message>
-    <message>
-        <source>Reading EJT from device stopped.</source>
-        <translation>La lectura del DE del dispositivo se detuvo.</translation>
-    </message>
-    <message>
-        <source>Reading EJT from device failed.</source>
-        <translation>La lectura del DE del dispositivo falló.</translation>
-    </message>
-    <message>
-        <source>By Fiscal number</source>
-        <translation>Por número fiscal</translation>
-        <source>Periodical Report from EJT</source>
-        <translation>Reporte periódico del EJT</translation>
-    </message>
-    <message>
-        <source>LIMIT EXCEEDED CMOS RESETS</source>
-        <translation>LÍMITE DE PUESTAS A CERO CMOS SUPERADO</translation>
-    </message>
-    <message>
-        <source>Change Currency</source>
-        <translation>Cambio de moneda</translation>
-    </message>
-    <message>
-        <source>Currency Name</source>
-        <translation>Nombre de moneda</translation>
-    </message>
-    <message>
-        <source>POS.</source>
-        <translation>POS.</translation>
-    </message>
-    <message>
-        <source>NUMBER</source>
-        <translation>CANTIDAD</translation>
-    </message>
-    <message>
-        <source>AMOUNT</source>
-        <translation>IMPORTE</translation>
-    </message>
-    <message>
-        <source>CARD NUMBER</source>
-        <translation>NÚMERO DE TARJETA</translation>
-    </message>
-    <message>
-        <source>ECR ID NO</source>
-        <translation>N.º ECR ID</translation>
-    </message>
-    <message>
-        <source>FROM REPORT</source>
-        <translation>DESDE REPORTE</translation>
-    </message>
-    <message>
-        <source>TO REPORT</source>
-        <translation>HASTA REPORTE</translation>
-    </message>
-    <message>
-        <source>FROM DATE</source>
-        <translation>DESDE FECHA</translation>
-    </message>
-    <message>
-        <source>TO DATE</source>
-        <translation>HASTA FECHA</translation>
-    </message>
-    <message>
-        <source>STATUS</source>
-        <translation>ESTADO</translation>
-    </message>
-    <message>
-        <source>TURNOVER</source>
-        <translation>VOLUMEN</translation>
-    </message>
-    <message>
-        <source>Failed to open file %1 for writing</source>
-        <translation>No se pudo abrir el archivo %1 para escritura</translation>
-    </message>
-    <message>
-        <source>Try to select a different folder</source>
-        <translation>Intente seleccionar otra carpeta</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Registro</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Datos</translation>
-    </message>
-    <message>
-        <source>Please, enter Item Name!</source>
-        <translation>¡Introduzca el nombre del artículo!</translation>
-    </message>
-    <message>
-        <source>You can make a report only for a previous month!</source>
-        <translation>¡Solo puede hacer un reporte de un mes anterior!</translation>
-    </message>
-    <message>
-        <source>Please, enter data in required fields.</source>
-        <translation>Introduzca los datos en los campos obligatorios.</translation>
-    </message>
-    <message>
-        <source>Saving failed.</source>
-        <translation>Error al guardar.</translation>
-    </message>
-    <message>
-        <source>Please, read FM before saving.</source>
-        <translation>Lea la MF antes de guardar.</translation>
-    </message>
-    <message>
-        <source>File %1 already exists.
-Do you want to overwrite it?</source>
-        <translation>El archivo %1 ya existe.
-¿Desea sobrescribirlo?</translation>
-    </message>
-    <message>
-        <source>Saving FM from device stopped.</source>
-        <translation>Se detuvo el guardado de la MF del equipo.</translation>
-    </message>
-    <message>
-        <source>Saving FM data from device failed.</source>
-        <translation>Error al guardar los datos de la MF del equipo.</translation>
-    </message>
-    <message>
-        <source>Print EJT Data</source>
-        <translation>Imprimir datos del EJT</translation>
-    </message>
-    <message>
-        <source>Page</source>
-        <translation>Página</translation>
-    </message>
-    <message>
-        <source>Print FM Data</source>
-        <translation>Imprimir datos de la MF</translation>
     </message>
 </context>
 <context>
@@ -5854,6 +5888,8 @@ Save anyway?</source>
     <message>
         <source>Row %1, column %2 (%3) holds the character U+%4, which a CSV file cannot carry. Nothing was exported.</source>
         <translation>La fila %1, columna %2 (%3) contiene el carácter U+%4, que un archivo CSV no admite. No se exportó nada.</translation>
+    </message>
+    <message>
         <source>Device Number</source>
         <translation>Número de equipo</translation>
     </message>
@@ -5912,8 +5948,12 @@ Save anyway?</source>
     <message>
         <source>Failed to write file %1.</source>
         <translation>No se puede escribir el archivo %1.</translation>
+    </message>
+    <message>
         <source>Save Ejt File</source>
         <translation>Guardar archivo EJT</translation>
+    </message>
+    <message>
         <source>BIN files (*.bin)</source>
         <translation>Archivos BIN (*.bin)</translation>
     </message>
@@ -6336,6 +6376,8 @@ y conecte el nuevo visor.</translation>
     <message>
         <source>Total Amount of mineral oils</source>
         <translation>Cantidad total de aceites minerales</translation>
+    </message>
+    <message>
         <source>Fiscal Bon</source>
         <translation>Comprobante fiscal</translation>
     </message>

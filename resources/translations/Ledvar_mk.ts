@@ -2783,6 +2783,77 @@ Do you want to overwrite it?</source>
     <message>
         <source>Short Format</source>
         <translation>Краток формат</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Податоците како што се отпечатени на сметката.</translation>
+    </message>
+    <message>
+        <source>Extended Format</source>
+        <translation>Проширен формат</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Податоци структурирани за извоз.</translation>
+    </message>
+    <message>
+        <source>Export Journal file to document      </source>
+        <translation>Извези ја ЕЖ датотеката во документ      </translation>
+    </message>
+    <message>
+        <source>Document Type</source>
+        <translation>Вид документ</translation>
+    </message>
+    <message>
+        <source>csv</source>
+        <translation>csv</translation>
+    </message>
+    <message>
+        <source>xls</source>
+        <translation>xls</translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation>Локација на излезната датотека:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Отвори</translation>
+    </message>
+    <message>
+        <source>Output Filename:</source>
+        <translation>Име на излезната датотека:</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Анализа на статус</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Прочитај</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device stopped.</source>
+        <translation>Читањето на ЕЖ од уредот е запрено.</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device failed.</source>
+        <translation>Читањето на ЕЖ од уредот е неуспешно.</translation>
+    </message>
+    <message>
+        <source>By Fiscal number</source>
+        <translation>По фискален број</translation>
+    </message>
+</context>
+<context>
     <name>EjtReadDialog_PL</name>
     <message>
         <source>Read EJT from SD Card</source>
@@ -2893,40 +2964,213 @@ Do you want to overwrite it?</source>
         <translation>Податоците како што се отпечатени на сметката.</translation>
     </message>
     <message>
-        <source>Extended Format</source>
-        <translation>Проширен формат</translation>
+        <source>Short Format</source>
+        <translation>Краток формат</translation>
     </message>
     <message>
         <source>Data structured for being exported.</source>
-        <translation>Податоци структурирани за извоз.</translation>
+        <translation>Податоците подредени за извоз.</translation>
     </message>
     <message>
-        <source>Export Journal file to document      </source>
-        <translation>Извези ја ЕЖ датотеката во документ      </translation>
+        <source>Full Format</source>
+        <translation>Целосен формат</translation>
     </message>
     <message>
-        <source>Document Type</source>
-        <translation>Вид документ</translation>
+        <source>by number of daily report</source>
+        <translation>по број на дневен извештај</translation>
     </message>
     <message>
-        <source>csv</source>
-        <translation>csv</translation>
+        <source>By number</source>
+        <translation>По број</translation>
     </message>
     <message>
-        <source>xls</source>
-        <translation>xls</translation>
+        <source>by date of daily report</source>
+        <translation>по датум на дневен извештај</translation>
     </message>
     <message>
-        <source>Output File Location:</source>
-        <translation>Локација на излезната датотека:</translation>
+        <source>By Date    </source>
+        <translation>По датум    </translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Отвори</translation>
+        <source>by month of daily report</source>
+        <translation>по месец на дневен извештај</translation>
     </message>
     <message>
-        <source>Output Filename:</source>
-        <translation>Име на излезната датотека:</translation>
+        <source>By Month</source>
+        <translation>По месец</translation>
+    </message>
+    <message>
+        <source>Select any date from interesting month</source>
+        <translation>Изберете кој било датум од саканиот месец</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Поставки</translation>
+    </message>
+    <message>
+        <source>Reports Folder</source>
+        <translation>Папка со извештаи</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Прелистај</translation>
+    </message>
+    <message>
+        <source>Columns per page</source>
+        <translation>Колони по страница</translation>
+    </message>
+    <message>
+        <source>with table</source>
+        <translation>со табела</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Save Report(s) in txt file on disk</source>
+        <translation>Зачувај извештај(и) во txt датотека на дискот</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Зачувај</translation>
+    </message>
+    <message>
+        <source>Print report on PC printer</source>
+        <translation>Печати извештај на печатачот на компјутерот</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печати</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>Periodical Report from EJT</source>
+        <translation>Периодичен извештај од EJT</translation>
+    </message>
+    <message>
+        <source>LIMIT EXCEEDED CMOS RESETS</source>
+        <translation>ПРЕМИНАТ ЛИМИТ НА CMOS РЕСЕТИРАЊА</translation>
+    </message>
+    <message>
+        <source>Change Currency</source>
+        <translation>Промена на валутата</translation>
+    </message>
+    <message>
+        <source>Currency Name</source>
+        <translation>Име на валутата</translation>
+    </message>
+    <message>
+        <source>POS.</source>
+        <translation>ПОЗ.</translation>
+    </message>
+    <message>
+        <source>NUMBER</source>
+        <translation>БРОЈ</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>ИЗНОС</translation>
+    </message>
+    <message>
+        <source>CARD NUMBER</source>
+        <translation>БРОЈ НА КАРТИЧКА</translation>
+    </message>
+    <message>
+        <source>ECR ID NO</source>
+        <translation>ECR ID БРОЈ</translation>
+    </message>
+    <message>
+        <source>FROM REPORT</source>
+        <translation>ОД ИЗВЕШТАЈ</translation>
+    </message>
+    <message>
+        <source>TO REPORT</source>
+        <translation>ДО ИЗВЕШТАЈ</translation>
+    </message>
+    <message>
+        <source>FROM DATE</source>
+        <translation>ОД ДАТУМ</translation>
+    </message>
+    <message>
+        <source>TO DATE</source>
+        <translation>ДО ДАТУМ</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>СОСТОЈБА</translation>
+    </message>
+    <message>
+        <source>TURNOVER</source>
+        <translation>ПРОМЕТ</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for writing</source>
+        <translation>Датотеката %1 не може да се отвори за запишување</translation>
+    </message>
+    <message>
+        <source>Try to select a different folder</source>
+        <translation>Обидете се да изберете друга папка</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Запис</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Податоци</translation>
+    </message>
+    <message>
+        <source>Please, enter Item Name!</source>
+        <translation>Внесете име на артикл!</translation>
+    </message>
+    <message>
+        <source>You can make a report only for a previous month!</source>
+        <translation>Може да направите извештај само за претходен месец!</translation>
+    </message>
+    <message>
+        <source>Please, enter data in required fields.</source>
+        <translation>Внесете податоци во задолжителните полиња.</translation>
+    </message>
+    <message>
+        <source>Saving failed.</source>
+        <translation>Зачувувањето не успеа.</translation>
+    </message>
+    <message>
+        <source>Please, read FM before saving.</source>
+        <translation>Прочитајте ја ФМ пред зачувување.</translation>
+    </message>
+    <message>
+        <source>File %1 already exists.
+Do you want to overwrite it?</source>
+        <translation>Датотеката %1 веќе постои.
+Дали сакате да ја презапишете?</translation>
+    </message>
+    <message>
+        <source>Saving FM from device stopped.</source>
+        <translation>Зачувувањето на ФМ од уредот е прекинато.</translation>
+    </message>
+    <message>
+        <source>Saving FM data from device failed.</source>
+        <translation>Зачувувањето на податоците од ФМ од уредот не успеа.</translation>
+    </message>
+    <message>
+        <source>Print EJT Data</source>
+        <translation>Печатење на податоци од EJT</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Стр.</translation>
+    </message>
+    <message>
+        <source>Print FM Data</source>
+        <translation>Печатење на податоци од ФМ</translation>
+    </message>
+</context>
+<context>
     <name>EuroAdoptionDialog</name>
     <message>
         <source>Currency Parameter Information</source>
@@ -3072,84 +3316,6 @@ for current device?</source>
     <message>
         <source>Parse Status</source>
         <translation>Анализа на статус</translation>
-        <source>Short Format</source>
-        <translation>Краток формат</translation>
-    </message>
-    <message>
-        <source>Data structured for being exported.</source>
-        <translation>Податоците подредени за извоз.</translation>
-    </message>
-    <message>
-        <source>Full Format</source>
-        <translation>Целосен формат</translation>
-    </message>
-    <message>
-        <source>by number of daily report</source>
-        <translation>по број на дневен извештај</translation>
-    </message>
-    <message>
-        <source>By number</source>
-        <translation>По број</translation>
-    </message>
-    <message>
-        <source>by date of daily report</source>
-        <translation>по датум на дневен извештај</translation>
-    </message>
-    <message>
-        <source>By Date    </source>
-        <translation>По датум    </translation>
-    </message>
-    <message>
-        <source>by month of daily report</source>
-        <translation>по месец на дневен извештај</translation>
-    </message>
-    <message>
-        <source>By Month</source>
-        <translation>По месец</translation>
-    </message>
-    <message>
-        <source>Select any date from interesting month</source>
-        <translation>Изберете кој било датум од саканиот месец</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Поставки</translation>
-    </message>
-    <message>
-        <source>Reports Folder</source>
-        <translation>Папка со извештаи</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Прелистај</translation>
-    </message>
-    <message>
-        <source>Columns per page</source>
-        <translation>Колони по страница</translation>
-    </message>
-    <message>
-        <source>with table</source>
-        <translation>со табела</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Стоп</translation>
-    </message>
-    <message>
-        <source>Save Report(s) in txt file on disk</source>
-        <translation>Зачувај извештај(и) во txt датотека на дискот</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Зачувај</translation>
-    </message>
-    <message>
-        <source>Print report on PC printer</source>
-        <translation>Печати извештај на печатачот на компјутерот</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Печати</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3158,138 +3324,6 @@ for current device?</source>
     <message>
         <source>Read</source>
         <translation>Прочитај</translation>
-    </message>
-    <message>
-        <source>Reading EJT from device stopped.</source>
-        <translation>Читањето на ЕЖ од уредот е запрено.</translation>
-    </message>
-    <message>
-        <source>Reading EJT from device failed.</source>
-        <translation>Читањето на ЕЖ од уредот е неуспешно.</translation>
-    </message>
-    <message>
-        <source>By Fiscal number</source>
-        <translation>По фискален број</translation>
-        <source>Periodical Report from EJT</source>
-        <translation>Периодичен извештај од EJT</translation>
-    </message>
-    <message>
-        <source>LIMIT EXCEEDED CMOS RESETS</source>
-        <translation>ПРЕМИНАТ ЛИМИТ НА CMOS РЕСЕТИРАЊА</translation>
-    </message>
-    <message>
-        <source>Change Currency</source>
-        <translation>Промена на валутата</translation>
-    </message>
-    <message>
-        <source>Currency Name</source>
-        <translation>Име на валутата</translation>
-    </message>
-    <message>
-        <source>POS.</source>
-        <translation>ПОЗ.</translation>
-    </message>
-    <message>
-        <source>NUMBER</source>
-        <translation>БРОЈ</translation>
-    </message>
-    <message>
-        <source>AMOUNT</source>
-        <translation>ИЗНОС</translation>
-    </message>
-    <message>
-        <source>CARD NUMBER</source>
-        <translation>БРОЈ НА КАРТИЧКА</translation>
-    </message>
-    <message>
-        <source>ECR ID NO</source>
-        <translation>ECR ID БРОЈ</translation>
-    </message>
-    <message>
-        <source>FROM REPORT</source>
-        <translation>ОД ИЗВЕШТАЈ</translation>
-    </message>
-    <message>
-        <source>TO REPORT</source>
-        <translation>ДО ИЗВЕШТАЈ</translation>
-    </message>
-    <message>
-        <source>FROM DATE</source>
-        <translation>ОД ДАТУМ</translation>
-    </message>
-    <message>
-        <source>TO DATE</source>
-        <translation>ДО ДАТУМ</translation>
-    </message>
-    <message>
-        <source>STATUS</source>
-        <translation>СОСТОЈБА</translation>
-    </message>
-    <message>
-        <source>TURNOVER</source>
-        <translation>ПРОМЕТ</translation>
-    </message>
-    <message>
-        <source>Failed to open file %1 for writing</source>
-        <translation>Датотеката %1 не може да се отвори за запишување</translation>
-    </message>
-    <message>
-        <source>Try to select a different folder</source>
-        <translation>Обидете се да изберете друга папка</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Запис</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Податоци</translation>
-    </message>
-    <message>
-        <source>Please, enter Item Name!</source>
-        <translation>Внесете име на артикл!</translation>
-    </message>
-    <message>
-        <source>You can make a report only for a previous month!</source>
-        <translation>Може да направите извештај само за претходен месец!</translation>
-    </message>
-    <message>
-        <source>Please, enter data in required fields.</source>
-        <translation>Внесете податоци во задолжителните полиња.</translation>
-    </message>
-    <message>
-        <source>Saving failed.</source>
-        <translation>Зачувувањето не успеа.</translation>
-    </message>
-    <message>
-        <source>Please, read FM before saving.</source>
-        <translation>Прочитајте ја ФМ пред зачувување.</translation>
-    </message>
-    <message>
-        <source>File %1 already exists.
-Do you want to overwrite it?</source>
-        <translation>Датотеката %1 веќе постои.
-Дали сакате да ја презапишете?</translation>
-    </message>
-    <message>
-        <source>Saving FM from device stopped.</source>
-        <translation>Зачувувањето на ФМ од уредот е прекинато.</translation>
-    </message>
-    <message>
-        <source>Saving FM data from device failed.</source>
-        <translation>Зачувувањето на податоците од ФМ од уредот не успеа.</translation>
-    </message>
-    <message>
-        <source>Print EJT Data</source>
-        <translation>Печатење на податоци од EJT</translation>
-    </message>
-    <message>
-        <source>Page</source>
-        <translation>Стр.</translation>
-    </message>
-    <message>
-        <source>Print FM Data</source>
-        <translation>Печатење на податоци од ФМ</translation>
     </message>
 </context>
 <context>
@@ -5854,6 +5888,8 @@ Save anyway?</source>
     <message>
         <source>Row %1, column %2 (%3) holds the character U+%4, which a CSV file cannot carry. Nothing was exported.</source>
         <translation>Ред %1, колона %2 (%3) го содржи знакот U+%4, кој не може да се запише во CSV датотека. Ништо не е извезено.</translation>
+    </message>
+    <message>
         <source>Device Number</source>
         <translation>Број на уредот</translation>
     </message>
@@ -5912,8 +5948,12 @@ Save anyway?</source>
     <message>
         <source>Failed to write file %1.</source>
         <translation>Датотеката %1 не може да се запише.</translation>
+    </message>
+    <message>
         <source>Save Ejt File</source>
         <translation>Зачувај EJT датотека</translation>
+    </message>
+    <message>
         <source>BIN files (*.bin)</source>
         <translation>BIN датотеки (*.bin)</translation>
     </message>
@@ -6336,6 +6376,8 @@ and plugin the new display.</source>
     <message>
         <source>Total Amount of mineral oils</source>
         <translation>Вкупна количина минерални масла</translation>
+    </message>
+    <message>
         <source>Fiscal Bon</source>
         <translation>Фискална сметка</translation>
     </message>

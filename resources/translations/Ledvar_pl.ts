@@ -2783,6 +2783,77 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Short Format</source>
         <translation>Format skrócony</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Dane tak, jak wydrukowano je na paragonie.</translation>
+    </message>
+    <message>
+        <source>Extended Format</source>
+        <translation>Format rozszerzony</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Dane uporządkowane do eksportu.</translation>
+    </message>
+    <message>
+        <source>Export Journal file to document      </source>
+        <translation>Eksportuj plik EJT do dokumentu      </translation>
+    </message>
+    <message>
+        <source>Document Type</source>
+        <translation>Rodzaj dokumentu</translation>
+    </message>
+    <message>
+        <source>csv</source>
+        <translation>csv</translation>
+    </message>
+    <message>
+        <source>xls</source>
+        <translation>xls</translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation>Lokalizacja pliku wyjściowego:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Output Filename:</source>
+        <translation>Nazwa pliku wyjściowego:</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Analizuj status</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Odczytaj</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device stopped.</source>
+        <translation>Odczyt EJT z urządzenia został zatrzymany.</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device failed.</source>
+        <translation>Odczyt EJT z urządzenia nie powiódł się.</translation>
+    </message>
+    <message>
+        <source>By Fiscal number</source>
+        <translation>Według numeru fiskalnego</translation>
+    </message>
+</context>
+<context>
     <name>EjtReadDialog_PL</name>
     <message>
         <source>Read EJT from SD Card</source>
@@ -2893,8 +2964,6 @@ Czy chcesz go zastąpić?</translation>
         <translation>Dane tak, jak wydrukowano je na paragonie.</translation>
     </message>
     <message>
-        <source>Extended Format</source>
-        <translation>Format rozszerzony</translation>
         <source>Short Format</source>
         <translation>Format skrócony</translation>
     </message>
@@ -2903,32 +2972,205 @@ Czy chcesz go zastąpić?</translation>
         <translation>Dane uporządkowane do eksportu.</translation>
     </message>
     <message>
-        <source>Export Journal file to document      </source>
-        <translation>Eksportuj plik EJT do dokumentu      </translation>
+        <source>Full Format</source>
+        <translation>Format pełny</translation>
     </message>
     <message>
-        <source>Document Type</source>
-        <translation>Rodzaj dokumentu</translation>
+        <source>by number of daily report</source>
+        <translation>wg numeru raportu dobowego</translation>
     </message>
     <message>
-        <source>csv</source>
-        <translation>csv</translation>
+        <source>By number</source>
+        <translation>Wg numeru</translation>
     </message>
     <message>
-        <source>xls</source>
-        <translation>xls</translation>
+        <source>by date of daily report</source>
+        <translation>wg daty raportu dobowego</translation>
     </message>
     <message>
-        <source>Output File Location:</source>
-        <translation>Lokalizacja pliku wyjściowego:</translation>
+        <source>By Date    </source>
+        <translation>Wg daty    </translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Otwórz</translation>
+        <source>by month of daily report</source>
+        <translation>wg miesiąca raportu dobowego</translation>
     </message>
     <message>
-        <source>Output Filename:</source>
-        <translation>Nazwa pliku wyjściowego:</translation>
+        <source>By Month</source>
+        <translation>Wg miesiąca</translation>
+    </message>
+    <message>
+        <source>Select any date from interesting month</source>
+        <translation>Wybierz dowolną datę z wybranego miesiąca</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Reports Folder</source>
+        <translation>Folder raportów</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Przeglądaj</translation>
+    </message>
+    <message>
+        <source>Columns per page</source>
+        <translation>Kolumn na stronę</translation>
+    </message>
+    <message>
+        <source>with table</source>
+        <translation>z tabelą</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Save Report(s) in txt file on disk</source>
+        <translation>Zapisz raport(y) w pliku txt na dysku</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Print report on PC printer</source>
+        <translation>Drukuj raport na drukarce komputera</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Periodical Report from EJT</source>
+        <translation>Raport okresowy z EJT</translation>
+    </message>
+    <message>
+        <source>LIMIT EXCEEDED CMOS RESETS</source>
+        <translation>PRZEKROCZONY LIMIT ZEROWAŃ CMOS</translation>
+    </message>
+    <message>
+        <source>Change Currency</source>
+        <translation>ZMIANA WALUTY</translation>
+    </message>
+    <message>
+        <source>Currency Name</source>
+        <translation>WALUTA EWID.</translation>
+    </message>
+    <message>
+        <source>POS.</source>
+        <translation>POZ.</translation>
+    </message>
+    <message>
+        <source>NUMBER</source>
+        <translation>ILOŚĆ</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>KWOTA</translation>
+    </message>
+    <message>
+        <source>CARD NUMBER</source>
+        <translation>NUMER KARTY</translation>
+    </message>
+    <message>
+        <source>ECR ID NO</source>
+        <translation>NR UNIKATOWY</translation>
+    </message>
+    <message>
+        <source>FROM REPORT</source>
+        <translation>OD RAPORTU</translation>
+    </message>
+    <message>
+        <source>TO REPORT</source>
+        <translation>DO RAPORTU</translation>
+    </message>
+    <message>
+        <source>FROM DATE</source>
+        <translation>OD DATY</translation>
+    </message>
+    <message>
+        <source>TO DATE</source>
+        <translation>DO DATY</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>STATUS</translation>
+    </message>
+    <message>
+        <source>TURNOVER</source>
+        <translation>OBRÓT</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for writing</source>
+        <translation>Nie można otworzyć pliku %1 do zapisu</translation>
+    </message>
+    <message>
+        <source>Try to select a different folder</source>
+        <translation>Spróbuj wybrać inny folder</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Rekord</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dane</translation>
+    </message>
+    <message>
+        <source>Please, enter Item Name!</source>
+        <translation>Wprowadź nazwę towaru!</translation>
+    </message>
+    <message>
+        <source>You can make a report only for a previous month!</source>
+        <translation>Raport można wykonać tylko za poprzedni miesiąc!</translation>
+    </message>
+    <message>
+        <source>Please, enter data in required fields.</source>
+        <translation>Wprowadź dane w wymaganych polach.</translation>
+    </message>
+    <message>
+        <source>Saving failed.</source>
+        <translation>Zapis nie powiódł się.</translation>
+    </message>
+    <message>
+        <source>Please, read FM before saving.</source>
+        <translation>Przed zapisem odczytaj PF.</translation>
+    </message>
+    <message>
+        <source>File %1 already exists.
+Do you want to overwrite it?</source>
+        <translation>Plik %1 już istnieje.
+Czy chcesz go zastąpić?</translation>
+    </message>
+    <message>
+        <source>Saving FM from device stopped.</source>
+        <translation>Zapis PF z urządzenia przerwano.</translation>
+    </message>
+    <message>
+        <source>Saving FM data from device failed.</source>
+        <translation>Zapis danych PF z urządzenia nie powiódł się.</translation>
+    </message>
+    <message>
+        <source>Print EJT Data</source>
+        <translation>Drukuj dane EJT</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Strona</translation>
+    </message>
+    <message>
+        <source>Print FM Data</source>
+        <translation>Drukuj dane PF</translation>
+    </message>
+</context>
+<context>
     <name>EuroAdoptionDialog</name>
     <message>
         <source>Currency Parameter Information</source>
@@ -3074,76 +3316,6 @@ bieżącego urządzenia?</translation>
     <message>
         <source>Parse Status</source>
         <translation>Analizuj status</translation>
-        <source>Full Format</source>
-        <translation>Format pełny</translation>
-    </message>
-    <message>
-        <source>by number of daily report</source>
-        <translation>wg numeru raportu dobowego</translation>
-    </message>
-    <message>
-        <source>By number</source>
-        <translation>Wg numeru</translation>
-    </message>
-    <message>
-        <source>by date of daily report</source>
-        <translation>wg daty raportu dobowego</translation>
-    </message>
-    <message>
-        <source>By Date    </source>
-        <translation>Wg daty    </translation>
-    </message>
-    <message>
-        <source>by month of daily report</source>
-        <translation>wg miesiąca raportu dobowego</translation>
-    </message>
-    <message>
-        <source>By Month</source>
-        <translation>Wg miesiąca</translation>
-    </message>
-    <message>
-        <source>Select any date from interesting month</source>
-        <translation>Wybierz dowolną datę z wybranego miesiąca</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ustawienia</translation>
-    </message>
-    <message>
-        <source>Reports Folder</source>
-        <translation>Folder raportów</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Przeglądaj</translation>
-    </message>
-    <message>
-        <source>Columns per page</source>
-        <translation>Kolumn na stronę</translation>
-    </message>
-    <message>
-        <source>with table</source>
-        <translation>z tabelą</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Zatrzymaj</translation>
-    </message>
-    <message>
-        <source>Save Report(s) in txt file on disk</source>
-        <translation>Zapisz raport(y) w pliku txt na dysku</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Zapisz</translation>
-    </message>
-    <message>
-        <source>Print report on PC printer</source>
-        <translation>Drukuj raport na drukarce komputera</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Drukuj</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3152,138 +3324,6 @@ bieżącego urządzenia?</translation>
     <message>
         <source>Read</source>
         <translation>Odczytaj</translation>
-    </message>
-    <message>
-        <source>Reading EJT from device stopped.</source>
-        <translation>Odczyt EJT z urządzenia został zatrzymany.</translation>
-    </message>
-    <message>
-        <source>Reading EJT from device failed.</source>
-        <translation>Odczyt EJT z urządzenia nie powiódł się.</translation>
-    </message>
-    <message>
-        <source>By Fiscal number</source>
-        <translation>Według numeru fiskalnego</translation>
-        <source>Periodical Report from EJT</source>
-        <translation>Raport okresowy z EJT</translation>
-    </message>
-    <message>
-        <source>LIMIT EXCEEDED CMOS RESETS</source>
-        <translation>PRZEKROCZONY LIMIT ZEROWAŃ CMOS</translation>
-    </message>
-    <message>
-        <source>Change Currency</source>
-        <translation>ZMIANA WALUTY</translation>
-    </message>
-    <message>
-        <source>Currency Name</source>
-        <translation>WALUTA EWID.</translation>
-    </message>
-    <message>
-        <source>POS.</source>
-        <translation>POZ.</translation>
-    </message>
-    <message>
-        <source>NUMBER</source>
-        <translation>ILOŚĆ</translation>
-    </message>
-    <message>
-        <source>AMOUNT</source>
-        <translation>KWOTA</translation>
-    </message>
-    <message>
-        <source>CARD NUMBER</source>
-        <translation>NUMER KARTY</translation>
-    </message>
-    <message>
-        <source>ECR ID NO</source>
-        <translation>NR UNIKATOWY</translation>
-    </message>
-    <message>
-        <source>FROM REPORT</source>
-        <translation>OD RAPORTU</translation>
-    </message>
-    <message>
-        <source>TO REPORT</source>
-        <translation>DO RAPORTU</translation>
-    </message>
-    <message>
-        <source>FROM DATE</source>
-        <translation>OD DATY</translation>
-    </message>
-    <message>
-        <source>TO DATE</source>
-        <translation>DO DATY</translation>
-    </message>
-    <message>
-        <source>STATUS</source>
-        <translation>STATUS</translation>
-    </message>
-    <message>
-        <source>TURNOVER</source>
-        <translation>OBRÓT</translation>
-    </message>
-    <message>
-        <source>Failed to open file %1 for writing</source>
-        <translation>Nie można otworzyć pliku %1 do zapisu</translation>
-    </message>
-    <message>
-        <source>Try to select a different folder</source>
-        <translation>Spróbuj wybrać inny folder</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Rekord</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Dane</translation>
-    </message>
-    <message>
-        <source>Please, enter Item Name!</source>
-        <translation>Wprowadź nazwę towaru!</translation>
-    </message>
-    <message>
-        <source>You can make a report only for a previous month!</source>
-        <translation>Raport można wykonać tylko za poprzedni miesiąc!</translation>
-    </message>
-    <message>
-        <source>Please, enter data in required fields.</source>
-        <translation>Wprowadź dane w wymaganych polach.</translation>
-    </message>
-    <message>
-        <source>Saving failed.</source>
-        <translation>Zapis nie powiódł się.</translation>
-    </message>
-    <message>
-        <source>Please, read FM before saving.</source>
-        <translation>Przed zapisem odczytaj PF.</translation>
-    </message>
-    <message>
-        <source>File %1 already exists.
-Do you want to overwrite it?</source>
-        <translation>Plik %1 już istnieje.
-Czy chcesz go zastąpić?</translation>
-    </message>
-    <message>
-        <source>Saving FM from device stopped.</source>
-        <translation>Zapis PF z urządzenia przerwano.</translation>
-    </message>
-    <message>
-        <source>Saving FM data from device failed.</source>
-        <translation>Zapis danych PF z urządzenia nie powiódł się.</translation>
-    </message>
-    <message>
-        <source>Print EJT Data</source>
-        <translation>Drukuj dane EJT</translation>
-    </message>
-    <message>
-        <source>Page</source>
-        <translation>Strona</translation>
-    </message>
-    <message>
-        <source>Print FM Data</source>
-        <translation>Drukuj dane PF</translation>
     </message>
 </context>
 <context>
@@ -5848,6 +5888,8 @@ Zapisać mimo to?</translation>
     <message>
         <source>Row %1, column %2 (%3) holds the character U+%4, which a CSV file cannot carry. Nothing was exported.</source>
         <translation>Wiersz %1, kolumna %2 (%3) zawiera znak U+%4, którego plik CSV nie może zawierać. Nic nie zostało wyeksportowane.</translation>
+    </message>
+    <message>
         <source>Device Number</source>
         <translation>Numer urządzenia</translation>
     </message>
@@ -5906,8 +5948,12 @@ Zapisać mimo to?</translation>
     <message>
         <source>Failed to write file %1.</source>
         <translation>Nie można zapisać pliku %1.</translation>
+    </message>
+    <message>
         <source>Save Ejt File</source>
         <translation>Zapisz plik EJT</translation>
+    </message>
+    <message>
         <source>BIN files (*.bin)</source>
         <translation>Pliki BIN (*.bin)</translation>
     </message>
@@ -6330,6 +6376,8 @@ i podłącz nowy wyświetlacz.</translation>
     <message>
         <source>Total Amount of mineral oils</source>
         <translation>Łączna ilość olejów mineralnych</translation>
+    </message>
+    <message>
         <source>Fiscal Bon</source>
         <translation>Paragon fiskalny</translation>
     </message>

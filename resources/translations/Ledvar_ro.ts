@@ -2783,6 +2783,77 @@ Doriți să îl suprascrieți?</translation>
     <message>
         <source>Short Format</source>
         <translation>Format scurt</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Datele așa cum sunt tipărite pe bon.</translation>
+    </message>
+    <message>
+        <source>Extended Format</source>
+        <translation>Format extins</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Date structurate pentru export.</translation>
+    </message>
+    <message>
+        <source>Export Journal file to document      </source>
+        <translation>Exportă fișierul JE într-un document      </translation>
+    </message>
+    <message>
+        <source>Document Type</source>
+        <translation>Tip document</translation>
+    </message>
+    <message>
+        <source>csv</source>
+        <translation>csv</translation>
+    </message>
+    <message>
+        <source>xls</source>
+        <translation>xls</translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation>Locație fișier de ieșire:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Deschide</translation>
+    </message>
+    <message>
+        <source>Output Filename:</source>
+        <translation>Numele fișierului de ieșire:</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Decodifică starea</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Oprește</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Citește</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device stopped.</source>
+        <translation>Citirea JE din dispozitiv a fost oprită.</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device failed.</source>
+        <translation>Citirea JE din dispozitiv a eșuat.</translation>
+    </message>
+    <message>
+        <source>By Fiscal number</source>
+        <translation>După numărul fiscal</translation>
+    </message>
+</context>
+<context>
     <name>EjtReadDialog_PL</name>
     <message>
         <source>Read EJT from SD Card</source>
@@ -2893,40 +2964,213 @@ Doriți să îl suprascrieți?</translation>
         <translation>Datele așa cum sunt tipărite pe bon.</translation>
     </message>
     <message>
-        <source>Extended Format</source>
-        <translation>Format extins</translation>
+        <source>Short Format</source>
+        <translation>Format scurt</translation>
     </message>
     <message>
         <source>Data structured for being exported.</source>
-        <translation>Date structurate pentru export.</translation>
+        <translation>Datele structurate pentru export.</translation>
     </message>
     <message>
-        <source>Export Journal file to document      </source>
-        <translation>Exportă fișierul JE într-un document      </translation>
+        <source>Full Format</source>
+        <translation>Format complet</translation>
     </message>
     <message>
-        <source>Document Type</source>
-        <translation>Tip document</translation>
+        <source>by number of daily report</source>
+        <translation>după numărul raportului zilnic</translation>
     </message>
     <message>
-        <source>csv</source>
-        <translation>csv</translation>
+        <source>By number</source>
+        <translation>După număr</translation>
     </message>
     <message>
-        <source>xls</source>
-        <translation>xls</translation>
+        <source>by date of daily report</source>
+        <translation>după data raportului zilnic</translation>
     </message>
     <message>
-        <source>Output File Location:</source>
-        <translation>Locație fișier de ieșire:</translation>
+        <source>By Date    </source>
+        <translation>După dată    </translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Deschide</translation>
+        <source>by month of daily report</source>
+        <translation>după luna raportului zilnic</translation>
     </message>
     <message>
-        <source>Output Filename:</source>
-        <translation>Numele fișierului de ieșire:</translation>
+        <source>By Month</source>
+        <translation>După lună</translation>
+    </message>
+    <message>
+        <source>Select any date from interesting month</source>
+        <translation>Selectați orice dată din luna dorită</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Setări</translation>
+    </message>
+    <message>
+        <source>Reports Folder</source>
+        <translation>Folder rapoarte</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Răsfoiește</translation>
+    </message>
+    <message>
+        <source>Columns per page</source>
+        <translation>Coloane pe pagină</translation>
+    </message>
+    <message>
+        <source>with table</source>
+        <translation>cu tabel</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Oprește</translation>
+    </message>
+    <message>
+        <source>Save Report(s) in txt file on disk</source>
+        <translation>Salvează raportul(ele) în fișier txt pe disc</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvează</translation>
+    </message>
+    <message>
+        <source>Print report on PC printer</source>
+        <translation>Tipărește raportul la imprimanta PC-ului</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tipărește</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
+    <message>
+        <source>Periodical Report from EJT</source>
+        <translation>Raport periodic din jurnalul electronic</translation>
+    </message>
+    <message>
+        <source>LIMIT EXCEEDED CMOS RESETS</source>
+        <translation>LIMITĂ RESETĂRI CMOS DEPĂȘITĂ</translation>
+    </message>
+    <message>
+        <source>Change Currency</source>
+        <translation>Schimbare monedă</translation>
+    </message>
+    <message>
+        <source>Currency Name</source>
+        <translation>Nume monedă</translation>
+    </message>
+    <message>
+        <source>POS.</source>
+        <translation>POZ.</translation>
+    </message>
+    <message>
+        <source>NUMBER</source>
+        <translation>NUMĂR</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>SUMĂ</translation>
+    </message>
+    <message>
+        <source>CARD NUMBER</source>
+        <translation>NUMĂR CARD</translation>
+    </message>
+    <message>
+        <source>ECR ID NO</source>
+        <translation>NR. ECR ID</translation>
+    </message>
+    <message>
+        <source>FROM REPORT</source>
+        <translation>DE LA RAPORTUL</translation>
+    </message>
+    <message>
+        <source>TO REPORT</source>
+        <translation>PÂNĂ LA RAPORTUL</translation>
+    </message>
+    <message>
+        <source>FROM DATE</source>
+        <translation>DE LA DATA</translation>
+    </message>
+    <message>
+        <source>TO DATE</source>
+        <translation>PÂNĂ LA DATA</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>STARE</translation>
+    </message>
+    <message>
+        <source>TURNOVER</source>
+        <translation>RULAJ</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for writing</source>
+        <translation>Fișierul %1 nu a putut fi deschis pentru scriere</translation>
+    </message>
+    <message>
+        <source>Try to select a different folder</source>
+        <translation>Încercați să selectați alt folder</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Înregistrare</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Please, enter Item Name!</source>
+        <translation>Introduceți numele articolului!</translation>
+    </message>
+    <message>
+        <source>You can make a report only for a previous month!</source>
+        <translation>Puteți face un raport doar pentru o lună anterioară!</translation>
+    </message>
+    <message>
+        <source>Please, enter data in required fields.</source>
+        <translation>Introduceți datele în câmpurile obligatorii.</translation>
+    </message>
+    <message>
+        <source>Saving failed.</source>
+        <translation>Salvarea a eșuat.</translation>
+    </message>
+    <message>
+        <source>Please, read FM before saving.</source>
+        <translation>Citiți MF înainte de salvare.</translation>
+    </message>
+    <message>
+        <source>File %1 already exists.
+Do you want to overwrite it?</source>
+        <translation>Fișierul %1 există deja.
+Doriți să îl suprascrieți?</translation>
+    </message>
+    <message>
+        <source>Saving FM from device stopped.</source>
+        <translation>Salvarea MF din aparat a fost oprită.</translation>
+    </message>
+    <message>
+        <source>Saving FM data from device failed.</source>
+        <translation>Salvarea datelor MF din aparat a eșuat.</translation>
+    </message>
+    <message>
+        <source>Print EJT Data</source>
+        <translation>Tipărire date jurnal electronic</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Pagină</translation>
+    </message>
+    <message>
+        <source>Print FM Data</source>
+        <translation>Tipărire date MF</translation>
+    </message>
+</context>
+<context>
     <name>EuroAdoptionDialog</name>
     <message>
         <source>Currency Parameter Information</source>
@@ -3072,84 +3316,6 @@ al dispozitivului curent?</translation>
     <message>
         <source>Parse Status</source>
         <translation>Decodifică starea</translation>
-        <source>Short Format</source>
-        <translation>Format scurt</translation>
-    </message>
-    <message>
-        <source>Data structured for being exported.</source>
-        <translation>Datele structurate pentru export.</translation>
-    </message>
-    <message>
-        <source>Full Format</source>
-        <translation>Format complet</translation>
-    </message>
-    <message>
-        <source>by number of daily report</source>
-        <translation>după numărul raportului zilnic</translation>
-    </message>
-    <message>
-        <source>By number</source>
-        <translation>După număr</translation>
-    </message>
-    <message>
-        <source>by date of daily report</source>
-        <translation>după data raportului zilnic</translation>
-    </message>
-    <message>
-        <source>By Date    </source>
-        <translation>După dată    </translation>
-    </message>
-    <message>
-        <source>by month of daily report</source>
-        <translation>după luna raportului zilnic</translation>
-    </message>
-    <message>
-        <source>By Month</source>
-        <translation>După lună</translation>
-    </message>
-    <message>
-        <source>Select any date from interesting month</source>
-        <translation>Selectați orice dată din luna dorită</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Setări</translation>
-    </message>
-    <message>
-        <source>Reports Folder</source>
-        <translation>Folder rapoarte</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Răsfoiește</translation>
-    </message>
-    <message>
-        <source>Columns per page</source>
-        <translation>Coloane pe pagină</translation>
-    </message>
-    <message>
-        <source>with table</source>
-        <translation>cu tabel</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Oprește</translation>
-    </message>
-    <message>
-        <source>Save Report(s) in txt file on disk</source>
-        <translation>Salvează raportul(ele) în fișier txt pe disc</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Salvează</translation>
-    </message>
-    <message>
-        <source>Print report on PC printer</source>
-        <translation>Tipărește raportul la imprimanta PC-ului</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Tipărește</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3158,138 +3324,6 @@ al dispozitivului curent?</translation>
     <message>
         <source>Read</source>
         <translation>Citește</translation>
-    </message>
-    <message>
-        <source>Reading EJT from device stopped.</source>
-        <translation>Citirea JE din dispozitiv a fost oprită.</translation>
-    </message>
-    <message>
-        <source>Reading EJT from device failed.</source>
-        <translation>Citirea JE din dispozitiv a eșuat.</translation>
-    </message>
-    <message>
-        <source>By Fiscal number</source>
-        <translation>După numărul fiscal</translation>
-        <source>Periodical Report from EJT</source>
-        <translation>Raport periodic din jurnalul electronic</translation>
-    </message>
-    <message>
-        <source>LIMIT EXCEEDED CMOS RESETS</source>
-        <translation>LIMITĂ RESETĂRI CMOS DEPĂȘITĂ</translation>
-    </message>
-    <message>
-        <source>Change Currency</source>
-        <translation>Schimbare monedă</translation>
-    </message>
-    <message>
-        <source>Currency Name</source>
-        <translation>Nume monedă</translation>
-    </message>
-    <message>
-        <source>POS.</source>
-        <translation>POZ.</translation>
-    </message>
-    <message>
-        <source>NUMBER</source>
-        <translation>NUMĂR</translation>
-    </message>
-    <message>
-        <source>AMOUNT</source>
-        <translation>SUMĂ</translation>
-    </message>
-    <message>
-        <source>CARD NUMBER</source>
-        <translation>NUMĂR CARD</translation>
-    </message>
-    <message>
-        <source>ECR ID NO</source>
-        <translation>NR. ECR ID</translation>
-    </message>
-    <message>
-        <source>FROM REPORT</source>
-        <translation>DE LA RAPORTUL</translation>
-    </message>
-    <message>
-        <source>TO REPORT</source>
-        <translation>PÂNĂ LA RAPORTUL</translation>
-    </message>
-    <message>
-        <source>FROM DATE</source>
-        <translation>DE LA DATA</translation>
-    </message>
-    <message>
-        <source>TO DATE</source>
-        <translation>PÂNĂ LA DATA</translation>
-    </message>
-    <message>
-        <source>STATUS</source>
-        <translation>STARE</translation>
-    </message>
-    <message>
-        <source>TURNOVER</source>
-        <translation>RULAJ</translation>
-    </message>
-    <message>
-        <source>Failed to open file %1 for writing</source>
-        <translation>Fișierul %1 nu a putut fi deschis pentru scriere</translation>
-    </message>
-    <message>
-        <source>Try to select a different folder</source>
-        <translation>Încercați să selectați alt folder</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Înregistrare</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Please, enter Item Name!</source>
-        <translation>Introduceți numele articolului!</translation>
-    </message>
-    <message>
-        <source>You can make a report only for a previous month!</source>
-        <translation>Puteți face un raport doar pentru o lună anterioară!</translation>
-    </message>
-    <message>
-        <source>Please, enter data in required fields.</source>
-        <translation>Introduceți datele în câmpurile obligatorii.</translation>
-    </message>
-    <message>
-        <source>Saving failed.</source>
-        <translation>Salvarea a eșuat.</translation>
-    </message>
-    <message>
-        <source>Please, read FM before saving.</source>
-        <translation>Citiți MF înainte de salvare.</translation>
-    </message>
-    <message>
-        <source>File %1 already exists.
-Do you want to overwrite it?</source>
-        <translation>Fișierul %1 există deja.
-Doriți să îl suprascrieți?</translation>
-    </message>
-    <message>
-        <source>Saving FM from device stopped.</source>
-        <translation>Salvarea MF din aparat a fost oprită.</translation>
-    </message>
-    <message>
-        <source>Saving FM data from device failed.</source>
-        <translation>Salvarea datelor MF din aparat a eșuat.</translation>
-    </message>
-    <message>
-        <source>Print EJT Data</source>
-        <translation>Tipărire date jurnal electronic</translation>
-    </message>
-    <message>
-        <source>Page</source>
-        <translation>Pagină</translation>
-    </message>
-    <message>
-        <source>Print FM Data</source>
-        <translation>Tipărire date MF</translation>
     </message>
 </context>
 <context>
@@ -5854,6 +5888,8 @@ Salvați oricum?</translation>
     <message>
         <source>Row %1, column %2 (%3) holds the character U+%4, which a CSV file cannot carry. Nothing was exported.</source>
         <translation>Rândul %1, coloana %2 (%3) conține caracterul U+%4, care nu poate apărea într-un fișier CSV. Nu s-a exportat nimic.</translation>
+    </message>
+    <message>
         <source>Device Number</source>
         <translation>Număr aparat</translation>
     </message>
@@ -5912,8 +5948,12 @@ Salvați oricum?</translation>
     <message>
         <source>Failed to write file %1.</source>
         <translation>Fișierul %1 nu poate fi scris.</translation>
+    </message>
+    <message>
         <source>Save Ejt File</source>
         <translation>Salvare fișier jurnal electronic</translation>
+    </message>
+    <message>
         <source>BIN files (*.bin)</source>
         <translation>Fișiere BIN (*.bin)</translation>
     </message>
@@ -6336,6 +6376,8 @@ reporniți imprimanta
     <message>
         <source>Total Amount of mineral oils</source>
         <translation>Cantitate totală uleiuri minerale</translation>
+    </message>
+    <message>
         <source>Fiscal Bon</source>
         <translation>Bon fiscal</translation>
     </message>

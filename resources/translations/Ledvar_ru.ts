@@ -2779,6 +2779,81 @@ Do you want to overwrite it?</source>
     <message>
         <source>Read to a file</source>
         <translation>Чтение в файл</translation>
+    </message>
+    <message>
+        <source>Short Format</source>
+        <translation>Краткий формат</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Данные в том виде, как они напечатаны на чеке.</translation>
+    </message>
+    <message>
+        <source>Extended Format</source>
+        <translation>Расширенный формат</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Данные, структурированные для экспорта.</translation>
+    </message>
+    <message>
+        <source>Export Journal file to document      </source>
+        <translation>Экспортировать файл ЭКЛ в документ      </translation>
+    </message>
+    <message>
+        <source>Document Type</source>
+        <translation>Вид документа</translation>
+    </message>
+    <message>
+        <source>csv</source>
+        <translation>csv</translation>
+    </message>
+    <message>
+        <source>xls</source>
+        <translation>xls</translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation>Расположение выходного файла:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Output Filename:</source>
+        <translation>Имя выходного файла:</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Разбор статуса</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Прочитать</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device stopped.</source>
+        <translation>Чтение ЭКЛ из устройства остановлено.</translation>
+    </message>
+    <message>
+        <source>Reading EJT from device failed.</source>
+        <translation>Не удалось прочитать ЭКЛ из устройства.</translation>
+    </message>
+    <message>
+        <source>By Fiscal number</source>
+        <translation>По фискальному номеру</translation>
+    </message>
+</context>
+<context>
     <name>EjtReadDialog_PL</name>
     <message>
         <source>Read EJT from SD Card</source>
@@ -2893,44 +2968,209 @@ Do you want to overwrite it?</source>
         <translation>Краткий формат</translation>
     </message>
     <message>
-        <source>Data as printed on the receipt.</source>
-        <translation>Данные в том виде, как они напечатаны на чеке.</translation>
-    </message>
-    <message>
-        <source>Extended Format</source>
-        <translation>Расширенный формат</translation>
-    </message>
-    <message>
         <source>Data structured for being exported.</source>
         <translation>Данные, структурированные для экспорта.</translation>
     </message>
     <message>
-        <source>Export Journal file to document      </source>
-        <translation>Экспортировать файл ЭКЛ в документ      </translation>
+        <source>Full Format</source>
+        <translation>Полный формат</translation>
     </message>
     <message>
-        <source>Document Type</source>
-        <translation>Вид документа</translation>
+        <source>by number of daily report</source>
+        <translation>по номеру дневного отчёта</translation>
     </message>
     <message>
-        <source>csv</source>
-        <translation>csv</translation>
+        <source>By number</source>
+        <translation>По номеру</translation>
     </message>
     <message>
-        <source>xls</source>
-        <translation>xls</translation>
+        <source>by date of daily report</source>
+        <translation>по дате дневного отчёта</translation>
     </message>
     <message>
-        <source>Output File Location:</source>
-        <translation>Расположение выходного файла:</translation>
+        <source>By Date    </source>
+        <translation>По дате    </translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Открыть</translation>
+        <source>by month of daily report</source>
+        <translation>по месяцу дневного отчёта</translation>
     </message>
     <message>
-        <source>Output Filename:</source>
-        <translation>Имя выходного файла:</translation>
+        <source>By Month</source>
+        <translation>По месяцу</translation>
+    </message>
+    <message>
+        <source>Select any date from interesting month</source>
+        <translation>Выберите любую дату нужного месяца</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Reports Folder</source>
+        <translation>Папка отчётов</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Columns per page</source>
+        <translation>Столбцов на странице</translation>
+    </message>
+    <message>
+        <source>with table</source>
+        <translation>с таблицей</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Save Report(s) in txt file on disk</source>
+        <translation>Сохранить отчёт(ы) в txt-файл на диске</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Print report on PC printer</source>
+        <translation>Печать отчёта на принтере ПК</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Periodical Report from EJT</source>
+        <translation>Периодический отчёт из ЭЖ</translation>
+    </message>
+    <message>
+        <source>LIMIT EXCEEDED CMOS RESETS</source>
+        <translation>ПРЕВЫШЕН ЛИМИТ СБРОСОВ CMOS</translation>
+    </message>
+    <message>
+        <source>Change Currency</source>
+        <translation>Смена валюты</translation>
+    </message>
+    <message>
+        <source>Currency Name</source>
+        <translation>Название валюты</translation>
+    </message>
+    <message>
+        <source>POS.</source>
+        <translation>ПОЗ.</translation>
+    </message>
+    <message>
+        <source>NUMBER</source>
+        <translation>КОЛ-ВО</translation>
+    </message>
+    <message>
+        <source>AMOUNT</source>
+        <translation>СУММА</translation>
+    </message>
+    <message>
+        <source>CARD NUMBER</source>
+        <translation>НОМЕР КАРТЫ</translation>
+    </message>
+    <message>
+        <source>ECR ID NO</source>
+        <translation>ECR ID НОМЕР</translation>
+    </message>
+    <message>
+        <source>FROM REPORT</source>
+        <translation>С ОТЧЁТА</translation>
+    </message>
+    <message>
+        <source>TO REPORT</source>
+        <translation>ПО ОТЧЁТ</translation>
+    </message>
+    <message>
+        <source>FROM DATE</source>
+        <translation>С ДАТЫ</translation>
+    </message>
+    <message>
+        <source>TO DATE</source>
+        <translation>ПО ДАТУ</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>СОСТОЯНИЕ</translation>
+    </message>
+    <message>
+        <source>TURNOVER</source>
+        <translation>ОБОРОТ</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for writing</source>
+        <translation>Не удалось открыть файл %1 для записи</translation>
+    </message>
+    <message>
+        <source>Try to select a different folder</source>
+        <translation>Попробуйте выбрать другую папку</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Данные</translation>
+    </message>
+    <message>
+        <source>Please, enter Item Name!</source>
+        <translation>Введите название товара!</translation>
+    </message>
+    <message>
+        <source>You can make a report only for a previous month!</source>
+        <translation>Отчёт можно сформировать только за предыдущий месяц!</translation>
+    </message>
+    <message>
+        <source>Please, enter data in required fields.</source>
+        <translation>Заполните обязательные поля.</translation>
+    </message>
+    <message>
+        <source>Saving failed.</source>
+        <translation>Сохранение не удалось.</translation>
+    </message>
+    <message>
+        <source>Please, read FM before saving.</source>
+        <translation>Прочитайте ФП перед сохранением.</translation>
+    </message>
+    <message>
+        <source>File %1 already exists.
+Do you want to overwrite it?</source>
+        <translation>Файл %1 уже существует.
+Перезаписать его?</translation>
+    </message>
+    <message>
+        <source>Saving FM from device stopped.</source>
+        <translation>Сохранение ФП с устройства остановлено.</translation>
+    </message>
+    <message>
+        <source>Saving FM data from device failed.</source>
+        <translation>Не удалось сохранить данные ФП с устройства.</translation>
+    </message>
+    <message>
+        <source>Print EJT Data</source>
+        <translation>Печать данных ЭЖ</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Стр.</translation>
+    </message>
+    <message>
+        <source>Print FM Data</source>
+        <translation>Печать данных ФП</translation>
+    </message>
+</context>
+<context>
     <name>EuroAdoptionDialog</name>
     <message>
         <source>Currency Parameter Information</source>
@@ -3076,76 +3316,6 @@ for current device?</source>
     <message>
         <source>Parse Status</source>
         <translation>Разбор статуса</translation>
-        <source>Full Format</source>
-        <translation>Полный формат</translation>
-    </message>
-    <message>
-        <source>by number of daily report</source>
-        <translation>по номеру дневного отчёта</translation>
-    </message>
-    <message>
-        <source>By number</source>
-        <translation>По номеру</translation>
-    </message>
-    <message>
-        <source>by date of daily report</source>
-        <translation>по дате дневного отчёта</translation>
-    </message>
-    <message>
-        <source>By Date    </source>
-        <translation>По дате    </translation>
-    </message>
-    <message>
-        <source>by month of daily report</source>
-        <translation>по месяцу дневного отчёта</translation>
-    </message>
-    <message>
-        <source>By Month</source>
-        <translation>По месяцу</translation>
-    </message>
-    <message>
-        <source>Select any date from interesting month</source>
-        <translation>Выберите любую дату нужного месяца</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Настройки</translation>
-    </message>
-    <message>
-        <source>Reports Folder</source>
-        <translation>Папка отчётов</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Обзор</translation>
-    </message>
-    <message>
-        <source>Columns per page</source>
-        <translation>Столбцов на странице</translation>
-    </message>
-    <message>
-        <source>with table</source>
-        <translation>с таблицей</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Стоп</translation>
-    </message>
-    <message>
-        <source>Save Report(s) in txt file on disk</source>
-        <translation>Сохранить отчёт(ы) в txt-файл на диске</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Print report on PC printer</source>
-        <translation>Печать отчёта на принтере ПК</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Печать</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3154,138 +3324,6 @@ for current device?</source>
     <message>
         <source>Read</source>
         <translation>Прочитать</translation>
-    </message>
-    <message>
-        <source>Reading EJT from device stopped.</source>
-        <translation>Чтение ЭКЛ из устройства остановлено.</translation>
-    </message>
-    <message>
-        <source>Reading EJT from device failed.</source>
-        <translation>Не удалось прочитать ЭКЛ из устройства.</translation>
-    </message>
-    <message>
-        <source>By Fiscal number</source>
-        <translation>По фискальному номеру</translation>
-        <source>Periodical Report from EJT</source>
-        <translation>Периодический отчёт из ЭЖ</translation>
-    </message>
-    <message>
-        <source>LIMIT EXCEEDED CMOS RESETS</source>
-        <translation>ПРЕВЫШЕН ЛИМИТ СБРОСОВ CMOS</translation>
-    </message>
-    <message>
-        <source>Change Currency</source>
-        <translation>Смена валюты</translation>
-    </message>
-    <message>
-        <source>Currency Name</source>
-        <translation>Название валюты</translation>
-    </message>
-    <message>
-        <source>POS.</source>
-        <translation>ПОЗ.</translation>
-    </message>
-    <message>
-        <source>NUMBER</source>
-        <translation>КОЛ-ВО</translation>
-    </message>
-    <message>
-        <source>AMOUNT</source>
-        <translation>СУММА</translation>
-    </message>
-    <message>
-        <source>CARD NUMBER</source>
-        <translation>НОМЕР КАРТЫ</translation>
-    </message>
-    <message>
-        <source>ECR ID NO</source>
-        <translation>ECR ID НОМЕР</translation>
-    </message>
-    <message>
-        <source>FROM REPORT</source>
-        <translation>С ОТЧЁТА</translation>
-    </message>
-    <message>
-        <source>TO REPORT</source>
-        <translation>ПО ОТЧЁТ</translation>
-    </message>
-    <message>
-        <source>FROM DATE</source>
-        <translation>С ДАТЫ</translation>
-    </message>
-    <message>
-        <source>TO DATE</source>
-        <translation>ПО ДАТУ</translation>
-    </message>
-    <message>
-        <source>STATUS</source>
-        <translation>СОСТОЯНИЕ</translation>
-    </message>
-    <message>
-        <source>TURNOVER</source>
-        <translation>ОБОРОТ</translation>
-    </message>
-    <message>
-        <source>Failed to open file %1 for writing</source>
-        <translation>Не удалось открыть файл %1 для записи</translation>
-    </message>
-    <message>
-        <source>Try to select a different folder</source>
-        <translation>Попробуйте выбрать другую папку</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Запись</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Данные</translation>
-    </message>
-    <message>
-        <source>Please, enter Item Name!</source>
-        <translation>Введите название товара!</translation>
-    </message>
-    <message>
-        <source>You can make a report only for a previous month!</source>
-        <translation>Отчёт можно сформировать только за предыдущий месяц!</translation>
-    </message>
-    <message>
-        <source>Please, enter data in required fields.</source>
-        <translation>Заполните обязательные поля.</translation>
-    </message>
-    <message>
-        <source>Saving failed.</source>
-        <translation>Сохранение не удалось.</translation>
-    </message>
-    <message>
-        <source>Please, read FM before saving.</source>
-        <translation>Прочитайте ФП перед сохранением.</translation>
-    </message>
-    <message>
-        <source>File %1 already exists.
-Do you want to overwrite it?</source>
-        <translation>Файл %1 уже существует.
-Перезаписать его?</translation>
-    </message>
-    <message>
-        <source>Saving FM from device stopped.</source>
-        <translation>Сохранение ФП с устройства остановлено.</translation>
-    </message>
-    <message>
-        <source>Saving FM data from device failed.</source>
-        <translation>Не удалось сохранить данные ФП с устройства.</translation>
-    </message>
-    <message>
-        <source>Print EJT Data</source>
-        <translation>Печать данных ЭЖ</translation>
-    </message>
-    <message>
-        <source>Page</source>
-        <translation>Стр.</translation>
-    </message>
-    <message>
-        <source>Print FM Data</source>
-        <translation>Печать данных ФП</translation>
     </message>
 </context>
 <context>
@@ -5850,6 +5888,8 @@ Save anyway?</source>
     <message>
         <source>Row %1, column %2 (%3) holds the character U+%4, which a CSV file cannot carry. Nothing was exported.</source>
         <translation>Строка %1, столбец %2 (%3) содержит символ U+%4, который нельзя записать в CSV-файл. Ничего не экспортировано.</translation>
+    </message>
+    <message>
         <source>Device Number</source>
         <translation>Номер устройства</translation>
     </message>
@@ -5908,8 +5948,12 @@ Save anyway?</source>
     <message>
         <source>Failed to write file %1.</source>
         <translation>Не удаётся записать файл %1.</translation>
+    </message>
+    <message>
         <source>Save Ejt File</source>
         <translation>Сохранить файл ЭЖ</translation>
+    </message>
+    <message>
         <source>BIN files (*.bin)</source>
         <translation>Файлы BIN (*.bin)</translation>
     </message>
@@ -6332,6 +6376,8 @@ and plugin the new display.</source>
     <message>
         <source>Total Amount of mineral oils</source>
         <translation>Общее количество минеральных масел</translation>
+    </message>
+    <message>
         <source>Fiscal Bon</source>
         <translation>Фискальный чек</translation>
     </message>
