@@ -183,7 +183,9 @@ quint16 walkDocuments(WSerial &link, const DeviceContext &device, const Document
                 return ResultFile;
         }
         w.take(line, lineNumber);
-        result = link.transact(next.command, next.data, false, false, progress);
+        TransactOptions options;
+        options.progress = progress;
+        result = link.transact(next.command, next.data, options);
         if (result == ResultOk)
             ++lineNumber;
     }
