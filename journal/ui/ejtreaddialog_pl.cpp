@@ -72,17 +72,17 @@ QString withUnderscores(QString text)
 EjtReadDialog_PL::EjtReadDialog_PL(const DialogHost &host) : DeviceDialog(host, QStringLiteral("Ejt"))
 {
     setupUi(this);
-    btnRefresh->setIcon(programIcon(QStringLiteral(":/images/images/reload_big.png")));
-    tabWidget->setTabIcon(0, programIcon(QStringLiteral(":/images/images/info.png")));
-    tabWidget->setTabIcon(1, programIcon(QStringLiteral(":/images/images/repart.png")));
-    tabWidget->setTabIcon(2, programIcon(QStringLiteral(":/images/images/report.png")));
-    tabWidget->setTabIcon(3, programIcon(QStringLiteral(":/images/images/configure.png")));
-    btnBrowse->setIcon(programIcon(QStringLiteral(":/images/images/folder-y.png")));
-    btnSearch->setIcon(programIcon(QStringLiteral(":/images/images/Search.png")));
-    btnSearchFm->setIcon(programIcon(QStringLiteral(":/images/images/Search.png")));
-    btnSave->setIcon(programIcon(QStringLiteral(":/images/images/filesave.png")));
-    btnPrint->setIcon(programIcon(QStringLiteral(":/images/images/printer1.png")));
-    btnExit->setIcon(programIcon(QStringLiteral(":/images/images/exit.png")));
+    btnRefresh->setIcon(programIcon(QStringLiteral("reload_big.png")));
+    tabWidget->setTabIcon(0, programIcon(QStringLiteral("info.png")));
+    tabWidget->setTabIcon(1, programIcon(QStringLiteral("repart.png")));
+    tabWidget->setTabIcon(2, programIcon(QStringLiteral("report.png")));
+    tabWidget->setTabIcon(3, programIcon(QStringLiteral("configure.png")));
+    btnBrowse->setIcon(programIcon(QStringLiteral("folder-y.png")));
+    btnSearch->setIcon(programIcon(QStringLiteral("Search.png")));
+    btnSearchFm->setIcon(programIcon(QStringLiteral("Search.png")));
+    btnSave->setIcon(programIcon(QStringLiteral("filesave.png")));
+    btnPrint->setIcon(programIcon(QStringLiteral("printer1.png")));
+    btnExit->setIcon(programIcon(QStringLiteral("exit.png")));
 
     DpiScale screen;
     m_rowHeight = host.dpi ? host.dpi->scaleY(22) : screen.scaleY(22);
