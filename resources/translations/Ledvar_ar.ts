@@ -4875,6 +4875,18 @@ Save anyway?</source>
         <source>Row %1, column %2 (%3) holds the character U+%4, which a CSV file cannot carry. Nothing was exported.</source>
         <translation>%1 տողի %2 սյունակը (%3) պարունակում է U+%4 նիշը, որը CSV ֆայլը չի կարող պարունակել։ Ոչինչ չի արտահանվել։</translation>
     </message>
+    <message>
+        <source>ended by a link failure:%1</source>
+        <translation>ընդհատվեց կապի խափանման պատճառով:%1</translation>
+    </message>
+    <message>
+        <source>%1 rows without the operator&apos;s password</source>
+        <translation>%1 տող՝ առանց օպերատորի գաղտնաբառի</translation>
+    </message>
+    <message>
+        <source>nothing was read from the device</source>
+        <translation>սարքից ոչինչ չի կարդացվել</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>

@@ -4875,6 +4875,18 @@ Trotzdem speichern?</translation>
         <source>Row %1, column %2 (%3) holds the character U+%4, which a CSV file cannot carry. Nothing was exported.</source>
         <translation>Zeile %1, Spalte %2 (%3) enthält das Zeichen U+%4, das eine CSV-Datei nicht aufnehmen kann. Es wurde nichts exportiert.</translation>
     </message>
+    <message>
+        <source>ended by a link failure:%1</source>
+        <translation>durch einen Verbindungsfehler beendet:%1</translation>
+    </message>
+    <message>
+        <source>%1 rows without the operator&apos;s password</source>
+        <translation>%1 Zeilen ohne das Passwort des Bedieners</translation>
+    </message>
+    <message>
+        <source>nothing was read from the device</source>
+        <translation>vom Gerät wurde nichts gelesen</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>

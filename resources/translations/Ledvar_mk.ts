@@ -4875,6 +4875,18 @@ Save anyway?</source>
         <source>Row %1, column %2 (%3) holds the character U+%4, which a CSV file cannot carry. Nothing was exported.</source>
         <translation>Ред %1, колона %2 (%3) го содржи знакот U+%4, кој не може да се запише во CSV датотека. Ништо не е извезено.</translation>
     </message>
+    <message>
+        <source>ended by a link failure:%1</source>
+        <translation>прекинато од грешка во врската:%1</translation>
+    </message>
+    <message>
+        <source>%1 rows without the operator&apos;s password</source>
+        <translation>%1 редови без лозинката на операторот</translation>
+    </message>
+    <message>
+        <source>nothing was read from the device</source>
+        <translation>ништо не е прочитано од уредот</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>

@@ -4875,6 +4875,18 @@ Salvați oricum?</translation>
         <source>Row %1, column %2 (%3) holds the character U+%4, which a CSV file cannot carry. Nothing was exported.</source>
         <translation>Rândul %1, coloana %2 (%3) conține caracterul U+%4, care nu poate apărea într-un fișier CSV. Nu s-a exportat nimic.</translation>
     </message>
+    <message>
+        <source>ended by a link failure:%1</source>
+        <translation>întrerupt de o eroare de comunicație:%1</translation>
+    </message>
+    <message>
+        <source>%1 rows without the operator&apos;s password</source>
+        <translation>%1 rânduri fără parola operatorului</translation>
+    </message>
+    <message>
+        <source>nothing was read from the device</source>
+        <translation>nimic nu a fost citit din aparat</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>

@@ -4875,6 +4875,18 @@ Save anyway?</source>
         <source>Row %1, column %2 (%3) holds the character U+%4, which a CSV file cannot carry. Nothing was exported.</source>
         <translation>Строка %1, столбец %2 (%3) содержит символ U+%4, который нельзя записать в CSV-файл. Ничего не экспортировано.</translation>
     </message>
+    <message>
+        <source>ended by a link failure:%1</source>
+        <translation>прервано из-за сбоя связи:%1</translation>
+    </message>
+    <message>
+        <source>%1 rows without the operator&apos;s password</source>
+        <translation>строк без пароля оператора: %1</translation>
+    </message>
+    <message>
+        <source>nothing was read from the device</source>
+        <translation>с устройства ничего не прочитано</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>
