@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLibrary>
 #include <QMenu>
 #include <QProgressDialog>
@@ -91,6 +92,12 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 
     // 4. Progress dialog; the operations test its cancelled state themselves.
     progressDialog = new QProgressDialog(this, Qt::Dialog | Qt::CustomizeWindowHint);
+    // Room for the elapsed-time line from the start: the dialog never grows
+    // under the pointer, so a click meant for Cancel lands on it.
+    auto *progressLabel = new QLabel(progressDialog);
+    progressLabel->setAlignment(Qt::AlignCenter);
+    progressLabel->setMinimumHeight(2 * progressLabel->fontMetrics().lineSpacing());
+    progressDialog->setLabel(progressLabel);
     progressDialog->setMinimumDuration(1000);
     progressDialog->reset();
     progressDialog->hide();

@@ -125,6 +125,9 @@ void WindowDocumentHooks::newDocument(MainWindow &w)
     doc::newDocument(t.view, &readers, identified, slot ? slot->model.modelName() : QString());
     if (Ui_MainWindow *ui = w.form(); ui && ui->tabMain)
         ui->tabMain->setCurrentIndex(0);
+    // "Document saved" or "opened" was about the document this one replaces.
+    if (Ui_MainWindow *ui = w.form(); ui && ui->statusbar)
+        ui->statusbar->clearMessage();
     // A new document has no file: Save asks for one.
     w.documentFile.clear();
     w.documentChanged = false;

@@ -90,7 +90,12 @@ QVariant DocTableModel::data(const QModelIndex& index, int role) const
     }
     case Qt::ToolTipRole: {
         const Extras* e = extrasAt(r);
-        return e && e->toolTips.contains(c) ? QVariant(e->toolTips.value(c)) : QVariant();
+        if (e && e->toolTips.contains(c))
+            return e->toolTips.value(c);
+        // A result is often wider than its column: the whole text on hover.
+        if (c == resultColumn_ && !texts_.view(r, c).trimmed().isEmpty())
+            return texts_.text(r, c).trimmed();
+        return QVariant();
     }
     default: return ownRole(r, c, role);
     }

@@ -4,6 +4,7 @@
 #include "document/store/docstore.h"
 #include "document/wtablewidget.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QItemDelegate>
 #include <QPainter>
@@ -187,9 +188,28 @@ PackedDocument DocumentView::collectPacked() const
 {
     PackedDocument d;
     for (int i = 0; i < DocTableCount; ++i)
-        if (shown(tableAt(i)))
+        if (shown(tableAt(i))) {
             d.tables[i] = texts(tableAt(i));
+            if (const DocTableModel *m = model(tableAt(i)))
+                for (int row = 0; row < m->rowCount(); ++row)
+                    if (const Unread why = m->unread(row); why != Unread::No)
+                        d.unread[i].append({m->cell(row, 0), int(why)});
+        }
     return d;
+}
+
+void DocumentView::markUnread(DocTable t, const QVector<UnreadRow> &marks)
+{
+    DocTableModel *m = model(t);
+    if (!m || marks.isEmpty())
+        return;
+    QHash<QString, Unread> byKey;
+    for (const UnreadRow &r : marks)
+        if (r.why > int(Unread::No) && r.why <= int(Unread::NeverRead))
+            byKey.insert(r.key, Unread(r.why));
+    for (int row = 0; row < m->rowCount(); ++row)
+        if (const auto it = byKey.constFind(m->cell(row, 0)); it != byKey.constEnd())
+            m->markUnread(row, *it);
 }
 
 void DocumentView::apply(LoadResult loaded)
@@ -205,6 +225,7 @@ void DocumentView::apply(LoadResult loaded)
             delRows(t, true);
             setRows(t, std::exchange(*loaded.data.tables[i], DocRows()));
         }
+        markUnread(t, loaded.unread[i]);
     }
     const auto touched = [&](DocTable t) { return loaded.labelsTouched[tableIndex(t)]; };
     if (touched(DocTable::Payments))

@@ -15,6 +15,7 @@ class QModelIndex;
 namespace doc {
 
 struct LoadResult;
+struct UnreadRow;
 struct PackedDocument;
 class DocTableModel;
 
@@ -68,6 +69,9 @@ public:
     void maskPasswords();
 
 private:
+    // The rows of the file's marks whose first column matches are unread again.
+    void markUnread(DocTable t, const QVector<UnreadRow> &marks);
+
     std::array<WTableWidget*, DocTableCount> tables_{};
     std::array<qint16, DocTableCount> tabIndex_;
 };

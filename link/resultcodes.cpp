@@ -1,5 +1,7 @@
 #include "link/resultcodes.h"
 
+#include "catalogue/oneof.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -8,6 +10,13 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(WSerial)
 };
 } // namespace
+
+bool isLinkFailure(quint16 result)
+{
+    return isOneOf(
+        result,
+        {ResultChecksum, ResultNoAnswer, ResultMaxSends, ResultNak, ResultCommand, ResultSequence, ResultStatusBytes});
+}
 
 QString resultText(quint16 result, const QByteArray &statusBytes, bool withStatus)
 {

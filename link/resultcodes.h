@@ -32,8 +32,13 @@ constexpr quint16 ResultEndOfWalk = 245;
 constexpr quint16 ResultNotPermitted = 247;
 constexpr quint16 ResultSkipped = 248;
 constexpr quint16 ResultApplication = 249;
+constexpr quint16 ResultNoOperPassword = 251; // an operator row without its password; nothing sent
 constexpr quint16 ResultWrongPassword = 254;
 constexpr quint16 ResultWrite = 1208;         // more data than one frame carries
+
+// What the link gives after its retries when the device or the line cannot
+// be understood: a walk that meets one ends there rather than try every row.
+bool isLinkFailure(quint16 result);
 
 // The user's text of a result, translated in the link's context: codes 1-199
 // are the device's own, " (n)" after the text. The six status bytes of the

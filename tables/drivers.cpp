@@ -90,6 +90,11 @@ DriverHost::~DriverHost() = default;
 
 bool stops(StopSet set, quint16 r)
 {
+    // A line the retries did not mend ends every walk: a device that NAKs
+    // every frame would otherwise be asked for rows without end.
+    const bool walk = set != StopSet::Command && set != StopSet::Rows;
+    if (walk && isLinkFailure(r) && !isOneOf(r, {ResultNoAnswer, ResultMaxSends}))
+        return true;
     switch (set) {
     case StopSet::A:
         return isOneOf(r, {200, 201, 212, 213, 214, 215});
@@ -120,9 +125,14 @@ QString errorSummary(bool programming, const QVector<TableErrors> &counts)
     QString text;
     for (DocTable t : doc::programAllOrder())
         for (const TableErrors &e : counts)
-            if (e.table == t && e.count > 0)
-                text += QLatin1Char('\n') + summaryWord(t) + QStringLiteral(" - ")
-                        + MainWindowTexts::tr("%1 errors").arg(e.count);
+            if (e.table == t && (e.count > 0 || e.endedBy != 0)) {
+                QStringList said;
+                if (e.count > 0)
+                    said << MainWindowTexts::tr("%1 errors").arg(e.count);
+                if (e.endedBy != 0)
+                    said << MainWindowTexts::tr("ended by a link failure:%1").arg(resultText(e.endedBy));
+                text += QLatin1Char('\n') + summaryWord(t) + QStringLiteral(" - ") + said.join(QStringLiteral(", "));
+            }
     if (text.isEmpty())
         return text;
     return (programming ? MainWindowTexts::tr("There were errors while programming:")
@@ -152,6 +162,11 @@ QString skipSummary(const QVector<TableSkips> &skips)
         line(s.table, s.rows.tableFailed,
              QT_TRANSLATE_NOOP("MainWindow", "%1 rows of a read that stopped before the table's end"));
         line(s.table, s.rows.neverRead, QT_TRANSLATE_NOOP("MainWindow", "%1 rows never read from the device"));
+        line(s.table, s.rows.withoutPassword,
+             QT_TRANSLATE_NOOP("MainWindow", "%1 rows without the operator's password"));
+        if (s.rows.nothingRead)
+            text += QLatin1Char('\n') + summaryWord(s.table) + QStringLiteral(" - ")
+                + MainWindowTexts::tr("nothing was read from the device");
     }
     if (text.isEmpty())
         return text;
@@ -233,9 +248,12 @@ bool TableDrivers::skipUnread(RowTable &table, int row)
 bool TableDrivers::unreadTable(DocTable t) const
 {
     const RowTable *table = m_codecs.table(t);
-    if (!m_codecs.context().hasDevice() || !table || table->rowCount() == 0)
-        return false;
     const bool any = t == DocTable::Taxes;
+    if (!m_codecs.context().hasDevice() || !table)
+        return false;
+    // The rates travel in one command: without a row there is nothing of the device's to send.
+    if (table->rowCount() == 0)
+        return any;
     for (int row = 0; row < table->rowCount(); ++row) {
         const bool unread = table->unread(row) != Unread::No;
         if (unread == any)
@@ -247,6 +265,8 @@ bool TableDrivers::unreadTable(DocTable t) const
 void TableDrivers::skipTable(DocTable t)
 {
     RowTable &table = *m_codecs.table(t);
+    if (table.rowCount() == 0)
+        skipped.nothingRead = true;
     // Rows that travel with an unread one (the tax rates) share its reason.
     Unread shared = Unread::RowFailed;
     for (int row = 0; row < table.rowCount(); ++row)
@@ -809,6 +829,8 @@ quint16 TableDrivers::programRows(DocTable t, const QString &label, int first, i
             continue;
         }
         result = codec(*link.get(), row);
+        if (result == ResultNoOperPassword)
+            ++skipped.withoutPassword;
         if (stops(StopSet::A, result))
             break;
         m_host.setProgress(row + 1, counter ? counterLabel(label, row - first + 1, end - first) : QString());
@@ -1094,7 +1116,7 @@ AllOutcome TableDrivers::readAll()
         }
         // The communication parameters' failures are not part of the summary.
         if (t != DocTable::GprsParameters)
-            out.counts.append({t, m_codecs.errorCount});
+            out.counts.append({t, m_codecs.errorCount, isLinkFailure(r) ? r : quint16(0)});
         // Cancel ends the whole command, not only the table it came in.
         p.done = m_canceled ? TableDone::Partly : TableDone::Fully;
         if (m_canceled) {
@@ -1137,7 +1159,7 @@ AllOutcome TableDrivers::progAll()
             out.stopResult = r;
             return out;
         }
-        out.counts.append({t, m_codecs.errorCount});
+        out.counts.append({t, m_codecs.errorCount, isLinkFailure(r) ? r : quint16(0)});
         if (skipped.total() > 0)
             out.skips.append({t, skipped});
         out.progress[k].done = m_canceled ? TableDone::Partly : TableDone::Fully;

@@ -15,7 +15,8 @@ class WSerial;
 
 namespace tbl {
 
-// Codes that end a walk at once.
+// Codes that end a walk at once; the walks (A to E) also end on any other
+// link failure (isLinkFailure).
 enum class StopSet {
     A,      // 200, 201, 212, 213, 214, 215
     B,      // A and 202
@@ -69,16 +70,20 @@ struct TableErrors
 {
     DocTable table;
     int count = 0;
+    quint16 endedBy = 0; // the link failure that ended the table's walk, 0 for none
 };
 
 // Rows a program command did not send because what they hold was not read
-// from the device (Unread).
+// from the device (Unread), or because the device would not take them as
+// they stand (an operator without its password).
 struct SkippedRows
 {
     int rowFailed = 0;
     int tableFailed = 0;
     int neverRead = 0;
-    int total() const { return rowFailed + tableFailed + neverRead; }
+    int withoutPassword = 0;
+    bool nothingRead = false; // a table that travels whole, with no row read
+    int total() const { return rowFailed + tableFailed + neverRead + withoutPassword + (nothingRead ? 1 : 0); }
     void count(Unread why);
 };
 struct TableSkips

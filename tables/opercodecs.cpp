@@ -51,7 +51,7 @@ quint16 operNameData(const DeviceContext &c, const RowTable &t, int row, QByteAr
     const bool numbered = cellNumber(t.cell(row, 0), &number);
     const QByteArray password = c.encode(t.cell(row, 2));
     if (password.isEmpty())
-        return 251;
+        return ResultNoOperPassword;
     if (password.contains(',') || !numbered)
         return ResultParse;
     QByteArray d = QByteArray::number(number) + ',' + password + ',' + c.encode(t.cell(row, 1));

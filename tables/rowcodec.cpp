@@ -114,7 +114,10 @@ DeviceContext RowCodecs::context() const
 
 void RowCodecs::countError(int result)
 {
-    if (result != ResultLinkFailure && result != ResultUserBreak && result != ResultPortRemoved)
+    // An operator row without its password was not sent; its cell and the
+    // summary say so.
+    if (result != ResultLinkFailure && result != ResultUserBreak && result != ResultPortRemoved
+        && result != ResultNoOperPassword)
         ++errorCount;
 }
 

@@ -633,6 +633,65 @@ bool replaceFile(const QString& from, const QString& to)
 
 } // namespace
 
+const QString unreadRowsTable = QStringLiteral("ledvar_unread_rows");
+
+bool hasTable(QSqlDatabase &db, const QString &name)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"));
+    q.addBindValue(name);
+    return q.exec() && q.next() && q.value(0).toInt() > 0;
+}
+
+// The marks of the tables written replace theirs; those of tables kept from
+// the old file stay.
+QString saveUnreadRows(QSqlDatabase &db, const std::array<bool, DocTableCount> &written, const UnreadRows *unread)
+{
+    bool any = false;
+    for (int i = 0; unread && i < DocTableCount; ++i)
+        any = any || (written[i] && !(*unread)[i].isEmpty());
+    QSqlQuery q(db);
+    if (any
+        && !q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS ledvar_unread_rows (tab TEXT, rowkey TEXT, why INT)")))
+        return q.lastError().text();
+    if (!hasTable(db, unreadRowsTable))
+        return QString();
+    for (int i = 0; i < DocTableCount; ++i) {
+        if (!written[i])
+            continue;
+        const QString tab = QString::fromLatin1(tableShape(tableAt(i)).sqlTable);
+        q.prepare(QStringLiteral("DELETE FROM ledvar_unread_rows WHERE tab = ?"));
+        q.addBindValue(tab);
+        if (!q.exec())
+            return q.lastError().text();
+        for (const UnreadRow &r : unread ? (*unread)[i] : QVector<UnreadRow>()) {
+            q.prepare(QStringLiteral("INSERT INTO ledvar_unread_rows (tab, rowkey, why) VALUES (?, ?, ?)"));
+            q.addBindValue(tab);
+            q.addBindValue(r.key);
+            q.addBindValue(r.why);
+            if (!q.exec())
+                return q.lastError().text();
+        }
+    }
+    return QString();
+}
+
+void loadUnreadRows(QSqlDatabase &db, const LoadOptions &o, UnreadRows &out)
+{
+    if (!hasTable(db, unreadRowsTable))
+        return;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT tab, rowkey, why FROM ledvar_unread_rows")))
+        return;
+    while (q.next()) {
+        const QString tab = q.value(0).toString();
+        for (int i = 0; i < DocTableCount; ++i)
+            if (o.shown[i] && tab == QLatin1String(tableShape(tableAt(i)).sqlTable))
+                out[i].append({q.value(1).toString(), q.value(2).toInt()});
+    }
+}
+
 QString createStatement(DocTable t) { return specFor(t).create; }
 QString deviceCreateStatement() { return QString::fromLatin1(deviceCreate); }
 
@@ -640,8 +699,8 @@ namespace {
 
 using TableSources = std::array<std::optional<RowSource>, DocTableCount>;
 
-SaveResult saveSources(const QString& fileName, const std::optional<DeviceRecord>& device, const TableSources& tables,
-                       const StoreProgress& progress)
+SaveResult saveSources(const QString &fileName, const std::optional<DeviceRecord> &device, const TableSources &tables,
+                       const UnreadRows *unread, const StoreProgress &progress)
 {
     SaveResult res;
     const QFileInfo target(fileName);
@@ -711,6 +770,12 @@ SaveResult saveSources(const QString& fileName, const std::optional<DeviceRecord
             if (progress && !progress(++step, total))
                 return fail(MainWindowTexts::tr("Saving cancelled; the file was not changed."));
         }
+        std::array<bool, DocTableCount> written{};
+        for (int i = 0; i < DocTableCount; ++i)
+            written[i] = tables[i].has_value();
+        if (const QString e = saveUnreadRows(db, written, unread); !e.isEmpty())
+            return fail(MainWindowTexts::tr("Saving Document") + QStringLiteral(": ") + fileName + QLatin1Char('\n')
+                        + e);
         if (!db.commit()) {
             const QString e = db.lastError().text();
             db.rollback();
@@ -743,7 +808,7 @@ SaveResult saveDocument(const QString& fileName, const DocumentData& data, const
     for (int i = 0; i < DocTableCount; ++i)
         if (data.tables[i])
             sources[i] = RowSource{&*data.tables[i], nullptr};
-    return saveSources(fileName, data.device, sources, progress);
+    return saveSources(fileName, data.device, sources, nullptr, progress);
 }
 
 SaveResult saveDocument(const QString& fileName, const PackedDocument& data, const StoreProgress& progress)
@@ -752,7 +817,7 @@ SaveResult saveDocument(const QString& fileName, const PackedDocument& data, con
     for (int i = 0; i < DocTableCount; ++i)
         if (data.tables[i])
             sources[i] = RowSource{nullptr, &*data.tables[i]};
-    return saveSources(fileName, data.device, sources, progress);
+    return saveSources(fileName, data.device, sources, &data.unread, progress);
 }
 
 LoadResult openDocument(const QString& fileName, const LoadOptions& o)
@@ -792,6 +857,7 @@ LoadResult openDocument(const QString& fileName, const LoadOptions& o)
             res.data.device = d;
         }
     }
+    loadUnreadRows(db, o, res.unread);
     for (DocTable t : workOrder) {
         if (!o.shown[tableIndex(t)])
             continue;

@@ -26,10 +26,22 @@ using StoreProgress = std::function<bool(int step, int total)>;
 
 SaveResult saveDocument(const QString& fileName, const DocumentData& data, const StoreProgress& progress = {});
 
+// A row whose cells did not come from the device (doc::Unread), by the text
+// of its first column. They travel in the program's own table of the file,
+// which other readers ignore: what was not read stays unwritten after Open.
+struct UnreadRow
+{
+    QString key;
+    int why = 0;
+    bool operator==(const UnreadRow &o) const { return key == o.key && why == o.why; }
+};
+using UnreadRows = std::array<QVector<UnreadRow>, DocTableCount>;
+
 // The document as the tabs hold it: packed rows.
 struct PackedDocument {
     std::optional<DeviceRecord> device;
     std::array<std::optional<TextRows>, DocTableCount> tables; // absent: tab not shown
+    UnreadRows unread;                                         // of the tables present
 };
 SaveResult saveDocument(const QString& fileName, const PackedDocument& data, const StoreProgress& progress = {});
 
@@ -54,6 +66,7 @@ struct LoadResult {
     DocumentData data;      // every shown table present (empty when the file lacks it)
     // With packedOnly the shown tables are here instead of in data.
     std::array<std::optional<TextRows>, DocTableCount> packed;
+    UnreadRows unread;      // of the shown tables; none in a file without the marks
     LabelLists labels;      // rebuilt from the loaded tables
     std::array<bool, DocTableCount> labelsTouched{}; // lists of these tables were rebuilt
     // Objects under our table names that were not read (not a table, or a

@@ -5890,6 +5890,18 @@ Save anyway?</source>
         <translation>%1 տողի %2 սյունակը (%3) պարունակում է U+%4 նիշը, որը CSV ֆայլը չի կարող պարունակել։ Ոչինչ չի արտահանվել։</translation>
     </message>
     <message>
+        <source>ended by a link failure:%1</source>
+        <translation>ընդհատվեց կապի խափանման պատճառով:%1</translation>
+    </message>
+    <message>
+        <source>%1 rows without the operator&apos;s password</source>
+        <translation>%1 տող՝ առանց օպերատորի գաղտնաբառի</translation>
+    </message>
+    <message>
+        <source>nothing was read from the device</source>
+        <translation>սարքից ոչինչ չի կարդացվել</translation>
+    </message>
+    <message>
         <source>Device Number</source>
         <translation>Սարքի համար</translation>
     </message>

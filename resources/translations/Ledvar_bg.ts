@@ -5890,6 +5890,18 @@ Save anyway?</source>
         <translation>Ред %1, колона %2 (%3) съдържа символа U+%4, който не може да се запише в CSV файл. Нищо не е експортирано.</translation>
     </message>
     <message>
+        <source>ended by a link failure:%1</source>
+        <translation>прекъснато от грешка във връзката:%1</translation>
+    </message>
+    <message>
+        <source>%1 rows without the operator&apos;s password</source>
+        <translation>%1 реда без паролата на оператора</translation>
+    </message>
+    <message>
+        <source>nothing was read from the device</source>
+        <translation>нищо не е прочетено от устройството</translation>
+    </message>
+    <message>
         <source>Device Number</source>
         <translation>Номер на устройството</translation>
     </message>

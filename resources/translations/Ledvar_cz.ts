@@ -5890,6 +5890,18 @@ Přesto uložit?</translation>
         <translation>Řádek %1, sloupec %2 (%3) obsahuje znak U+%4, který soubor CSV nemůže obsahovat. Nic nebylo exportováno.</translation>
     </message>
     <message>
+        <source>ended by a link failure:%1</source>
+        <translation>přerušeno chybou spojení:%1</translation>
+    </message>
+    <message>
+        <source>%1 rows without the operator&apos;s password</source>
+        <translation>řádky bez hesla operátora: %1</translation>
+    </message>
+    <message>
+        <source>nothing was read from the device</source>
+        <translation>ze zařízení nebylo nic načteno</translation>
+    </message>
+    <message>
         <source>Device Number</source>
         <translation>Číslo zařízení</translation>
     </message>

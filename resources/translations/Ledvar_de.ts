@@ -5890,6 +5890,18 @@ Trotzdem speichern?</translation>
         <translation>Zeile %1, Spalte %2 (%3) enthält das Zeichen U+%4, das eine CSV-Datei nicht aufnehmen kann. Es wurde nichts exportiert.</translation>
     </message>
     <message>
+        <source>ended by a link failure:%1</source>
+        <translation>durch einen Verbindungsfehler beendet:%1</translation>
+    </message>
+    <message>
+        <source>%1 rows without the operator&apos;s password</source>
+        <translation>%1 Zeilen ohne das Passwort des Bedieners</translation>
+    </message>
+    <message>
+        <source>nothing was read from the device</source>
+        <translation>vom Gerät wurde nichts gelesen</translation>
+    </message>
+    <message>
         <source>Device Number</source>
         <translation>Gerätenummer</translation>
     </message>

@@ -5890,6 +5890,18 @@ Save anyway?</source>
         <translation>La fila %1, columna %2 (%3) contiene el carácter U+%4, que un archivo CSV no admite. No se exportó nada.</translation>
     </message>
     <message>
+        <source>ended by a link failure:%1</source>
+        <translation>interrumpido por un fallo de la conexión:%1</translation>
+    </message>
+    <message>
+        <source>%1 rows without the operator&apos;s password</source>
+        <translation>%1 filas sin la contraseña del operador</translation>
+    </message>
+    <message>
+        <source>nothing was read from the device</source>
+        <translation>no se leyó nada del equipo</translation>
+    </message>
+    <message>
         <source>Device Number</source>
         <translation>Número de equipo</translation>
     </message>

@@ -5890,6 +5890,18 @@ Save anyway?</source>
         <translation>Ред %1, колона %2 (%3) го содржи знакот U+%4, кој не може да се запише во CSV датотека. Ништо не е извезено.</translation>
     </message>
     <message>
+        <source>ended by a link failure:%1</source>
+        <translation>прекинато од грешка во врската:%1</translation>
+    </message>
+    <message>
+        <source>%1 rows without the operator&apos;s password</source>
+        <translation>%1 редови без лозинката на операторот</translation>
+    </message>
+    <message>
+        <source>nothing was read from the device</source>
+        <translation>ништо не е прочитано од уредот</translation>
+    </message>
+    <message>
         <source>Device Number</source>
         <translation>Број на уредот</translation>
     </message>

@@ -5890,6 +5890,18 @@ Zapisać mimo to?</translation>
         <translation>Wiersz %1, kolumna %2 (%3) zawiera znak U+%4, którego plik CSV nie może zawierać. Nic nie zostało wyeksportowane.</translation>
     </message>
     <message>
+        <source>ended by a link failure:%1</source>
+        <translation>przerwano przez błąd łącza:%1</translation>
+    </message>
+    <message>
+        <source>%1 rows without the operator&apos;s password</source>
+        <translation>wiersze bez hasła operatora: %1</translation>
+    </message>
+    <message>
+        <source>nothing was read from the device</source>
+        <translation>nic nie odczytano z urządzenia</translation>
+    </message>
+    <message>
         <source>Device Number</source>
         <translation>Numer urządzenia</translation>
     </message>

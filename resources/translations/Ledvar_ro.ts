@@ -5890,6 +5890,18 @@ Salvați oricum?</translation>
         <translation>Rândul %1, coloana %2 (%3) conține caracterul U+%4, care nu poate apărea într-un fișier CSV. Nu s-a exportat nimic.</translation>
     </message>
     <message>
+        <source>ended by a link failure:%1</source>
+        <translation>întrerupt de o eroare de comunicație:%1</translation>
+    </message>
+    <message>
+        <source>%1 rows without the operator&apos;s password</source>
+        <translation>%1 rânduri fără parola operatorului</translation>
+    </message>
+    <message>
+        <source>nothing was read from the device</source>
+        <translation>nimic nu a fost citit din aparat</translation>
+    </message>
+    <message>
         <source>Device Number</source>
         <translation>Număr aparat</translation>
     </message>

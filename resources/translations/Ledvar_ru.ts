@@ -5890,6 +5890,18 @@ Save anyway?</source>
         <translation>Строка %1, столбец %2 (%3) содержит символ U+%4, который нельзя записать в CSV-файл. Ничего не экспортировано.</translation>
     </message>
     <message>
+        <source>ended by a link failure:%1</source>
+        <translation>прервано из-за сбоя связи:%1</translation>
+    </message>
+    <message>
+        <source>%1 rows without the operator&apos;s password</source>
+        <translation>строк без пароля оператора: %1</translation>
+    </message>
+    <message>
+        <source>nothing was read from the device</source>
+        <translation>с устройства ничего не прочитано</translation>
+    </message>
+    <message>
         <source>Device Number</source>
         <translation>Номер устройства</translation>
     </message>

@@ -187,8 +187,11 @@ private slots:
         const QByteArray saved = fileBytes(docFile());
         QVERIFY(!saved.isEmpty());
 
+        QCOMPARE(ui->statusbar->currentMessage(), "Document saved: " + docFile());
         m_window->newDoc();
         QCOMPARE(ui->tableArticles->rowCount(), 0);
+        // What was saved is not this document.
+        QCOMPARE(ui->statusbar->currentMessage(), QString());
         typeArticles({{"2", "New"}});
         m_window->saveDoc(); // the dialog is cancelled
         QCOMPARE(m_answers.choosers.size(), 2);

@@ -3,28 +3,31 @@
 // fresh window and "Program All" into a second, empty device of the same
 // model; the second device then holds what the first held.
 
-#include "tests/app/catalogueslot.h"
-#include "testsupport/fastlink.h"
-#include "testsupport/scriptedprompts.h"
-#include "app/mainwindow.h"
 #include "app/device/ui/settingsdialog.h"
+#include "app/mainwindow.h"
 #include "app/shellstate.h"
 #include "app/windowdocument.h"
 #include "app/windowtransfer.h"
 #include "catalogue/countries.h"
 #include "catalogue/deviceslot.h"
 #include "catalogue/modelcatalogue.h"
+#include "document/cells.h"
 #include "document/docsession.h"
+#include "document/doctable.h"
+#include "document/wtablewidget.h"
 #include "emulator/catalogueidentity.h"
 #include "emulator/emulator.h"
+#include "emulator/replies.h"
 #include "emulator/tables/itemtables.h"
 #include "emulator/tables/paramtables.h"
 #include "forms/mainwindowform.h"
 #include "link/linkstate.h"
 #include "link/prompts.h"
-#include "document/cells.h"
-#include "document/wtablewidget.h"
+#include "tests/app/catalogueslot.h"
+#include "testsupport/emulatedport.h"
 #include "testsupport/englishsettings.h"
+#include "testsupport/fastlink.h"
+#include "testsupport/scriptedprompts.h"
 
 #include <QFile>
 #include <QSettings>
@@ -297,18 +300,7 @@ private slots:
         const CEcrFirmPars model = modelCatalogue().at(catalogueRow);
         const int country = model.country;
         const int paramCount = EmulatedTableLayout::fromModel(model).paramCount;
-        QSettings s;
-        s.clear();
-        s.setValue("LogFolder", m_dir.filePath("logs"));
-        s.sync();
-        settleEnglishTexts();
-        m_answers = Answers();
-        m_answers.answer = Prompts::Yes;
-        setPrompts(&m_answers);
-        setLinkTimings(fastLinkTimings());
-        stopRequested = false;
-        currentFirm = model.firm;
-        currentCountry = country;
+        startFresh(model);
         const QString file = m_dir.filePath(QStringLiteral("day%1.db").arg(catalogueRow));
         QFile::remove(file);
 
@@ -355,7 +347,72 @@ private slots:
         QVERIFY2(programmed == held, qPrintable(difference(programmed, held)));
     }
 
+    // The logo lines read with every line refused, saved, opened in a fresh
+    // window and programmed into the same device: the lines it never gave
+    // stay as it holds them, and each row says why.
+    void whatWasNotReadStaysUnwrittenThroughTheFile()
+    {
+        const int catalogueRow = 26;
+        const CEcrFirmPars model = modelCatalogue().at(catalogueRow);
+        startFresh(model);
+        const QString file = m_dir.filePath(QStringLiteral("unread.db"));
+        QFile::remove(file);
+        QTemporaryDir root;
+        Device device;
+        QVERIFY(device.start(root.filePath("ttyUSB0"), catalogueRow, model));
+        fill(device, model.country, model);
+        ParamTables *params = device.params.get();
+        Emulator *emu = &device.emulator;
+        // The header and footer lines (below the comment lines' numbers) are refused.
+        device.emulator.setHandler(149, [params, emu](const QByteArray &data) {
+            if (data.startsWith('R') && data.mid(1).toInt() < 600)
+                return deviceError(*emu, 50);
+            return params->textRequest(*emu, data);
+        });
+        setDeviceRoot(root.path());
+        const int linesTab = doc::tableIndex(doc::DocTable::Lines);
+        openWindow(catalogueRow);
+        m_window->form()->tabMain->setCurrentIndex(m_window->tabIndex[linesTab]);
+        m_window->readTbl();
+        QVERIFY(m_window->form()->tableLines->rowCount() > 0);
+        m_answers.chosenPaths = {file, file};
+        m_window->saveDoc();
+        QVERIFY(QFile::exists(file));
+        closeWindow();
+
+        openWindow(catalogueRow);
+        m_window->openDoc();
+        WTableWidget *lines = m_window->form()->tableLines;
+        QVERIFY(lines->rowCount() > 0);
+        m_window->form()->tabMain->setCurrentIndex(m_window->tabIndex[linesTab]);
+        device.emulator.clearLog();
+        m_window->progTbl();
+        for (const SentRequest &r : requestsRan(device.emulator))
+            QVERIFY2(!(r.command == 149 && r.data.startsWith('P')), r.data.constData());
+        QCOMPARE(params->text(40), QByteArray("HEADER 1"));
+        QCOMPARE(params->text(47), QByteArray("COME AGAIN"));
+        const int status = lines->columnCount() - 1;
+        QVERIFY2(lines->item(0, status)->text().startsWith(QStringLiteral(" Not programmed - its read failed")),
+                 qPrintable(lines->item(0, status)->text()));
+    }
+
 private:
+    // Settings, texts, answers and link as a user starts the program with this model.
+    void startFresh(const CEcrFirmPars &model)
+    {
+        QSettings s;
+        s.clear();
+        s.setValue("LogFolder", m_dir.filePath("logs"));
+        s.sync();
+        settleEnglishTexts();
+        m_answers = Answers();
+        m_answers.answer = Prompts::Yes;
+        setPrompts(&m_answers);
+        setLinkTimings(fastLinkTimings());
+        stopRequested = false;
+        currentFirm = model.firm;
+        currentCountry = model.country;
+    }
     void openWindow(int catalogueRow)
     {
         deviceSlots.clear();

@@ -21,8 +21,10 @@
 #include "document/wtablewidget.h"
 #include "testsupport/englishsettings.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -414,6 +416,27 @@ private slots:
         QVERIFY2(said.startsWith(command + QStringLiteral(" was cancelled:\n")), qPrintable(said));
         QVERIFY2(said.contains(QStringLiteral("\nPLU codes - partly done\noperators - not done")), qPrintable(said));
         QVERIFY(ui->actionReadAll->isEnabled());
+    }
+
+    // The label gains the elapsed-time line while the dialog is up: Cancel
+    // stays where the pointer is.
+    void cancelStaysPutWhenTheLabelGrows()
+    {
+        QProgressDialog *progress = m_window->progressDialog;
+        progress->reset();
+        progress->setLabelText(QStringLiteral("Programming PLU Codes... 1 / 50"));
+        progress->setMaximum(50);
+        progress->show();
+        QApplication::processEvents();
+        QPushButton *cancel = progress->findChild<QPushButton *>();
+        QVERIFY(cancel);
+        const QRect before(cancel->mapTo(progress, QPoint()), cancel->size());
+        const QSize size = progress->size();
+        progress->setLabelText(QStringLiteral("Programming PLU Codes... 2 / 50\n12 seconds passed."));
+        QApplication::processEvents();
+        QCOMPARE(QRect(cancel->mapTo(progress, QPoint()), cancel->size()), before);
+        QCOMPARE(progress->size(), size);
+        progress->close();
     }
 
     // Renumbering an article with a barcode on "Program Table": the device,

@@ -86,6 +86,7 @@ private slots:
     void deviceRowKeepsEveryByte();
     void failedSaveLeavesOldFile();
     void absentTabsSurviveInFile();
+    void unreadMarksTravelWithTheFile();
     void foreignObjectsAreNotRead_data();
     void foreignObjectsAreNotRead();
     void collidingKeysAreReported();
@@ -307,6 +308,40 @@ void TestStore::absentTabsSurviveInFile()
     QCOMPARE(l.data[DocTable::Stations]->size(), 1);
     QCOMPARE(l.data[DocTable::Articles]->size(), 0);
     QCOMPARE(l.data[DocTable::Opers]->size(), 0); // not in the file: an empty tab
+}
+
+// The rows whose read failed are named in the program's own table: back on
+// Open; a table saved again takes its new marks, one kept from the old file
+// keeps its own; the document tables stay as other readers know them.
+void TestStore::unreadMarksTravelWithTheFile()
+{
+    const QString f = path(QStringLiteral("marks.db"));
+    const auto packed = [](DocTable t, const DocRows &rows) {
+        return TextRows::fromDocRows(tableShape(t).columns, rows);
+    };
+    PackedDocument d;
+    d.tables[tableIndex(DocTable::Depts)] =
+        packed(DocTable::Depts, {row(DocTable::Depts, {{0, "1"}, {1, "Bread"}}), row(DocTable::Depts, {{0, "2"}})});
+    d.tables[tableIndex(DocTable::Texts)] = packed(DocTable::Texts, {row(DocTable::Texts, {{0, "1"}, {1, "NOTE"}})});
+    d.unread[tableIndex(DocTable::Depts)] = {{QStringLiteral("2"), 1}};
+    d.unread[tableIndex(DocTable::Texts)] = {{QStringLiteral("1"), 2}};
+    QVERIFY(saveDocument(f, d).ok);
+    LoadResult l = openDocument(f, showAll());
+    QCOMPARE(l.unread[tableIndex(DocTable::Depts)], (QVector<UnreadRow>{{QStringLiteral("2"), 1}}));
+    QCOMPARE(l.unread[tableIndex(DocTable::Texts)], (QVector<UnreadRow>{{QStringLiteral("1"), 2}}));
+    QCOMPARE(l.data[DocTable::Depts]->size(), 2);
+
+    // The departments saved again, read in full this time; the texts not shown.
+    PackedDocument again;
+    again.tables[tableIndex(DocTable::Depts)] = d.tables[tableIndex(DocTable::Depts)];
+    QVERIFY(saveDocument(f, again).ok);
+    l = openDocument(f, showAll());
+    QVERIFY(l.unread[tableIndex(DocTable::Depts)].isEmpty());
+    QCOMPARE(l.unread[tableIndex(DocTable::Texts)], (QVector<UnreadRow>{{QStringLiteral("1"), 2}}));
+    // A tab not shown gets no marks.
+    LoadOptions some;
+    some.shown[tableIndex(DocTable::Depts)] = true;
+    QVERIFY(openDocument(f, some).unread[tableIndex(DocTable::Texts)].isEmpty());
 }
 
 // Only real tables of our layout are read. A view under a table's name

@@ -230,6 +230,9 @@ void TestTableModel::sortMovesRowsWhole()
     QCOMPARE(held.row(), 3);
     QCOMPARE(brush(m, 3, 24, Qt::ForegroundRole), cellColours().okText);
     QCOMPARE(m.data(m.index(3, 1), Qt::ToolTipRole).toString(), QStringLiteral("tip"));
+    // The result column shows its whole text on hover; an empty one has no tip.
+    QCOMPARE(m.data(m.index(3, 24), Qt::ToolTipRole).toString(), QStringLiteral("OK"));
+    QVERIFY(!m.data(m.index(0, 24), Qt::ToolTipRole).isValid());
     QCOMPARE(brush(m, 3, 1, Qt::BackgroundRole), cellColours().fixed);
     QCOMPARE(brush(m, 0, 24, Qt::ForegroundRole).color(), QColor(5, 5, 5));
     m.sort(0, Qt::DescendingOrder);

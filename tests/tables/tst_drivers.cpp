@@ -5,6 +5,8 @@
 #include "driverhost.h"
 #include "itemfixture.h"
 
+#include "link/commands.h"
+#include "link/resultcodes.h"
 #include "tables/articlecodecs.h"
 #include "tables/drivers.h"
 
@@ -354,6 +356,13 @@ private slots:
             << QList<QByteArray>{"P40,SHOP 40", "P41,SHOP 41", "P42,NEW STREET", "P43,SHOP 43", "P44,SHOP 44",
                                  "P45,SHOP 45", "P46,SHOP 46", "P47,SHOP 47"}
             << "Not programmed, so that the device keeps what it holds:\nComment Lines - 10 rows whose read failed";
+        // Only the rows whose own read failed stay back; the rest of the table goes out.
+        QTest::newRow("comments 605 and later refused")
+            << 605 << false
+            << QList<QByteArray>{"P40,SHOP 40",   "P41,SHOP 41",   "P42,NEW STREET", "P43,SHOP 43",   "P44,SHOP 44",
+                                 "P45,SHOP 45",   "P46,SHOP 46",   "P47,SHOP 47",    "P600,NOTE 600", "P601,NOTE 601",
+                                 "P602,NOTE 602", "P603,NOTE 603", "P604,NOTE 604"}
+            << "Not programmed, so that the device keeps what it holds:\nComment Lines - 5 rows whose read failed";
         QTest::newRow("silent after three lines")
             << 43 << true << QList<QByteArray>{"P42,NEW STREET"}
             << "Not programmed, so that the device keeps what it holds:"
@@ -406,12 +415,176 @@ private slots:
         QCOMPARE(params->text(41), QByteArray("SHOP 41"));
         QCOMPARE(params->text(600), QByteArray("NOTE 600"));
         // The rows say why they were not sent; the typed one was.
-        const int skippedLine = refusedFrom == 600 ? -1 : refusedFrom == 0 ? 0 : 1;
+        const int skippedLine = refusedFrom >= 600 ? -1 : refusedFrom == 0 ? 0 : 1;
         if (skippedLine >= 0)
             QVERIFY2(lines.rows[skippedLine][2].startsWith(" Not programmed - "), qPrintable(lines.rows[skippedLine][2]));
         QCOMPARE(lines.rows[2][2], QStringLiteral(" OK"));
-        QVERIFY2(texts.rows[0][2].startsWith(" Not programmed - "), qPrintable(texts.rows[0][2]));
+        const int skippedText = refusedFrom > 600 ? refusedFrom - 600 : 0;
+        QVERIFY2(texts.rows[skippedText][2].startsWith(" Not programmed - "), qPrintable(texts.rows[skippedText][2]));
+        if (skippedText > 0)
+            QCOMPARE(texts.rows[0][2], QStringLiteral(" OK"));
         QCOMPARE(out.total, 0);
+    }
+
+    // A Stop during Read Table keeps what was read as read: Program Table
+    // sends those rows, not the one in flight when the Stop came.
+    void stopDuringReadKeepsTheRowsRead()
+    {
+        Device d(6);
+        QVERIFY(d.connect());
+        auto params = installParamTables(*d.emulator, EmulatedTableLayout{});
+        for (int n = 600; n < 610; ++n)
+            params->setText(n, "NOTE " + QByteArray::number(n));
+        auto &texts = d.show(DocTable::Texts);
+        struct StoppingHost : Host
+        {
+            using Host::Host;
+            bool canceled() override
+            {
+                if (++polls == 3)
+                    stopRequested = true;
+                return false;
+            }
+        } host(d);
+        tbl::TableDrivers drivers(d.codecs, host);
+        QCOMPARE(int(drivers.readTable(DocTable::Texts)), int(ResultUserBreak));
+        stopRequested = false;
+        // The Stop closed the port; the window opens it again for the next command.
+        QVERIFY(d.link->isOpen() || d.link->openPort(QStringLiteral("ttyUSB0"), 11, false));
+        QVERIFY(texts.rowCount() >= 3);
+        QCOMPARE(texts.rows[2][1], QStringLiteral("NOTE 602"));
+        d.requests();
+        drivers.programTable(DocTable::Texts);
+        QList<QByteArray> programmed;
+        for (const QByteArray &r : d.requestData(149))
+            if (r.startsWith('P'))
+                programmed.append(r);
+        QCOMPARE(programmed, (QList<QByteArray>{"P600,NOTE 600", "P601,NOTE 601", "P602,NOTE 602"}));
+    }
+
+    // The tax rates travel in one command: a row never read (added for the
+    // model's limits), or no row at all after a failed or cancelled read,
+    // keeps the command from going out, and the summary names the table.
+    void taxRatesNotReadAreNotProgrammed_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("a row added for the limits")
+            << "added"
+            << "Not programmed, so that the device keeps what it holds:\ntaxes - 9 rows never read from the device";
+        QTest::newRow("table sizes refused")
+            << "refused"
+            << "Not programmed, so that the device keeps what it holds:\ntaxes - nothing was read from the device";
+        QTest::newRow("cancelled while the sizes were asked")
+            << "cancelled"
+            << "Not programmed, so that the device keeps what it holds:\ntaxes - nothing was read from the device";
+    }
+    void taxRatesNotReadAreNotProgrammed()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, summary);
+        Device d(6);
+        QVERIFY(d.connect());
+        installParamTables(*d.emulator, EmulatedTableLayout::fromModel(d.model));
+        auto &taxes = d.show(DocTable::Taxes);
+        Host host(d);
+        tbl::TableDrivers drivers(d.codecs, host);
+        drivers.programAllPauseMs = 0;
+        if (how == QLatin1String("added")) {
+            QCOMPARE(int(drivers.readTable(DocTable::Taxes)), 0);
+            QVERIFY(taxes.rowCount() > 0);
+            const tbl::RowCounts before = tbl::rowCounts(d.codecs);
+            taxes.addRow();
+            tbl::markAddedRows(d.codecs, before);
+        } else {
+            d.model.limits.taxescnt = 0;
+            if (how == QLatin1String("refused"))
+                d.answer(cmd::TableSizes, QByteArray(), deviceErrorStatus(50));
+            else
+                host.cancelAtPoll = 1;
+            drivers.readAll();
+            QCOMPARE(taxes.rowCount(), 0);
+        }
+        host.cancelAtPoll = -1;
+        d.requests();
+        const tbl::AllOutcome out = drivers.progAll();
+        QVERIFY(!out.stopped);
+        QCOMPARE(d.requestData(cmd::ProgramTaxRates), QList<QByteArray>());
+        QCOMPARE(out.summary, summary);
+    }
+
+    // An operator without the password the device asks for is not sent and
+    // not a failure: it is listed with its reason, and the rest goes out.
+    void operatorsWithoutPasswordAreListed()
+    {
+        Device d(6);
+        QVERIFY(d.connect());
+        auto items = emulateItems(d);
+        auto &opers = d.show(DocTable::Opers,
+                             {row(DocTable::Opers, {"1", "Anna"}), row(DocTable::Opers, {"2", "Boris", "0002"}),
+                              row(DocTable::Opers, {"3", "Vera"})});
+        Host host(d);
+        tbl::TableDrivers drivers(d.codecs, host);
+        drivers.programAllPauseMs = 0;
+        d.requests();
+        const tbl::AllOutcome out = drivers.progAll();
+        QCOMPARE(d.requestData(cmd::OperatorName), QList<QByteArray>{"2,0002,Boris"});
+        QCOMPARE(out.total, 0);
+        QCOMPARE(out.summary,
+                 QStringLiteral("Not programmed, so that the device keeps what it holds:"
+                                "\noperators - 2 rows without the operator's password"));
+        QCOMPARE(opers.rows[0][opers.resultColumn()],
+                 QStringLiteral(" To change operator's data, operator's current/old password must be entered"));
+    }
+
+    // A device that NAKs every frame: the buyers' walk (which ends only on
+    // the device's "F") stops at the first row, and the summary says why.
+    void linkFailureEndsTheWalk()
+    {
+        Device d(6);
+        QVERIFY(d.connect());
+        emulateItems(d);
+        auto &buyers = d.show(DocTable::BuyersTins);
+        EmulatorFaults f;
+        f.nakFirst = 1 << 30;
+        d.emulator->setFaults(f);
+        Host host(d);
+        tbl::TableDrivers drivers(d.codecs, host);
+        d.requests();
+        const tbl::AllOutcome out = drivers.readAll();
+        QVERIFY(!out.stopped);
+        QVERIFY2(out.summary.contains(QStringLiteral("buyer's data - 1 errors, ended by a link failure: The device not "
+                                                     "accept sent data from PC (NAK)")),
+                 qPrintable(out.summary));
+        QVERIFY(buyers.rowCount() <= 1);
+        // The walk's own box, as for a device that falls silent.
+        QCOMPARE(host.commErrors, QList<bool>{false});
+    }
+
+    // Payment 0 is the device's own: Program Payments leaves it alone and
+    // counts nothing for it.
+    void fixedPaymentIsNotAFailure()
+    {
+        Device d(6);
+        QVERIFY(d.connect());
+        auto items = emulateItems(d);
+        d.model.limits.paymscnt = 3;
+        for (const char *n : {"0", "1", "2"})
+            items->set(ItemTables::Payments, n, {QByteArray("PAY") + n, "1", "0"});
+        auto &payments = d.show(DocTable::Payments);
+        Host host(d);
+        tbl::TableDrivers drivers(d.codecs, host);
+        QCOMPARE(int(drivers.readTable(DocTable::Payments)), 0);
+        QCOMPARE(payments.rowCount(), 3);
+        payments.rows[1][1] = QStringLiteral("CARD");
+        d.requests();
+        d.codecs.errorCount = 0;
+        QCOMPARE(int(drivers.progPayments()), 0);
+        QCOMPARE(d.codecs.errorCount, 0);
+        const QList<QByteArray> sent = d.requestData(cmd::Payments);
+        QCOMPARE(sent.size(), 2);
+        QVERIFY2(sent[0].startsWith("P1,CARD"), sent[0].constData());
+        QVERIFY(!payments.rows[0][payments.resultColumn()].contains(QStringLiteral("rror")));
     }
 
     // Cancel ends the whole of "Read All" and "Program All"; the summary says
