@@ -3,6 +3,7 @@
 #include "fiscalmemory/bg/fmhelperbg.h"
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/kz/fmhelperkz.h"
+#include "fiscalmemory/md/fmhelpermd.h"
 #include "fiscalmemory/mk/fmhelpermk.h"
 #include "fiscalmemory/pl/fmhelper_pl.h"
 #include "fiscalmemory/ro/fmhelperro.h"
@@ -29,9 +30,13 @@ struct Entry
 const std::vector<Entry> &countryParsers()
 {
     static const std::vector<Entry> entries = {
-        {Country::Bulgaria, make<CFmHelperBG>}, {Country::Poland, make<CFmHelperPL>},
-        {Country::Tanzania, make<CFmHelperTZ>}, {Country::Kazakhstan, make<CFmHelperKZ>},
-        {Country::Romania, make<CFmHelperRO>},  {Country::Macedonia, make<CFmHelperMK>},
+        {Country::Bulgaria, make<CFmHelperBG>},
+        {Country::Poland, make<CFmHelperPL>},
+        {Country::Tanzania, make<CFmHelperTZ>},
+        {Country::Kazakhstan, make<CFmHelperKZ>},
+        {Country::Romania, make<CFmHelperRO>},
+        {Country::Macedonia, make<CFmHelperMK>},
+        {Country::Moldova, make<CFmHelperMD>},
     };
     return entries;
 }

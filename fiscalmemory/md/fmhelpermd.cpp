@@ -1,0 +1,255 @@
+// The Moldovan records: identification, the daily Z report with the VAT of
+// its groups and the annual turnover, and the change records.
+#include "fiscalmemory/md/fmhelpermd.h"
+
+#include "fiscalmemory/fmfieldreader.h"
+#include "fiscalmemory/fmhex.h"
+
+namespace {
+const char *const paymentNames[] = {"NUMERAR", "CARD", "VAUCHER", "CEK", "TICHET", "TME", "ABONAMENT", "ALT TIP"};
+constexpr int namedPayments = int(sizeof(paymentNames) / sizeof(paymentNames[0]));
+constexpr int groups = 11;
+
+const QString separator = QStringLiteral("     -  -  -  -");
+const char groupKey = 0;
+const char rateKey = 0;
+const char paymentKey = 0;
+}
+
+CFmHelperMD::CFmHelperMD(const FmDeviceFacts &device, QObject *parent) : CFmHelper(moldovanSpec(), device, parent) {}
+
+const FmCountrySpec &CFmHelperMD::moldovanSpec()
+{
+    static const FmCountrySpec rules = [] {
+        FmCountrySpec s = fmCountrySpec(Country::Moldova);
+        s.decoders = {};
+        s.bind({1}, &CFmHelperMD::decodeInitial);
+        s.bind({2}, &CFmHelperMD::decodeTaxNumber);
+        s.bind({3}, &CFmHelperMD::decodeZReport);
+        s.bind({4}, &CFmHelperMD::decodeRamCleared);
+        s.bind({5}, &CFmHelperMD::decodeTaxRates);
+        s.bind({6}, &CFmHelperMD::decodeDecimalPoint);
+        s.bind({7}, &CFmHelperMD::decodeHeaderLine);
+        s.bind({16}, &CFmHelperMD::decodeRegistration);
+        s.bind({17}, &CFmHelperMD::decodeSdCard);
+        s.bindUnknown(&CFmHelperMD::decodeUnknown);
+        return s;
+    }();
+    return rules;
+}
+
+QString CFmHelperMD::paymentName(int index)
+{
+    return index >= 0 && index < namedPayments ? QString::fromLatin1(paymentNames[index]) : QString();
+}
+
+const QString &CFmHelperMD::nameOf(const char *title) const
+{
+    return madeText(title, 0, [this, title] {
+        return text(QT_TR_NOOP("record")) + QStringLiteral(" '") + QLatin1String(title) + QLatin1Char('\'');
+    });
+}
+
+bool CFmHelperMD::head(FmFieldReader &reader, const QString &name, QDateTime *out)
+{
+    if (!reader.date(&field, out)) {
+        reader.head(name, QString(), QString());
+        return false;
+    }
+    reader.head(name, text(QT_TR_NOOP("Date")), field);
+    return true;
+}
+
+double CFmHelperMD::rateOf(int group) const
+{
+    if (!taxRates || group < 0 || group >= taxRateCount)
+        return 0;
+    return qMax(0.0, taxRates[group]);
+}
+
+void CFmHelperMD::decodeUnknown(const FmRecordContext &record)
+{
+    record.addLine(text(QT_TR_NOOP("unrecognized record type")), QString::number(record.type), QString());
+}
+
+void CFmHelperMD::decodeInitial(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    if (head(r, text(QT_TR_NOOP("Initial Record")), &initialRecordDate) && r.text(12, false, &field)) {
+        r.line(text(QT_TR_NOOP("SN.")), field);
+        if (record.checksumOk)
+            fdNumber = field;
+    }
+    if (!fdNumber.isEmpty())
+        identityFound = true;
+}
+
+void CFmHelperMD::decodeTaxNumber(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    if (!head(r, nameOf("PIN")))
+        return;
+    tinDateText = field;
+    // Fields in their places only: the first one cut ends the record.
+    if (!r.number(1, &field))
+        return;
+    r.line(text(QT_TR_NOOP("Counter")), field);
+    if (!r.text(17, false, &field))
+        return;
+    r.line(QStringLiteral("IDNO"), field);
+    if (!r.text(15, false, &field))
+        return;
+    r.line(QStringLiteral("INR.N"), field);
+    if (r.text(20, false, &field))
+        r.line(QStringLiteral("Key"), field);
+}
+
+void CFmHelperMD::decodeRamCleared(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    if (head(r, nameOf("RAM STER")) && r.number(2, &field))
+        r.line(text(QT_TR_NOOP("Counter")), field);
+}
+
+void CFmHelperMD::decodeTaxRates(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    if (!head(r, nameOf("Schimbat Cote TVA")))
+        return;
+    if (r.number(1, &field))
+        r.line(text(QT_TR_NOOP("Counter")), field);
+    for (int g = 0; g < groups; ++g) {
+        double rate = -1;
+        if (!r.rate(&field, &rate))
+            break;
+        if (taxRates && g < taxRateCount)
+            taxRates[g] = rate;
+        r.line(madeText(&rateKey, g, [this, g] { return QStringLiteral("TVA*") + groupLabel(g); }), field);
+    }
+}
+
+void CFmHelperMD::decodeDecimalPoint(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    if (!head(r, nameOf("Schimb Punct Zecimal")))
+        return;
+    if (r.number(1, &field))
+        r.line(text(QT_TR_NOOP("Counter")), field);
+    // The amounts keep the parser's decimal places: the record only tells of the change.
+    if (r.number(1, &field))
+        r.line(text(QT_TR_NOOP("Decimal Point")),
+               field == QLatin1String("15") ? text(QT_TR_NOOP("Fixed position")) : field);
+}
+
+void CFmHelperMD::decodeHeaderLine(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    if (!head(r, nameOf("Schimb Numele Firmei")))
+        return;
+    qint64 row = -1;
+    if (r.number(1, &field, &row))
+        r.line(text(QT_TR_NOOP("Cliche Row Number")), QString::number(qMax<qint64>(0, row) + 1));
+    // The text fills the rest of the record, whatever printer line the
+    // catalogue gives the model: a wider one would lose the whole text.
+    const int textBytes = r.payloadBytes() - r.position() / 2;
+    if (textBytes > 0 && r.text(textBytes, false, &field))
+        r.line(text(QT_TR_NOOP("Text")), field);
+}
+
+void CFmHelperMD::decodeRegistration(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    if (r.date(&field))
+        r.head(nameOf("Modificati starea de inregistrare a dispozitivului"), text(QT_TR_NOOP("Date")), field);
+}
+
+void CFmHelperMD::decodeSdCard(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    if (!head(r, nameOf("SD card CID UID Change")))
+        return;
+    if (!r.number(1, &field))
+        return;
+    r.line(text(QT_TR_NOOP("Counter")), field);
+    if (!r.hex(16, &field))
+        return;
+    r.line(QStringLiteral("UID"), field);
+    if (r.text(16, false, &field))
+        r.line(text(QT_TR_NOOP("Parola SD")), FmFieldReader::masked(field));
+}
+
+void CFmHelperMD::decodeZReport(const FmRecordContext &record)
+{
+    const QByteArray &p = record.payload;
+    const int d = record.dateWidth / 2;   // bytes
+    const int len = int(p.size());        // hex characters
+    FmFieldReader r(*this, record);
+    // Whatever number a report stores, one that holds it counts.
+    if (r.fits(d + 2))
+        ++lastZNumber;
+    const QString name = QStringLiteral("ZILNIC RAPORT Z %1").arg(lastZNumber, 4, 10, QLatin1Char('0'));
+    if (r.date(&field, &lastReportDate)) {
+        if (isLaterYear(&lastReportDate)) {
+            annualTurnover = 0;
+            annualVat = 0;
+        }
+        r.head(name, text(QT_TR_NOOP("Date")), field, lastZNumber, lastReportDate);
+    } else {
+        r.head(name, QString(), QString(), lastZNumber, lastReportDate);
+    }
+    if (!record.lines)
+        return;
+
+    const int block = 2 * d + 6 <= len ? d + 3 : d + 2;
+    const auto add = [&](const QString &label, const QString &value) { record.addLine(QString(), label, value); };
+    FmFieldReader counts(*this, record, 2 * (block + 5 * groups));
+    if (counts.number(4, &field)) {
+        add(QStringLiteral("Cant.Bonurilor"), field);
+        add(separator, QString());
+    }
+    const QString zero = fixedPointText(0, false, decimals);
+    const int payments = qMin(device.model.limits.paymscnt, namedPayments);
+    bool paid = false;
+    for (int i = 0; i < payments; ++i) {
+        if (!counts.signedAmount(decimals, &field))
+            break;
+        if (field.isEmpty() || field == zero)
+            continue;
+        add(madeText(&paymentKey, i, [i] { return paymentName(i) + QStringLiteral(" TOTAL"); }), field);
+        paid = true;
+    }
+    if (paid)
+        add(separator, QString());
+
+    // A group cut by the end of the payload counts with the bytes there are.
+    double dayGross = 0, dayVat = 0;
+    for (int g = 0; g < groups; ++g) {
+        const int from = 2 * (block + 5 * g);
+        if (from >= len || !taxRates)
+            continue;
+        field = QString::fromLatin1(p.constData() + from, qMin(10, len - from));
+        double gross = 0;
+        hexToAmount(field, &gross);
+        if (field.isEmpty() || gross <= 0)
+            continue;
+        const double rate = rateOf(g);
+        const double vat = double(roundAmount(gross * rate / (rate + 100) * 100)) / 100;
+        const QChar letter(char16_t(64 + g));
+        add(madeText(&groupKey, 2 * g, [letter] { return QStringLiteral("Total ") + letter; }), twoDecimals(gross));
+        add(QStringLiteral("TVA %1=%2%").arg(letter).arg(twoDecimals(rate)), twoDecimals(vat));
+        add(madeText(&groupKey, 2 * g + 1, [letter] { return QStringLiteral("Total net ") + letter; }),
+            twoDecimals(gross - vat));
+        dayGross += gross;
+        dayVat += vat;
+        annualTurnover += gross;
+        annualVat += vat;
+    }
+    add(QStringLiteral("     TOTAL:"), QString());
+    add(QStringLiteral("SUMA TOTALA"), twoDecimals(dayGross));
+    add(QStringLiteral("TOTAL NET"), twoDecimals(dayGross - dayVat));
+    add(QStringLiteral("TOTAL TVA"), twoDecimals(dayVat));
+    add(QStringLiteral("     *  *  *  *  *"), QString());
+    add(QStringLiteral("RULAJ ANUAL"), twoDecimals(annualTurnover));
+    add(QStringLiteral("ANUAL NET"), twoDecimals(annualTurnover - annualVat));
+    add(QStringLiteral("ANUAL TVA"), twoDecimals(annualVat));
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The Moldovan fiscal-memory parser: the base walk and its record decoders.
+// The daily Z report shows its receipts, payments and the VAT of every tax
+// group from the rates in force, then the day's and the year's totals; the
+// year's restart at the first report of a later year. Its report texts are
+// the device's own, partly Romanian.
+
+#include "fiscalmemory/fmhelper.h"
+
+class FmFieldReader;
+
+class CFmHelperMD : public CFmHelper
+{
+    Q_OBJECT
+
+public:
+    explicit CFmHelperMD(const FmDeviceFacts &device, QObject *parent = nullptr);
+
+    static const FmCountrySpec &moldovanSpec();
+    // The name of payment type index, of the eight the device names; empty past them.
+    static QString paymentName(int index);
+
+    // Gross turnover and VAT of the daily reports since the year's restart.
+    double annualTurnover = 0;
+    double annualVat = 0;
+
+private:
+    void decodeInitial(const FmRecordContext &record);       // 1
+    void decodeTaxNumber(const FmRecordContext &record);     // 2
+    void decodeZReport(const FmRecordContext &record);       // 3
+    void decodeRamCleared(const FmRecordContext &record);    // 4
+    void decodeTaxRates(const FmRecordContext &record);      // 5
+    void decodeDecimalPoint(const FmRecordContext &record);  // 6
+    void decodeHeaderLine(const FmRecordContext &record);    // 7
+    void decodeRegistration(const FmRecordContext &record);  // 16
+    void decodeSdCard(const FmRecordContext &record);        // 17
+    void decodeUnknown(const FmRecordContext &record);
+
+    // "record" and the device's own title.
+    const QString &nameOf(const char *title) const;
+    // The first line with the record's date; false (the name alone) when
+    // the payload holds no date.
+    bool head(FmFieldReader &reader, const QString &name, QDateTime *out = nullptr);
+    // A rate as the VAT is computed with it: one not used (-1) counts as 0.
+    double rateOf(int group) const;
+
+    QString field;
+};
