@@ -2,6 +2,7 @@
 
 #include "fiscalmemory/bg/fmhelperbg.h"
 #include "fiscalmemory/fmhelper.h"
+#include "fiscalmemory/ke/fmhelperke.h"
 #include "fiscalmemory/kz/fmhelperkz.h"
 #include "fiscalmemory/md/fmhelpermd.h"
 #include "fiscalmemory/mk/fmhelpermk.h"
@@ -37,6 +38,7 @@ const std::vector<Entry> &countryParsers()
         {Country::Romania, make<CFmHelperRO>},
         {Country::Macedonia, make<CFmHelperMK>},
         {Country::Moldova, make<CFmHelperMD>},
+        {Country::Kenya, make<CFmHelperKE>},
     };
     return entries;
 }

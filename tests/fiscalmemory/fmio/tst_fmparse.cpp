@@ -96,7 +96,8 @@ private slots:
     void parsesWithTheCountryParser_data()
     {
         QTest::addColumn<int>("country");
-        QTest::newRow("Kenya (base parser)") << countryCode(Country::Kenya);
+        QTest::newRow("Kenya") << countryCode(Country::Kenya);
+        QTest::newRow("Georgia (base parser)") << countryCode(Country::Georgia);
         QTest::newRow("Bulgaria") << countryCode(Country::Bulgaria);
     }
     void parsesWithTheCountryParser()

@@ -1,0 +1,226 @@
+// The Kenyan records: identification, the daily Z report with its closing
+// counts, and the change records. Fields are read in order; the first one
+// the payload does not hold ends the record.
+#include "fiscalmemory/ke/fmhelperke.h"
+
+#include "fiscalmemory/fmfieldreader.h"
+#include "fiscalmemory/fmhex.h"
+
+namespace {
+constexpr int exemptGroup = 3;   // its rate line is the group's label alone
+}
+
+CFmHelperKE::CFmHelperKE(const FmDeviceFacts &device, QObject *parent) : CFmHelper(kenyanSpec(), device, parent) {}
+
+const FmCountrySpec &CFmHelperKE::kenyanSpec()
+{
+    static const FmCountrySpec rules = [] {
+        FmCountrySpec s = fmCountrySpec(Country::Kenya);
+        s.decoders = {};
+        s.bind({1}, &CFmHelperKE::decodeInitial);
+        s.bind({2}, &CFmHelperKE::decodeTaxNumber);
+        s.bind({3}, &CFmHelperKE::decodeZReport);
+        s.bind({4}, &CFmHelperKE::decodeCmosError);
+        s.bind({5}, &CFmHelperKE::decodeTaxRates);
+        s.bind({6}, &CFmHelperKE::decodeDecimalPoint);
+        s.bind({7}, &CFmHelperKE::decodeHeaderChange);
+        s.bind({17}, &CFmHelperKE::decodeSdCard);
+        s.bindUnknown(&CFmHelperKE::decodeUnknown);
+        return s;
+    }();
+    return rules;
+}
+
+const QString &CFmHelperKE::groupText(const char *before, int group, const char *after) const
+{
+    return madeText(before, group, [this, before, group, after] {
+        return QLatin1String(before) + groupLabel(group) + QLatin1String(after);
+    });
+}
+
+bool CFmHelperKE::head(FmFieldReader &reader, const QString &name, QDateTime *out)
+{
+    if (!reader.date(&field, out)) {
+        reader.head(name, QString(), QString());
+        return false;
+    }
+    reader.head(name, QStringLiteral("Date"), field);
+    return true;
+}
+
+bool CFmHelperKE::decimalPoint(FmFieldReader &reader, QString *out)
+{
+    qint64 places = -1;
+    if (!reader.number(1, out, &places))
+        return false;
+    if (places == 15)
+        *out = QStringLiteral("Fixed position");
+    else if (places >= 0)
+        decimals = quint8(places);
+    return true;
+}
+
+void CFmHelperKE::decodeUnknown(const FmRecordContext &record)
+{
+    record.addLine(QStringLiteral("unrecognized record type"), QString::number(record.type), QString());
+}
+
+void CFmHelperKE::decodeInitial(const FmRecordContext &record)
+{
+    // A sound initial record starts the device's change counts again.
+    if (record.checksumOk) {
+        vatChanges = 0;
+        headerChanges = 0;
+    }
+    FmFieldReader r(*this, record);
+    if (head(r, QStringLiteral("Initial Record"), &initialRecordDate) && r.text(20, true, &field)) {
+        r.line(QStringLiteral("FD Number"), field);
+        if (record.checksumOk)
+            fdNumber = field;
+        qint64 version = -1;
+        if (r.number(1, &field, &version)) {
+            fmVersion = int(version);
+            r.line(QStringLiteral("Version"), field);
+        }
+    }
+    if (!fdNumber.isEmpty())
+        identityFound = true;
+}
+
+void CFmHelperKE::decodeTaxNumber(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    if (!head(r, QStringLiteral("record 'Tax Identification Number'")))
+        return;
+    tinDateText = field;
+    if (!r.number(1, &field))
+        return;
+    r.line(QStringLiteral("Counter"), field);
+    if (!r.text(11, false, &field))
+        return;
+    r.line(QStringLiteral("PIN"), field);
+    if (decimalPoint(r, &field))
+        r.line(QStringLiteral("Decimal Point"), field);
+}
+
+void CFmHelperKE::decodeCmosError(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    if (head(r, QStringLiteral("record 'CMOS Error'")) && r.number(2, &field))
+        r.line(QStringLiteral("Counter"), field);
+}
+
+void CFmHelperKE::decodeTaxRates(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    if (head(r, QStringLiteral("record 'Tax Rates Change'")) && r.number(1, &field)) {
+        r.line(QStringLiteral("Counter"), field);
+        for (int g = 0; g < record.taxGroups; ++g) {
+            double rate = -1;
+            if (!r.rate(&field, &rate))
+                break;
+            if (taxRates && g < taxRateCount)
+                taxRates[g] = rate;
+            r.line(g < 3 ? groupText("VAT [%]*", g, "") : groupText("", g, " [%]"), field);
+        }
+    }
+    if (record.checksumOk)
+        ++vatChanges;
+}
+
+void CFmHelperKE::decodeDecimalPoint(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    if (!head(r, QStringLiteral("record 'Decimal Point Change'")) || !r.number(1, &field))
+        return;
+    r.line(QStringLiteral("Counter"), field);
+    if (decimalPoint(r, &field))
+        r.line(QStringLiteral("Decimal Point"), field);
+}
+
+void CFmHelperKE::decodeHeaderChange(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    if (head(r, QStringLiteral("record 'Header Change'"))) {
+        qint64 row = -1;
+        if (r.number(1, &field, &row)) {
+            const QString rowText = QString::number(qMax<qint64>(0, row) + 1);
+            // The counter comes first in the report, though the row is stored first.
+            const bool counted = r.number(2, &field);
+            if (counted)
+                r.line(QStringLiteral("Counter"), field);
+            r.line(QStringLiteral("Header Row Number"), rowText);
+            if (counted && r.text(33, false, &field)) {
+                r.line(QStringLiteral("Text"), field);
+                if (r.skip(4) && r.number(2, &field))
+                    r.line(QStringLiteral("Daily Fiscal Report Z No"), field);
+            }
+        }
+    }
+    if (record.checksumOk)
+        ++headerChanges;
+}
+
+void CFmHelperKE::decodeSdCard(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    if (head(r, QStringLiteral("record 'SD card CID ID Change'")) && r.number(1, &field))
+        r.line(QStringLiteral("Counter"), field);
+    // The identification's line comes also when none of it is there; a
+    // password follows only a whole one.
+    r.line(QStringLiteral("CID"), r.cardId());
+    if (r.text(16, false, &field))
+        r.line(QStringLiteral("SD Password"), FmFieldReader::masked(field));
+}
+
+void CFmHelperKE::decodeZReport(const FmRecordContext &record)
+{
+    const int n = record.taxGroups;
+    FmFieldReader r(*this, record);
+    // Whatever number a report stores, one that holds it counts.
+    if (r.fits(record.dateWidth / 2 + 2))
+        ++lastZNumber;
+    const QString name = QStringLiteral("DAILY FISCAL REPORT Z ") + QString::number(lastZNumber);
+    const bool dated = r.date(&field, &lastReportDate);
+    if (dated)
+        r.head(name, QStringLiteral("Date"), field, lastZNumber, lastReportDate);
+    else
+        r.head(name, QString(), QString(), lastZNumber, lastReportDate);
+
+    // The closing values, empty where the record does not hold them.
+    QString journal, receipts, cmos, service, debitNotes, creditNotes;
+    field.clear();
+    const bool pointRead = dated && r.skip(2) && decimalPoint(r, &field);
+    r.line(QStringLiteral("Decimal Point"), pointRead ? field : QString());
+    bool whole = pointRead;
+    for (int g = 0; whole && g < n; ++g) {
+        whole = r.signedAmount(decimals, &field);
+        if (!whole || field.isEmpty())
+            continue;
+        const double rate = taxRates && g < taxRateCount ? taxRates[g] : 0;
+        r.line(g == exemptGroup ? groupLabel(g) : groupText("VAT*", g, ""), twoDecimals(rate));
+        r.line(groupText("net amount*", g, ""), field);
+    }
+    whole = whole && r.number(2, &journal) && r.number(2, &receipts) && r.number(1, &cmos) && r.number(1, &service);
+    if (whole && fmVersion == notesVersion) {
+        const auto amountLine = [&](const char *label) {
+            if (!r.signedAmount(decimals, &field))
+                return false;
+            if (!field.isEmpty())
+                r.line(QLatin1String(label), field);
+            return true;
+        };
+        if (r.number(2, &debitNotes) && amountLine("Debit notes Sum") && amountLine("Debit notes Tax"))
+            if (r.number(2, &creditNotes) && amountLine("Credit notes Sum"))
+                amountLine("Credit notes Tax");
+    }
+
+    r.line(QStringLiteral("EJT No"), journal);
+    r.line(QStringLiteral("TOTAL HEADER CHANGES"), QString::number(headerChanges));
+    r.line(QStringLiteral("TOTAL VAT CHANGES"), QString::number(vatChanges));
+    r.line(QStringLiteral("TOTAL CMOS ERRORS"), cmos);
+    r.line(QStringLiteral("Revenue receipts"), receipts);
+    r.line(QStringLiteral("Service Interv."), service);
+    r.line(QStringLiteral("Debit notes"), debitNotes);
+    r.line(QStringLiteral("Credit notes"), creditNotes);
+}

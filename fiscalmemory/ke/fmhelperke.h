@@ -1,0 +1,51 @@
+#pragma once
+// The Kenyan fiscal-memory parser: the base walk and its record decoders.
+// The daily Z report closes with the counts of the VAT and header changes
+// since the last initial record; from FM version 120 on it is longer and
+// carries the debit and credit notes. Its record names and labels are the
+// device's own English report texts and stay as they are in every language.
+
+#include "fiscalmemory/fmhelper.h"
+
+class FmFieldReader;
+
+class CFmHelperKE : public CFmHelper
+{
+    Q_OBJECT
+
+public:
+    explicit CFmHelperKE(const FmDeviceFacts &device, QObject *parent = nullptr);
+
+    static const FmCountrySpec &kenyanSpec();
+    // The FM version that writes the longer daily report.
+    static constexpr int notesVersion = 120;
+
+    // The version byte of the last initial record; -1 when it is not a number.
+    int fmVersion = 0;
+    // Changes whose checksum held since the last sound initial record; one
+    // byte each, as the device counts them (256 shows as 0).
+    quint8 vatChanges = 0;
+    quint8 headerChanges = 0;
+
+private:
+    void decodeInitial(const FmRecordContext &record);       // 1
+    void decodeTaxNumber(const FmRecordContext &record);     // 2
+    void decodeZReport(const FmRecordContext &record);       // 3
+    void decodeCmosError(const FmRecordContext &record);     // 4
+    void decodeTaxRates(const FmRecordContext &record);      // 5
+    void decodeDecimalPoint(const FmRecordContext &record);  // 6
+    void decodeHeaderChange(const FmRecordContext &record);  // 7
+    void decodeSdCard(const FmRecordContext &record);        // 17
+    void decodeUnknown(const FmRecordContext &record);
+
+    // The first line with the record's date; false (the name alone) when
+    // the payload holds no date.
+    bool head(FmFieldReader &reader, const QString &name, QDateTime *out = nullptr);
+    // The decimal-point byte: its text, and the amounts' decimal places
+    // unless it says "fixed" (15).
+    bool decimalPoint(FmFieldReader &reader, QString *out);
+    // A label made of texts and a tax group's label, once a group.
+    const QString &groupText(const char *before, int group, const char *after) const;
+
+    QString field;
+};
