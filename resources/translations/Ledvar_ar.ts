@@ -1070,6 +1070,53 @@ for current device?</source>
     </message>
 </context>
 <context>
+    <name>CFmHelperMD</name>
+    <message>
+        <source>record</source>
+        <translation>գրառում</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Ամսաթիվ</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>չճանաչված գրառման տեսակ</translation>
+    </message>
+    <message>
+        <source>Initial Record</source>
+        <translation>Սկզբնական գրառում</translation>
+    </message>
+    <message>
+        <source>SN.</source>
+        <translation>Սեր. №</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Հաշվիչ</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Տասնորդական կետ</translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation>Ֆիքսված դիրք</translation>
+    </message>
+    <message>
+        <source>Cliche Row Number</source>
+        <translation>Վերնագրի տողի համար</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Տեքստ</translation>
+    </message>
+    <message>
+        <source>Parola SD</source>
+        <translation>SD գաղտնաբառ</translation>
+    </message>
+</context>
+<context>
     <name>CFmHelperMK</name>
     <message>
         <source>Initial Record</source>

@@ -1070,6 +1070,53 @@ for current device?</source>
     </message>
 </context>
 <context>
+    <name>CFmHelperMD</name>
+    <message>
+        <source>record</source>
+        <translation>запис</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>неразпознат тип запис</translation>
+    </message>
+    <message>
+        <source>Initial Record</source>
+        <translation>Начален запис</translation>
+    </message>
+    <message>
+        <source>SN.</source>
+        <translation>Сер. №</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Брояч</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Десетична точка</translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation>Фиксирана позиция</translation>
+    </message>
+    <message>
+        <source>Cliche Row Number</source>
+        <translation>Номер на ред от клишето</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Parola SD</source>
+        <translation>SD парола</translation>
+    </message>
+</context>
+<context>
     <name>CFmHelperMK</name>
     <message>
         <source>Initial Record</source>

@@ -1070,6 +1070,53 @@ pro aktuální zařízení?</translation>
     </message>
 </context>
 <context>
+    <name>CFmHelperMD</name>
+    <message>
+        <source>record</source>
+        <translation>záznam</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>nerozpoznaný typ záznamu</translation>
+    </message>
+    <message>
+        <source>Initial Record</source>
+        <translation>Počáteční záznam</translation>
+    </message>
+    <message>
+        <source>SN.</source>
+        <translation>Výr. č.</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Počítadlo</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Desetinná čárka</translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation>Pevná pozice</translation>
+    </message>
+    <message>
+        <source>Cliche Row Number</source>
+        <translation>Číslo řádku hlavičky</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Parola SD</source>
+        <translation>Heslo SD</translation>
+    </message>
+</context>
+<context>
     <name>CFmHelperMK</name>
     <message>
         <source>Initial Record</source>

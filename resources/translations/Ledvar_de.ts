@@ -1070,6 +1070,53 @@ für das aktuelle Gerät erneuern?</translation>
     </message>
 </context>
 <context>
+    <name>CFmHelperMD</name>
+    <message>
+        <source>record</source>
+        <translation>Datensatz</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>unbekannter Datensatztyp</translation>
+    </message>
+    <message>
+        <source>Initial Record</source>
+        <translation>Anfangsdatensatz</translation>
+    </message>
+    <message>
+        <source>SN.</source>
+        <translation>Seriennr.</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Zähler</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Dezimalpunkt</translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation>Feste Position</translation>
+    </message>
+    <message>
+        <source>Cliche Row Number</source>
+        <translation>Kopfzeilennummer</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Parola SD</source>
+        <translation>SD-Passwort</translation>
+    </message>
+</context>
+<context>
     <name>CFmHelperMK</name>
     <message>
         <source>Initial Record</source>

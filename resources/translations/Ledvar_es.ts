@@ -1070,6 +1070,53 @@ para el dispositivo actual?</translation>
     </message>
 </context>
 <context>
+    <name>CFmHelperMD</name>
+    <message>
+        <source>record</source>
+        <translation>registro</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>tipo de registro no reconocido</translation>
+    </message>
+    <message>
+        <source>Initial Record</source>
+        <translation>Registro inicial</translation>
+    </message>
+    <message>
+        <source>SN.</source>
+        <translation>N.º serie</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Contador</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Punto decimal</translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation>Posición fija</translation>
+    </message>
+    <message>
+        <source>Cliche Row Number</source>
+        <translation>N.º de línea de encabezado</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Parola SD</source>
+        <translation>Contraseña SD</translation>
+    </message>
+</context>
+<context>
     <name>CFmHelperMK</name>
     <message>
         <source>Initial Record</source>

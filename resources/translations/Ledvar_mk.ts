@@ -1070,6 +1070,53 @@ for current device?</source>
     </message>
 </context>
 <context>
+    <name>CFmHelperMD</name>
+    <message>
+        <source>record</source>
+        <translation>запис</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Датум</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>непрепознаен тип на запис</translation>
+    </message>
+    <message>
+        <source>Initial Record</source>
+        <translation>Почетен запис</translation>
+    </message>
+    <message>
+        <source>SN.</source>
+        <translation>Сер. бр.</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Бројач</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Децимална точка</translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation>Фиксна позиција</translation>
+    </message>
+    <message>
+        <source>Cliche Row Number</source>
+        <translation>Број на ред од заглавието</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Parola SD</source>
+        <translation>SD лозинка</translation>
+    </message>
+</context>
+<context>
     <name>CFmHelperMK</name>
     <message>
         <source>Initial Record</source>

@@ -1070,6 +1070,53 @@ dla bieżącego urządzenia?</translation>
     </message>
 </context>
 <context>
+    <name>CFmHelperMD</name>
+    <message>
+        <source>record</source>
+        <translation>rekord</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>nierozpoznany typ rekordu</translation>
+    </message>
+    <message>
+        <source>Initial Record</source>
+        <translation>Rekord początkowy</translation>
+    </message>
+    <message>
+        <source>SN.</source>
+        <translation>Nr ser.</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Licznik</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Przecinek dziesiętny</translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation>Stała pozycja</translation>
+    </message>
+    <message>
+        <source>Cliche Row Number</source>
+        <translation>Numer wiersza nagłówka</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Parola SD</source>
+        <translation>Hasło SD</translation>
+    </message>
+</context>
+<context>
     <name>CFmHelperMK</name>
     <message>
         <source>Initial Record</source>

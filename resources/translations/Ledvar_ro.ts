@@ -1070,6 +1070,53 @@ pentru dispozitivul curent?</translation>
     </message>
 </context>
 <context>
+    <name>CFmHelperMD</name>
+    <message>
+        <source>record</source>
+        <translation>înregistrare</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dată</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>tip de înregistrare nerecunoscut</translation>
+    </message>
+    <message>
+        <source>Initial Record</source>
+        <translation>Înregistrare inițială</translation>
+    </message>
+    <message>
+        <source>SN.</source>
+        <translation>Nr. serie</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Contor</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Punct zecimal</translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation>Poziție fixă</translation>
+    </message>
+    <message>
+        <source>Cliche Row Number</source>
+        <translation>Nr. rând antet</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Parola SD</source>
+        <translation>Parolă SD</translation>
+    </message>
+</context>
+<context>
     <name>CFmHelperMK</name>
     <message>
         <source>Initial Record</source>

@@ -1070,6 +1070,53 @@ for current device?</source>
     </message>
 </context>
 <context>
+    <name>CFmHelperMD</name>
+    <message>
+        <source>record</source>
+        <translation>запись</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>нераспознанный тип записи</translation>
+    </message>
+    <message>
+        <source>Initial Record</source>
+        <translation>Начальная запись</translation>
+    </message>
+    <message>
+        <source>SN.</source>
+        <translation>Зав. №</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Счётчик</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Десятичная точка</translation>
+    </message>
+    <message>
+        <source>Fixed position</source>
+        <translation>Фиксированная позиция</translation>
+    </message>
+    <message>
+        <source>Cliche Row Number</source>
+        <translation>Номер строки клише</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Parola SD</source>
+        <translation>Пароль SD</translation>
+    </message>
+</context>
+<context>
     <name>CFmHelperMK</name>
     <message>
         <source>Initial Record</source>

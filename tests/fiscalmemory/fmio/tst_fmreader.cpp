@@ -390,6 +390,7 @@ private slots:
         QTest::newRow("Kazakhstan") << countryCode(Country::Kazakhstan);
         QTest::newRow("Romania") << countryCode(Country::Romania);
         QTest::newRow("North Macedonia") << countryCode(Country::Macedonia);
+        QTest::newRow("Moldova") << countryCode(Country::Moldova);
     }
     void imageReadGivesTheLinesOfItsBytes()
     {
