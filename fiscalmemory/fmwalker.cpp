@@ -183,7 +183,9 @@ void FmWalker::unrecognizedLine(QList<FmReportLine> *lines) const
 {
     if (!lines || walk.unrecognized.isEmpty())
         return;
-    const qint64 address = qMax<qint64>(0, (walk.pos - walk.unrecognized.size()) / 2);
+    // Where the first byte passed over lies: at the image's end the last
+    // step may reach past it, and the position then says one byte too many.
+    const qint64 address = qMax<qint64>(0, walk.unrecognizedStart / 2);
     lines->append(FmReportLine(message(QT_TRANSLATE_NOOP("CFmHelper", "Unrecognized Data")),
                                QStringLiteral("%1").arg(address, 8, 16, QLatin1Char(' '))
                                    + QString::fromLatin1(walk.unrecognized.left(80)),
