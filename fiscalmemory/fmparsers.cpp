@@ -1,6 +1,8 @@
 #include "fiscalmemory/fmparsers.h"
 
 #include "fiscalmemory/bg/fmhelperbg.h"
+#include "fiscalmemory/cr/fmhelpercr.h"
+#include "fiscalmemory/et/fmhelperet.h"
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/ke/fmhelperke.h"
 #include "fiscalmemory/kz/fmhelperkz.h"
@@ -39,6 +41,9 @@ const std::vector<Entry> &countryParsers()
         {Country::Macedonia, make<CFmHelperMK>},
         {Country::Moldova, make<CFmHelperMD>},
         {Country::Kenya, make<CFmHelperKE>},
+        {Country::Ethiopia, make<CFmHelperET>},
+        {Country::EthiopiaOndrik, make<CFmHelperET>},
+        {Country::CostaRica, make<CFmHelperCR>},
     };
     return entries;
 }

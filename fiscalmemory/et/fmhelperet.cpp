@@ -1,0 +1,242 @@
+// The Ethiopian records over the one walker with a table of their own; the
+// Costa Rican parser shares them with its own layout.
+#include "fiscalmemory/et/fmhelperet.h"
+
+#include "fiscalmemory/fmfieldreader.h"
+#include "fiscalmemory/fmhex.h"
+
+namespace {
+// Whole records with four-byte dates, in the order the walk tries them.
+const std::pair<int, int> recordRows[] = {{1, 18}, {2, 24}, {3, 64}, {4, 9}, {5, 16}, {14, 8}, {20, 7}};
+// The end-of-command record: a type byte of 6 with four-byte dates, 16 with five.
+constexpr int commandEnd = 20;
+constexpr int unrecognisedSteps = 660;
+constexpr int amountBlock = 40;   // the daily report's eight amounts
+}
+
+CFmHelperET::CFmHelperET(const FmDeviceFacts &device, QObject *parent)
+    : CFmHelperET(ethiopianSpec(), ethiopianLayout(), device, parent)
+{
+}
+
+CFmHelperET::CFmHelperET(const FmCountrySpec &rules, const Layout &layout, const FmDeviceFacts &device,
+                         QObject *parent)
+    : CFmHelper(rules, device, parent), layout(layout)
+{
+}
+
+FmCountrySpec CFmHelperET::walkRules(Country base, std::initializer_list<Country> countries, const char *context)
+{
+    FmCountrySpec s = fmCountrySpec(base);
+    s.recordLengths.clear();
+    for (Country country : countries)
+        for (const auto &row : recordRows)
+            s.recordLengths.append({countryCode(country), row.first, quint8(row.second)});
+    s.recordTypeOf = [](int typeByte, bool fiveByteDates) {
+        return typeByte == (fiveByteDates ? 16 : 6) ? commandEnd : typeByte;
+    };
+    s.skipLimit = unrecognisedSteps;
+    s.translationContext = context;
+    s.decoders = {};
+    s.bind({1}, &CFmHelperET::decodeInitial);
+    s.bind({2}, &CFmHelperET::decodeTaxNumber);
+    s.bind({3}, &CFmHelperET::decodeZReport);
+    s.bind({4}, &CFmHelperET::decodeCmosError);
+    s.bind({5}, &CFmHelperET::decodeTaxRates);
+    s.bind({14}, &CFmHelperET::decodeAnnualService);
+    s.bind({commandEnd}, &CFmHelperET::decodeCommandEnd);
+    s.bindUnknown(&CFmHelperET::decodeUnknown);
+    return s;
+}
+
+const FmCountrySpec &CFmHelperET::ethiopianSpec()
+{
+    static const FmCountrySpec rules =
+        walkRules(Country::Ethiopia, {Country::Ethiopia, Country::EthiopiaOndrik}, nullptr);
+    return rules;
+}
+
+const CFmHelperET::Layout &CFmHelperET::ethiopianLayout()
+{
+    static const Layout layout{10, 13, true, "TIN", false, false};
+    return layout;
+}
+
+bool CFmHelperET::parseImageEx(const QByteArray &image, const QByteArray *secondBlock, QList<FmReportLine> *lines)
+{
+    identityFound = false;
+    if (!lines)
+        return false;
+    return parseImage(image, secondBlock, lines, 0);
+}
+
+void CFmHelperET::parseRecordEx(const QByteArray &payload, QList<FmReportLine> *lines, int type, bool checksumOk)
+{
+    parseRecord(QByteArray(), payload, nullptr, lines, type, checksumOk, 0);
+}
+
+const QString &CFmHelperET::say(const char *source) const
+{
+    if (layout.translated)
+        return text(source);
+    return madeText(source, 0, [source] { return QString::fromLatin1(source); });
+}
+
+const QString &CFmHelperET::nameOf(const char *title) const
+{
+    return madeText(title, 1, [this, title] {
+        return say("record") + QStringLiteral(" '") + say(title) + QLatin1Char('\'');
+    });
+}
+
+bool CFmHelperET::head(FmFieldReader &reader, const QString &name, QDateTime *out)
+{
+    if (!reader.date(&field, out)) {
+        reader.head(name, QString(), QString());
+        return false;
+    }
+    reader.head(name, say("Date"), field);
+    return true;
+}
+
+void CFmHelperET::decodeUnknown(const FmRecordContext &record)
+{
+    record.addLine(say("unrecognized record type"), QString::number(record.type), QString());
+}
+
+void CFmHelperET::decodeInitial(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    if (head(r, say("Initial Record"), &initialRecordDate) && r.text(layout.registrationBytes, layout.filtered, &field)) {
+        r.line(say("Machine Registration Code"), field);
+        if (record.checksumOk)
+            fdNumber = field;
+    }
+    if (!fdNumber.isEmpty())
+        identityFound = true;
+}
+
+void CFmHelperET::decodeTaxNumber(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    if (!head(r, nameOf("Tax Identification Number")) || !r.number(1, &field))
+        return;
+    r.line(say("Counter"), field);
+    if (r.text(layout.taxNumberBytes, layout.filtered, &field)) {
+        r.line(QLatin1String(layout.taxNumberLabel), field);
+        if (record.checksumOk)
+            vatNumber = field;
+    }
+}
+
+void CFmHelperET::decodeCmosError(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    if (head(r, nameOf("CMOS Error")) && r.number(2, &field))
+        r.line(say("Counter"), field);
+}
+
+void CFmHelperET::decodeTaxRates(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    if (!head(r, nameOf("Tax Rates Change")))
+        return;
+    if (r.number(1, &field))
+        r.line(say("Counter"), field);
+    else
+        return;
+    if (!taxRates)
+        return;
+    // The record has room for four rates; a group past them keeps its rate.
+    for (int g = 0; g < taxRateCount; ++g) {
+        double rate = -1;
+        if (!r.rate(&field, &rate))
+            break;
+        taxRates[g] = rate;
+        r.line(madeText(&layout, g, [this, g] { return say("Tax Rate") + QLatin1Char(' ') + groupLabel(g); }),
+               field);
+    }
+}
+
+void CFmHelperET::decodeAnnualService(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    if (!head(r, nameOf("Annual Service")))
+        return;
+    // The counter's line comes also when the record lacks it.
+    if (!r.number(1, &field))
+        field.clear();
+    r.line(say("Counter"), field);
+}
+
+void CFmHelperET::decodeCommandEnd(const FmRecordContext &record)
+{
+    FmFieldReader r(*this, record);
+    head(r, nameOf("Command END Received"));
+}
+
+void CFmHelperET::decodeZReport(const FmRecordContext &record)
+{
+    const int w = record.dateWidth / 2;
+    FmFieldReader r(*this, record);
+    // Whatever number a report stores, one that holds it counts.
+    if (r.fits(w + 2))
+        ++lastZNumber;
+    const QString name = say("Daily 'Z' report") + QLatin1Char(' ') + QString::number(lastZNumber);
+    if (r.date(&field, &lastReportDate))
+        r.head(name, say("Date"), field, lastZNumber, lastReportDate);
+    else
+        r.head(name, QString(), QString(), lastZNumber, lastReportDate);
+    if (!record.lines)
+        return;
+
+    const auto add = [&](const QString &label, const QString &value) { record.addLine(QString(), label, value); };
+    // The eight amounts come together or not at all; what follows them has
+    // its own place.
+    QString a[8];
+    FmFieldReader amounts(*this, record, 2 * (w + 2));
+    const bool withAmounts = amounts.fits(amountBlock);
+    for (int i = 0; withAmounts && i < 8; ++i)
+        amounts.amount(5, &a[i]);
+    FmFieldReader rest(*this, record, 2 * (w + 2 + amountBlock));
+    QString fiscal, refunds, nonFiscal, accumulated, lastReceipt, resets;
+    if (rest.number(2, &fiscal) && rest.number(2, &refunds) && rest.number(2, &nonFiscal)
+        && rest.number(4, &accumulated) && rest.date(&lastReceipt, nullptr, w))
+        rest.number(1, &resets);
+    const QString slash = QStringLiteral(" / ");
+
+    if (layout.sessionLines) {
+        if (withAmounts) {
+            add(QStringLiteral("NOTXBL"), a[0]);
+            add(QStringLiteral("TXBL 1 / 2 / 3"), a[1] + slash + a[2] + slash + a[3]);
+            add(QStringLiteral("RFD NOTXBL"), a[4]);
+            add(QStringLiteral("RFD TXBL 1 / 2 / 3"), a[5] + slash + a[6] + slash + a[7]);
+        }
+        add(QStringLiteral("ACCU FS"), accumulated);
+        add(QStringLiteral("Last Fiscal Receipt Issued"), lastReceipt);
+        add(QStringLiteral("SESSION.FS"), fiscal);
+        add(QStringLiteral("SESSION.NF"), nonFiscal);
+        add(QStringLiteral("SESSION.RFD"), refunds);
+        add(QStringLiteral("SESSION RESET"), resets);
+        return;
+    }
+    QString totals;
+    if (withAmounts) {
+        totals = QStringLiteral("\n\tNon Taxable Amount: ") + a[0] + QStringLiteral("\n\tTaxable Amount 1: ") + a[1]
+               + QStringLiteral("\n\tTXBL2: ") + a[2] + QStringLiteral("\n\tTXBL3: ") + a[3]
+               + QStringLiteral("\n\tRefund Non Taxable Amount: ") + a[4]
+               + QStringLiteral("\n\tRefund Taxable Amount 1: ") + a[5] + QStringLiteral("\n\tRFD TXBL2: ") + a[6]
+               + QStringLiteral("\n\tRFD TXBL3: ") + a[7];
+        add(QStringLiteral("Session Total Non Taxable Amount"), a[0]);
+        add(QStringLiteral("Session Total Taxable Amount 1 / 2 / 3"), a[1] + slash + a[2] + slash + a[3]);
+        add(QStringLiteral("Session Total Refund Non Taxable Amount"), a[4]);
+        add(QStringLiteral("Session Total Refund Taxable Amount 1 / 2 / 3"), a[5] + slash + a[6] + slash + a[7]);
+    }
+    add(QStringLiteral("Session Total"), totals);
+    add(QStringLiteral("Fiscal Receipts"), fiscal);
+    add(QStringLiteral("Refund Receipts"), refunds);
+    add(QStringLiteral("Non-Fiscal Receipts"), nonFiscal);
+    add(QStringLiteral("ACCU FS"), accumulated);
+    add(QStringLiteral("DateTime of last fiscal receipt issued"), lastReceipt);
+    add(QStringLiteral("Session Reset"), resets);
+}
