@@ -3,17 +3,21 @@
 // memory it took at its peak: the walk alone, a clean image, one with damage
 // every 50 records, and a Kazakh one with its CRC chain, whose decoders take
 // the date and an amount of every record, as the country decoders do at the
-// least; then the base parser's own report lines, and the Tanzanian, Kazakh
-// (chained), Romanian and North Macedonian parsers' lines over their
-// country's image as the emulated device serves it; last the CRC-32 of the
-// hex text. --only WORD runs the walks whose name holds the word.
+// least; then the base parser's own report lines, and the country parsers'
+// lines (Tanzanian, Kazakh with its chain, Romanian, North Macedonian,
+// Moldovan, Kenyan, Ethiopian, Costa Rican) over their country's image as the
+// emulated device serves it; last the CRC-32 of the hex text. --only WORD runs the walks whose name holds the word.
 #include "bench/benchfigures.h"
 #include "bench/fiscalmemory/fmbench.h"
 #include "fiscalmemory/testing/fmimagebuilder.h"
 
 #include "emulator/fiscalmemory/fmsampleimage.h"
 #include "fiscalmemory/fmhelper.h"
+#include "fiscalmemory/cr/fmhelpercr.h"
+#include "fiscalmemory/et/fmhelperet.h"
+#include "fiscalmemory/ke/fmhelperke.h"
 #include "fiscalmemory/kz/fmhelperkz.h"
+#include "fiscalmemory/md/fmhelpermd.h"
 #include "fiscalmemory/mk/fmhelpermk.h"
 #include "fiscalmemory/ro/fmhelperro.h"
 #include "fiscalmemory/tz/fmhelpertz.h"
@@ -233,8 +237,11 @@ int main(int argc, char **argv)
     walk<CFmHelperTZ>("Tanzanian parser, its lines", countryCode(Country::Tanzania), countryImage(Country::Tanzania));
     walk<CFmHelperKZ>("Kazakh parser, its lines", countryCode(Country::Kazakhstan), countryImage(Country::Kazakhstan));
     walk<CFmHelperRO>("Romanian parser, its lines", countryCode(Country::Romania), countryImage(Country::Romania));
-    walk<CFmHelperMK>("Macedonian parser, its lines", countryCode(Country::Macedonia),
-                      countryImage(Country::Macedonia));
+    walk<CFmHelperMK>("Macedonian parser, its lines", countryCode(Country::Macedonia), countryImage(Country::Macedonia));
+    walk<CFmHelperMD>("Moldovan parser, its lines", countryCode(Country::Moldova), countryImage(Country::Moldova));
+    walk<CFmHelperKE>("Kenyan parser, its lines", countryCode(Country::Kenya), countryImage(Country::Kenya));
+    walk<CFmHelperET>("Ethiopian parser, its lines", countryCode(Country::Ethiopia), countryImage(Country::Ethiopia));
+    walk<CFmHelperCR>("Costa Rican parser, its lines", countryCode(Country::CostaRica), countryImage(Country::CostaRica));
     crcRates(clean);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -28,6 +28,7 @@ const SampleLayout layouts[] = {
     {C::Moldova, 20, 109, 9, 0}, {C::Montenegro, 18, 117, 10, 0}, {C::Panama, 18, 143, 9, 0},
     {C::Romania, 20, 163, 9, 0}, {C::Serbia, 18, 143, 9, 0},      {C::Slovenia, 18, 143, 9, 0},
     {C::Sudan, 18, 143, 9, 0},   {C::Tanzania, 23, 133, 10, 0},
+    {C::Ethiopia, 18, 64, 9, 0}, {C::EthiopiaOndrik, 18, 64, 9, 0}, {C::CostaRica, 18, 64, 9, 0},
 };
 
 SampleLayout layoutOf(int country)

@@ -391,6 +391,8 @@ private slots:
         QTest::newRow("Romania") << countryCode(Country::Romania);
         QTest::newRow("North Macedonia") << countryCode(Country::Macedonia);
         QTest::newRow("Moldova") << countryCode(Country::Moldova);
+        QTest::newRow("Ethiopia") << countryCode(Country::Ethiopia);
+        QTest::newRow("Costa Rica") << countryCode(Country::CostaRica);
     }
     void imageReadGivesTheLinesOfItsBytes()
     {
