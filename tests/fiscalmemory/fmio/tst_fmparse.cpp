@@ -2,8 +2,10 @@
 // the country's parser over the image, and the result table's rows.
 #include "fmdevicefixture.h"
 
+#include "catalogue/countries.h"
 #include "catalogue/country.h"
 #include "emulator/fiscalmemory/fmsampleimage.h"
+#include "fiscalmemory/fmcountryspec.h"
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/fmio/fmparse.h"
 #include "fiscalmemory/fmio/fmresultmodel.h"
@@ -11,10 +13,30 @@
 #include "fiscalmemory/fmwalker.h"
 #include "fiscalmemory/pl/fmhelper_pl.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 namespace {
 QDateTime on(int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(12, 0)); }
+
+bool damageLine(const FmReportLine &line)
+{
+    for (const char *damage : {"Wrong CRC", "Wrong Length", "Wrong Type", "Unrecognized Data"})
+        if (line.recordName.contains(QLatin1String(damage)) || line.label.contains(QLatin1String(damage)))
+            return true;
+    return false;
+}
+
+QList<FmReportLine> walked(int country, bool fiveByteDates, const QByteArray &hex)
+{
+    FmDeviceFacts device = fmDevice(country);
+    device.fiveByteDates = fiveByteDates;
+    device.model.fiveByteDates = fiveByteDates ? 1 : 0;
+    QList<FmReportLine> lines;
+    const QByteArray none;
+    fmParserFor(device)->parseImage(hex, &none, &lines, 0);
+    return lines;
+}
 
 struct StopAfter : FmWalkProgress
 {
@@ -147,6 +169,46 @@ private slots:
         QCOMPARE(first, direct(1, 2));
         QCOMPARE(later, direct(3, 9));
         QVERIFY(first != later);
+    }
+
+    // Every country's walk and decoders over images cut anywhere in their
+    // last records, and over images with bytes damaged at random: a record
+    // cut short is told as damage, and nothing reads past the image.
+    void damagedImagesOfEveryCountry_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<bool>("fiveByteDates");
+        for (int country = 0; country < countryCount; ++country)
+            for (bool five : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1%2").arg(country).arg(five ? ", five-byte dates" : "")))
+                    << country << five;
+    }
+    void damagedImagesOfEveryCountry()
+    {
+        QFETCH(int, country);
+        QFETCH(bool, fiveByteDates);
+        const QByteArray bytes = fmSampleImage(country, 300, fiveByteDates);
+        QList<qsizetype> starts;
+        for (qsizetype pos = 16; pos + 1 < bytes.size() && quint8(bytes.at(pos + 1)) > 0; pos += quint8(bytes.at(pos + 1)))
+            starts.append(pos);
+        const QByteArray hex = bytes.toHex().toUpper();
+        // A country without records of its own shows none; the periodic report shows no record lines.
+        const FmCountrySpec &rules = fmCountrySpec(country);
+        const bool showsRecords = !rules.recordLengths.isEmpty() && !rules.window.periodicReport;
+        for (qsizetype cut = 2 * starts.value(starts.size() - 3, 16); cut < hex.size(); ++cut) {
+            const QList<FmReportLine> lines = walked(country, fiveByteDates, hex.left(cut));
+            if (showsRecords && cut % 2 == 0 && !starts.contains(cut / 2))
+                QVERIFY2(std::any_of(lines.begin(), lines.end(), damageLine), qPrintable(QString::number(cut)));
+        }
+        QRandomGenerator random(quint32(country * 2 + (fiveByteDates ? 1 : 0)));
+        // FM_FUZZ_ROUNDS=N damages more images for a longer hunt.
+        const int rounds = qEnvironmentVariableIsSet("FM_FUZZ_ROUNDS") ? qEnvironmentVariableIntValue("FM_FUZZ_ROUNDS") : 100;
+        for (int round = 0; round < rounds; ++round) {
+            QByteArray damaged = bytes;
+            for (int k = random.bounded(1, 6); k > 0; --k)
+                damaged[random.bounded(16, int(damaged.size()))] = char(random.bounded(256));
+            walked(country, fiveByteDates, damaged.toHex().toUpper().left(random.bounded(32, 2 * int(damaged.size()) + 1)));
+        }
     }
 
     void stopEndsTheWalk()
