@@ -915,6 +915,77 @@ for current device?</source>
     </message>
 </context>
 <context>
+    <name>CFmHelperCR</name>
+    <message>
+        <source>Initial Record</source>
+        <translation>Սկզբնական գրառում</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Ամսաթիվ</translation>
+    </message>
+    <message>
+        <source>Machine Registration Code</source>
+        <translation>Սարքի գրանցման կոդ</translation>
+    </message>
+    <message>
+        <source>Tax Identification Number</source>
+        <translation>Հարկ վճարողի հաշվառման համար</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Հաշվիչ</translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation>Օրական &apos;Z&apos; հաշվետվություն</translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation>CMOS-ի սխալ</translation>
+    </message>
+    <message>
+        <source>Tax Rates Change</source>
+        <translation>Հարկի դրույքաչափերի փոփոխություն</translation>
+    </message>
+    <message>
+        <source>Tax Rate</source>
+        <translation>Հարկի դրույքաչափ</translation>
+    </message>
+    <message>
+        <source>Annual Service</source>
+        <translation>Տարեկան սպասարկում</translation>
+    </message>
+    <message>
+        <source>Command END Received</source>
+        <translation>Ստացվել է END հրամանը</translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation>գրառում</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>չճանաչված գրառման տեսակ</translation>
+    </message>
+    <message>
+        <source>Record With Wrong CRC</source>
+        <translation>Սխալ CRC-ով գրառում</translation>
+    </message>
+    <message>
+        <source>Record With Wrong Length</source>
+        <translation>Սխալ երկարությամբ գրառում</translation>
+    </message>
+    <message>
+        <source>Record With Wrong Type</source>
+        <translation>Սխալ տեսակով գրառում</translation>
+    </message>
+    <message>
+        <source>Unrecognized Data</source>
+        <translation>Չճանաչված տվյալներ</translation>
+    </message>
+</context>
+<context>
     <name>CFmHelperKZ</name>
     <message>
         <source>SALES</source>

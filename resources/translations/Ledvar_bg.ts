@@ -915,6 +915,77 @@ for current device?</source>
     </message>
 </context>
 <context>
+    <name>CFmHelperCR</name>
+    <message>
+        <source>Initial Record</source>
+        <translation>Начален запис</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Machine Registration Code</source>
+        <translation>Регистрационен код на устройството</translation>
+    </message>
+    <message>
+        <source>Tax Identification Number</source>
+        <translation>Данъчен идентификационен номер</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Брояч</translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation>Дневен &apos;Z&apos; отчет</translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation>CMOS грешка</translation>
+    </message>
+    <message>
+        <source>Tax Rates Change</source>
+        <translation>Промяна на данъчните ставки</translation>
+    </message>
+    <message>
+        <source>Tax Rate</source>
+        <translation>Данъчна ставка</translation>
+    </message>
+    <message>
+        <source>Annual Service</source>
+        <translation>Годишно обслужване</translation>
+    </message>
+    <message>
+        <source>Command END Received</source>
+        <translation>Получена команда END</translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation>запис</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>неразпознат тип запис</translation>
+    </message>
+    <message>
+        <source>Record With Wrong CRC</source>
+        <translation>Запис с грешен CRC</translation>
+    </message>
+    <message>
+        <source>Record With Wrong Length</source>
+        <translation>Запис с грешна дължина</translation>
+    </message>
+    <message>
+        <source>Record With Wrong Type</source>
+        <translation>Запис с грешен тип</translation>
+    </message>
+    <message>
+        <source>Unrecognized Data</source>
+        <translation>Неразпознати данни</translation>
+    </message>
+</context>
+<context>
     <name>CFmHelperKZ</name>
     <message>
         <source>SALES</source>

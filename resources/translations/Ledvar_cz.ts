@@ -915,6 +915,77 @@ pro aktuální zařízení?</translation>
     </message>
 </context>
 <context>
+    <name>CFmHelperCR</name>
+    <message>
+        <source>Initial Record</source>
+        <translation>Počáteční záznam</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Machine Registration Code</source>
+        <translation>Registrační kód zařízení</translation>
+    </message>
+    <message>
+        <source>Tax Identification Number</source>
+        <translation>Daňové identifikační číslo</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Počítadlo</translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation>Denní uzávěrka &apos;Z&apos;</translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation>Chyba CMOS</translation>
+    </message>
+    <message>
+        <source>Tax Rates Change</source>
+        <translation>Změna daňových sazeb</translation>
+    </message>
+    <message>
+        <source>Tax Rate</source>
+        <translation>Daňová sazba</translation>
+    </message>
+    <message>
+        <source>Annual Service</source>
+        <translation>Roční servis</translation>
+    </message>
+    <message>
+        <source>Command END Received</source>
+        <translation>Přijat příkaz END</translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation>záznam</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>nerozpoznaný typ záznamu</translation>
+    </message>
+    <message>
+        <source>Record With Wrong CRC</source>
+        <translation>Záznam s chybným CRC</translation>
+    </message>
+    <message>
+        <source>Record With Wrong Length</source>
+        <translation>Záznam s chybnou délkou</translation>
+    </message>
+    <message>
+        <source>Record With Wrong Type</source>
+        <translation>Záznam s chybným typem</translation>
+    </message>
+    <message>
+        <source>Unrecognized Data</source>
+        <translation>Nerozpoznaná data</translation>
+    </message>
+</context>
+<context>
     <name>CFmHelperKZ</name>
     <message>
         <source>SALES</source>

@@ -915,6 +915,77 @@ für das aktuelle Gerät erneuern?</translation>
     </message>
 </context>
 <context>
+    <name>CFmHelperCR</name>
+    <message>
+        <source>Initial Record</source>
+        <translation>Anfangsdatensatz</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Machine Registration Code</source>
+        <translation>Registrierungscode des Geräts</translation>
+    </message>
+    <message>
+        <source>Tax Identification Number</source>
+        <translation>Steuer-Identifikationsnummer</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Zähler</translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation>Tagesbericht &apos;Z&apos;</translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation>CMOS-Fehler</translation>
+    </message>
+    <message>
+        <source>Tax Rates Change</source>
+        <translation>Änderung der Steuersätze</translation>
+    </message>
+    <message>
+        <source>Tax Rate</source>
+        <translation>Steuersatz</translation>
+    </message>
+    <message>
+        <source>Annual Service</source>
+        <translation>Jahreswartung</translation>
+    </message>
+    <message>
+        <source>Command END Received</source>
+        <translation>Befehl END empfangen</translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation>Datensatz</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>unbekannter Datensatztyp</translation>
+    </message>
+    <message>
+        <source>Record With Wrong CRC</source>
+        <translation>Datensatz mit falscher CRC</translation>
+    </message>
+    <message>
+        <source>Record With Wrong Length</source>
+        <translation>Datensatz mit falscher Länge</translation>
+    </message>
+    <message>
+        <source>Record With Wrong Type</source>
+        <translation>Datensatz mit falschem Typ</translation>
+    </message>
+    <message>
+        <source>Unrecognized Data</source>
+        <translation>Unbekannte Daten</translation>
+    </message>
+</context>
+<context>
     <name>CFmHelperKZ</name>
     <message>
         <source>SALES</source>

@@ -915,6 +915,77 @@ para el dispositivo actual?</translation>
     </message>
 </context>
 <context>
+    <name>CFmHelperCR</name>
+    <message>
+        <source>Initial Record</source>
+        <translation>Registro inicial</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Machine Registration Code</source>
+        <translation>Código de registro de la máquina</translation>
+    </message>
+    <message>
+        <source>Tax Identification Number</source>
+        <translation>Número de identificación fiscal</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Contador</translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation>Reporte &apos;Z&apos; diario</translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation>Error de CMOS</translation>
+    </message>
+    <message>
+        <source>Tax Rates Change</source>
+        <translation>Cambio de tasas de impuesto</translation>
+    </message>
+    <message>
+        <source>Tax Rate</source>
+        <translation>Tasa de impuesto</translation>
+    </message>
+    <message>
+        <source>Annual Service</source>
+        <translation>Servicio anual</translation>
+    </message>
+    <message>
+        <source>Command END Received</source>
+        <translation>Comando END recibido</translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation>registro</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>tipo de registro no reconocido</translation>
+    </message>
+    <message>
+        <source>Record With Wrong CRC</source>
+        <translation>Registro con CRC erróneo</translation>
+    </message>
+    <message>
+        <source>Record With Wrong Length</source>
+        <translation>Registro con longitud errónea</translation>
+    </message>
+    <message>
+        <source>Record With Wrong Type</source>
+        <translation>Registro con tipo erróneo</translation>
+    </message>
+    <message>
+        <source>Unrecognized Data</source>
+        <translation>Datos no reconocidos</translation>
+    </message>
+</context>
+<context>
     <name>CFmHelperKZ</name>
     <message>
         <source>SALES</source>

@@ -915,6 +915,77 @@ for current device?</source>
     </message>
 </context>
 <context>
+    <name>CFmHelperCR</name>
+    <message>
+        <source>Initial Record</source>
+        <translation>Почетен запис</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Датум</translation>
+    </message>
+    <message>
+        <source>Machine Registration Code</source>
+        <translation>Регистрациски код на уредот</translation>
+    </message>
+    <message>
+        <source>Tax Identification Number</source>
+        <translation>Даночен број</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Бројач</translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation>Дневен &apos;Z&apos; извештај</translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation>CMOS грешка</translation>
+    </message>
+    <message>
+        <source>Tax Rates Change</source>
+        <translation>Промена на даночните стапки</translation>
+    </message>
+    <message>
+        <source>Tax Rate</source>
+        <translation>Даночна стапка</translation>
+    </message>
+    <message>
+        <source>Annual Service</source>
+        <translation>Годишен сервис</translation>
+    </message>
+    <message>
+        <source>Command END Received</source>
+        <translation>Примена команда END</translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation>запис</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>непрепознаен тип на запис</translation>
+    </message>
+    <message>
+        <source>Record With Wrong CRC</source>
+        <translation>Запис со погрешен CRC</translation>
+    </message>
+    <message>
+        <source>Record With Wrong Length</source>
+        <translation>Запис со погрешна должина</translation>
+    </message>
+    <message>
+        <source>Record With Wrong Type</source>
+        <translation>Запис со погрешен тип</translation>
+    </message>
+    <message>
+        <source>Unrecognized Data</source>
+        <translation>Непрепознаени податоци</translation>
+    </message>
+</context>
+<context>
     <name>CFmHelperKZ</name>
     <message>
         <source>SALES</source>

@@ -915,6 +915,77 @@ dla bieżącego urządzenia?</translation>
     </message>
 </context>
 <context>
+    <name>CFmHelperCR</name>
+    <message>
+        <source>Initial Record</source>
+        <translation>Rekord początkowy</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Machine Registration Code</source>
+        <translation>Kod rejestracyjny urządzenia</translation>
+    </message>
+    <message>
+        <source>Tax Identification Number</source>
+        <translation>Numer identyfikacji podatkowej</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Licznik</translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation>Raport dobowy &apos;Z&apos;</translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation>Błąd CMOS</translation>
+    </message>
+    <message>
+        <source>Tax Rates Change</source>
+        <translation>Zmiana stawek podatku</translation>
+    </message>
+    <message>
+        <source>Tax Rate</source>
+        <translation>Stawka podatku</translation>
+    </message>
+    <message>
+        <source>Annual Service</source>
+        <translation>Przegląd roczny</translation>
+    </message>
+    <message>
+        <source>Command END Received</source>
+        <translation>Otrzymano polecenie END</translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation>rekord</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>nierozpoznany typ rekordu</translation>
+    </message>
+    <message>
+        <source>Record With Wrong CRC</source>
+        <translation>Rekord z błędnym CRC</translation>
+    </message>
+    <message>
+        <source>Record With Wrong Length</source>
+        <translation>Rekord o błędnej długości</translation>
+    </message>
+    <message>
+        <source>Record With Wrong Type</source>
+        <translation>Rekord o błędnym typie</translation>
+    </message>
+    <message>
+        <source>Unrecognized Data</source>
+        <translation>Nierozpoznane dane</translation>
+    </message>
+</context>
+<context>
     <name>CFmHelperKZ</name>
     <message>
         <source>SALES</source>

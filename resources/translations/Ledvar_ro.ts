@@ -915,6 +915,77 @@ pentru dispozitivul curent?</translation>
     </message>
 </context>
 <context>
+    <name>CFmHelperCR</name>
+    <message>
+        <source>Initial Record</source>
+        <translation>Înregistrare inițială</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dată</translation>
+    </message>
+    <message>
+        <source>Machine Registration Code</source>
+        <translation>Cod de înregistrare al aparatului</translation>
+    </message>
+    <message>
+        <source>Tax Identification Number</source>
+        <translation>Cod de identificare fiscală</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Contor</translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation>Raport &apos;Z&apos; zilnic</translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation>Eroare CMOS</translation>
+    </message>
+    <message>
+        <source>Tax Rates Change</source>
+        <translation>Schimbare cote TVA</translation>
+    </message>
+    <message>
+        <source>Tax Rate</source>
+        <translation>Cotă TVA</translation>
+    </message>
+    <message>
+        <source>Annual Service</source>
+        <translation>Service anual</translation>
+    </message>
+    <message>
+        <source>Command END Received</source>
+        <translation>Comanda END primită</translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation>înregistrare</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>tip de înregistrare nerecunoscut</translation>
+    </message>
+    <message>
+        <source>Record With Wrong CRC</source>
+        <translation>Înregistrare cu CRC greșit</translation>
+    </message>
+    <message>
+        <source>Record With Wrong Length</source>
+        <translation>Înregistrare cu lungime greșită</translation>
+    </message>
+    <message>
+        <source>Record With Wrong Type</source>
+        <translation>Înregistrare cu tip greșit</translation>
+    </message>
+    <message>
+        <source>Unrecognized Data</source>
+        <translation>Date nerecunoscute</translation>
+    </message>
+</context>
+<context>
     <name>CFmHelperKZ</name>
     <message>
         <source>SALES</source>

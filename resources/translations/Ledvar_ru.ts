@@ -915,6 +915,77 @@ for current device?</source>
     </message>
 </context>
 <context>
+    <name>CFmHelperCR</name>
+    <message>
+        <source>Initial Record</source>
+        <translation>Начальная запись</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Machine Registration Code</source>
+        <translation>Регистрационный код аппарата</translation>
+    </message>
+    <message>
+        <source>Tax Identification Number</source>
+        <translation>Идентификационный номер налогоплательщика</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Счётчик</translation>
+    </message>
+    <message>
+        <source>Daily &apos;Z&apos; report</source>
+        <translation>Дневной &apos;Z&apos; отчёт</translation>
+    </message>
+    <message>
+        <source>CMOS Error</source>
+        <translation>Ошибка CMOS</translation>
+    </message>
+    <message>
+        <source>Tax Rates Change</source>
+        <translation>Изменение налоговых ставок</translation>
+    </message>
+    <message>
+        <source>Tax Rate</source>
+        <translation>Налоговая ставка</translation>
+    </message>
+    <message>
+        <source>Annual Service</source>
+        <translation>Ежегодное обслуживание</translation>
+    </message>
+    <message>
+        <source>Command END Received</source>
+        <translation>Получена команда END</translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation>запись</translation>
+    </message>
+    <message>
+        <source>unrecognized record type</source>
+        <translation>нераспознанный тип записи</translation>
+    </message>
+    <message>
+        <source>Record With Wrong CRC</source>
+        <translation>Запись с неверной CRC</translation>
+    </message>
+    <message>
+        <source>Record With Wrong Length</source>
+        <translation>Запись неверной длины</translation>
+    </message>
+    <message>
+        <source>Record With Wrong Type</source>
+        <translation>Запись неверного типа</translation>
+    </message>
+    <message>
+        <source>Unrecognized Data</source>
+        <translation>Нераспознанные данные</translation>
+    </message>
+</context>
+<context>
     <name>CFmHelperKZ</name>
     <message>
         <source>SALES</source>
