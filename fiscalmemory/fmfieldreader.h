@@ -64,7 +64,20 @@ public:
     {
         record.addLine(name, label, value);
     }
-    void head(const QString &name, const QString &label, const QString &value, int number, const QDateTime &date) const;
+    void head(const QString &name, const QString &label, const QString &value, int number,
+              const QDateTime &date) const;
+    // The first line of most records: the name and, under dateLabel, the
+    // record's date (its text into field); false, and the name alone, when
+    // the payload does not hold the date.
+    bool dateHead(const QString &name, const QString &dateLabel, QString *field, QDateTime *out = nullptr)
+    {
+        if (!date(field, out)) {
+            head(name, QString(), QString());
+            return false;
+        }
+        head(name, dateLabel, *field);
+        return true;
+    }
 
 private:
     CFmHelper &m_parser;

@@ -91,12 +91,7 @@ const QString &CFmHelperET::nameOf(const char *title) const
 
 bool CFmHelperET::head(FmFieldReader &reader, const QString &name, QDateTime *out)
 {
-    if (!reader.date(&field, out)) {
-        reader.head(name, QString(), QString());
-        return false;
-    }
-    reader.head(name, say("Date"), field);
-    return true;
+    return reader.dateHead(name, say("Date"), &field, out);
 }
 
 void CFmHelperET::decodeUnknown(const FmRecordContext &record)

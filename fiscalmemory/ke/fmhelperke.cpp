@@ -40,12 +40,7 @@ const QString &CFmHelperKE::groupText(const char *before, int group, const char 
 
 bool CFmHelperKE::head(FmFieldReader &reader, const QString &name, QDateTime *out)
 {
-    if (!reader.date(&field, out)) {
-        reader.head(name, QString(), QString());
-        return false;
-    }
-    reader.head(name, QStringLiteral("Date"), field);
-    return true;
+    return reader.dateHead(name, QStringLiteral("Date"), &field, out);
 }
 
 bool CFmHelperKE::decimalPoint(FmFieldReader &reader, QString *out)

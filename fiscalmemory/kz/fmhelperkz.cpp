@@ -64,10 +64,7 @@ void CFmHelperKZ::decodeUnknown(const FmRecordContext &record)
 
 void CFmHelperKZ::head(FmFieldReader &reader, const QString &name, QDateTime *out)
 {
-    if (reader.date(&m_field, out))
-        reader.head(name, text(QT_TR_NOOP("Date")), m_field);
-    else
-        reader.head(name, QString(), QString());
+    reader.dateHead(name, text(QT_TR_NOOP("Date")), &m_field, out);
 }
 
 void CFmHelperKZ::checkCrc(FmFieldReader &reader)

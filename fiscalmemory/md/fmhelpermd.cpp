@@ -52,12 +52,7 @@ const QString &CFmHelperMD::nameOf(const char *title) const
 
 bool CFmHelperMD::head(FmFieldReader &reader, const QString &name, QDateTime *out)
 {
-    if (!reader.date(&field, out)) {
-        reader.head(name, QString(), QString());
-        return false;
-    }
-    reader.head(name, text(QT_TR_NOOP("Date")), field);
-    return true;
+    return reader.dateHead(name, text(QT_TR_NOOP("Date")), &field, out);
 }
 
 double CFmHelperMD::rateOf(int group) const

@@ -81,10 +81,7 @@ QString CFmHelperMK::nameOf(const char *title, const QString *counter) const
 
 void CFmHelperMK::head(FmFieldReader &reader, const QString &name, QDateTime *out)
 {
-    if (reader.date(&m_field, out))
-        reader.head(name, text(QT_TR_NOOP("Date")), m_field);
-    else
-        reader.head(name, QString(), QString());
+    reader.dateHead(name, text(QT_TR_NOOP("Date")), &m_field, out);
 }
 
 void CFmHelperMK::decodeUnknown(const FmRecordContext &record)

@@ -105,13 +105,10 @@ double CFmHelperRO::rateOf(int group) const
 
 bool CFmHelperRO::head(FmFieldReader &reader, const QString &name, QString *dateText, QDateTime *out)
 {
-    if (!reader.date(&m_field, out)) {
-        reader.head(name, QString(), QString());
+    if (!reader.dateHead(name, text(QT_TR_NOOP("Date")), &m_field, out))
         return false;
-    }
     if (dateText)
         *dateText = m_field;
-    reader.head(name, text(QT_TR_NOOP("Date")), m_field);
     return true;
 }
 

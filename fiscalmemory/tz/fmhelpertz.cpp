@@ -54,12 +54,7 @@ const QString &CFmHelperTZ::groupText(const char *label, int group) const
 
 bool CFmHelperTZ::head(FmFieldReader &reader, const QString &name, QDateTime *out)
 {
-    if (!reader.date(&m_field, out)) {
-        reader.head(name, QString(), QString());
-        return false;
-    }
-    reader.head(name, QStringLiteral("Date"), m_field);
-    return true;
+    return reader.dateHead(name, QStringLiteral("Date"), &m_field, out);
 }
 
 void CFmHelperTZ::decodeUnknown(const FmRecordContext &record)
