@@ -32,6 +32,7 @@ struct Entry
 // One line a country parser: {Country::Bulgaria, make<CFmHelperBG>}.
 const std::vector<Entry> &countryParsers()
 {
+    // clang-format off
     static const std::vector<Entry> entries = {
         {Country::Bulgaria, make<CFmHelperBG>},
         {Country::Poland, make<CFmHelperPL>},
@@ -45,6 +46,7 @@ const std::vector<Entry> &countryParsers()
         {Country::EthiopiaOndrik, make<CFmHelperET>},
         {Country::CostaRica, make<CFmHelperCR>},
     };
+    // clang-format on
     return entries;
 }
 }

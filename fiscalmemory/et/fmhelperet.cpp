@@ -1,5 +1,5 @@
 // The Ethiopian records over the one walker with a table of their own; the
-// Costa Rican parser shares them with its own layout.
+// Costa Rican parser shares them with its own m_layout.
 #include "fiscalmemory/et/fmhelperet.h"
 
 #include "fiscalmemory/fmfieldreader.h"
@@ -21,7 +21,7 @@ CFmHelperET::CFmHelperET(const FmDeviceFacts &device, QObject *parent)
 
 CFmHelperET::CFmHelperET(const FmCountrySpec &rules, const Layout &layout, const FmDeviceFacts &device,
                          QObject *parent)
-    : CFmHelper(rules, device, parent), layout(layout)
+    : CFmHelper(rules, device, parent), m_layout(layout)
 {
 }
 
@@ -77,7 +77,7 @@ void CFmHelperET::parseRecordEx(const QByteArray &payload, QList<FmReportLine> *
 
 const QString &CFmHelperET::say(const char *source) const
 {
-    if (layout.translated)
+    if (m_layout.translated)
         return text(source);
     return madeText(source, 0, [source] { return QString::fromLatin1(source); });
 }
@@ -91,7 +91,7 @@ const QString &CFmHelperET::nameOf(const char *title) const
 
 bool CFmHelperET::head(FmFieldReader &reader, const QString &name, QDateTime *out)
 {
-    return reader.dateHead(name, say("Date"), &field, out);
+    return reader.dateHead(name, say("Date"), &m_field, out);
 }
 
 void CFmHelperET::decodeUnknown(const FmRecordContext &record)
@@ -102,10 +102,10 @@ void CFmHelperET::decodeUnknown(const FmRecordContext &record)
 void CFmHelperET::decodeInitial(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    if (head(r, say("Initial Record"), &initialRecordDate) && r.text(layout.registrationBytes, layout.filtered, &field)) {
-        r.line(say("Machine Registration Code"), field);
+    if (head(r, say("Initial Record"), &initialRecordDate) && r.text(m_layout.registrationBytes, m_layout.filtered, &m_field)) {
+        r.line(say("Machine Registration Code"), m_field);
         if (record.checksumOk)
-            fdNumber = field;
+            fdNumber = m_field;
     }
     if (!fdNumber.isEmpty())
         identityFound = true;
@@ -114,21 +114,21 @@ void CFmHelperET::decodeInitial(const FmRecordContext &record)
 void CFmHelperET::decodeTaxNumber(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    if (!head(r, nameOf("Tax Identification Number")) || !r.number(1, &field))
+    if (!head(r, nameOf("Tax Identification Number")) || !r.number(1, &m_field))
         return;
-    r.line(say("Counter"), field);
-    if (r.text(layout.taxNumberBytes, layout.filtered, &field)) {
-        r.line(QLatin1String(layout.taxNumberLabel), field);
+    r.line(say("Counter"), m_field);
+    if (r.text(m_layout.taxNumberBytes, m_layout.filtered, &m_field)) {
+        r.line(QLatin1String(m_layout.taxNumberLabel), m_field);
         if (record.checksumOk)
-            vatNumber = field;
+            vatNumber = m_field;
     }
 }
 
 void CFmHelperET::decodeCmosError(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    if (head(r, nameOf("CMOS Error")) && r.number(2, &field))
-        r.line(say("Counter"), field);
+    if (head(r, nameOf("CMOS Error")) && r.number(2, &m_field))
+        r.line(say("Counter"), m_field);
 }
 
 void CFmHelperET::decodeTaxRates(const FmRecordContext &record)
@@ -136,8 +136,8 @@ void CFmHelperET::decodeTaxRates(const FmRecordContext &record)
     FmFieldReader r(*this, record);
     if (!head(r, nameOf("Tax Rates Change")))
         return;
-    if (r.number(1, &field))
-        r.line(say("Counter"), field);
+    if (r.number(1, &m_field))
+        r.line(say("Counter"), m_field);
     else
         return;
     if (!taxRates)
@@ -145,11 +145,11 @@ void CFmHelperET::decodeTaxRates(const FmRecordContext &record)
     // The record has room for four rates; a group past them keeps its rate.
     for (int g = 0; g < taxRateCount; ++g) {
         double rate = -1;
-        if (!r.rate(&field, &rate))
+        if (!r.rate(&m_field, &rate))
             break;
         taxRates[g] = rate;
-        r.line(madeText(&layout, g, [this, g] { return say("Tax Rate") + QLatin1Char(' ') + groupLabel(g); }),
-               field);
+        r.line(madeText(&m_layout, g, [this, g] { return say("Tax Rate") + QLatin1Char(' ') + groupLabel(g); }),
+               m_field);
     }
 }
 
@@ -159,9 +159,9 @@ void CFmHelperET::decodeAnnualService(const FmRecordContext &record)
     if (!head(r, nameOf("Annual Service")))
         return;
     // The counter's line comes also when the record lacks it.
-    if (!r.number(1, &field))
-        field.clear();
-    r.line(say("Counter"), field);
+    if (!r.number(1, &m_field))
+        m_field.clear();
+    r.line(say("Counter"), m_field);
 }
 
 void CFmHelperET::decodeCommandEnd(const FmRecordContext &record)
@@ -178,8 +178,8 @@ void CFmHelperET::decodeZReport(const FmRecordContext &record)
     if (r.fits(w + 2))
         ++lastZNumber;
     const QString name = say("Daily 'Z' report") + QLatin1Char(' ') + QString::number(lastZNumber);
-    if (r.date(&field, &lastReportDate))
-        r.head(name, say("Date"), field, lastZNumber, lastReportDate);
+    if (r.date(&m_field, &lastReportDate))
+        r.head(name, say("Date"), m_field, lastZNumber, lastReportDate);
     else
         r.head(name, QString(), QString(), lastZNumber, lastReportDate);
     if (!record.lines)
@@ -200,7 +200,7 @@ void CFmHelperET::decodeZReport(const FmRecordContext &record)
         rest.number(1, &resets);
     const QString slash = QStringLiteral(" / ");
 
-    if (layout.sessionLines) {
+    if (m_layout.sessionLines) {
         if (withAmounts) {
             add(QStringLiteral("NOTXBL"), a[0]);
             add(QStringLiteral("TXBL 1 / 2 / 3"), a[1] + slash + a[2] + slash + a[3]);

@@ -65,6 +65,6 @@ private:
     // the payload holds no date.
     bool head(FmFieldReader &reader, const QString &name, QDateTime *out = nullptr);
 
-    const Layout &layout;
-    QString field;
+    const Layout &m_layout;
+    QString m_field;
 };

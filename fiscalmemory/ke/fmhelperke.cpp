@@ -40,7 +40,7 @@ const QString &CFmHelperKE::groupText(const char *before, int group, const char 
 
 bool CFmHelperKE::head(FmFieldReader &reader, const QString &name, QDateTime *out)
 {
-    return reader.dateHead(name, QStringLiteral("Date"), &field, out);
+    return reader.dateHead(name, QStringLiteral("Date"), &m_field, out);
 }
 
 bool CFmHelperKE::decimalPoint(FmFieldReader &reader, QString *out)
@@ -68,14 +68,14 @@ void CFmHelperKE::decodeInitial(const FmRecordContext &record)
         headerChanges = 0;
     }
     FmFieldReader r(*this, record);
-    if (head(r, QStringLiteral("Initial Record"), &initialRecordDate) && r.text(20, true, &field)) {
-        r.line(QStringLiteral("FD Number"), field);
+    if (head(r, QStringLiteral("Initial Record"), &initialRecordDate) && r.text(20, true, &m_field)) {
+        r.line(QStringLiteral("FD Number"), m_field);
         if (record.checksumOk)
-            fdNumber = field;
+            fdNumber = m_field;
         qint64 version = -1;
-        if (r.number(1, &field, &version)) {
+        if (r.number(1, &m_field, &version)) {
             fmVersion = int(version);
-            r.line(QStringLiteral("Version"), field);
+            r.line(QStringLiteral("Version"), m_field);
         }
     }
     if (!fdNumber.isEmpty())
@@ -87,36 +87,36 @@ void CFmHelperKE::decodeTaxNumber(const FmRecordContext &record)
     FmFieldReader r(*this, record);
     if (!head(r, QStringLiteral("record 'Tax Identification Number'")))
         return;
-    tinDateText = field;
-    if (!r.number(1, &field))
+    tinDateText = m_field;
+    if (!r.number(1, &m_field))
         return;
-    r.line(QStringLiteral("Counter"), field);
-    if (!r.text(11, false, &field))
+    r.line(QStringLiteral("Counter"), m_field);
+    if (!r.text(11, false, &m_field))
         return;
-    r.line(QStringLiteral("PIN"), field);
-    if (decimalPoint(r, &field))
-        r.line(QStringLiteral("Decimal Point"), field);
+    r.line(QStringLiteral("PIN"), m_field);
+    if (decimalPoint(r, &m_field))
+        r.line(QStringLiteral("Decimal Point"), m_field);
 }
 
 void CFmHelperKE::decodeCmosError(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    if (head(r, QStringLiteral("record 'CMOS Error'")) && r.number(2, &field))
-        r.line(QStringLiteral("Counter"), field);
+    if (head(r, QStringLiteral("record 'CMOS Error'")) && r.number(2, &m_field))
+        r.line(QStringLiteral("Counter"), m_field);
 }
 
 void CFmHelperKE::decodeTaxRates(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    if (head(r, QStringLiteral("record 'Tax Rates Change'")) && r.number(1, &field)) {
-        r.line(QStringLiteral("Counter"), field);
+    if (head(r, QStringLiteral("record 'Tax Rates Change'")) && r.number(1, &m_field)) {
+        r.line(QStringLiteral("Counter"), m_field);
         for (int g = 0; g < record.taxGroups; ++g) {
             double rate = -1;
-            if (!r.rate(&field, &rate))
+            if (!r.rate(&m_field, &rate))
                 break;
             if (taxRates && g < taxRateCount)
                 taxRates[g] = rate;
-            r.line(g < 3 ? groupText("VAT [%]*", g, "") : groupText("", g, " [%]"), field);
+            r.line(g < 3 ? groupText("VAT [%]*", g, "") : groupText("", g, " [%]"), m_field);
         }
     }
     if (record.checksumOk)
@@ -126,11 +126,11 @@ void CFmHelperKE::decodeTaxRates(const FmRecordContext &record)
 void CFmHelperKE::decodeDecimalPoint(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    if (!head(r, QStringLiteral("record 'Decimal Point Change'")) || !r.number(1, &field))
+    if (!head(r, QStringLiteral("record 'Decimal Point Change'")) || !r.number(1, &m_field))
         return;
-    r.line(QStringLiteral("Counter"), field);
-    if (decimalPoint(r, &field))
-        r.line(QStringLiteral("Decimal Point"), field);
+    r.line(QStringLiteral("Counter"), m_field);
+    if (decimalPoint(r, &m_field))
+        r.line(QStringLiteral("Decimal Point"), m_field);
 }
 
 void CFmHelperKE::decodeHeaderChange(const FmRecordContext &record)
@@ -138,17 +138,17 @@ void CFmHelperKE::decodeHeaderChange(const FmRecordContext &record)
     FmFieldReader r(*this, record);
     if (head(r, QStringLiteral("record 'Header Change'"))) {
         qint64 row = -1;
-        if (r.number(1, &field, &row)) {
+        if (r.number(1, &m_field, &row)) {
             const QString rowText = QString::number(qMax<qint64>(0, row) + 1);
             // The counter comes first in the report, though the row is stored first.
-            const bool counted = r.number(2, &field);
+            const bool counted = r.number(2, &m_field);
             if (counted)
-                r.line(QStringLiteral("Counter"), field);
+                r.line(QStringLiteral("Counter"), m_field);
             r.line(QStringLiteral("Header Row Number"), rowText);
-            if (counted && r.text(33, false, &field)) {
-                r.line(QStringLiteral("Text"), field);
-                if (r.skip(4) && r.number(2, &field))
-                    r.line(QStringLiteral("Daily Fiscal Report Z No"), field);
+            if (counted && r.text(33, false, &m_field)) {
+                r.line(QStringLiteral("Text"), m_field);
+                if (r.skip(4) && r.number(2, &m_field))
+                    r.line(QStringLiteral("Daily Fiscal Report Z No"), m_field);
             }
         }
     }
@@ -159,13 +159,13 @@ void CFmHelperKE::decodeHeaderChange(const FmRecordContext &record)
 void CFmHelperKE::decodeSdCard(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    if (head(r, QStringLiteral("record 'SD card CID ID Change'")) && r.number(1, &field))
-        r.line(QStringLiteral("Counter"), field);
+    if (head(r, QStringLiteral("record 'SD card CID ID Change'")) && r.number(1, &m_field))
+        r.line(QStringLiteral("Counter"), m_field);
     // The identification's line comes also when none of it is there; a
     // password follows only a whole one.
     r.line(QStringLiteral("CID"), r.cardId());
-    if (r.text(16, false, &field))
-        r.line(QStringLiteral("SD Password"), FmFieldReader::masked(field));
+    if (r.text(16, false, &m_field))
+        r.line(QStringLiteral("SD Password"), FmFieldReader::masked(m_field));
 }
 
 void CFmHelperKE::decodeZReport(const FmRecordContext &record)
@@ -176,33 +176,33 @@ void CFmHelperKE::decodeZReport(const FmRecordContext &record)
     if (r.fits(record.dateWidth / 2 + 2))
         ++lastZNumber;
     const QString name = QStringLiteral("DAILY FISCAL REPORT Z ") + QString::number(lastZNumber);
-    const bool dated = r.date(&field, &lastReportDate);
+    const bool dated = r.date(&m_field, &lastReportDate);
     if (dated)
-        r.head(name, QStringLiteral("Date"), field, lastZNumber, lastReportDate);
+        r.head(name, QStringLiteral("Date"), m_field, lastZNumber, lastReportDate);
     else
         r.head(name, QString(), QString(), lastZNumber, lastReportDate);
 
     // The closing values, empty where the record does not hold them.
     QString journal, receipts, cmos, service, debitNotes, creditNotes;
-    field.clear();
-    const bool pointRead = dated && r.skip(2) && decimalPoint(r, &field);
-    r.line(QStringLiteral("Decimal Point"), pointRead ? field : QString());
+    m_field.clear();
+    const bool pointRead = dated && r.skip(2) && decimalPoint(r, &m_field);
+    r.line(QStringLiteral("Decimal Point"), pointRead ? m_field : QString());
     bool whole = pointRead;
     for (int g = 0; whole && g < n; ++g) {
-        whole = r.signedAmount(decimals, &field);
-        if (!whole || field.isEmpty())
+        whole = r.signedAmount(decimals, &m_field);
+        if (!whole || m_field.isEmpty())
             continue;
         const double rate = taxRates && g < taxRateCount ? taxRates[g] : 0;
         r.line(g == exemptGroup ? groupLabel(g) : groupText("VAT*", g, ""), twoDecimals(rate));
-        r.line(groupText("net amount*", g, ""), field);
+        r.line(groupText("net amount*", g, ""), m_field);
     }
     whole = whole && r.number(2, &journal) && r.number(2, &receipts) && r.number(1, &cmos) && r.number(1, &service);
     if (whole && fmVersion == notesVersion) {
         const auto amountLine = [&](const char *label) {
-            if (!r.signedAmount(decimals, &field))
+            if (!r.signedAmount(decimals, &m_field))
                 return false;
-            if (!field.isEmpty())
-                r.line(QLatin1String(label), field);
+            if (!m_field.isEmpty())
+                r.line(QLatin1String(label), m_field);
             return true;
         };
         if (r.number(2, &debitNotes) && amountLine("Debit notes Sum") && amountLine("Debit notes Tax"))

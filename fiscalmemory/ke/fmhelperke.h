@@ -47,5 +47,5 @@ private:
     // A label made of texts and a tax group's label, once a group.
     const QString &groupText(const char *before, int group, const char *after) const;
 
-    QString field;
+    QString m_field;
 };

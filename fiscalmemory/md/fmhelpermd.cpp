@@ -52,7 +52,7 @@ const QString &CFmHelperMD::nameOf(const char *title) const
 
 bool CFmHelperMD::head(FmFieldReader &reader, const QString &name, QDateTime *out)
 {
-    return reader.dateHead(name, text(QT_TR_NOOP("Date")), &field, out);
+    return reader.dateHead(name, text(QT_TR_NOOP("Date")), &m_field, out);
 }
 
 double CFmHelperMD::rateOf(int group) const
@@ -70,10 +70,10 @@ void CFmHelperMD::decodeUnknown(const FmRecordContext &record)
 void CFmHelperMD::decodeInitial(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    if (head(r, text(QT_TR_NOOP("Initial Record")), &initialRecordDate) && r.text(12, false, &field)) {
-        r.line(text(QT_TR_NOOP("SN.")), field);
+    if (head(r, text(QT_TR_NOOP("Initial Record")), &initialRecordDate) && r.text(12, false, &m_field)) {
+        r.line(text(QT_TR_NOOP("SN.")), m_field);
         if (record.checksumOk)
-            fdNumber = field;
+            fdNumber = m_field;
     }
     if (!fdNumber.isEmpty())
         identityFound = true;
@@ -84,26 +84,26 @@ void CFmHelperMD::decodeTaxNumber(const FmRecordContext &record)
     FmFieldReader r(*this, record);
     if (!head(r, nameOf("PIN")))
         return;
-    tinDateText = field;
+    tinDateText = m_field;
     // Fields in their places only: the first one cut ends the record.
-    if (!r.number(1, &field))
+    if (!r.number(1, &m_field))
         return;
-    r.line(text(QT_TR_NOOP("Counter")), field);
-    if (!r.text(17, false, &field))
+    r.line(text(QT_TR_NOOP("Counter")), m_field);
+    if (!r.text(17, false, &m_field))
         return;
-    r.line(QStringLiteral("IDNO"), field);
-    if (!r.text(15, false, &field))
+    r.line(QStringLiteral("IDNO"), m_field);
+    if (!r.text(15, false, &m_field))
         return;
-    r.line(QStringLiteral("INR.N"), field);
-    if (r.text(20, false, &field))
-        r.line(QStringLiteral("Key"), field);
+    r.line(QStringLiteral("INR.N"), m_field);
+    if (r.text(20, false, &m_field))
+        r.line(QStringLiteral("Key"), m_field);
 }
 
 void CFmHelperMD::decodeRamCleared(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    if (head(r, nameOf("RAM STER")) && r.number(2, &field))
-        r.line(text(QT_TR_NOOP("Counter")), field);
+    if (head(r, nameOf("RAM STER")) && r.number(2, &m_field))
+        r.line(text(QT_TR_NOOP("Counter")), m_field);
 }
 
 void CFmHelperMD::decodeTaxRates(const FmRecordContext &record)
@@ -111,15 +111,15 @@ void CFmHelperMD::decodeTaxRates(const FmRecordContext &record)
     FmFieldReader r(*this, record);
     if (!head(r, nameOf("Schimbat Cote TVA")))
         return;
-    if (r.number(1, &field))
-        r.line(text(QT_TR_NOOP("Counter")), field);
+    if (r.number(1, &m_field))
+        r.line(text(QT_TR_NOOP("Counter")), m_field);
     for (int g = 0; g < groups; ++g) {
         double rate = -1;
-        if (!r.rate(&field, &rate))
+        if (!r.rate(&m_field, &rate))
             break;
         if (taxRates && g < taxRateCount)
             taxRates[g] = rate;
-        r.line(madeText(&rateKey, g, [this, g] { return QStringLiteral("TVA*") + groupLabel(g); }), field);
+        r.line(madeText(&rateKey, g, [this, g] { return QStringLiteral("TVA*") + groupLabel(g); }), m_field);
     }
 }
 
@@ -128,12 +128,12 @@ void CFmHelperMD::decodeDecimalPoint(const FmRecordContext &record)
     FmFieldReader r(*this, record);
     if (!head(r, nameOf("Schimb Punct Zecimal")))
         return;
-    if (r.number(1, &field))
-        r.line(text(QT_TR_NOOP("Counter")), field);
+    if (r.number(1, &m_field))
+        r.line(text(QT_TR_NOOP("Counter")), m_field);
     // The amounts keep the parser's decimal places: the record only tells of the change.
-    if (r.number(1, &field))
+    if (r.number(1, &m_field))
         r.line(text(QT_TR_NOOP("Decimal Point")),
-               field == QLatin1String("15") ? text(QT_TR_NOOP("Fixed position")) : field);
+               m_field == QLatin1String("15") ? text(QT_TR_NOOP("Fixed position")) : m_field);
 }
 
 void CFmHelperMD::decodeHeaderLine(const FmRecordContext &record)
@@ -142,20 +142,20 @@ void CFmHelperMD::decodeHeaderLine(const FmRecordContext &record)
     if (!head(r, nameOf("Schimb Numele Firmei")))
         return;
     qint64 row = -1;
-    if (r.number(1, &field, &row))
+    if (r.number(1, &m_field, &row))
         r.line(text(QT_TR_NOOP("Cliche Row Number")), QString::number(qMax<qint64>(0, row) + 1));
     // The text fills the rest of the record, whatever printer line the
     // catalogue gives the model: a wider one would lose the whole text.
     const int textBytes = r.payloadBytes() - r.position() / 2;
-    if (textBytes > 0 && r.text(textBytes, false, &field))
-        r.line(text(QT_TR_NOOP("Text")), field);
+    if (textBytes > 0 && r.text(textBytes, false, &m_field))
+        r.line(text(QT_TR_NOOP("Text")), m_field);
 }
 
 void CFmHelperMD::decodeRegistration(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    if (r.date(&field))
-        r.head(nameOf("Modificati starea de inregistrare a dispozitivului"), text(QT_TR_NOOP("Date")), field);
+    if (r.date(&m_field))
+        r.head(nameOf("Modificati starea de inregistrare a dispozitivului"), text(QT_TR_NOOP("Date")), m_field);
 }
 
 void CFmHelperMD::decodeSdCard(const FmRecordContext &record)
@@ -163,14 +163,14 @@ void CFmHelperMD::decodeSdCard(const FmRecordContext &record)
     FmFieldReader r(*this, record);
     if (!head(r, nameOf("SD card CID UID Change")))
         return;
-    if (!r.number(1, &field))
+    if (!r.number(1, &m_field))
         return;
-    r.line(text(QT_TR_NOOP("Counter")), field);
-    if (!r.hex(16, &field))
+    r.line(text(QT_TR_NOOP("Counter")), m_field);
+    if (!r.hex(16, &m_field))
         return;
-    r.line(QStringLiteral("UID"), field);
-    if (r.text(16, false, &field))
-        r.line(text(QT_TR_NOOP("Parola SD")), FmFieldReader::masked(field));
+    r.line(QStringLiteral("UID"), m_field);
+    if (r.text(16, false, &m_field))
+        r.line(text(QT_TR_NOOP("Parola SD")), FmFieldReader::masked(m_field));
 }
 
 void CFmHelperMD::decodeZReport(const FmRecordContext &record)
@@ -183,12 +183,12 @@ void CFmHelperMD::decodeZReport(const FmRecordContext &record)
     if (r.fits(d + 2))
         ++lastZNumber;
     const QString name = QStringLiteral("ZILNIC RAPORT Z %1").arg(lastZNumber, 4, 10, QLatin1Char('0'));
-    if (r.date(&field, &lastReportDate)) {
+    if (r.date(&m_field, &lastReportDate)) {
         if (isLaterYear(&lastReportDate)) {
             annualTurnover = 0;
             annualVat = 0;
         }
-        r.head(name, text(QT_TR_NOOP("Date")), field, lastZNumber, lastReportDate);
+        r.head(name, text(QT_TR_NOOP("Date")), m_field, lastZNumber, lastReportDate);
     } else {
         r.head(name, QString(), QString(), lastZNumber, lastReportDate);
     }
@@ -198,19 +198,19 @@ void CFmHelperMD::decodeZReport(const FmRecordContext &record)
     const int block = 2 * d + 6 <= len ? d + 3 : d + 2;
     const auto add = [&](const QString &label, const QString &value) { record.addLine(QString(), label, value); };
     FmFieldReader counts(*this, record, 2 * (block + 5 * groups));
-    if (counts.number(4, &field)) {
-        add(QStringLiteral("Cant.Bonurilor"), field);
+    if (counts.number(4, &m_field)) {
+        add(QStringLiteral("Cant.Bonurilor"), m_field);
         add(separator, QString());
     }
     const QString zero = fixedPointText(0, false, decimals);
     const int payments = qMin(device.model.limits.paymscnt, namedPayments);
     bool paid = false;
     for (int i = 0; i < payments; ++i) {
-        if (!counts.signedAmount(decimals, &field))
+        if (!counts.signedAmount(decimals, &m_field))
             break;
-        if (field.isEmpty() || field == zero)
+        if (m_field.isEmpty() || m_field == zero)
             continue;
-        add(madeText(&paymentKey, i, [i] { return paymentName(i) + QStringLiteral(" TOTAL"); }), field);
+        add(madeText(&paymentKey, i, [i] { return paymentName(i) + QStringLiteral(" TOTAL"); }), m_field);
         paid = true;
     }
     if (paid)
@@ -222,10 +222,10 @@ void CFmHelperMD::decodeZReport(const FmRecordContext &record)
         const int from = 2 * (block + 5 * g);
         if (from >= len || !taxRates)
             continue;
-        field = QString::fromLatin1(p.constData() + from, qMin(10, len - from));
+        m_field = QString::fromLatin1(p.constData() + from, qMin(10, len - from));
         double gross = 0;
-        hexToAmount(field, &gross);
-        if (field.isEmpty() || gross <= 0)
+        hexToAmount(m_field, &gross);
+        if (m_field.isEmpty() || gross <= 0)
             continue;
         const double rate = rateOf(g);
         const double vat = double(roundAmount(gross * rate / (rate + 100) * 100)) / 100;

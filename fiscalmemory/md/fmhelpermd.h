@@ -44,5 +44,5 @@ private:
     // A rate as the VAT is computed with it: one not used (-1) counts as 0.
     double rateOf(int group) const;
 
-    QString field;
+    QString m_field;
 };
