@@ -64,8 +64,7 @@ public:
     {
         record.addLine(name, label, value);
     }
-    void head(const QString &name, const QString &label, const QString &value, int number,
-              const QDateTime &date) const;
+    void head(const QString &name, const QString &label, const QString &value, int number, const QDateTime &date) const;
     // The first line of most records: the name and, under dateLabel, the
     // record's date (its text into field); false, and the name alone, when
     // the payload does not hold the date.

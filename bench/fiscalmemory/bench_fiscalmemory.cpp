@@ -12,9 +12,9 @@
 #include "fiscalmemory/testing/fmimagebuilder.h"
 
 #include "emulator/fiscalmemory/fmsampleimage.h"
-#include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/cr/fmhelpercr.h"
 #include "fiscalmemory/et/fmhelperet.h"
+#include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/ke/fmhelperke.h"
 #include "fiscalmemory/kz/fmhelperkz.h"
 #include "fiscalmemory/md/fmhelpermd.h"
@@ -237,11 +237,13 @@ int main(int argc, char **argv)
     walk<CFmHelperTZ>("Tanzanian parser, its lines", countryCode(Country::Tanzania), countryImage(Country::Tanzania));
     walk<CFmHelperKZ>("Kazakh parser, its lines", countryCode(Country::Kazakhstan), countryImage(Country::Kazakhstan));
     walk<CFmHelperRO>("Romanian parser, its lines", countryCode(Country::Romania), countryImage(Country::Romania));
-    walk<CFmHelperMK>("Macedonian parser, its lines", countryCode(Country::Macedonia), countryImage(Country::Macedonia));
+    walk<CFmHelperMK>("Macedonian parser, its lines", countryCode(Country::Macedonia),
+                      countryImage(Country::Macedonia));
     walk<CFmHelperMD>("Moldovan parser, its lines", countryCode(Country::Moldova), countryImage(Country::Moldova));
     walk<CFmHelperKE>("Kenyan parser, its lines", countryCode(Country::Kenya), countryImage(Country::Kenya));
     walk<CFmHelperET>("Ethiopian parser, its lines", countryCode(Country::Ethiopia), countryImage(Country::Ethiopia));
-    walk<CFmHelperCR>("Costa Rican parser, its lines", countryCode(Country::CostaRica), countryImage(Country::CostaRica));
+    walk<CFmHelperCR>("Costa Rican parser, its lines", countryCode(Country::CostaRica),
+                      countryImage(Country::CostaRica));
     crcRates(clean);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -11,7 +11,7 @@ const std::pair<int, int> recordRows[] = {{1, 18}, {2, 24}, {3, 64}, {4, 9}, {5,
 // The end-of-command record: a type byte of 6 with four-byte dates, 16 with five.
 constexpr int commandEnd = 20;
 constexpr int unrecognisedSteps = 660;
-constexpr int amountBlock = 40;   // the daily report's eight amounts
+constexpr int amountBlock = 40; // the daily report's eight amounts
 }
 
 CFmHelperET::CFmHelperET(const FmDeviceFacts &device, QObject *parent)
@@ -19,8 +19,7 @@ CFmHelperET::CFmHelperET(const FmDeviceFacts &device, QObject *parent)
 {
 }
 
-CFmHelperET::CFmHelperET(const FmCountrySpec &rules, const Layout &layout, const FmDeviceFacts &device,
-                         QObject *parent)
+CFmHelperET::CFmHelperET(const FmCountrySpec &rules, const Layout &layout, const FmDeviceFacts &device, QObject *parent)
     : CFmHelper(rules, device, parent), m_layout(layout)
 {
 }
@@ -84,9 +83,8 @@ const QString &CFmHelperET::say(const char *source) const
 
 const QString &CFmHelperET::nameOf(const char *title) const
 {
-    return madeText(title, 1, [this, title] {
-        return say("record") + QStringLiteral(" '") + say(title) + QLatin1Char('\'');
-    });
+    return madeText(title, 1,
+                    [this, title] { return say("record") + QStringLiteral(" '") + say(title) + QLatin1Char('\''); });
 }
 
 bool CFmHelperET::head(FmFieldReader &reader, const QString &name, QDateTime *out)
@@ -102,7 +100,8 @@ void CFmHelperET::decodeUnknown(const FmRecordContext &record)
 void CFmHelperET::decodeInitial(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    if (head(r, say("Initial Record"), &initialRecordDate) && r.text(m_layout.registrationBytes, m_layout.filtered, &m_field)) {
+    if (head(r, say("Initial Record"), &initialRecordDate)
+        && r.text(m_layout.registrationBytes, m_layout.filtered, &m_field)) {
         r.line(say("Machine Registration Code"), m_field);
         if (record.checksumOk)
             fdNumber = m_field;
@@ -218,10 +217,9 @@ void CFmHelperET::decodeZReport(const FmRecordContext &record)
     QString totals;
     if (withAmounts) {
         totals = QStringLiteral("\n\tNon Taxable Amount: ") + a[0] + QStringLiteral("\n\tTaxable Amount 1: ") + a[1]
-               + QStringLiteral("\n\tTXBL2: ") + a[2] + QStringLiteral("\n\tTXBL3: ") + a[3]
-               + QStringLiteral("\n\tRefund Non Taxable Amount: ") + a[4]
-               + QStringLiteral("\n\tRefund Taxable Amount 1: ") + a[5] + QStringLiteral("\n\tRFD TXBL2: ") + a[6]
-               + QStringLiteral("\n\tRFD TXBL3: ") + a[7];
+            + QStringLiteral("\n\tTXBL2: ") + a[2] + QStringLiteral("\n\tTXBL3: ") + a[3]
+            + QStringLiteral("\n\tRefund Non Taxable Amount: ") + a[4] + QStringLiteral("\n\tRefund Taxable Amount 1: ")
+            + a[5] + QStringLiteral("\n\tRFD TXBL2: ") + a[6] + QStringLiteral("\n\tRFD TXBL3: ") + a[7];
         add(QStringLiteral("Session Total Non Taxable Amount"), a[0]);
         add(QStringLiteral("Session Total Taxable Amount 1 / 2 / 3"), a[1] + slash + a[2] + slash + a[3]);
         add(QStringLiteral("Session Total Refund Non Taxable Amount"), a[4]);

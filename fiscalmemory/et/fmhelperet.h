@@ -31,12 +31,12 @@ protected:
     // What the Costa Rican records hold otherwise.
     struct Layout
     {
-        int registrationBytes;       // the Initial Record's registration code
+        int registrationBytes; // the Initial Record's registration code
         int taxNumberBytes;
-        bool filtered;               // only letters, digits and spaces of those texts
+        bool filtered; // only letters, digits and spaces of those texts
         const char *taxNumberLabel;
-        bool translated;             // names and labels through the parser's catalogue context
-        bool sessionLines;           // the daily report's own closing lines (else the Ethiopian ones)
+        bool translated;   // names and labels through the parser's catalogue context
+        bool sessionLines; // the daily report's own closing lines (else the Ethiopian ones)
     };
     CFmHelperET(const FmCountrySpec &rules, const Layout &layout, const FmDeviceFacts &device, QObject *parent);
 

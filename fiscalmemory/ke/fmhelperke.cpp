@@ -7,7 +7,7 @@
 #include "fiscalmemory/fmhex.h"
 
 namespace {
-constexpr int exemptGroup = 3;   // its rate line is the group's label alone
+constexpr int exemptGroup = 3; // its rate line is the group's label alone
 }
 
 CFmHelperKE::CFmHelperKE(const FmDeviceFacts &device, QObject *parent) : CFmHelper(kenyanSpec(), device, parent) {}

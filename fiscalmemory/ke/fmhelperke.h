@@ -28,14 +28,14 @@ public:
     quint8 headerChanges = 0;
 
 private:
-    void decodeInitial(const FmRecordContext &record);       // 1
-    void decodeTaxNumber(const FmRecordContext &record);     // 2
-    void decodeZReport(const FmRecordContext &record);       // 3
-    void decodeCmosError(const FmRecordContext &record);     // 4
-    void decodeTaxRates(const FmRecordContext &record);      // 5
-    void decodeDecimalPoint(const FmRecordContext &record);  // 6
-    void decodeHeaderChange(const FmRecordContext &record);  // 7
-    void decodeSdCard(const FmRecordContext &record);        // 17
+    void decodeInitial(const FmRecordContext &record);      // 1
+    void decodeTaxNumber(const FmRecordContext &record);    // 2
+    void decodeZReport(const FmRecordContext &record);      // 3
+    void decodeCmosError(const FmRecordContext &record);    // 4
+    void decodeTaxRates(const FmRecordContext &record);     // 5
+    void decodeDecimalPoint(const FmRecordContext &record); // 6
+    void decodeHeaderChange(const FmRecordContext &record); // 7
+    void decodeSdCard(const FmRecordContext &record);       // 17
     void decodeUnknown(const FmRecordContext &record);
 
     // The first line with the record's date; false (the name alone) when

@@ -176,8 +176,8 @@ void CFmHelperMD::decodeSdCard(const FmRecordContext &record)
 void CFmHelperMD::decodeZReport(const FmRecordContext &record)
 {
     const QByteArray &p = record.payload;
-    const int d = record.dateWidth / 2;   // bytes
-    const int len = int(p.size());        // hex characters
+    const int d = record.dateWidth / 2; // bytes
+    const int len = int(p.size());      // hex characters
     FmFieldReader r(*this, record);
     // Whatever number a report stores, one that holds it counts.
     if (r.fits(d + 2))

@@ -25,15 +25,15 @@ public:
     double annualVat = 0;
 
 private:
-    void decodeInitial(const FmRecordContext &record);       // 1
-    void decodeTaxNumber(const FmRecordContext &record);     // 2
-    void decodeZReport(const FmRecordContext &record);       // 3
-    void decodeRamCleared(const FmRecordContext &record);    // 4
-    void decodeTaxRates(const FmRecordContext &record);      // 5
-    void decodeDecimalPoint(const FmRecordContext &record);  // 6
-    void decodeHeaderLine(const FmRecordContext &record);    // 7
-    void decodeRegistration(const FmRecordContext &record);  // 16
-    void decodeSdCard(const FmRecordContext &record);        // 17
+    void decodeInitial(const FmRecordContext &record);      // 1
+    void decodeTaxNumber(const FmRecordContext &record);    // 2
+    void decodeZReport(const FmRecordContext &record);      // 3
+    void decodeRamCleared(const FmRecordContext &record);   // 4
+    void decodeTaxRates(const FmRecordContext &record);     // 5
+    void decodeDecimalPoint(const FmRecordContext &record); // 6
+    void decodeHeaderLine(const FmRecordContext &record);   // 7
+    void decodeRegistration(const FmRecordContext &record); // 16
+    void decodeSdCard(const FmRecordContext &record);       // 17
     void decodeUnknown(const FmRecordContext &record);
 
     // "record" and the device's own title.

@@ -21,7 +21,10 @@ FmDeviceFacts ethiopian(Country country = Country::Ethiopia, bool fiveByteDates 
 {
     return device(country, taxes, 5, fiveByteDates);
 }
-FmDeviceFacts costaRican(bool fiveByteDates = false) { return device(Country::CostaRica, 4, 5, fiveByteDates); }
+FmDeviceFacts costaRican(bool fiveByteDates = false)
+{
+    return device(Country::CostaRica, 4, 5, fiveByteDates);
+}
 
 QByteArray dateOf(int hours, bool five)
 {
@@ -31,9 +34,18 @@ QByteArray dateOf(int hours, bool five)
 }
 
 // Payloads of the table's lengths (four-byte dates).
-QByteArray initialRecord(int hours, const QByteArray &code) { return date4(at(hours)) + text(code, 10) + char(0); }
-QByteArray cmosError(int hours, int counter) { return date4(at(hours)) + le(quint64(counter), 2); }
-QByteArray taxNumber(int hours) { return date4(at(hours)) + char(1) + text("0012345678", 13) + QByteArray(3, '\0'); }
+QByteArray initialRecord(int hours, const QByteArray &code)
+{
+    return date4(at(hours)) + text(code, 10) + char(0);
+}
+QByteArray cmosError(int hours, int counter)
+{
+    return date4(at(hours)) + le(quint64(counter), 2);
+}
+QByteArray taxNumber(int hours)
+{
+    return date4(at(hours)) + char(1) + text("0012345678", 13) + QByteArray(3, '\0');
+}
 
 QByteArray zPayload(const QByteArray &date, int number, int w, const QList<qint64> &amounts = {})
 {
@@ -43,7 +55,10 @@ QByteArray zPayload(const QByteArray &date, int number, int w, const QList<qint6
     p += le(12, 2) + le(3, 2) + le(4, 2) + le(987654, 4) + date + char(1);
     return p.left(w == 5 ? 62 : 61);
 }
-QByteArray zPayload(int hours, int number = 1) { return zPayload(date4(at(hours)), number, 4); }
+QByteArray zPayload(int hours, int number = 1)
+{
+    return zPayload(date4(at(hours)), number, 4);
+}
 
 // A record of the type byte and payload with its checksum.
 QByteArray record(int type, const QByteArray &payload)
@@ -60,7 +75,7 @@ public:
     QString translate(const char *context, const char *source, const char *, int) const override
     {
         return qstrcmp(context, "CFmHelperCR") == 0 ? QLatin1Char('[') + QLatin1String(source) + QLatin1Char(']')
-                                                   : QString();
+                                                    : QString();
     }
     bool isEmpty() const override { return false; }
 };
@@ -84,17 +99,16 @@ private slots:
                                       << cmos + QStringList("Record With Wrong Length | Read: 11 Expected: 9 | ");
         QByteArray wrongType = record(2, taxNumber(1));
         wrongType[0] = char(5);
-        QTest::newRow("wrong type")
-            << wrongType
-            << QStringList({"record 'Tax Identification Number' | Date | " + d1, " | Counter | 1",
-                            " | TIN | 0012345678", "Record With Wrong Type | Read: 5 Expected: 2 | "});
+        QTest::newRow("wrong type") << wrongType
+                                    << QStringList({"record 'Tax Identification Number' | Date | " + d1,
+                                                    " | Counter | 1", " | TIN | 0012345678",
+                                                    "Record With Wrong Type | Read: 5 Expected: 2 | "});
         QByteArray wrongSum = record(4, cmosError(1, 7));
         wrongSum[8] = char(wrongSum.at(8) + 1);
         QTest::newRow("wrong checksum") << wrongSum
                                         << cmos
-                                               + QStringList("Record With Wrong CRC | Read: "
-                                                             + wrongSum.mid(8, 1).toHex().toUpper() + " Calculated: "
-                                                             + record(4, cmosError(1, 7)).mid(8, 1).toHex().toUpper() + " | ");
+                + QStringList("Record With Wrong CRC | Read: " + wrongSum.mid(8, 1).toHex().toUpper()
+                              + " Calculated: " + record(4, cmosError(1, 7)).mid(8, 1).toHex().toUpper() + " | ");
     }
     void walkRepairs()
     {
@@ -115,13 +129,14 @@ private slots:
     void unrecognisedData()
     {
         FmImageBuilder image;
-        image.record(4, cmosError(1, 7));               // bytes 16 to 24
-        image.raw(QByteArray::fromHex("3F3F3F"));       // bytes 25 to 27
+        image.record(4, cmosError(1, 7));         // bytes 16 to 24
+        image.raw(QByteArray::fromHex("3F3F3F")); // bytes 25 to 27
         image.record(4, cmosError(2, 8));
         CFmHelperET parser(ethiopian());
         const QStringList lines = shown(walk(parser, image));
-        QCOMPARE(lines.mid(2, 2), QStringList({"Unrecognized Data |       193F3F3F | ",
-                                               "record 'CMOS Error' | Date | " + dateText(2, etDate)}));
+        QCOMPARE(lines.mid(2, 2),
+                 QStringList(
+                     {"Unrecognized Data |       193F3F3F | ", "record 'CMOS Error' | Date | " + dateText(2, etDate)}));
     }
 
     // A stretch as long as the record after it: its head is read as a
@@ -277,23 +292,25 @@ private slots:
     {
         CFmHelperET parser(ethiopian());
         const QList<FmReportLine> lines = decode(parser, 3, zPayload(1));
-        const QString totals = QStringLiteral(
-            "\n\tNon Taxable Amount: 1.00\n\tTaxable Amount 1: 2.00\n\tTXBL2: 3.00\n\tTXBL3: 4.00"
-            "\n\tRefund Non Taxable Amount: 5.00\n\tRefund Taxable Amount 1: 6.00\n\tRFD TXBL2: 7.00\n\tRFD TXBL3: 8.00");
-        QCOMPARE(shown(lines), QStringList({
-                                   "Daily 'Z' report 1 | Date | " + dateText(1, etDate),
-                                   " | Session Total Non Taxable Amount | 1.00",
-                                   " | Session Total Taxable Amount 1 / 2 / 3 | 2.00 / 3.00 / 4.00",
-                                   " | Session Total Refund Non Taxable Amount | 5.00",
-                                   " | Session Total Refund Taxable Amount 1 / 2 / 3 | 6.00 / 7.00 / 8.00",
-                                   " | Session Total | " + totals,
-                                   " | Fiscal Receipts | 12",
-                                   " | Refund Receipts | 3",
-                                   " | Non-Fiscal Receipts | 4",
-                                   " | ACCU FS | 987654",
-                                   " | DateTime of last fiscal receipt issued | " + dateText(1, etDate),
-                                   " | Session Reset | 1",
-                               }));
+        const QString totals =
+            QStringLiteral("\n\tNon Taxable Amount: 1.00\n\tTaxable Amount 1: 2.00\n\tTXBL2: 3.00\n\tTXBL3: 4.00"
+                           "\n\tRefund Non Taxable Amount: 5.00\n\tRefund Taxable Amount 1: 6.00\n\tRFD TXBL2: "
+                           "7.00\n\tRFD TXBL3: 8.00");
+        QCOMPARE(shown(lines),
+                 QStringList({
+                     "Daily 'Z' report 1 | Date | " + dateText(1, etDate),
+                     " | Session Total Non Taxable Amount | 1.00",
+                     " | Session Total Taxable Amount 1 / 2 / 3 | 2.00 / 3.00 / 4.00",
+                     " | Session Total Refund Non Taxable Amount | 5.00",
+                     " | Session Total Refund Taxable Amount 1 / 2 / 3 | 6.00 / 7.00 / 8.00",
+                     " | Session Total | " + totals,
+                     " | Fiscal Receipts | 12",
+                     " | Refund Receipts | 3",
+                     " | Non-Fiscal Receipts | 4",
+                     " | ACCU FS | 987654",
+                     " | DateTime of last fiscal receipt issued | " + dateText(1, etDate),
+                     " | Session Reset | 1",
+                 }));
         QCOMPARE(lines.first().tag2, 1);
         QCOMPARE(lines.first().date, QDateTime::fromSecsSinceEpoch(at(1), Qt::UTC));
     }
@@ -307,13 +324,15 @@ private slots:
         QTest::newRow("an amount of five FF bytes is unsigned")
             << false << zPayload(date4(at(1)), 1, 4, {qint64(0xFFFFFFFFFF)}) << "Session Total Non Taxable Amount"
             << "10995116277.75";
-        QTest::newRow("no last receipt")
-            << false << zPayload(date4(at(1)), 1, 4).left(4 + 52) + QByteArray(4, '\0') + char(1)
-            << "DateTime of last fiscal receipt issued"
-            << "-";
+        QTest::newRow("no last receipt") << false
+                                         << zPayload(date4(at(1)), 1, 4).left(4 + 52) + QByteArray(4, '\0') + char(1)
+                                         << "DateTime of last fiscal receipt issued"
+                                         << "-";
         QTest::newRow("five-byte dates: no room for the resets")
-            << true << zPayload(dateOf(1, true), 1, 5) << "Session Reset" << "";
-        QTest::newRow("shorter than its date") << false << QByteArray(3, '\1') << "Fiscal Receipts" << "";
+            << true << zPayload(dateOf(1, true), 1, 5) << "Session Reset"
+            << "";
+        QTest::newRow("shorter than its date") << false << QByteArray(3, '\1') << "Fiscal Receipts"
+                                               << "";
     }
     void dailyReportFields()
     {
@@ -334,8 +353,8 @@ private slots:
         for (int n : {1, 2, 4, 5})
             image.record(3, zPayload(n, n));
         CFmHelperET parser(ethiopian());
-        QCOMPARE(names(walk(parser, image)), QStringList({"Daily 'Z' report 1", "Daily 'Z' report 2",
-                                                         "Daily 'Z' report 3", "Daily 'Z' report 4"}));
+        QCOMPARE(names(walk(parser, image)),
+                 QStringList({"Daily 'Z' report 1", "Daily 'Z' report 2", "Daily 'Z' report 3", "Daily 'Z' report 4"}));
         // Without a list the count and the date still move.
         parser.parseRecord(QByteArray(), zPayload(9).toHex().toUpper(), nullptr, nullptr, 3, true, 0);
         QCOMPARE(parser.lastZNumber, 5);
@@ -358,18 +377,20 @@ private slots:
             << QStringList({"Initial Record | Date | " + d, " | Machine Registration Code | CR-0001"});
         QTest::newRow("CED, zero bytes skipped, others kept")
             << 2 << date + char(1) + bytesOf({'3', 0, '-', '1', 0xFF, '2', 0, 0, 0, 0, 0, 0}) + QByteArray(6, '\0')
-            << QStringList({"record 'Tax Identification Number' | Date | " + d, " | Counter | 1",
-                            " | CED | 3-1\u00FF2"});
-        QTest::newRow("CMOS error of three bytes") << 4 << QByteArray(3, '\1') << QStringList("record 'CMOS Error' |  | ");
-        QTest::newRow("tax rate of group 0") << 5 << date + char(2) + le(1300, 2)
-                                             << QStringList({"record 'Tax Rates Change' | Date | " + d,
-                                                             " | Counter | 2", " | Tax Rate   | 13.00"});
-        QTest::newRow("daily report")
-            << 3 << zPayload(3)
-            << QStringList({"Daily 'Z' report 1 | Date | " + d, " | NOTXBL | 1.00", " | TXBL 1 / 2 / 3 | 2.00 / 3.00 / 4.00",
-                            " | RFD NOTXBL | 5.00", " | RFD TXBL 1 / 2 / 3 | 6.00 / 7.00 / 8.00", " | ACCU FS | 987654",
-                            " | Last Fiscal Receipt Issued | " + d, " | SESSION.FS | 12", " | SESSION.NF | 4",
-                            " | SESSION.RFD | 3", " | SESSION RESET | 1"});
+            << QStringList(
+                   {"record 'Tax Identification Number' | Date | " + d, " | Counter | 1", " | CED | 3-1\u00FF2"});
+        QTest::newRow("CMOS error of three bytes")
+            << 4 << QByteArray(3, '\1') << QStringList("record 'CMOS Error' |  | ");
+        QTest::newRow("tax rate of group 0")
+            << 5 << date + char(2) + le(1300, 2)
+            << QStringList({"record 'Tax Rates Change' | Date | " + d, " | Counter | 2", " | Tax Rate   | 13.00"});
+        QTest::newRow("daily report") << 3 << zPayload(3)
+                                      << QStringList({"Daily 'Z' report 1 | Date | " + d, " | NOTXBL | 1.00",
+                                                      " | TXBL 1 / 2 / 3 | 2.00 / 3.00 / 4.00", " | RFD NOTXBL | 5.00",
+                                                      " | RFD TXBL 1 / 2 / 3 | 6.00 / 7.00 / 8.00",
+                                                      " | ACCU FS | 987654", " | Last Fiscal Receipt Issued | " + d,
+                                                      " | SESSION.FS | 12", " | SESSION.NF | 4", " | SESSION.RFD | 3",
+                                                      " | SESSION RESET | 1"});
         QTest::newRow("daily report shorter than its date")
             << 3 << QByteArray(3, '\1')
             << QStringList({"Daily 'Z' report 0 |  | ", " | ACCU FS | ", " | Last Fiscal Receipt Issued | ",
@@ -400,8 +421,9 @@ private slots:
         CFmHelperET ethiopianParser(ethiopian());
         const QStringList plain = shown(walk(ethiopianParser, image));
         QCoreApplication::removeTranslator(&brackets);
-        QCOMPARE(lines.mid(0, 3), QStringList({"[record] '[CMOS Error]' | [Date] | " + dateText(1, etDate),
-                                               " | [Counter] | 7", "[Record With Wrong CRC] | " + plain.at(2).section(" | ", 1)}));
+        QCOMPARE(lines.mid(0, 3),
+                 QStringList({"[record] '[CMOS Error]' | [Date] | " + dateText(1, etDate), " | [Counter] | 7",
+                              "[Record With Wrong CRC] | " + plain.at(2).section(" | ", 1)}));
         QVERIFY2(lines.last().startsWith("[Unrecognized Data] | "), qPrintable(lines.join('\n')));
         QVERIFY(!plain.join('\n').contains('['));
     }

@@ -189,7 +189,8 @@ private slots:
         QFETCH(bool, fiveByteDates);
         const QByteArray bytes = fmSampleImage(country, 300, fiveByteDates);
         QList<qsizetype> starts;
-        for (qsizetype pos = 16; pos + 1 < bytes.size() && quint8(bytes.at(pos + 1)) > 0; pos += quint8(bytes.at(pos + 1)))
+        for (qsizetype pos = 16; pos + 1 < bytes.size() && quint8(bytes.at(pos + 1)) > 0;
+             pos += quint8(bytes.at(pos + 1)))
             starts.append(pos);
         const QByteArray hex = bytes.toHex().toUpper();
         // A country without records of its own shows none; the periodic report shows no record lines.
@@ -202,12 +203,14 @@ private slots:
         }
         QRandomGenerator random(quint32(country * 2 + (fiveByteDates ? 1 : 0)));
         // FM_FUZZ_ROUNDS=N damages more images for a longer hunt.
-        const int rounds = qEnvironmentVariableIsSet("FM_FUZZ_ROUNDS") ? qEnvironmentVariableIntValue("FM_FUZZ_ROUNDS") : 100;
+        const int rounds =
+            qEnvironmentVariableIsSet("FM_FUZZ_ROUNDS") ? qEnvironmentVariableIntValue("FM_FUZZ_ROUNDS") : 100;
         for (int round = 0; round < rounds; ++round) {
             QByteArray damaged = bytes;
             for (int k = random.bounded(1, 6); k > 0; --k)
                 damaged[random.bounded(16, int(damaged.size()))] = char(random.bounded(256));
-            walked(country, fiveByteDates, damaged.toHex().toUpper().left(random.bounded(32, 2 * int(damaged.size()) + 1)));
+            walked(country, fiveByteDates,
+                   damaged.toHex().toUpper().left(random.bounded(32, 2 * int(damaged.size()) + 1)));
         }
     }
 

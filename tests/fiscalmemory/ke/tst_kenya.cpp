@@ -10,7 +10,10 @@
 using namespace fmtest;
 
 namespace {
-FmDeviceFacts kenyan() { return device(Country::Kenya, 6, 5); }
+FmDeviceFacts kenyan()
+{
+    return device(Country::Kenya, 6, 5);
+}
 
 QByteArray initial(int hours, const QByteArray &fdNumber, int version)
 {
@@ -26,14 +29,17 @@ QByteArray rates(int hours, std::initializer_list<int> values)
     return p + QByteArray(2 * (8 - int(values.size())), '\0');
 }
 
-QByteArray header(int hours, int row) { return date4(at(hours)) + char(row) + le(4, 2) + text("SHOP", 33) + QByteArray(4, '\0') + le(300, 2); }
+QByteArray header(int hours, int row)
+{
+    return date4(at(hours)) + char(row) + le(4, 2) + text("SHOP", 33) + QByteArray(4, '\0') + le(300, 2);
+}
 
 struct Z
 {
     int number = 57;
     int point = 2;
-    QList<qint64> net = {10000, -500, 1000, 300, 100, 0};   // in units of the decimal places
-    QByteArray notes;                                        // FM version 120 only
+    QList<qint64> net = {10000, -500, 1000, 300, 100, 0}; // in units of the decimal places
+    QByteArray notes;                                     // FM version 120 only
 };
 
 QByteArray zPayload(int hours, const Z &z)
@@ -45,8 +51,14 @@ QByteArray zPayload(int hours, const Z &z)
 }
 
 const QStringList closing = {
-    " | EJT No | 7",          " | TOTAL HEADER CHANGES | 1", " | TOTAL VAT CHANGES | 1", " | TOTAL CMOS ERRORS | 2",
-    " | Revenue receipts | 345", " | Service Interv. | 30",   " | Debit notes | ",       " | Credit notes | ",
+    " | EJT No | 7",
+    " | TOTAL HEADER CHANGES | 1",
+    " | TOTAL VAT CHANGES | 1",
+    " | TOTAL CMOS ERRORS | 2",
+    " | Revenue receipts | 345",
+    " | Service Interv. | 30",
+    " | Debit notes | ",
+    " | Credit notes | ",
 };
 
 // The value of the line labelled label in the last daily report.
@@ -75,21 +87,23 @@ private slots:
         const QList<FmReportLine> lines = walk(parser, image);
         const QStringList report = recordLines(lines, "DAILY FISCAL REPORT Z 1");
         QCOMPARE(report.first(), "DAILY FISCAL REPORT Z 1 | Date | " + dateText(3));
-        const QStringList expected = QStringList{
-                                    " | Decimal Point | 2",
-                                    " | VAT*A | 16.00",
-                                    " | net amount*A | 100.00",
-                                    " | VAT*B | 8.00",
-                                    " | net amount*B | -5.00",
-                                    " | VAT*C | -1.00",
-                                    " | net amount*C | 10.00",
-                                    " | EX | 0.00",
-                                    " | net amount*EX | 3.00",
-                                    " | VAT*Catering Levy | 2.00",
-                                    " | net amount*Catering Levy | 1.00",
-                                    " | VAT*Service Charge | 0.00",
-                                    " | net amount*Service Charge | 0.00",
-                                } + closing;
+        const QStringList expected =
+            QStringList{
+                " | Decimal Point | 2",
+                " | VAT*A | 16.00",
+                " | net amount*A | 100.00",
+                " | VAT*B | 8.00",
+                " | net amount*B | -5.00",
+                " | VAT*C | -1.00",
+                " | net amount*C | 10.00",
+                " | EX | 0.00",
+                " | net amount*EX | 3.00",
+                " | VAT*Catering Levy | 2.00",
+                " | net amount*Catering Levy | 1.00",
+                " | VAT*Service Charge | 0.00",
+                " | net amount*Service Charge | 0.00",
+            }
+            + closing;
         QCOMPARE(report.mid(1), expected);
         const FmReportLine &head = lines.at(shown(lines).indexOf(report.first()));
         QCOMPARE(head.tag2, 1);
@@ -137,15 +151,21 @@ private slots:
     // initial record, in one byte.
     void changeCounts_data()
     {
-        QTest::addColumn<QList<int>>("records");   // a type; negative: its checksum failed
+        QTest::addColumn<QList<int>>("records"); // a type; negative: its checksum failed
         QTest::addColumn<QString>("vat");
         QTest::addColumn<QString>("headers");
-        QTest::newRow("two rate changes, one header change") << QList<int>{1, 5, 5, 7} << "2" << "1";
-        QTest::newRow("a second sound initial record") << QList<int>{1, 5, 5, 7, 1} << "0" << "0";
-        QTest::newRow("a damaged initial record") << QList<int>{1, 5, 7, -1} << "1" << "1";
-        QTest::newRow("damaged changes") << QList<int>{1, -5, -7} << "0" << "0";
-        QTest::newRow("256 rate changes") << QList<int>(256, 5) << "0" << "0";
-        QTest::newRow("257 rate changes") << QList<int>(257, 5) << "1" << "0";
+        QTest::newRow("two rate changes, one header change") << QList<int>{1, 5, 5, 7} << "2"
+                                                             << "1";
+        QTest::newRow("a second sound initial record") << QList<int>{1, 5, 5, 7, 1} << "0"
+                                                       << "0";
+        QTest::newRow("a damaged initial record") << QList<int>{1, 5, 7, -1} << "1"
+                                                  << "1";
+        QTest::newRow("damaged changes") << QList<int>{1, -5, -7} << "0"
+                                         << "0";
+        QTest::newRow("256 rate changes") << QList<int>(256, 5) << "0"
+                                          << "0";
+        QTest::newRow("257 rate changes") << QList<int>(257, 5) << "1"
+                                          << "0";
     }
     void changeCounts()
     {
@@ -155,8 +175,8 @@ private slots:
         CFmHelperKE parser(kenyan());
         for (int type : records) {
             const QByteArray payload = qAbs(type) == 1 ? initial(0, "KRA0001", 0)
-                                       : qAbs(type) == 5 ? rates(1, {1600})
-                                                         : header(1, 0);
+                : qAbs(type) == 5                      ? rates(1, {1600})
+                                                       : header(1, 0);
             decode(parser, qAbs(type), payload, type > 0);
         }
         const QList<FmReportLine> lines = decode(parser, 3, zPayload(2, Z()));
@@ -206,23 +226,25 @@ private slots:
                             " | VAT [%]*B | 8.00", " | VAT [%]*C | Not Used", " | EX [%] | 0.00",
                             " | Catering Levy [%] | 2.00"});
         QTest::newRow("decimal point") << 6 << date + bytesOf({1, 15})
-                                       << QStringList({"record 'Decimal Point Change' | Date | " + d,
-                                                       " | Counter | 1", " | Decimal Point | Fixed position"});
-        QTest::newRow("header change")
-            << 7 << date4(at(3)) + char(0) + le(4, 2) + text("SHOP", 33) + QByteArray(4, '\0') + le(300, 2)
-            << QStringList({"record 'Header Change' | Date | " + d, " | Counter | 4", " | Header Row Number | 1",
-                            " | Text | SHOP", " | Daily Fiscal Report Z No | 300"});
+                                       << QStringList({"record 'Decimal Point Change' | Date | " + d, " | Counter | 1",
+                                                       " | Decimal Point | Fixed position"});
+        QTest::newRow("header change") << 7
+                                       << date4(at(3)) + char(0) + le(4, 2) + text("SHOP", 33) + QByteArray(4, '\0')
+                + le(300, 2)
+                                       << QStringList({"record 'Header Change' | Date | " + d, " | Counter | 4",
+                                                       " | Header Row Number | 1", " | Text | SHOP",
+                                                       " | Daily Fiscal Report Z No | 300"});
         QTest::newRow("header change cut after its row")
-            << 7 << date + char(5)
-            << QStringList({"record 'Header Change' | Date | " + d, " | Header Row Number | 6"});
-        QTest::newRow("SD card change")
-            << 17
-            << date + char(1)
-                   + bytesOf({0xA1, 0xB2, 0xC3, 0xD4, 0xE5, 0xF6, 0xA7, 0xB8, 0xC9, 0xDA, 0xEB, 0xFC, 0x0D, 0x1E,
-                              0x2F, 0x3A})
-                   + text("12345678", 16)
-            << QStringList({"record 'SD card CID ID Change' | Date | " + d, " | Counter | 1",
-                            " | CID | 3a2f1e0d-fcebdac9-b8a7f6e5-d4c3b2a1", " | SD Password | ********"});
+            << 7 << date + char(5) << QStringList({"record 'Header Change' | Date | " + d, " | Header Row Number | 6"});
+        QTest::newRow("SD card change") << 17
+                                        << date + char(1)
+                + bytesOf({0xA1, 0xB2, 0xC3, 0xD4, 0xE5, 0xF6, 0xA7, 0xB8, 0xC9, 0xDA, 0xEB, 0xFC, 0x0D, 0x1E, 0x2F,
+                           0x3A})
+                + text("12345678", 16)
+                                        << QStringList({"record 'SD card CID ID Change' | Date | " + d,
+                                                        " | Counter | 1",
+                                                        " | CID | 3a2f1e0d-fcebdac9-b8a7f6e5-d4c3b2a1",
+                                                        " | SD Password | ********"});
         QTest::newRow("SD card change shorter than its date")
             << 17 << QByteArray(2, '\1') << QStringList({"record 'SD card CID ID Change' |  | ", " | CID | "});
         QTest::newRow("daily report shorter than its date")

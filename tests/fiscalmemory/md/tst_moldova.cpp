@@ -15,7 +15,10 @@ FmDeviceFacts moldovan(int payments = 8, bool fiveByteDates = false)
     return device(Country::Moldova, 11, payments, fiveByteDates);
 }
 
-QByteArray unsigned5(qint64 hundredths) { return le(quint64(hundredths), 5); }
+QByteArray unsigned5(qint64 hundredths)
+{
+    return le(quint64(hundredths), 5);
+}
 
 // Rates in hundredths of a percent, group 0 first; 0xFFFF: not used.
 QByteArray rates(quint32 seconds, std::initializer_list<int> values)
@@ -32,7 +35,7 @@ QByteArray rates(quint32 seconds, std::initializer_list<int> values)
 struct Z
 {
     int number = 1;
-    QList<qint64> gross = {500, 12000, 1000, 5000};   // hundredths, group 0 first
+    QList<qint64> gross = {500, 12000, 1000, 5000}; // hundredths, group 0 first
     int receipts = 12;
     QList<qint64> payments = {18500, 0, -250};
 };
@@ -47,7 +50,10 @@ QByteArray zPayload(const QByteArray &date, const Z &z)
         p += amount5(i < z.payments.size() ? z.payments.at(i) : 0);
     return p;
 }
-QByteArray zPayload(quint32 seconds, const Z &z) { return zPayload(date4(seconds), z); }
+QByteArray zPayload(quint32 seconds, const Z &z)
+{
+    return zPayload(date4(seconds), z);
+}
 
 const QStringList firstReportLines = {
     " | Cant.Bonurilor | 12",
@@ -122,10 +128,10 @@ private slots:
                                        << QStringList({" | TVA A=20.00% | 20.00", " | Total net A | 100.00"});
         QTest::newRow("10.00 at 8%") << 800 << qint64(1000)
                                      << QStringList({" | TVA A=8.00% | 0.74", " | Total net A | 9.26"});
-        QTest::newRow("99.99 at 20%, rounded up") << 2000 << qint64(9999)
-                                                  << QStringList({" | TVA A=20.00% | 16.67", " | Total net A | 83.32"});
-        QTest::newRow("no rate recorded") << -1 << qint64(1000)
-                                          << QStringList({" | TVA A=0.00% | 0.00", " | Total net A | 10.00"});
+        QTest::newRow("99.99 at 20%, rounded up")
+            << 2000 << qint64(9999) << QStringList({" | TVA A=20.00% | 16.67", " | Total net A | 83.32"});
+        QTest::newRow("no rate recorded")
+            << -1 << qint64(1000) << QStringList({" | TVA A=0.00% | 0.00", " | Total net A | 10.00"});
     }
     void vatOfAGroup()
     {
@@ -162,9 +168,9 @@ private slots:
         QFETCH(int, ratesAt);
         QFETCH(QStringList, annual);
         FmImageBuilder image;
-        image.record(3, zPayload(at(-38), Z()));                    // 30 December 2023
+        image.record(3, zPayload(at(-38), Z())); // 30 December 2023
         image.record(5, rates(at(ratesAt), {0, 2000, 800, 0xFFFF}));
-        image.record(3, zPayload(at(34), Z()));                     // 2 January 2024
+        image.record(3, zPayload(at(34), Z())); // 2 January 2024
         CFmHelperMD parser(moldovan());
         QCOMPARE(annualTurnovers(walk(parser, image)), annual);
     }
@@ -197,8 +203,8 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("five") << 5
-                              << QStringList({"NUMERAR TOTAL", "CARD TOTAL", "VAUCHER TOTAL", "CEK TOTAL",
-                                              "TICHET TOTAL"});
+                              << QStringList(
+                                     {"NUMERAR TOTAL", "CARD TOTAL", "VAUCHER TOTAL", "CEK TOTAL", "TICHET TOTAL"});
         QTest::newRow("ten") << 10
                              << QStringList({"NUMERAR TOTAL", "CARD TOTAL", "VAUCHER TOTAL", "CEK TOTAL",
                                              "TICHET TOTAL", "TME TOTAL", "ABONAMENT TOTAL", "ALT TIP TOTAL"});
@@ -242,13 +248,13 @@ private slots:
         const QByteArray date = date4(at(3));
         const QString d = dateText(3);
         const QString rec = "record '";
-        QTest::newRow("initial record")
-            << 1 << date + text("QM00012345", 12) + char(0)
-            << QStringList({"Initial Record | Date | " + d, " | SN. | QM00012345"});
+        QTest::newRow("initial record") << 1 << date + text("QM00012345", 12) + char(0)
+                                        << QStringList({"Initial Record | Date | " + d, " | SN. | QM00012345"});
         QTest::newRow("initial record shorter than its date")
             << 1 << QByteArray(2, '\1') << QStringList("Initial Record |  | ");
-        QTest::newRow("PIN") << 2 << date + char(3) + text("1003600012345", 17) + text("INR-42", 15)
-                                         + text("K-77", 20) + QByteArray(2, '\0')
+        QTest::newRow("PIN") << 2
+                             << date + char(3) + text("1003600012345", 17) + text("INR-42", 15) + text("K-77", 20)
+                + QByteArray(2, '\0')
                              << QStringList({rec + "PIN' | Date | " + d, " | Counter | 3", " | IDNO | 1003600012345",
                                              " | INR.N | INR-42", " | Key | K-77"});
         QTest::newRow("PIN cut inside its INR.N")
@@ -260,10 +266,9 @@ private slots:
             << 5 << date + char(4) + le(2000, 2) + le(0xFFFF, 2)
             << QStringList({rec + "Schimbat Cote TVA' | Date | " + d, " | Counter | 4", " | TVA*E | 20.00",
                             " | TVA*A | Not Used"});
-        QTest::newRow("decimal point, fixed")
-            << 6 << date + bytesOf({1, 15})
-            << QStringList({rec + "Schimb Punct Zecimal' | Date | " + d, " | Counter | 1",
-                            " | Decimal Point | Fixed position"});
+        QTest::newRow("decimal point, fixed") << 6 << date + bytesOf({1, 15})
+                                              << QStringList({rec + "Schimb Punct Zecimal' | Date | " + d,
+                                                              " | Counter | 1", " | Decimal Point | Fixed position"});
         QTest::newRow("header line") << 7 << date + char(0) + text("SRL FIRMA", 33)
                                      << QStringList({rec + "Schimb Numele Firmei' | Date | " + d,
                                                      " | Cliche Row Number | 1", " | Text | SRL FIRMA"});
@@ -272,14 +277,14 @@ private slots:
             << QStringList({rec + "Schimb Numele Firmei' | Date | " + d, " | Cliche Row Number | 3",
                             " | Text | " + QString(40, 'W') + "X"});
         QTest::newRow("registration state")
-            << 16 << date
-            << QStringList(rec + "Modificati starea de inregistrare a dispozitivului' | Date | " + d);
+            << 16 << date << QStringList(rec + "Modificati starea de inregistrare a dispozitivului' | Date | " + d);
         QTest::newRow("registration state shorter than its date") << 16 << QByteArray(3, '\1') << QStringList();
-        QTest::newRow("SD card change")
-            << 17 << date + char(2) + bytesOf({0xA1, 0xB2, 0xC3, 0xD4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x3A})
-                   + text("secret", 16)
-            << QStringList({rec + "SD card CID UID Change' | Date | " + d, " | Counter | 2",
-                            " | UID | A1B2C3D4" + QString(22, '0') + "3A", " | Parola SD | ******"});
+        QTest::newRow("SD card change") << 17
+                                        << date + char(2)
+                + bytesOf({0xA1, 0xB2, 0xC3, 0xD4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x3A}) + text("secret", 16)
+                                        << QStringList({rec + "SD card CID UID Change' | Date | " + d, " | Counter | 2",
+                                                        " | UID | A1B2C3D4" + QString(22, '0') + "3A",
+                                                        " | Parola SD | ******"});
         QTest::newRow("no decoder for type 8") << 8 << date << QStringList("unrecognized record type | 8 | ");
     }
     void records()
