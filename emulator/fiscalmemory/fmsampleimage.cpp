@@ -22,13 +22,13 @@ struct SampleLayout
 };
 
 const SampleLayout layouts[] = {
-    {C::Bosnia, 18, 143, 9, 0},  {C::Bulgaria, 24, 58, 9, 107},   {C::Ecuador, 18, 143, 9, 0},
-    {C::Georgia, 18, 43, 9, 72}, {C::India, 18, 143, 9, 0},       {C::Kazakhstan, 24, 65, 13, 0},
-    {C::Kenya, 28, 46, 9, 0},    {C::Kyrgyzstan, 18, 143, 9, 0},  {C::Macedonia, 30, 143, 9, 0},
-    {C::Moldova, 20, 109, 9, 0}, {C::Montenegro, 18, 117, 10, 0}, {C::Panama, 18, 143, 9, 0},
-    {C::Romania, 20, 163, 9, 0}, {C::Serbia, 18, 143, 9, 0},      {C::Slovenia, 18, 143, 9, 0},
-    {C::Sudan, 18, 143, 9, 0},   {C::Tanzania, 23, 133, 10, 0},
-    {C::Ethiopia, 18, 64, 9, 0}, {C::EthiopiaOndrik, 18, 64, 9, 0}, {C::CostaRica, 18, 64, 9, 0},
+    {C::Bosnia, 18, 143, 9, 0},        {C::Bulgaria, 24, 58, 9, 107},   {C::Ecuador, 18, 143, 9, 0},
+    {C::Georgia, 18, 43, 9, 72},       {C::India, 18, 143, 9, 0},       {C::Kazakhstan, 24, 65, 13, 0},
+    {C::Kenya, 28, 46, 9, 0},          {C::Kyrgyzstan, 18, 143, 9, 0},  {C::Macedonia, 30, 143, 9, 0},
+    {C::Moldova, 20, 109, 9, 0},       {C::Montenegro, 18, 117, 10, 0}, {C::Panama, 18, 143, 9, 0},
+    {C::Romania, 20, 163, 9, 0},       {C::Serbia, 18, 143, 9, 0},      {C::Slovenia, 18, 143, 9, 0},
+    {C::Sudan, 18, 143, 9, 0},         {C::Tanzania, 23, 133, 10, 0},   {C::Ethiopia, 18, 64, 9, 0},
+    {C::EthiopiaOndrik, 18, 64, 9, 0}, {C::CostaRica, 18, 64, 9, 0},
 };
 
 SampleLayout layoutOf(int country)
