@@ -188,17 +188,30 @@ private slots:
         QFETCH(int, country);
         QFETCH(bool, fiveByteDates);
         const QByteArray bytes = fmSampleImage(country, 300, fiveByteDates);
-        QList<qsizetype> starts;
-        for (qsizetype pos = 16; pos + 1 < bytes.size() && quint8(bytes.at(pos + 1)) > 0;
-             pos += quint8(bytes.at(pos + 1)))
-            starts.append(pos);
+        // The records' places; erased bytes fill the rest of a record's slot.
+        QList<std::pair<qsizetype, int>> records;
+        for (qsizetype pos = 16; pos + 1 < bytes.size();) {
+            if (quint8(bytes.at(pos)) == 0xFF) {
+                ++pos;
+                continue;
+            }
+            const int length = quint8(bytes.at(pos + 1));
+            if (length == 0)
+                break;
+            records.append({pos, length});
+            pos += length;
+        }
+        const auto insideRecord = [&records](qsizetype at) {
+            return std::any_of(records.begin(), records.end(),
+                               [at](const auto &r) { return at > r.first && at < r.first + r.second; });
+        };
         const QByteArray hex = bytes.toHex().toUpper();
         // A country without records of its own shows none; the periodic report shows no record lines.
         const FmCountrySpec &rules = fmCountrySpec(country);
         const bool showsRecords = !rules.recordLengths.isEmpty() && !rules.window.periodicReport;
-        for (qsizetype cut = 2 * starts.value(starts.size() - 3, 16); cut < hex.size(); ++cut) {
+        for (qsizetype cut = 2 * records.value(records.size() - 3).first; cut < hex.size(); ++cut) {
             const QList<FmReportLine> lines = walked(country, fiveByteDates, hex.left(cut));
-            if (showsRecords && cut % 2 == 0 && !starts.contains(cut / 2))
+            if (showsRecords && cut % 2 == 0 && insideRecord(cut / 2))
                 QVERIFY2(std::any_of(lines.begin(), lines.end(), damageLine), qPrintable(QString::number(cut)));
         }
         QRandomGenerator random(quint32(country * 2 + (fiveByteDates ? 1 : 0)));
