@@ -4,20 +4,19 @@
 
 #include "app/shellstate.h"
 #include "app/windowtransfer.h"
-#include "app/shellstate.h"
 #include "catalogue/oneof.h"
 #include "document/cells.h"
 #include "document/slotrecords.h"
+#include "document/wtablewidget.h"
 #include "forms/mainwindowform.h"
 #include "link/commands.h"
+#include "link/devicesession.h"
+#include "link/prompts.h"
 #include "link/statusbits.h"
 #include "settings/pludatakz.h"
-#include "link/prompts.h"
-#include "link/wserial.h"
 #include "tables/barcodecheck.h"
 #include "tables/buyercodecs.h"
 #include "tables/transportcodecs.h"
-#include "document/wtablewidget.h"
 
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -29,6 +28,7 @@ WindowTransfer::WindowTransfer(MainWindow &w)
 {
     codecs.setContextSource([] { return deviceContext(); });
     host.device = [] { return deviceContext(); };
+    host.log = [&w](const QString &line) { w.WriteToLogFile(line); };
     Ui_MainWindow *ui = w.form();
     host.fields = [ui](tbl::RangeField f) {
         QLineEdit *edits[] = {ui->lineArticleBeg,  ui->lineArticleEnd, ui->lineCurrencyBeg,
@@ -218,14 +218,14 @@ void MainWindow::deleteAllOnDevice(bool routes)
         return;
     WindowTransfer &x = tableTransfer();
     x.bind();
-    WSerial *link = x.host.openLink();
-    if (!link)
+    DeviceSession *session = x.host.openSession();
+    if (!session)
         return;
-    const quint16 r = routes ? tbl::delDevAllRoutes(x.codecs, *link, x.drivers.routes)
-                             : tbl::delDevAllStations(x.codecs, *link);
-    const QString failure = r ? resultText(r, link->statusBytes, true) : QString();
-    const QByteArray status = link->statusBytes;
-    x.host.closeLink();
+    const quint16 r = routes ? tbl::delDevAllRoutes(x.codecs, *session, x.drivers.routes)
+                             : tbl::delDevAllStations(x.codecs, *session);
+    const QByteArray status = session->last().statusBytes;
+    const QString failure = r ? resultText(r, status, true) : QString();
+    x.host.closeSession();
     if (r == ResultStatus) {
         showStatusDialog(status);
         return;
@@ -258,12 +258,12 @@ void MainWindow::on_buttonReadSelBuyer_clicked()
         WindowTransfer &x = tableTransfer();
         if (!x.codecs.table(doc::DocTable::BuyersTins))
             return;
-        WSerial *link = x.host.openLink();
-        if (!link)
+        DeviceSession *session = x.host.openSession();
+        if (!session)
             return;
         x.view.delRows(doc::DocTable::BuyersTins);
-        tbl::readBuyersTinsRow(x.codecs, *link, true, 0, tbl::BuyerTyped, tin);
-        x.host.closeLink();
+        tbl::readBuyersTinsRow(x.codecs, *session, true, 0, tbl::BuyerTyped, tin);
+        x.host.closeSession();
     });
 }
 
@@ -402,15 +402,13 @@ void MainWindow::initCurrencies()
         return;
     if (ui->tabMain->currentIndex() != tab || !ui->tableCurrencies)
         return;
-    WindowTransfer &x = tableTransfer();
-    WSerial *link = x.host.openLink();
-    if (!link)
+    const DeviceOutcome out = tableTransfer().drivers.resetCurrencies();
+    if (!out.opened)
         return;
-    const quint16 r = link->transact(cmd::Articles, QByteArrayLiteral("I"));
-    if (r == 0)
+    if (out.result == 0)
         prompts()->information(applicationName, tr("Currencies was reinitialised successfully."));
     else
-        prompts()->information(applicationName, tr("Failed to ") + tr("Reinitialise Currencies") + QStringLiteral(": ")
-                                                    + resultText(r, link->statusBytes) + QStringLiteral("."));
-    x.host.closeLink();
+        prompts()->information(applicationName,
+                               tr("Failed to ") + tr("Reinitialise Currencies") + QStringLiteral(": ") + out.text
+                                   + QStringLiteral("."));
 }

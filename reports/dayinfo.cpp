@@ -1,11 +1,11 @@
 #include "reports/dayinfo.h"
 
+#include "catalogue/devicecontext.h"
 #include "catalogue/ecrfirmpars.h"
 #include "link/answerfields.h"
-#include "link/wserial.h"
+#include "link/devicesession.h"
 #include "reports/reportrun.h"
 #include "tables/paymentcodecs.h"
-#include "catalogue/devicecontext.h"
 #include "tables/taxcodecs.h"
 
 #include <QCoreApplication>
@@ -29,7 +29,7 @@ bool twoDigits(const QByteArray &text, int at, int *value)
 
 } // namespace
 
-DayInfoSetup readDayInfoSetup(WSerial &link, const ReportDevice &device)
+DayInfoSetup readDayInfoSetup(DeviceSession &session, const ReportDevice &device)
 {
     DayInfoSetup out;
     if (!device.model) {
@@ -40,10 +40,10 @@ DayInfoSetup readDayInfoSetup(WSerial &link, const ReportDevice &device)
     codecs.setContextSource([device] { return device; });
     // Only a row that does not know its payment count yet asks the device.
     if (device.model->limits.paymscnt < 1)
-        out.result = tbl::readTableSizes(codecs, link);
+        out.result = tbl::readTableSizes(codecs, session);
     out.paymentCount = qBound(0, device.model->limits.paymscnt, maxDayInfoPayments);
     for (int i = 0; i < out.paymentCount; ++i)
-        out.paymentNames << tbl::readPaymentName(codecs, link, i);
+        out.paymentNames << tbl::readPaymentName(codecs, session, i);
     return out;
 }
 

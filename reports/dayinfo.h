@@ -11,7 +11,6 @@
 #include <QStringList>
 
 class DeviceSession;
-class WSerial;
 
 namespace rep {
 
@@ -28,7 +27,7 @@ struct DayInfoSetup
 // The payment count of the row, asked of the device (128) only while the row
 // has none; then each payment's name (151 "R" + number). A count read goes
 // into the model's limits, as every table-size read does.
-DayInfoSetup readDayInfoSetup(WSerial &link, const ReportDevice &device);
+DayInfoSetup readDayInfoSetup(DeviceSession &session, const ReportDevice &device);
 
 // "Sum" and the name, or "Sum Payment" and the payment's number from 1 when
 // the name is empty (context "DayInfoDialog").

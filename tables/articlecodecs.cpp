@@ -4,7 +4,7 @@
 #include "catalogue/ecrfirmpars.h"
 #include "document/editors/cellrules.h"
 #include "link/commands.h"
-#include "link/wserial.h"
+#include "link/devicesession.h"
 #include "tables/fieldcutter.h"
 
 #include <QCoreApplication>
@@ -250,20 +250,19 @@ bool completeFromCatalogue(const DeviceContext &c, RowTable &t, int row, Article
 }
 
 // The article answer to a walk step.
-quint16 walkStep(RowCodecs &codecs, WSerial &link, QByteArray &data, const char *request)
+quint16 walkStep(RowCodecs &codecs, DeviceSession &session, QByteArray &data, const char *request)
 {
     data = request;
-    const quint16 r = RowCodecs::send(link, cmd::Articles, data);
+    const quint16 r = RowCodecs::send(session, cmd::Articles, data);
     if (r != 0 && r != ResultStatus)
         return r;
-    if (link.answer == "F")
+    if (session.last().answer == "F")
         return ResultEndOfWalk;
-    return parseArticlesAnswer(codecs.context(), link.answer, codecs.answerFields) ? r : quint16(ResultParse);
+    return parseArticlesAnswer(codecs.context(), session.last().answer, codecs.answerFields) ? r : quint16(ResultParse);
 }
 
 // Delete and the two changes: "D"/"C" with the device's key.
-quint16 keyedCommand(RowCodecs &codecs, WSerial &link, int row, bool show, char letter,
-                     int valueColumn)
+quint16 keyedCommand(RowCodecs &codecs, DeviceSession &session, int row, bool show, char letter, int valueColumn)
 {
     const DeviceContext c = codecs.context();
     RowTable *t = codecs.table(DocTable::Articles);
@@ -276,10 +275,10 @@ quint16 keyedCommand(RowCodecs &codecs, WSerial &link, int row, bool show, char 
         data = QByteArray(1, letter) + articleKey(c, *t, row, number);
         if (valueColumn >= 0)
             data += ',' + commaToPoint(c.encode(doc::normaliseDecimalComma(t->cell(row, valueColumn), c.country)));
-        r = RowCodecs::send(link, cmd::Articles, data, true);
+        r = RowCodecs::send(session, cmd::Articles, data, true);
     }
     if (show)
-        RowCodecs::setResultCell(t, row, link, r);
+        RowCodecs::setResultCell(t, row, session, r);
     return r;
 }
 
@@ -446,31 +445,31 @@ QByteArray articleKey(const DeviceContext &c, const RowTable &t, int row, uint n
     return key.isEmpty() ? QByteArray::number(number) : c.encode(key);
 }
 
-quint16 readArticleFirst(RowCodecs &codecs, WSerial &link, QByteArray &data)
+quint16 readArticleFirst(RowCodecs &codecs, DeviceSession &session, QByteArray &data)
 {
-    return walkStep(codecs, link, data, "F0");
+    return walkStep(codecs, session, data, "F0");
 }
 
-quint16 readArticleNext(RowCodecs &codecs, WSerial &link, QByteArray &data)
+quint16 readArticleNext(RowCodecs &codecs, DeviceSession &session, QByteArray &data)
 {
-    return walkStep(codecs, link, data, "N");
+    return walkStep(codecs, session, data, "N");
 }
 
-quint16 readArticlesRow(RowCodecs &codecs, WSerial &link, QByteArray &data, int number, bool show,
-                        int row, int *nextRow, ProductCatalogue *catalogue)
+quint16 readArticlesRow(RowCodecs &codecs, DeviceSession &session, QByteArray &data, int number, bool show, int row,
+                        int *nextRow, ProductCatalogue *catalogue)
 {
     DeviceContext c;
     RowTable *t = nullptr;
-    if (const quint16 refused = beginRow(codecs, link, DocTable::Articles, row, show, &c, &t))
+    if (const quint16 refused = beginRow(codecs, session, DocTable::Articles, row, show, &c, &t))
         return refused;
     data = "R" + QByteArray::number(number);
-    quint16 r = RowCodecs::send(link, cmd::Articles, data, true);
+    quint16 r = RowCodecs::send(session, cmd::Articles, data, true);
     const bool answered = r == 0 || r == ResultStatus;
     bool split = false;
     if (answered) {
-        if (c.isCountry(Country::Kazakhstan) && catalogue && !link.statusBytes.isEmpty())
-            catalogue->setLanguageFlag(!(quint8(link.statusBytes.at(0)) & 0x40));
-        split = parseArticlesAnswer(c, link.answer, codecs.answerFields);
+        if (c.isCountry(Country::Kazakhstan) && catalogue && !session.last().statusBytes.isEmpty())
+            catalogue->setLanguageFlag(!(quint8(session.last().statusBytes.at(0)) & 0x40));
+        split = parseArticlesAnswer(c, session.last().answer, codecs.answerFields);
         if (!split)
             r = ResultParse;
     }
@@ -479,7 +478,7 @@ quint16 readArticlesRow(RowCodecs &codecs, WSerial &link, QByteArray &data, int 
     if (r != 0)
         codecs.countError(r);
     if (!answered || !split) {
-        RowCodecs::setResultCell(t, row, link, r);
+        RowCodecs::setResultCell(t, row, session, r);
         return r;
     }
     if (!t->hasRow(row) && !codecs.answerFields[3].isEmpty())
@@ -492,21 +491,21 @@ quint16 readArticlesRow(RowCodecs &codecs, WSerial &link, QByteArray &data, int 
         t->setImageFile(row, 21, image);
     if (nextRow)
         *nextRow = row + 1;
-    RowCodecs::setResultCell(t, row, link, r);
+    RowCodecs::setResultCell(t, row, session, r);
     return r;
 }
 
 namespace {
 
 // The article the device holds under `key`, as the data that programs it again.
-quint16 articleAsHeld(RowCodecs &codecs, const DeviceContext &c, WSerial &link, const QString &key,
+quint16 articleAsHeld(RowCodecs &codecs, const DeviceContext &c, DeviceSession &session, const QString &key,
                       QByteArray *data, bool *absent)
 {
-    const quint16 r = askHeldRecord(link, cmd::Articles, c.encode(key), "F", absent);
+    const quint16 r = askHeldRecord(session, cmd::Articles, c.encode(key), "F", absent);
     if (r != 0 || *absent)
         return r;
     AnswerFields f;
-    if (!link.answer.startsWith('P') || !parseArticlesAnswer(c, link.answer, f))
+    if (!session.last().answer.startsWith('P') || !parseArticlesAnswer(c, session.last().answer, f))
         return ResultParse;
     DocRowTable held(DocTable::Articles, {doc::emptyRow(DocTable::Articles)});
     fillArticleRow(c, f, codecs.unitLabels, codecs.additionalTaxLabels, held, 0);
@@ -518,12 +517,12 @@ quint16 articleAsHeld(RowCodecs &codecs, const DeviceContext &c, WSerial &link, 
 
 } // namespace
 
-quint16 progArticlesRow(RowCodecs &codecs, WSerial &link, int row, bool show,
-                        ProductCatalogue *catalogue, bool inSession)
+quint16 progArticlesRow(RowCodecs &codecs, DeviceSession &session, int row, bool show, ProductCatalogue *catalogue,
+                        bool inSession)
 {
     DeviceContext c;
     RowTable *t = nullptr;
-    if (const quint16 refused = beginRow(codecs, link, DocTable::Articles, row, show, &c, &t))
+    if (const quint16 refused = beginRow(codecs, session, DocTable::Articles, row, show, &c, &t))
         return refused;
     ArticleValues v;
     QByteArray data;
@@ -536,34 +535,34 @@ quint16 progArticlesRow(RowCodecs &codecs, WSerial &link, int row, bool show,
     if (r == 0) {
         const QString oldKey = t->cell(row, articleKeyColumn);
         RecordSteps steps;
-        steps.programNew = [&] { return RowCodecs::send(link, cmd::Articles, data, true); };
+        steps.programNew = [&] { return RowCodecs::send(session, cmd::Articles, data, true); };
         steps.readOld = [&](QByteArray *held, bool *absent) {
-            return articleAsHeld(codecs, c, link, oldKey, held, absent);
+            return articleAsHeld(codecs, c, session, oldKey, held, absent);
         };
-        steps.deleteOld = [&] { return delDevArticle(codecs, link, row, false); };
-        steps.restoreOld = [&](const QByteArray &held) { return RowCodecs::send(link, cmd::Articles, held, true); };
+        steps.deleteOld = [&] { return delDevArticle(codecs, session, row, false); };
+        steps.restoreOld = [&](const QByteArray &held) { return RowCodecs::send(session, cmd::Articles, held, true); };
         r = programRecord(steps, !oldKey.isEmpty() && oldKey != t->cell(row, 0), *t, row, articleKeyColumn,
-                          QString::number(v.number), link, &failure);
+                          QString::number(v.number), session, &failure);
     }
     if (!show)
         return r;
-    codecs.finishRow(t, row, link, r, failure);
+    codecs.finishRow(t, row, session, r, failure);
     return r;
 }
 
-quint16 delDevArticle(RowCodecs &codecs, WSerial &link, int row, bool show)
+quint16 delDevArticle(RowCodecs &codecs, DeviceSession &session, int row, bool show)
 {
-    return keyedCommand(codecs, link, row, show, 'D', -1);
+    return keyedCommand(codecs, session, row, show, 'D', -1);
 }
 
-quint16 changeDevArticlePrice(RowCodecs &codecs, WSerial &link, int row, bool show)
+quint16 changeDevArticlePrice(RowCodecs &codecs, DeviceSession &session, int row, bool show)
 {
-    return keyedCommand(codecs, link, row, show, 'C', 3);
+    return keyedCommand(codecs, session, row, show, 'C', 3);
 }
 
-quint16 changeDevArticleImage(RowCodecs &codecs, WSerial &link, int row, bool show)
+quint16 changeDevArticleImage(RowCodecs &codecs, DeviceSession &session, int row, bool show)
 {
-    return keyedCommand(codecs, link, row, show, 'C', 21);
+    return keyedCommand(codecs, session, row, show, 'C', 21);
 }
 
 } // namespace tbl

@@ -81,21 +81,21 @@ QByteArray articleKey(const DeviceContext &c, const RowTable &table, int row, ui
 // Codecs ------------------------------------------------------------------
 
 // The walk: "F0" and "N"; 245 when the device answers "F".
-quint16 readArticleFirst(RowCodecs &codecs, WSerial &link, QByteArray &data);
-quint16 readArticleNext(RowCodecs &codecs, WSerial &link, QByteArray &data);
+quint16 readArticleFirst(RowCodecs &codecs, DeviceSession &session, QByteArray &data);
+quint16 readArticleNext(RowCodecs &codecs, DeviceSession &session, QByteArray &data);
 
 // Reads article `number` into `row` (added at the end when missing and the
 // device holds the article); *nextRow gets row + 1 after a filled row.
-quint16 readArticlesRow(RowCodecs &codecs, WSerial &link, QByteArray &data, int number, bool show,
-                        int row, int *nextRow = nullptr, ProductCatalogue *catalogue = nullptr);
+quint16 readArticlesRow(RowCodecs &codecs, DeviceSession &session, QByteArray &data, int number, bool show, int row,
+                        int *nextRow = nullptr, ProductCatalogue *catalogue = nullptr);
 
 // Programs the row. A renumbered row (column 23 set and not column 0) moves
 // the article (programRecord); column 23 then takes the new number.
-quint16 progArticlesRow(RowCodecs &codecs, WSerial &link, int row, bool show,
+quint16 progArticlesRow(RowCodecs &codecs, DeviceSession &session, int row, bool show,
                         ProductCatalogue *catalogue = nullptr, bool inSession = false);
 
-quint16 delDevArticle(RowCodecs &codecs, WSerial &link, int row, bool show);
-quint16 changeDevArticlePrice(RowCodecs &codecs, WSerial &link, int row, bool show);
-quint16 changeDevArticleImage(RowCodecs &codecs, WSerial &link, int row, bool show);
+quint16 delDevArticle(RowCodecs &codecs, DeviceSession &session, int row, bool show);
+quint16 changeDevArticlePrice(RowCodecs &codecs, DeviceSession &session, int row, bool show);
+quint16 changeDevArticleImage(RowCodecs &codecs, DeviceSession &session, int row, bool show);
 
 } // namespace tbl

@@ -1,7 +1,7 @@
 #include "tables/buyercodecs.h"
 
 #include "link/commands.h"
-#include "link/wserial.h"
+#include "link/devicesession.h"
 #include "tables/fieldcutter.h"
 
 namespace tbl {
@@ -65,12 +65,12 @@ QByteArray buyerProgramData(const DeviceContext &c, const RowTable &t, int row)
     return data;
 }
 
-quint16 readBuyersTinsRow(RowCodecs &codecs, WSerial &link, bool show, int row, int mode,
+quint16 readBuyersTinsRow(RowCodecs &codecs, DeviceSession &session, bool show, int row, int mode,
                           const QString &typedTin)
 {
     DeviceContext c;
     RowTable *t = nullptr;
-    if (const quint16 refused = beginRow(codecs, link, DocTable::BuyersTins, row, show, &c, &t))
+    if (const quint16 refused = beginRow(codecs, session, DocTable::BuyersTins, row, show, &c, &t))
         return refused;
     QByteArray data;
     switch (mode) {
@@ -84,20 +84,20 @@ quint16 readBuyersTinsRow(RowCodecs &codecs, WSerial &link, bool show, int row, 
         break;
     default:
         if (show)
-            codecs.finishRow(t, row, link, ResultInput);
+            codecs.finishRow(t, row, session, ResultInput);
         return ResultInput;
     }
-    quint16 r = RowCodecs::send(link, cmd::Buyers, data);
+    quint16 r = RowCodecs::send(session, cmd::Buyers, data);
     if (r == 0 || r == ResultStatus) {
-        if (mode != BuyerOfRow && link.answer == "F")
+        if (mode != BuyerOfRow && session.last().answer == "F")
             r = ResultEndOfWalk;
-        else if (!parseBuyersTinsAnswer(c, link.answer, codecs.answerFields))
+        else if (!parseBuyersTinsAnswer(c, session.last().answer, codecs.answerFields))
             r = ResultParse;
     }
     if (!show)
         return r;
     if (r == ResultEndOfWalk) {
-        RowCodecs::setResultCell(t, row, link, r);
+        RowCodecs::setResultCell(t, row, session, r);
         return r;
     }
     codecs.countResult(r);
@@ -108,20 +108,20 @@ quint16 readBuyersTinsRow(RowCodecs &codecs, WSerial &link, bool show, int row, 
             t->setCell(row, column, c.decode(codecs.answerFields[column + 1]));
         t->setCell(row, buyerKeyColumn, c.decode(codecs.answerFields[1]));
     }
-    RowCodecs::setResultCell(t, row, link, r);
+    RowCodecs::setResultCell(t, row, session, r);
     return r;
 }
 
 namespace {
 
 // The buyer the device holds under `key`, as the data that programs it again.
-quint16 buyerAsHeld(const DeviceContext &c, WSerial &link, const QString &key, QByteArray *data, bool *absent)
+quint16 buyerAsHeld(const DeviceContext &c, DeviceSession &session, const QString &key, QByteArray *data, bool *absent)
 {
-    const quint16 r = askHeldRecord(link, cmd::Buyers, c.encode(key), "F", absent);
+    const quint16 r = askHeldRecord(session, cmd::Buyers, c.encode(key), "F", absent);
     if (r != 0 || *absent)
         return r;
     AnswerFields f;
-    if (!parseBuyersTinsAnswer(c, link.answer, f))
+    if (!parseBuyersTinsAnswer(c, session.last().answer, f))
         return ResultParse;
     DocRowTable held(DocTable::BuyersTins, {doc::emptyRow(DocTable::BuyersTins)});
     for (int column = 0; column <= 6; ++column)
@@ -132,11 +132,11 @@ quint16 buyerAsHeld(const DeviceContext &c, WSerial &link, const QString &key, Q
 
 } // namespace
 
-quint16 progBuyersTinsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
+quint16 progBuyersTinsRow(RowCodecs &codecs, DeviceSession &session, int row, bool show)
 {
     DeviceContext c;
     RowTable *t = nullptr;
-    if (const quint16 refused = beginRow(codecs, link, DocTable::BuyersTins, row, show, &c, &t))
+    if (const quint16 refused = beginRow(codecs, session, DocTable::BuyersTins, row, show, &c, &t))
         return refused;
     const QByteArray data = buyerProgramData(c, *t, row);
     quint16 r = ResultParse;
@@ -145,19 +145,19 @@ quint16 progBuyersTinsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
         const QString oldKey = t->cell(row, buyerKeyColumn);
         const QByteArray tin = tinOf(c, *t, row);
         RecordSteps steps;
-        steps.programNew = [&] { return RowCodecs::send(link, cmd::Buyers, data, true); };
-        steps.readOld = [&](QByteArray *held, bool *absent) { return buyerAsHeld(c, link, oldKey, held, absent); };
-        steps.deleteOld = [&] { return delDevBuyer(codecs, link, row, false); };
-        steps.restoreOld = [&](const QByteArray &held) { return RowCodecs::send(link, cmd::Buyers, held, true); };
-        r = programRecord(steps, !oldKey.isEmpty() && c.encode(oldKey) != tin, *t, row, buyerKeyColumn,
-                          c.decode(tin), link, &text);
+        steps.programNew = [&] { return RowCodecs::send(session, cmd::Buyers, data, true); };
+        steps.readOld = [&](QByteArray *held, bool *absent) { return buyerAsHeld(c, session, oldKey, held, absent); };
+        steps.deleteOld = [&] { return delDevBuyer(codecs, session, row, false); };
+        steps.restoreOld = [&](const QByteArray &held) { return RowCodecs::send(session, cmd::Buyers, held, true); };
+        r = programRecord(steps, !oldKey.isEmpty() && c.encode(oldKey) != tin, *t, row, buyerKeyColumn, c.decode(tin),
+                          session, &text);
     }
     if (show)
-        codecs.finishRow(t, row, link, r, text);
+        codecs.finishRow(t, row, session, r, text);
     return r;
 }
 
-quint16 delDevBuyer(RowCodecs &codecs, WSerial &link, int row, bool show)
+quint16 delDevBuyer(RowCodecs &codecs, DeviceSession &session, int row, bool show)
 {
     const DeviceContext c = codecs.context();
     RowTable *t = codecs.table(DocTable::BuyersTins);
@@ -166,9 +166,9 @@ quint16 delDevBuyer(RowCodecs &codecs, WSerial &link, int row, bool show)
     QString key = t->cell(row, buyerKeyColumn);
     if (key.isEmpty())
         key = t->cell(row, 0);
-    const quint16 r = RowCodecs::send(link, cmd::Buyers, "D" + c.encode(key));
+    const quint16 r = RowCodecs::send(session, cmd::Buyers, "D" + c.encode(key));
     if (show)
-        RowCodecs::setResultCell(t, row, link, r);
+        RowCodecs::setResultCell(t, row, session, r);
     return r;
 }
 

@@ -17,11 +17,11 @@ bool parseBuyersTinsAnswer(const DeviceContext &c, const QByteArray &answer, Ans
 QByteArray buyerProgramData(const DeviceContext &c, const RowTable &table, int row);
 
 // typedTin: the text of the buyer box (mode 3).
-quint16 readBuyersTinsRow(RowCodecs &codecs, WSerial &link, bool show, int row, int mode,
+quint16 readBuyersTinsRow(RowCodecs &codecs, DeviceSession &session, bool show, int row, int mode,
                           const QString &typedTin = QString());
 // A row whose tax number was changed moves the buyer (programRecord);
 // column 7 then takes the new number.
-quint16 progBuyersTinsRow(RowCodecs &codecs, WSerial &link, int row, bool show);
-quint16 delDevBuyer(RowCodecs &codecs, WSerial &link, int row, bool show);
+quint16 progBuyersTinsRow(RowCodecs &codecs, DeviceSession &session, int row, bool show);
+quint16 delDevBuyer(RowCodecs &codecs, DeviceSession &session, int row, bool show);
 
 } // namespace tbl

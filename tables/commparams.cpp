@@ -4,7 +4,7 @@
 #include "catalogue/ecrfirmpars.h"
 #include "catalogue/oneof.h"
 #include "link/commands.h"
-#include "link/wserial.h"
+#include "link/devicesession.h"
 
 #include <QCoreApplication>
 
@@ -173,7 +173,7 @@ QByteArray commParamProgramData(const DeviceContext &c, uint number, const QStri
     return "P" + QByteArray::number(number) + ',' + value;
 }
 
-quint16 readGprsParametersRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row)
+quint16 readGprsParametersRow(RowCodecs &codecs, DeviceSession &session, int number, bool show, int row)
 {
     const DeviceContext c = codecs.context();
     RowTable *t = codecs.table(DocTable::GprsParameters);
@@ -183,49 +183,49 @@ quint16 readGprsParametersRow(RowCodecs &codecs, WSerial &link, int number, bool
         return ResultOk;
     if (show)
         RowCodecs::markBusy(t, row);
-    const quint16 r = RowCodecs::send(link, cmd::CommParameters, commParamReadRequest(number));
+    const quint16 r = RowCodecs::send(session, cmd::CommParameters, commParamReadRequest(number));
     if (!show)
         return r;
     codecs.countResult(r);
     if (r == ResultNotAllowed) {
         if (!t->hasRow(row))
             row = t->addRow();
-        RowCodecs::setResultCell(t, row, link, r);
+        RowCodecs::setResultCell(t, row, session, r);
         return r;
     }
     if (r != 0 && r != ResultStatus)
         return r;
+    QByteArray value = session.last().answer;
     QByteArray skipped;
-    if (!takeToken(link.answer, ',', skipped, true))
+    if (!takeToken(value, ',', skipped, true))
         return r;
     if (!t->hasRow(row))
         row = t->addRow();
     t->setCell(row, 0, QString::number(number));
     if (number >= 1 && number <= commParamCount)
         t->setCell(row, 1, commParamName(number, c.country));
-    t->setCell(row, 2, c.decode(link.answer));
-    RowCodecs::setResultCell(t, row, link, r);
+    t->setCell(row, 2, c.decode(value));
+    RowCodecs::setResultCell(t, row, session, r);
     return r;
 }
 
-quint16 progGprsParametersRow(RowCodecs &codecs, WSerial &link, int row, bool show)
+quint16 progGprsParametersRow(RowCodecs &codecs, DeviceSession &session, int row, bool show)
 {
-    return codecs.programRow(link, DocTable::GprsParameters, row, show,
-                             [&](const DeviceContext &c, RowTable &t, uint number) {
-        const QByteArray data = commParamProgramData(c, number, t.cell(row, 2));
-        if (data.isEmpty())
-            return quint16(ResultOk);
-        const quint16 r = RowCodecs::send(link, cmd::CommParameters, data);
-        if (commParamIsSecret(int(number)))
-            link.blankLastFrame();
-        // A fiscalized Bulgarian device takes these only in service mode.
-        if (show && r == ResultNotAllowed && c.isCountry(Country::Bulgaria) && c.model->ident.fiscalized
-            && (c.modelType() == 4 || c.modelType() == 7))
-            t.setToolTip(row, t.resultColumn(),
-                         QCoreApplication::translate(
-                             "MainWindow", "Check if service jumper is put and device is in 'Service' mode."));
-        return r;
-    });
+    return codecs.programRow(
+        session, DocTable::GprsParameters, row, show, [&](const DeviceContext &c, RowTable &t, uint number) {
+            const QByteArray data = commParamProgramData(c, number, t.cell(row, 2));
+            if (data.isEmpty())
+                return quint16(ResultOk);
+            // Passwords, keys and tokens stand among the parameters.
+            const quint16 r = RowCodecs::sendSecret(session, cmd::CommParameters, data);
+            // A fiscalized Bulgarian device takes these only in service mode.
+            if (show && r == ResultNotAllowed && c.isCountry(Country::Bulgaria) && c.model->ident.fiscalized
+                && (c.modelType() == 4 || c.modelType() == 7))
+                t.setToolTip(row, t.resultColumn(),
+                             QCoreApplication::translate(
+                                 "MainWindow", "Check if service jumper is put and device is in 'Service' mode."));
+            return r;
+        });
 }
 
 } // namespace tbl

@@ -39,7 +39,7 @@ QByteArray commParamReadRequest(int number);
 // (nothing to send).
 QByteArray commParamProgramData(const DeviceContext &c, uint number, const QString &valueCell);
 
-quint16 readGprsParametersRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row);
-quint16 progGprsParametersRow(RowCodecs &codecs, WSerial &link, int row, bool show);
+quint16 readGprsParametersRow(RowCodecs &codecs, DeviceSession &session, int number, bool show, int row);
+quint16 progGprsParametersRow(RowCodecs &codecs, DeviceSession &session, int row, bool show);
 
 } // namespace tbl

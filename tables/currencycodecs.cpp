@@ -1,7 +1,7 @@
 #include "tables/currencycodecs.h"
 
 #include "link/commands.h"
-#include "link/wserial.h"
+#include "link/devicesession.h"
 #include "tables/fieldcutter.h"
 
 namespace tbl {
@@ -51,22 +51,22 @@ bool currencyProgramData(const DeviceContext &c, const RowTable &t, int row, QBy
     return true;
 }
 
-quint16 readCurrenciesRow(RowCodecs &codecs, WSerial &link, int index, bool show, int row,
-                          int *nextRow, const QString *search, bool exact)
+quint16 readCurrenciesRow(RowCodecs &codecs, DeviceSession &session, int index, bool show, int row, int *nextRow,
+                          const QString *search, bool exact)
 {
     DeviceContext c;
     RowTable *t = nullptr;
-    if (const quint16 refused = beginRow(codecs, link, DocTable::Currencies, row, show, &c, &t))
+    if (const quint16 refused = beginRow(codecs, session, DocTable::Currencies, row, show, &c, &t))
         return refused;
     const bool v9 = variant9(c);
-    quint16 r = v9 ? RowCodecs::send(link, cmd::Payments, "R")
-                   : RowCodecs::send(link, cmd::Articles, "R" + QByteArray::number(index + 1));
-    if ((r == 0 || r == ResultStatus) && !parseCurrenciesAnswer(c, link.answer, codecs.answerFields))
+    quint16 r = v9 ? RowCodecs::send(session, cmd::Payments, "R")
+                   : RowCodecs::send(session, cmd::Articles, "R" + QByteArray::number(index + 1));
+    if ((r == 0 || r == ResultStatus) && !parseCurrenciesAnswer(c, session.last().answer, codecs.answerFields))
         r = ResultParse;
     if (!show)
         return r;
     if (r != 0) {
-        codecs.finishRow(t, row, link, r);
+        codecs.finishRow(t, row, session, r);
         return r;
     }
     const AnswerFields &f = codecs.answerFields;
@@ -85,20 +85,21 @@ quint16 readCurrenciesRow(RowCodecs &codecs, WSerial &link, int index, bool show
         putCells(c, f, *t, row, {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 0}});
     if (nextRow)
         *nextRow = row + 1;
-    RowCodecs::setResultCell(t, row, link, 0);
+    RowCodecs::setResultCell(t, row, session, 0);
     return 0;
 }
 
 namespace {
 
 // The currency the device holds under `key`, as the data that programs it again.
-quint16 currencyAsHeld(const DeviceContext &c, WSerial &link, const QString &key, QByteArray *data, bool *absent)
+quint16 currencyAsHeld(const DeviceContext &c, DeviceSession &session, const QString &key, QByteArray *data,
+                       bool *absent)
 {
-    const quint16 r = askHeldRecord(link, cmd::Articles, c.encode(key), QByteArray(), absent);
+    const quint16 r = askHeldRecord(session, cmd::Articles, c.encode(key), QByteArray(), absent);
     if (r != 0 || *absent)
         return r;
     AnswerFields f;
-    if (!parseCurrenciesAnswer(c, link.answer, f))
+    if (!parseCurrenciesAnswer(c, session.last().answer, f))
         return ResultParse;
     DocRowTable held(DocTable::Currencies, {doc::emptyRow(DocTable::Currencies)});
     putCells(c, f, held, 0, {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}});
@@ -107,11 +108,11 @@ quint16 currencyAsHeld(const DeviceContext &c, WSerial &link, const QString &key
 
 } // namespace
 
-quint16 progCurrenciesRow(RowCodecs &codecs, WSerial &link, int row, bool show)
+quint16 progCurrenciesRow(RowCodecs &codecs, DeviceSession &session, int row, bool show)
 {
     DeviceContext c;
     RowTable *t = nullptr;
-    if (const quint16 refused = beginRow(codecs, link, DocTable::Currencies, row, show, &c, &t))
+    if (const quint16 refused = beginRow(codecs, session, DocTable::Currencies, row, show, &c, &t))
         return refused;
     QByteArray data;
     quint16 r = ResultParse;
@@ -120,20 +121,22 @@ quint16 progCurrenciesRow(RowCodecs &codecs, WSerial &link, int row, bool show)
         const bool v9 = variant9(c);
         const QString oldKey = t->cell(row, currencyKeyColumn);
         RecordSteps steps;
-        steps.programNew = [&] { return RowCodecs::send(link, v9 ? cmd::Payments : cmd::Articles, data); };
-        steps.readOld = [&](QByteArray *held, bool *absent) { return currencyAsHeld(c, link, oldKey, held, absent); };
-        steps.deleteOld = [&] { return delDevCurrency(codecs, link, row, false); };
-        steps.restoreOld = [&](const QByteArray &held) { return RowCodecs::send(link, cmd::Articles, held); };
+        steps.programNew = [&] { return RowCodecs::send(session, v9 ? cmd::Payments : cmd::Articles, data); };
+        steps.readOld = [&](QByteArray *held, bool *absent) {
+            return currencyAsHeld(c, session, oldKey, held, absent);
+        };
+        steps.deleteOld = [&] { return delDevCurrency(codecs, session, row, false); };
+        steps.restoreOld = [&](const QByteArray &held) { return RowCodecs::send(session, cmd::Articles, held); };
         // The one currency of a variant-9 device has no number to change.
         r = programRecord(steps, !v9 && !oldKey.isEmpty() && oldKey != t->cell(row, 0), *t, row, currencyKeyColumn,
-                          QString::number(t->cell(row, 0).toUInt()), link, &text);
+                          QString::number(t->cell(row, 0).toUInt()), session, &text);
     }
     if (show)
-        codecs.finishRow(t, row, link, r, text);
+        codecs.finishRow(t, row, session, r, text);
     return r;
 }
 
-quint16 delDevCurrency(RowCodecs &codecs, WSerial &link, int row, bool show)
+quint16 delDevCurrency(RowCodecs &codecs, DeviceSession &session, int row, bool show)
 {
     const DeviceContext c = codecs.context();
     RowTable *t = codecs.table(DocTable::Currencies);
@@ -144,10 +147,10 @@ quint16 delDevCurrency(RowCodecs &codecs, WSerial &link, int row, bool show)
         QString key = t->cell(row, currencyKeyColumn);
         if (key.isEmpty())
             key = t->cell(row, 0);
-        r = RowCodecs::send(link, cmd::Articles, "D" + c.encode(key));
+        r = RowCodecs::send(session, cmd::Articles, "D" + c.encode(key));
     }
     if (show)
-        RowCodecs::setResultCell(t, row, link, r);
+        RowCodecs::setResultCell(t, row, session, r);
     return r;
 }
 

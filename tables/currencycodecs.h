@@ -16,13 +16,13 @@ bool currencyProgramData(const DeviceContext &c, const RowTable &table, int row,
 
 // Reads currency index + 1 (variant 9: the one record). With a search text the
 // row is written only for a matching name (exact or contained).
-quint16 readCurrenciesRow(RowCodecs &codecs, WSerial &link, int index, bool show, int row,
+quint16 readCurrenciesRow(RowCodecs &codecs, DeviceSession &session, int index, bool show, int row,
                           int *nextRow = nullptr, const QString *search = nullptr, bool exact = true);
 // A renumbered row moves the currency (programRecord); column 7 then takes
 // the new number.
-quint16 progCurrenciesRow(RowCodecs &codecs, WSerial &link, int row, bool show);
+quint16 progCurrenciesRow(RowCodecs &codecs, DeviceSession &session, int row, bool show);
 // "D" and column 7 (else column 0). Variant-9 devices have no such command:
 // 206 and nothing is sent.
-quint16 delDevCurrency(RowCodecs &codecs, WSerial &link, int row, bool show);
+quint16 delDevCurrency(RowCodecs &codecs, DeviceSession &session, int row, bool show);
 
 } // namespace tbl

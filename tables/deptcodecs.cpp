@@ -4,7 +4,7 @@
 #include "catalogue/ecrfirmpars.h"
 #include "document/editors/cellrules.h"
 #include "link/commands.h"
-#include "link/wserial.h"
+#include "link/devicesession.h"
 #include "tables/fieldcutter.h"
 
 namespace tbl {
@@ -195,38 +195,39 @@ quint16 deptProgramData(const DeviceContext &c, const RowTable &t, int row, QByt
     return 0;
 }
 
-quint16 readDeptsRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row)
+quint16 readDeptsRow(RowCodecs &codecs, DeviceSession &session, int number, bool show, int row)
 {
     DeviceContext c;
     RowTable *t = nullptr;
-    if (const quint16 refused = beginRow(codecs, link, DocTable::Depts, row, show, &c, &t))
+    if (const quint16 refused = beginRow(codecs, session, DocTable::Depts, row, show, &c, &t))
         return refused;
-    quint16 r = RowCodecs::send(link, cmd::Departments, "R" + QByteArray::number(number), true);
-    if ((r == ResultStatus || r == ResultNoP) && (link.answer.isEmpty() || link.answer.startsWith('F')))
+    quint16 r = RowCodecs::send(session, cmd::Departments, "R" + QByteArray::number(number), true);
+    if ((r == ResultStatus || r == ResultNoP)
+        && (session.last().answer.isEmpty() || session.last().answer.startsWith('F')))
         r = ResultNoP;
     else if (r == 0 || r == ResultStatus) {
-        if (!parseDeptsAnswer(c, link.answer, codecs.answerFields))
+        if (!parseDeptsAnswer(c, session.last().answer, codecs.answerFields))
             r = ResultParse;
         else if (show)
             fillDeptRow(c, codecs, *t, row);
     }
     if (show)
-        codecs.finishRow(t, row, link, r);
+        codecs.finishRow(t, row, session, r);
     return r;
 }
 
-quint16 progDeptsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
+quint16 progDeptsRow(RowCodecs &codecs, DeviceSession &session, int row, bool show)
 {
     DeviceContext c;
     RowTable *t = nullptr;
-    if (const quint16 refused = beginRow(codecs, link, DocTable::Depts, row, show, &c, &t))
+    if (const quint16 refused = beginRow(codecs, session, DocTable::Depts, row, show, &c, &t))
         return refused;
     QByteArray data;
     quint16 r = deptProgramData(c, *t, row, &data);
     if (r == 0)
-        r = RowCodecs::send(link, cmd::Departments, data, true);
+        r = RowCodecs::send(session, cmd::Departments, data, true);
     if (show)
-        codecs.finishRow(t, row, link, r);
+        codecs.finishRow(t, row, session, r);
     return r;
 }
 

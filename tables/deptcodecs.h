@@ -13,7 +13,7 @@ bool parseDeptsAnswer(const DeviceContext &c, const QByteArray &answer, AnswerFi
 // The "P" data of a row, or 202 (number or, in Czechia and Tanzania, tax group unusable).
 quint16 deptProgramData(const DeviceContext &c, const RowTable &table, int row, QByteArray *data);
 
-quint16 readDeptsRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row);
-quint16 progDeptsRow(RowCodecs &codecs, WSerial &link, int row, bool show);
+quint16 readDeptsRow(RowCodecs &codecs, DeviceSession &session, int number, bool show, int row);
+quint16 progDeptsRow(RowCodecs &codecs, DeviceSession &session, int row, bool show);
 
 } // namespace tbl

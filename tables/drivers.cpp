@@ -6,6 +6,7 @@
 #include "catalogue/windowcontext.h"
 #include "document/slotrecords.h"
 #include "link/commands.h"
+#include "link/devicesession.h"
 #include "link/prompts.h"
 #include "link/resultcodes.h"
 #include "link/wserial.h"
@@ -293,7 +294,7 @@ struct TableDrivers::Walk
     bool suspend = true;          // painting held for the walk
     std::function<bool(quint16)> ends;   // default: stop set A
     // Asked after the dialog is shown; the number of entries. May ask the table sizes.
-    std::function<int(WSerial &)> count;
+    std::function<int(DeviceSession &)> count;
     bool sizesQueried = false;    // Cancel during the size query ends the driver with 0
     int first = 1;                // first entry number
     bool addsRow = true;
@@ -302,7 +303,7 @@ struct TableDrivers::Walk
     bool rowIsNumber = false;     // without the tab the codec gets the number as row
     int progressOffset = 0;       // progress value = n + offset
     std::function<QString(int)> progressText;
-    std::function<quint16(WSerial &, int n, int row)> codec;
+    std::function<quint16(DeviceSession &, int n, int row)> codec;
     std::function<void()> after;  // before the dialog and the port close
 };
 
@@ -317,8 +318,8 @@ quint16 TableDrivers::readNumbered(const Walk &w)
         return ResultApplication;
     if (w.variant12Returns && c.variant() == 12)
         return ResultOk;
-    RunLink link(m_host);
-    if (!link.get())
+    RunSession open(m_host);
+    if (!open.get())
         return ResultLinkFailure;
     m_host.emptyTable(w.table);
     RowTable *table = m_codecs.table(w.table);
@@ -329,7 +330,7 @@ quint16 TableDrivers::readNumbered(const Walk &w)
     if (suspend)
         m_host.suspendPainting(w.table, true);
     m_host.startProgress(w.label, 0);
-    const int count = w.count(*link.get());
+    const int count = w.count(*open.get());
     quint16 result = ResultOk;
     bool go = count > 0 && !(w.sizesQueried && canceled());
     if (go)
@@ -344,7 +345,7 @@ quint16 TableDrivers::readNumbered(const Walk &w)
         } else if (table) {
             row = table->rowCount();
         }
-        result = w.codec(*link.get(), n, row);
+        result = w.codec(*open.get(), n, row);
         if (w.ends ? w.ends(result) : stops(StopSet::A, result)) {
             run.stoppedOn(result);
             break;
@@ -371,16 +372,24 @@ void appendZeroLabel(const DeviceContext &c, QStringList &labels, Country countr
 
 } // namespace
 
+DeviceOutcome TableDrivers::resetCurrencies()
+{
+    RunSession open(m_host);
+    if (!open.get())
+        return DeviceOutcome();
+    return open.get()->run(DeviceRequest(cmd::Articles, QByteArrayLiteral("I")));
+}
+
 quint16 TableDrivers::readTable(DocTable t)
 {
     RowCodecs &k = m_codecs;
-    const auto fixed = [](int n) { return [n](WSerial &) { return n; }; };
+    const auto fixed = [](int n) { return [n](DeviceSession &) { return n; }; };
     // The count of the model record, after the table-size query when the own limit is unknown.
     const auto limit = [&k](int CEcrLimits::*own, int CEcrLimits::*walked) {
-        return [&k, own, walked](WSerial &link) {
+        return [&k, own, walked](DeviceSession &session) {
             CEcrFirmPars *m = k.context().model;
             if (m->limits.*own <= 0)
-                readTableSizes(k, link);
+                readTableSizes(k, session);
             return m->limits.*walked;
         };
     };
@@ -390,15 +399,15 @@ quint16 TableDrivers::readTable(DocTable t)
     switch (t) {
     case DocTable::Params:
         w.label = MainWindowTexts::tr("Reading System Parameters");
-        w.count = [&k](WSerial &link) { return readParamsCount(link, k.context().model->sysParamCount); };
+        w.count = [&k](DeviceSession &session) { return readParamsCount(session, k.context().model->sysParamCount); };
         w.addsRow = false;
-        w.codec = [&k](WSerial &l, int n, int) { return readParamsRow(k, l, n, true, -1); };
+        w.codec = [&k](DeviceSession &l, int n, int) { return readParamsRow(k, l, n, true, -1); };
         break;
     case DocTable::Depts:
         w.label = MainWindowTexts::tr("Reading Departments");
         w.count = limit(&CEcrLimits::deptscnt, &CEcrLimits::deptsrows);
         w.sizesQueried = true;
-        w.codec = [&k](WSerial &l, int n, int row) { return readDeptsRow(k, l, n, true, row); };
+        w.codec = [&k](DeviceSession &l, int n, int row) { return readDeptsRow(k, l, n, true, row); };
         break;
     case DocTable::Articles:
         return readArticles(false);
@@ -406,32 +415,32 @@ quint16 TableDrivers::readTable(DocTable t)
         w.label = MainWindowTexts::tr("Reading Operators");
         w.count = limit(&CEcrLimits::operscnt, &CEcrLimits::operscnt);
         w.sizesQueried = true;
-        w.codec = [&k](WSerial &l, int n, int row) { return readOpersRow(k, l, n, true, row); };
+        w.codec = [&k](DeviceSession &l, int n, int row) { return readOpersRow(k, l, n, true, row); };
         break;
     case DocTable::Lines:
         w.label = MainWindowTexts::tr("Reading Lines");
         w.variant12Returns = true;
-        w.count = [&k](WSerial &) {
+        w.count = [&k](DeviceSession &) {
             const DeviceContext c = k.context();
             return headerLineCount(c) + footerLineCount(c);
         };
         w.first = 0;
         w.progressOffset = 1;
         w.numberText = [&k](int n) { return doc::lineCaption(k.context(), n); };
-        w.codec = [&k](WSerial &l, int i, int row) { return readLinesRow(k, l, i, true, row); };
+        w.codec = [&k](DeviceSession &l, int i, int row) { return readLinesRow(k, l, i, true, row); };
         break;
     case DocTable::Taxes:
         w.label = MainWindowTexts::tr("Reading Tax Groups");
-        w.count = [&k](WSerial &link) {
+        w.count = [&k](DeviceSession &session) {
             if (k.context().model->limits.taxescnt <= 0)
-                readTableSizes(k, link);
+                readTableSizes(k, session);
             return 1;
         };
         w.sizesQueried = true;
         w.addsRow = false;
         w.progressOffset = -1;
         w.ends = [](quint16) { return false; };
-        w.codec = [&k](WSerial &l, int, int) { return readTaxRates(k, l, 0, true); };
+        w.codec = [&k](DeviceSession &l, int, int) { return readTaxRates(k, l, 0, true); };
         break;
     case DocTable::Payments:
         w.label = MainWindowTexts::tr("Reading Payments");
@@ -441,7 +450,7 @@ quint16 TableDrivers::readTable(DocTable t)
         w.first = 0;
         w.rowIsNumber = true;
         w.progressOffset = 1;
-        w.codec = [&k](WSerial &l, int n, int row) { return readPaymentsRow(k, l, n, true, row); };
+        w.codec = [&k](DeviceSession &l, int n, int row) { return readPaymentsRow(k, l, n, true, row); };
         break;
     case DocTable::Packings:
         if (!doc::tableSpec(t).onDevice(c))
@@ -449,7 +458,7 @@ quint16 TableDrivers::readTable(DocTable t)
         w.label = MainWindowTexts::tr("Reading Packings");
         w.count = fixed(50);
         w.numberCell = false;
-        w.codec = [&k](WSerial &l, int n, int row) { return readPackingsRow(k, l, n, true, row); };
+        w.codec = [&k](DeviceSession &l, int n, int row) { return readPackingsRow(k, l, n, true, row); };
         break;
     case DocTable::BuyersTins:
         // A walk of the device's list that ends on its "F".
@@ -470,7 +479,7 @@ quint16 TableDrivers::readTable(DocTable t)
             }
             return isOneOf(r, {202, 203, 205, 207, 245});
         };
-        w.codec = [&k](WSerial &l, int step, int row) {
+        w.codec = [&k](DeviceSession &l, int step, int row) {
             return readBuyersTinsRow(k, l, true, row, step == 0 ? BuyerFirst : BuyerNext);
         };
         break;
@@ -478,14 +487,14 @@ quint16 TableDrivers::readTable(DocTable t)
         w.label = reading("Comment Lines");
         w.variant12Returns = true;
         w.count = fixed(c.profile().commentLines);
-        w.codec = [&k](WSerial &l, int n, int row) { return readTextsRow(k, l, n - 1, true, row); };
+        w.codec = [&k](DeviceSession &l, int n, int row) { return readTextsRow(k, l, n - 1, true, row); };
         break;
     case DocTable::Measures:
         w.label = reading("Measuring Units");
         w.needsTab = false;
         w.count = fixed(c.has(MeasureCodes) ? 50 : 10);
         w.ends = [](quint16 r) { return stops(StopSet::B, r); };
-        w.codec = [&k](WSerial &l, int n, int row) { return readMeasuresRow(k, l, n - 1, true, row); };
+        w.codec = [&k](DeviceSession &l, int n, int row) { return readMeasuresRow(k, l, n - 1, true, row); };
         w.after = [&k, c] { appendZeroLabel(c, k.unitLabels, Country::Latvia, 7); };
         break;
     case DocTable::AdditionalTaxes:
@@ -493,7 +502,7 @@ quint16 TableDrivers::readTable(DocTable t)
         w.needsTab = false;
         w.count = fixed(100);
         w.ends = [](quint16 r) { return stops(StopSet::B, r); };
-        w.codec = [&k](WSerial &l, int n, int row) { return readAdditionalTaxesRow(k, l, n - 1, true, row); };
+        w.codec = [&k](DeviceSession &l, int n, int row) { return readAdditionalTaxesRow(k, l, n - 1, true, row); };
         w.after = [&k, c] { appendZeroLabel(c, k.additionalTaxLabels, Country::Romania, 8); };
         break;
     case DocTable::Currencies:
@@ -508,7 +517,7 @@ quint16 TableDrivers::readTable(DocTable t)
         w.count = fixed(20);
         w.progressOffset = 1;
         w.ends = [](quint16 r) { return stops(StopSet::C, r); };
-        w.codec = [&k](WSerial &l, int n, int row) { return readDiscountsRow(k, l, n, true, row); };
+        w.codec = [&k](DeviceSession &l, int n, int row) { return readDiscountsRow(k, l, n, true, row); };
         break;
     case DocTable::RoutePrices:
         return readRoutePrices();
@@ -518,14 +527,14 @@ quint16 TableDrivers::readTable(DocTable t)
         w.count = fixed(8);
         w.progressOffset = 1;
         w.ends = [](quint16 r) { return stops(StopSet::C, r); };
-        w.codec = [&k](WSerial &l, int n, int row) { return readParkingInfoRow(k, l, n, true, row); };
+        w.codec = [&k](DeviceSession &l, int n, int row) { return readParkingInfoRow(k, l, n, true, row); };
         break;
     case DocTable::GprsParameters:
         w.label = reading("Communication Parameters");
         w.count = fixed(127);
         w.addsRow = false;
         w.ends = [](quint16 r) { return stops(StopSet::D, r); };
-        w.codec = [&k](WSerial &l, int n, int row) { return readGprsParametersRow(k, l, n, true, row); };
+        w.codec = [&k](DeviceSession &l, int n, int row) { return readGprsParametersRow(k, l, n, true, row); };
         break;
     }
     return readNumbered(w);
@@ -538,10 +547,10 @@ quint16 TableDrivers::readArticles(bool byRange, const QString *barcode, bool ex
         return ResultApplication;
     if (c.variant() == 12)
         return ResultOk;
-    RunLink link(m_host);
-    if (!link.get())
+    RunSession open(m_host);
+    if (!open.get())
         return ResultLinkFailure;
-    WSerial &l = *link.get();
+    DeviceSession &l = *open.get();
     m_host.emptyTable(DocTable::Articles);
     RowTable *table = m_codecs.table(DocTable::Articles);
     ReadRun run(table);
@@ -616,10 +625,10 @@ quint16 TableDrivers::readCurrencies(bool byRange, const QString *search, bool e
     const DeviceContext c = m_codecs.context();
     if (!c.hasDevice() || !m_codecs.table(DocTable::Currencies))
         return ResultApplication;
-    RunLink link(m_host);
-    if (!link.get())
+    RunSession open(m_host);
+    if (!open.get())
         return ResultLinkFailure;
-    WSerial &l = *link.get();
+    DeviceSession &l = *open.get();
     m_host.emptyTable(DocTable::Currencies);
     RowTable *table = m_codecs.table(DocTable::Currencies);
     ReadRun run(table);
@@ -663,11 +672,11 @@ quint16 TableDrivers::readRoutes()
     w.table = DocTable::Routes;
     w.label = reading("Routes");
     w.needsTab = false;
-    w.count = [](WSerial &) { return maxRouteNumber; };
+    w.count = [](DeviceSession &) { return maxRouteNumber; };
     w.addsRow = false;
     w.progressOffset = 1;
     w.ends = [](quint16 r) { return stops(StopSet::C, r); };
-    w.codec = [this](WSerial &l, int n, int) { return readRoutesRow(m_codecs, l, routes, n, true, 0, true); };
+    w.codec = [this](DeviceSession &l, int n, int) { return readRoutesRow(m_codecs, l, routes, n, true, 0, true); };
     return readNumbered(w);
 }
 
@@ -714,12 +723,12 @@ quint16 TableDrivers::readStations(bool labels, bool withRoutes)
             const QString endText = m_host.field(RangeField::StationEnd);
             e = endText.isEmpty() ? b : endText.toInt(&okE);
             if (okE && e >= b) {
-                RunLink link(m_host);
-                if (!link.get())
+                RunSession open(m_host);
+                if (!open.get())
                     return ResultLinkFailure;
                 m_host.startProgress(reading("Stations"), e - b + 1);
                 for (int s = b; s <= e; ++s) {
-                    result = readStationsRow(m_codecs, *link.get(), s, false, 0, false);
+                    result = readStationsRow(m_codecs, *open.get(), s, false, 0, false);
                     if (stops(StopSet::E, result))
                         break;
                     m_host.setProgress(s, counterLabel(reading("Stations"), s - b + 1, e - b + 1));
@@ -735,11 +744,11 @@ quint16 TableDrivers::readStations(bool labels, bool withRoutes)
     w.table = DocTable::Stations;
     w.label = reading("Stations");
     w.needsTab = false;
-    w.count = [](WSerial &) { return 10000; };
+    w.count = [](DeviceSession &) { return 10000; };
     w.addsRow = false;
     w.progressOffset = 1;
     w.ends = [](quint16 r) { return stops(StopSet::C, r); };
-    w.codec = [this](WSerial &l, int n, int) { return readStationsRow(m_codecs, l, n, true, 0, true); };
+    w.codec = [this](DeviceSession &l, int n, int) { return readStationsRow(m_codecs, l, n, true, 0, true); };
     return readNumbered(w);
 }
 
@@ -751,8 +760,8 @@ quint16 TableDrivers::readRoutePrices()
         readRoutes();
     if (routes.isEmpty())
         return ResultApplication;
-    RunLink link(m_host);
-    if (!link.get())
+    RunSession open(m_host);
+    if (!open.get())
         return ResultLinkFailure;
     m_host.emptyTable(DocTable::RoutePrices);
     const bool shown = m_codecs.table(DocTable::RoutePrices) != nullptr;
@@ -774,8 +783,8 @@ quint16 TableDrivers::readRoutePrices()
         QList<qint64> pairs;
         routePairs(numbers, &pairs);
         for (qint64 pair : qAsConst(pairs)) {
-            result = readRoutePricesRow(m_codecs, *link.get(), routes, route.route, int(pair >> 16),
-                                        int(pair & 0xFFFF), true, 0, true);
+            result = readRoutePricesRow(m_codecs, *open.get(), routes, route.route, int(pair >> 16), int(pair & 0xFFFF),
+                                        true, 0, true);
             if (stops(StopSet::C, result)) {
                 run.stoppedOn(result);
                 go = false;
@@ -810,12 +819,12 @@ void TableDrivers::rowRange(DocTable t, bool byRange, RangeField bf, RangeField 
 }
 
 quint16 TableDrivers::programRows(DocTable t, const QString &label, int first, int end, bool counter,
-                                  const std::function<quint16(WSerial &, int)> &codec)
+                                  const std::function<quint16(DeviceSession &, int)> &codec)
 {
     if (!m_codecs.context().hasDevice() || !m_codecs.table(t))
         return ResultApplication;
-    RunLink link(m_host);
-    if (!link.get())
+    RunSession open(m_host);
+    if (!open.get())
         return ResultLinkFailure;
     const int count = m_codecs.table(t)->rowCount();
     if (end < 0)
@@ -828,7 +837,7 @@ quint16 TableDrivers::programRows(DocTable t, const QString &label, int first, i
             m_host.setProgress(row + 1);
             continue;
         }
-        result = codec(*link.get(), row);
+        result = codec(*open.get(), row);
         if (result == ResultNoOperPassword)
             ++skipped.withoutPassword;
         if (stops(StopSet::A, result))
@@ -857,7 +866,8 @@ quint16 TableDrivers::programTableRows(DocTable t)
     const QString label = facts.programLabel ? MainWindowTexts::tr(facts.programLabel) : programming(facts.summaryWord);
     switch (t) {
     case DocTable::Params:
-        return programRows(t, label, 0, -1, false, [&k](WSerial &l, int row) { return progParamsRow(k, l, row); });
+        return programRows(t, label, 0, -1, false,
+                           [&k](DeviceSession &l, int row) { return progParamsRow(k, l, row); });
     case DocTable::Articles:
         return progArticles(false);
     case DocTable::Lines:
@@ -865,11 +875,11 @@ quint16 TableDrivers::programTableRows(DocTable t)
     case DocTable::Taxes: {
         if (!k.context().hasDevice() || !k.table(t))
             return ResultApplication;
-        RunLink link(m_host);
-        if (!link.get())
+        RunSession open(m_host);
+        if (!open.get())
             return ResultLinkFailure;
         m_host.startProgress(label, 0);
-        const quint16 r = progTaxRates(k, *link.get(), 0, true);
+        const quint16 r = progTaxRates(k, *open.get(), 0, true);
         m_host.setProgress(0);
         m_host.endProgress();
         return r;
@@ -878,12 +888,12 @@ quint16 TableDrivers::programTableRows(DocTable t)
         return progPayments();
     case DocTable::BuyersTins:
         return programRows(t, label, 0, -1, true,
-                           [&k](WSerial &l, int row) { return progBuyersTinsRow(k, l, row, true); });
+                           [&k](DeviceSession &l, int row) { return progBuyersTinsRow(k, l, row, true); });
     case DocTable::Currencies:
         return progCurrencies(false);
     case DocTable::Routes:
         return programRows(t, label, 0, -1, false,
-                           [this, &k](WSerial &l, int row) { return progRoutesRow(k, l, routes, row, true); });
+                           [this, &k](DeviceSession &l, int row) { return progRoutesRow(k, l, routes, row, true); });
     default:
         break;
     }
@@ -891,7 +901,7 @@ quint16 TableDrivers::programTableRows(DocTable t)
     if (facts.onDevice && c.hasDevice() && k.table(t) && !facts.onDevice(c))
         return ResultOk;
     const auto prog = tableCodec(t).programRow;
-    return programRows(t, label, 0, -1, false, [&k, prog](WSerial &l, int row) { return prog(k, l, row, true); });
+    return programRows(t, label, 0, -1, false, [&k, prog](DeviceSession &l, int row) { return prog(k, l, row, true); });
 }
 
 quint16 TableDrivers::progArticles(bool byRange)
@@ -903,12 +913,12 @@ quint16 TableDrivers::progArticles(bool byRange)
     const QString label = MainWindowTexts::tr("Programming PLU Codes");
     if (first >= end) {
         // Nothing to send; the port is still opened and closed as for any run.
-        RunLink link(m_host);
-        return link.get() ? quint16(ResultOk) : quint16(ResultLinkFailure);
+        RunSession open(m_host);
+        return open.get() ? quint16(ResultOk) : quint16(ResultLinkFailure);
     }
     const QDateTime start = QDateTime::currentDateTime();
-    return programArticleRows(end - first, [&](const std::function<quint16(WSerial &, int)> &program) {
-        return programRows(DocTable::Articles, label, first, end, false, [&](WSerial &l, int row) {
+    return programArticleRows(end - first, [&](const std::function<quint16(DeviceSession &, int)> &program) {
+        return programRows(DocTable::Articles, label, first, end, false, [&](DeviceSession &l, int row) {
             const quint16 r = program(l, row);
             if (!stops(StopSet::A, r))
                 m_host.setProgress(row + 1,
@@ -925,18 +935,18 @@ quint16 TableDrivers::progCurrencies(bool byRange)
     int first = 0, end = 0;
     rowRange(DocTable::Currencies, byRange, RangeField::CurrencyBegin, RangeField::CurrencyEnd, &first, &end);
     if (first >= end) {
-        RunLink link(m_host);
-        return link.get() ? quint16(ResultOk) : quint16(ResultLinkFailure);
+        RunSession open(m_host);
+        return open.get() ? quint16(ResultOk) : quint16(ResultLinkFailure);
     }
     return programRows(DocTable::Currencies, MainWindowTexts::tr("Programming Currencies"), first, end, true,
-                       [this](WSerial &l, int row) { return progCurrenciesRow(m_codecs, l, row, true); });
+                       [this](DeviceSession &l, int row) { return progCurrenciesRow(m_codecs, l, row, true); });
 }
 
 quint16 TableDrivers::programArticleRows(
-    int rows, const std::function<quint16(const std::function<quint16(WSerial &, int)> &)> &walk)
+    int rows, const std::function<quint16(const std::function<quint16(DeviceSession &, int)> &)> &walk)
 {
     const bool session = m_catalogue && m_catalogue->inUse() && rows >= 2 && m_catalogue->openSession();
-    const quint16 r = walk([this, session](WSerial &l, int row) {
+    const quint16 r = walk([this, session](DeviceSession &l, int row) {
         return progArticlesRow(m_codecs, l, row, true, m_catalogue, session);
     });
     if (session)
@@ -945,18 +955,18 @@ quint16 TableDrivers::programArticleRows(
 }
 
 // Session results are counted and shown in row 0 like a failed row.
-quint16 TableDrivers::openSession(WSerial &link, const QByteArray &data, bool abandonOpen)
+quint16 TableDrivers::openSession(DeviceSession &session, const QByteArray &data, bool abandonOpen)
 {
-    quint16 r = RowCodecs::openTransferSession(link, data, true);
-    if (r == 0 && abandonOpen && link.transferSessionOpen()) {
-        if (RowCodecs::abandonTransferSession(link) != 0)
+    quint16 r = RowCodecs::openTransferSession(session, data, true);
+    if (r == 0 && abandonOpen && session.link()->transferSessionOpen()) {
+        if (RowCodecs::abandonTransferSession(session) != 0)
             return ResultFmFailed;
-        r = RowCodecs::openTransferSession(link, data, false);
+        r = RowCodecs::openTransferSession(session, data, false);
     }
     return r;
 }
 
-void TableDrivers::markSessionRows(DocTable t, int first, int end, WSerial &link, quint16 result)
+void TableDrivers::markSessionRows(DocTable t, int first, int end, DeviceSession &session, quint16 result)
 {
     m_codecs.countError(result);
     RowTable *table = m_codecs.table(t);
@@ -966,7 +976,7 @@ void TableDrivers::markSessionRows(DocTable t, int first, int end, WSerial &link
         end = first + 1;
     for (int row = first; row < end && row < table->rowCount(); ++row)
         if (table->unread(row) == Unread::No)
-            RowCodecs::setResultCell(table, row, link, result);
+            RowCodecs::setResultCell(table, row, session, result);
 }
 
 quint16 TableDrivers::progPayments()
@@ -974,10 +984,10 @@ quint16 TableDrivers::progPayments()
     const DeviceContext c = m_codecs.context();
     if (!c.hasDevice() || !m_codecs.table(DocTable::Payments))
         return ResultApplication;
-    RunLink link(m_host);
-    if (!link.get())
+    RunSession open(m_host);
+    if (!open.get())
         return ResultLinkFailure;
-    WSerial &l = *link.get();
+    DeviceSession &l = *open.get();
     RowTable *table = m_codecs.table(DocTable::Payments);
     const int count = table->rowCount();
     const QString label = MainWindowTexts::tr("Programming Payments");
@@ -986,7 +996,7 @@ quint16 TableDrivers::progPayments()
     quint16 result = ResultOk;
     if (session) {
         RowCodecs::send(l, cmd::Status, QByteArray());
-        if (l.transferSessionOpen())
+        if (l.link()->transferSessionOpen())
             RowCodecs::abandonTransferSession(l);
         result = openSession(l, "S", false);
         if (result != 0)
@@ -1024,10 +1034,10 @@ quint16 TableDrivers::progLines()
     const DeviceContext c = m_codecs.context();
     if (!c.hasDevice() || !m_codecs.table(DocTable::Lines))
         return ResultApplication;
-    RunLink link(m_host);
-    if (!link.get())
+    RunSession open(m_host);
+    if (!open.get())
         return ResultLinkFailure;
-    WSerial &l = *link.get();
+    DeviceSession &l = *open.get();
     RowTable *table = m_codecs.table(DocTable::Lines);
     const int count = table->rowCount();
     const bool session = c.has(LinesSession);
@@ -1065,7 +1075,7 @@ quint16 TableDrivers::progLines()
     }
     if (session) {
         const quint16 e = RowCodecs::endTransferSession(l);
-        if (e == ResultUserBreak && abandons && l.transferSessionOpen())
+        if (e == ResultUserBreak && abandons && l.link()->transferSessionOpen())
             RowCodecs::abandonTransferSession(l);
         if (e != 0 && result == 0) {
             result = ResultFmFailed;

@@ -5,13 +5,14 @@
 // DriverHost, which the window implements (tables/ui/drivers_ui.h) and tests
 // script.
 
+#include "link/devicesession.h"
 #include "tables/rowcodec.h"
 #include "tables/transportcodecs.h"
 
 #include <QString>
 #include <QVector>
 
-class WSerial;
+class DeviceSession;
 
 namespace tbl {
 
@@ -37,10 +38,11 @@ class DriverHost
 {
 public:
     virtual ~DriverHost();
-    // A link open on the current device slot, owned by the host until
-    // closeLink(); null when the port did not open (the host reported it).
-    virtual WSerial *openLink() = 0;
-    virtual void closeLink() = 0;
+    // A session open on the current device slot, owned by the host until
+    // closeSession(); null when the port did not open (the host reported it).
+    // Every request of a driver goes out on it, into the day's log.
+    virtual DeviceSession *openSession() = 0;
+    virtual void closeSession() = 0;
     // The tab's emptying operation (with the label lists it feeds); the
     // stations keep their labels unless clearLabels.
     virtual void emptyTable(DocTable t, bool clearLabels = true) = 0;
@@ -144,6 +146,9 @@ public:
     quint16 progArticles(bool byRange);
     quint16 readCurrencies(bool byRange, const QString *search = nullptr, bool exact = true);
     quint16 progCurrencies(bool byRange);
+    // 107 "I": the device's currencies back to the factory's. Not opened
+    // when the port did not open (the host reported it).
+    DeviceOutcome resetCurrencies();
     quint16 readRoutes();
     quint16 readStations(bool labels, bool routes);
     quint16 readRoutePrices();
@@ -195,19 +200,20 @@ private:
     quint16 programTableRows(DocTable t);
     quint16 readNumbered(const Walk &w);
     quint16 programRows(DocTable t, const QString &label, int first, int end, bool counter,
-                        const std::function<quint16(WSerial &, int)> &codec);
+                        const std::function<quint16(DeviceSession &, int)> &codec);
     void rowRange(DocTable t, bool byRange, RangeField begin, RangeField end, int *first, int *last) const;
     void fillStationsFromLabels();
-    quint16 walkSelected(DocTable t, bool programming,
-                         const std::function<quint16(WSerial &, int row)> &codec);
+    quint16 walkSelected(DocTable t, bool programming, const std::function<quint16(DeviceSession &, int row)> &codec);
     quint16 walkBackwards(DocTable t, int key2, bool removeKeyless, bool removeDone,
-                          const std::function<quint16(WSerial &, int row)> &codec);
-    quint16 openSession(WSerial &link, const QByteArray &data, bool abandonOpen);
-    void markSessionRows(DocTable t, int first, int end, WSerial &link, quint16 result);
+                          const std::function<quint16(DeviceSession &, int row)> &codec);
+    quint16 openSession(DeviceSession &session, const QByteArray &data, bool abandonOpen);
+    void markSessionRows(DocTable t, int first, int end, DeviceSession &session, quint16 result);
 
     // Programs article rows with the catalogue, in one catalogue session when
     // there are several.
-    quint16 programArticleRows(int rows, const std::function<quint16(const std::function<quint16(WSerial &, int)> &)> &walk);
+    quint16
+    programArticleRows(int rows,
+                       const std::function<quint16(const std::function<quint16(DeviceSession &, int)> &)> &walk);
 
     RowCodecs &m_codecs;
     DriverHost &m_host;

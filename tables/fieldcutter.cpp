@@ -79,8 +79,8 @@ int labelNumber(const QString &text)
     return text.left(2).trimmed().toInt();
 }
 
-quint16 beginRow(RowCodecs &codecs, const WSerial &link, DocTable table, int row, bool show,
-                 DeviceContext *c, RowTable **t, uint *number)
+quint16 beginRow(RowCodecs &codecs, const DeviceSession &session, DocTable table, int row, bool show, DeviceContext *c,
+                 RowTable **t, uint *number)
 {
     *c = codecs.context();
     *t = codecs.table(table);
@@ -90,7 +90,7 @@ quint16 beginRow(RowCodecs &codecs, const WSerial &link, DocTable table, int row
         RowCodecs::markBusy(*t, row);
     if (number && !cellNumber((*t)->cell(row, 0), number)) {
         if (show)
-            codecs.finishRow(*t, row, link, ResultParse);
+            codecs.finishRow(*t, row, session, ResultParse);
         return ResultParse;
     }
     return 0;

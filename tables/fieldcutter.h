@@ -52,8 +52,8 @@ int labelNumber(const QString &text);
 // The start of a codec on one row of a tab: a current device and the tab
 // (else 249, nothing written), the progress marker with show, and with
 // `number` the row's number cell (else 202, counted and shown with show).
-quint16 beginRow(RowCodecs &codecs, const WSerial &link, DocTable table, int row, bool show,
-                 DeviceContext *c, RowTable **t, uint *number = nullptr);
+quint16 beginRow(RowCodecs &codecs, const DeviceSession &session, DocTable table, int row, bool show, DeviceContext *c,
+                 RowTable **t, uint *number = nullptr);
 
 // Column <- answer slot, as cell text in the device code page.
 struct CellFrom

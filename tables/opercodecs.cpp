@@ -1,7 +1,7 @@
 #include "tables/opercodecs.h"
 
 #include "link/commands.h"
-#include "link/wserial.h"
+#include "link/devicesession.h"
 #include "tables/fieldcutter.h"
 
 namespace tbl {
@@ -73,45 +73,45 @@ quint16 operNameData(const DeviceContext &c, const RowTable &t, int row, QByteAr
     return 0;
 }
 
-quint16 readOpersRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row)
+quint16 readOpersRow(RowCodecs &codecs, DeviceSession &session, int number, bool show, int row)
 {
     DeviceContext c;
     RowTable *t = nullptr;
-    if (const quint16 refused = beginRow(codecs, link, DocTable::Opers, row, show, &c, &t))
+    if (const quint16 refused = beginRow(codecs, session, DocTable::Opers, row, show, &c, &t))
         return refused;
-    quint16 r = RowCodecs::send(link, cmd::ReadOperator, QByteArray::number(number));
+    quint16 r = RowCodecs::send(session, cmd::ReadOperator, QByteArray::number(number));
     if (r == 0 || r == ResultStatus) {
-        if (!parseOpersAnswer(c, link.answer, codecs.answerFields))
+        if (!parseOpersAnswer(c, session.last().answer, codecs.answerFields))
             r = ResultParse;
         else if (show)
             fillOperRow(c, codecs.answerFields, *t, row);
     }
     if (show)
-        codecs.finishRow(t, row, link, r);
+        codecs.finishRow(t, row, session, r);
     return r;
 }
 
-quint16 progOpersRow(RowCodecs &codecs, WSerial &link, int row, bool show)
+quint16 progOpersRow(RowCodecs &codecs, DeviceSession &session, int row, bool show)
 {
     DeviceContext c;
     RowTable *t = nullptr;
-    if (const quint16 refused = beginRow(codecs, link, DocTable::Opers, row, show, &c, &t))
+    if (const quint16 refused = beginRow(codecs, session, DocTable::Opers, row, show, &c, &t))
         return refused;
     QByteArray data;
     quint16 r = operNameData(c, *t, row, &data);
     if (r == 0)
-        r = RowCodecs::send(link, cmd::OperatorName, data);
+        r = RowCodecs::sendSecret(session, cmd::OperatorName, data); // the data holds the password
     const QByteArray newPassword = c.encode(t->cell(row, 3));
     if (r == 0 && !newPassword.isEmpty()) {
         if (newPassword.contains(','))
             r = ResultParse;
         else
-            r = RowCodecs::send(link, cmd::OperatorPassword,
-                                QByteArray::number(t->cell(row, 0).toUInt()) + ','
-                                    + c.encode(t->cell(row, 2)) + ',' + newPassword);
+            r = RowCodecs::sendSecret(session, cmd::OperatorPassword,
+                                      QByteArray::number(t->cell(row, 0).toUInt()) + ',' + c.encode(t->cell(row, 2))
+                                          + ',' + newPassword);
     }
     if (show)
-        codecs.finishRow(t, row, link, r);
+        codecs.finishRow(t, row, session, r);
     return r;
 }
 

@@ -13,8 +13,8 @@ bool parseOpersAnswer(const DeviceContext &c, const QByteArray &answer, AnswerFi
 // the password, a Bulgarian flag above 1).
 quint16 operNameData(const DeviceContext &c, const RowTable &table, int row, QByteArray *data);
 
-quint16 readOpersRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row);
+quint16 readOpersRow(RowCodecs &codecs, DeviceSession &session, int number, bool show, int row);
 // Counts a failed row like every other program codec.
-quint16 progOpersRow(RowCodecs &codecs, WSerial &link, int row, bool show);
+quint16 progOpersRow(RowCodecs &codecs, DeviceSession &session, int row, bool show);
 
 } // namespace tbl

@@ -3,7 +3,7 @@
 #include "catalogue/ecrfirmpars.h"
 #include "catalogue/windowcontext.h"
 #include "link/commands.h"
-#include "link/wserial.h"
+#include "link/devicesession.h"
 
 namespace tbl {
 
@@ -459,13 +459,13 @@ int paramCountFromAnswer(quint16 result, const QByteArray &answer, int modelCoun
     return ok && n > 0 && n <= maxSysParamCount ? n : modelCount;
 }
 
-int readParamsCount(WSerial &link, int modelCount)
+int readParamsCount(DeviceSession &session, int modelCount)
 {
-    const quint16 r = RowCodecs::send(link, cmd::SystemParameters, "C");
-    return paramCountFromAnswer(r, link.answer, modelCount);
+    const quint16 r = RowCodecs::send(session, cmd::SystemParameters, "C");
+    return paramCountFromAnswer(r, session.last().answer, modelCount);
 }
 
-quint16 readParamsRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row)
+quint16 readParamsRow(RowCodecs &codecs, DeviceSession &session, int number, bool show, int row)
 {
     const DeviceContext c = codecs.context();
     RowTable *t = codecs.table(DocTable::Params);
@@ -476,27 +476,30 @@ quint16 readParamsRow(RowCodecs &codecs, WSerial &link, int number, bool show, i
     if (show)
         RowCodecs::markBusy(t, row);
 
-    const quint16 r = RowCodecs::send(link, cmd::SystemParameters, paramValueRequest(number));
+    const quint16 r = RowCodecs::send(session, cmd::SystemParameters, paramValueRequest(number));
     if (r != 0 && r != ResultStatus && r != ResultNotAllowed) {
         if (show)
-            codecs.finishRow(t, row, link, r);
+            codecs.finishRow(t, row, session, r);
         return r;
     }
-    if (!parseParamsAnswer(link.answer, codecs.answerFields)) {
+    QByteArray answer = session.last().answer;
+    if (!parseParamsAnswer(answer, codecs.answerFields)) {
         if (show)
-            codecs.finishRow(t, row, link, ResultParse);
+            codecs.finishRow(t, row, session, ResultParse);
         return ResultParse;
     }
     if (!show)
         return r;
-    codecs.finishRow(t, row, link, r);
+    codecs.finishRow(t, row, session, r);
     const QString number0 = c.decode(codecs.answerFields[0]);
     const QString value = c.decode(codecs.answerFields[1]);
 
     QString name, alternative;
-    const quint16 rn = RowCodecs::send(link, cmd::SystemParameters, paramNamesRequest(number));
-    if (rn == 0 || rn == ResultStatus)
-        parseParamsTexts(link.answer, c, &name, &alternative);
+    const quint16 rn = RowCodecs::send(session, cmd::SystemParameters, paramNamesRequest(number));
+    if (rn == 0 || rn == ResultStatus) {
+        QByteArray texts = session.last().answer;
+        parseParamsTexts(texts, c, &name, &alternative);
+    }
     const quint16 result = (rn == ResultUserBreak || rn == ResultPortRemoved) ? rn : r;
 
     if (value.isEmpty())
@@ -526,18 +529,18 @@ quint16 readParamsRow(RowCodecs &codecs, WSerial &link, int number, bool show, i
     t->setCell(row, 3, value);
     t->setCell(row, 4, info);
     t->setToolTip(row, 4, paramInfoToolTip(info));
-    RowCodecs::setResultCell(t, row, link, result);
+    RowCodecs::setResultCell(t, row, session, result);
     return result;
 }
 
-quint16 progParamsRow(RowCodecs &codecs, WSerial &link, int row)
+quint16 progParamsRow(RowCodecs &codecs, DeviceSession &session, int row)
 {
-    return codecs.programRow(link, DocTable::Params, row, true,
+    return codecs.programRow(session, DocTable::Params, row, true,
                              [&](const DeviceContext &c, RowTable &t, uint number) {
                                  QByteArray data;
                                  if (!paramProgramData(c, number, t.cell(row, 3), &data))
                                      return quint16(ResultParse);
-                                 return RowCodecs::send(link, cmd::SystemParameters, data);
+                                 return RowCodecs::send(session, cmd::SystemParameters, data);
                              });
 }
 

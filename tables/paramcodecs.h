@@ -64,9 +64,9 @@ bool paramProgramData(const DeviceContext &c, uint number, const QString &valueC
 int paramCountFromAnswer(quint16 result, const QByteArray &answer, int modelCount);
 
 // Row codecs. row -1 appends a row when the device gives a value.
-quint16 readParamsRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row);
-quint16 progParamsRow(RowCodecs &codecs, WSerial &link, int row);
+quint16 readParamsRow(RowCodecs &codecs, DeviceSession &session, int number, bool show, int row);
+quint16 progParamsRow(RowCodecs &codecs, DeviceSession &session, int row);
 // Asks "C"; the count to walk (the model's when the device does not tell).
-int readParamsCount(WSerial &link, int modelCount);
+int readParamsCount(DeviceSession &session, int modelCount);
 
 } // namespace tbl

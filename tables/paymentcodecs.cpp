@@ -4,7 +4,7 @@
 #include "catalogue/ecrfirmpars.h"
 #include "document/editors/cellrules.h"
 #include "link/commands.h"
-#include "link/wserial.h"
+#include "link/devicesession.h"
 #include "tables/fieldcutter.h"
 
 #include <QCoreApplication>
@@ -94,7 +94,7 @@ quint16 paymentProgramData(const DeviceContext &c, const RowTable &t, int row, u
     return 0;
 }
 
-quint16 readPaymentsRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row)
+quint16 readPaymentsRow(RowCodecs &codecs, DeviceSession &session, int number, bool show, int row)
 {
     const DeviceContext c = codecs.context();
     if (!c.hasDevice())
@@ -102,14 +102,14 @@ quint16 readPaymentsRow(RowCodecs &codecs, WSerial &link, int number, bool show,
     RowTable *t = codecs.table(DocTable::Payments);
     if (show && t)
         RowCodecs::markBusy(t, row);
-    quint16 r = RowCodecs::send(link, cmd::Payments, "R" + QByteArray::number(number));
+    quint16 r = RowCodecs::send(session, cmd::Payments, "R" + QByteArray::number(number));
     const bool answered = r == 0 || r == ResultStatus;
-    if (answered && !splitPayment(c, number, link.answer, codecs.answerFields))
+    if (answered && !splitPayment(c, number, session.last().answer, codecs.answerFields))
         r = ResultParse;
     if (!show)
         return r;
     if (!answered || r == ResultParse) {
-        codecs.finishRow(t, row, link, r);
+        codecs.finishRow(t, row, session, r);
         return r;
     }
     const AnswerFields &f = codecs.answerFields;
@@ -125,20 +125,20 @@ quint16 readPaymentsRow(RowCodecs &codecs, WSerial &link, int number, bool show,
     } else if (t) {
         putCells(c, f, *t, row, {{3, 3}});
     }
-    codecs.finishRow(t, row, link, r);
+    codecs.finishRow(t, row, session, r);
     return r;
 }
 
-QString readPaymentName(RowCodecs &codecs, WSerial &link, int number)
+QString readPaymentName(RowCodecs &codecs, DeviceSession &session, int number)
 {
     const DeviceContext c = codecs.context();
     if (!c.hasDevice())
         return QString();
-    const quint16 r = RowCodecs::send(link, cmd::Payments, "R" + QByteArray::number(number));
+    const quint16 r = RowCodecs::send(session, cmd::Payments, "R" + QByteArray::number(number));
     if (r != 0 && r != ResultStatus)
         return QString();
-    const bool split = number == 0 ? parsePaymentsAnswerShort(link.answer, codecs.answerFields)
-                                   : parsePaymentsAnswer(c, link.answer, codecs.answerFields);
+    const bool split = number == 0 ? parsePaymentsAnswerShort(session.last().answer, codecs.answerFields)
+                                   : parsePaymentsAnswer(c, session.last().answer, codecs.answerFields);
     if (!split)
         return QString();
     const QString name = c.decode(codecs.answerFields[1]);
@@ -147,7 +147,7 @@ QString readPaymentName(RowCodecs &codecs, WSerial &link, int number)
     return name;
 }
 
-quint16 progPaymentsRow(RowCodecs &codecs, WSerial &link, int row, bool show, bool session)
+quint16 progPaymentsRow(RowCodecs &codecs, DeviceSession &session, int row, bool show, bool transferSession)
 {
     const DeviceContext c = codecs.context();
     if (!c.hasDevice())
@@ -161,35 +161,35 @@ quint16 progPaymentsRow(RowCodecs &codecs, WSerial &link, int row, bool show, bo
     quint16 r = cellNumber(t->cell(row, 0), &number) ? 0 : quint16(ResultParse);
     if (r == 0 && number == 0) {
         if (show)
-            codecs.finishRow(t, row, link, ResultInput);
+            codecs.finishRow(t, row, session, ResultInput);
         return ResultInput;
     }
     QByteArray nameBytes = c.encode(t->cell(row, 1));
     const QByteArray name = nameBytes.replace('\t', ' ').trimmed();
     if (c.isCountry(Country::Turkmenistan) && name.isEmpty()) {
-        t->setResult(row, ResultSkipped, resultText(ResultSkipped, link.statusBytes));
+        t->setResult(row, ResultSkipped, resultText(ResultSkipped, session.last().statusBytes));
         return r;
     }
     if (r == ResultParse) {
         if (show)
-            codecs.finishRow(t, row, link, r);
+            codecs.finishRow(t, row, session, r);
         return r;
     }
-    const bool inSession = turkmenSession(c, session);
+    const bool inSession = turkmenSession(c, transferSession);
     if (inSession)
-        r = RowCodecs::openTransferSession(link, "S", false);
+        r = RowCodecs::openTransferSession(session, "S", false);
     QByteArray data;
     if (r == 0)
         r = paymentProgramData(c, *t, row, number, name, &data);
     if (r == 0)
-        r = RowCodecs::send(link, cmd::Payments, data);
+        r = RowCodecs::send(session, cmd::Payments, data);
     if (inSession) {
-        const quint16 end = RowCodecs::endTransferSession(link);
+        const quint16 end = RowCodecs::endTransferSession(session);
         if (r == 0 && end != 0)
             r = ResultFmFailed;
     }
     if (show)
-        codecs.finishRow(t, row, link, r);
+        codecs.finishRow(t, row, session, r);
     if (r == 0 && selvanSa(c) && row + 1 >= 0 && row + 1 < codecs.paymentLabels.size())
         codecs.paymentLabels[row + 1] = QStringLiteral("%1 - ").arg(row + 1) + c.decode(name);
     return r;

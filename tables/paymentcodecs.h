@@ -16,10 +16,10 @@ bool parsePaymentsAnswer(const DeviceContext &c, const QByteArray &answer, Answe
 quint16 paymentProgramData(const DeviceContext &c, const RowTable &table, int row, uint number,
                            const QByteArray &name, QByteArray *data);
 
-quint16 readPaymentsRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row);
+quint16 readPaymentsRow(RowCodecs &codecs, DeviceSession &session, int number, bool show, int row);
 // The name of payment `number`; empty when it cannot be read.
-QString readPaymentName(RowCodecs &codecs, WSerial &link, int number);
+QString readPaymentName(RowCodecs &codecs, DeviceSession &session, int number);
 // session: open and close a transfer session where the device needs one.
-quint16 progPaymentsRow(RowCodecs &codecs, WSerial &link, int row, bool show, bool session);
+quint16 progPaymentsRow(RowCodecs &codecs, DeviceSession &session, int row, bool show, bool transferSession);
 
 } // namespace tbl

@@ -2,6 +2,7 @@
 
 #include "catalogue/ecrfirmpars.h"
 #include "link/commands.h"
+#include "link/devicesession.h"
 #include "link/wserial.h"
 
 #include <QCoreApplication>
@@ -139,13 +140,21 @@ QString RowCodecs::elapsedText(const QDateTime &start, const QDateTime &now)
         .arg(QCoreApplication::translate("MainWindow", "seconds passed"));
 }
 
-quint16 RowCodecs::send(WSerial &link, int command, const QByteArray &data, bool needP,
-                        bool checkPaper)
+quint16 RowCodecs::send(DeviceSession &session, int command, const QByteArray &data, bool needP, bool checkPaper)
 {
-    TransactOptions options;
-    options.needP = needP;
-    options.checkPaper = checkPaper;
-    return link.transact(command, data, options);
+    DeviceRequest request(command, data);
+    request.needP = needP;
+    request.checkPaper = checkPaper;
+    DeviceOutcome out;
+    return session.run(request, out);
+}
+
+quint16 RowCodecs::sendSecret(DeviceSession &session, int command, const QByteArray &data)
+{
+    DeviceRequest request(command, data);
+    request.secret = true;
+    DeviceOutcome out;
+    return session.run(request, out);
 }
 
 void RowCodecs::markBusy(RowTable *table, int row)
@@ -154,11 +163,11 @@ void RowCodecs::markBusy(RowTable *table, int row)
         table->setCell(row, table->resultColumn(), QStringLiteral("..."));
 }
 
-QString RowCodecs::resultText(const RowTable &table, int row, const WSerial &link, quint16 result)
+QString RowCodecs::resultText(const RowTable &table, int row, const DeviceSession &session, quint16 result)
 {
     // The link builds no frame for data its length byte cannot count.
-    if (result != ResultWrite || !link.lastFrame.isEmpty())
-        return ::resultText(result, link.statusBytes);
+    if (result != ResultWrite || !session.last().frame.isEmpty())
+        return ::resultText(result, session.last().statusBytes);
     const QString key = table.cell(row, 0).trimmed();
     const QString name = key.isEmpty()
         ? QCoreApplication::translate("MainWindow", "Row %1").arg(row + 1)
@@ -168,30 +177,30 @@ QString RowCodecs::resultText(const RowTable &table, int row, const WSerial &lin
         .arg(maxCommandData);
 }
 
-void RowCodecs::setResultCell(RowTable *table, int row, const WSerial &link, quint16 result)
+void RowCodecs::setResultCell(RowTable *table, int row, const DeviceSession &session, quint16 result)
 {
     if (table && table->hasRow(row))
-        table->setResult(row, result, resultText(*table, row, link, result));
+        table->setResult(row, result, resultText(*table, row, session, result));
 }
 
-void RowCodecs::finishRow(RowTable *table, int row, const WSerial &link, quint16 result, const QString &text)
+void RowCodecs::finishRow(RowTable *table, int row, const DeviceSession &session, quint16 result, const QString &text)
 {
     countResult(result);
     if (text.isEmpty())
-        setResultCell(table, row, link, result);
+        setResultCell(table, row, session, result);
     else if (table && table->hasRow(row))
         table->setResult(row, result, text);
 }
 
-quint16 askHeldRecord(WSerial &link, int command, const QByteArray &key, const QByteArray &none, bool *absent)
+quint16 askHeldRecord(DeviceSession &session, int command, const QByteArray &key, const QByteArray &none, bool *absent)
 {
-    const quint16 r = RowCodecs::send(link, command, "R" + key);
-    *absent = r == 0 && link.answer == none;
+    const quint16 r = RowCodecs::send(session, command, "R" + key);
+    *absent = r == 0 && session.last().answer == none;
     return r;
 }
 
 quint16 programRecord(const RecordSteps &steps, bool renumbered, RowTable &table, int row, int keyColumn,
-                      const QString &newKey, const WSerial &link, QString *text)
+                      const QString &newKey, const DeviceSession &session, QString *text)
 {
     text->clear();
     if (!renumbered)
@@ -216,20 +225,20 @@ quint16 programRecord(const RecordSteps &steps, bool renumbered, RowTable &table
     }
     if (!deleted)
         return r;
-    const QString failure = RowCodecs::resultText(table, row, link, r);
+    const QString failure = RowCodecs::resultText(table, row, session, r);
     const quint16 back = steps.restoreOld(restore);
     if (back == 0)
         *text = failure + QCoreApplication::translate("MainWindow", "; the record stays under its old number %1")
                               .arg(oldKey);
     else
         *text = failure
-                + QCoreApplication::translate("MainWindow", "; programming it back under its old number %1 failed:%2")
-                      .arg(oldKey, ::resultText(back, link.statusBytes));
+            + QCoreApplication::translate("MainWindow", "; programming it back under its old number %1 failed:%2")
+                  .arg(oldKey, ::resultText(back, session.last().statusBytes));
     return r;
 }
 
-quint16 RowCodecs::programRow(WSerial &link, DocTable table, int row, bool show,
-                              const Programmer &program, int numberColumn)
+quint16 RowCodecs::programRow(DeviceSession &session, DocTable table, int row, bool show, const Programmer &program,
+                              int numberColumn)
 {
     const DeviceContext c = context();
     RowTable *t = this->table(table);
@@ -241,28 +250,28 @@ quint16 RowCodecs::programRow(WSerial &link, DocTable table, int row, bool show,
     const quint16 r = cellNumber(t->cell(row, numberColumn), &number) ? program(c, *t, number)
                                                                       : quint16(ResultParse);
     if (show)
-        finishRow(t, row, link, r);
+        finishRow(t, row, session, r);
     return r;
 }
 
-quint16 RowCodecs::openTransferSession(WSerial &link, const QByteArray &data, bool keepNotAllowed)
+quint16 RowCodecs::openTransferSession(DeviceSession &session, const QByteArray &data, bool keepNotAllowed)
 {
-    const quint16 r = send(link, cmd::TransferSession, data, false, true);
+    const quint16 r = send(session, cmd::TransferSession, data, false, true);
     if (r != 0)
         return (keepNotAllowed && r == ResultNotAllowed) ? r : quint16(ResultNoSession);
     bool ok = false;
-    const qlonglong free = beforeNul(link.answer).trimmed().toLongLong(&ok);
+    const qlonglong free = beforeNul(session.last().answer).trimmed().toLongLong(&ok);
     return ok && free > 0 ? quint16(ResultOk) : quint16(ResultNoFreeFm);
 }
 
-quint16 RowCodecs::endTransferSession(WSerial &link)
+quint16 RowCodecs::endTransferSession(DeviceSession &session)
 {
-    return send(link, cmd::TransferSession, "E", false, true);
+    return send(session, cmd::TransferSession, "E", false, true);
 }
 
-quint16 RowCodecs::abandonTransferSession(WSerial &link)
+quint16 RowCodecs::abandonTransferSession(DeviceSession &session)
 {
-    return send(link, cmd::TransferSession, "A", false, true);
+    return send(session, cmd::TransferSession, "A", false, true);
 }
 
 } // namespace tbl

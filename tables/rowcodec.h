@@ -1,8 +1,9 @@
 #pragma once
 // The frame every table row codec fills in.
 //
-// A codec is a free function of (RowCodecs&, WSerial&, ...) in its table's file.
-// It builds the command data, sends it with transact(), splits the answer into
+// A codec is a free function of (RowCodecs&, DeviceSession&, ...) in its table's file.
+// It builds the command data, sends it on the driver's session (so each
+// request is logged like any other), splits the answer into
 // RowCodecs::answerFields, writes the cells of one row of a RowTable and the
 // row's result cell, and counts a failed row. The byte strings themselves come
 // from pure functions (request builders and answer splitters) of the table's
@@ -19,8 +20,8 @@
 #include "document/document.h"
 #include "document/rowtable.h"
 #include "link/answerfields.h"
+#include "link/devicesession.h"
 #include "link/resultcodes.h"
-#include "link/wserial.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -37,7 +38,7 @@
 
 class CEcrFirmPars;
 class DeviceCodec;
-class WSerial;
+class DeviceSession;
 
 namespace tbl {
 
@@ -115,13 +116,13 @@ struct RecordSteps
 // The readOld of most tables: "R" and the key; 0 with the record in the
 // link's answer, 0 and *absent when the device answers `none` (its "no such
 // record"), else the link's failure.
-quint16 askHeldRecord(WSerial &link, int command, const QByteArray &key, const QByteArray &none, bool *absent);
+quint16 askHeldRecord(DeviceSession &session, int command, const QByteArray &key, const QByteArray &none, bool *absent);
 
 // programNew alone unless renumbered. A move that worked puts newKey into the
 // row's key column. A failure is returned; *text is then the result cell's
 // text when it has more to say than the code (what became of the old record).
 quint16 programRecord(const RecordSteps &steps, bool renumbered, RowTable &table, int row, int keyColumn,
-                      const QString &newKey, const WSerial &link, QString *text);
+                      const QString &newKey, const DeviceSession &session, QString *text);
 
 // The codecs' shared state: one object, owned by the main window.
 class RowCodecs
@@ -151,36 +152,38 @@ public:
     static QString elapsedText(const QDateTime &start,
                                const QDateTime &now = QDateTime::currentDateTime());
 
-    // transact() with the frame's defaults.
-    static quint16 send(WSerial &link, int command, const QByteArray &data,
-                        bool needP = false, bool checkPaper = false);
+    // One request on the session.
+    static quint16 send(DeviceSession &session, int command, const QByteArray &data, bool needP = false,
+                        bool checkPaper = false);
+    // One request whose data holds a password or a key: the log shows none of it.
+    static quint16 sendSecret(DeviceSession &session, int command, const QByteArray &data);
     // "..." into the result cell (nothing without the table or the row).
     static void markBusy(RowTable *table, int row);
     // The result's text into the result cell (nothing without the table or the row).
-    static void setResultCell(RowTable *table, int row, const WSerial &link, quint16 result);
+    static void setResultCell(RowTable *table, int row, const DeviceSession &session, quint16 result);
     // countResult, then setResultCell: the end of a shown row. A text, when
     // given, stands in the result cell instead of the result's own.
-    void finishRow(RowTable *table, int row, const WSerial &link, quint16 result,
+    void finishRow(RowTable *table, int row, const DeviceSession &session, quint16 result,
                    const QString &text = QString());
     // What the result cell of the row says of the result: the link's text,
     // or, for data the link refused as too long for one frame, that in words.
-    static QString resultText(const RowTable &table, int row, const WSerial &link, quint16 result);
+    static QString resultText(const RowTable &table, int row, const DeviceSession &session, quint16 result);
 
     // Sends one row; gets the row's number from its number cell.
     using Programmer = std::function<quint16(const DeviceContext &, RowTable &, uint number)>;
     // The frame of a program codec: 249 without a device or the tab; "..." with
     // show; 202, nothing sent, when the number cell is not an unsigned number;
     // else what `program` returns. With show the result is counted and written.
-    quint16 programRow(WSerial &link, DocTable table, int row, bool show,
-                       const Programmer &program, int numberColumn = 0);
+    quint16 programRow(DeviceSession &session, DocTable table, int row, bool show, const Programmer &program,
+                       int numberColumn = 0);
 
     // Opens a fiscal-memory transfer session (command 181, paper check on):
     // 0, 222 when the command failed (207 stays 207 with keepNotAllowed),
     // 221 when the answer reports no free record.
-    static quint16 openTransferSession(WSerial &link, const QByteArray &data, bool keepNotAllowed);
+    static quint16 openTransferSession(DeviceSession &session, const QByteArray &data, bool keepNotAllowed);
     // 181 "E", "A": the command's result.
-    static quint16 endTransferSession(WSerial &link);
-    static quint16 abandonTransferSession(WSerial &link);
+    static quint16 endTransferSession(DeviceSession &session);
+    static quint16 abandonTransferSession(DeviceSession &session);
 
 private:
     doc::LabelLists m_ownLabels;

@@ -1,25 +1,25 @@
 #pragma once
-// The link of one driver run, closed on every path.
+// The session of one driver run, closed on every path.
 #include "tables/drivers.h"
 
 namespace tbl {
 
-class RunLink
+class RunSession
 {
 public:
-    explicit RunLink(DriverHost &host) : m_host(host), m_link(host.openLink()) {}
-    ~RunLink()
+    explicit RunSession(DriverHost &host) : m_host(host), m_session(host.openSession()) {}
+    ~RunSession()
     {
-        if (m_link)
-            m_host.closeLink();
+        if (m_session)
+            m_host.closeSession();
     }
-    RunLink(const RunLink &) = delete;
-    RunLink &operator=(const RunLink &) = delete;
-    WSerial *get() const { return m_link; }
+    RunSession(const RunSession &) = delete;
+    RunSession &operator=(const RunSession &) = delete;
+    DeviceSession *get() const { return m_session; }
 
 private:
     DriverHost &m_host;
-    WSerial *m_link;
+    DeviceSession *m_session;
 };
 
 } // namespace tbl

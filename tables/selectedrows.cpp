@@ -5,6 +5,7 @@
 
 #include "catalogue/ecrfirmpars.h"
 #include "catalogue/windowcontext.h"
+#include "link/devicesession.h"
 #include "link/wserial.h"
 #include "tables/articlecodecs.h"
 #include "tables/buyercodecs.h"
@@ -42,7 +43,7 @@ int stationNumber(const RowTable &t, int row, int column)
     return text.toInt();
 }
 
-using RowCodec = std::function<quint16(WSerial &, int row)>;
+using RowCodec = std::function<quint16(DeviceSession &, int row)>;
 
 } // namespace
 
@@ -51,8 +52,8 @@ quint16 TableDrivers::walkSelected(DocTable t, bool programming, const RowCodec 
     RowTable *table = m_codecs.table(t);
     if (!m_codecs.context().hasDevice() || !table)
         return ResultApplication;
-    RunLink link(m_host);
-    if (!link.get())
+    RunSession open(m_host);
+    if (!open.get())
         return ResultLinkFailure;
     m_host.startProgress(programming ? MainWindowTexts::tr("Programming..") : MainWindowTexts::tr("Reading.."), 0);
     // readSel looks at column 0, progSel at the last column.
@@ -62,7 +63,7 @@ quint16 TableDrivers::walkSelected(DocTable t, bool programming, const RowCodec 
     quint16 result = ResultOk;
     for (int row = 0; row < table->rowCount(); ++row) {
         if (codec && m_host.rowSelected(t, row, tested) && !(programming && skipUnread(*table, row))) {
-            result = codec(*link.get(), row);
+            result = codec(*open.get(), row);
             if (stops(programming ? StopSet::Rows : StopSet::Command, result))
                 break;
         }
@@ -88,41 +89,39 @@ quint16 TableDrivers::readSelected(DocTable t)
     if (row.readRow) {
         const auto read = row.readRow;
         const int offset = row.selectedNumberOffset;
-        return walkSelected(t, false, [&k, table, read, offset](WSerial &l, int r) {
+        return walkSelected(t, false, [&k, table, read, offset](DeviceSession &l, int r) {
             return read(k, l, rowNumber(*table, r) + offset, true, r);
         });
     }
     RowCodec codec;
     switch (t) {
     case DocTable::Articles:
-        codec = [&k, table](WSerial &l, int row) {
+        codec = [&k, table](DeviceSession &l, int row) {
             QByteArray scratch;
             return readArticlesRow(k, l, scratch, rowNumber(*table, row), true, row);
         };
         break;
-    case DocTable::Lines:
-        codec = [&k](WSerial &l, int row) { return readLinesRow(k, l, row, true, row); };
-        break;
+    case DocTable::Lines: codec = [&k](DeviceSession &l, int row) { return readLinesRow(k, l, row, true, row); }; break;
     case DocTable::BuyersTins:
-        codec = [&k](WSerial &l, int row) { return readBuyersTinsRow(k, l, true, row, BuyerOfRow); };
+        codec = [&k](DeviceSession &l, int row) { return readBuyersTinsRow(k, l, true, row, BuyerOfRow); };
         break;
     case DocTable::Currencies:
-        codec = [&k, table](WSerial &l, int row) {
+        codec = [&k, table](DeviceSession &l, int row) {
             return readCurrenciesRow(k, l, rowNumber(*table, row) - 1, true, row);
         };
         break;
     case DocTable::Routes:
-        codec = [this, &k, table](WSerial &l, int row) {
+        codec = [this, &k, table](DeviceSession &l, int row) {
             return readRoutesRow(k, l, routes, rowNumber(*table, row), true, row, false);
         };
         break;
     case DocTable::Stations:
-        codec = [&k, table](WSerial &l, int row) {
+        codec = [&k, table](DeviceSession &l, int row) {
             return readStationsRow(k, l, rowNumber(*table, row), true, row, false);
         };
         break;
     case DocTable::RoutePrices:
-        codec = [this, &k, table](WSerial &l, int row) {
+        codec = [this, &k, table](DeviceSession &l, int row) {
             return readRoutePricesRow(k, l, routes, rowNumber(*table, row), stationNumber(*table, row, 1),
                                       stationNumber(*table, row, 2), true, row, false);
         };
@@ -137,12 +136,10 @@ quint16 TableDrivers::progSelected(DocTable t)
 {
     RowCodecs &k = m_codecs;
     if (const auto prog = tableCodec(t).programRow)
-        return walkSelected(t, true, [&k, prog](WSerial &l, int row) { return prog(k, l, row, true); });
+        return walkSelected(t, true, [&k, prog](DeviceSession &l, int row) { return prog(k, l, row, true); });
     RowCodec codec;
     switch (t) {
-    case DocTable::Params:
-        codec = [&k](WSerial &l, int row) { return progParamsRow(k, l, row); };
-        break;
+    case DocTable::Params: codec = [&k](DeviceSession &l, int row) { return progParamsRow(k, l, row); }; break;
     case DocTable::Articles: {
         int selected = 0;
         if (RowTable *table = k.table(t))
@@ -154,20 +151,20 @@ quint16 TableDrivers::progSelected(DocTable t)
     }
     case DocTable::Lines:
         // One line in its own transfer session.
-        codec = [&k](WSerial &l, int row) { return progLinesRow(k, l, row, true); };
+        codec = [&k](DeviceSession &l, int row) { return progLinesRow(k, l, row, true); };
         break;
     case DocTable::Payments:
-        codec = [&k](WSerial &l, int row) { return progPaymentsRow(k, l, row, true, true); };
+        codec = [&k](DeviceSession &l, int row) { return progPaymentsRow(k, l, row, true, true); };
         break;
     case DocTable::BuyersTins:
         // What the device keeps is read back by the tax number.
-        codec = [&k](WSerial &l, int row) {
+        codec = [&k](DeviceSession &l, int row) {
             const quint16 r = progBuyersTinsRow(k, l, row, true);
             return r == ResultOk || r == ResultStatus ? readBuyersTinsRow(k, l, true, row, BuyerOfRow) : r;
         };
         break;
     case DocTable::Routes:
-        codec = [this, &k](WSerial &l, int row) { return progRoutesRow(k, l, routes, row, true); };
+        codec = [this, &k](DeviceSession &l, int row) { return progRoutesRow(k, l, routes, row, true); };
         break;
     default:   // the tax rates travel as one command only
         break;
@@ -187,8 +184,8 @@ quint16 TableDrivers::walkBackwards(DocTable t, int key2, bool removeKeyless, bo
     RowTable *table = m_codecs.table(t);
     if (!m_codecs.context().hasDevice() || !table)
         return ResultApplication;
-    RunLink link(m_host);
-    if (!link.get())
+    RunSession open(m_host);
+    if (!open.get())
         return ResultLinkFailure;
     quint16 result = ResultOk;
     for (int row = table->rowCount() - 1; row >= 0; --row) {
@@ -200,7 +197,7 @@ quint16 TableDrivers::walkBackwards(DocTable t, int key2, bool removeKeyless, bo
                 m_host.removeRow(t, row);
             continue;
         }
-        result = codec(*link.get(), row);
+        result = codec(*open.get(), row);
         if (stops(StopSet::Rows, result))
             break;
         if (result == ResultOk && removeDone)
@@ -218,9 +215,9 @@ quint16 TableDrivers::delSelected(DocTable t)
     // A route's record goes with the stations the routes list keeps.
     if (t == DocTable::Routes)
         return walkBackwards(t, key, true, true,
-                             [this, &k](WSerial &l, int row) { return delDevRoute(k, l, routes, row, true); });
+                             [this, &k](DeviceSession &l, int row) { return delDevRoute(k, l, routes, row, true); });
     const auto del = tableCodec(t).deleteRow;
-    return walkBackwards(t, key, true, true, [&k, del](WSerial &l, int row) { return del(k, l, row, true); });
+    return walkBackwards(t, key, true, true, [&k, del](DeviceSession &l, int row) { return del(k, l, row, true); });
 }
 
 // A row without keys has nothing on the device to change; it stays in the tab.
@@ -228,14 +225,14 @@ quint16 TableDrivers::changeSelectedPrices()
 {
     RowCodecs &k = m_codecs;
     return walkBackwards(DocTable::Articles, 23, false, false,
-                         [&k](WSerial &l, int row) { return changeDevArticlePrice(k, l, row, true); });
+                         [&k](DeviceSession &l, int row) { return changeDevArticlePrice(k, l, row, true); });
 }
 
 quint16 TableDrivers::changeSelectedImages()
 {
     RowCodecs &k = m_codecs;
     return walkBackwards(DocTable::Articles, 23, false, false,
-                         [&k](WSerial &l, int row) { return changeDevArticleImage(k, l, row, true); });
+                         [&k](DeviceSession &l, int row) { return changeDevArticleImage(k, l, row, true); });
 }
 
 } // namespace tbl

@@ -7,7 +7,7 @@
 
 #include <QtGlobal>
 
-class WSerial;
+class DeviceSession;
 
 namespace tbl {
 
@@ -17,11 +17,11 @@ struct TableCodec
 {
     doc::DocTable table;
     // Reads one row by its number into `row` (-1: the walk's next row).
-    quint16 (*readRow)(RowCodecs &codecs, WSerial &link, int number, bool show, int row);
+    quint16 (*readRow)(RowCodecs &codecs, DeviceSession &session, int number, bool show, int row);
     // A selected row is read by its column 0 plus this.
     int selectedNumberOffset;
-    quint16 (*programRow)(RowCodecs &codecs, WSerial &link, int row, bool show);
-    quint16 (*deleteRow)(RowCodecs &codecs, WSerial &link, int row, bool show);
+    quint16 (*programRow)(RowCodecs &codecs, DeviceSession &session, int row, bool show);
+    quint16 (*deleteRow)(RowCodecs &codecs, DeviceSession &session, int row, bool show);
 };
 
 const TableCodec &tableCodec(doc::DocTable t);

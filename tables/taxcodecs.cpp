@@ -3,8 +3,8 @@
 #include "catalogue/countryrules.h"
 #include "catalogue/ecrfirmpars.h"
 #include "link/commands.h"
+#include "link/devicesession.h"
 #include "link/prompts.h"
-#include "link/wserial.h"
 
 #include <QCoreApplication>
 
@@ -123,18 +123,18 @@ QString taxGroupRowLabel(const DeviceContext &c, int row)
            + taxGroupLabel(c, row, false);
 }
 
-quint16 readTableSizes(RowCodecs &codecs, WSerial &link)
+quint16 readTableSizes(RowCodecs &codecs, DeviceSession &session)
 {
     const DeviceContext c = codecs.context();
     if (!c.hasDevice())
         return ResultApplication;
     if (c.variant() == 12)
         return ResultOk;
-    const quint16 r = RowCodecs::send(link, cmd::TableSizes, QByteArray());
+    const quint16 r = RowCodecs::send(session, cmd::TableSizes, QByteArray());
     if (r != 0 && r != ResultStatus)
         return r;
     CEcrLimits limits = c.model->limits;
-    if (!parseTableSizes(link.answer, c, limits, codecs.answerFields))
+    if (!parseTableSizes(session.last().answer, c, limits, codecs.answerFields))
         return ResultParse;
     c.model->limits = limits;
     c.model->updateDeptRowCount();
@@ -165,14 +165,15 @@ void setTaxGroupLabel(RowCodecs &codecs, int row)
     writeTaxGroupLabel(c, t, row, row);
 }
 
-quint16 readTaxRates(RowCodecs &codecs, WSerial &link, int, bool show)
+quint16 readTaxRates(RowCodecs &codecs, DeviceSession &session, int, bool show)
 {
     const DeviceContext c = codecs.context();
     RowTable *t = codecs.table(DocTable::Taxes);
     if (!c.hasDevice() || !t)
         return ResultApplication;
-    quint16 r = RowCodecs::send(link, cmd::ReadTaxRates, QByteArray());
-    if ((r == 0 || r == ResultStatus) && !parseTaxesAnswer(link.answer, c, codecs.answerFields))
+    quint16 r = RowCodecs::send(session, cmd::ReadTaxRates, QByteArray());
+    QByteArray answer = session.last().answer;
+    if ((r == 0 || r == ResultStatus) && !parseTaxesAnswer(answer, c, codecs.answerFields))
         r = ResultParse;
     if (!show)
         return r;
@@ -199,12 +200,12 @@ quint16 readTaxRates(RowCodecs &codecs, WSerial &link, int, bool show)
         if (taxRatesHaveSpecialValues(c.country))
             rate = notUsedFreeValueText(rate, false);
         t->setCell(base + j, 1, rate);
-        RowCodecs::setResultCell(t, base + j, link, r);
+        RowCodecs::setResultCell(t, base + j, session, r);
     }
     return r;
 }
 
-quint16 progTaxRates(RowCodecs &codecs, WSerial &link, int row, bool show)
+quint16 progTaxRates(RowCodecs &codecs, DeviceSession &session, int row, bool show)
 {
     const DeviceContext c = codecs.context();
     if (!c.hasDevice())
@@ -235,7 +236,7 @@ quint16 progTaxRates(RowCodecs &codecs, WSerial &link, int row, bool show)
         for (int j = 0; j < count; ++j)
             rates.append(t->cell(j, 1));
         data += taxRatesData(c, rates, firstTaxFixed(c));
-        r = RowCodecs::send(link, cmd::ProgramTaxRates, data, true);
+        r = RowCodecs::send(session, cmd::ProgramTaxRates, data, true);
         if (r == 0)
             c.model->ident.enteredPassword = remembered;
     }
@@ -243,7 +244,7 @@ quint16 progTaxRates(RowCodecs &codecs, WSerial &link, int row, bool show)
         for (int j = 0; j < count; ++j) {
             if (j == 0 && firstTaxFixed(c) == 1)
                 continue;
-            codecs.finishRow(t, j, link, r);
+            codecs.finishRow(t, j, session, r);
         }
     return r;
 }

@@ -35,9 +35,9 @@ QByteArray taxRatesData(const DeviceContext &c, const QStringList &rateCells, in
 // Label text of a tax-group row.
 QString taxGroupRowLabel(const DeviceContext &c, int row);
 
-quint16 readTableSizes(RowCodecs &codecs, WSerial &link);
+quint16 readTableSizes(RowCodecs &codecs, DeviceSession &session);
 void setTaxGroupLabel(RowCodecs &codecs, int row);
-quint16 readTaxRates(RowCodecs &codecs, WSerial &link, int row, bool show);
-quint16 progTaxRates(RowCodecs &codecs, WSerial &link, int row, bool show);
+quint16 readTaxRates(RowCodecs &codecs, DeviceSession &session, int row, bool show);
+quint16 progTaxRates(RowCodecs &codecs, DeviceSession &session, int row, bool show);
 
 } // namespace tbl

@@ -3,6 +3,7 @@
 #include "catalogue/countryrules.h"
 #include "catalogue/ecrfirmpars.h"
 #include "link/commands.h"
+#include "link/devicesession.h"
 #include "link/prompts.h"
 #include "link/wserial.h"
 
@@ -80,8 +81,7 @@ void storeLabel(QStringList &labels, int index, const QString &label)
         labels.append(label);
 }
 
-quint16 readLinesRow(RowCodecs &codecs, WSerial &link, int line, bool show, int row,
-                     bool headerOffset)
+quint16 readLinesRow(RowCodecs &codecs, DeviceSession &session, int line, bool show, int row, bool headerOffset)
 {
     const DeviceContext c = codecs.context();
     if (!c.hasDevice())
@@ -89,22 +89,22 @@ quint16 readLinesRow(RowCodecs &codecs, WSerial &link, int line, bool show, int 
     RowTable *t = show ? codecs.table(DocTable::Lines) : nullptr;
     RowCodecs::markBusy(t, row);
     const int parameter = headerLineParameter(line) + (headerOffset ? headerLineCount(c) : 0);
-    const quint16 r = RowCodecs::send(link, cmd::TextParameters, textReadRequest(parameter));
+    const quint16 r = RowCodecs::send(session, cmd::TextParameters, textReadRequest(parameter));
     if (r == 0 || r == ResultStatus)
-        parseLinesAnswer(link.answer, c, row, codecs.answerFields);
+        parseLinesAnswer(session.last().answer, c, row, codecs.answerFields);
     if (!t)
         return r;
     codecs.countResult(r);
     if (r == 0 || r == ResultStatus)
         t->setCell(row, 1, c.decode(codecs.answerFields[0]));
-    RowCodecs::setResultCell(t, row, link, r);
+    RowCodecs::setResultCell(t, row, session, r);
     return r;
 }
 
 namespace {
 
 // Opens the line writer's transfer session: 0 or the result to show.
-quint16 openLineSession(RowCodecs &codecs, WSerial &link, const DeviceContext &c)
+quint16 openLineSession(RowCodecs &codecs, DeviceSession &session, const DeviceContext &c)
 {
     QByteArray data = "S";
     if (c.isCountry(Country::Albania)) {
@@ -113,13 +113,13 @@ quint16 openLineSession(RowCodecs &codecs, WSerial &link, const DeviceContext &c
             return ResultUserBreak;
         data += c.encode(action) + ',' + c.encode(control) + '\t' + c.encode(service);
     }
-    quint16 r = RowCodecs::openTransferSession(link, data, true);
-    if (r != 0 || !link.transferSessionOpen() || !lineSessionAbandons(c.country))
+    quint16 r = RowCodecs::openTransferSession(session, data, true);
+    if (r != 0 || !session.link()->transferSessionOpen() || !lineSessionAbandons(c.country))
         return r;
     // A session was left open: abandon it and start afresh.
-    if (RowCodecs::abandonTransferSession(link) != 0)
+    if (RowCodecs::abandonTransferSession(session) != 0)
         return ResultFmFailed;
-    return RowCodecs::openTransferSession(link, data, false);
+    return RowCodecs::openTransferSession(session, data, false);
 }
 
 // The password field of lines 1 to 6: 0 and the bytes to put before the text
@@ -150,16 +150,16 @@ quint16 linePassword(RowCodecs &codecs, const DeviceContext &c, int row, QByteAr
 
 } // namespace
 
-quint16 progLinesRow(RowCodecs &codecs, WSerial &link, int row, bool session)
+quint16 progLinesRow(RowCodecs &codecs, DeviceSession &session, int row, bool transferSession)
 {
     const DeviceContext c = codecs.context();
     RowTable *t = codecs.table(DocTable::Lines);
     // Without the tab there is no text to send: never program an empty line.
     if (!c.hasDevice() || !t)
         return ResultApplication;
-    const bool withSession = session && lineSessionCountry(c.country);
+    const bool withSession = transferSession && lineSessionCountry(c.country);
 
-    quint16 r = withSession ? openLineSession(codecs, link, c) : quint16(ResultOk);
+    quint16 r = withSession ? openLineSession(codecs, session, c) : quint16(ResultOk);
     if (r == 0) {
         QByteArray password;
         QString remembered;
@@ -171,24 +171,24 @@ quint16 progLinesRow(RowCodecs &codecs, WSerial &link, int row, bool session)
         if (r == 0) {
             const QByteArray data = "P" + QByteArray::number(headerLineParameter(row)) + ','
                                     + password + c.encode(text);
-            r = RowCodecs::send(link, cmd::TextParameters, data);
+            r = RowCodecs::send(session, cmd::TextParameters, data);
             if (r == 0)
                 c.model->ident.enteredPassword = remembered;
         }
     }
-    codecs.finishRow(t, row, link, r);
+    codecs.finishRow(t, row, session, r);
 
     if (withSession) {
-        const quint16 e = RowCodecs::endTransferSession(link);
-        if (e == ResultUserBreak && link.transferSessionOpen() && lineSessionAbandons(c.country))
-            RowCodecs::abandonTransferSession(link);
+        const quint16 e = RowCodecs::endTransferSession(session);
+        if (e == ResultUserBreak && session.link()->transferSessionOpen() && lineSessionAbandons(c.country))
+            RowCodecs::abandonTransferSession(session);
         if (r == 0 && e != 0)
             r = ResultFmFailed;
     }
     return r;
 }
 
-quint16 readTextsRow(RowCodecs &codecs, WSerial &link, int index, bool show, int row)
+quint16 readTextsRow(RowCodecs &codecs, DeviceSession &session, int index, bool show, int row)
 {
     const DeviceContext c = codecs.context();
     RowTable *t = codecs.table(DocTable::Texts);
@@ -197,32 +197,30 @@ quint16 readTextsRow(RowCodecs &codecs, WSerial &link, int index, bool show, int
     const int parameter = commentLineParameter(c.country, index);
     if (show)
         RowCodecs::markBusy(t, row);
-    const quint16 r = parameter < 0
-        ? quint16(ResultParse)
-        : RowCodecs::send(link, cmd::TextParameters, textReadRequest(parameter));
+    const quint16 r = parameter < 0 ? quint16(ResultParse)
+                                    : RowCodecs::send(session, cmd::TextParameters, textReadRequest(parameter));
     if (!show)
         return r;
     if (r == 0)
-        t->setCell(row, 1, c.decode(link.answer));
-    codecs.finishRow(t, row, link, r);
+        t->setCell(row, 1, c.decode(session.last().answer));
+    codecs.finishRow(t, row, session, r);
     return r;
 }
 
-quint16 progTextsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
+quint16 progTextsRow(RowCodecs &codecs, DeviceSession &session, int row, bool show)
 {
-    return codecs.programRow(link, DocTable::Texts, row, show,
-                             [&](const DeviceContext &c, RowTable &t, uint number) {
-        const int parameter = number >= 1 && number <= 0xFFFF
-            ? commentLineParameter(c.country, int(number) - 1)
-            : -1;
-        if (parameter < 0)
-            return quint16(ResultParse);
-        return RowCodecs::send(link, cmd::TextParameters,
-                               "P" + QByteArray::number(parameter) + ',' + c.encode(t.cell(row, 1)));
-    });
+    return codecs.programRow(
+        session, DocTable::Texts, row, show, [&](const DeviceContext &c, RowTable &t, uint number) {
+            const int parameter =
+                number >= 1 && number <= 0xFFFF ? commentLineParameter(c.country, int(number) - 1) : -1;
+            if (parameter < 0)
+                return quint16(ResultParse);
+            return RowCodecs::send(session, cmd::TextParameters,
+                                   "P" + QByteArray::number(parameter) + ',' + c.encode(t.cell(row, 1)));
+        });
 }
 
-quint16 readAdditionalTaxesRow(RowCodecs &codecs, WSerial &link, int index, bool show, int row)
+quint16 readAdditionalTaxesRow(RowCodecs &codecs, DeviceSession &session, int index, bool show, int row)
 {
     const DeviceContext c = codecs.context();
     if (!c.hasDevice())
@@ -231,10 +229,9 @@ quint16 readAdditionalTaxesRow(RowCodecs &codecs, WSerial &link, int index, bool
     RowTable *t = codecs.table(DocTable::AdditionalTaxes);
     if (show)
         RowCodecs::markBusy(t, row);
-    const quint16 r = RowCodecs::send(link, cmd::TextParameters,
-                                      textReadRequest(additionalTaxParameter(index + 1)));
+    const quint16 r = RowCodecs::send(session, cmd::TextParameters, textReadRequest(additionalTaxParameter(index + 1)));
     if (r == 0 || r == ResultStatus)
-        parseAdditionalTaxesAnswer(link.answer, codecs.answerFields);
+        parseAdditionalTaxesAnswer(session.last().answer, codecs.answerFields);
     if (!show)
         return r;
     codecs.countResult(r);
@@ -244,22 +241,22 @@ quint16 readAdditionalTaxesRow(RowCodecs &codecs, WSerial &link, int index, bool
             t->setCell(row, 1, name);
         storeLabel(codecs.additionalTaxLabels, index, numberedLabel(index + 1, name));
     }
-    RowCodecs::setResultCell(t, row, link, r);
+    RowCodecs::setResultCell(t, row, session, r);
     return r;
 }
 
-quint16 progAdditionalTaxesRow(RowCodecs &codecs, WSerial &link, int row, bool show)
+quint16 progAdditionalTaxesRow(RowCodecs &codecs, DeviceSession &session, int row, bool show)
 {
-    return codecs.programRow(link, DocTable::AdditionalTaxes, row, show,
-                             [&](const DeviceContext &c, RowTable &t, uint number) {
-        const QString name = t.cell(row, 1);
-        const quint16 r = RowCodecs::send(
-            link, cmd::TextParameters,
-            "P" + QByteArray::number(additionalTaxParameter(number)) + ',' + c.encode(name));
-        if (r == 0 && c.isCountry(Country::Romania) && row >= 0 && row < codecs.additionalTaxLabels.size())
-            codecs.additionalTaxLabels[row] = numberedLabel(row + 1, name);
-        return r;
-    });
+    return codecs.programRow(
+        session, DocTable::AdditionalTaxes, row, show, [&](const DeviceContext &c, RowTable &t, uint number) {
+            const QString name = t.cell(row, 1);
+            const quint16 r =
+                RowCodecs::send(session, cmd::TextParameters,
+                                "P" + QByteArray::number(additionalTaxParameter(number)) + ',' + c.encode(name));
+            if (r == 0 && c.isCountry(Country::Romania) && row >= 0 && row < codecs.additionalTaxLabels.size())
+                codecs.additionalTaxLabels[row] = numberedLabel(row + 1, name);
+            return r;
+        });
 }
 
 } // namespace tbl

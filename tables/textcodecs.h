@@ -34,12 +34,12 @@ QString numberedLabel(int number, const QString &name);
 // Replaces entry `index`, or appends when the list is shorter.
 void storeLabel(QStringList &labels, int index, const QString &label);
 
-quint16 readLinesRow(RowCodecs &codecs, WSerial &link, int line, bool show, int row,
+quint16 readLinesRow(RowCodecs &codecs, DeviceSession &session, int line, bool show, int row,
                      bool headerOffset = false);
-quint16 progLinesRow(RowCodecs &codecs, WSerial &link, int row, bool session);
-quint16 readTextsRow(RowCodecs &codecs, WSerial &link, int index, bool show, int row);
-quint16 progTextsRow(RowCodecs &codecs, WSerial &link, int row, bool show);
-quint16 readAdditionalTaxesRow(RowCodecs &codecs, WSerial &link, int index, bool show, int row);
-quint16 progAdditionalTaxesRow(RowCodecs &codecs, WSerial &link, int row, bool show);
+quint16 progLinesRow(RowCodecs &codecs, DeviceSession &session, int row, bool transferSession);
+quint16 readTextsRow(RowCodecs &codecs, DeviceSession &session, int index, bool show, int row);
+quint16 progTextsRow(RowCodecs &codecs, DeviceSession &session, int row, bool show);
+quint16 readAdditionalTaxesRow(RowCodecs &codecs, DeviceSession &session, int index, bool show, int row);
+quint16 progAdditionalTaxesRow(RowCodecs &codecs, DeviceSession &session, int row, bool show);
 
 } // namespace tbl

@@ -2,8 +2,8 @@
 
 #include "document/editors/cellrules.h"
 #include "link/commands.h"
+#include "link/devicesession.h"
 #include "link/resultcodes.h"
-#include "link/wserial.h"
 #include "tables/fieldcutter.h"
 
 #include <algorithm>
@@ -19,16 +19,16 @@ const QByteArray noRoutePrice = "42949672,95";
 bool answered(quint16 r) { return r == 0 || r == ResultStatus; }
 
 // The end of a shown row: count a failure, write the result.
-quint16 finish(RowCodecs &codecs, RowTable *t, int row, const WSerial &link, quint16 r, bool show)
+quint16 finish(RowCodecs &codecs, RowTable *t, int row, const DeviceSession &session, quint16 r, bool show)
 {
     if (show)
-        codecs.finishRow(t, row, link, r);
+        codecs.finishRow(t, row, session, r);
     return r;
 }
 
-bool deviceErrorIs(const WSerial &link, int code)
+bool deviceErrorIs(const DeviceSession &session, int code)
 {
-    return link.statusBytes.size() > 5 && (quint8(link.statusBytes.at(3)) & 0x7F) == code;
+    return session.last().statusBytes.size() > 5 && (quint8(session.last().statusBytes.at(3)) & 0x7F) == code;
 }
 
 QString labelOf(const QString &number, const QString &name)
@@ -43,7 +43,7 @@ void addLabelOnce(QStringList &labels, const QString &label)
 }
 
 // The labels of a route's stations, reading a station the list does not know.
-QStringList routeStations(RowCodecs &codecs, WSerial &link, const AnswerFields &f)
+QStringList routeStations(RowCodecs &codecs, DeviceSession &session, const AnswerFields &f)
 {
     QStringList stations;
     for (int k = 1; k <= maxRouteStations; ++k) {
@@ -51,7 +51,7 @@ QStringList routeStations(RowCodecs &codecs, WSerial &link, const AnswerFields &
         if (field.isEmpty())
             continue;
         QString label = doc::labelForNumber(codecs.stationLabels, field);
-        if (label.isEmpty() && readStationsRow(codecs, link, field.toInt(), false, -1, false) == 0)
+        if (label.isEmpty() && readStationsRow(codecs, session, field.toInt(), false, -1, false) == 0)
             label = doc::labelForNumber(codecs.stationLabels, field);
         stations.append(label.isEmpty() ? field : label);
     }
@@ -71,14 +71,14 @@ void storeRoute(RouteStationLists &routes, int number, const QStringList &statio
 
 // Sends "R" and the route number; *fields hold the split route when the
 // device has it (*exists).
-quint16 requestRoute(RowCodecs &codecs, WSerial &link, int number, bool *exists, AnswerFields &fields)
+quint16 requestRoute(RowCodecs &codecs, DeviceSession &session, int number, bool *exists, AnswerFields &fields)
 {
     *exists = false;
-    quint16 r = RowCodecs::send(link, cmd::Routes, "R" + QByteArray::number(number));
-    if (!answered(r) || link.answer == "0")
+    quint16 r = RowCodecs::send(session, cmd::Routes, "R" + QByteArray::number(number));
+    if (!answered(r) || session.last().answer == "0")
         return r;
     *exists = true;
-    if (!parseRoutesAnswer(link.answer, fields))
+    if (!parseRoutesAnswer(session.last().answer, fields))
         r = ResultParse;
     return r;
 }
@@ -88,9 +88,9 @@ quint16 requestRoute(RowCodecs &codecs, WSerial &link, int number, bool *exists,
 // With `unsetIsEmpty`, a number the device refuses as holding no record reads
 // as an empty entry, so that a walk goes on past it.
 template <typename Fill>
-quint16 readSplitRow(RowCodecs &codecs, WSerial &link, DocTable table, int command, int number,
-                     bool needP, bool show, int row, bool (*parse)(const QByteArray &, AnswerFields &),
-                     Fill fill, bool unsetIsEmpty = false)
+quint16 readSplitRow(RowCodecs &codecs, DeviceSession &session, DocTable table, int command, int number, bool needP,
+                     bool show, int row, bool (*parse)(const QByteArray &, AnswerFields &), Fill fill,
+                     bool unsetIsEmpty = false)
 {
     const DeviceContext c = codecs.context();
     if (!c.hasDevice())
@@ -98,13 +98,13 @@ quint16 readSplitRow(RowCodecs &codecs, WSerial &link, DocTable table, int comma
     RowTable *t = codecs.table(table);
     if (show && t)
         RowCodecs::markBusy(t, row);
-    quint16 r = RowCodecs::send(link, command, "R" + QByteArray::number(number), needP);
-    const bool unset = unsetIsEmpty && r == ResultStatus && deviceErrorIs(link, noRecordError);
+    quint16 r = RowCodecs::send(session, command, "R" + QByteArray::number(number), needP);
+    const bool unset = unsetIsEmpty && r == ResultStatus && deviceErrorIs(session, noRecordError);
     if (unset) {
         r = ResultOk;
         clearFields(codecs.answerFields);
     }
-    const bool parsed = unset || (answered(r) && parse(link.answer, codecs.answerFields));
+    const bool parsed = unset || (answered(r) && parse(session.last().answer, codecs.answerFields));
     if (answered(r) && !parsed)
         r = ResultParse;
     if (!show)
@@ -114,7 +114,7 @@ quint16 readSplitRow(RowCodecs &codecs, WSerial &link, DocTable table, int comma
         return r;
     if (parsed)
         fill(c, codecs.answerFields, *t, row);
-    RowCodecs::setResultCell(t, row, link, r);
+    RowCodecs::setResultCell(t, row, session, r);
     return r;
 }
 
@@ -196,7 +196,7 @@ int routePairs(QVector<int> &stations, QList<qint64> *pairs)
 
 // Stations -----------------------------------------------------------------
 
-quint16 readStationsRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row, bool append)
+quint16 readStationsRow(RowCodecs &codecs, DeviceSession &session, int number, bool show, int row, bool append)
 {
     const DeviceContext c = codecs.context();
     if (!c.hasDevice() || number < 1)
@@ -204,17 +204,17 @@ quint16 readStationsRow(RowCodecs &codecs, WSerial &link, int number, bool show,
     RowTable *t = codecs.table(DocTable::Stations);
     if (!append && show && t)
         RowCodecs::markBusy(t, row);
-    quint16 r = RowCodecs::send(link, cmd::Stations, "R" + QByteArray::number(number));
-    if (r == ResultStatus && deviceErrorIs(link, noRecordError))
+    quint16 r = RowCodecs::send(session, cmd::Stations, "R" + QByteArray::number(number));
+    if (r == ResultStatus && deviceErrorIs(session, noRecordError))
         return 0;
-    if (answered(r) && !parseStationsAnswer(link.answer, codecs.answerFields))
+    if (answered(r) && !parseStationsAnswer(session.last().answer, codecs.answerFields))
         r = ResultParse;
     if (!answered(r) || r == ResultParse) {
         if (!show)
             return r;
         if (append && t)
             row = t->addRow();
-        codecs.finishRow(t, row, link, r);
+        codecs.finishRow(t, row, session, r);
         return r;
     }
     const QString name = c.decode(codecs.answerFields[1]);
@@ -234,40 +234,40 @@ quint16 readStationsRow(RowCodecs &codecs, WSerial &link, int number, bool show,
     }
     if (r == 0)
         addLabelOnce(codecs.stationLabels, label);
-    codecs.finishRow(t, row, link, r);
+    codecs.finishRow(t, row, session, r);
     return r;
 }
 
-quint16 progStationsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
+quint16 progStationsRow(RowCodecs &codecs, DeviceSession &session, int row, bool show)
 {
     DeviceContext c;
     RowTable *t = nullptr;
     uint number = 0;
-    if (const quint16 refused = beginRow(codecs, link, DocTable::Stations, row, show, &c, &t, &number))
+    if (const quint16 refused = beginRow(codecs, session, DocTable::Stations, row, show, &c, &t, &number))
         return refused;
     const QByteArray name = commaToPoint(c.encode(t->cell(row, 1)));
     const QString oldKey = t->cell(row, 2);
     QString heldLabel;
     RecordSteps steps;
     steps.programNew = [&] {
-        return RowCodecs::send(link, cmd::Stations, "P" + QByteArray::number(number) + ',' + name, true);
+        return RowCodecs::send(session, cmd::Stations, "P" + QByteArray::number(number) + ',' + name, true);
     };
     steps.readOld = [&](QByteArray *held, bool *absent) {
-        const quint16 r = RowCodecs::send(link, cmd::Stations, "R" + c.encode(oldKey));
-        if (r == ResultStatus && deviceErrorIs(link, noRecordError)) {
+        const quint16 r = RowCodecs::send(session, cmd::Stations, "R" + c.encode(oldKey));
+        if (r == ResultStatus && deviceErrorIs(session, noRecordError)) {
             *absent = true;
             return quint16(ResultOk);
         }
         AnswerFields f;
-        if (r != 0 || !parseStationsAnswer(link.answer, f))
+        if (r != 0 || !parseStationsAnswer(session.last().answer, f))
             return r != 0 ? r : quint16(ResultParse);
         *held = "P" + c.encode(oldKey) + ',' + commaToPoint(f[1]);
         heldLabel = labelOf(oldKey, c.decode(commaToPoint(f[1])));
         return r;
     };
-    steps.deleteOld = [&] { return delDevStation(codecs, link, row, false); };
+    steps.deleteOld = [&] { return delDevStation(codecs, session, row, false); };
     steps.restoreOld = [&](const QByteArray &held) {
-        const quint16 r = RowCodecs::send(link, cmd::Stations, held, true);
+        const quint16 r = RowCodecs::send(session, cmd::Stations, held, true);
         if (r == 0)
             addLabelOnce(codecs.stationLabels, heldLabel);
         return r;
@@ -276,7 +276,7 @@ quint16 progStationsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
     steps.goOnAfterFailedDelete = true;
     QString text;
     const quint16 r = programRecord(steps, !oldKey.isEmpty() && oldKey != t->cell(row, 0), *t, row, 2,
-                                    QString::number(number), link, &text);
+                                    QString::number(number), session, &text);
     if (r == 0) {
         const QString label = labelOf(t->cell(row, 0), c.decode(name));
         if (row >= 0 && row < codecs.stationLabels.size())
@@ -285,11 +285,11 @@ quint16 progStationsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
             codecs.stationLabels.append(label);
     }
     if (show)
-        codecs.finishRow(t, row, link, r, text);
+        codecs.finishRow(t, row, session, r, text);
     return r;
 }
 
-quint16 delDevStation(RowCodecs &codecs, WSerial &link, int row, bool show)
+quint16 delDevStation(RowCodecs &codecs, DeviceSession &session, int row, bool show)
 {
     const DeviceContext c = codecs.context();
     RowTable *t = codecs.table(DocTable::Stations);
@@ -298,19 +298,19 @@ quint16 delDevStation(RowCodecs &codecs, WSerial &link, int row, bool show)
     QString key = t->cell(row, 2);
     if (key.isEmpty())
         key = t->cell(row, 0);
-    const quint16 r = RowCodecs::send(link, cmd::Stations, "D" + c.encode(key));
+    const quint16 r = RowCodecs::send(session, cmd::Stations, "D" + c.encode(key));
     if (r == 0)
         codecs.stationLabels.removeAll(labelOf(key, t->cell(row, 1)));
     if (show)
-        RowCodecs::setResultCell(t, row, link, r);
+        RowCodecs::setResultCell(t, row, session, r);
     return r;
 }
 
-quint16 delDevAllStations(RowCodecs &codecs, WSerial &link)
+quint16 delDevAllStations(RowCodecs &codecs, DeviceSession &session)
 {
     if (!codecs.table(DocTable::Stations))
         return ResultApplication;
-    const quint16 r = RowCodecs::send(link, cmd::Stations, "DA");
+    const quint16 r = RowCodecs::send(session, cmd::Stations, "DA");
     if (r == 0)
         codecs.stationLabels.clear();
     return r;
@@ -318,8 +318,8 @@ quint16 delDevAllStations(RowCodecs &codecs, WSerial &link)
 
 // Routes -------------------------------------------------------------------
 
-quint16 readRoutesRow(RowCodecs &codecs, WSerial &link, RouteStationLists &routes, int number,
-                      bool show, int row, bool addRow)
+quint16 readRoutesRow(RowCodecs &codecs, DeviceSession &session, RouteStationLists &routes, int number, bool show,
+                      int row, bool addRow)
 {
     const DeviceContext c = codecs.context();
     RowTable *t = codecs.table(DocTable::Routes);
@@ -329,7 +329,7 @@ quint16 readRoutesRow(RowCodecs &codecs, WSerial &link, RouteStationLists &route
         RowCodecs::markBusy(t, row);
     bool exists = false;
     AnswerFields f;
-    const quint16 r = requestRoute(codecs, link, number, &exists, f);
+    const quint16 r = requestRoute(codecs, session, number, &exists, f);
     for (int i = 0; i < answerFieldCount; ++i)
         codecs.answerFields[i] = f[i];
     if (answered(r) && !exists)
@@ -339,10 +339,10 @@ quint16 readRoutesRow(RowCodecs &codecs, WSerial &link, RouteStationLists &route
     if (addRow)
         row = t->addRow();
     if (r != 0) {
-        codecs.finishRow(t, row, link, r);
+        codecs.finishRow(t, row, session, r);
         return r;
     }
-    const QStringList stations = routeStations(codecs, link, f);
+    const QStringList stations = routeStations(codecs, session, f);
     t->setCell(row, 0, QString::number(number));
     t->setCell(row, 1, c.decode(f[0]));
     for (int k = 1; k <= maxRouteStations; ++k) {
@@ -357,36 +357,36 @@ quint16 readRoutesRow(RowCodecs &codecs, WSerial &link, RouteStationLists &route
     }
     storeRoute(routes, number, stations);
     t->setCell(row, routeKeyColumn, QString::number(number));
-    RowCodecs::setResultCell(t, row, link, 0);
+    RowCodecs::setResultCell(t, row, session, 0);
     return 0;
 }
 
-quint16 readRouteList(RowCodecs &codecs, WSerial &link, RouteStationLists &routes, int lastRoute)
+quint16 readRouteList(RowCodecs &codecs, DeviceSession &session, RouteStationLists &routes, int lastRoute)
 {
     quint16 r = 0;
     for (int number = 1; number <= lastRoute; ++number) {
         bool exists = false;
         AnswerFields f;
-        r = requestRoute(codecs, link, number, &exists, f);
+        r = requestRoute(codecs, session, number, &exists, f);
         if (isStopResult(r))
             return r;
         if (r == 0 && exists)
-            storeRoute(routes, number, routeStations(codecs, link, f));
+            storeRoute(routes, number, routeStations(codecs, session, f));
     }
     return r;
 }
 
-quint16 progRoutesRow(RowCodecs &codecs, WSerial &link, RouteStationLists &routes, int row, bool show)
+quint16 progRoutesRow(RowCodecs &codecs, DeviceSession &session, RouteStationLists &routes, int row, bool show)
 {
     DeviceContext c;
     RowTable *t = nullptr;
     uint number = 0;
-    if (const quint16 refused = beginRow(codecs, link, DocTable::Routes, row, show, &c, &t, &number))
+    if (const quint16 refused = beginRow(codecs, session, DocTable::Routes, row, show, &c, &t, &number))
         return refused;
     const QByteArray second = c.encode(t->cell(row, 1));
     QByteArray data = "P" + QByteArray::number(number) + ',' + (second.isEmpty() ? "0" : second);
     if (t->cell(row, 2).isEmpty() || t->cell(row, 3).isEmpty())
-        return finish(codecs, t, row, link, 244, show);
+        return finish(codecs, t, row, session, 244, show);
     QStringList sent;
     for (int k = 1; k <= maxRouteStations && !t->cell(row, k + 1).isEmpty(); ++k) {
         const QByteArray station = stationNumberOfCell(c, t->cell(row, k + 1));
@@ -396,11 +396,11 @@ quint16 progRoutesRow(RowCodecs &codecs, WSerial &link, RouteStationLists &route
     const QString oldKey = t->cell(row, routeKeyColumn);
     QStringList heldStations;
     RecordSteps steps;
-    steps.programNew = [&] { return RowCodecs::send(link, cmd::Routes, data, true); };
+    steps.programNew = [&] { return RowCodecs::send(session, cmd::Routes, data, true); };
     steps.readOld = [&](QByteArray *held, bool *absent) {
         bool exists = false;
         AnswerFields f;
-        const quint16 r = requestRoute(codecs, link, oldKey.toInt(), &exists, f);
+        const quint16 r = requestRoute(codecs, session, oldKey.toInt(), &exists, f);
         *absent = r == 0 && !exists;
         if (r != 0 || !exists)
             return r;
@@ -412,16 +412,16 @@ quint16 progRoutesRow(RowCodecs &codecs, WSerial &link, RouteStationLists &route
             }
         return r;
     };
-    steps.deleteOld = [&] { return delDevRoute(codecs, link, routes, row, false); };
+    steps.deleteOld = [&] { return delDevRoute(codecs, session, routes, row, false); };
     steps.restoreOld = [&](const QByteArray &held) {
-        const quint16 r = RowCodecs::send(link, cmd::Routes, held, true);
+        const quint16 r = RowCodecs::send(session, cmd::Routes, held, true);
         if (r == 0)
             storeRoute(routes, oldKey.toInt(), heldStations);
         return r;
     };
     QString text;
     const quint16 r = programRecord(steps, !oldKey.isEmpty() && oldKey != t->cell(row, 0), *t, row, routeKeyColumn,
-                                    QString::number(number), link, &text);
+                                    QString::number(number), session, &text);
     if (r == 0) {
         // The route-price walk asks the pairs of the route by its number,
         // whatever row the route stands in.
@@ -433,11 +433,11 @@ quint16 progRoutesRow(RowCodecs &codecs, WSerial &link, RouteStationLists &route
             it->stations = sent;
     }
     if (show)
-        codecs.finishRow(t, row, link, r, text);
+        codecs.finishRow(t, row, session, r, text);
     return r;
 }
 
-quint16 delDevRoute(RowCodecs &codecs, WSerial &link, RouteStationLists &routes, int row, bool show)
+quint16 delDevRoute(RowCodecs &codecs, DeviceSession &session, RouteStationLists &routes, int row, bool show)
 {
     const DeviceContext c = codecs.context();
     RowTable *t = codecs.table(DocTable::Routes);
@@ -446,7 +446,7 @@ quint16 delDevRoute(RowCodecs &codecs, WSerial &link, RouteStationLists &routes,
     QString key = t->cell(row, routeKeyColumn);
     if (key.isEmpty())
         key = t->cell(row, 0);
-    const quint16 r = RowCodecs::send(link, cmd::Routes, "D" + c.encode(key));
+    const quint16 r = RowCodecs::send(session, cmd::Routes, "D" + c.encode(key));
     if (r == 0) {
         const int number = key.toInt();
         routes.erase(std::remove_if(routes.begin(), routes.end(),
@@ -454,15 +454,15 @@ quint16 delDevRoute(RowCodecs &codecs, WSerial &link, RouteStationLists &routes,
                      routes.end());
     }
     if (show)
-        RowCodecs::setResultCell(t, row, link, r);
+        RowCodecs::setResultCell(t, row, session, r);
     return r;
 }
 
-quint16 delDevAllRoutes(RowCodecs &codecs, WSerial &link, RouteStationLists &routes)
+quint16 delDevAllRoutes(RowCodecs &codecs, DeviceSession &session, RouteStationLists &routes)
 {
     if (!codecs.table(DocTable::Routes))
         return ResultApplication;
-    const quint16 r = RowCodecs::send(link, cmd::Routes, "DA");
+    const quint16 r = RowCodecs::send(session, cmd::Routes, "DA");
     if (r == 0)
         routes.clear();
     return r;
@@ -470,7 +470,7 @@ quint16 delDevAllRoutes(RowCodecs &codecs, WSerial &link, RouteStationLists &rou
 
 // Route prices ---------------------------------------------------------------
 
-quint16 readRoutePricesRow(RowCodecs &codecs, WSerial &link, RouteStationLists &routes, int route,
+quint16 readRoutePricesRow(RowCodecs &codecs, DeviceSession &session, RouteStationLists &routes, int route,
                            int fromStation, int toStation, bool show, int row, bool addRow)
 {
     const DeviceContext c = codecs.context();
@@ -478,7 +478,7 @@ quint16 readRoutePricesRow(RowCodecs &codecs, WSerial &link, RouteStationLists &
     if (!c.hasDevice() || !t)
         return ResultApplication;
     if (routes.isEmpty()) {
-        readRouteList(codecs, link, routes);
+        readRouteList(codecs, session, routes);
         if (routes.isEmpty())
             return ResultApplication;
     }
@@ -486,11 +486,11 @@ quint16 readRoutePricesRow(RowCodecs &codecs, WSerial &link, RouteStationLists &
         RowCodecs::markBusy(t, row);
     const QByteArray data = "R" + QByteArray::number(route) + ',' + QByteArray::number(fromStation)
                             + ',' + QByteArray::number(toStation);
-    const quint16 r = RowCodecs::send(link, cmd::RoutePrices, data);
+    const quint16 r = RowCodecs::send(session, cmd::RoutePrices, data);
     if (answered(r)) {
-        if (link.answer == noRoutePrice)
+        if (session.last().answer == noRoutePrice)
             return 0;
-        parseRoutePricesAnswer(link.answer, codecs.answerFields);
+        parseRoutePricesAnswer(session.last().answer, codecs.answerFields);
     }
     if (!show)
         return r;
@@ -506,47 +506,49 @@ quint16 readRoutePricesRow(RowCodecs &codecs, WSerial &link, RouteStationLists &
         t->setCell(row, 2, station(toStation));
         t->setCell(row, 3, c.decode(codecs.answerFields[0]));
     }
-    codecs.finishRow(t, row, link, r);
+    codecs.finishRow(t, row, session, r);
     return r;
 }
 
-quint16 progRoutePricesRow(RowCodecs &codecs, WSerial &link, int row, bool show)
+quint16 progRoutePricesRow(RowCodecs &codecs, DeviceSession &session, int row, bool show)
 {
     DeviceContext c;
     RowTable *t = nullptr;
     uint number = 0;
-    if (const quint16 refused = beginRow(codecs, link, DocTable::RoutePrices, row, show, &c, &t, &number))
+    if (const quint16 refused = beginRow(codecs, session, DocTable::RoutePrices, row, show, &c, &t, &number))
         return refused;
     QByteArray data = "P" + QByteArray::number(number);
     for (int column = 1; column <= 2; ++column) {
         if (t->cell(row, column).isEmpty())
-            return finish(codecs, t, row, link, ResultSkipped, show);
+            return finish(codecs, t, row, session, ResultSkipped, show);
         data += ',' + stationNumberOfCell(c, t->cell(row, column));
     }
     const QByteArray price =
         commaToPoint(c.encode(doc::normaliseDecimalComma(t->cell(row, 3), c.country))).trimmed();
     if (price.isEmpty())
-        return finish(codecs, t, row, link, ResultSkipped, show);
+        return finish(codecs, t, row, session, ResultSkipped, show);
     data += ',' + price;
-    return finish(codecs, t, row, link, RowCodecs::send(link, cmd::RoutePrices, data, true), show);
+    return finish(codecs, t, row, session, RowCodecs::send(session, cmd::RoutePrices, data, true), show);
 }
 
 // Discounts ----------------------------------------------------------------
 
-quint16 readDiscountsRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row)
+quint16 readDiscountsRow(RowCodecs &codecs, DeviceSession &session, int number, bool show, int row)
 {
-    return readSplitRow(codecs, link, DocTable::Discounts, cmd::Discounts, number, false, show, row,
-                        parseDiscountsAnswer, [](const DeviceContext &c, const AnswerFields &f, RowTable &t, int r) {
-                            putCells(c, f, t, r, {{1, 0}, {2, 1}});
-                        }, true);
+    return readSplitRow(
+        codecs, session, DocTable::Discounts, cmd::Discounts, number, false, show, row, parseDiscountsAnswer,
+        [](const DeviceContext &c, const AnswerFields &f, RowTable &t, int r) {
+            putCells(c, f, t, r, {{1, 0}, {2, 1}});
+        },
+        true);
 }
 
-quint16 progDiscountsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
+quint16 progDiscountsRow(RowCodecs &codecs, DeviceSession &session, int row, bool show)
 {
     DeviceContext c;
     RowTable *t = nullptr;
     uint number = 0;
-    if (const quint16 refused = beginRow(codecs, link, DocTable::Discounts, row, show, &c, &t, &number))
+    if (const quint16 refused = beginRow(codecs, session, DocTable::Discounts, row, show, &c, &t, &number))
         return refused;
     const QByteArray name = c.encode(t->cell(row, 1));
     const QByteArray value =
@@ -554,31 +556,31 @@ quint16 progDiscountsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
     if (name.isEmpty() && value.isEmpty()) {
         // An unset discount, as the device reads it: nothing to send, and no failed row.
         if (show)
-            RowCodecs::setResultCell(t, row, link, ResultSkipped);
+            RowCodecs::setResultCell(t, row, session, ResultSkipped);
         return ResultSkipped;
     }
     if (name.isEmpty() || value.isEmpty())
-        return finish(codecs, t, row, link, ResultSkipped, show);
+        return finish(codecs, t, row, session, ResultSkipped, show);
     const QByteArray data = "P" + QByteArray::number(number) + ',' + name + '\t' + value;
-    return finish(codecs, t, row, link, RowCodecs::send(link, cmd::Discounts, data, true), show);
+    return finish(codecs, t, row, session, RowCodecs::send(session, cmd::Discounts, data, true), show);
 }
 
 // Parking --------------------------------------------------------------------
 
-quint16 readParkingInfoRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row)
+quint16 readParkingInfoRow(RowCodecs &codecs, DeviceSession &session, int number, bool show, int row)
 {
-    return readSplitRow(codecs, link, DocTable::ParkingInfo, cmd::ParkingInfo, number, true, show, row,
+    return readSplitRow(codecs, session, DocTable::ParkingInfo, cmd::ParkingInfo, number, true, show, row,
                         parseParkingInfoAnswer, [](const DeviceContext &c, const AnswerFields &f, RowTable &t, int r) {
                             putCells(c, f, t, r, {{0, 0}, {1, 4}, {2, 1}, {3, 3}, {4, 2}});
                         });
 }
 
-quint16 progParkingInfoRow(RowCodecs &codecs, WSerial &link, int row, bool show)
+quint16 progParkingInfoRow(RowCodecs &codecs, DeviceSession &session, int row, bool show)
 {
     DeviceContext c;
     RowTable *t = nullptr;
     uint number = 0;
-    if (const quint16 refused = beginRow(codecs, link, DocTable::ParkingInfo, row, show, &c, &t, &number))
+    if (const quint16 refused = beginRow(codecs, session, DocTable::ParkingInfo, row, show, &c, &t, &number))
         return refused;
     const QByteArray rawPrice = commaToPoint(c.encode(t->cell(row, 2)));
     const QByteArray price = rawPrice.trimmed();
@@ -587,27 +589,26 @@ quint16 progParkingInfoRow(RowCodecs &codecs, WSerial &link, int row, bool show)
     const QByteArray name = commaToPoint(c.encode(t->cell(row, 1))).trimmed();
     quint16 r;
     if (rawPrice.isEmpty() || minutes.isEmpty() || department.isEmpty() || name.isEmpty())
-        r = price.isEmpty() && name.isEmpty() ? delDevParking(codecs, link, row, show) : quint16(ResultSkipped);
+        r = price.isEmpty() && name.isEmpty() ? delDevParking(codecs, session, row, show) : quint16(ResultSkipped);
     else
-        r = RowCodecs::send(link, cmd::ParkingInfo,
-                            "P" + QByteArray::number(number) + ',' + price + ',' + minutes + ','
-                                + department + ',' + name,
-                            true);
-    return finish(codecs, t, row, link, r, show);
+        r = RowCodecs::send(
+            session, cmd::ParkingInfo,
+            "P" + QByteArray::number(number) + ',' + price + ',' + minutes + ',' + department + ',' + name, true);
+    return finish(codecs, t, row, session, r, show);
 }
 
-quint16 delDevParking(RowCodecs &codecs, WSerial &link, int row, bool show)
+quint16 delDevParking(RowCodecs &codecs, DeviceSession &session, int row, bool show)
 {
     const DeviceContext c = codecs.context();
     RowTable *t = codecs.table(DocTable::ParkingInfo);
     if (!t)
         return ResultApplication;
-    const quint16 r = RowCodecs::send(link, cmd::ParkingInfo, "D" + c.encode(t->cell(row, 0)), true);
+    const quint16 r = RowCodecs::send(session, cmd::ParkingInfo, "D" + c.encode(t->cell(row, 0)), true);
     if (r == 0)
         for (int column = 1; column <= 4; ++column)
             t->setCell(row, column, QString());
     if (show)
-        RowCodecs::setResultCell(t, row, link, r);
+        RowCodecs::setResultCell(t, row, session, r);
     return r;
 }
 

@@ -38,42 +38,41 @@ int routePairs(QVector<int> &stations, QList<qint64> *pairs);
 
 // Stations -----------------------------------------------------------------
 // A number the device does not hold (device error 44) gives 0 and nothing else.
-quint16 readStationsRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row,
-                        bool append);
+quint16 readStationsRow(RowCodecs &codecs, DeviceSession &session, int number, bool show, int row, bool append);
 // A renumbered row moves the station (programRecord); a failed delete of the
 // old number does not stop it.
-quint16 progStationsRow(RowCodecs &codecs, WSerial &link, int row, bool show);
-quint16 delDevStation(RowCodecs &codecs, WSerial &link, int row, bool show);
-quint16 delDevAllStations(RowCodecs &codecs, WSerial &link);
+quint16 progStationsRow(RowCodecs &codecs, DeviceSession &session, int row, bool show);
+quint16 delDevStation(RowCodecs &codecs, DeviceSession &session, int row, bool show);
+quint16 delDevAllStations(RowCodecs &codecs, DeviceSession &session);
 
 // Routes -------------------------------------------------------------------
 // With addRow the route goes into a new row at the end, else into `row`.
-quint16 readRoutesRow(RowCodecs &codecs, WSerial &link, RouteStationLists &routes, int number,
-                      bool show, int row, bool addRow);
+quint16 readRoutesRow(RowCodecs &codecs, DeviceSession &session, RouteStationLists &routes, int number, bool show,
+                      int row, bool addRow);
 // Routes 1..lastRoute into the route list only, over the caller's link; stops
 // at a link failure. The result of the last request.
-quint16 readRouteList(RowCodecs &codecs, WSerial &link, RouteStationLists &routes,
+quint16 readRouteList(RowCodecs &codecs, DeviceSession &session, RouteStationLists &routes,
                       int lastRoute = maxRouteNumber);
 // Checks the row, then programs it; a renumbered row moves the route
 // (programRecord) and column 22 follows.
-quint16 progRoutesRow(RowCodecs &codecs, WSerial &link, RouteStationLists &routes, int row, bool show);
-quint16 delDevRoute(RowCodecs &codecs, WSerial &link, RouteStationLists &routes, int row, bool show);
-quint16 delDevAllRoutes(RowCodecs &codecs, WSerial &link, RouteStationLists &routes);
+quint16 progRoutesRow(RowCodecs &codecs, DeviceSession &session, RouteStationLists &routes, int row, bool show);
+quint16 delDevRoute(RowCodecs &codecs, DeviceSession &session, RouteStationLists &routes, int row, bool show);
+quint16 delDevAllRoutes(RowCodecs &codecs, DeviceSession &session, RouteStationLists &routes);
 
 // Route prices ---------------------------------------------------------------
 // With an empty route list the routes are read first, on the same link.
-quint16 readRoutePricesRow(RowCodecs &codecs, WSerial &link, RouteStationLists &routes, int route,
+quint16 readRoutePricesRow(RowCodecs &codecs, DeviceSession &session, RouteStationLists &routes, int route,
                            int fromStation, int toStation, bool show, int row, bool addRow);
-quint16 progRoutePricesRow(RowCodecs &codecs, WSerial &link, int row, bool show);
+quint16 progRoutePricesRow(RowCodecs &codecs, DeviceSession &session, int row, bool show);
 
 // Discounts ----------------------------------------------------------------
-quint16 readDiscountsRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row);
-quint16 progDiscountsRow(RowCodecs &codecs, WSerial &link, int row, bool show);
+quint16 readDiscountsRow(RowCodecs &codecs, DeviceSession &session, int number, bool show, int row);
+quint16 progDiscountsRow(RowCodecs &codecs, DeviceSession &session, int row, bool show);
 
 // Parking --------------------------------------------------------------------
-quint16 readParkingInfoRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row);
+quint16 readParkingInfoRow(RowCodecs &codecs, DeviceSession &session, int number, bool show, int row);
 // A row without price and name deletes the entry on the device.
-quint16 progParkingInfoRow(RowCodecs &codecs, WSerial &link, int row, bool show);
-quint16 delDevParking(RowCodecs &codecs, WSerial &link, int row, bool show);
+quint16 progParkingInfoRow(RowCodecs &codecs, DeviceSession &session, int row, bool show);
+quint16 delDevParking(RowCodecs &codecs, DeviceSession &session, int row, bool show);
 
 } // namespace tbl

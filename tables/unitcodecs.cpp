@@ -1,7 +1,7 @@
 #include "tables/unitcodecs.h"
 
 #include "link/commands.h"
-#include "link/wserial.h"
+#include "link/devicesession.h"
 #include "tables/textcodecs.h"
 
 namespace tbl {
@@ -45,7 +45,7 @@ QByteArray measureProgramData(const DeviceContext &c, uint number, const QString
     return data;
 }
 
-quint16 readMeasuresRow(RowCodecs &codecs, WSerial &link, int index, bool show, int row)
+quint16 readMeasuresRow(RowCodecs &codecs, DeviceSession &session, int index, bool show, int row)
 {
     const DeviceContext c = codecs.context();
     if (!c.hasDevice())
@@ -53,9 +53,9 @@ quint16 readMeasuresRow(RowCodecs &codecs, WSerial &link, int index, bool show, 
     RowTable *t = codecs.table(DocTable::Measures);
     if (show)
         RowCodecs::markBusy(t, row);
-    quint16 r = RowCodecs::send(link, cmd::MeasuringUnits, "R" + QByteArray::number(index + 1));
+    quint16 r = RowCodecs::send(session, cmd::MeasuringUnits, "R" + QByteArray::number(index + 1));
     const bool answered = r == 0 || r == ResultStatus;
-    if (answered && !parseMeasuresAnswer(link.answer, c.country, codecs.answerFields))
+    if (answered && !parseMeasuresAnswer(session.last().answer, c.country, codecs.answerFields))
         r = ResultParse;
     if (!show)
         return r;
@@ -76,25 +76,25 @@ quint16 readMeasuresRow(RowCodecs &codecs, WSerial &link, int index, bool show, 
             t->setCell(row, 2, second);
         }
     }
-    RowCodecs::setResultCell(t, row, link, r);
+    RowCodecs::setResultCell(t, row, session, r);
     return r;
 }
 
-quint16 progMeasuresRow(RowCodecs &codecs, WSerial &link, int row, bool show)
+quint16 progMeasuresRow(RowCodecs &codecs, DeviceSession &session, int row, bool show)
 {
-    return codecs.programRow(link, DocTable::Measures, row, show,
-                             [&](const DeviceContext &c, RowTable &t, uint number) {
-        const QString name = t.cell(row, 1);
-        const quint16 r = RowCodecs::send(link, cmd::MeasuringUnits,
-                                          measureProgramData(c, number, name, t.cell(row, 2)));
-        if (r == 0 && c.countryIn({Country::Romania, Country::Kazakhstan}) && row >= 0
-            && row < codecs.unitLabels.size())
-            codecs.unitLabels[row] = numberedLabel(row + 1, name);
-        return r;
-    });
+    return codecs.programRow(
+        session, DocTable::Measures, row, show, [&](const DeviceContext &c, RowTable &t, uint number) {
+            const QString name = t.cell(row, 1);
+            const quint16 r =
+                RowCodecs::send(session, cmd::MeasuringUnits, measureProgramData(c, number, name, t.cell(row, 2)));
+            if (r == 0 && c.countryIn({Country::Romania, Country::Kazakhstan}) && row >= 0
+                && row < codecs.unitLabels.size())
+                codecs.unitLabels[row] = numberedLabel(row + 1, name);
+            return r;
+        });
 }
 
-quint16 readPackingsRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row)
+quint16 readPackingsRow(RowCodecs &codecs, DeviceSession &session, int number, bool show, int row)
 {
     const DeviceContext c = codecs.context();
     RowTable *t = codecs.table(DocTable::Packings);
@@ -105,9 +105,9 @@ quint16 readPackingsRow(RowCodecs &codecs, WSerial &link, int number, bool show,
         return ResultOk;
     if (show)
         RowCodecs::markBusy(t, row);
-    quint16 r = RowCodecs::send(link, cmd::Packings, "R" + QByteArray::number(number), true);
+    quint16 r = RowCodecs::send(session, cmd::Packings, "R" + QByteArray::number(number), true);
     const bool answered = r == 0 || r == ResultStatus;
-    if (answered && !parsePackingsAnswer(link.answer, codecs.answerFields))
+    if (answered && !parsePackingsAnswer(session.last().answer, codecs.answerFields))
         r = ResultParse;
     if (!show)
         return r;
@@ -115,23 +115,22 @@ quint16 readPackingsRow(RowCodecs &codecs, WSerial &link, int number, bool show,
     if (r == 0 || r == ResultStatus)
         for (int col = 0; col <= 5; ++col)
             t->setCell(row, col, c.decode(codecs.answerFields[col + 1]));
-    RowCodecs::setResultCell(t, row, link, r);
+    RowCodecs::setResultCell(t, row, session, r);
     return r;
 }
 
-quint16 progPackingsRow(RowCodecs &codecs, WSerial &link, int row, bool show)
+quint16 progPackingsRow(RowCodecs &codecs, DeviceSession &session, int row, bool show)
 {
     // A device without packings is left alone.
     const DeviceContext ctx = codecs.context();
     if (ctx.hasDevice() && codecs.table(DocTable::Packings) && !ctx.profile().packings)
         return ResultOk;
-    return codecs.programRow(link, DocTable::Packings, row, show,
-                             [&](const DeviceContext &c, RowTable &t, uint number) {
-        QByteArray name = c.encode(t.cell(row, 1));
-        name.replace(',', '.');
-        return RowCodecs::send(link, cmd::Packings, "P" + QByteArray::number(number) + ',' + name,
-                               true);
-    });
+    return codecs.programRow(
+        session, DocTable::Packings, row, show, [&](const DeviceContext &c, RowTable &t, uint number) {
+            QByteArray name = c.encode(t.cell(row, 1));
+            name.replace(',', '.');
+            return RowCodecs::send(session, cmd::Packings, "P" + QByteArray::number(number) + ',' + name, true);
+        });
 }
 
 } // namespace tbl

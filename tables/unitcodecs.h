@@ -16,9 +16,9 @@ bool parsePackingsAnswer(const QByteArray &answer, AnswerFields &fields);
 QByteArray measureProgramData(const DeviceContext &c, uint number, const QString &name,
                               const QString &second);
 
-quint16 readMeasuresRow(RowCodecs &codecs, WSerial &link, int index, bool show, int row);
-quint16 progMeasuresRow(RowCodecs &codecs, WSerial &link, int row, bool show);
-quint16 readPackingsRow(RowCodecs &codecs, WSerial &link, int number, bool show, int row);
-quint16 progPackingsRow(RowCodecs &codecs, WSerial &link, int row, bool show);
+quint16 readMeasuresRow(RowCodecs &codecs, DeviceSession &session, int index, bool show, int row);
+quint16 progMeasuresRow(RowCodecs &codecs, DeviceSession &session, int row, bool show);
+quint16 readPackingsRow(RowCodecs &codecs, DeviceSession &session, int number, bool show, int row);
+quint16 progPackingsRow(RowCodecs &codecs, DeviceSession &session, int row, bool show);
 
 } // namespace tbl

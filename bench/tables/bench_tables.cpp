@@ -7,6 +7,7 @@
 #include "catalogue/ecrfirmpars.h"
 #include "document/documentview.h"
 #include "emulator/tables/itemtables.h"
+#include "link/devicesession.h"
 #include "link/wserial.h"
 #include "tables/drivers.h"
 #include "tables/ui/drivers_ui.h"
@@ -25,11 +26,11 @@ constexpr int baudIndex115200 = 11;
 struct BenchHost : tbl::WindowDriverHost
 {
     BenchHost(doc::DocumentView &view, QProgressDialog *progress, WSerial &l)
-        : WindowDriverHost(view, progress, nullptr), link(l)
+        : WindowDriverHost(view, progress, nullptr), link(l), session(l)
     {
     }
-    WSerial *openLink() override { return &link; }
-    void closeLink() override {}
+    DeviceSession *openSession() override { return &session; }
+    void closeSession() override {}
     bool canceled() override
     {
         wireBytes += link.lastFrame.size() + link.rawAnswer.size();
@@ -37,6 +38,7 @@ struct BenchHost : tbl::WindowDriverHost
         return WindowDriverHost::canceled();
     }
     WSerial &link;
+    DeviceSession session;
     qint64 wireBytes = 0;
     int exchanges = 0;
 };

@@ -36,7 +36,7 @@ DayInfoDialog::DayInfoDialog(const DialogHost &host) : DeviceDialog(host)
     if (session.open()) {
         rep::DayInfoSetup setup;
         session.run(DeviceRequest::steps(QStringLiteral("128, 151 payment names"), [&](DeviceSession &steps) {
-            setup = rep::readDayInfoSetup(*steps.link(), dev);
+            setup = rep::readDayInfoSetup(steps, dev);
             return setup.result;
         }));
         session.close();

@@ -20,20 +20,22 @@ WindowDriverHost::WindowDriverHost(doc::DocumentView &view, QProgressDialog *pro
 
 WindowDriverHost::~WindowDriverHost()
 {
-    closeLink();
+    closeSession();
 }
 
-WSerial *WindowDriverHost::openLink()
+DeviceSession *WindowDriverHost::openSession()
 {
     m_session = std::make_unique<DeviceSession>(device ? device() : DeviceContext());
+    m_session->log = log;
+    m_session->logName = QStringLiteral("MainWindow");
     if (!m_session->open()) {
         m_session.reset();
         return nullptr;
     }
-    return m_session->link();
+    return m_session.get();
 }
 
-void WindowDriverHost::closeLink()
+void WindowDriverHost::closeSession()
 {
     m_session.reset();
 }

@@ -29,14 +29,16 @@ public:
 
     // The text of a range field of the window.
     std::function<QString(RangeField)> fields;
-    // The device the link opens on; without it no link is opened.
+    // The device the session opens on; without it none is opened.
     std::function<DeviceContext()> device;
+    // The day's log, a line a request.
+    std::function<void(const QString &line)> log;
     // Progress and label updates closer together than this are merged, so the
     // dialog's relayout does not slow a long walk down.
     int progressIntervalMs = 50;
 
-    WSerial *openLink() override;
-    void closeLink() override;
+    DeviceSession *openSession() override;
+    void closeSession() override;
     void emptyTable(DocTable t, bool clearLabels) override;
     void suspendPainting(DocTable t, bool suspended) override;
     void startProgress(const QString &label, int maximum) override;

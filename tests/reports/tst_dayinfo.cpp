@@ -101,7 +101,7 @@ void TestDayInfo::paymentCountFromDevice()
     device.installPayments({"Cash", "", "Card"});
     device.reports->setDayInfo({"100.00", "0.00", "25.50"}, "42", "1001", "77", "010224");
 
-    const DayInfoSetup setup = readDayInfoSetup(*device.link, device.context());
+    const DayInfoSetup setup = readDayInfoSetup(*device.session, device.context());
     QCOMPARE(setup.result, quint16(0));
     QCOMPARE(setup.paymentCount, count);
     QCOMPARE(device.model.limits.paymscnt, count);
@@ -130,7 +130,7 @@ void TestDayInfo::auxiliaryDisplayKeepsCatalogueCount()
     device.model.limits.paymscnt = 2;
     QVERIFY(device.connect());
     device.installPayments({"Cash", "Card"});
-    const DayInfoSetup setup = readDayInfoSetup(*device.link, device.context());
+    const DayInfoSetup setup = readDayInfoSetup(*device.session, device.context());
     QCOMPARE(setup.paymentCount, 2);
     QCOMPARE(device.requests(), (QList<Request>{{151, "R0"}, {151, "R1"}}));
 }

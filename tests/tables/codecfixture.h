@@ -1,18 +1,19 @@
 #pragma once
 // A device of one country and model for the row codecs: the model record, the
 // tables of the tabs shown, and (on request) our emulated device on a pty with
-// the real link open on it.
+// the real link open on it and a session on that link.
 
-#include "testsupport/fastlink.h"
 #include "catalogue/devicecodec.h"
 #include "catalogue/ecrfirmpars.h"
 #include "emulator/deviceframe.h"
 #include "emulator/emulator.h"
+#include "link/devicesession.h"
 #include "link/linkstate.h"
-#include "link/wserial.h"
 #include "link/prompts.h"
-#include "testsupport/emulatedport.h"
+#include "link/wserial.h"
 #include "tables/rowcodec.h"
+#include "testsupport/emulatedport.h"
+#include "testsupport/fastlink.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -97,10 +98,12 @@ public:
         emulator->setStatus(QByteArray::fromHex("808080808080"));
         setDeviceRoot(root.path());
         link = std::make_unique<WSerial>(0);
+        session = std::make_unique<DeviceSession>(*link);
         return link->openPort(QStringLiteral("ttyUSB0"), 11, false);
     }
     ~Device()
     {
+        session.reset();
         if (link)
             link->closePort();
         link.reset();
@@ -147,6 +150,7 @@ public:
     QTemporaryDir root;
     std::unique_ptr<Emulator> emulator;
     std::unique_ptr<WSerial> link;
+    std::unique_ptr<DeviceSession> session; // on `link`
 };
 
 // Status with a device error code in byte 3 (the link reports 204).

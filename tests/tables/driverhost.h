@@ -1,6 +1,6 @@
 #pragma once
-// The window's side of the table drivers as the tests script it: the link of
-// the fixture's device, the tables' rows, selection, Cancel and range fields.
+// The window's side of the table drivers as the tests script it: the session
+// of the fixture's device, the tables' rows, selection, Cancel and range fields.
 
 #include "codecfixture.h"
 
@@ -13,12 +13,12 @@ namespace fixture {
 struct Host : tbl::DriverHost
 {
     explicit Host(Device &d) : device(d) {}
-    WSerial *openLink() override
+    DeviceSession *openSession() override
     {
         ++opened;
-        return device.link.get();
+        return device.session.get();
     }
-    void closeLink() override { ++closed; }
+    void closeSession() override { ++closed; }
     void emptyTable(doc::DocTable t, bool clearLabels) override
     {
         if (tbl::RowTable *table = device.codecs.table(t))

@@ -306,15 +306,15 @@ private slots:
         QVERIFY(d.connect());
         auto tables = installItemTables(*d.emulator, {EmulatedTableLayout{}, 0, {}, false});
         QByteArray data;
-        QCOMPARE(tbl::readArticleFirst(d.codecs, *d.link, data), quint16(245));
+        QCOMPARE(tbl::readArticleFirst(d.codecs, *d.session, data), quint16(245));
         QCOMPARE(data, QByteArray("F0"));
         tables->set(ItemTables::Articles, "2", {"A", "1.00", "", "Two", "", "", "", "1", "", "", "", "", "", ""});
         tables->set(ItemTables::Articles, "10", {"A", "3.00", "", "Ten", "", "", "", "1", "", "", "", "", "", ""});
-        QCOMPARE(tbl::readArticleFirst(d.codecs, *d.link, data), quint16(0));
+        QCOMPARE(tbl::readArticleFirst(d.codecs, *d.session, data), quint16(0));
         QCOMPARE(d.codecs.answerFields[9], QByteArray("Two"));
-        QCOMPARE(tbl::readArticleNext(d.codecs, *d.link, data), quint16(0));
+        QCOMPARE(tbl::readArticleNext(d.codecs, *d.session, data), quint16(0));
         QCOMPARE(d.codecs.answerFields[9], QByteArray("Ten"));
-        QCOMPARE(tbl::readArticleNext(d.codecs, *d.link, data), quint16(245));
+        QCOMPARE(tbl::readArticleNext(d.codecs, *d.session, data), quint16(245));
         QCOMPARE(data, QByteArray("N"));
         QCOMPARE(d.codecs.errorCount, 0);
     }
@@ -327,7 +327,7 @@ private slots:
         d.answer(107, "P,12,0,B,1.50,3,4.50,Bread\n123,2,1,10", deviceErrorStatus(5));
         QByteArray data;
         int next = 0;
-        QCOMPARE(tbl::readArticlesRow(d.codecs, *d.link, data, 12, true, 0, &next), quint16(204));
+        QCOMPARE(tbl::readArticlesRow(d.codecs, *d.session, data, 12, true, 0, &next), quint16(204));
         QCOMPARE(data, QByteArray("R12"));
         QCOMPARE(t.rowCount(), 1);   // appended: the device has the article
         QCOMPARE(t.rows[0][1], QStringLiteral("Bread"));
@@ -343,11 +343,11 @@ private slots:
         auto &t = d.show(DocTable::Articles);
         installItemTables(*d.emulator, {EmulatedTableLayout{}, 0, {}, false});
         QByteArray data;
-        QCOMPARE(tbl::readArticlesRow(d.codecs, *d.link, data, 12, true, 0), quint16(205));
+        QCOMPARE(tbl::readArticlesRow(d.codecs, *d.session, data, 12, true, 0), quint16(205));
         QCOMPARE(t.rowCount(), 0);
         QCOMPARE(d.codecs.errorCount, 1);
         d.codecs.setTable(DocTable::Articles, nullptr);
-        QCOMPARE(tbl::readArticlesRow(d.codecs, *d.link, data, 12, true, 0), quint16(249));
+        QCOMPARE(tbl::readArticlesRow(d.codecs, *d.session, data, 12, true, 0), quint16(249));
     }
 
     // A renumbered row moves the article: the old record is read (to put it
@@ -366,12 +366,12 @@ private slots:
                          {cells(DocTable::Articles, {{0, "15"}, {1, "Bread"}, {3, "2"}, {5, "A"}, {6, "380000"}, {8, "2"}})});
         t.rows[0][23] = "14";
         d.requests();
-        QCOMPARE(tbl::progArticlesRow(d.codecs, *d.link, 0, true), quint16(0));
+        QCOMPARE(tbl::progArticlesRow(d.codecs, *d.session, 0, true), quint16(0));
         QCOMPARE(d.requestData(107), (QList<QByteArray>{"R14", "D14", "PA15,2,Bread\n380000,2,1,"}));
         QCOMPARE(tables->keys(ItemTables::Articles), QList<QByteArray>{"15"});
         QCOMPARE(t.rows[0][23], QStringLiteral("15"));
         // Programming the row again moves nothing.
-        QCOMPARE(tbl::progArticlesRow(d.codecs, *d.link, 0, true), quint16(0));
+        QCOMPARE(tbl::progArticlesRow(d.codecs, *d.session, 0, true), quint16(0));
         QCOMPARE(d.requestData(107), QList<QByteArray>{"PA15,2,Bread\n380000,2,1,"});
         QCOMPARE(d.codecs.errorCount, 0);
     }
@@ -441,7 +441,7 @@ private slots:
         auto &t = d.show(DocTable::Articles, {cells(DocTable::Articles, {{0, "15"}, {1, "Bread"}, {3, "2"}, {5, "A"},
                                                                          {6, barcode}, {8, "2"}, {23, "14"}})});
         d.requests();
-        QCOMPARE(int(tbl::progArticlesRow(d.codecs, *d.link, 0, true)), result);
+        QCOMPARE(int(tbl::progArticlesRow(d.codecs, *d.session, 0, true)), result);
         QCOMPARE(d.requestData(107), sent);
         QCOMPARE(tables->keys(ItemTables::Articles), keys);
         if (keys.contains("14"))
@@ -458,7 +458,7 @@ private slots:
         auto &t = d.show(DocTable::Articles, {row(DocTable::Articles, {"15", "Bread", "", "2", "", "A", "123"})});
         t.rows[0][23] = "14";
         d.requests();
-        QCOMPARE(tbl::progArticlesRow(d.codecs, *d.link, 0, true), quint16(208));
+        QCOMPARE(tbl::progArticlesRow(d.codecs, *d.session, 0, true), quint16(208));
         QVERIFY(d.requests().isEmpty());
         QCOMPARE(t.results.value(0), quint16(208));
         QCOMPARE(d.codecs.errorCount, 1);
@@ -472,13 +472,13 @@ private slots:
         tbl::UnavailableCatalogue catalogue;
         d.answer(107, "P");
         d.requests();
-        QCOMPARE(tbl::progArticlesRow(d.codecs, *d.link, 0, true, &catalogue), quint16(206));
+        QCOMPARE(tbl::progArticlesRow(d.codecs, *d.session, 0, true, &catalogue), quint16(206));
         QVERIFY(d.requests().isEmpty());
         QCOMPARE(t.rows[0][24], QStringLiteral("Product catalogue not available"));
         QCOMPARE(d.codecs.errorCount, 1);
         // No usable key: no lookup, the row goes out as typed.
         t.rows[0][6] = QString(13, '0');
-        QCOMPARE(tbl::progArticlesRow(d.codecs, *d.link, 0, true, &catalogue), quint16(0));
+        QCOMPARE(tbl::progArticlesRow(d.codecs, *d.session, 0, true, &catalogue), quint16(0));
         QCOMPARE(d.requestData(107), QList<QByteArray>{"P 1,5,Nan\n0000000000000,1,1,999999.999,0"});
     }
 
@@ -504,7 +504,7 @@ private slots:
         d.answer(107, "P");
         auto &t = d.show(DocTable::Articles, {row(DocTable::Articles, {"1", "", "", "5", "", "", "4600000000001", "", "1"})});
         d.requests();
-        QCOMPARE(tbl::progArticlesRow(d.codecs, *d.link, 0, true, &catalogue), quint16(0));
+        QCOMPARE(tbl::progArticlesRow(d.codecs, *d.session, 0, true, &catalogue), quint16(0));
         QCOMPARE(catalogue.asked, QStringLiteral("4600000000001"));
         QCOMPARE(t.rows[0][1], QStringLiteral("A very lon"));
         QCOMPARE(t.rows[0][7], QStringLiteral("02000000001"));
@@ -522,13 +522,13 @@ private slots:
                                               row(DocTable::Articles, {"16", "Milk", "", "1", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "pic.png"})});
         t.rows[0][23] = "14";
         d.requests();
-        QCOMPARE(tbl::delDevArticle(d.codecs, *d.link, 0, true), quint16(0));
-        QCOMPARE(tbl::changeDevArticlePrice(d.codecs, *d.link, 0, true), quint16(0));
-        QCOMPARE(tbl::delDevArticle(d.codecs, *d.link, 1, false), quint16(0));
-        QCOMPARE(tbl::changeDevArticleImage(d.codecs, *d.link, 1, true), quint16(0));
+        QCOMPARE(tbl::delDevArticle(d.codecs, *d.session, 0, true), quint16(0));
+        QCOMPARE(tbl::changeDevArticlePrice(d.codecs, *d.session, 0, true), quint16(0));
+        QCOMPARE(tbl::delDevArticle(d.codecs, *d.session, 1, false), quint16(0));
+        QCOMPARE(tbl::changeDevArticleImage(d.codecs, *d.session, 1, true), quint16(0));
         QCOMPARE(d.requestData(107), (QList<QByteArray>{"D14", "C14,2.50", "D16", "C16,pic.png"}));
         t.rows[1][0] = "x";
-        QCOMPARE(tbl::delDevArticle(d.codecs, *d.link, 1, true), quint16(202));
+        QCOMPARE(tbl::delDevArticle(d.codecs, *d.session, 1, true), quint16(202));
         QVERIFY(d.requests().isEmpty());
         QCOMPARE(t.results.value(1), quint16(202));
         QCOMPARE(d.codecs.errorCount, 0);   // the callers count these
@@ -566,10 +566,10 @@ private slots:
         QVERIFY(d.connect());
         emulateItems(d);
         auto &t = d.show(DocTable::Articles, {typed});
-        QCOMPARE(tbl::progArticlesRow(d.codecs, *d.link, 0, true), quint16(0));
+        QCOMPARE(tbl::progArticlesRow(d.codecs, *d.session, 0, true), quint16(0));
         t.rows[0] = doc::emptyRow(DocTable::Articles);
         QByteArray data;
-        QCOMPARE(tbl::readArticlesRow(d.codecs, *d.link, data, typed[0].toInt(), true, 0), quint16(0));
+        QCOMPARE(tbl::readArticlesRow(d.codecs, *d.session, data, typed[0].toInt(), true, 0), quint16(0));
         for (int column = 0; column < 23; ++column)
             if (!typed[column].isEmpty())
                 QCOMPARE(t.rows[0][column], typed[column]);

@@ -77,14 +77,14 @@ private slots:
         QVERIFY(d.connect());
         auto tables = emulateItems(d);
         auto &t = d.show(DocTable::BuyersTins);
-        QCOMPARE(tbl::readBuyersTinsRow(d.codecs, *d.link, true, 0, tbl::BuyerFirst), quint16(245));
+        QCOMPARE(tbl::readBuyersTinsRow(d.codecs, *d.session, true, 0, tbl::BuyerFirst), quint16(245));
         QCOMPARE(t.rowCount(), 0);
         tables->set(ItemTables::Buyers, "111", {"One", "", "", "", "", ""});
         tables->set(ItemTables::Buyers, "222", {"Two", "", "", "", "", ""});
         d.requests();
-        quint16 r = tbl::readBuyersTinsRow(d.codecs, *d.link, true, t.rowCount(), tbl::BuyerFirst);
+        quint16 r = tbl::readBuyersTinsRow(d.codecs, *d.session, true, t.rowCount(), tbl::BuyerFirst);
         while (r == 0)
-            r = tbl::readBuyersTinsRow(d.codecs, *d.link, true, t.rowCount(), tbl::BuyerNext);
+            r = tbl::readBuyersTinsRow(d.codecs, *d.session, true, t.rowCount(), tbl::BuyerNext);
         QCOMPARE(r, quint16(245));
         QCOMPARE(d.requestData(152), (QList<QByteArray>{"F", "N", "N"}));
         QCOMPARE(t.rowCount(), 2);
@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(d.codecs.errorCount, 0);
         // "F" to a read by the row's tax number is no layout.
         t.rows[0][0] = "999";
-        QCOMPARE(tbl::readBuyersTinsRow(d.codecs, *d.link, true, 0, tbl::BuyerOfRow), quint16(202));
+        QCOMPARE(tbl::readBuyersTinsRow(d.codecs, *d.session, true, 0, tbl::BuyerOfRow), quint16(202));
         QCOMPARE(d.codecs.errorCount, 1);
     }
 
@@ -104,9 +104,9 @@ private slots:
         QVERIFY(d.connect());
         auto &t = d.show(DocTable::BuyersTins, {doc::emptyRow(DocTable::BuyersTins)});
         d.requests();
-        QCOMPARE(tbl::readBuyersTinsRow(d.codecs, *d.link, true, 0, tbl::BuyerTyped, QString()), quint16(206));
+        QCOMPARE(tbl::readBuyersTinsRow(d.codecs, *d.session, true, 0, tbl::BuyerTyped, QString()), quint16(206));
         QCOMPARE(d.codecs.errorCount, 0);
-        QCOMPARE(tbl::readBuyersTinsRow(d.codecs, *d.link, true, 0, 7), quint16(206));
+        QCOMPARE(tbl::readBuyersTinsRow(d.codecs, *d.session, true, 0, 7), quint16(206));
         QCOMPARE(d.codecs.errorCount, 1);
         QCOMPARE(t.results.value(0), quint16(206));
         QVERIFY(d.requests().isEmpty());
@@ -120,7 +120,7 @@ private slots:
         tables->set(ItemTables::Buyers, "111", {"Old", "", "", "", "", ""});
         auto &t = d.show(DocTable::BuyersTins, {cells(DocTable::BuyersTins, {{0, "222"}, {1, "New"}, {7, "111"}})});
         d.requests();
-        QCOMPARE(tbl::progBuyersTinsRow(d.codecs, *d.link, 0, true), quint16(0));
+        QCOMPARE(tbl::progBuyersTinsRow(d.codecs, *d.session, 0, true), quint16(0));
         // The old record is read (to put back if need be), deleted, then the new one goes.
         QCOMPARE(d.requestData(152), (QList<QByteArray>{"R111", "D111", "P222\tNew\t\t\t\t\t"}));
         QCOMPARE(tables->keys(ItemTables::Buyers), QList<QByteArray>{"222"});
@@ -129,7 +129,7 @@ private slots:
         // and the key stays.
         refuseRequests(d, tables, 152, "P333");
         t.rows[0][0] = "333";
-        QCOMPARE(tbl::progBuyersTinsRow(d.codecs, *d.link, 0, true), quint16(204));
+        QCOMPARE(tbl::progBuyersTinsRow(d.codecs, *d.session, 0, true), quint16(204));
         QCOMPARE(d.requestData(152),
                  (QList<QByteArray>{"R222", "D222", "P333\tNew\t\t\t\t\t", "P222\tNew\t\t\t\t\t"}));
         QCOMPARE(tables->keys(ItemTables::Buyers), QList<QByteArray>{"222"});
@@ -163,9 +163,9 @@ private slots:
         for (int column = 1; column <= lastColumn; ++column)
             typed[column] = QStringLiteral("v%1").arg(column);
         auto &t = d.show(DocTable::BuyersTins, {typed});
-        QCOMPARE(tbl::progBuyersTinsRow(d.codecs, *d.link, 0, true), quint16(0));
+        QCOMPARE(tbl::progBuyersTinsRow(d.codecs, *d.session, 0, true), quint16(0));
         t.rows[0] = cells(DocTable::BuyersTins, {{0, "BG123"}});
-        QCOMPARE(tbl::readBuyersTinsRow(d.codecs, *d.link, true, 0, tbl::BuyerOfRow), quint16(0));
+        QCOMPARE(tbl::readBuyersTinsRow(d.codecs, *d.session, true, 0, tbl::BuyerOfRow), quint16(0));
         for (int column = 0; column <= 6; ++column)
             QCOMPARE(t.rows[0][column], typed[column]);
         QCOMPARE(t.rows[0][7], QStringLiteral("BG123"));
@@ -182,13 +182,13 @@ private slots:
         tables->set(ItemTables::Stations, "3", {"South"});
         auto &t = d.show(DocTable::Stations);
         for (int n = 1; n <= 4; ++n)
-            QCOMPARE(tbl::readStationsRow(d.codecs, *d.link, n, true, -1, true), quint16(0));
+            QCOMPARE(tbl::readStationsRow(d.codecs, *d.session, n, true, -1, true), quint16(0));
         QCOMPARE(t.rowCount(), 2);
         QCOMPARE(t.rows[1], (doc::DocRow{"3", "South", "3", t.rows[1][3]}));
         QCOMPARE(d.codecs.errorCount, 0);
-        QCOMPARE(tbl::readStationsRow(d.codecs, *d.link, 3, false, -1, false), quint16(0));
+        QCOMPARE(tbl::readStationsRow(d.codecs, *d.session, 3, false, -1, false), quint16(0));
         QCOMPARE(d.codecs.stationLabels, (QStringList{"1 - North", "3 - South"}));
-        QCOMPARE(tbl::readStationsRow(d.codecs, *d.link, 0, true, -1, true), quint16(249));
+        QCOMPARE(tbl::readStationsRow(d.codecs, *d.session, 0, true, -1, true), quint16(249));
     }
 
     void stationProgramming()
@@ -199,25 +199,25 @@ private slots:
         d.codecs.stationLabels = QStringList{"1 - A", "2 - B", "3 - C"};
         auto &t = d.show(DocTable::Stations, {cells(DocTable::Stations, {{0, "2"}, {1, "Bus, main"}}),
                                               cells(DocTable::Stations, {{0, "7"}, {1, "Seven"}})});
-        QCOMPARE(tbl::progStationsRow(d.codecs, *d.link, 0, true), quint16(0));
+        QCOMPARE(tbl::progStationsRow(d.codecs, *d.session, 0, true), quint16(0));
         QCOMPARE(d.codecs.stationLabels.at(0), QStringLiteral("2 - Bus. main"));
         t.rows.resize(6);
         t.rows[5] = cells(DocTable::Stations, {{0, "9"}, {1, "Nine"}});
-        QCOMPARE(tbl::progStationsRow(d.codecs, *d.link, 5, true), quint16(0));
+        QCOMPARE(tbl::progStationsRow(d.codecs, *d.session, 5, true), quint16(0));
         QCOMPARE(d.codecs.stationLabels.last(), QStringLiteral("9 - Nine"));
         QCOMPARE(d.codecs.stationLabels.size(), 4);
         QCOMPARE(tables->get(ItemTables::Stations, "2"), ItemTables::Record{"Bus. main"});
         // Renumbered: the old station is read and deleted, then the new number goes.
         t.rows[1][2] = "2";
         d.requests();
-        QCOMPARE(tbl::progStationsRow(d.codecs, *d.link, 1, true), quint16(0));
+        QCOMPARE(tbl::progStationsRow(d.codecs, *d.session, 1, true), quint16(0));
         QCOMPARE(d.requestData(155), (QList<QByteArray>{"R2", "D2", "P7,Seven"}));
         QCOMPARE(t.rows[1][2], QStringLiteral("7"));
         QVERIFY(!tables->has(ItemTables::Stations, "2"));
         t.rows[1] = doc::emptyRow(DocTable::Stations);
-        QCOMPARE(tbl::readStationsRow(d.codecs, *d.link, 7, true, 1, false), quint16(0));
+        QCOMPARE(tbl::readStationsRow(d.codecs, *d.session, 7, true, 1, false), quint16(0));
         QCOMPARE(t.rows[1].mid(0, 3), (QStringList{"7", "Seven", "7"}));
-        QCOMPARE(tbl::delDevAllStations(d.codecs, *d.link), quint16(0));
+        QCOMPARE(tbl::delDevAllStations(d.codecs, *d.session), quint16(0));
         QVERIFY(d.codecs.stationLabels.isEmpty());
         QVERIFY(tables->keys(ItemTables::Stations).isEmpty());
     }
@@ -262,10 +262,10 @@ private slots:
         d.codecs.stationLabels = QStringList{"112 - Far", "14 - Fourteen"};
         auto &t = d.show(DocTable::Routes);
         tbl::RouteStationLists routes;
-        QCOMPARE(tbl::readRoutesRow(d.codecs, *d.link, routes, 4, true, -1, true), quint16(0));
+        QCOMPARE(tbl::readRoutesRow(d.codecs, *d.session, routes, 4, true, -1, true), quint16(0));
         QCOMPARE(t.rowCount(), 0);
         d.requests();
-        QCOMPARE(tbl::readRoutesRow(d.codecs, *d.link, routes, 5, true, -1, true), quint16(0));
+        QCOMPARE(tbl::readRoutesRow(d.codecs, *d.session, routes, 5, true, -1, true), quint16(0));
         const QList<Request> sent = d.requests();
         QCOMPARE(sent.size(), 3);   // the route, then the stations without labels
         QCOMPARE(sent[1].command, 155);
@@ -276,7 +276,7 @@ private slots:
         QCOMPARE(t.rows[0][22], QStringLiteral("5"));
         QCOMPARE(routes.size(), 1);
         QCOMPARE(routes[0].stations, (QStringList{"12 - Twelve", "14 - Fourteen", "20"}));
-        QCOMPARE(tbl::readRoutesRow(d.codecs, *d.link, routes, 5, true, 0, false), quint16(0));
+        QCOMPARE(tbl::readRoutesRow(d.codecs, *d.session, routes, 5, true, 0, false), quint16(0));
         QCOMPARE(routes.size(), 1);
     }
 
@@ -290,7 +290,7 @@ private slots:
         auto &t = d.show(DocTable::Routes, {row});
         tbl::RouteStationLists routes;
         d.requests();
-        QCOMPARE(tbl::progRoutesRow(d.codecs, *d.link, routes, 0, true), quint16(0));
+        QCOMPARE(tbl::progRoutesRow(d.codecs, *d.session, routes, 0, true), quint16(0));
         QCOMPARE(d.requestData(154), (QList<QByteArray>{"R5", "D5", "P7,0,12,14"}));
         QCOMPARE(tables->keys(ItemTables::Routes), QList<QByteArray>{"7"});
         QCOMPARE(t.rows[0][22], QStringLiteral("7"));
@@ -300,13 +300,13 @@ private slots:
         // Station 2 missing: nothing at all goes out, the old route stays.
         t.rows[0][0] = "8";
         t.rows[0][3].clear();
-        QCOMPARE(tbl::progRoutesRow(d.codecs, *d.link, routes, 0, true), quint16(244));
+        QCOMPARE(tbl::progRoutesRow(d.codecs, *d.session, routes, 0, true), quint16(244));
         QVERIFY(d.requests().isEmpty());
         QCOMPARE(d.codecs.errorCount, 1);
         t.rows[0][3] = "x - y";
-        QCOMPARE(tbl::progRoutesRow(d.codecs, *d.link, routes, 0, true), quint16(0));
+        QCOMPARE(tbl::progRoutesRow(d.codecs, *d.session, routes, 0, true), quint16(0));
         QCOMPARE(d.requestData(154), (QList<QByteArray>{"R7", "D7", "P8,0,12,0"}));
-        QCOMPARE(tbl::delDevAllRoutes(d.codecs, *d.link, routes), quint16(0));
+        QCOMPARE(tbl::delDevAllRoutes(d.codecs, *d.session, routes), quint16(0));
         QVERIFY(routes.isEmpty());
     }
 
@@ -339,8 +339,8 @@ private slots:
             : d.show(t, {cells(t, {{0, "7"}, {2, "12"}, {3, "14"}, {22, "2"}})});
         tbl::RouteStationLists routes{{{"12", "14", "20"}, 2}};
         d.requests();
-        const quint16 r = t == DocTable::Stations ? tbl::progStationsRow(d.codecs, *d.link, 0, true)
-                                                  : tbl::progRoutesRow(d.codecs, *d.link, routes, 0, true);
+        const quint16 r = t == DocTable::Stations ? tbl::progStationsRow(d.codecs, *d.session, 0, true)
+                                                  : tbl::progRoutesRow(d.codecs, *d.session, routes, 0, true);
         QCOMPARE(r, quint16(204));
         QCOMPARE(d.requestData(command), sent);
         const ItemTables::Table kept = t == DocTable::Stations ? ItemTables::Stations : ItemTables::Routes;
@@ -375,23 +375,23 @@ private slots:
                     found.append(r.stations);
             return found;
         };
-        QCOMPARE(tbl::progRoutesRow(d.codecs, *d.link, routes, 0, true), quint16(0));
+        QCOMPARE(tbl::progRoutesRow(d.codecs, *d.session, routes, 0, true), quint16(0));
         QCOMPARE(routes.size(), 2);
         QCOMPARE(stationsOf(3), (QList<QStringList>{{"4", "6"}}));
         QCOMPARE(stationsOf(9), (QList<QStringList>{{"1", "2"}}));
         // Programmed twice, a route keeps one entry.
-        QCOMPARE(tbl::progRoutesRow(d.codecs, *d.link, routes, 1, true), quint16(0));
-        QCOMPARE(tbl::progRoutesRow(d.codecs, *d.link, routes, 1, true), quint16(0));
+        QCOMPARE(tbl::progRoutesRow(d.codecs, *d.session, routes, 1, true), quint16(0));
+        QCOMPARE(tbl::progRoutesRow(d.codecs, *d.session, routes, 1, true), quint16(0));
         QCOMPARE(stationsOf(9), (QList<QStringList>{{"1", "2"}}));
         QCOMPARE(routes.size(), 2);
         // A route the list does not know yet is added; a row beyond the list too.
         t.rows.append(cells(DocTable::Routes, {{0, "11"}, {2, "7"}, {3, "8"}}));
-        QCOMPARE(tbl::progRoutesRow(d.codecs, *d.link, routes, 2, true), quint16(0));
+        QCOMPARE(tbl::progRoutesRow(d.codecs, *d.session, routes, 2, true), quint16(0));
         QCOMPARE(routes.size(), 3);
         QCOMPARE(stationsOf(11), (QList<QStringList>{{"7", "8"}}));
         // Renumbered 3 -> 4: the entry of 4 comes, that of 3 goes with its route.
         t.rows[0][0] = "4";
-        QCOMPARE(tbl::progRoutesRow(d.codecs, *d.link, routes, 0, true), quint16(0));
+        QCOMPARE(tbl::progRoutesRow(d.codecs, *d.session, routes, 0, true), quint16(0));
         QVERIFY(stationsOf(3).isEmpty());
         QCOMPARE(stationsOf(4), (QList<QStringList>{{"4", "6"}}));
         QCOMPARE(stationsOf(9).size(), 1);
@@ -408,9 +408,9 @@ private slots:
             typed[k + 1] = QString::number(10 + k);
         auto &t = d.show(DocTable::Routes, {typed});
         tbl::RouteStationLists routes;
-        QCOMPARE(tbl::progRoutesRow(d.codecs, *d.link, routes, 0, true), quint16(0));
+        QCOMPARE(tbl::progRoutesRow(d.codecs, *d.session, routes, 0, true), quint16(0));
         t.rows[0] = doc::emptyRow(DocTable::Routes);
-        QCOMPARE(tbl::readRoutesRow(d.codecs, *d.link, routes, 3, true, 0, false), quint16(0));
+        QCOMPARE(tbl::readRoutesRow(d.codecs, *d.session, routes, 3, true, 0, false), quint16(0));
         QCOMPARE(t.rows[0].mid(0, 23), typed.mid(0, 22) + QStringList{"3"});
     }
 
@@ -442,9 +442,9 @@ private slots:
         d.codecs.stationLabels = QStringList{"12 - Twelve"};
         auto &t = d.show(DocTable::RoutePrices);
         tbl::RouteStationLists routes{{{"12", "14"}, 5}};
-        QCOMPARE(tbl::readRoutePricesRow(d.codecs, *d.link, routes, 5, 14, 20, true, -1, true), quint16(0));
+        QCOMPARE(tbl::readRoutePricesRow(d.codecs, *d.session, routes, 5, 14, 20, true, -1, true), quint16(0));
         QCOMPARE(t.rowCount(), 0);
-        QCOMPARE(tbl::readRoutePricesRow(d.codecs, *d.link, routes, 5, 12, 14, true, -1, true), quint16(0));
+        QCOMPARE(tbl::readRoutePricesRow(d.codecs, *d.session, routes, 5, 12, 14, true, -1, true), quint16(0));
         QCOMPARE(d.requestData(156), (QList<QByteArray>{"R5,14,20", "R5,12,14"}));
         QCOMPARE(t.rows[0].mid(0, 4), (QStringList{"5", "12 - Twelve", "14", "2.50"}));
     }
@@ -461,7 +461,7 @@ private slots:
         tbl::RouteStationLists routes;
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(tbl::readRoutePricesRow(d.codecs, *d.link, routes, 2, 12, 14, true, -1, true), quint16(0));
+        QCOMPARE(tbl::readRoutePricesRow(d.codecs, *d.session, routes, 2, 12, 14, true, -1, true), quint16(0));
         QCOMPARE(routes.size(), 1);
         QCOMPARE(routes[0].route, 2);
         QCOMPARE(d.emulator->executionCount(154), tbl::maxRouteNumber);
@@ -470,7 +470,7 @@ private slots:
         // A device without routes: nothing to price.
         tables->remove(ItemTables::Routes, "2");
         routes.clear();
-        QCOMPARE(tbl::readRoutePricesRow(d.codecs, *d.link, routes, 2, 12, 14, true, -1, true), quint16(249));
+        QCOMPARE(tbl::readRoutePricesRow(d.codecs, *d.session, routes, 2, 12, 14, true, -1, true), quint16(249));
     }
 
     void routePriceProgramming()
@@ -481,13 +481,13 @@ private slots:
         auto &t = d.show(DocTable::RoutePrices, {cells(DocTable::RoutePrices, {{0, "5"}, {1, "12 - Twelve"}, {2, "14"}, {3, "2,50"}}),
                                                  cells(DocTable::RoutePrices, {{0, "5"}, {1, "7"}, {3, "1"}})});
         d.requests();
-        QCOMPARE(tbl::progRoutePricesRow(d.codecs, *d.link, 0, true), quint16(0));
-        QCOMPARE(tbl::progRoutePricesRow(d.codecs, *d.link, 1, true), quint16(248));
+        QCOMPARE(tbl::progRoutePricesRow(d.codecs, *d.session, 0, true), quint16(0));
+        QCOMPARE(tbl::progRoutePricesRow(d.codecs, *d.session, 1, true), quint16(248));
         QCOMPARE(d.requestData(156), QList<QByteArray>{"P5,12,14,2.50"});
         QCOMPARE(d.codecs.errorCount, 1);
         tbl::RouteStationLists routes{{{"12", "14"}, 5}};
         t.rows[0] = doc::emptyRow(DocTable::RoutePrices);
-        QCOMPARE(tbl::readRoutePricesRow(d.codecs, *d.link, routes, 5, 12, 14, true, 0, false), quint16(0));
+        QCOMPARE(tbl::readRoutePricesRow(d.codecs, *d.session, routes, 5, 12, 14, true, 0, false), quint16(0));
         QCOMPARE(t.rows[0].mid(0, 4), (QStringList{"5", "12", "14", "2.50"}));
     }
 
@@ -501,29 +501,29 @@ private slots:
         auto &t = d.show(DocTable::Discounts, {cells(DocTable::Discounts, {{0, "3"}, {1, "Students"}, {2, "50,00"}}),
                                                cells(DocTable::Discounts, {{0, "4"}, {1, "Pupils"}})});
         d.requests();
-        QCOMPARE(tbl::progDiscountsRow(d.codecs, *d.link, 0, true), quint16(0));
-        QCOMPARE(tbl::progDiscountsRow(d.codecs, *d.link, 1, true), quint16(248));
+        QCOMPARE(tbl::progDiscountsRow(d.codecs, *d.session, 0, true), quint16(0));
+        QCOMPARE(tbl::progDiscountsRow(d.codecs, *d.session, 1, true), quint16(248));
         QCOMPARE(d.requestData(157), QList<QByteArray>{"P3,Students\t50.00"});
         t.rows[0] = cells(DocTable::Discounts, {{0, "3"}});
-        QCOMPARE(tbl::readDiscountsRow(d.codecs, *d.link, 3, true, 0), quint16(0));
+        QCOMPARE(tbl::readDiscountsRow(d.codecs, *d.session, 3, true, 0), quint16(0));
         QCOMPARE(t.rows[0].mid(0, 3), (QStringList{"3", "Students", "50.00"}));
         // A discount the device does not hold (device error 44) reads as empty.
-        QCOMPARE(tbl::readDiscountsRow(d.codecs, *d.link, 4, true, 1), quint16(0));
+        QCOMPARE(tbl::readDiscountsRow(d.codecs, *d.session, 4, true, 1), quint16(0));
         QCOMPARE(t.rows[1].mid(0, 3), (QStringList{"4", "", ""}));
         QCOMPARE(t.results.value(1), quint16(0));
         QCOMPARE(d.codecs.errorCount, 1);   // only the skipped row
         // A failed read leaves the row as it was: no cells from an earlier answer.
         t.rows[1] = cells(DocTable::Discounts, {{0, "4"}, {1, "keep"}, {2, "1"}});
         d.answer(157, "Students");   // no TAB
-        QCOMPARE(tbl::readDiscountsRow(d.codecs, *d.link, 4, true, 1), quint16(202));
+        QCOMPARE(tbl::readDiscountsRow(d.codecs, *d.session, 4, true, 1), quint16(202));
         QCOMPARE(t.rows[1].mid(0, 3), (QStringList{"4", "keep", "1"}));
         d.answer(157, "", deviceErrorStatus(9));   // another device error is a failed read
-        QCOMPARE(tbl::readDiscountsRow(d.codecs, *d.link, 4, true, 1), quint16(202));
+        QCOMPARE(tbl::readDiscountsRow(d.codecs, *d.session, 4, true, 1), quint16(202));
         QCOMPARE(t.rows[1].mid(0, 3), (QStringList{"4", "keep", "1"}));
         EmulatorFaults silence;
         silence.silent = true;
         d.emulator->setFaults(silence);
-        const quint16 r = tbl::readDiscountsRow(d.codecs, *d.link, 4, true, 1);
+        const quint16 r = tbl::readDiscountsRow(d.codecs, *d.session, 4, true, 1);
         QVERIFY(r >= 200 && r != 202 && r != 204);
         QCOMPARE(t.rows[1].mid(0, 3), (QStringList{"4", "keep", "1"}));
         QCOMPARE(t.results.value(1), r);
@@ -531,7 +531,7 @@ private slots:
         // A user break is not a failed row either.
         d.emulator->setFaults(EmulatorFaults());
         stopRequested = true;
-        QCOMPARE(tbl::progDiscountsRow(d.codecs, *d.link, 0, true), quint16(201));
+        QCOMPARE(tbl::progDiscountsRow(d.codecs, *d.session, 0, true), quint16(201));
         QCOMPARE(t.results.value(0), quint16(201));
         QCOMPARE(d.codecs.errorCount, 4);
     }
@@ -604,26 +604,26 @@ private slots:
         auto &t = d.show(DocTable::ParkingInfo, {cells(DocTable::ParkingInfo, {{0, "4"}, {1, "North, gate"}, {2, "1,50"}, {3, "2"}, {4, "60"}}),
                                                  cells(DocTable::ParkingInfo, {{0, "5"}, {1, "South"}, {2, "1"}, {4, "30"}})});
         d.requests();
-        QCOMPARE(tbl::progParkingInfoRow(d.codecs, *d.link, 0, true), quint16(0));
-        QCOMPARE(tbl::progParkingInfoRow(d.codecs, *d.link, 1, true), quint16(248));
+        QCOMPARE(tbl::progParkingInfoRow(d.codecs, *d.session, 0, true), quint16(0));
+        QCOMPARE(tbl::progParkingInfoRow(d.codecs, *d.session, 1, true), quint16(248));
         QCOMPARE(d.requestData(134), QList<QByteArray>{"P4,1.50,60,2,North. gate"});
         t.rows[0] = cells(DocTable::ParkingInfo, {{0, "4"}});
-        QCOMPARE(tbl::readParkingInfoRow(d.codecs, *d.link, 4, true, 0), quint16(0));
+        QCOMPARE(tbl::readParkingInfoRow(d.codecs, *d.session, 4, true, 0), quint16(0));
         QCOMPARE(t.rows[0].mid(0, 5), (QStringList{"4", "North. gate", "1.50", "2", "60"}));
         // Name and price cleared: the entry is deleted and its cells emptied.
         t.rows[0][1].clear();
         t.rows[0][2].clear();
-        QCOMPARE(tbl::progParkingInfoRow(d.codecs, *d.link, 0, true), quint16(0));
+        QCOMPARE(tbl::progParkingInfoRow(d.codecs, *d.session, 0, true), quint16(0));
         QCOMPARE(d.requestData(134).last(), QByteArray("D4"));
         QVERIFY(!tables->has(ItemTables::Parking, "4"));
         QCOMPARE(t.rows[0].mid(0, 5), (QStringList{"4", "", "", "", ""}));
         // The device answers an entry it does not hold as empty.
-        QCOMPARE(tbl::readParkingInfoRow(d.codecs, *d.link, 4, true, 0), quint16(0));
+        QCOMPARE(tbl::readParkingInfoRow(d.codecs, *d.session, 4, true, 0), quint16(0));
         QCOMPARE(t.rows[0].mid(0, 5), (QStringList{"4", "", "", "", ""}));
         // A failed read leaves the row untouched.
         t.rows[1] = cells(DocTable::ParkingInfo, {{0, "5"}, {1, "keep"}});
         d.answer(134, "X");
-        QCOMPARE(tbl::readParkingInfoRow(d.codecs, *d.link, 5, true, 1), quint16(205));
+        QCOMPARE(tbl::readParkingInfoRow(d.codecs, *d.session, 5, true, 1), quint16(205));
         QCOMPARE(t.rows[1][1], QStringLiteral("keep"));
     }
 };

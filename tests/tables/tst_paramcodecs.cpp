@@ -299,7 +299,7 @@ private slots:
         QVERIFY(d.connect());
         installParamTables(*d.emulator, EmulatedTableLayout::fromModel(d.model));
         auto &t = d.show(DocTable::Params, {fixture::row(DocTable::Params, {number, "", "", "4"})});
-        QCOMPARE(int(progParamsRow(d.codecs, *d.link, 0)), result);
+        QCOMPARE(int(progParamsRow(d.codecs, *d.session, 0)), result);
         QCOMPARE(d.requestData(150).size(), result == 0 ? 1 : 0);
         QCOMPARE(t.results.value(0, 999), quint16(result));
         QCOMPARE(d.codecs.errorCount, result == 0 ? 0 : 1);
@@ -331,10 +331,10 @@ private slots:
         installParamTables(*d.emulator, EmulatedTableLayout::fromModel(d.model));
         loadFieldCaptions(d.codecs.fieldCaptions, 0, country, 0);
         d.show(DocTable::Params, {fixture::row(DocTable::Params, {"47", "", "", "1,5"})});
-        QCOMPARE(int(progParamsRow(d.codecs, *d.link, 0)), 0);
+        QCOMPARE(int(progParamsRow(d.codecs, *d.session, 0)), 0);
         QTEST(d.requestData(150).value(0), "sent");
         auto &read = d.show(DocTable::Params);
-        QCOMPARE(int(readParamsRow(d.codecs, *d.link, 47, true, -1)), 0);
+        QCOMPARE(int(readParamsRow(d.codecs, *d.session, 47, true, -1)), 0);
         QTEST(read.cell(0, 3), "readBack");
         // No name from the device: the caption of the number.
         QCOMPARE(read.cell(0, 1), QStringLiteral("Markup Percent [+%]"));
@@ -349,12 +349,12 @@ private slots:
         // The device keeps its texts in its code page.
         tables->setSysParam(35, {"0", "From N#", d.codec->fromUnicode(QStringLiteral("Фактури"))});
         auto &t = d.show(DocTable::Params, {fixture::row(DocTable::Params, {"35", "", "", "0000000017"})});
-        QCOMPARE(int(progParamsRow(d.codecs, *d.link, 0)), 0);
+        QCOMPARE(int(progParamsRow(d.codecs, *d.session, 0)), 0);
         QCOMPARE(d.requestData(150), QList<QByteArray>({"P35,0000000017"}));
         QCOMPARE(t.cell(0, 5), QStringLiteral(" OK"));
 
         auto &read = d.show(DocTable::Params);
-        QCOMPARE(int(readParamsRow(d.codecs, *d.link, 35, true, -1)), 0);
+        QCOMPARE(int(readParamsRow(d.codecs, *d.session, 35, true, -1)), 0);
         QCOMPARE(d.requestData(150), QList<QByteArray>({"R35", "N35"}));
         QCOMPARE(read.rows.size(), 1);
         QCOMPARE(read.rows.at(0), fixture::row(DocTable::Params, {"35", "From N#", "Фактури", "0000000017",
@@ -374,8 +374,8 @@ private slots:
         tables->setSysParam(6, {"00", "", ""});
         loadFieldCaptions(d.codecs.fieldCaptions, 0, 44, 10);
         auto &t = d.show(DocTable::Params);
-        QCOMPARE(int(readParamsRow(d.codecs, *d.link, 13, true, -1)), 0);
-        QCOMPARE(int(readParamsRow(d.codecs, *d.link, 6, true, -1)), 0);
+        QCOMPARE(int(readParamsRow(d.codecs, *d.session, 13, true, -1)), 0);
+        QCOMPARE(int(readParamsRow(d.codecs, *d.session, 6, true, -1)), 0);
         // Malta's 13 is reserved whatever the device says; 6 falls back to the captions.
         QCOMPARE(t.cell(0, 1), QStringLiteral("Reserved"));
         QCOMPARE(t.cell(0, 2), QStringLiteral("RA/PO"));
@@ -407,7 +407,7 @@ private slots:
             return r;
         });
         auto &t = d.show(DocTable::Params);
-        QTEST(int(readParamsRow(d.codecs, *d.link, 9, true, -1)), "result");
+        QTEST(int(readParamsRow(d.codecs, *d.session, 9, true, -1)), "result");
         QTEST(int(t.rows.size()), "rows");
         QTEST(d.codecs.errorCount, "counted");
     }
@@ -420,7 +420,7 @@ private slots:
         d.show(DocTable::Params);
         QList<QByteArray> asked;
         for (int n = 1; n <= 30; ++n)
-            QCOMPARE(int(readParamsRow(d.codecs, *d.link, n, false, -1)), 0);
+            QCOMPARE(int(readParamsRow(d.codecs, *d.session, n, false, -1)), 0);
         for (const QByteArray &r : d.requestData(150))
             asked << r;
         QCOMPARE(asked.size(), 14);
@@ -435,7 +435,7 @@ private slots:
         EmulatedTableLayout layout;
         layout.paramCount = 46;
         installParamTables(*d.emulator, layout);
-        QCOMPARE(readParamsCount(*d.link, 90), 46);
+        QCOMPARE(readParamsCount(*d.session, 90), 46);
     }
 
     void commParamRoundTrip_data()
@@ -460,14 +460,14 @@ private slots:
         auto &t = d.show(DocTable::GprsParameters,
                          {fixture::row(DocTable::GprsParameters, {"3", "", "10.0.0,1"}),
                           fixture::row(DocTable::GprsParameters, {"8", "GPRS APN", "------------"})});
-        QCOMPARE(int(progGprsParametersRow(d.codecs, *d.link, 0, true)), 0);
-        QCOMPARE(int(progGprsParametersRow(d.codecs, *d.link, 1, true)), 0);
+        QCOMPARE(int(progGprsParametersRow(d.codecs, *d.session, 0, true)), 0);
+        QCOMPARE(int(progGprsParametersRow(d.codecs, *d.session, 1, true)), 0);
         // The placeholder is not sent.
         QCOMPARE(d.requestData(188), QList<QByteArray>({"P3,10.0.0.1"}));
         QCOMPARE(t.cell(1, 3), QStringLiteral(" OK"));
 
         auto &read = d.show(DocTable::GprsParameters);
-        QCOMPARE(int(readGprsParametersRow(d.codecs, *d.link, 3, true, 0)), 0);
+        QCOMPARE(int(readGprsParametersRow(d.codecs, *d.session, 3, true, 0)), 0);
         QCOMPARE(d.requestData(188), QList<QByteArray>({"R3"}));
         QFETCH(QString, name);
         QCOMPARE(read.rows, doc::DocRows({fixture::row(DocTable::GprsParameters, {"3", name, "10.0.0.1", " OK"})}));
@@ -503,13 +503,13 @@ private slots:
         auto &t = d.show(DocTable::GprsParameters);
         // Not allowed in this mode: the row exists with only its result.
         d.answer(188, QByteArray(), QByteArray::fromHex("808280808080"));
-        QCOMPARE(int(readGprsParametersRow(d.codecs, *d.link, 5, true, 0)), 207);
+        QCOMPARE(int(readGprsParametersRow(d.codecs, *d.session, 5, true, 0)), 207);
         QCOMPARE(t.rows.size(), 1);
         QCOMPARE(t.cell(0, 0), QString());
         QVERIFY(t.cell(0, 3).startsWith("Command Not Allowed"));
         // No comma in the answer: no row.
         d.answer(188, "5");
-        QCOMPARE(int(readGprsParametersRow(d.codecs, *d.link, 5, true, 1)), 0);
+        QCOMPARE(int(readGprsParametersRow(d.codecs, *d.session, 5, true, 1)), 0);
         QCOMPARE(t.rows.size(), 1);
         QCOMPARE(d.codecs.errorCount, 1);
     }

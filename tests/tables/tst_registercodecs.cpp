@@ -108,7 +108,7 @@ private slots:
         QVERIFY(d.connect());
         auto &t = d.show(DocTable::Depts, {doc::emptyRow(DocTable::Depts)});
         d.answer(131, answer);
-        QCOMPARE(tbl::readDeptsRow(d.codecs, *d.link, 3, true, 0), quint16(0));
+        QCOMPARE(tbl::readDeptsRow(d.codecs, *d.session, 3, true, 0), quint16(0));
         QCOMPARE(d.requestData(131), QList<QByteArray>{"R3"});
         verifyCells(t, 0, cells);
         QCOMPARE(t.results.value(0), quint16(0));
@@ -120,7 +120,7 @@ private slots:
         QVERIFY(d.connect());
         auto &t = d.show(DocTable::Depts, {cells(DocTable::Depts, {{0, "4"}})});
         emulateItems(d);
-        QCOMPARE(tbl::readDeptsRow(d.codecs, *d.link, 4, true, 0), quint16(205));
+        QCOMPARE(tbl::readDeptsRow(d.codecs, *d.session, 4, true, 0), quint16(205));
         QCOMPARE(t.rows[0][0], QStringLiteral("4"));
         QCOMPARE(t.rows[0][1], QString());
         QCOMPARE(t.results.value(0), quint16(205));
@@ -209,9 +209,9 @@ private slots:
         QVERIFY(d.connect());
         emulateItems(d);
         auto &t = d.show(DocTable::Depts, {typed});
-        QCOMPARE(tbl::progDeptsRow(d.codecs, *d.link, 0, true), quint16(0));
+        QCOMPARE(tbl::progDeptsRow(d.codecs, *d.session, 0, true), quint16(0));
         t.rows[0] = cells(DocTable::Depts, {{0, typed[0]}});
-        QCOMPARE(tbl::readDeptsRow(d.codecs, *d.link, 3, true, 0), quint16(0));
+        QCOMPARE(tbl::readDeptsRow(d.codecs, *d.session, 3, true, 0), quint16(0));
         for (int column : columns)
             QCOMPARE(t.rows[0][column], typed[column]);
         QCOMPARE(d.codecs.errorCount, 0);
@@ -292,28 +292,33 @@ private slots:
         emulateItems(d);
         auto &t = d.show(DocTable::Opers, {cells(DocTable::Opers, {{0, "2"}, {1, "Eleni"}, {2, "11"}, {3, "22"}})});
         d.requests();
-        QCOMPARE(tbl::progOpersRow(d.codecs, *d.link, 0, true), quint16(0));
+        QStringList logged;
+        d.session->log = [&logged](const QString &line) { logged << line; };
+        QCOMPARE(tbl::progOpersRow(d.codecs, *d.session, 0, true), quint16(0));
         const QList<Request> sent = d.requests();
         QCOMPARE(sent.size(), 2);
         QCOMPARE(sent[0].command, 102);
         QCOMPARE(sent[0].data, QByteArray("2,11,Eleni"));
         QCOMPARE(sent[1].command, 101);
         QCOMPARE(sent[1].data, QByteArray("2,11,22"));
+        // Both go into the day's log, neither with the passwords.
+        QCOMPARE(logged, (QStringList{"102 (data not logged) -> 0", "101 (data not logged) -> 0"}));
+        d.session->log = nullptr;
         // The old password is refused now; the failure is counted.
         t.rows[0][3] = "33";
-        QCOMPARE(tbl::progOpersRow(d.codecs, *d.link, 0, true), quint16(204));
+        QCOMPARE(tbl::progOpersRow(d.codecs, *d.session, 0, true), quint16(204));
         QCOMPARE(d.codecs.errorCount, 1);
         QCOMPARE(t.results.value(0), quint16(204));
         // A new password with a comma: the name goes out, then 202.
         t.rows[0][2] = "22";
         t.rows[0][3] = "4,4";
         d.requests();
-        QCOMPARE(tbl::progOpersRow(d.codecs, *d.link, 0, true), quint16(202));
+        QCOMPARE(tbl::progOpersRow(d.codecs, *d.session, 0, true), quint16(202));
         QCOMPARE(d.requestData(102), QList<QByteArray>{"2,22,Eleni"});
         QCOMPARE(d.codecs.errorCount, 2);
         // No password: 251, nothing sent.
         t.rows[0][2].clear();
-        QCOMPARE(tbl::progOpersRow(d.codecs, *d.link, 0, true), quint16(251));
+        QCOMPARE(tbl::progOpersRow(d.codecs, *d.session, 0, true), quint16(251));
         QVERIFY(d.requests().isEmpty());
     }
 
@@ -344,9 +349,9 @@ private slots:
         QVERIFY(d.connect());
         emulateItems(d);
         auto &t = d.show(DocTable::Opers, {typed});
-        QCOMPARE(tbl::progOpersRow(d.codecs, *d.link, 0, true), quint16(0));
+        QCOMPARE(tbl::progOpersRow(d.codecs, *d.session, 0, true), quint16(0));
         t.rows[0] = cells(DocTable::Opers, {{0, typed[0]}});
-        QCOMPARE(tbl::readOpersRow(d.codecs, *d.link, 2, true, 0), quint16(0));
+        QCOMPARE(tbl::readOpersRow(d.codecs, *d.session, 2, true, 0), quint16(0));
         QCOMPARE(d.requestData(112), QList<QByteArray>{"2"});
         for (int column : columns)
             QCOMPARE(t.rows[0][column], typed[column]);
@@ -424,7 +429,7 @@ private slots:
         QVERIFY(d.connect());
         auto &t = d.show(DocTable::Payments, {doc::emptyRow(DocTable::Payments)});
         d.answer(151, answer);
-        QCOMPARE(int(tbl::readPaymentsRow(d.codecs, *d.link, number, true, 0)), result);
+        QCOMPARE(int(tbl::readPaymentsRow(d.codecs, *d.session, number, true, 0)), result);
         QCOMPARE(d.requestData(151), QList<QByteArray>{"R" + QByteArray::number(number)});
         verifyCells(t, 0, cells);
         QCOMPARE(d.codecs.errorCount, result ? 1 : 0);
@@ -440,18 +445,18 @@ private slots:
             tables->set(ItemTables::Payments, n, {QByteArray("PAY") + n, "1", "0"});
         auto &t = d.show(DocTable::Payments, {doc::emptyRow(DocTable::Payments)});
         for (int n = 0; n < 3; ++n)
-            QCOMPARE(tbl::readPaymentsRow(d.codecs, *d.link, n, true, 0), quint16(0));
+            QCOMPARE(tbl::readPaymentsRow(d.codecs, *d.session, n, true, 0), quint16(0));
         QCOMPARE(d.codecs.paymentLabels, (QStringList{"0 - BY CHOICE", "1 - PAY0", "2 - PAY1", "3 - PAY2"}));
         tables->set(ItemTables::Payments, "1", {"CARD", "1", "0"});
-        QCOMPARE(tbl::readPaymentName(d.codecs, *d.link, 1), QStringLiteral("CARD"));
+        QCOMPARE(tbl::readPaymentName(d.codecs, *d.session, 1), QStringLiteral("CARD"));
         QCOMPARE(d.codecs.paymentLabels.at(2), QStringLiteral("2 - CARD"));
         // Programming row 2 renames label 3; a row past the list adds none.
         t.rows = {doc::emptyRow(DocTable::Payments), doc::emptyRow(DocTable::Payments),
                   cells(DocTable::Payments, {{0, "2"}, {1, "BANK"}, {2, "1"}})};
-        QCOMPARE(tbl::progPaymentsRow(d.codecs, *d.link, 2, true, false), quint16(0));
+        QCOMPARE(tbl::progPaymentsRow(d.codecs, *d.session, 2, true, false), quint16(0));
         QCOMPARE(d.codecs.paymentLabels.at(3), QStringLiteral("3 - BANK"));
         t.rows.append(cells(DocTable::Payments, {{0, "3"}, {1, "GIFT"}, {2, "1"}}));
-        QCOMPARE(tbl::progPaymentsRow(d.codecs, *d.link, 3, true, false), quint16(0));
+        QCOMPARE(tbl::progPaymentsRow(d.codecs, *d.session, 3, true, false), quint16(0));
         QCOMPARE(d.codecs.paymentLabels.size(), 4);
     }
 
@@ -496,7 +501,7 @@ private slots:
         QVERIFY(d.connect());
         auto &t = d.show(DocTable::Payments, {cells(DocTable::Payments, {{0, "0"}, {1, "CASH"}})});
         d.requests();
-        QCOMPARE(tbl::progPaymentsRow(d.codecs, *d.link, 0, true, false), quint16(206));
+        QCOMPARE(tbl::progPaymentsRow(d.codecs, *d.session, 0, true, false), quint16(206));
         QVERIFY(d.requests().isEmpty());
         QCOMPARE(t.results.value(0), quint16(206));
         QCOMPARE(d.codecs.errorCount, 1);
@@ -518,20 +523,20 @@ private slots:
         auto &t = d.show(DocTable::Payments, {cells(DocTable::Payments, {{0, "2"}, {1, "CARD"}}),
                                               cells(DocTable::Payments, {{0, "3"}})});
         d.requests();
-        QCOMPARE(tbl::progPaymentsRow(d.codecs, *d.link, 0, true, true), quint16(0));
+        QCOMPARE(tbl::progPaymentsRow(d.codecs, *d.session, 0, true, true), quint16(0));
         QList<Request> sent = d.requests();
         QCOMPARE(sent.size(), 3);
         QCOMPARE(sent[0].data, QByteArray("S"));
         QCOMPARE(sent[1].data, QByteArray("P2,CARD\t"));
         QCOMPARE(sent[2].data, QByteArray("E"));
         free = 0;
-        QCOMPARE(tbl::progPaymentsRow(d.codecs, *d.link, 0, true, true), quint16(221));
+        QCOMPARE(tbl::progPaymentsRow(d.codecs, *d.session, 0, true, true), quint16(221));
         sent = d.requests();
         QCOMPARE(sent.size(), 2);
         QCOMPARE(sent[1].data, QByteArray("E"));
         QCOMPARE(d.codecs.errorCount, 1);
         // An empty name is skipped, not counted.
-        QCOMPARE(tbl::progPaymentsRow(d.codecs, *d.link, 1, true, true), quint16(0));
+        QCOMPARE(tbl::progPaymentsRow(d.codecs, *d.session, 1, true, true), quint16(0));
         QVERIFY(d.requests().isEmpty());
         QCOMPARE(t.rows[1][4], resultText(248, d.link->statusBytes));
         QCOMPARE(d.codecs.errorCount, 1);
@@ -563,9 +568,9 @@ private slots:
         QVERIFY(d.connect());
         emulateItems(d);
         auto &t = d.show(DocTable::Payments, {typed});
-        QCOMPARE(tbl::progPaymentsRow(d.codecs, *d.link, 0, true, false), quint16(0));
+        QCOMPARE(tbl::progPaymentsRow(d.codecs, *d.session, 0, true, false), quint16(0));
         t.rows[0] = doc::emptyRow(DocTable::Payments);
-        QCOMPARE(tbl::readPaymentsRow(d.codecs, *d.link, 3, true, 0), quint16(0));
+        QCOMPARE(tbl::readPaymentsRow(d.codecs, *d.session, 3, true, 0), quint16(0));
         for (int column : columns)
             QCOMPARE(t.rows[0][column], typed[column]);
     }
@@ -633,7 +638,7 @@ private slots:
         tables->set(ItemTables::Currencies, "3", {"EUR\t1,1,1,0,0"});
         auto &t = d.show(DocTable::Currencies, {cells(DocTable::Currencies, {{0, "4"}, {1, "EUR"}, {2, "1"}, {7, "3"}})});
         d.requests();
-        QCOMPARE(tbl::progCurrenciesRow(d.codecs, *d.link, 0, true), quint16(0));
+        QCOMPARE(tbl::progCurrenciesRow(d.codecs, *d.session, 0, true), quint16(0));
         // The old record is read (to put back if need be), deleted, then the new one goes.
         QCOMPARE(d.requestData(107), (QList<QByteArray>{"R3", "D3", "P4,EUR\t1"}));
         QCOMPARE(tables->keys(ItemTables::Currencies), QList<QByteArray>{"4"});
@@ -641,14 +646,14 @@ private slots:
         // A device that refuses the new number gets the old record back; the key stays.
         refuseRequests(d, tables, 107, "P5,", 1);
         t.rows[0][0] = "5";
-        QCOMPARE(tbl::progCurrenciesRow(d.codecs, *d.link, 0, true), quint16(204));
+        QCOMPARE(tbl::progCurrenciesRow(d.codecs, *d.session, 0, true), quint16(204));
         QCOMPARE(d.requestData(107), (QList<QByteArray>{"R4", "D4", "P5,EUR\t1", "P4,EUR\t1,0,0,0,0"}));
         QCOMPARE(tables->keys(ItemTables::Currencies), QList<QByteArray>{"4"});
         QCOMPARE(t.rows[0][7], QStringLiteral("4"));
         QCOMPARE(d.codecs.errorCount, 1);
         // A delete the device refuses ends it: nothing new is programmed.
         d.answer(107, QByteArray(), deviceErrorStatus(1));
-        QCOMPARE(tbl::progCurrenciesRow(d.codecs, *d.link, 0, true), quint16(204));
+        QCOMPARE(tbl::progCurrenciesRow(d.codecs, *d.session, 0, true), quint16(204));
         QCOMPARE(d.requestData(107), QList<QByteArray>{"R4"});
         QCOMPARE(t.rows[0][7], QStringLiteral("4"));
     }
@@ -660,14 +665,14 @@ private slots:
         emulateItems(d, true);
         auto &t = d.show(DocTable::Currencies, {cells(DocTable::Currencies, {{0, "4"}, {1, "EUR"}, {3, "1,9"}, {5, "1"}, {7, "3"}})});
         d.requests();
-        QCOMPARE(tbl::progCurrenciesRow(d.codecs, *d.link, 0, true), quint16(0));
-        QCOMPARE(tbl::delDevCurrency(d.codecs, *d.link, 0, true), quint16(206));
+        QCOMPARE(tbl::progCurrenciesRow(d.codecs, *d.session, 0, true), quint16(0));
+        QCOMPARE(tbl::delDevCurrency(d.codecs, *d.session, 0, true), quint16(206));
         const QList<Request> sent = d.requests();
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent[0].command, 151);
         QCOMPARE(sent[0].data, QByteArray("PEUR\t1.9,1"));
         t.rows[0] = doc::emptyRow(DocTable::Currencies);
-        QCOMPARE(tbl::readCurrenciesRow(d.codecs, *d.link, 5, true, 0), quint16(0));
+        QCOMPARE(tbl::readCurrenciesRow(d.codecs, *d.session, 5, true, 0), quint16(0));
         QCOMPARE(d.requestData(151), QList<QByteArray>{"R"});
         verifyCells(t, 0, {"1=EUR", "3=1.9", "5=1", "0="});
     }
@@ -689,7 +694,7 @@ private slots:
         auto &t = d.show(DocTable::Currencies);
         const QString search = QStringLiteral("US");
         int next = 0;
-        QCOMPARE(tbl::readCurrenciesRow(d.codecs, *d.link, 0, true, 0, &next, &search, exact), quint16(0));
+        QCOMPARE(tbl::readCurrenciesRow(d.codecs, *d.session, 0, true, 0, &next, &search, exact), quint16(0));
         QCOMPARE(d.requestData(107), QList<QByteArray>{"R1"});
         QCOMPARE(t.rowCount(), written ? 1 : 0);
         QCOMPARE(next, written ? 1 : 0);
@@ -703,7 +708,7 @@ private slots:
         QVERIFY(d.connect());
         d.answer(107, "1,USD\t1,1.8,1.7,0,0", deviceErrorStatus(3));
         auto &t = d.show(DocTable::Currencies, {doc::emptyRow(DocTable::Currencies)});
-        QCOMPARE(tbl::readCurrenciesRow(d.codecs, *d.link, 0, true, 0), quint16(204));
+        QCOMPARE(tbl::readCurrenciesRow(d.codecs, *d.session, 0, true, 0), quint16(204));
         QCOMPARE(t.rows[0][1], QString());
         QCOMPARE(d.codecs.errorCount, 1);
     }
@@ -729,9 +734,9 @@ private slots:
         const doc::DocRow typed = cells(DocTable::Currencies, {{0, "3"}, {1, "EUR"}, {2, "1"}, {3, "1.95583"},
                                                                 {4, "1.9"}, {5, "1"}, {6, "2"}});
         auto &t = d.show(DocTable::Currencies, {typed});
-        QCOMPARE(tbl::progCurrenciesRow(d.codecs, *d.link, 0, true), quint16(0));
+        QCOMPARE(tbl::progCurrenciesRow(d.codecs, *d.session, 0, true), quint16(0));
         t.rows[0] = doc::emptyRow(DocTable::Currencies);
-        QCOMPARE(tbl::readCurrenciesRow(d.codecs, *d.link, 2, true, 0), quint16(0));
+        QCOMPARE(tbl::readCurrenciesRow(d.codecs, *d.session, 2, true, 0), quint16(0));
         for (int column = 0; column <= 6; ++column)
             QCOMPARE(t.rows[0][column], typed[column]);
         QCOMPARE(t.rows[0][7], QStringLiteral("3"));

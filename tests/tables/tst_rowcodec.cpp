@@ -120,8 +120,8 @@ private slots:
         QVERIFY(d.connect());
         d.hasDevice = false;
         auto &t = d.show(doc::DocTable::Params, {fixture::row(doc::DocTable::Params, {"2", "", "", "4", "", "old"})});
-        QCOMPARE(int(readParamsRow(d.codecs, *d.link, 2, true, 0)), 249);
-        QCOMPARE(int(progParamsRow(d.codecs, *d.link, 0)), 249);
+        QCOMPARE(int(readParamsRow(d.codecs, *d.session, 2, true, 0)), 249);
+        QCOMPARE(int(progParamsRow(d.codecs, *d.session, 0)), 249);
         QCOMPARE(t.cell(0, 5), QStringLiteral("old"));
         QVERIFY(d.requests().isEmpty());
         QCOMPARE(d.codecs.errorCount, 0);
@@ -146,7 +146,7 @@ private slots:
         fixture::Device d(4);
         QVERIFY(d.connect());
         d.answer(181, answer, refused ? fixture::deviceErrorStatus(5) : QByteArray());
-        QTEST(int(RowCodecs::openTransferSession(*d.link, "S", keepNotAllowed)), "result");
+        QTEST(int(RowCodecs::openTransferSession(*d.session, "S", keepNotAllowed)), "result");
         const QList<fixture::Request> sent = d.requests();
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().command, 181);

@@ -55,7 +55,7 @@ private slots:
         fixture::Device d(6);
         QVERIFY(d.connect());
         d.model.limits.deptscnt = 0;
-        QCOMPARE(int(readTableSizes(d.codecs, *d.link)), 0);
+        QCOMPARE(int(readTableSizes(d.codecs, *d.session)), 0);
         QCOMPARE(d.requestData(128), QList<QByteArray>({QByteArray()}));
         const CEcrLimits &l = d.model.limits;
         const EmulatorTableSizes device;   // what the emulated device reports
@@ -101,11 +101,11 @@ private slots:
         fixture::Device d(6, 0, 12);
         QVERIFY(d.connect());
         const CEcrLimits before = d.model.limits;
-        QCOMPARE(int(readTableSizes(d.codecs, *d.link)), 0);
+        QCOMPARE(int(readTableSizes(d.codecs, *d.session)), 0);
         QVERIFY(d.requests().isEmpty());
         d.model.variant = 0;
         d.answer(128, sizesAnswer(23));
-        QCOMPARE(int(readTableSizes(d.codecs, *d.link)), 202);
+        QCOMPARE(int(readTableSizes(d.codecs, *d.session)), 202);
         QVERIFY(d.model.limits == before);
     }
 
@@ -224,9 +224,9 @@ private slots:
         layout.fixedTaxText = fixedTax;
         auto tables = installParamTables(*d.emulator, layout);
         tables->setTaxRates({"20.00", "9.00", "0.00", "-1"});
-        QCOMPARE(int(readTableSizes(d.codecs, *d.link)), 0);
+        QCOMPARE(int(readTableSizes(d.codecs, *d.session)), 0);
         auto &t = d.show(DocTable::Taxes);
-        QCOMPARE(int(readTaxRates(d.codecs, *d.link, 0, true)), 0);
+        QCOMPARE(int(readTaxRates(d.codecs, *d.session, 0, true)), 0);
         QCOMPARE(t.rows.size(), rows);
         QTEST(rateColumn(t), "rates");
         QCOMPARE(t.results.contains(0), fixedTax.isEmpty());
@@ -243,7 +243,7 @@ private slots:
         QVERIFY(d.connect());
         d.answer(97, "1,2,3,4,5,6,7,8", fixture::deviceErrorStatus(9));
         auto &t = d.show(DocTable::Taxes);
-        QCOMPARE(int(readTaxRates(d.codecs, *d.link, 0, true)), 204);
+        QCOMPARE(int(readTaxRates(d.codecs, *d.session, 0, true)), 204);
         // Filled, and every row counted and marked.
         QCOMPARE(rateColumn(t), QStringList({"1", "2", "3", "4", "5", "6", "7", "8"}));
         QCOMPARE(d.codecs.errorCount, 8);
@@ -259,12 +259,12 @@ private slots:
         d.model.limits.taxescnt = 3;
         d.answer(97, "18.00,5.00,0.00,10.50,7.00");
         auto &t = d.show(DocTable::Taxes);
-        QCOMPARE(int(readTaxRates(d.codecs, *d.link, 0, true)), 0);
+        QCOMPARE(int(readTaxRates(d.codecs, *d.session, 0, true)), 0);
         QCOMPARE(rateColumn(t), QStringList({"18.00", "5.00", "0.00"}));
         QCOMPARE(d.codecs.errorCount, 0);
         d.answer(96, "P");
         d.requests();
-        QCOMPARE(int(progTaxRates(d.codecs, *d.link, 0, true)), 0);
+        QCOMPARE(int(progTaxRates(d.codecs, *d.session, 0, true)), 0);
         QCOMPARE(d.requestData(96), QList<QByteArray>({"18.00,5.00,0.00"}));
     }
 
@@ -276,13 +276,13 @@ private slots:
         layout.country = 7;
         layout.taxCount = 4;
         installParamTables(*d.emulator, layout);
-        QCOMPARE(int(readTableSizes(d.codecs, *d.link)), 0);
+        QCOMPARE(int(readTableSizes(d.codecs, *d.session)), 0);
         auto &t = d.show(DocTable::Taxes, taxRows({"18,00", "5", "0", "10,5"}));
-        QCOMPARE(int(progTaxRates(d.codecs, *d.link, 0, true)), 0);
+        QCOMPARE(int(progTaxRates(d.codecs, *d.session, 0, true)), 0);
         QCOMPARE(d.requestData(96), QList<QByteArray>({"18.00,5,0,10.5"}));
         QCOMPARE(t.results.size(), 4);
         auto &read = d.show(DocTable::Taxes);
-        QCOMPARE(int(readTaxRates(d.codecs, *d.link, 0, true)), 0);
+        QCOMPARE(int(readTaxRates(d.codecs, *d.session, 0, true)), 0);
         QCOMPARE(rateColumn(read), QStringList({"18.00", "5", "0", "10.5"}));
         QCOMPARE(d.codecs.errorCount, 0);
     }
@@ -299,12 +299,12 @@ private slots:
         d.model.limits.taxescnt = 2;
         d.show(DocTable::Taxes, taxRows({"19", "9"}));
         // Cancelled: nothing is sent (it used to go out with an empty password).
-        QCOMPARE(int(progTaxRates(d.codecs, *d.link, 0, true)), 201);
+        QCOMPARE(int(progTaxRates(d.codecs, *d.session, 0, true)), 201);
         QVERIFY(d.requests().isEmpty());
         QCOMPARE(d.codecs.errorCount, 0);
         d.prompts.passwords = {"4321"};
-        QCOMPARE(int(progTaxRates(d.codecs, *d.link, 0, true)), 0);
-        QCOMPARE(int(progTaxRates(d.codecs, *d.link, 0, true)), 0);
+        QCOMPARE(int(progTaxRates(d.codecs, *d.session, 0, true)), 0);
+        QCOMPARE(int(progTaxRates(d.codecs, *d.session, 0, true)), 0);
         QCOMPARE(d.prompts.passwordsAsked, 2);
         QCOMPARE(d.requestData(96), QList<QByteArray>({"4321,19,9", "4321,19,9"}));
     }
@@ -316,7 +316,7 @@ private slots:
         d.model.operPassword = "0000";
         d.prompts.passwords = {"1111"};
         auto &t = d.show(DocTable::Taxes, taxRows({"20", "9"}));
-        QCOMPARE(int(progTaxRates(d.codecs, *d.link, 0, true)), 254);
+        QCOMPARE(int(progTaxRates(d.codecs, *d.session, 0, true)), 254);
         QVERIFY(d.requests().isEmpty());
         QCOMPARE(t.results.size(), 2);
         QVERIFY(t.cell(1, 2).startsWith(" Wrong service password"));
@@ -327,12 +327,12 @@ private slots:
     {
         fixture::Device d(6);
         QVERIFY(d.connect());
-        QCOMPARE(int(readTaxRates(d.codecs, *d.link, 0, true)), 249);
-        QCOMPARE(int(progTaxRates(d.codecs, *d.link, 0, true)), 249);
+        QCOMPARE(int(readTaxRates(d.codecs, *d.session, 0, true)), 249);
+        QCOMPARE(int(progTaxRates(d.codecs, *d.session, 0, true)), 249);
         d.hasDevice = false;
         d.show(DocTable::Taxes);
-        QCOMPARE(int(progTaxRates(d.codecs, *d.link, 0, true)), 206);
-        QCOMPARE(int(readTableSizes(d.codecs, *d.link)), 249);
+        QCOMPARE(int(progTaxRates(d.codecs, *d.session, 0, true)), 206);
+        QCOMPARE(int(readTableSizes(d.codecs, *d.session)), 249);
         QVERIFY(d.requests().isEmpty());
     }
 };

@@ -82,11 +82,11 @@ private slots:
         auto &t = c.d.show(DocTable::Lines, doc::DocRows(8, fixture::row(DocTable::Lines, {"", ""})));
         t.setCell(0, 1, "FIRST");
         t.setCell(7, 1, "THANK YOU, COME AGAIN");
-        QCOMPARE(int(progLinesRow(c.d.codecs, *c.d.link, 0, true)), 0);
-        QCOMPARE(int(progLinesRow(c.d.codecs, *c.d.link, 7, true)), 0);
+        QCOMPARE(int(progLinesRow(c.d.codecs, *c.d.session, 0, true)), 0);
+        QCOMPARE(int(progLinesRow(c.d.codecs, *c.d.session, 7, true)), 0);
         QCOMPARE(c.d.requestData(149), QList<QByteArray>({"P40,FIRST", "P47,THANK YOU, COME AGAIN"}));
         t.setCell(7, 1, "");
-        QCOMPARE(int(readLinesRow(c.d.codecs, *c.d.link, 7, true, 7)), 0);
+        QCOMPARE(int(readLinesRow(c.d.codecs, *c.d.session, 7, true, 7)), 0);
         QCOMPARE(c.d.requestData(149), QList<QByteArray>({"R47"}));
         QCOMPARE(t.cell(7, 1), QStringLiteral("THANK YOU, COME AGAIN"));
         QCOMPARE(t.cell(7, 2), QStringLiteral(" OK"));
@@ -98,7 +98,7 @@ private slots:
         QVERIFY(c.ok);
         auto &t = c.d.show(DocTable::Lines, {fixture::row(DocTable::Lines, {"Header 1", "old"})});
         c.d.answer(149, "NEW", fixture::deviceErrorStatus(7));
-        QCOMPARE(int(readLinesRow(c.d.codecs, *c.d.link, 0, true, 0)), 204);
+        QCOMPARE(int(readLinesRow(c.d.codecs, *c.d.session, 0, true, 0)), 204);
         // The text is taken, the row counted and marked failed.
         QCOMPARE(t.cell(0, 1), QStringLiteral("NEW"));
         QCOMPARE(t.results.value(0), quint16(204));
@@ -111,7 +111,7 @@ private slots:
         QVERIFY(c.ok);
         c.install();
         auto &t = c.d.show(DocTable::Lines, {fixture::row(DocTable::Lines, {"", "a Fiscal receipt"})});
-        QCOMPARE(int(progLinesRow(c.d.codecs, *c.d.link, 0, true)), 247);
+        QCOMPARE(int(progLinesRow(c.d.codecs, *c.d.session, 0, true)), 247);
         QVERIFY(c.d.requests().isEmpty());
         QCOMPARE(c.d.codecs.errorCount, 1);
         QVERIFY(t.cell(0, 2).startsWith(" Parse error - not permitted data found"));
@@ -130,11 +130,11 @@ private slots:
         auto &t = c.d.show(DocTable::Lines, rows);
         c.d.prompts.passwords = {"1234"};
         for (int i = 0; i < 8; ++i)
-            QCOMPARE(int(progLinesRow(c.d.codecs, *c.d.link, i, false)), 0);
+            QCOMPARE(int(progLinesRow(c.d.codecs, *c.d.session, i, false)), 0);
         QCOMPARE(c.d.prompts.passwordsAsked, 1);
         // The device refuses a wrong password with its error code in status byte 3.
         c.d.model.ident.enteredPassword = "999";
-        QCOMPARE(int(progLinesRow(c.d.codecs, *c.d.link, 0, false)), 204);
+        QCOMPARE(int(progLinesRow(c.d.codecs, *c.d.session, 0, false)), 204);
         QCOMPARE(quint8(c.d.link->statusBytes.at(3)) & 0x7F, EmulatorError::wrongPassword);
         QCOMPARE(c.tables->text(40), QByteArray("L0"));
         QCOMPARE(c.d.codecs.errorCount, 1);
@@ -154,13 +154,13 @@ private slots:
         QVERIFY(c.ok);
         c.install();
         auto &t = c.d.show(DocTable::Lines, {fixture::row(DocTable::Lines, {"", "SHOP"})});
-        QCOMPARE(int(progLinesRow(c.d.codecs, *c.d.link, 0, false)), 201);
+        QCOMPARE(int(progLinesRow(c.d.codecs, *c.d.session, 0, false)), 201);
         QVERIFY(c.d.requests().isEmpty());
         QCOMPARE(c.d.codecs.errorCount, 0);
         QVERIFY(t.cell(0, 2).startsWith(" User break"));
         // The next line asks again.
         c.d.prompts.passwords = {"9"};
-        QCOMPARE(int(progLinesRow(c.d.codecs, *c.d.link, 0, false)), 0);
+        QCOMPARE(int(progLinesRow(c.d.codecs, *c.d.session, 0, false)), 0);
         QCOMPARE(c.d.prompts.passwordsAsked, 2);
         QCOMPARE(c.d.requestData(149), QList<QByteArray>({"P40,9,SHOP"}));
         QCOMPARE(c.d.model.ident.enteredPassword, QStringLiteral("9"));
@@ -173,7 +173,7 @@ private slots:
         c.install();
         c.d.firm = 2;
         c.d.show(DocTable::Lines, {fixture::row(DocTable::Lines, {"", "SHOP"})});
-        QCOMPARE(int(progLinesRow(c.d.codecs, *c.d.link, 0, false)), 0);
+        QCOMPARE(int(progLinesRow(c.d.codecs, *c.d.session, 0, false)), 0);
         QCOMPARE(c.d.prompts.passwordsAsked, 0);
         QCOMPARE(c.d.requestData(149), QList<QByteArray>({"P40,SHOP"}));
     }
@@ -186,9 +186,9 @@ private slots:
         c.d.model.operPassword = "77";
         c.d.show(DocTable::Lines, {fixture::row(DocTable::Lines, {"", "SHOP"})});
         c.d.prompts.passwords = {"76"};
-        QCOMPARE(int(progLinesRow(c.d.codecs, *c.d.link, 0, false)), 254);
+        QCOMPARE(int(progLinesRow(c.d.codecs, *c.d.session, 0, false)), 254);
         c.d.prompts.passwords = {"77"};
-        QCOMPARE(int(progLinesRow(c.d.codecs, *c.d.link, 0, false)), 0);
+        QCOMPARE(int(progLinesRow(c.d.codecs, *c.d.session, 0, false)), 0);
         QCOMPARE(c.d.requestData(149), QList<QByteArray>({"P40,SHOP"}));
         QCOMPARE(c.d.codecs.errorCount, 1);
     }
@@ -224,7 +224,7 @@ private slots:
         });
         c.d.prompts.acceptCodes = acceptCodes;
         c.d.show(DocTable::Lines, {fixture::row(DocTable::Lines, {"", "SHOP"})});
-        QTEST(int(progLinesRow(c.d.codecs, *c.d.link, 0, true)), "result");
+        QTEST(int(progLinesRow(c.d.codecs, *c.d.session, 0, true)), "result");
         QList<QByteArray> sent;
         for (const fixture::Request &r : c.d.requests())
             sent << r.data;
@@ -244,7 +244,7 @@ private slots:
             return r;
         });
         c.d.show(DocTable::Lines, {fixture::row(DocTable::Lines, {"", "SHOP"})});
-        QCOMPARE(int(progLinesRow(c.d.codecs, *c.d.link, 0, true)), 0);
+        QCOMPARE(int(progLinesRow(c.d.codecs, *c.d.session, 0, true)), 0);
         QList<QByteArray> sent;
         for (const fixture::Request &r : c.d.requests())
             sent << r.data;
@@ -276,9 +276,9 @@ private slots:
         QVERIFY(c.ok);
         c.install();
         auto &t = c.d.show(DocTable::Texts, {fixture::row(DocTable::Texts, {"1", "Hello"})});
-        QCOMPARE(int(progTextsRow(c.d.codecs, *c.d.link, 0, true)), 0);
+        QCOMPARE(int(progTextsRow(c.d.codecs, *c.d.session, 0, true)), 0);
         t.setCell(0, 1, "");
-        QCOMPARE(int(readTextsRow(c.d.codecs, *c.d.link, 0, true, 0)), 0);
+        QCOMPARE(int(readTextsRow(c.d.codecs, *c.d.session, 0, true, 0)), 0);
         QCOMPARE(c.d.requestData(149), QList<QByteArray>({program, read}));
         QCOMPARE(t.rows.at(0), fixture::row(DocTable::Texts, {"1", "Hello", " OK"}));
     }
@@ -291,15 +291,15 @@ private slots:
         auto &t = c.d.show(DocTable::Texts, {fixture::row(DocTable::Texts, {"0", "a"}),
                                              fixture::row(DocTable::Texts, {"x", "b"}),
                                              fixture::row(DocTable::Texts, {"1", "old"})});
-        QCOMPARE(int(progTextsRow(c.d.codecs, *c.d.link, 0, true)), 202);
-        QCOMPARE(int(progTextsRow(c.d.codecs, *c.d.link, 1, true)), 202);
+        QCOMPARE(int(progTextsRow(c.d.codecs, *c.d.session, 0, true)), 202);
+        QCOMPARE(int(progTextsRow(c.d.codecs, *c.d.session, 1, true)), 202);
         c.d.answer(149, "NEW", fixture::deviceErrorStatus(3));
-        QCOMPARE(int(readTextsRow(c.d.codecs, *c.d.link, 0, true, 2)), 204);
+        QCOMPARE(int(readTextsRow(c.d.codecs, *c.d.session, 0, true, 2)), 204);
         QCOMPARE(t.cell(2, 1), QStringLiteral("old"));
         QCOMPARE(c.d.requestData(149), QList<QByteArray>({"R0"}));
         QCOMPARE(c.d.codecs.errorCount, 3);
         c.d.codecs.setTable(DocTable::Texts, nullptr);
-        QCOMPARE(int(readTextsRow(c.d.codecs, *c.d.link, 0, true, 0)), 249);
+        QCOMPARE(int(readTextsRow(c.d.codecs, *c.d.session, 0, true, 0)), 249);
         QVERIFY(c.d.requests().isEmpty());
     }
 
@@ -314,8 +314,8 @@ private slots:
         c.tables->setText(404, "Eco");
         auto &t = c.d.show(DocTable::AdditionalTaxes, {fixture::row(DocTable::AdditionalTaxes, {"1"}),
                                                        fixture::row(DocTable::AdditionalTaxes, {"4"})});
-        QCOMPARE(int(readAdditionalTaxesRow(c.d.codecs, *c.d.link, 3, true, 1)), 0);
-        QCOMPARE(int(readAdditionalTaxesRow(c.d.codecs, *c.d.link, 0, true, 0)), 0);
+        QCOMPARE(int(readAdditionalTaxesRow(c.d.codecs, *c.d.session, 3, true, 1)), 0);
+        QCOMPARE(int(readAdditionalTaxesRow(c.d.codecs, *c.d.session, 0, true, 0)), 0);
         QCOMPARE(c.d.requestData(149), QList<QByteArray>({"R404", "R401"}));
         QCOMPARE(t.cell(0, 1), QStringLiteral("Tourist tax"));
         // Index 3 into an empty list came first; index 0 then replaced it.
@@ -323,10 +323,10 @@ private slots:
 
         t.setCell(0, 0, "2");
         t.setCell(0, 1, "Resort");
-        QCOMPARE(int(progAdditionalTaxesRow(c.d.codecs, *c.d.link, 0, true)), 0);
+        QCOMPARE(int(progAdditionalTaxesRow(c.d.codecs, *c.d.session, 0, true)), 0);
         QCOMPARE(c.d.requestData(149), QList<QByteArray>({"P402,Resort"}));
         QCOMPARE(c.tables->text(402), QByteArray("Resort"));
-        QCOMPARE(int(readAdditionalTaxesRow(c.d.codecs, *c.d.link, 1, true, 1)), 0);
+        QCOMPARE(int(readAdditionalTaxesRow(c.d.codecs, *c.d.session, 1, true, 1)), 0);
         QCOMPARE(t.cell(1, 1), QStringLiteral("Resort"));
         QCOMPARE(c.d.requestData(149), QList<QByteArray>({"R402"}));
         c.d.codecs.additionalTaxLabels.removeLast();
@@ -334,7 +334,7 @@ private slots:
         QCOMPARE(c.d.codecs.additionalTaxLabels, QStringList({"1 - Resort"}));
 
         t.setCell(1, 0, "2a");
-        QCOMPARE(int(progAdditionalTaxesRow(c.d.codecs, *c.d.link, 1, true)), 202);
+        QCOMPARE(int(progAdditionalTaxesRow(c.d.codecs, *c.d.session, 1, true)), 202);
         QVERIFY(c.d.requests().isEmpty());
     }
 
@@ -345,10 +345,10 @@ private slots:
         c.install();
         c.tables->setText(401, "Tourist tax");
         // A new document reads the labels before the tab exists.
-        QCOMPARE(int(readAdditionalTaxesRow(c.d.codecs, *c.d.link, 0, true, 0)), 0);
+        QCOMPARE(int(readAdditionalTaxesRow(c.d.codecs, *c.d.session, 0, true, 0)), 0);
         QCOMPARE(c.d.codecs.additionalTaxLabels, QStringList({"1 - Tourist tax"}));
         c.d.answer(149, "Other", fixture::deviceErrorStatus(4));
-        QCOMPARE(int(readAdditionalTaxesRow(c.d.codecs, *c.d.link, 0, true, 0)), 204);
+        QCOMPARE(int(readAdditionalTaxesRow(c.d.codecs, *c.d.session, 0, true, 0)), 204);
         QCOMPARE(c.d.codecs.additionalTaxLabels, QStringList({"1 - Tourist tax"}));
         QCOMPARE(c.d.codecs.errorCount, 1);
     }
@@ -419,11 +419,11 @@ private slots:
         const doc::DocRow unit = fixture::row(DocTable::Measures, {"2", "KG", "166"});
         auto &t = c.d.show(DocTable::Measures, {fixture::row(DocTable::Measures, {"1", "PC", "0"}), unit});
         c.d.codecs.unitLabels = QStringList({"1 - PC", "2 - old"});
-        QCOMPARE(int(progMeasuresRow(c.d.codecs, *c.d.link, 1, true)), 0);
+        QCOMPARE(int(progMeasuresRow(c.d.codecs, *c.d.session, 1, true)), 0);
         // Romania and Kazakhstan keep the label in step on programming.
         QCOMPARE(c.d.codecs.unitLabels.at(1), country == 3 ? QStringLiteral("2 - old") : QStringLiteral("2 - KG"));
         auto &read = c.d.show(DocTable::Measures, {fixture::row(DocTable::Measures, {}), fixture::row(DocTable::Measures, {})});
-        QCOMPARE(int(readMeasuresRow(c.d.codecs, *c.d.link, 1, true, 1)), 0);
+        QCOMPARE(int(readMeasuresRow(c.d.codecs, *c.d.session, 1, true, 1)), 0);
         QCOMPARE(read.rows.at(1), fixture::row(DocTable::Measures, {"2", "KG", "166", " OK"}));
         QCOMPARE(c.d.codecs.unitLabels.at(1), label);
         QCOMPARE(c.d.requestData(196).last(), QByteArray("R2"));
@@ -438,16 +438,16 @@ private slots:
         c.d.codecs.unitLabels = QStringList({"1 - PC", "2 - KG"});
         // Without the tab the label is still stored; index 4 is appended as the third.
         c.tables->setMeasure(5, {"M", "2"});
-        QCOMPARE(int(readMeasuresRow(c.d.codecs, *c.d.link, 4, true, 0)), 0);
+        QCOMPARE(int(readMeasuresRow(c.d.codecs, *c.d.session, 4, true, 0)), 0);
         QCOMPARE(c.d.codecs.unitLabels, QStringList({"1 - PC", "2 - KG", "5 - M"}));
         // A missing unit is an empty answer: the row is emptied, the label the number alone.
         auto &t = c.d.show(DocTable::Measures, {fixture::row(DocTable::Measures, {"7", "X", "1"})});
-        QCOMPARE(int(readMeasuresRow(c.d.codecs, *c.d.link, 6, true, 0)), 0);
+        QCOMPARE(int(readMeasuresRow(c.d.codecs, *c.d.session, 6, true, 0)), 0);
         QCOMPARE(t.rows.at(0), fixture::row(DocTable::Measures, {"", "", "", " OK"}));
         QCOMPARE(c.d.codecs.unitLabels.last(), QStringLiteral("7 - "));
         // A Kazakh answer on a Bulgarian device does not parse.
         c.d.answer(196, "0,7,166,KG");
-        QCOMPARE(int(readMeasuresRow(c.d.codecs, *c.d.link, 6, true, 0)), 202);
+        QCOMPARE(int(readMeasuresRow(c.d.codecs, *c.d.session, 6, true, 0)), 202);
         QCOMPARE(c.d.codecs.errorCount, 1);
     }
 
@@ -457,14 +457,14 @@ private slots:
         QVERIFY(c.ok);
         c.install();
         auto &t = c.d.show(DocTable::Packings, {fixture::row(DocTable::Packings, {"3", "Box, large"})});
-        QCOMPARE(int(progPackingsRow(c.d.codecs, *c.d.link, 0, true)), 0);
+        QCOMPARE(int(progPackingsRow(c.d.codecs, *c.d.session, 0, true)), 0);
         QCOMPARE(c.d.requestData(132), QList<QByteArray>({"P3,Box. large"}));
         auto &read = c.d.show(DocTable::Packings, {fixture::row(DocTable::Packings, {})});
-        QCOMPARE(int(readPackingsRow(c.d.codecs, *c.d.link, 3, true, 0)), 0);
+        QCOMPARE(int(readPackingsRow(c.d.codecs, *c.d.session, 3, true, 0)), 0);
         QCOMPARE(read.rows.at(0), fixture::row(DocTable::Packings, {"3", "Box. large", "0", "0", "0", "0", " OK"}));
         // An empty quantity does not parse.
         c.d.answer(132, "P,3,Box,,1,2,3");
-        QCOMPARE(int(readPackingsRow(c.d.codecs, *c.d.link, 3, true, 0)), 202);
+        QCOMPARE(int(readPackingsRow(c.d.codecs, *c.d.session, 3, true, 0)), 202);
         QCOMPARE(c.d.codecs.errorCount, 1);
         Q_UNUSED(t);
     }
@@ -474,8 +474,8 @@ private slots:
         Connected c(6);
         QVERIFY(c.ok);
         c.d.show(DocTable::Packings, {fixture::row(DocTable::Packings, {"3", "Box"})});
-        QCOMPARE(int(readPackingsRow(c.d.codecs, *c.d.link, 3, true, 0)), 0);
-        QCOMPARE(int(progPackingsRow(c.d.codecs, *c.d.link, 0, true)), 0);
+        QCOMPARE(int(readPackingsRow(c.d.codecs, *c.d.session, 3, true, 0)), 0);
+        QCOMPARE(int(progPackingsRow(c.d.codecs, *c.d.session, 0, true)), 0);
         QVERIFY(c.d.requests().isEmpty());
     }
 };

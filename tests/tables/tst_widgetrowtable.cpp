@@ -34,7 +34,7 @@ private slots:
         QVERIFY(d.codecs.table(DocTable::Params));
         QVERIFY(!d.codecs.table(DocTable::Articles));
 
-        QCOMPARE(int(readParamsRow(d.codecs, *d.link, 26, true, -1)), 0);
+        QCOMPARE(int(readParamsRow(d.codecs, *d.session, 26, true, -1)), 0);
         QCOMPARE(widget.rowCount(), 1);
         QCOMPARE(cellText(&widget, 0, 0), QStringLiteral("26"));
         QCOMPARE(cellText(&widget, 0, 1), QStringLiteral("Angle"));
@@ -49,12 +49,12 @@ private slots:
         QVERIFY(rule->rule().check("361") != QValidator::Acceptable);
 
         // Read again into the same row: the new editor replaces and frees the old.
-        QCOMPARE(int(readParamsRow(d.codecs, *d.link, 26, true, 0)), 0);
+        QCOMPARE(int(readParamsRow(d.codecs, *d.session, 26, true, 0)), 0);
         QVERIFY(first.isNull());
         QVERIFY(widget.itemDelegateForRow(0));
 
         d.answer(150, "24,2", fixture::deviceErrorStatus(3));
-        QCOMPARE(int(readParamsRow(d.codecs, *d.link, 24, true, 0)), 204);
+        QCOMPARE(int(readParamsRow(d.codecs, *d.session, 24, true, 0)), 204);
         QCOMPARE(widget.item(0, 5)->foreground(), cellColours().errorText);
         rule = qobject_cast<LineRuleDelegate *>(widget.itemDelegateForRow(0));
         QVERIFY(rule);
