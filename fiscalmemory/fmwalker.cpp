@@ -157,6 +157,9 @@ void FmWalker::decodePending(const QByteArray &image, QList<FmReportLine> *lines
     // The head was decoded already, on its successor's word; once is enough.
     if (s.unrecognizedStart == s.decodedAt)
         return;
+    // Erased memory is no record, whatever record follows it.
+    if (allOf(viewOf(s.unrecognized, 0, 2 * qsizetype(s.pendingLength)), 'F'))
+        return;
     const ChecksumTexts t = checksumTexts(s.unrecognized, 0, s.pendingLength);
     const qsizetype queued = parser.messageLines.size();
     const bool heldOk = parser.checksumOk;
@@ -181,7 +184,8 @@ void FmWalker::decodePending(const QByteArray &image, QList<FmReportLine> *lines
 
 void FmWalker::unrecognizedLine(QList<FmReportLine> *lines) const
 {
-    if (!lines || walk.unrecognized.isEmpty())
+    // An erased stretch between records is no damage.
+    if (!lines || walk.unrecognized.isEmpty() || allOf(walk.unrecognized, 'F'))
         return;
     // Where the first byte passed over lies: at the image's end the last
     // step may reach past it, and the position then says one byte too many.

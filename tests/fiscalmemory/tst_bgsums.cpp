@@ -112,6 +112,30 @@ private slots:
         QVERIFY(all.contains("Daily 'Z' report " + QString("5 (3?)").leftJustified(40) + " | Date | " + dateText(4)));
     }
 
+    // A damaged last report before erased memory goes to the damaged sums;
+    // an erased cell between reports makes no record.
+    void damagedLastReportBeforeErasedMemory()
+    {
+        CellImage image(107);
+        image.record(1, initial(0));
+        image.record(3, zReport(at(1), 1, groups({1000})));
+        image.raw(QByteArray(107, '\xFF'));
+        image.record(3, zReport(at(2), 2, groups({2000})));
+        image.record(3, zReport(at(3), 3, groups({0, 400})), 1);
+        for (int i = 0; i < 30; ++i)
+            image.raw(QByteArray(107, '\xFF'));
+        CFmHelperBG parser(device());
+        const QList<FmReportLine> lines = walk(parser, image.hex());
+        const QStringList all = shown(lines);
+        QCOMPARE(parser.turnoverSums[0], 30.0);
+        QCOMPARE(parser.damagedTurnoverSums[1], 4.0);
+        QVERIFY(all.contains("Daily 'Z' report 3 | Date | " + dateText(3)));
+        QCOMPARE(all.filter("Daily 'Z' report").size(), 3);
+        QVERIFY2(!all.join('\n').contains("2106"), qPrintable(all.join('\n')));
+        QVERIFY(!all.join('\n').contains("Unrecognized Data"));
+        QVERIFY(totalReport(lines).contains(" | Amount Turnover Tax Group Б Damaged | 4.00"));
+    }
+
     // A gap or one damaged report flags the reports around it; the sound
     // reports after it count as sound again.
     void sequenceResynchronises_data()

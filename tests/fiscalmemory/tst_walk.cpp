@@ -364,6 +364,19 @@ private slots:
         QCOMPARE(names(lines), QStringList({"decoded 4"}));
     }
 
+    // Erased bytes in front of a record are not read as a record of its
+    // shape, nor shown as damage.
+    void erasedStretchIsNoRecord()
+    {
+        FmDeviceScope device(3);
+        FmImageBuilder image;
+        image.record(4, QByteArray(6, '\x01')).fill(30, '\xFF').record(5, QByteArray(21, '\x01'));
+        RecordingParser parser(fmFacts(false));
+        const QList<FmReportLine> lines = walk(parser, image);
+        QCOMPARE(names(lines), QStringList({"decoded 4", "decoded 5"}));
+        QCOMPARE(parser.calls, 2);
+    }
+
     void garbageToTheStopLimit()
     {
         FmDeviceScope device(3);
