@@ -213,10 +213,18 @@ int CFmHelperPL::dailyHead(const FmRecordContext &record, FmFieldCursor &cursor,
 {
     const bool hasDate = cursor.take(record.dateWidth / 2, dateText);
     int z = 0;
+    m_missingZ.clear();
     if (cursor.take(2, &field)) {
         qint32 number = -1;
         hexToLong(field, &number);
         if (number == lastZNumber + 1) {
+            lastZNumber = number;
+            z = number;
+        } else if (number > lastZNumber + 1 && record.checksumOk && checksumOk) {
+            // Reports missing from the memory: named, and the later ones keep
+            // their numbers rather than all falling out of sequence.
+            m_missingZ = number == lastZNumber + 2 ? QString::number(lastZNumber + 1)
+                                                   : QStringLiteral("%1-%2").arg(lastZNumber + 1).arg(number - 1);
             lastZNumber = number;
             z = number;
         } else {
@@ -431,6 +439,8 @@ void CFmHelperPL::listDaily(DailyListing &out, int z, const QString &dateText, c
         out.show(QString(), text(QT_TR_NOOP("RAPORT FISKALNY DOBOWY")));
         if (out.collected)
             out.period->emplaceBack();
+        if (!m_missingZ.isEmpty())
+            out.both(text(QT_TR_NOOP("Daily reports missing from the memory")), out.kept(m_missingZ), false);
         out.both(text(QT_TR_NOOP("Date Begin Sale")), out.kept(f.firstSale), true);
         out.both(text(QT_TR_NOOP("Date End Sale")), out.kept(f.lastSale), true);
         out.both(out.kept(dateText), out.kept(fmZNumberText(z)), true);

@@ -52,6 +52,8 @@ public:
     FmPeriodStatsPL stats;
 
 private:
+    // The numbers missing before the daily report being decoded ("2", "5-7"); empty: none.
+    QString m_missingZ;
     void decodeInitial(const FmRecordContext &record);        // type 1
     void decodeTaxNumber(const FmRecordContext &record);      // type 2
     void decodeDaily(const FmRecordContext &record);          // type 3

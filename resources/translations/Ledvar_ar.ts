@@ -1564,6 +1564,10 @@ for current device?</source>
         <source>record</source>
         <translation>գրառում</translation>
     </message>
+    <message>
+        <source>Daily reports missing from the memory</source>
+        <translation>Հիշողությունից բացակայող օրական հաշվետվություններ</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelperRO</name>

@@ -1564,6 +1564,10 @@ pro aktuální zařízení?</translation>
         <source>record</source>
         <translation>záznam</translation>
     </message>
+    <message>
+        <source>Daily reports missing from the memory</source>
+        <translation>Denní uzávěrky chybějící v paměti</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelperRO</name>

@@ -1564,6 +1564,10 @@ für das aktuelle Gerät erneuern?</translation>
         <source>record</source>
         <translation>Datensatz</translation>
     </message>
+    <message>
+        <source>Daily reports missing from the memory</source>
+        <translation>Im Speicher fehlende Tagesberichte</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelperRO</name>

@@ -1564,6 +1564,10 @@ para el dispositivo actual?</translation>
         <source>record</source>
         <translation>registro</translation>
     </message>
+    <message>
+        <source>Daily reports missing from the memory</source>
+        <translation>Informes diarios que faltan en la memoria</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelperRO</name>

@@ -1564,6 +1564,10 @@ for current device?</source>
         <source>record</source>
         <translation>запис</translation>
     </message>
+    <message>
+        <source>Daily reports missing from the memory</source>
+        <translation>Дневни извештаи што недостасуваат во меморијата</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelperRO</name>

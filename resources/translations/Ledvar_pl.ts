@@ -1564,6 +1564,10 @@ dla bieżącego urządzenia?</translation>
         <source>record</source>
         <translation>rekord</translation>
     </message>
+    <message>
+        <source>Daily reports missing from the memory</source>
+        <translation>Raporty dobowe brakujące w pamięci</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelperRO</name>

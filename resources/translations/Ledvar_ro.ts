@@ -1564,6 +1564,10 @@ pentru dispozitivul curent?</translation>
         <source>record</source>
         <translation>înregistrare</translation>
     </message>
+    <message>
+        <source>Daily reports missing from the memory</source>
+        <translation>Rapoarte zilnice lipsă din memorie</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelperRO</name>

@@ -1564,6 +1564,10 @@ for current device?</source>
         <source>record</source>
         <translation>запись</translation>
     </message>
+    <message>
+        <source>Daily reports missing from the memory</source>
+        <translation>Суточные отчёты, отсутствующие в памяти</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelperRO</name>

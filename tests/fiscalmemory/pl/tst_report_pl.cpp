@@ -244,18 +244,18 @@ private slots:
         QCOMPARE(r.mid(last, afterChange.size()), afterChange);
     }
 
-    // After a gap in the numbering every report is out of sequence: such
-    // reports carry no number, the later of them is no first of the period,
-    // and the currency change between them stays in the report.
+    // Reports whose number does not go on from the count are out of
+    // sequence: they carry no number, the later of them is no first of the
+    // period, and the currency change between them stays in the report.
     void reportsOutOfSequence()
     {
         FmImageBuilder image;
         opening(image);
         add(image, day(1, 1, {100, 0, 0, 0, 0, 0, 0}, {}, 0, 100));
-        add(image, day(3, 2, {100, 0, 0, 0, 0, 0, 0}, {}, 0, 200));
-        add(image, day(4, 3, {12300, 0, 0, 0, 0, 0, 0}, {2300, 0, 0, 0, 0, 0, 0}, 2300, 12500));
+        add(image, day(1, 2, {100, 0, 0, 0, 0, 0, 0}, {}, 0, 200));
+        add(image, day(1, 3, {12300, 0, 0, 0, 0, 0, 0}, {2300, 0, 0, 0, 0, 0, 0}, 2300, 12500));
         image.record(21, currency(date(2021, 3, 3, 22, 0), 1, "EUR"));
-        add(image, day(5, 4, {1000, 0, 0, 0, 0, 0, 0}, {230, 0, 0, 0, 0, 0, 0}, 230, 1000));
+        add(image, day(1, 4, {1000, 0, 0, 0, 0, 0, 0}, {230, 0, 0, 0, 0, 0, 0}, 230, 1000));
         const QDateTime first(QDate(2021, 3, 3), QTime(0, 0), Qt::UTC);
         const QDateTime last(QDate(2021, 3, 4), QTime(0, 0), Qt::UTC);
         const QList<FmReportLine> lines = report(image, false, 0, 0, &first, &last);
@@ -269,6 +269,48 @@ private slots:
         QVERIFY(indexOf(r, "||*  *  *  *  *") < change);
         QCOMPARE(lastValueOf(lines, "Turnover Tax Group1A"), QStringLiteral("7.70"));
         QCOMPARE(valueOf(lines, "Turnover Tax Group1A"), QStringLiteral("100.00"));
+    }
+
+    // A report missing from the memory: a line names it, and the later
+    // reports keep their numbers, so a report by numbers or by dates counts
+    // them all.
+    void missingReportIsNamed_data()
+    {
+        QTest::addColumn<int>("fromZ");
+        QTest::addColumn<int>("toZ");
+        QTest::addColumn<bool>("byDates");
+        QTest::addColumn<QString>("range");
+        QTest::newRow("by numbers") << 3 << 6 << false << "|0003|0006";
+        QTest::newRow("by dates") << 0 << 0 << true << "|0001|0006";
+    }
+    void missingReportIsNamed()
+    {
+        QFETCH(int, fromZ);
+        QFETCH(int, toZ);
+        QFETCH(bool, byDates);
+        FmImageBuilder image;
+        opening(image);
+        add(image, day(1, 1, {100, 0, 0, 0, 0, 0, 0}, {}, 0, 100));
+        add(image, day(3, 2, {200, 0, 0, 0, 0, 0, 0}, {}, 0, 300));
+        add(image, day(4, 3, {400, 0, 0, 0, 0, 0, 0}, {}, 0, 700));
+        add(image, day(6, 4, {800, 0, 0, 0, 0, 0, 0}, {}, 0, 1500));
+        const QDateTime first(QDate(2021, 3, 1), QTime(0, 0), Qt::UTC);
+        const QDateTime last(QDate(2021, 3, 31), QTime(0, 0), Qt::UTC);
+        const QList<FmReportLine> lines =
+            report(image, false, fromZ, toZ, byDates ? &first : nullptr, byDates ? &last : nullptr);
+        const QStringList r = rows(lines);
+        QTEST(r.at(7), "range");
+        QVERIFY(indexOf(r, "|04-03-2021 21:00|0006") > 0);
+        QCOMPARE(lastValueOf(lines, "Turnover Tax Group1A"),
+                 byDates ? QStringLiteral("15.00") : QStringLiteral("14.00"));
+
+        // The listing names the missing numbers ahead of the report that follows them.
+        const int third = indexOf(r, "|02-03-2021 21:00|0003");
+        QVERIFY2(third > 0, qPrintable(r.join(QLatin1Char('\n'))));
+        QCOMPARE(r.at(third - 3), QStringLiteral("|Daily reports missing from the memory|2"));
+        QCOMPARE(r.filter(QStringLiteral("Daily reports missing")).first(),
+                 QStringLiteral("|Daily reports missing from the memory|2"));
+        QVERIFY(r.contains(QStringLiteral("|Daily reports missing from the memory|5")));
     }
 
     // A clock set back after the end of the period: the report dated in
