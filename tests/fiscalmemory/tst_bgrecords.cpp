@@ -443,6 +443,9 @@ private slots:
         QTest::newRow("journal 65535") << 0xFFFF << 2 << QStringList({" | Turnover Tax Group А | 12.34", " | Bon Number | 1", " | Current EJT Number | 65535"});
         QTest::newRow("no decimals") << 1 << 0 << QStringList({" | Turnover Tax Group А | 1234", " | Bon Number | 1", " | Current EJT Number | 1"});
         QTest::newRow("decimal byte 10 ignored") << 1 << 10 << QStringList({" | Turnover Tax Group А | 12.34", " | Bon Number | 1", " | Current EJT Number | 1"});
+        QTest::newRow("three decimals") << 1 << 3
+                                        << QStringList({" | Turnover Tax Group А | 1.234", " | Bon Number | 1",
+                                                        " | Current EJT Number | 1"});
     }
     void zReportFields()
     {
@@ -452,6 +455,8 @@ private slots:
         CFmHelperBG parser(device());
         const QList<FmReportLine> lines = decode(parser, 3, zReport(at(1), 1, groups({1234}), 1, ejt, -1, places));
         QCOMPARE(shown(lines).mid(1), tail);
+        // The sums take the amount as shown.
+        QCOMPARE(parser.turnoverSums[0], tail.first().section(QLatin1String(" | "), 2).toDouble());
     }
 
     // Without lines a walk still keeps the identity, the count and the sums.
