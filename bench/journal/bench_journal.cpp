@@ -73,6 +73,7 @@ int documentsFor(qint64 bytes)
 {
     EmulatedJournalSetup setup;
     setup.country = Country::Bulgaria;
+    setup.documents = 1000;
     const qint64 sample = EmulatedJournalBook::text(setup, 1, 1000).size();
     return int(qMax<qint64>(1, bytes * 1000 / qMax<qint64>(1, sample)));
 }
