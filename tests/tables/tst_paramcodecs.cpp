@@ -485,12 +485,12 @@ private slots:
                 fixture::row(DocTable::GprsParameters, {"66", "", "tok3n42"}),
                 fixture::row(DocTable::GprsParameters, {"8", "", "apn.example"})});
         for (int row = 0; row < 3; ++row) {
-            QCOMPARE(int(progGprsParametersRow(d.codecs, *d.link, row, true)), 0);
+            QCOMPARE(int(progGprsParametersRow(d.codecs, *d.session, row, true)), 0);
             QVERIFY(!d.link->lastFrame.isEmpty());
             for (const char *secret : {"gprsPw9", "wifiPw7", "tok3n42"})
                 QVERIFY2(!d.link->lastFrame.contains(secret), secret);
         }
-        QCOMPARE(int(progGprsParametersRow(d.codecs, *d.link, 3, true)), 0);
+        QCOMPARE(int(progGprsParametersRow(d.codecs, *d.session, 3, true)), 0);
         QVERIFY(d.link->lastFrame.contains("P8,apn.example"));
         QCOMPARE(d.requestData(188),
                  QList<QByteArray>({"P11,gprsPw9", "P54,wifiPw7", "P66,tok3n42", "P8,apn.example"}));
