@@ -126,12 +126,15 @@ void TestTexts::helpersFindTheirTexts_data()
     QTest::newRow("settings: too long") << std::function<QString()>([] {
         return settings::tooLongText("GprsSettingsDialog", QStringLiteral("APN"), 215);
     }) << QStringLiteral("@APN: the value is too long for one command (at most 215 bytes)");
-    // The fiscal-memory report: each parser's record names in its own
+    // The fiscal-memory report: each translating parser's record names in its own
     // context, the general and the shared decoders' texts in theirs.
-    for (int country : {3, 6, 4}) {
-        QTest::addRow("fiscal memory: record name, country %d", country) << std::function<QString()>([country] {
+    // The Moldovan parser keeps the device's record names and translates the word.
+    const std::pair<int, const char *> cmosNames[] = {
+        {6, "@record '@CMOS Error'"}, {4, "@record '@CMOS Error'"}, {12, "@record 'RAM STER'"}};
+    for (const auto &[country, name] : cmosNames) {
+        QTest::addRow("fiscal memory: record name, country %d", country) << std::function<QString()>([country = country] {
             return fmRecordLines(country, {{4, cmosRecord(0)}}).value(0).recordName;
-        }) << QStringLiteral("@record '@CMOS Error'");
+        }) << QString::fromLatin1(name);
     }
     QTest::newRow("fiscal memory: date check") << std::function<QString()>([] {
         return fmRecordLines(6, {{4, cmosRecord(2)}, {4, cmosRecord(1)}}).value(3).label;

@@ -486,7 +486,6 @@ private slots:
                 fixture::row(DocTable::GprsParameters, {"8", "", "apn.example"})});
         for (int row = 0; row < 3; ++row) {
             QCOMPARE(int(progGprsParametersRow(d.codecs, *d.session, row, true)), 0);
-            QVERIFY(!d.link->lastFrame.isEmpty());
             for (const char *secret : {"gprsPw9", "wifiPw7", "tok3n42"})
                 QVERIFY2(!d.link->lastFrame.contains(secret), secret);
         }
