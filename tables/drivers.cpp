@@ -93,6 +93,8 @@ bool stops(StopSet set, quint16 r)
 {
     // A line the retries did not mend ends every walk: a device that NAKs
     // every frame would otherwise be asked for rows without end.
+    if (set == StopSet::Never)
+        return false;
     const bool walk = set != StopSet::Command && set != StopSet::Rows;
     if (walk && isLinkFailure(r) && !isOneOf(r, {ResultNoAnswer, ResultMaxSends}))
         return true;
@@ -111,6 +113,8 @@ bool stops(StopSet set, quint16 r)
         return isOneOf(r, {200, 201, 214, 215});
     case StopSet::Rows:
         return isOneOf(r, {200, 201, 213, 214, 215});
+    case StopSet::Never:
+        break;
     }
     return false;
 }
@@ -382,161 +386,111 @@ DeviceOutcome TableDrivers::resetCurrencies()
 
 quint16 TableDrivers::readTable(DocTable t)
 {
-    RowCodecs &k = m_codecs;
-    const auto fixed = [](int n) { return [n](DeviceSession &) { return n; }; };
-    // The count of the model record, after the table-size query when the own limit is unknown.
-    const auto limit = [&k](int CEcrLimits::*own, int CEcrLimits::*walked) {
-        return [&k, own, walked](DeviceSession &session) {
-            CEcrFirmPars *m = k.context().model;
-            if (m->limits.*own <= 0)
-                readTableSizes(k, session);
-            return m->limits.*walked;
-        };
-    };
-    const DeviceContext c = k.context();
-    Walk w;
-    w.table = t;
     switch (t) {
-    case DocTable::Params:
-        w.label = MainWindowTexts::tr("Reading System Parameters");
-        w.count = [&k](DeviceSession &session) { return readParamsCount(session, k.context().model->sysParamCount); };
-        w.addsRow = false;
-        w.codec = [&k](DeviceSession &l, int n, int) { return readParamsRow(k, l, n, true, -1); };
-        break;
-    case DocTable::Depts:
-        w.label = MainWindowTexts::tr("Reading Departments");
-        w.count = limit(&CEcrLimits::deptscnt, &CEcrLimits::deptsrows);
-        w.sizesQueried = true;
-        w.codec = [&k](DeviceSession &l, int n, int row) { return readDeptsRow(k, l, n, true, row); };
-        break;
     case DocTable::Articles:
         return readArticles(false);
-    case DocTable::Opers:
-        w.label = MainWindowTexts::tr("Reading Operators");
-        w.count = limit(&CEcrLimits::operscnt, &CEcrLimits::operscnt);
-        w.sizesQueried = true;
-        w.codec = [&k](DeviceSession &l, int n, int row) { return readOpersRow(k, l, n, true, row); };
-        break;
-    case DocTable::Lines:
-        w.label = MainWindowTexts::tr("Reading Lines");
-        w.variant12Returns = true;
-        w.count = [&k](DeviceSession &) {
-            const DeviceContext c = k.context();
-            return headerLineCount(c) + footerLineCount(c);
-        };
-        w.first = 0;
-        w.progressOffset = 1;
-        w.numberText = [&k](int n) { return doc::lineCaption(k.context(), n); };
-        w.codec = [&k](DeviceSession &l, int i, int row) { return readLinesRow(k, l, i, true, row); };
-        break;
-    case DocTable::Taxes:
-        w.label = MainWindowTexts::tr("Reading Tax Groups");
-        w.count = [&k](DeviceSession &session) {
-            if (k.context().model->limits.taxescnt <= 0)
-                readTableSizes(k, session);
-            return 1;
-        };
-        w.sizesQueried = true;
-        w.addsRow = false;
-        w.progressOffset = -1;
-        w.ends = [](quint16) { return false; };
-        w.codec = [&k](DeviceSession &l, int, int) { return readTaxRates(k, l, 0, true); };
-        break;
-    case DocTable::Payments:
-        w.label = MainWindowTexts::tr("Reading Payments");
-        w.needsTab = false;
-        w.count = limit(&CEcrLimits::paymscnt, &CEcrLimits::paymscnt);
-        w.sizesQueried = true;
-        w.first = 0;
-        w.rowIsNumber = true;
-        w.progressOffset = 1;
-        w.codec = [&k](DeviceSession &l, int n, int row) { return readPaymentsRow(k, l, n, true, row); };
-        break;
-    case DocTable::Packings:
-        if (!doc::tableSpec(t).onDevice(c))
-            return c.hasDevice() && k.table(t) ? quint16(ResultOk) : quint16(ResultApplication);
-        w.label = MainWindowTexts::tr("Reading Packings");
-        w.count = fixed(50);
-        w.numberCell = false;
-        w.codec = [&k](DeviceSession &l, int n, int row) { return readPackingsRow(k, l, n, true, row); };
-        break;
     case DocTable::BuyersTins:
-        // A walk of the device's list that ends on its "F".
-        w.label = MainWindowTexts::tr("Reading Buyer's Data");
-        w.variant12Returns = true;
-        w.suspend = false;
-        w.count = fixed(std::numeric_limits<int>::max());
-        w.first = 0;
-        w.addsRow = false;
-        w.progressOffset = 1;
-        w.progressText = [](int step) {
-            return MainWindowTexts::tr("Reading Buyer's Data") + QStringLiteral("... ") + QString::number(step + 1);
-        };
-        w.ends = [this](quint16 r) {
-            if (stops(StopSet::A, r)) {
-                m_host.showCommError(r == ResultUserBreak);
-                return true;
-            }
-            return isOneOf(r, {202, 203, 205, 207, 245});
-        };
-        w.codec = [&k](DeviceSession &l, int step, int row) {
-            return readBuyersTinsRow(k, l, true, row, step == 0 ? BuyerFirst : BuyerNext);
-        };
-        break;
-    case DocTable::Texts:
-        w.label = reading("Comment Lines");
-        w.variant12Returns = true;
-        w.count = fixed(c.profile().commentLines);
-        w.codec = [&k](DeviceSession &l, int n, int row) { return readTextsRow(k, l, n - 1, true, row); };
-        break;
-    case DocTable::Measures:
-        w.label = reading("Measuring Units");
-        w.needsTab = false;
-        w.count = fixed(c.has(MeasureCodes) ? 50 : 10);
-        w.ends = [](quint16 r) { return stops(StopSet::B, r); };
-        w.codec = [&k](DeviceSession &l, int n, int row) { return readMeasuresRow(k, l, n - 1, true, row); };
-        w.after = [&k, c] { appendZeroLabel(c, k.unitLabels, Country::Latvia, 7); };
-        break;
-    case DocTable::AdditionalTaxes:
-        w.label = reading("Additional Tax");
-        w.needsTab = false;
-        w.count = fixed(100);
-        w.ends = [](quint16 r) { return stops(StopSet::B, r); };
-        w.codec = [&k](DeviceSession &l, int n, int row) { return readAdditionalTaxesRow(k, l, n - 1, true, row); };
-        w.after = [&k, c] { appendZeroLabel(c, k.additionalTaxLabels, Country::Romania, 8); };
-        break;
+        return readBuyersTins();
     case DocTable::Currencies:
         return readCurrencies(false);
     case DocTable::Routes:
         return readRoutes();
     case DocTable::Stations:
         return readStations(true, true);
-    case DocTable::Discounts:
-        w.label = reading("Discounts");
-        w.needsTab = false;
-        w.count = fixed(20);
-        w.progressOffset = 1;
-        w.ends = [](quint16 r) { return stops(StopSet::C, r); };
-        w.codec = [&k](DeviceSession &l, int n, int row) { return readDiscountsRow(k, l, n, true, row); };
-        break;
     case DocTable::RoutePrices:
         return readRoutePrices();
-    case DocTable::ParkingInfo:
-        w.label = reading("Parking Info");
-        w.needsTab = false;
-        w.count = fixed(8);
-        w.progressOffset = 1;
-        w.ends = [](quint16 r) { return stops(StopSet::C, r); };
-        w.codec = [&k](DeviceSession &l, int n, int row) { return readParkingInfoRow(k, l, n, true, row); };
-        break;
-    case DocTable::GprsParameters:
-        w.label = reading("Communication Parameters");
-        w.count = fixed(127);
-        w.addsRow = false;
-        w.ends = [](quint16 r) { return stops(StopSet::D, r); };
-        w.codec = [&k](DeviceSession &l, int n, int row) { return readGprsParametersRow(k, l, n, true, row); };
+    default:
         break;
     }
+    const TableCodec &codec = tableCodec(t);
+    const ReadWalk &facts = codec.read;
+    const DeviceContext c = m_codecs.context();
+    if (facts.onDeviceOnly && doc::tableSpec(t).onDevice && !doc::tableSpec(t).onDevice(c))
+        return c.hasDevice() && m_codecs.table(t) ? quint16(ResultOk) : quint16(ResultApplication);
+    RowCodecs &k = m_codecs;
+    Walk w;
+    w.table = t;
+    w.label = facts.labelIsWord ? reading(facts.label) : MainWindowTexts::tr(facts.label);
+    w.needsTab = facts.needsTab;
+    w.variant12Returns = facts.variant12Returns;
+    w.sizesQueried = facts.sizesQueried;
+    w.first = facts.first;
+    w.addsRow = facts.addsRow;
+    w.numberCell = facts.numberCell;
+    w.rowIsNumber = facts.rowIsNumber;
+    w.progressOffset = facts.progressOffset;
+    if (facts.ends != StopSet::A)
+        w.ends = [set = facts.ends](quint16 r) { return stops(set, r); };
+    if (facts.lineCaptions)
+        w.numberText = [&k](int n) { return doc::lineCaption(k.context(), n); };
+    w.count = [&k, &facts](DeviceSession &session) {
+        const DeviceContext now = k.context();
+        CEcrFirmPars *m = now.model;
+        switch (facts.count) {
+        case ReadWalk::Count::Fixed:
+            return facts.fixed;
+        case ReadWalk::Count::Limit:
+            // The count of the model record, after the table-size query when the own limit is unknown.
+            if (m->limits.*facts.own <= 0)
+                readTableSizes(k, session);
+            return m->limits.*facts.walked;
+        case ReadWalk::Count::Params:
+            return readParamsCount(session, m->sysParamCount);
+        case ReadWalk::Count::TaxRates:
+            if (m->limits.taxescnt <= 0)
+                readTableSizes(k, session);
+            return 1;
+        case ReadWalk::Count::Lines:
+            return headerLineCount(now) + footerLineCount(now);
+        case ReadWalk::Count::CommentLines:
+            return now.profile().commentLines;
+        case ReadWalk::Count::MeasureUnits:
+            return now.has(MeasureCodes) ? 50 : 10;
+        case ReadWalk::Count::None:
+            break;
+        }
+        return 0;
+    };
+    const ReadRowFn entry = facts.readEntry ? facts.readEntry : codec.readRow;
+    w.codec = [&k, entry, offset = codec.selectedNumberOffset, next = facts.nextRow](DeviceSession &l, int n,
+                                                                                     int row) {
+        return entry(k, l, n + offset, true, next ? -1 : row);
+    };
+    if (facts.zeroLabel != ReadWalk::ZeroLabel::None)
+        w.after = [&k, c, &facts] {
+            QStringList &labels =
+                facts.zeroLabel == ReadWalk::ZeroLabel::Units ? k.unitLabels : k.additionalTaxLabels;
+            appendZeroLabel(c, labels, facts.zeroCountry, facts.zeroVariant);
+        };
+    return readNumbered(w);
+}
+
+// A walk of the device's list that ends on its "F".
+quint16 TableDrivers::readBuyersTins()
+{
+    RowCodecs &k = m_codecs;
+    Walk w;
+    w.table = DocTable::BuyersTins;
+    w.label = MainWindowTexts::tr("Reading Buyer's Data");
+    w.variant12Returns = true;
+    w.suspend = false;
+    w.count = [](DeviceSession &) { return std::numeric_limits<int>::max(); };
+    w.first = 0;
+    w.addsRow = false;
+    w.progressOffset = 1;
+    w.progressText = [](int step) {
+        return MainWindowTexts::tr("Reading Buyer's Data") + QStringLiteral("... ") + QString::number(step + 1);
+    };
+    w.ends = [this](quint16 r) {
+        if (stops(StopSet::A, r)) {
+            m_host.showCommError(r == ResultUserBreak);
+            return true;
+        }
+        return isOneOf(r, {202, 203, 205, 207, 245});
+    };
+    w.codec = [&k](DeviceSession &l, int step, int row) {
+        return readBuyersTinsRow(k, l, true, row, step == 0 ? BuyerFirst : BuyerNext);
+    };
     return readNumbered(w);
 }
 

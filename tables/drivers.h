@@ -7,6 +7,7 @@
 
 #include "link/devicesession.h"
 #include "tables/rowcodec.h"
+#include "tables/tablecodecs.h"
 #include "tables/transportcodecs.h"
 
 #include <QString>
@@ -16,17 +17,6 @@ class DeviceSession;
 
 namespace tbl {
 
-// Codes that end a walk at once; the walks (A to E) also end on any other
-// link failure (isLinkFailure).
-enum class StopSet {
-    A,      // 200, 201, 212, 213, 214, 215
-    B,      // A and 202
-    C,      // A and 202, 207
-    D,      // A without 212
-    E,      // A without 213
-    Command, // what ends a command of several drivers: 200, 201, 214, 215
-    Rows    // what ends a walk over selected rows that sends: Command and 213
-};
 bool stops(StopSet set, quint16 result);
 
 // What a row's result cell says when it is not programmed for what was not read.
@@ -199,6 +189,7 @@ private:
     void skipTable(DocTable t);
     quint16 programTableRows(DocTable t);
     quint16 readNumbered(const Walk &w);
+    quint16 readBuyersTins();
     quint16 programRows(DocTable t, const QString &label, int first, int end, bool counter,
                         const std::function<quint16(DeviceSession &, int)> &codec);
     void rowRange(DocTable t, bool byRange, RangeField begin, RangeField end, int *first, int *last) const;
