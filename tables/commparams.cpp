@@ -217,9 +217,8 @@ quint16 progGprsParametersRow(RowCodecs &codecs, DeviceSession &session, int row
             if (data.isEmpty())
                 return quint16(ResultOk);
             // Passwords, keys and tokens stand among the parameters: neither the log nor the link keeps them.
-            const quint16 r = commParamIsSecret(int(number))
-                                  ? RowCodecs::sendSecret(session, cmd::CommParameters, data)
-                                  : RowCodecs::send(session, cmd::CommParameters, data);
+            const quint16 r = commParamIsSecret(int(number)) ? RowCodecs::sendSecret(session, cmd::CommParameters, data)
+                                                             : RowCodecs::send(session, cmd::CommParameters, data);
             // A fiscalized Bulgarian device takes these only in service mode.
             if (show && r == ResultNotAllowed && c.isCountry(Country::Bulgaria) && c.model->ident.fiscalized
                 && (c.modelType() == 4 || c.modelType() == 7))

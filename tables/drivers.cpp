@@ -113,8 +113,7 @@ bool stops(StopSet set, quint16 r)
         return isOneOf(r, {200, 201, 214, 215});
     case StopSet::Rows:
         return isOneOf(r, {200, 201, 213, 214, 215});
-    case StopSet::Never:
-        break;
+    case StopSet::Never: break;
     }
     return false;
 }
@@ -387,20 +386,16 @@ DeviceOutcome TableDrivers::resetCurrencies()
 quint16 TableDrivers::readTable(DocTable t)
 {
     switch (t) {
-    case DocTable::Articles:
-        return readArticles(false);
-    case DocTable::BuyersTins:
-        return readBuyersTins();
+    case DocTable::Articles: return readArticles(false);
+    case DocTable::BuyersTins: return readBuyersTins();
     case DocTable::Currencies:
         return readCurrencies(false);
     case DocTable::Routes:
         return readRoutes();
-    case DocTable::Stations:
-        return readStations(true, true);
+    case DocTable::Stations: return readStations(true, true);
     case DocTable::RoutePrices:
         return readRoutePrices();
-    default:
-        break;
+    default: break;
     }
     const TableCodec &codec = tableCodec(t);
     const ReadWalk &facts = codec.read;
@@ -427,39 +422,31 @@ quint16 TableDrivers::readTable(DocTable t)
         const DeviceContext now = k.context();
         CEcrFirmPars *m = now.model;
         switch (facts.count) {
-        case ReadWalk::Count::Fixed:
-            return facts.fixed;
+        case ReadWalk::Count::Fixed: return facts.fixed;
         case ReadWalk::Count::Limit:
             // The count of the model record, after the table-size query when the own limit is unknown.
             if (m->limits.*facts.own <= 0)
                 readTableSizes(k, session);
             return m->limits.*facts.walked;
-        case ReadWalk::Count::Params:
-            return readParamsCount(session, m->sysParamCount);
+        case ReadWalk::Count::Params: return readParamsCount(session, m->sysParamCount);
         case ReadWalk::Count::TaxRates:
             if (m->limits.taxescnt <= 0)
                 readTableSizes(k, session);
             return 1;
-        case ReadWalk::Count::Lines:
-            return headerLineCount(now) + footerLineCount(now);
-        case ReadWalk::Count::CommentLines:
-            return now.profile().commentLines;
-        case ReadWalk::Count::MeasureUnits:
-            return now.has(MeasureCodes) ? 50 : 10;
-        case ReadWalk::Count::None:
-            break;
+        case ReadWalk::Count::Lines: return headerLineCount(now) + footerLineCount(now);
+        case ReadWalk::Count::CommentLines: return now.profile().commentLines;
+        case ReadWalk::Count::MeasureUnits: return now.has(MeasureCodes) ? 50 : 10;
+        case ReadWalk::Count::None: break;
         }
         return 0;
     };
     const ReadRowFn entry = facts.readEntry ? facts.readEntry : codec.readRow;
-    w.codec = [&k, entry, offset = codec.selectedNumberOffset, next = facts.nextRow](DeviceSession &l, int n,
-                                                                                     int row) {
+    w.codec = [&k, entry, offset = codec.selectedNumberOffset, next = facts.nextRow](DeviceSession &l, int n, int row) {
         return entry(k, l, n + offset, true, next ? -1 : row);
     };
     if (facts.zeroLabel != ReadWalk::ZeroLabel::None)
         w.after = [&k, c, &facts] {
-            QStringList &labels =
-                facts.zeroLabel == ReadWalk::ZeroLabel::Units ? k.unitLabels : k.additionalTaxLabels;
+            QStringList &labels = facts.zeroLabel == ReadWalk::ZeroLabel::Units ? k.unitLabels : k.additionalTaxLabels;
             appendZeroLabel(c, labels, facts.zeroCountry, facts.zeroVariant);
         };
     return readNumbered(w);

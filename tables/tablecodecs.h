@@ -56,23 +56,29 @@ struct ReadWalk
     const char *label = nullptr;
     bool labelIsWord = false;
     StopSet ends = StopSet::A;
-    int first = 1;             // first entry number
-    int progressOffset = 0;    // progress value = entry number + offset
-    bool needsTab = true;      // without its tab the table is not read
+    int first = 1;          // first entry number
+    int progressOffset = 0; // progress value = entry number + offset
+    bool needsTab = true;   // without its tab the table is not read
     bool variant12Returns = false;
     bool sizesQueried = false; // Cancel during the size query ends the read with 0
     bool addsRow = true;       // each entry a new row numbered in column 0
     bool numberCell = true;
-    bool lineCaptions = false; // the number cell holds the line's caption
-    bool rowIsNumber = false;  // without the tab the codec gets the number as row
-    bool nextRow = false;      // the codec appends its own row (-1)
-    bool onDeviceOnly = false; // a device without the table reads nothing and succeeds
+    bool lineCaptions = false;     // the number cell holds the line's caption
+    bool rowIsNumber = false;      // without the tab the codec gets the number as row
+    bool nextRow = false;          // the codec appends its own row (-1)
+    bool onDeviceOnly = false;     // a device without the table reads nothing and succeeds
     ReadRowFn readEntry = nullptr; // null: the table's readRow
     ZeroLabel zeroLabel = ZeroLabel::None;
     Country zeroCountry = Country::Russia;
     int zeroVariant = 0;
 
-    constexpr ReadWalk withCount(Count c, int n = 0) const { ReadWalk w = *this; w.count = c; w.fixed = n; return w; }
+    constexpr ReadWalk withCount(Count c, int n = 0) const
+    {
+        ReadWalk w = *this;
+        w.count = c;
+        w.fixed = n;
+        return w;
+    }
     constexpr ReadWalk withLimit(int CEcrLimits::*o, int CEcrLimits::*walkedLimit) const
     {
         ReadWalk w = withCount(Count::Limit);
@@ -81,13 +87,49 @@ struct ReadWalk
         w.sizesQueried = true;
         return w;
     }
-    constexpr ReadWalk endingOn(StopSet set) const { ReadWalk w = *this; w.ends = set; return w; }
-    constexpr ReadWalk from(int number, int offset) const { ReadWalk w = *this; w.first = number; w.progressOffset = offset; return w; }
-    constexpr ReadWalk withoutTab() const { ReadWalk w = *this; w.needsTab = false; return w; }
-    constexpr ReadWalk withoutNewRows() const { ReadWalk w = *this; w.addsRow = false; return w; }
-    constexpr ReadWalk with(bool ReadWalk::*flag) const { ReadWalk w = *this; w.*flag = true; return w; }
-    constexpr ReadWalk without(bool ReadWalk::*flag) const { ReadWalk w = *this; w.*flag = false; return w; }
-    constexpr ReadWalk entriesBy(ReadRowFn fn) const { ReadWalk w = *this; w.readEntry = fn; return w; }
+    constexpr ReadWalk endingOn(StopSet set) const
+    {
+        ReadWalk w = *this;
+        w.ends = set;
+        return w;
+    }
+    constexpr ReadWalk from(int number, int offset) const
+    {
+        ReadWalk w = *this;
+        w.first = number;
+        w.progressOffset = offset;
+        return w;
+    }
+    constexpr ReadWalk withoutTab() const
+    {
+        ReadWalk w = *this;
+        w.needsTab = false;
+        return w;
+    }
+    constexpr ReadWalk withoutNewRows() const
+    {
+        ReadWalk w = *this;
+        w.addsRow = false;
+        return w;
+    }
+    constexpr ReadWalk with(bool ReadWalk::*flag) const
+    {
+        ReadWalk w = *this;
+        w.*flag = true;
+        return w;
+    }
+    constexpr ReadWalk without(bool ReadWalk::*flag) const
+    {
+        ReadWalk w = *this;
+        w.*flag = false;
+        return w;
+    }
+    constexpr ReadWalk entriesBy(ReadRowFn fn) const
+    {
+        ReadWalk w = *this;
+        w.readEntry = fn;
+        return w;
+    }
     constexpr ReadWalk endingWithZero(ZeroLabel list, Country country, int variant) const
     {
         ReadWalk w = *this;
@@ -99,8 +141,19 @@ struct ReadWalk
 };
 
 // A walk with the main window's label, or "Reading" and a word.
-constexpr ReadWalk readWalk(const char *label) { ReadWalk w; w.label = label; return w; }
-constexpr ReadWalk readingWalk(const char *word) { ReadWalk w; w.label = word; w.labelIsWord = true; return w; }
+constexpr ReadWalk readWalk(const char *label)
+{
+    ReadWalk w;
+    w.label = label;
+    return w;
+}
+constexpr ReadWalk readingWalk(const char *word)
+{
+    ReadWalk w;
+    w.label = word;
+    w.labelIsWord = true;
+    return w;
+}
 
 struct TableCodec
 {

@@ -132,9 +132,11 @@ void TestTexts::helpersFindTheirTexts_data()
     const std::pair<int, const char *> cmosNames[] = {
         {6, "@record '@CMOS Error'"}, {4, "@record '@CMOS Error'"}, {12, "@record 'RAM STER'"}};
     for (const auto &[country, name] : cmosNames) {
-        QTest::addRow("fiscal memory: record name, country %d", country) << std::function<QString()>([country = country] {
-            return fmRecordLines(country, {{4, cmosRecord(0)}}).value(0).recordName;
-        }) << QString::fromLatin1(name);
+        QTest::addRow("fiscal memory: record name, country %d", country)
+            << std::function<QString()>([country = country] {
+                   return fmRecordLines(country, {{4, cmosRecord(0)}}).value(0).recordName;
+               })
+            << QString::fromLatin1(name);
     }
     QTest::newRow("fiscal memory: date check") << std::function<QString()>([] {
         return fmRecordLines(6, {{4, cmosRecord(2)}, {4, cmosRecord(1)}}).value(3).label;
