@@ -92,8 +92,9 @@ struct EmulatorReply
     bool signedTransfer = false;
     QList<QPair<quint64, QByteArray>> signedFiles;
     SignedTransferShape signedShape;
-    // Mode 1 lines made while they are sent, after the streamed items: each
-    // call gives the next line and true, or false when there are no more.
+    // Mode 1 lines (mode 2 records) made while they are sent, after the
+    // streamed items: each call gives the next one and true, or false when
+    // there are no more.
     std::function<bool(QByteArray &line)> nextStreamLine;
 };
 

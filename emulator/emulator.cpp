@@ -79,7 +79,7 @@ struct Stream
     int mode = 1;
     QList<QByteArray> items;
     QList<quint8> replies;      // file transfer: the reply operation to each item
-    std::function<bool(QByteArray &)> next;   // mode 1: lines made as they go, after the items
+    std::function<bool(QByteArray &)> next; // lines or records made as they go, after the items
     EmulatorReply finalReply;
 };
 
@@ -140,8 +140,7 @@ bool streamOfReply(const EmulatorReply &reply, Stream &stream)
     }
     if (reply.streamMode == 0 || !linesStream(reply.streamMode, reply.streamItems, after, stream))
         return false;
-    if (reply.streamMode == 1)
-        stream.next = reply.nextStreamLine;
+    stream.next = reply.nextStreamLine;
     return true;
 }
 
@@ -614,12 +613,21 @@ bool EmulatorPrivate::runStream(const Stream &stream)
         }
         return true;
     }
-    for (const QByteArray &record : stream.items) {
+    auto sendRecord = [this](const QByteArray &record) {
         QByteArray bytes;
         bytes.append(char(0x1B));
         bytes.append(char(record.size()));
         bytes.append(record);
-        if (!send(bytes) || !waitXon())
+        return send(bytes) && waitXon();
+    };
+    for (const QByteArray &record : stream.items) {
+        if (!sendRecord(record))
+            return false;
+    }
+    QByteArray record;
+    while (stream.next && stream.next(record)) {
+        // A made record is cut to what its length byte can say.
+        if (!sendRecord(record.left(255)))
             return false;
     }
     return true;

@@ -149,6 +149,7 @@ int main(int argc, char *argv[])
         book.country = journalCountry;
         book.documents = 200;
         book.lineWidth = state.tableSizes.printerLine;
+        book.euroGrammar = model.variant == 1 && state.identity.firmwareName.contains("_EUR");
         journal->setSetup(book);
         installJournalHandlers(emulator, journal);
     }

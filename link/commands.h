@@ -15,7 +15,9 @@ constexpr int OpenEShopReceipt = 55;           // 0x37: a receipt of the eShop m
 constexpr int CloseFiscalReceipt = 56;         // 0x38
 constexpr int SetDateTime = 61;                // 0x3D
 constexpr int DateTime = 62;                   // 0x3E: the clock; its answer frame guards the currency writes
-constexpr int DailyReport = 69;                // 0x45: X and Z, and the periodic reports "8", "9"
+// 0x45: X and Z, the periodic reports "8", "9", and "5" the journal's free
+// lines.
+constexpr int DailyReport = 69;
 constexpr int DiagnosticInfo = 71;             // 0x47: printed
 constexpr int FmReportDetailedByNumber = 73;   // 0x49
 constexpr int Status = 74;                     // 0x4A: the status bytes alone
@@ -91,6 +93,10 @@ constexpr int MeasuringUnits = 196;            // 0xC4
 // 0xC9: the currency parameter: "I" read; "Z", "C", "P", "E" write, each
 // guarded by the CRC-32 of the clock's answer frame just before.
 constexpr int CurrencyParameter = 201;
+// 0xD1: the journal's free records and lines (no data); "Z", "C" or "E" and
+// a count fill the Z reports', CMOS errors' or journal's area until that many
+// are left free.
+constexpr int JournalFill = 209;
 constexpr int AnnualService = 210;             // 0xD2: read without data, renewed with the service code
 constexpr int ResetPasswords = 229;            // 0xE5
 

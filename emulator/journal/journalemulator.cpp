@@ -161,6 +161,8 @@ struct Selection
     QDate fromDay, toDay;
     char type = 0; // receipt type digit, or the Ethiopian document letter
     bool toPc = false;
+    bool whole = false; // no range: the whole journal
+    bool rows = false;  // the CSV data as records
 };
 
 QDate day(const QByteArray &text)
@@ -169,8 +171,61 @@ QDate day(const QByteArray &text)
     return d.isValid() && d.year() < 2000 ? d.addYears(100) : d;
 }
 
-bool parseRequest(Country country, const QByteArray &data, Selection *s)
+// The range's two ends: days ddMMyy or numbers, as the selection is by.
+bool readRange(const QByteArray &a, const QByteArray &b, Selection *s)
 {
+    if (s->by == Selection::Date) {
+        s->fromDay = day(a);
+        s->toDay = day(b);
+        return s->fromDay.isValid() && s->toDay.isValid();
+    }
+    bool okA = false, okB = false;
+    s->from = a.toInt(&okA);
+    s->to = b.toInt(&okB);
+    return okA && okB;
+}
+
+// The euro firmware's document types as the letters selected() knows.
+char euroType(char digit)
+{
+    static const char letters[] = "LRSZNXV";
+    return digit >= '1' && digit <= '7' ? letters[digit - '1'] : 0;
+}
+
+bool parseEuroRequest(const QString &text, Selection *s)
+{
+    static const QRegularExpression euro(QStringLiteral("^([RC])([1-8]{0,2}),([^,]+),([^,]+)(,1)?$"));
+    const QRegularExpressionMatch m = euro.match(text);
+    if (!m.hasMatch())
+        return false;
+    s->rows = m.captured(1) == QLatin1String("C");
+    s->toPc = m.hasCaptured(5);
+    const QByteArray digits = m.captured(2).toLatin1();
+    const QByteArray a = m.captured(3).toLatin1(), b = m.captured(4).toLatin1();
+    // One digit with no range is the document type alone.
+    const bool noRange = a == "-1" && b == "-1";
+    char kind = 0, type = 0;
+    if (digits.size() == 2) {
+        kind = digits.at(0);
+        type = digits.at(1);
+    } else if (digits.size() == 1) {
+        (noRange ? type : kind) = digits.at(0);
+    }
+    if (kind > '3' || (noRange && kind) || (s->rows && !s->toPc))
+        return false;
+    s->type = euroType(type);
+    s->whole = noRange;
+    s->by = kind == '2' ? Selection::ZReport : kind == '3' ? Selection::Date : Selection::Number;
+    if (noRange)
+        return true;
+    return readRange(a, b, s);
+}
+
+bool parseRequest(const EmulatedJournalSetup &setup, const QByteArray &data, Selection *s)
+{
+    const Country country = setup.country;
+    if (country == Country::Bulgaria && setup.euroGrammar)
+        return parseEuroRequest(QString::fromLatin1(data), s);
     static const QRegularExpression tagged(QStringLiteral("^R([123])?([123]),([^,]+),([^,]+)(,1|,A|,PC)?$"));
     static const QRegularExpression albania(QStringLiteral("^R([124]),([^,]+),([^,]+)(?:,([^,]+))?(,1)?$"));
     static const QRegularExpression lettered(QStringLiteral("^R([ASZFNR])([13]),([^,]+),([^,]+)(,1)?$"));
@@ -178,7 +233,7 @@ bool parseRequest(Country country, const QByteArray &data, Selection *s)
     QRegularExpressionMatch m;
     QByteArray a, b;
     int mode = 0;
-    if (layoutOf(country) == Layout::Walk) {
+    if (layoutOf(country) == Layout::Walk || country == Country::EthiopiaOndrik) {
         if (!(m = lettered.match(text)).hasMatch())
             return false;
         s->type = m.captured(1).at(0).toLatin1();
@@ -210,24 +265,18 @@ bool parseRequest(Country country, const QByteArray &data, Selection *s)
         s->toPc = m.hasCaptured(5);
     }
     s->by = mode == 1 ? Selection::Number : mode == 2 ? Selection::ZReport : Selection::Date;
-    if (s->by == Selection::Date) {
-        s->fromDay = day(a);
-        s->toDay = day(b);
-        return s->fromDay.isValid() && s->toDay.isValid();
-    }
-    bool okA = false, okB = false;
-    s->from = a.toInt(&okA);
-    s->to = b.toInt(&okB);
-    return okA && okB;
+    return readRange(a, b, s);
 }
 
 bool selected(const Selection &s, const EmulatedDocument &d)
 {
-    bool inRange = false;
-    switch (s.by) {
-    case Selection::Number: inRange = d.number >= s.from && d.number <= s.to; break;
-    case Selection::ZReport: inRange = d.zNumber >= s.from && d.zNumber <= s.to; break;
-    case Selection::Date: inRange = d.day >= s.fromDay && d.day <= s.toDay; break;
+    bool inRange = s.whole;
+    if (!s.whole) {
+        switch (s.by) {
+        case Selection::Number: inRange = d.number >= s.from && d.number <= s.to; break;
+        case Selection::ZReport: inRange = d.zNumber >= s.from && d.zNumber <= s.to; break;
+        case Selection::Date: inRange = d.day >= s.fromDay && d.day <= s.toDay; break;
+        }
     }
     if (!inRange)
         return false;
@@ -239,12 +288,90 @@ bool selected(const Selection &s, const EmulatedDocument &d)
     case '3':
     case 'R': return d.kind == EmulatedDocument::Refund;
     case 'N': return d.kind == EmulatedDocument::NonFiscal;
-    case 'F': return false;
+    case 'L': return d.kind == EmulatedDocument::Sale;
+    case 'F':
+    case 'X':
+    case 'V': return false;
     default: return true;
     }
 }
 
+// The CSV data of the selected documents, one record a line; a journal
+// without any sends its preamble and says so, with no data markers.
+QByteArray csvRow(const EmulatedDocument &d)
+{
+    static const char *const kinds[] = {"SALE", "REFUND", "NONFISCAL", "ZREPORT"};
+    return QByteArray::number(d.number) + ';' + d.day.toString(QStringLiteral("dd.MM.yyyy")).toLatin1() + ';'
+        + d.time.toString(QStringLiteral("HH:mm:ss")).toLatin1() + ';' + kinds[d.kind] + ';' + money(documentCents(d))
+        + "\r\n";
+}
+
+EmulatorReply dataRows(EmulatorReply reply, const EmulatedJournalSetup &setup, const Selection &selection,
+                       const std::shared_ptr<EmulatedJournalBook> &book)
+{
+    struct Rows
+    {
+        int next = 0;
+        int stage = 0; // the preamble, the start, the rows, the end, done
+        bool any = false;
+    };
+    auto rows = std::make_shared<Rows>();
+    reply.streamMode = 2;
+    reply.nextStreamLine = [rows, setup, selection, book](QByteArray &record) {
+        switch (rows->stage) {
+        case 0:
+            rows->stage = 1;
+            record = "QUORIN LEDVAR EJT EXPORT\r\n";
+            break;
+        case 1:
+        case 2:
+            record.clear();
+            while (rows->next < setup.documents && record.isEmpty()) {
+                const EmulatedDocument d = EmulatedJournalBook::document(setup, rows->next++);
+                if (selected(selection, d))
+                    record = csvRow(d);
+            }
+            if (record.isEmpty()) {
+                rows->stage = 4;
+                record = rows->any ? QByteArray("=== End Data ===\r\n") : QByteArray("NO DOCUMENTS FOUND\r\n");
+            } else if (rows->stage == 1) {
+                // The start marker goes before the first row, which waits.
+                --rows->next;
+                rows->stage = 2;
+                rows->any = true;
+                record = "=== Begin Data ===\r\n";
+            }
+            break;
+        default: return false;
+        }
+        book->countStreamed(record.size());
+        return true;
+    };
+    return reply;
+}
+
+QByteArray fillAnswer(const EmulatedJournalFill &f, Country country)
+{
+    QByteArray a = "I" + QByteArray::number(f.serviceMode ? 1 : 0) + ",Z" + QByteArray::number(f.zReports) + ",C"
+        + QByteArray::number(f.cmosErrors);
+    if (country != Country::Montenegro)
+        a += ",E" + QByteArray::number(f.lines);
+    return a + ',' + QByteArray::number(f.special);
+}
+
 } // namespace
+
+EmulatedJournalFill EmulatedJournalBook::fill() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_fill;
+}
+
+void EmulatedJournalBook::setFill(const EmulatedJournalFill &fill)
+{
+    QMutexLocker lock(&m_mutex);
+    m_fill = fill;
+}
 
 void EmulatedJournalBook::setSetup(const EmulatedJournalSetup &setup)
 {
@@ -393,11 +520,13 @@ void installJournalHandlers(Emulator &emulator, const std::shared_ptr<EmulatedJo
     emulator.setHandler(cmd::Journal, [device, book](const QByteArray &data) {
         const EmulatedJournalSetup setup = book->setup();
         Selection selection;
-        if (!parseRequest(setup.country, data, &selection))
+        if (!parseRequest(setup, data, &selection))
             return refused(*device, EmulatorStatus::syntaxError);
         EmulatorReply reply = answered("P");
         if (!selection.toPc)
             return reply;
+        if (selection.rows)
+            return dataRows(reply, setup, selection, book);
         // The documents are made one by one as the lines go out.
         struct Walk
         {
@@ -459,6 +588,37 @@ void installJournalHandlers(Emulator &emulator, const std::shared_ptr<EmulatedJo
             place.line = 0;
             ++place.document;
         }
+    });
+
+    emulator.setHandler(cmd::JournalFill, [device, book](const QByteArray &data) {
+        const Country country = book->setup().country;
+        EmulatedJournalFill f = book->fill();
+        if (!data.isEmpty()) {
+            bool number = false;
+            const qint64 count = data.mid(1).toLongLong(&number);
+            const char area = data.at(0);
+            if (!number || count < 1 || (area != 'Z' && area != 'C' && area != 'E')
+                || (area == 'E' && country == Country::Montenegro))
+                return refused(*device, EmulatorStatus::syntaxError);
+            // Filled down to the count; an area with no more free is left as it is.
+            if (area == 'Z')
+                f.zReports = int(qMin<qint64>(f.zReports, count));
+            else if (area == 'C')
+                f.cmosErrors = int(qMin<qint64>(f.cmosErrors, count));
+            else
+                f.lines = qMin(f.lines, count);
+            book->setFill(f);
+        }
+        return answered(fillAnswer(f, country));
+    });
+
+    const Emulator::Handler report = emulator.handler(cmd::DailyReport);
+    emulator.setHandler(cmd::DailyReport, [device, book, report](const QByteArray &data) {
+        if (data == "5") {
+            const EmulatedJournalFill f = book->fill();
+            return answered(QByteArray::number(f.lines) + ',' + QByteArray::number(f.allLines));
+        }
+        return report ? report(data) : refused(*device, EmulatorStatus::invalidCommand);
     });
 
     const Emulator::Handler daily = emulator.handler(cmd::DailyReportWithArticles);

@@ -10,8 +10,23 @@
 // Albania's 4) by date ddMMyy; receipt types 2 fiscal, 1 Z reports, 3
 // refunds. A request that does not parse is refused with a syntax error.
 //
+// A Bulgarian device of the euro firmware reads "R" (or "C", its CSV data as
+// records in stream mode 2 between "=== Begin Data ===" and "=== End Data
+// ===") range kind (1 documents, 2 Z reports, 3 dates) document type (1 sales,
+// 2 refunds, 3 all fiscal, 4 Z reports, 5 RA / PO, 6 X reports, 7 service
+// operations, 8 all) "," from "," to [",1"]; "-1,-1" and no range kind read
+// the whole journal. An Ethiopian partner-edition device reads "R" document
+// letter (S fiscal, Z, F FM reports, N non-fiscal, R refunds, A all) range
+// kind (1 or 3) "," from "," to [",1"]. Both send the tagged lines.
+//
 // 177 (Costa Rica, Ethiopia): "F" the journal's first line, "N" each next
 // one, "E" once there are no more. 108 "p" prints the journal.
+//
+// 209 answers the journal's free records and lines "I<service mode>,Z<n>,
+// C<n>,E<n>,<special status>" (a Montenegrin device leaves out the lines);
+// "Z", "C" or "E" and a count fills that area until the count is left free
+// (a count of none, 0, or not a number is refused). 69 "5" answers the free
+// lines and all lines "<free>,<all>".
 //
 // The lines' layout by country: Bulgaria and most countries " D\t" document
 // lines with TAB fields, "nnnN   " / "nnnT   " / "nnnB   " text lines and the
@@ -43,6 +58,18 @@ struct EmulatedJournalSetup
     int perDay = 6;                  // documents a day; the last of each day is its Z report
     int firm = 0;                    // Romania, edition 1: the header before the dashes
     int lineWidth = 32;              // the dashes' length
+    bool euroGrammar = false;        // Bulgaria: the euro firmware's requests
+};
+
+// The free records and lines 209 reports and fills.
+struct EmulatedJournalFill
+{
+    bool serviceMode = false;
+    int zReports = 1854;
+    int cmosErrors = 200;
+    qint64 lines = 80000000;
+    qint64 allLines = 80000000;
+    int special = 0;
 };
 
 struct EmulatedDocument
@@ -92,6 +119,9 @@ public:
     qint64 streamedLines() const;
     void countStreamed(qint64 bytes);
 
+    EmulatedJournalFill fill() const;
+    void setFill(const EmulatedJournalFill &fill);
+
     // 177's place in the journal.
     struct WalkPlace
     {
@@ -108,10 +138,12 @@ private:
     qint64 m_bytes = 0;
     qint64 m_lines = 0;
     WalkPlace m_walk;
+    EmulatedJournalFill m_fill;
 };
 
 // The journal's country is not the Tanzanian one the reports serve.
 bool journalBookServes(Country country);
 
-// Installs 195, 177 and 108 "p" (108 without "p" is left as it was).
+// Installs 195, 177, 209, 108 "p" and 69 "5" (108 and 69 with other data are
+// left as they were).
 void installJournalHandlers(Emulator &emulator, const std::shared_ptr<EmulatedJournalBook> &book);
