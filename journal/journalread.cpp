@@ -9,6 +9,7 @@
 #include "journal/journalexport.h"
 #include "journal/journalfile.h"
 #include "journal/journalnames.h"
+#include "journal/journalreadparts.h"
 #include "journal/journaltext.h"
 #include "link/commands.h"
 #include "link/linkstate.h"
@@ -49,39 +50,6 @@ Reader readerOf(const DeviceContext &device)
     return Reader::Other;
 }
 
-bool deviceSendsUtf8(const DeviceContext &device)
-{
-    return sendsUtf8Texts(device.country, device.model ? device.model->ident.checksum : QByteArray());
-}
-
-const DeviceCodec *codecOf(const DeviceContext &device)
-{
-    return device.codec ? device.codec : latin1DeviceCodec();
-}
-
-TextDecoder decoderOf(const DeviceContext &device)
-{
-    if (deviceSendsUtf8(device))
-        return [](const QByteArray &bytes) { return QString::fromUtf8(bytes); };
-    const DeviceCodec *codec = codecOf(device);
-    return [codec](const QByteArray &bytes) { return codec->toUnicode(bytes); };
-}
-
-int lineWidthOf(const DeviceContext &device)
-{
-    return device.model ? device.model->limits.prnline : 0;
-}
-
-// The data field of the frame that closed a stream: what the device last answered.
-QByteArray closingData(const QByteArray &raw)
-{
-    const qsizetype start = raw.lastIndexOf('\x01');
-    const qsizetype end = raw.indexOf('\x04', start + 1);
-    if (start < 0 || end < 0 || end < start + 4)
-        return QByteArray();
-    return raw.mid(start + 4, end - start - 4);
-}
-
 std::unique_ptr<JournalFormat> formatOf(Reader reader, const DeviceContext &device, bool shortFormat,
                                         const QString &rangeName)
 {
@@ -104,17 +72,6 @@ std::unique_ptr<JournalFormat> formatOf(Reader reader, const DeviceContext &devi
     return extendedText(decoderOf(device), markers, rangeName);
 }
 
-QString openFailureText(const QString &path, int number, const QString &folder)
-{
-    QString text = tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Failed to open file %1 for writing")).arg(path)
-        + QStringLiteral(":\n") + WSerial::errorNumberText(quint64(number));
-    if (number == EIO)
-        text += QStringLiteral("\n\n") + tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Currently selected: "))
-            + QLatin1Char(' ') + folder + QLatin1Char('\n')
-            + tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Try to select a different folder")) + QLatin1Char('.');
-    return text;
-}
-
 class Read
 {
 public:
@@ -128,8 +85,7 @@ public:
 private:
     bool toFile() const { return !m_choice.print; }
     bool stopResult(quint16 result) const;
-    // The opening question of a file that is there: overwrite it, or write another.
-    bool confirmOutput(QString *path);
+    bool confirmOutput(QString *path) { return jrn::confirmOutput(m_window, m_setup.folder, path); }
     QVector<DeviceRequest> requests();
     void afterExchange(const DeviceOutcome &outcome);
     void bulgarianCopyAndRows();
@@ -156,24 +112,6 @@ bool Read::stopResult(quint16 result) const
     if (result == ResultUserBreak || result == ResultPortRemoved)
         return true;
     return result == ResultBusy && m_reader != Reader::Bulgaria;
-}
-
-bool Read::confirmOutput(QString *path)
-{
-    m_window.showTitle(QStringLiteral("Opening file: ") + *path);
-    if (!QFileInfo::exists(*path))
-        return true;
-    const Prompts::Button answer = prompts()->information(
-        messageTitle(),
-        tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "File %1 already exists.\nDo you want to overwrite it?")).arg(*path),
-        Prompts::Yes | Prompts::YesToAll | Prompts::No, Prompts::Yes);
-    if (answer == Prompts::Yes || answer == Prompts::YesToAll)
-        return true;
-    const QString other = m_window.otherFile(m_setup.folder);
-    if (other.isEmpty())
-        return false;
-    *path = other;
-    return true;
 }
 
 QVector<DeviceRequest> Read::requests()
@@ -285,11 +223,7 @@ void Read::afterExchange(const DeviceOutcome &outcome)
     JournalFile &file = *m_file;
     if (file.failed()) {
         result = ResultFile;
-        if (!file.opened())
-            prompts()->critical(messageTitle(), openFailureText(file.path(), file.errorNumber(), m_setup.folder));
-        else
-            m_fileError = file.error();
-        file.finish();
+        sayFileFailure(file, m_setup.folder, &m_fileError);
         return;
     }
     // A Bulgarian journal of which no line came is an empty answer.
@@ -298,14 +232,8 @@ void Read::afterExchange(const DeviceOutcome &outcome)
         result = ResultEmpty;
         return;
     }
-    if (stopResult(result) && file.journalBytes() > 0) {
-        const Prompts::Button keep = prompts()->information(
-            messageTitle(),
-            tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Reading EJT from device stopped.")) + QLatin1Char('\n')
-                + tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Do you want to save read data before the stop?")),
-            Prompts::Save | Prompts::No, Prompts::Save);
-        m_out.stoppedSaved = keep == Prompts::Save;
-    }
+    if (stopResult(result) && file.journalBytes() > 0)
+        m_out.stoppedSaved = keepStoppedRead();
     if (result != ResultOk && !m_out.stoppedSaved) {
         // A Bulgarian file stays, marked; other files of a read that did not
         // end well are not left as if they held the journal.
@@ -464,6 +392,87 @@ void Read::finishText()
 }
 
 } // namespace
+
+bool deviceSendsUtf8(const DeviceContext &device)
+{
+    return sendsUtf8Texts(device.country, device.model ? device.model->ident.checksum : QByteArray());
+}
+
+const DeviceCodec *codecOf(const DeviceContext &device)
+{
+    return device.codec ? device.codec : latin1DeviceCodec();
+}
+
+TextDecoder decoderOf(const DeviceContext &device)
+{
+    if (deviceSendsUtf8(device))
+        return [](const QByteArray &bytes) { return QString::fromUtf8(bytes); };
+    const DeviceCodec *codec = codecOf(device);
+    return [codec](const QByteArray &bytes) { return codec->toUnicode(bytes); };
+}
+
+int lineWidthOf(const DeviceContext &device)
+{
+    return device.model ? device.model->limits.prnline : 0;
+}
+
+// The data field of the frame that closed a stream: what the device last answered.
+QByteArray closingData(const QByteArray &raw)
+{
+    const qsizetype start = raw.lastIndexOf('\x01');
+    const qsizetype end = raw.indexOf('\x04', start + 1);
+    if (start < 0 || end < 0 || end < start + 4)
+        return QByteArray();
+    return raw.mid(start + 4, end - start - 4);
+}
+
+QString openFailureText(const QString &path, int number, const QString &folder)
+{
+    QString text = tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Failed to open file %1 for writing")).arg(path)
+        + QStringLiteral(":\n") + WSerial::errorNumberText(quint64(number));
+    if (number == EIO)
+        text += QStringLiteral("\n\n") + tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Currently selected: "))
+            + QLatin1Char(' ') + folder + QLatin1Char('\n')
+            + tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "Try to select a different folder")) + QLatin1Char('.');
+    return text;
+}
+
+bool confirmOutput(JournalReadWindow &window, const QString &folder, QString *path)
+{
+    window.showTitle(QStringLiteral("Opening file: ") + *path);
+    if (!QFileInfo::exists(*path))
+        return true;
+    const Prompts::Button answer = prompts()->information(
+        messageTitle(),
+        tr(QT_TRANSLATE_NOOP("EjtReadDialog2", "File %1 already exists.\nDo you want to overwrite it?")).arg(*path),
+        Prompts::Yes | Prompts::YesToAll | Prompts::No, Prompts::Yes);
+    if (answer == Prompts::Yes || answer == Prompts::YesToAll)
+        return true;
+    const QString other = window.otherFile(folder);
+    if (other.isEmpty())
+        return false;
+    *path = other;
+    return true;
+}
+
+void sayFileFailure(JournalFile &file, const QString &folder, QString *error)
+{
+    if (!file.opened())
+        prompts()->critical(messageTitle(), openFailureText(file.path(), file.errorNumber(), folder));
+    else
+        *error = file.error();
+    file.finish();
+}
+
+bool keepStoppedRead()
+{
+    const Prompts::Button keep = prompts()->information(
+        messageTitle(),
+        QCoreApplication::translate("EjtReadDialog2", "Reading EJT from device stopped.") + QLatin1Char('\n')
+            + QCoreApplication::translate("EjtReadDialog2", "Do you want to save read data before the stop?"),
+        Prompts::Save | Prompts::No, Prompts::Save);
+    return keep == Prompts::Save;
+}
 
 JournalReadOutcome readJournal(const JournalReadSetup &setup, const DeviceContext &device, JournalReadWindow &window)
 {

@@ -56,6 +56,7 @@ struct JournalReadOutcome
     QString text;              // "EJT is read successfully." and what follows
     QString status;            // the result's text with the status bytes
     QString journalPath;       // the file the journal is in now; "" for none
+    QString digestPath;        // its digest file; "" for none
 };
 
 JournalReadOutcome readJournal(const JournalReadSetup &setup, const DeviceContext &device, JournalReadWindow &window);
