@@ -134,7 +134,7 @@ void MainWindow::fmReports()
 
 void MainWindow::ejtReport()
 {
-    pendingCommand("ejtReport");
+    jrn::runJournalFreeLinesDialog(dialogHost(*this));
 }
 
 void MainWindow::ejtRead2()
@@ -142,8 +142,8 @@ void MainWindow::ejtRead2()
     const DialogHost host = dialogHost(*this);
     switch (journalReader(host.device)) {
     case JournalReader::General: jrn::runJournalReadDialog(host); break;
-    case JournalReader::Ethiopia:
-    case JournalReader::Bulgaria: pendingCommand("ejtRead2"); break;
+    case JournalReader::Ethiopia: jrn::runEtJournalReadDialog(host); break;
+    case JournalReader::Bulgaria: jrn::runBgJournalReadDialog(host); break;
     }
 }
 
@@ -242,7 +242,7 @@ void MainWindow::on_actionKTest_Commands_triggered()
 
 void MainWindow::on_actionFill_EJT_triggered()
 {
-    pendingCommand("on_actionFill_EJT_triggered");
+    jrn::runJournalFillDialog(dialogHost(*this));
 }
 
 void MainWindow::on_actionAnnual_Service_triggered()

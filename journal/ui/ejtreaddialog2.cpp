@@ -1,10 +1,9 @@
 #include "journal/ui/ejtreaddialog2.h"
 
 #include "journal/journalnames.h"
-#include "link/ui/linkwidgets.h"
+#include "journal/ui/journalwindow.h"
 
 #include <QCalendarWidget>
-#include <QDir>
 #include <QIntValidator>
 
 namespace {
@@ -12,32 +11,6 @@ const char *const numberKeys[] = {"LastUsedNo1",       "LastUsedNo2",          "
                                   "LastUsedRefundNo2", "LastUsedNonFiscalNo1", "LastUsedNonFiscalNo2",
                                   "LastUsedRepNo1",    "LastUsedRepNo2"};
 } // namespace
-
-// What a read needs of the dialog: the frame's exchange and own work, the
-// status texts and the save chooser.
-class EjtReadDialog2::Window : public jrn::JournalReadWindow
-{
-public:
-    explicit Window(EjtReadDialog2 &dialog) : m_dialog(dialog) {}
-    DeviceOutcome exchange(const QVector<DeviceRequest> &requests) override { return m_dialog.exchange(requests); }
-    bool work(const std::function<void(const Progress &)> &work) override
-    {
-        return m_dialog.runLocally([&work](LocalWork &local) {
-            work([&local](qint64 done, qint64 total) { return local.progress(done, total); });
-        });
-    }
-    void showTitle(const QString &text) override { m_dialog.labelTitle->setText(text); }
-    void showStatus(const QString &text) override { m_dialog.labelStatus->setText(text); }
-    ProgressSink *progressSink() override { return linkProgress(m_dialog.progressBar); }
-    TextSink *statusSink() override { return linkText(m_dialog.labelStatus); }
-    QString otherFile(const QString &start) override
-    {
-        return m_dialog.chooser().saveFile(start, QString(), FileType::text);
-    }
-
-private:
-    EjtReadDialog2 &m_dialog;
-};
 
 EjtReadDialog2::EjtReadDialog2(const DialogHost &host) : DeviceDialog(host, QStringLiteral("Ejt"))
 {
@@ -77,10 +50,7 @@ EjtReadDialog2::EjtReadDialog2(const DialogHost &host) : DeviceDialog(host, QStr
 
     const auto empty = bind::EmptyText::GivesDefault;
     QVector<SettingRow> settings{
-        bind::value(
-            QStringLiteral("/Ejt/LastUsedFolder"), window ? host.folders.value(0) : QString(),
-            [this](const QVariant &stored) { m_output.setPath(stored.toString()); },
-            [this] { return editEjtDir->text(); }),
+        journalui::folderSetting(QStringLiteral("/Ejt/LastUsedFolder"), host, m_output, editEjtDir, labelTitle),
     };
     for (int i = 0; i < 8; ++i)
         settings << bind::text(QLatin1String(numberKeys[i]), numbers[i], QStringLiteral("1"), empty);
@@ -157,7 +127,7 @@ EjtReadDialog2::EjtReadDialog2(const DialogHost &host) : DeviceDialog(host, QStr
 
 EjtReadDialog2::~EjtReadDialog2() = default;
 
-QList<EjtReadDialog2::ModeRow> EjtReadDialog2::modeRows() const
+QList<journalui::RangeRow> EjtReadDialog2::modeRows() const
 {
     return {{radioNumber, editFrom, editTo},
             {radioNumberRefund, editRefundFrom, editRefundTo},
@@ -168,10 +138,7 @@ QList<EjtReadDialog2::ModeRow> EjtReadDialog2::modeRows() const
 
 void EjtReadDialog2::enableRowOf(QRadioButton *radio)
 {
-    for (const ModeRow &row : modeRows()) {
-        row.from->setEnabled(row.radio == radio);
-        row.to->setEnabled(row.radio == radio);
-    }
+    journalui::openRangeOf(modeRows(), radio);
 }
 
 void EjtReadDialog2::on_radioNumber_clicked()
@@ -245,11 +212,7 @@ void EjtReadDialog2::on_checkExport_clicked()
 
 void EjtReadDialog2::enableControls(bool on)
 {
-    for (const ModeRow &row : modeRows()) {
-        row.radio->setEnabled(on);
-        row.from->setEnabled(on && row.radio->isChecked());
-        row.to->setEnabled(on && row.radio->isChecked());
-    }
+    journalui::enableRanges(modeRows(), on);
     radioShort->setEnabled(on);
     radioFull->setEnabled(on);
     const bool destinationFixed = m_rules.destination == jrn::DialogRules::Destination::PrintOnly;
@@ -311,27 +274,16 @@ void EjtReadDialog2::on_btnEjtRead_clicked()
 {
     if (!device().hasDevice() || busy())
         return;
-    labelTitle->clear();
-    lineEditResult->clear();
-    lineSynCount->clear();
-    labelStatus->setText(QString());
     const jrn::JournalReadSetup setup = readSetup();
-    if (!setup.choice.print) {
-        m_output.setPath(setup.folder, false);
-        if (!m_output.usable()) {
-            labelStatus->setText(QLatin1Char('\'') + QDir(setup.folder).dirName()
-                                 + QStringLiteral("' folder not exist."));
-            return;
-        }
-    }
-    Window window(*this);
-    m_lastRead = jrn::readJournal(setup, device(), window);
-    if (!m_lastRead.ran)
+    const journalui::ReadLines lines{labelTitle, labelStatus, lineSynCount, lineEditResult, progressBar};
+    if (!journalui::readStarts(lines, m_output, setup.folder, !setup.choice.print))
         return;
-    progressBar->setMaximum(100);
-    progressBar->setValue(100);
-    labelStatus->setText(m_lastRead.status);
-    lineEditResult->setPlainText(m_lastRead.text);
+    JournalDialogWindow window([this](const QVector<DeviceRequest> &requests) { return exchange(requests); },
+                               [this](const std::function<void(LocalWork &)> &work) { return runLocally(work); },
+                               labelTitle, labelStatus, progressBar, chooser());
+    m_lastRead = jrn::readJournal(setup, device(), window);
+    if (m_lastRead.ran)
+        journalui::showRead(lines, m_lastRead);
 }
 
 void EjtReadDialog2::on_btnEjtDir_clicked()

@@ -6,6 +6,7 @@
 // (jrn::dialogRules); the choices are remembered under "Ejt".
 #include "journal/journalread.h"
 #include "journal/journalrequests.h"
+#include "journal/ui/journalwindow.h"
 #include "link/ui/devicedialog.h"
 #include "link/ui/outputfolder.h"
 #include "ui_ejtreaddialog2.h"
@@ -40,14 +41,7 @@ protected:
     void enableControls(bool on) override;
 
 private:
-    class Window;
-    struct ModeRow
-    {
-        QRadioButton *radio;
-        QWidget *from;
-        QWidget *to;
-    };
-    QList<ModeRow> modeRows() const;
+    QList<journalui::RangeRow> modeRows() const;
     void enableRowOf(QRadioButton *radio);
     void applyDestination();
     void showRefundModes(bool shown);
