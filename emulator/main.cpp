@@ -140,8 +140,10 @@ int main(int argc, char *argv[])
     const auto reports = std::make_shared<EmulatedReports>();
     installReportHandlers(emulator, reports);
     const auto settings = installSettingsHandlers(emulator, params, items);
-    // Its electronic journal in the layout of the country it reports; the
-    // Tanzanian journal is the receipt report's.
+    const auto service = installServiceHandlers(emulator);
+    // Its electronic journal in the layout of the country it reports, over
+    // the service area's 195 (the SD card's change); the Tanzanian journal
+    // is the receipt report's.
     const Country journalCountry = Country(country >= 0 ? country : model.country);
     if (journalBookServes(journalCountry)) {
         const auto journal = std::make_shared<EmulatedJournalBook>();
@@ -153,7 +155,6 @@ int main(int argc, char *argv[])
         journal->setSetup(book);
         installJournalHandlers(emulator, journal);
     }
-    const auto service = installServiceHandlers(emulator);
     const auto display = installDisplayHandlers(emulator, params);
     // The model's tables stay; only what the identification reports changes.
     if (country >= 0 || features >= 0) {

@@ -517,11 +517,14 @@ bool journalBookServes(Country country)
 void installJournalHandlers(Emulator &emulator, const std::shared_ptr<EmulatedJournalBook> &book)
 {
     Emulator *device = &emulator;
-    emulator.setHandler(cmd::Journal, [device, book](const QByteArray &data) {
+    // What the journal does not read (the SD card's change) goes on to the
+    // handler before it.
+    const Emulator::Handler other = emulator.handler(cmd::Journal);
+    emulator.setHandler(cmd::Journal, [device, book, other](const QByteArray &data) {
         const EmulatedJournalSetup setup = book->setup();
         Selection selection;
         if (!parseRequest(setup, data, &selection))
-            return refused(*device, EmulatorStatus::syntaxError);
+            return other ? other(data) : refused(*device, EmulatorStatus::syntaxError);
         EmulatorReply reply = answered("P");
         if (!selection.toPc)
             return reply;

@@ -144,6 +144,6 @@ private:
 // The journal's country is not the Tanzanian one the reports serve.
 bool journalBookServes(Country country);
 
-// Installs 195, 177, 209, 108 "p" and 69 "5" (108 and 69 with other data are
-// left as they were).
+// Installs 195, 177, 209, 108 "p" and 69 "5" (a 195 request the journal
+// does not read, and 108 and 69 with other data, go to the handler they had).
 void installJournalHandlers(Emulator &emulator, const std::shared_ptr<EmulatedJournalBook> &book);
