@@ -2841,6 +2841,102 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>EjtFillDialog</name>
+    <message>
+        <source>Service Fill Records</source>
+        <translation>Լրացնել սերվիսային գրառումները</translation>
+    </message>
+    <message>
+        <source>Service Mode</source>
+        <translation>Սերվիսային ռեժիմ</translation>
+    </message>
+    <message>
+        <source>Z Report</source>
+        <translation>Z հաշվետվություն</translation>
+    </message>
+    <message>
+        <source>Free Records to Remain</source>
+        <translation>Մնացող ազատ գրառումներ</translation>
+    </message>
+    <message>
+        <source>Free Records</source>
+        <translation>Ազատ գրառումներ</translation>
+    </message>
+    <message>
+        <source>CMOS Error Records</source>
+        <translation>CMOS սխալների գրառումներ</translation>
+    </message>
+    <message>
+        <source>EJT Lines</source>
+        <translation>ԷՄ տողեր</translation>
+    </message>
+    <message>
+        <source>Special Status</source>
+        <translation>Հատուկ կարգավիճակ</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Կարգավիճակ</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Վերծանել կարգավիճակը</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Փակել</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Ստանալ</translation>
+    </message>
+    <message>
+        <source>Fill Records</source>
+        <translation>Լրացնել գրառումները</translation>
+    </message>
+    <message>
+        <source>Please, enter data in required fields.</source>
+        <translation>Մուտքագրեք տվյալները պարտադիր դաշտերում։</translation>
+    </message>
+    <message>
+        <source>Do you want to fill
+current device&apos;s&apos; EJT</source>
+        <translation>Ցանկանու՞մ եք լրացնել
+ընթացիկ սարքի ԷՄ-ն</translation>
+    </message>
+    <message>
+        <source> and FM</source>
+        <translation> և ՖՀ-ն</translation>
+    </message>
+</context>
+<context>
+    <name>EjtFreeLinesDialog</name>
+    <message>
+        <source>EJT Free Lines</source>
+        <translation>ԷՄ ազատ տողեր</translation>
+    </message>
+    <message>
+        <source>Free Lines</source>
+        <translation>Ազատ տողեր</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Կարգավիճակ</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Վերծանել կարգավիճակը</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Փակել</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Ստանալ</translation>
+    </message>
+</context>
+<context>
     <name>EjtReadDialog2</name>
     <message>
         <source>Read EJT from SD Card</source>
@@ -2973,6 +3069,264 @@ Do you want to overwrite it?</source>
     <message>
         <source>By Fiscal number</source>
         <translation>Ըստ ֆիսկալ համարի</translation>
+    </message>
+    <message>
+        <source>Do you want to save read data before the stop?</source>
+        <translation>Ցանկանու՞մ եք պահպանել մինչև կանգառը կարդացված տվյալները</translation>
+    </message>
+    <message>
+        <source>Please, wait...</source>
+        <translation>Սպասեք...</translation>
+    </message>
+    <message>
+        <source>Invalid Input Data</source>
+        <translation>Անվավեր մուտքային տվյալներ</translation>
+    </message>
+    <message>
+        <source>The data read before the stop are saved.</source>
+        <translation>Մինչև կանգառը կարդացված տվյալները պահպանված են։</translation>
+    </message>
+    <message>
+        <source>EJT is read successfully.</source>
+        <translation>ԷՄ-ն հաջողությամբ կարդացվեց։</translation>
+    </message>
+    <message>
+        <source>Not found any receipts for</source>
+        <translation>Կտրոններ չեն գտնվել՝</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for writing.</source>
+        <translation>Չհաջողվեց բացել %1 ֆայլը գրելու համար։</translation>
+    </message>
+    <message>
+        <source>Please, select one of the</source>
+        <translation>Խնդրում ենք ընտրել հետևյալներից մեկը</translation>
+    </message>
+</context>
+<context>
+    <name>EjtReadDialogBG</name>
+    <message>
+        <source>Read EJT from SD Card</source>
+        <translation>Կարդալ ԷՄ-ն SD քարտից</translation>
+    </message>
+    <message>
+        <source>By Number of the Document</source>
+        <translation>Ըստ փաստաթղթի համարի</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>սկսած</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>մինչև</translation>
+    </message>
+    <message>
+        <source>By Z-Report Number</source>
+        <translation>Ըստ Z հաշվետվության համարի</translation>
+    </message>
+    <message>
+        <source>By Date of the Document</source>
+        <translation>Ըստ փաստաթղթի ամսաթվի</translation>
+    </message>
+    <message>
+        <source>Receipts Type</source>
+        <translation>Կտրոնների տեսակը</translation>
+    </message>
+    <message>
+        <source>Fiscal receipts</source>
+        <translation>Ֆիսկալ կտրոններ</translation>
+    </message>
+    <message>
+        <source>Sale</source>
+        <translation>Վաճառք</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Վերադարձ</translation>
+    </message>
+    <message>
+        <source>Z Reports</source>
+        <translation>Z հաշվետվություններ</translation>
+    </message>
+    <message>
+        <source>All fiscal receipts</source>
+        <translation>Բոլոր ֆիսկալ կտրոնները</translation>
+    </message>
+    <message>
+        <source>Service receipts</source>
+        <translation>Սերվիսային կտրոններ</translation>
+    </message>
+    <message>
+        <source>RA / PO Operations</source>
+        <translation>Կանխիկի մուտք / ելք</translation>
+    </message>
+    <message>
+        <source>X Reports</source>
+        <translation>X հաշվետվություններ</translation>
+    </message>
+    <message>
+        <source>Service Operations</source>
+        <translation>Սերվիսային գործողություններ</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Բոլորը</translation>
+    </message>
+    <message>
+        <source>Reading Type</source>
+        <translation>Ընթերցման տեսակ</translation>
+    </message>
+    <message>
+        <source>Print on Device</source>
+        <translation>Տպել սարքում</translation>
+    </message>
+    <message>
+        <source>Read to a File</source>
+        <translation>Կարդալ ֆայլի մեջ</translation>
+    </message>
+    <message>
+        <source>Short Format</source>
+        <translation>Կարճ ձևաչափ</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Տվյալները, ինչպես տպված են կտրոնի վրա:</translation>
+    </message>
+    <message>
+        <source>Extended Format</source>
+        <translation>Ընդլայնված ձևաչափ</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Արտահանման համար կառուցվածքավորված տվյալներ:</translation>
+    </message>
+    <message>
+        <source>Export Data to a csv File</source>
+        <translation>Արտահանել տվյալները csv ֆայլ</translation>
+    </message>
+    <message>
+        <source>Output File Location</source>
+        <translation>Ելքային ֆայլի տեղը</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Բացել</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Վերծանել կարգավիճակը</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Դադարեցնել</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Փակել</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Կարդալ</translation>
+    </message>
+</context>
+<context>
+    <name>EjtReadDialog_ET_EJT</name>
+    <message>
+        <source>Read EJT from SD Card</source>
+        <translation>Կարդալ ԷՄ-ն SD քարտից</translation>
+    </message>
+    <message>
+        <source>By number</source>
+        <translation>Ըստ համարի</translation>
+    </message>
+    <message>
+        <source>By Date    </source>
+        <translation>Ըստ ամսաթվի    </translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Սկսած</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Մինչև</translation>
+    </message>
+    <message>
+        <source>Receipts Type</source>
+        <translation>Կտրոնների տեսակը</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Բոլորը</translation>
+    </message>
+    <message>
+        <source>Fiscal receipts</source>
+        <translation>Ֆիսկալ կտրոններ</translation>
+    </message>
+    <message>
+        <source>Z Report</source>
+        <translation>Z հաշվետվություն</translation>
+    </message>
+    <message>
+        <source>FM report</source>
+        <translation>ՖՀ հաշվետվություն</translation>
+    </message>
+    <message>
+        <source>Non Fiscal</source>
+        <translation>Ոչ ֆիսկալ</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Վերադարձ</translation>
+    </message>
+    <message>
+        <source>Print On Device</source>
+        <translation>Տպել սարքում</translation>
+    </message>
+    <message>
+        <source>Read to a file</source>
+        <translation>Կարդալ ֆայլի մեջ</translation>
+    </message>
+    <message>
+        <source>Short Format</source>
+        <translation>Կարճ ձևաչափ</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Տվյալները, ինչպես տպված են կտրոնի վրա:</translation>
+    </message>
+    <message>
+        <source>Extended Format</source>
+        <translation>Ընդլայնված ձևաչափ</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Արտահանման համար կառուցվածքավորված տվյալներ:</translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation>Ելքային ֆայլի տեղը:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Բացել</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Վերծանել կարգավիճակը</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Դադարեցնել</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Փակել</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Կարդալ</translation>
     </message>
 </context>
 <context>

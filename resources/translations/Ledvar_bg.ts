@@ -2841,6 +2841,102 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>EjtFillDialog</name>
+    <message>
+        <source>Service Fill Records</source>
+        <translation>Сервизно попълване на записи</translation>
+    </message>
+    <message>
+        <source>Service Mode</source>
+        <translation>Сервизен режим</translation>
+    </message>
+    <message>
+        <source>Z Report</source>
+        <translation>Z отчет</translation>
+    </message>
+    <message>
+        <source>Free Records to Remain</source>
+        <translation>Свободни записи за оставане</translation>
+    </message>
+    <message>
+        <source>Free Records</source>
+        <translation>Свободни записи</translation>
+    </message>
+    <message>
+        <source>CMOS Error Records</source>
+        <translation>Записи за CMOS грешки</translation>
+    </message>
+    <message>
+        <source>EJT Lines</source>
+        <translation>Редове в КЛЕН</translation>
+    </message>
+    <message>
+        <source>Special Status</source>
+        <translation>Специален статус</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Анализ на статуса</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Вземи</translation>
+    </message>
+    <message>
+        <source>Fill Records</source>
+        <translation>Попълни записи</translation>
+    </message>
+    <message>
+        <source>Please, enter data in required fields.</source>
+        <translation>Моля, въведете данни в задължителните полета.</translation>
+    </message>
+    <message>
+        <source>Do you want to fill
+current device&apos;s&apos; EJT</source>
+        <translation>Желаете ли да попълните
+КЛЕН на текущото устройство</translation>
+    </message>
+    <message>
+        <source> and FM</source>
+        <translation> и ФП</translation>
+    </message>
+</context>
+<context>
+    <name>EjtFreeLinesDialog</name>
+    <message>
+        <source>EJT Free Lines</source>
+        <translation>Свободни редове в КЛЕН</translation>
+    </message>
+    <message>
+        <source>Free Lines</source>
+        <translation>Свободни редове</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Анализ на статуса</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Вземи</translation>
+    </message>
+</context>
+<context>
     <name>EjtReadDialog2</name>
     <message>
         <source>Read EJT from SD Card</source>
@@ -2973,6 +3069,264 @@ Do you want to overwrite it?</source>
     <message>
         <source>By Fiscal number</source>
         <translation>По фискален номер</translation>
+    </message>
+    <message>
+        <source>Do you want to save read data before the stop?</source>
+        <translation>Желаете ли да запазите прочетените данни преди спирането?</translation>
+    </message>
+    <message>
+        <source>Please, wait...</source>
+        <translation>Моля, изчакайте...</translation>
+    </message>
+    <message>
+        <source>Invalid Input Data</source>
+        <translation>Невалидни входни данни</translation>
+    </message>
+    <message>
+        <source>The data read before the stop are saved.</source>
+        <translation>Данните, прочетени преди спирането, са запазени.</translation>
+    </message>
+    <message>
+        <source>EJT is read successfully.</source>
+        <translation>КЛЕН е прочетена успешно.</translation>
+    </message>
+    <message>
+        <source>Not found any receipts for</source>
+        <translation>Не са намерени бонове за</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for writing.</source>
+        <translation>Файлът %1 не може да бъде отворен за запис.</translation>
+    </message>
+    <message>
+        <source>Please, select one of the</source>
+        <translation>Моля, изберете едно от</translation>
+    </message>
+</context>
+<context>
+    <name>EjtReadDialogBG</name>
+    <message>
+        <source>Read EJT from SD Card</source>
+        <translation>Прочети КЛЕН от SD карта</translation>
+    </message>
+    <message>
+        <source>By Number of the Document</source>
+        <translation>По номер на документ</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>от</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>до</translation>
+    </message>
+    <message>
+        <source>By Z-Report Number</source>
+        <translation>По номер на Z отчет</translation>
+    </message>
+    <message>
+        <source>By Date of the Document</source>
+        <translation>По дата на документ</translation>
+    </message>
+    <message>
+        <source>Receipts Type</source>
+        <translation>Вид бонове</translation>
+    </message>
+    <message>
+        <source>Fiscal receipts</source>
+        <translation>Фискални бонове</translation>
+    </message>
+    <message>
+        <source>Sale</source>
+        <translation>Продажба</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Сторно</translation>
+    </message>
+    <message>
+        <source>Z Reports</source>
+        <translation>Z отчети</translation>
+    </message>
+    <message>
+        <source>All fiscal receipts</source>
+        <translation>Всички фискални бонове</translation>
+    </message>
+    <message>
+        <source>Service receipts</source>
+        <translation>Служебни бонове</translation>
+    </message>
+    <message>
+        <source>RA / PO Operations</source>
+        <translation>Служебно въведени / изведени суми</translation>
+    </message>
+    <message>
+        <source>X Reports</source>
+        <translation>X отчети</translation>
+    </message>
+    <message>
+        <source>Service Operations</source>
+        <translation>Сервизни операции</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Всички</translation>
+    </message>
+    <message>
+        <source>Reading Type</source>
+        <translation>Вид на четенето</translation>
+    </message>
+    <message>
+        <source>Print on Device</source>
+        <translation>Печат на устройството</translation>
+    </message>
+    <message>
+        <source>Read to a File</source>
+        <translation>Четене във файл</translation>
+    </message>
+    <message>
+        <source>Short Format</source>
+        <translation>Кратък формат</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Данните, както са отпечатани на бона.</translation>
+    </message>
+    <message>
+        <source>Extended Format</source>
+        <translation>Разширен формат</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Данни, структурирани за експорт.</translation>
+    </message>
+    <message>
+        <source>Export Data to a csv File</source>
+        <translation>Експорт на данните в csv файл</translation>
+    </message>
+    <message>
+        <source>Output File Location</source>
+        <translation>Място на изходния файл</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Отвори</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Анализ на статуса</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Прочети</translation>
+    </message>
+</context>
+<context>
+    <name>EjtReadDialog_ET_EJT</name>
+    <message>
+        <source>Read EJT from SD Card</source>
+        <translation>Прочети КЛЕН от SD карта</translation>
+    </message>
+    <message>
+        <source>By number</source>
+        <translation>По номер</translation>
+    </message>
+    <message>
+        <source>By Date    </source>
+        <translation>По дата    </translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>От</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>До</translation>
+    </message>
+    <message>
+        <source>Receipts Type</source>
+        <translation>Вид бонове</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Всички</translation>
+    </message>
+    <message>
+        <source>Fiscal receipts</source>
+        <translation>Фискални бонове</translation>
+    </message>
+    <message>
+        <source>Z Report</source>
+        <translation>Z отчет</translation>
+    </message>
+    <message>
+        <source>FM report</source>
+        <translation>Отчет от ФП</translation>
+    </message>
+    <message>
+        <source>Non Fiscal</source>
+        <translation>Нефискални</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Сторно</translation>
+    </message>
+    <message>
+        <source>Print On Device</source>
+        <translation>Печат на устройството</translation>
+    </message>
+    <message>
+        <source>Read to a file</source>
+        <translation>Четене във файл</translation>
+    </message>
+    <message>
+        <source>Short Format</source>
+        <translation>Кратък формат</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Данните, както са отпечатани на бона.</translation>
+    </message>
+    <message>
+        <source>Extended Format</source>
+        <translation>Разширен формат</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Данни, структурирани за експорт.</translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation>Място на изходния файл:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Отвори</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Анализ на статуса</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Прочети</translation>
     </message>
 </context>
 <context>

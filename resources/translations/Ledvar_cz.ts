@@ -2841,6 +2841,102 @@ Chcete jej přepsat?</translation>
     </message>
 </context>
 <context>
+    <name>EjtFillDialog</name>
+    <message>
+        <source>Service Fill Records</source>
+        <translation>Servisní vyplnění záznamů</translation>
+    </message>
+    <message>
+        <source>Service Mode</source>
+        <translation>Servisní režim</translation>
+    </message>
+    <message>
+        <source>Z Report</source>
+        <translation>Uzávěrka Z</translation>
+    </message>
+    <message>
+        <source>Free Records to Remain</source>
+        <translation>Volné záznamy, které mají zůstat</translation>
+    </message>
+    <message>
+        <source>Free Records</source>
+        <translation>Volné záznamy</translation>
+    </message>
+    <message>
+        <source>CMOS Error Records</source>
+        <translation>Záznamy chyb CMOS</translation>
+    </message>
+    <message>
+        <source>EJT Lines</source>
+        <translation>Řádky EJT</translation>
+    </message>
+    <message>
+        <source>Special Status</source>
+        <translation>Zvláštní stav</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Analyzovat stav</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Načíst</translation>
+    </message>
+    <message>
+        <source>Fill Records</source>
+        <translation>Vyplnit záznamy</translation>
+    </message>
+    <message>
+        <source>Please, enter data in required fields.</source>
+        <translation>Zadejte údaje do povinných polí.</translation>
+    </message>
+    <message>
+        <source>Do you want to fill
+current device&apos;s&apos; EJT</source>
+        <translation>Chcete vyplnit
+EJT aktuálního zařízení</translation>
+    </message>
+    <message>
+        <source> and FM</source>
+        <translation> a FP</translation>
+    </message>
+</context>
+<context>
+    <name>EjtFreeLinesDialog</name>
+    <message>
+        <source>EJT Free Lines</source>
+        <translation>Volné řádky EJT</translation>
+    </message>
+    <message>
+        <source>Free Lines</source>
+        <translation>Volné řádky</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Analyzovat stav</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Načíst</translation>
+    </message>
+</context>
+<context>
     <name>EjtReadDialog2</name>
     <message>
         <source>Read EJT from SD Card</source>
@@ -2973,6 +3069,264 @@ Chcete jej přepsat?</translation>
     <message>
         <source>By Fiscal number</source>
         <translation>Podle fiskálního čísla</translation>
+    </message>
+    <message>
+        <source>Do you want to save read data before the stop?</source>
+        <translation>Chcete uložit data načtená před zastavením?</translation>
+    </message>
+    <message>
+        <source>Please, wait...</source>
+        <translation>Čekejte prosím...</translation>
+    </message>
+    <message>
+        <source>Invalid Input Data</source>
+        <translation>Neplatná vstupní data</translation>
+    </message>
+    <message>
+        <source>The data read before the stop are saved.</source>
+        <translation>Data načtená před zastavením jsou uložena.</translation>
+    </message>
+    <message>
+        <source>EJT is read successfully.</source>
+        <translation>EJT byl úspěšně načten.</translation>
+    </message>
+    <message>
+        <source>Not found any receipts for</source>
+        <translation>Nenalezeny žádné účtenky pro</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for writing.</source>
+        <translation>Soubor %1 nelze otevřít pro zápis.</translation>
+    </message>
+    <message>
+        <source>Please, select one of the</source>
+        <translation>Vyberte prosím jednu z možností</translation>
+    </message>
+</context>
+<context>
+    <name>EjtReadDialogBG</name>
+    <message>
+        <source>Read EJT from SD Card</source>
+        <translation>Načíst EJT ze SD karty</translation>
+    </message>
+    <message>
+        <source>By Number of the Document</source>
+        <translation>Podle čísla dokladu</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>od</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>By Z-Report Number</source>
+        <translation>Podle čísla uzávěrky Z</translation>
+    </message>
+    <message>
+        <source>By Date of the Document</source>
+        <translation>Podle data dokladu</translation>
+    </message>
+    <message>
+        <source>Receipts Type</source>
+        <translation>Druh účtenek</translation>
+    </message>
+    <message>
+        <source>Fiscal receipts</source>
+        <translation>Fiskální účtenky</translation>
+    </message>
+    <message>
+        <source>Sale</source>
+        <translation>Prodej</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Vrácení</translation>
+    </message>
+    <message>
+        <source>Z Reports</source>
+        <translation>Uzávěrky Z</translation>
+    </message>
+    <message>
+        <source>All fiscal receipts</source>
+        <translation>Všechny fiskální účtenky</translation>
+    </message>
+    <message>
+        <source>Service receipts</source>
+        <translation>Servisní doklady</translation>
+    </message>
+    <message>
+        <source>RA / PO Operations</source>
+        <translation>Vklady / výběry hotovosti</translation>
+    </message>
+    <message>
+        <source>X Reports</source>
+        <translation>Uzávěrky X</translation>
+    </message>
+    <message>
+        <source>Service Operations</source>
+        <translation>Servisní operace</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Vše</translation>
+    </message>
+    <message>
+        <source>Reading Type</source>
+        <translation>Typ čtení</translation>
+    </message>
+    <message>
+        <source>Print on Device</source>
+        <translation>Tisk na zařízení</translation>
+    </message>
+    <message>
+        <source>Read to a File</source>
+        <translation>Načíst do souboru</translation>
+    </message>
+    <message>
+        <source>Short Format</source>
+        <translation>Zkrácený formát</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Data tak, jak jsou vytištěna na účtence.</translation>
+    </message>
+    <message>
+        <source>Extended Format</source>
+        <translation>Rozšířený formát</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Data strukturovaná pro export.</translation>
+    </message>
+    <message>
+        <source>Export Data to a csv File</source>
+        <translation>Exportovat data do souboru csv</translation>
+    </message>
+    <message>
+        <source>Output File Location</source>
+        <translation>Umístění výstupního souboru</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Analyzovat stav</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zastavit</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Načíst</translation>
+    </message>
+</context>
+<context>
+    <name>EjtReadDialog_ET_EJT</name>
+    <message>
+        <source>Read EJT from SD Card</source>
+        <translation>Načíst EJT ze SD karty</translation>
+    </message>
+    <message>
+        <source>By number</source>
+        <translation>Podle čísla</translation>
+    </message>
+    <message>
+        <source>By Date    </source>
+        <translation>Podle data    </translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Receipts Type</source>
+        <translation>Druh účtenek</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Vše</translation>
+    </message>
+    <message>
+        <source>Fiscal receipts</source>
+        <translation>Fiskální účtenky</translation>
+    </message>
+    <message>
+        <source>Z Report</source>
+        <translation>Uzávěrka Z</translation>
+    </message>
+    <message>
+        <source>FM report</source>
+        <translation>Uzávěrka FP</translation>
+    </message>
+    <message>
+        <source>Non Fiscal</source>
+        <translation>Nefiskální</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Vrácení</translation>
+    </message>
+    <message>
+        <source>Print On Device</source>
+        <translation>Tisk na zařízení</translation>
+    </message>
+    <message>
+        <source>Read to a file</source>
+        <translation>Načíst do souboru</translation>
+    </message>
+    <message>
+        <source>Short Format</source>
+        <translation>Zkrácený formát</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Data tak, jak jsou vytištěna na účtence.</translation>
+    </message>
+    <message>
+        <source>Extended Format</source>
+        <translation>Rozšířený formát</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Data strukturovaná pro export.</translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation>Umístění výstupního souboru:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Analyzovat stav</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zastavit</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Načíst</translation>
     </message>
 </context>
 <context>

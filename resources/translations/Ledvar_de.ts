@@ -2841,6 +2841,102 @@ Möchten Sie sie überschreiben?</translation>
     </message>
 </context>
 <context>
+    <name>EjtFillDialog</name>
+    <message>
+        <source>Service Fill Records</source>
+        <translation>Service: Datensätze füllen</translation>
+    </message>
+    <message>
+        <source>Service Mode</source>
+        <translation>Servicemodus</translation>
+    </message>
+    <message>
+        <source>Z Report</source>
+        <translation>Z-Bericht</translation>
+    </message>
+    <message>
+        <source>Free Records to Remain</source>
+        <translation>Verbleibende freie Datensätze</translation>
+    </message>
+    <message>
+        <source>Free Records</source>
+        <translation>Freie Datensätze</translation>
+    </message>
+    <message>
+        <source>CMOS Error Records</source>
+        <translation>CMOS-Fehlerdatensätze</translation>
+    </message>
+    <message>
+        <source>EJT Lines</source>
+        <translation>EJT-Zeilen</translation>
+    </message>
+    <message>
+        <source>Special Status</source>
+        <translation>Sonderstatus</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Status auswerten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Fill Records</source>
+        <translation>Datensätze füllen</translation>
+    </message>
+    <message>
+        <source>Please, enter data in required fields.</source>
+        <translation>Bitte geben Sie Daten in die Pflichtfelder ein.</translation>
+    </message>
+    <message>
+        <source>Do you want to fill
+current device&apos;s&apos; EJT</source>
+        <translation>Möchten Sie das EJT
+des aktuellen Geräts füllen</translation>
+    </message>
+    <message>
+        <source> and FM</source>
+        <translation> und den FM</translation>
+    </message>
+</context>
+<context>
+    <name>EjtFreeLinesDialog</name>
+    <message>
+        <source>EJT Free Lines</source>
+        <translation>Freie EJT-Zeilen</translation>
+    </message>
+    <message>
+        <source>Free Lines</source>
+        <translation>Freie Zeilen</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Status auswerten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Lesen</translation>
+    </message>
+</context>
+<context>
     <name>EjtReadDialog2</name>
     <message>
         <source>Read EJT from SD Card</source>
@@ -2973,6 +3069,264 @@ Möchten Sie sie überschreiben?</translation>
     <message>
         <source>By Fiscal number</source>
         <translation>Nach Fiskalnummer</translation>
+    </message>
+    <message>
+        <source>Do you want to save read data before the stop?</source>
+        <translation>Möchten Sie die vor dem Stopp gelesenen Daten speichern?</translation>
+    </message>
+    <message>
+        <source>Please, wait...</source>
+        <translation>Bitte warten...</translation>
+    </message>
+    <message>
+        <source>Invalid Input Data</source>
+        <translation>Ungültige Eingabedaten</translation>
+    </message>
+    <message>
+        <source>The data read before the stop are saved.</source>
+        <translation>Die vor dem Stopp gelesenen Daten sind gespeichert.</translation>
+    </message>
+    <message>
+        <source>EJT is read successfully.</source>
+        <translation>EJT wurde erfolgreich gelesen.</translation>
+    </message>
+    <message>
+        <source>Not found any receipts for</source>
+        <translation>Keine Belege gefunden für</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for writing.</source>
+        <translation>Datei %1 konnte nicht zum Schreiben geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Please, select one of the</source>
+        <translation>Bitte wählen Sie eines der folgenden</translation>
+    </message>
+</context>
+<context>
+    <name>EjtReadDialogBG</name>
+    <message>
+        <source>Read EJT from SD Card</source>
+        <translation>EJT von SD-Karte lesen</translation>
+    </message>
+    <message>
+        <source>By Number of the Document</source>
+        <translation>Nach Belegnummer</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>von</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>By Z-Report Number</source>
+        <translation>Nach Z-Berichtsnummer</translation>
+    </message>
+    <message>
+        <source>By Date of the Document</source>
+        <translation>Nach Belegdatum</translation>
+    </message>
+    <message>
+        <source>Receipts Type</source>
+        <translation>Belegart</translation>
+    </message>
+    <message>
+        <source>Fiscal receipts</source>
+        <translation>Fiskalbelege</translation>
+    </message>
+    <message>
+        <source>Sale</source>
+        <translation>Verkauf</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Erstattung</translation>
+    </message>
+    <message>
+        <source>Z Reports</source>
+        <translation>Z-Berichte</translation>
+    </message>
+    <message>
+        <source>All fiscal receipts</source>
+        <translation>Alle Fiskalbelege</translation>
+    </message>
+    <message>
+        <source>Service receipts</source>
+        <translation>Servicebelege</translation>
+    </message>
+    <message>
+        <source>RA / PO Operations</source>
+        <translation>Ein- / Auszahlungen</translation>
+    </message>
+    <message>
+        <source>X Reports</source>
+        <translation>X-Berichte</translation>
+    </message>
+    <message>
+        <source>Service Operations</source>
+        <translation>Servicevorgänge</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Reading Type</source>
+        <translation>Leseart</translation>
+    </message>
+    <message>
+        <source>Print on Device</source>
+        <translation>Auf Gerät drucken</translation>
+    </message>
+    <message>
+        <source>Read to a File</source>
+        <translation>In Datei lesen</translation>
+    </message>
+    <message>
+        <source>Short Format</source>
+        <translation>Kurzformat</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Die Daten, wie sie auf dem Beleg gedruckt sind.</translation>
+    </message>
+    <message>
+        <source>Extended Format</source>
+        <translation>Erweitertes Format</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Für den Export strukturierte Daten.</translation>
+    </message>
+    <message>
+        <source>Export Data to a csv File</source>
+        <translation>Daten in eine csv-Datei exportieren</translation>
+    </message>
+    <message>
+        <source>Output File Location</source>
+        <translation>Speicherort der Ausgabedatei</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Status auswerten</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+</context>
+<context>
+    <name>EjtReadDialog_ET_EJT</name>
+    <message>
+        <source>Read EJT from SD Card</source>
+        <translation>EJT von SD-Karte lesen</translation>
+    </message>
+    <message>
+        <source>By number</source>
+        <translation>Nach Nummer</translation>
+    </message>
+    <message>
+        <source>By Date    </source>
+        <translation>Nach Datum    </translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Receipts Type</source>
+        <translation>Belegart</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Fiscal receipts</source>
+        <translation>Fiskalbelege</translation>
+    </message>
+    <message>
+        <source>Z Report</source>
+        <translation>Z-Bericht</translation>
+    </message>
+    <message>
+        <source>FM report</source>
+        <translation>FM-Bericht</translation>
+    </message>
+    <message>
+        <source>Non Fiscal</source>
+        <translation>Nicht fiskal</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Erstattung</translation>
+    </message>
+    <message>
+        <source>Print On Device</source>
+        <translation>Auf Gerät drucken</translation>
+    </message>
+    <message>
+        <source>Read to a file</source>
+        <translation>In Datei lesen</translation>
+    </message>
+    <message>
+        <source>Short Format</source>
+        <translation>Kurzformat</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Die Daten, wie sie auf dem Beleg gedruckt sind.</translation>
+    </message>
+    <message>
+        <source>Extended Format</source>
+        <translation>Erweitertes Format</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Für den Export strukturierte Daten.</translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation>Speicherort der Ausgabedatei:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Status auswerten</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
     </message>
 </context>
 <context>

@@ -2841,6 +2841,102 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>EjtFillDialog</name>
+    <message>
+        <source>Service Fill Records</source>
+        <translation>Rellenar registros de servicio</translation>
+    </message>
+    <message>
+        <source>Service Mode</source>
+        <translation>Modo servicio</translation>
+    </message>
+    <message>
+        <source>Z Report</source>
+        <translation>Reporte Z</translation>
+    </message>
+    <message>
+        <source>Free Records to Remain</source>
+        <translation>Registros libres que quedan</translation>
+    </message>
+    <message>
+        <source>Free Records</source>
+        <translation>Registros libres</translation>
+    </message>
+    <message>
+        <source>CMOS Error Records</source>
+        <translation>Registros de errores CMOS</translation>
+    </message>
+    <message>
+        <source>EJT Lines</source>
+        <translation>Líneas del DE</translation>
+    </message>
+    <message>
+        <source>Special Status</source>
+        <translation>Estado especial</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Decodificar estado</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Fill Records</source>
+        <translation>Rellenar registros</translation>
+    </message>
+    <message>
+        <source>Please, enter data in required fields.</source>
+        <translation>Introduzca los datos en los campos obligatorios.</translation>
+    </message>
+    <message>
+        <source>Do you want to fill
+current device&apos;s&apos; EJT</source>
+        <translation>¿Desea rellenar
+el DE del equipo actual</translation>
+    </message>
+    <message>
+        <source> and FM</source>
+        <translation> y la MF</translation>
+    </message>
+</context>
+<context>
+    <name>EjtFreeLinesDialog</name>
+    <message>
+        <source>EJT Free Lines</source>
+        <translation>Líneas libres del DE</translation>
+    </message>
+    <message>
+        <source>Free Lines</source>
+        <translation>Líneas libres</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Decodificar estado</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Leer</translation>
+    </message>
+</context>
+<context>
     <name>EjtReadDialog2</name>
     <message>
         <source>Read EJT from SD Card</source>
@@ -2973,6 +3069,264 @@ Do you want to overwrite it?</source>
     <message>
         <source>By Fiscal number</source>
         <translation>Por número fiscal</translation>
+    </message>
+    <message>
+        <source>Do you want to save read data before the stop?</source>
+        <translation>¿Desea guardar los datos leídos antes de la parada?</translation>
+    </message>
+    <message>
+        <source>Please, wait...</source>
+        <translation>Espere...</translation>
+    </message>
+    <message>
+        <source>Invalid Input Data</source>
+        <translation>Datos de entrada no válidos</translation>
+    </message>
+    <message>
+        <source>The data read before the stop are saved.</source>
+        <translation>Los datos leídos antes de la parada están guardados.</translation>
+    </message>
+    <message>
+        <source>EJT is read successfully.</source>
+        <translation>El DE se ha leído correctamente.</translation>
+    </message>
+    <message>
+        <source>Not found any receipts for</source>
+        <translation>No se encontraron comprobantes para</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for writing.</source>
+        <translation>No se pudo abrir el archivo %1 para escritura.</translation>
+    </message>
+    <message>
+        <source>Please, select one of the</source>
+        <translation>Seleccione una de las opciones</translation>
+    </message>
+</context>
+<context>
+    <name>EjtReadDialogBG</name>
+    <message>
+        <source>Read EJT from SD Card</source>
+        <translation>Leer DE de la tarjeta SD</translation>
+    </message>
+    <message>
+        <source>By Number of the Document</source>
+        <translation>Por número de documento</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>desde</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>hasta</translation>
+    </message>
+    <message>
+        <source>By Z-Report Number</source>
+        <translation>Por número de reporte Z</translation>
+    </message>
+    <message>
+        <source>By Date of the Document</source>
+        <translation>Por fecha del documento</translation>
+    </message>
+    <message>
+        <source>Receipts Type</source>
+        <translation>Tipo de comprobantes</translation>
+    </message>
+    <message>
+        <source>Fiscal receipts</source>
+        <translation>Comprobantes fiscales</translation>
+    </message>
+    <message>
+        <source>Sale</source>
+        <translation>Venta</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Devolución</translation>
+    </message>
+    <message>
+        <source>Z Reports</source>
+        <translation>Reportes Z</translation>
+    </message>
+    <message>
+        <source>All fiscal receipts</source>
+        <translation>Todos los comprobantes fiscales</translation>
+    </message>
+    <message>
+        <source>Service receipts</source>
+        <translation>Comprobantes de servicio</translation>
+    </message>
+    <message>
+        <source>RA / PO Operations</source>
+        <translation>Entradas / salidas de efectivo</translation>
+    </message>
+    <message>
+        <source>X Reports</source>
+        <translation>Reportes X</translation>
+    </message>
+    <message>
+        <source>Service Operations</source>
+        <translation>Operaciones de servicio</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Reading Type</source>
+        <translation>Tipo de lectura</translation>
+    </message>
+    <message>
+        <source>Print on Device</source>
+        <translation>Imprimir en el equipo</translation>
+    </message>
+    <message>
+        <source>Read to a File</source>
+        <translation>Leer a un archivo</translation>
+    </message>
+    <message>
+        <source>Short Format</source>
+        <translation>Formato corto</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Datos tal como se imprimen en el comprobante.</translation>
+    </message>
+    <message>
+        <source>Extended Format</source>
+        <translation>Formato extendido</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Datos estructurados para exportar.</translation>
+    </message>
+    <message>
+        <source>Export Data to a csv File</source>
+        <translation>Exportar los datos a un archivo csv</translation>
+    </message>
+    <message>
+        <source>Output File Location</source>
+        <translation>Ubicación del archivo de salida</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Decodificar estado</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Leer</translation>
+    </message>
+</context>
+<context>
+    <name>EjtReadDialog_ET_EJT</name>
+    <message>
+        <source>Read EJT from SD Card</source>
+        <translation>Leer DE de la tarjeta SD</translation>
+    </message>
+    <message>
+        <source>By number</source>
+        <translation>Por número</translation>
+    </message>
+    <message>
+        <source>By Date    </source>
+        <translation>Por fecha    </translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Receipts Type</source>
+        <translation>Tipo de comprobantes</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Fiscal receipts</source>
+        <translation>Comprobantes fiscales</translation>
+    </message>
+    <message>
+        <source>Z Report</source>
+        <translation>Reporte Z</translation>
+    </message>
+    <message>
+        <source>FM report</source>
+        <translation>Reporte de MF</translation>
+    </message>
+    <message>
+        <source>Non Fiscal</source>
+        <translation>No fiscales</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Devolución</translation>
+    </message>
+    <message>
+        <source>Print On Device</source>
+        <translation>Imprimir en el equipo</translation>
+    </message>
+    <message>
+        <source>Read to a file</source>
+        <translation>Leer a un archivo</translation>
+    </message>
+    <message>
+        <source>Short Format</source>
+        <translation>Formato corto</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Datos tal como se imprimen en el comprobante.</translation>
+    </message>
+    <message>
+        <source>Extended Format</source>
+        <translation>Formato extendido</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Datos estructurados para exportar.</translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation>Ubicación del archivo de salida:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Decodificar estado</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Leer</translation>
     </message>
 </context>
 <context>

@@ -2841,6 +2841,102 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>EjtFillDialog</name>
+    <message>
+        <source>Service Fill Records</source>
+        <translation>Сервисно пополнување записи</translation>
+    </message>
+    <message>
+        <source>Service Mode</source>
+        <translation>Сервисен режим</translation>
+    </message>
+    <message>
+        <source>Z Report</source>
+        <translation>Z извештај</translation>
+    </message>
+    <message>
+        <source>Free Records to Remain</source>
+        <translation>Слободни записи што остануваат</translation>
+    </message>
+    <message>
+        <source>Free Records</source>
+        <translation>Слободни записи</translation>
+    </message>
+    <message>
+        <source>CMOS Error Records</source>
+        <translation>Записи за CMOS грешки</translation>
+    </message>
+    <message>
+        <source>EJT Lines</source>
+        <translation>Редови во ЕЖ</translation>
+    </message>
+    <message>
+        <source>Special Status</source>
+        <translation>Посебен статус</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Анализа на статус</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Земи</translation>
+    </message>
+    <message>
+        <source>Fill Records</source>
+        <translation>Пополни записи</translation>
+    </message>
+    <message>
+        <source>Please, enter data in required fields.</source>
+        <translation>Внесете податоци во задолжителните полиња.</translation>
+    </message>
+    <message>
+        <source>Do you want to fill
+current device&apos;s&apos; EJT</source>
+        <translation>Дали сакате да го пополните
+ЕЖ на тековниот уред</translation>
+    </message>
+    <message>
+        <source> and FM</source>
+        <translation> и ФМ</translation>
+    </message>
+</context>
+<context>
+    <name>EjtFreeLinesDialog</name>
+    <message>
+        <source>EJT Free Lines</source>
+        <translation>Слободни редови во ЕЖ</translation>
+    </message>
+    <message>
+        <source>Free Lines</source>
+        <translation>Слободни редови</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Анализа на статус</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Земи</translation>
+    </message>
+</context>
+<context>
     <name>EjtReadDialog2</name>
     <message>
         <source>Read EJT from SD Card</source>
@@ -2973,6 +3069,264 @@ Do you want to overwrite it?</source>
     <message>
         <source>By Fiscal number</source>
         <translation>По фискален број</translation>
+    </message>
+    <message>
+        <source>Do you want to save read data before the stop?</source>
+        <translation>Дали сакате да ги зачувате прочитаните податоци пред запирањето?</translation>
+    </message>
+    <message>
+        <source>Please, wait...</source>
+        <translation>Ве молиме, почекајте...</translation>
+    </message>
+    <message>
+        <source>Invalid Input Data</source>
+        <translation>Неважечки влезни податоци</translation>
+    </message>
+    <message>
+        <source>The data read before the stop are saved.</source>
+        <translation>Податоците прочитани пред запирањето се зачувани.</translation>
+    </message>
+    <message>
+        <source>EJT is read successfully.</source>
+        <translation>ЕЖ е успешно прочитан.</translation>
+    </message>
+    <message>
+        <source>Not found any receipts for</source>
+        <translation>Не се пронајдени сметки за</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for writing.</source>
+        <translation>Датотеката %1 не може да се отвори за запишување.</translation>
+    </message>
+    <message>
+        <source>Please, select one of the</source>
+        <translation>Ве молиме, изберете едно од</translation>
+    </message>
+</context>
+<context>
+    <name>EjtReadDialogBG</name>
+    <message>
+        <source>Read EJT from SD Card</source>
+        <translation>Прочитај ЕЖ од SD картичка</translation>
+    </message>
+    <message>
+        <source>By Number of the Document</source>
+        <translation>По број на документ</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>од</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>до</translation>
+    </message>
+    <message>
+        <source>By Z-Report Number</source>
+        <translation>По број на Z извештај</translation>
+    </message>
+    <message>
+        <source>By Date of the Document</source>
+        <translation>По датум на документ</translation>
+    </message>
+    <message>
+        <source>Receipts Type</source>
+        <translation>Вид сметки</translation>
+    </message>
+    <message>
+        <source>Fiscal receipts</source>
+        <translation>Фискални сметки</translation>
+    </message>
+    <message>
+        <source>Sale</source>
+        <translation>Продажба</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Поврат</translation>
+    </message>
+    <message>
+        <source>Z Reports</source>
+        <translation>Z извештаи</translation>
+    </message>
+    <message>
+        <source>All fiscal receipts</source>
+        <translation>Сите фискални сметки</translation>
+    </message>
+    <message>
+        <source>Service receipts</source>
+        <translation>Службени сметки</translation>
+    </message>
+    <message>
+        <source>RA / PO Operations</source>
+        <translation>Уплата / исплата на готовина</translation>
+    </message>
+    <message>
+        <source>X Reports</source>
+        <translation>X извештаи</translation>
+    </message>
+    <message>
+        <source>Service Operations</source>
+        <translation>Сервисни операции</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Сите</translation>
+    </message>
+    <message>
+        <source>Reading Type</source>
+        <translation>Вид на читање</translation>
+    </message>
+    <message>
+        <source>Print on Device</source>
+        <translation>Печати на уредот</translation>
+    </message>
+    <message>
+        <source>Read to a File</source>
+        <translation>Читај во датотека</translation>
+    </message>
+    <message>
+        <source>Short Format</source>
+        <translation>Краток формат</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Податоците како што се отпечатени на сметката.</translation>
+    </message>
+    <message>
+        <source>Extended Format</source>
+        <translation>Проширен формат</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Податоци структурирани за извоз.</translation>
+    </message>
+    <message>
+        <source>Export Data to a csv File</source>
+        <translation>Извези ги податоците во csv датотека</translation>
+    </message>
+    <message>
+        <source>Output File Location</source>
+        <translation>Локација на излезната датотека</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Отвори</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Анализа на статус</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Прочитај</translation>
+    </message>
+</context>
+<context>
+    <name>EjtReadDialog_ET_EJT</name>
+    <message>
+        <source>Read EJT from SD Card</source>
+        <translation>Прочитај ЕЖ од SD картичка</translation>
+    </message>
+    <message>
+        <source>By number</source>
+        <translation>По број</translation>
+    </message>
+    <message>
+        <source>By Date    </source>
+        <translation>По датум    </translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Од</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>До</translation>
+    </message>
+    <message>
+        <source>Receipts Type</source>
+        <translation>Вид сметки</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Сите</translation>
+    </message>
+    <message>
+        <source>Fiscal receipts</source>
+        <translation>Фискални сметки</translation>
+    </message>
+    <message>
+        <source>Z Report</source>
+        <translation>Z извештај</translation>
+    </message>
+    <message>
+        <source>FM report</source>
+        <translation>Извештај од ФМ</translation>
+    </message>
+    <message>
+        <source>Non Fiscal</source>
+        <translation>Нефискални</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Поврат</translation>
+    </message>
+    <message>
+        <source>Print On Device</source>
+        <translation>Печати на уредот</translation>
+    </message>
+    <message>
+        <source>Read to a file</source>
+        <translation>Читај во датотека</translation>
+    </message>
+    <message>
+        <source>Short Format</source>
+        <translation>Краток формат</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Податоците како што се отпечатени на сметката.</translation>
+    </message>
+    <message>
+        <source>Extended Format</source>
+        <translation>Проширен формат</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Податоци структурирани за извоз.</translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation>Локација на излезната датотека:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Отвори</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Анализа на статус</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Прочитај</translation>
     </message>
 </context>
 <context>

@@ -2841,6 +2841,102 @@ Czy chcesz go zastąpić?</translation>
     </message>
 </context>
 <context>
+    <name>EjtFillDialog</name>
+    <message>
+        <source>Service Fill Records</source>
+        <translation>Serwisowe wypełnianie rekordów</translation>
+    </message>
+    <message>
+        <source>Service Mode</source>
+        <translation>Tryb serwisowy</translation>
+    </message>
+    <message>
+        <source>Z Report</source>
+        <translation>Raport Z</translation>
+    </message>
+    <message>
+        <source>Free Records to Remain</source>
+        <translation>Wolne rekordy do pozostawienia</translation>
+    </message>
+    <message>
+        <source>Free Records</source>
+        <translation>Wolne rekordy</translation>
+    </message>
+    <message>
+        <source>CMOS Error Records</source>
+        <translation>Rekordy błędów CMOS</translation>
+    </message>
+    <message>
+        <source>EJT Lines</source>
+        <translation>Wiersze EJT</translation>
+    </message>
+    <message>
+        <source>Special Status</source>
+        <translation>Status specjalny</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Analizuj status</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Pobierz</translation>
+    </message>
+    <message>
+        <source>Fill Records</source>
+        <translation>Wypełnij rekordy</translation>
+    </message>
+    <message>
+        <source>Please, enter data in required fields.</source>
+        <translation>Wprowadź dane w wymaganych polach.</translation>
+    </message>
+    <message>
+        <source>Do you want to fill
+current device&apos;s&apos; EJT</source>
+        <translation>Czy chcesz wypełnić
+EJT bieżącego urządzenia</translation>
+    </message>
+    <message>
+        <source> and FM</source>
+        <translation> i PF</translation>
+    </message>
+</context>
+<context>
+    <name>EjtFreeLinesDialog</name>
+    <message>
+        <source>EJT Free Lines</source>
+        <translation>Wolne wiersze EJT</translation>
+    </message>
+    <message>
+        <source>Free Lines</source>
+        <translation>Wolne wiersze</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Analizuj status</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Pobierz</translation>
+    </message>
+</context>
+<context>
     <name>EjtReadDialog2</name>
     <message>
         <source>Read EJT from SD Card</source>
@@ -2973,6 +3069,264 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>By Fiscal number</source>
         <translation>Według numeru fiskalnego</translation>
+    </message>
+    <message>
+        <source>Do you want to save read data before the stop?</source>
+        <translation>Czy zapisać dane odczytane przed zatrzymaniem?</translation>
+    </message>
+    <message>
+        <source>Please, wait...</source>
+        <translation>Proszę czekać...</translation>
+    </message>
+    <message>
+        <source>Invalid Input Data</source>
+        <translation>Nieprawidłowe dane wejściowe</translation>
+    </message>
+    <message>
+        <source>The data read before the stop are saved.</source>
+        <translation>Dane odczytane przed zatrzymaniem zostały zapisane.</translation>
+    </message>
+    <message>
+        <source>EJT is read successfully.</source>
+        <translation>EJT odczytano pomyślnie.</translation>
+    </message>
+    <message>
+        <source>Not found any receipts for</source>
+        <translation>Nie znaleziono paragonów dla</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for writing.</source>
+        <translation>Nie można otworzyć pliku %1 do zapisu.</translation>
+    </message>
+    <message>
+        <source>Please, select one of the</source>
+        <translation>Wybierz jedno z</translation>
+    </message>
+</context>
+<context>
+    <name>EjtReadDialogBG</name>
+    <message>
+        <source>Read EJT from SD Card</source>
+        <translation>Odczytaj EJT z karty SD</translation>
+    </message>
+    <message>
+        <source>By Number of the Document</source>
+        <translation>Wg numeru dokumentu</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>od</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>By Z-Report Number</source>
+        <translation>Wg numeru raportu Z</translation>
+    </message>
+    <message>
+        <source>By Date of the Document</source>
+        <translation>Wg daty dokumentu</translation>
+    </message>
+    <message>
+        <source>Receipts Type</source>
+        <translation>Rodzaj paragonów</translation>
+    </message>
+    <message>
+        <source>Fiscal receipts</source>
+        <translation>Paragony fiskalne</translation>
+    </message>
+    <message>
+        <source>Sale</source>
+        <translation>Sprzedaż</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Zwrot</translation>
+    </message>
+    <message>
+        <source>Z Reports</source>
+        <translation>Raporty Z</translation>
+    </message>
+    <message>
+        <source>All fiscal receipts</source>
+        <translation>Wszystkie paragony fiskalne</translation>
+    </message>
+    <message>
+        <source>Service receipts</source>
+        <translation>Wydruki serwisowe</translation>
+    </message>
+    <message>
+        <source>RA / PO Operations</source>
+        <translation>Wpłaty / wypłaty</translation>
+    </message>
+    <message>
+        <source>X Reports</source>
+        <translation>Raporty X</translation>
+    </message>
+    <message>
+        <source>Service Operations</source>
+        <translation>Operacje serwisowe</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Wszystkie</translation>
+    </message>
+    <message>
+        <source>Reading Type</source>
+        <translation>Rodzaj odczytu</translation>
+    </message>
+    <message>
+        <source>Print on Device</source>
+        <translation>Drukuj na urządzeniu</translation>
+    </message>
+    <message>
+        <source>Read to a File</source>
+        <translation>Odczytaj do pliku</translation>
+    </message>
+    <message>
+        <source>Short Format</source>
+        <translation>Format skrócony</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Dane tak, jak wydrukowano je na paragonie.</translation>
+    </message>
+    <message>
+        <source>Extended Format</source>
+        <translation>Format rozszerzony</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Dane uporządkowane do eksportu.</translation>
+    </message>
+    <message>
+        <source>Export Data to a csv File</source>
+        <translation>Eksportuj dane do pliku csv</translation>
+    </message>
+    <message>
+        <source>Output File Location</source>
+        <translation>Lokalizacja pliku wyjściowego</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Analizuj status</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Odczytaj</translation>
+    </message>
+</context>
+<context>
+    <name>EjtReadDialog_ET_EJT</name>
+    <message>
+        <source>Read EJT from SD Card</source>
+        <translation>Odczytaj EJT z karty SD</translation>
+    </message>
+    <message>
+        <source>By number</source>
+        <translation>Wg numeru</translation>
+    </message>
+    <message>
+        <source>By Date    </source>
+        <translation>Wg daty    </translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Receipts Type</source>
+        <translation>Rodzaj paragonów</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Wszystkie</translation>
+    </message>
+    <message>
+        <source>Fiscal receipts</source>
+        <translation>Paragony fiskalne</translation>
+    </message>
+    <message>
+        <source>Z Report</source>
+        <translation>Raport Z</translation>
+    </message>
+    <message>
+        <source>FM report</source>
+        <translation>Raport PF</translation>
+    </message>
+    <message>
+        <source>Non Fiscal</source>
+        <translation>Niefiskalne</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Zwrot</translation>
+    </message>
+    <message>
+        <source>Print On Device</source>
+        <translation>Drukuj na urządzeniu</translation>
+    </message>
+    <message>
+        <source>Read to a file</source>
+        <translation>Odczytaj do pliku</translation>
+    </message>
+    <message>
+        <source>Short Format</source>
+        <translation>Format skrócony</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Dane tak, jak wydrukowano je na paragonie.</translation>
+    </message>
+    <message>
+        <source>Extended Format</source>
+        <translation>Format rozszerzony</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Dane uporządkowane do eksportu.</translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation>Lokalizacja pliku wyjściowego:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Analizuj status</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Odczytaj</translation>
     </message>
 </context>
 <context>

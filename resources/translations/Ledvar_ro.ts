@@ -2841,6 +2841,102 @@ Doriți să îl suprascrieți?</translation>
     </message>
 </context>
 <context>
+    <name>EjtFillDialog</name>
+    <message>
+        <source>Service Fill Records</source>
+        <translation>Completare înregistrări service</translation>
+    </message>
+    <message>
+        <source>Service Mode</source>
+        <translation>Mod service</translation>
+    </message>
+    <message>
+        <source>Z Report</source>
+        <translation>Raport Z</translation>
+    </message>
+    <message>
+        <source>Free Records to Remain</source>
+        <translation>Înregistrări libere de păstrat</translation>
+    </message>
+    <message>
+        <source>Free Records</source>
+        <translation>Înregistrări libere</translation>
+    </message>
+    <message>
+        <source>CMOS Error Records</source>
+        <translation>Înregistrări erori CMOS</translation>
+    </message>
+    <message>
+        <source>EJT Lines</source>
+        <translation>Rânduri JE</translation>
+    </message>
+    <message>
+        <source>Special Status</source>
+        <translation>Stare specială</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stare</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Decodifică starea</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Obține</translation>
+    </message>
+    <message>
+        <source>Fill Records</source>
+        <translation>Completează înregistrările</translation>
+    </message>
+    <message>
+        <source>Please, enter data in required fields.</source>
+        <translation>Introduceți datele în câmpurile obligatorii.</translation>
+    </message>
+    <message>
+        <source>Do you want to fill
+current device&apos;s&apos; EJT</source>
+        <translation>Doriți să completați
+JE al aparatului curent</translation>
+    </message>
+    <message>
+        <source> and FM</source>
+        <translation> și MF</translation>
+    </message>
+</context>
+<context>
+    <name>EjtFreeLinesDialog</name>
+    <message>
+        <source>EJT Free Lines</source>
+        <translation>Rânduri libere JE</translation>
+    </message>
+    <message>
+        <source>Free Lines</source>
+        <translation>Rânduri libere</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stare</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Decodifică starea</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Obține</translation>
+    </message>
+</context>
+<context>
     <name>EjtReadDialog2</name>
     <message>
         <source>Read EJT from SD Card</source>
@@ -2973,6 +3069,264 @@ Doriți să îl suprascrieți?</translation>
     <message>
         <source>By Fiscal number</source>
         <translation>După numărul fiscal</translation>
+    </message>
+    <message>
+        <source>Do you want to save read data before the stop?</source>
+        <translation>Doriți să salvați datele citite înainte de oprire?</translation>
+    </message>
+    <message>
+        <source>Please, wait...</source>
+        <translation>Așteptați...</translation>
+    </message>
+    <message>
+        <source>Invalid Input Data</source>
+        <translation>Date de intrare invalide</translation>
+    </message>
+    <message>
+        <source>The data read before the stop are saved.</source>
+        <translation>Datele citite înainte de oprire sunt salvate.</translation>
+    </message>
+    <message>
+        <source>EJT is read successfully.</source>
+        <translation>JE a fost citit cu succes.</translation>
+    </message>
+    <message>
+        <source>Not found any receipts for</source>
+        <translation>Nu s-au găsit bonuri pentru</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for writing.</source>
+        <translation>Fișierul %1 nu a putut fi deschis pentru scriere.</translation>
+    </message>
+    <message>
+        <source>Please, select one of the</source>
+        <translation>Vă rugăm să alegeți una dintre</translation>
+    </message>
+</context>
+<context>
+    <name>EjtReadDialogBG</name>
+    <message>
+        <source>Read EJT from SD Card</source>
+        <translation>Citește JE de pe cardul SD</translation>
+    </message>
+    <message>
+        <source>By Number of the Document</source>
+        <translation>După numărul documentului</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>de la</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>până la</translation>
+    </message>
+    <message>
+        <source>By Z-Report Number</source>
+        <translation>După numărul raportului Z</translation>
+    </message>
+    <message>
+        <source>By Date of the Document</source>
+        <translation>După data documentului</translation>
+    </message>
+    <message>
+        <source>Receipts Type</source>
+        <translation>Tipul bonurilor</translation>
+    </message>
+    <message>
+        <source>Fiscal receipts</source>
+        <translation>Bonuri fiscale</translation>
+    </message>
+    <message>
+        <source>Sale</source>
+        <translation>Vânzare</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Retur</translation>
+    </message>
+    <message>
+        <source>Z Reports</source>
+        <translation>Rapoarte Z</translation>
+    </message>
+    <message>
+        <source>All fiscal receipts</source>
+        <translation>Toate bonurile fiscale</translation>
+    </message>
+    <message>
+        <source>Service receipts</source>
+        <translation>Bonuri de serviciu</translation>
+    </message>
+    <message>
+        <source>RA / PO Operations</source>
+        <translation>Operațiuni intrare / ieșire numerar</translation>
+    </message>
+    <message>
+        <source>X Reports</source>
+        <translation>Rapoarte X</translation>
+    </message>
+    <message>
+        <source>Service Operations</source>
+        <translation>Operațiuni de service</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Toate</translation>
+    </message>
+    <message>
+        <source>Reading Type</source>
+        <translation>Tipul citirii</translation>
+    </message>
+    <message>
+        <source>Print on Device</source>
+        <translation>Tipărește pe aparat</translation>
+    </message>
+    <message>
+        <source>Read to a File</source>
+        <translation>Citește în fișier</translation>
+    </message>
+    <message>
+        <source>Short Format</source>
+        <translation>Format scurt</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Datele așa cum sunt tipărite pe bon.</translation>
+    </message>
+    <message>
+        <source>Extended Format</source>
+        <translation>Format extins</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Date structurate pentru export.</translation>
+    </message>
+    <message>
+        <source>Export Data to a csv File</source>
+        <translation>Exportă datele într-un fișier csv</translation>
+    </message>
+    <message>
+        <source>Output File Location</source>
+        <translation>Locația fișierului de ieșire</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Deschide</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Decodifică starea</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Oprește</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Citește</translation>
+    </message>
+</context>
+<context>
+    <name>EjtReadDialog_ET_EJT</name>
+    <message>
+        <source>Read EJT from SD Card</source>
+        <translation>Citește JE de pe cardul SD</translation>
+    </message>
+    <message>
+        <source>By number</source>
+        <translation>După număr</translation>
+    </message>
+    <message>
+        <source>By Date    </source>
+        <translation>După dată    </translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De la</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Până la</translation>
+    </message>
+    <message>
+        <source>Receipts Type</source>
+        <translation>Tipul bonurilor</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Toate</translation>
+    </message>
+    <message>
+        <source>Fiscal receipts</source>
+        <translation>Bonuri fiscale</translation>
+    </message>
+    <message>
+        <source>Z Report</source>
+        <translation>Raport Z</translation>
+    </message>
+    <message>
+        <source>FM report</source>
+        <translation>Raport MF</translation>
+    </message>
+    <message>
+        <source>Non Fiscal</source>
+        <translation>Nefiscale</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Retur</translation>
+    </message>
+    <message>
+        <source>Print On Device</source>
+        <translation>Tipărește pe aparat</translation>
+    </message>
+    <message>
+        <source>Read to a file</source>
+        <translation>Citește în fișier</translation>
+    </message>
+    <message>
+        <source>Short Format</source>
+        <translation>Format scurt</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Datele așa cum sunt tipărite pe bon.</translation>
+    </message>
+    <message>
+        <source>Extended Format</source>
+        <translation>Format extins</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Date structurate pentru export.</translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation>Locație fișier de ieșire:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Deschide</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Decodifică starea</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Oprește</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Citește</translation>
     </message>
 </context>
 <context>

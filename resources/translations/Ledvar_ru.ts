@@ -2841,6 +2841,102 @@ Do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>EjtFillDialog</name>
+    <message>
+        <source>Service Fill Records</source>
+        <translation>Сервисное заполнение записей</translation>
+    </message>
+    <message>
+        <source>Service Mode</source>
+        <translation>Сервисный режим</translation>
+    </message>
+    <message>
+        <source>Z Report</source>
+        <translation>Z-отчёт</translation>
+    </message>
+    <message>
+        <source>Free Records to Remain</source>
+        <translation>Оставить свободных записей</translation>
+    </message>
+    <message>
+        <source>Free Records</source>
+        <translation>Свободные записи</translation>
+    </message>
+    <message>
+        <source>CMOS Error Records</source>
+        <translation>Записи ошибок CMOS</translation>
+    </message>
+    <message>
+        <source>EJT Lines</source>
+        <translation>Строки ЭКЛ</translation>
+    </message>
+    <message>
+        <source>Special Status</source>
+        <translation>Особый статус</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Разбор статуса</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Считать</translation>
+    </message>
+    <message>
+        <source>Fill Records</source>
+        <translation>Заполнить записи</translation>
+    </message>
+    <message>
+        <source>Please, enter data in required fields.</source>
+        <translation>Заполните обязательные поля.</translation>
+    </message>
+    <message>
+        <source>Do you want to fill
+current device&apos;s&apos; EJT</source>
+        <translation>Заполнить
+ЭКЛ текущего устройства</translation>
+    </message>
+    <message>
+        <source> and FM</source>
+        <translation> и ФП</translation>
+    </message>
+</context>
+<context>
+    <name>EjtFreeLinesDialog</name>
+    <message>
+        <source>EJT Free Lines</source>
+        <translation>Свободные строки ЭКЛ</translation>
+    </message>
+    <message>
+        <source>Free Lines</source>
+        <translation>Свободные строки</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Разбор статуса</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Считать</translation>
+    </message>
+</context>
+<context>
     <name>EjtReadDialog2</name>
     <message>
         <source>Read EJT from SD Card</source>
@@ -2973,6 +3069,264 @@ Do you want to overwrite it?</source>
     <message>
         <source>By Fiscal number</source>
         <translation>По фискальному номеру</translation>
+    </message>
+    <message>
+        <source>Do you want to save read data before the stop?</source>
+        <translation>Сохранить данные, прочитанные до остановки?</translation>
+    </message>
+    <message>
+        <source>Please, wait...</source>
+        <translation>Подождите...</translation>
+    </message>
+    <message>
+        <source>Invalid Input Data</source>
+        <translation>Неверные входные данные</translation>
+    </message>
+    <message>
+        <source>The data read before the stop are saved.</source>
+        <translation>Данные, прочитанные до остановки, сохранены.</translation>
+    </message>
+    <message>
+        <source>EJT is read successfully.</source>
+        <translation>ЭКЛ успешно прочитана.</translation>
+    </message>
+    <message>
+        <source>Not found any receipts for</source>
+        <translation>Не найдены чеки для</translation>
+    </message>
+    <message>
+        <source>Failed to open file %1 for writing.</source>
+        <translation>Не удалось открыть файл %1 для записи.</translation>
+    </message>
+    <message>
+        <source>Please, select one of the</source>
+        <translation>Выберите одно из</translation>
+    </message>
+</context>
+<context>
+    <name>EjtReadDialogBG</name>
+    <message>
+        <source>Read EJT from SD Card</source>
+        <translation>Прочитать ЭКЛ с SD-карты</translation>
+    </message>
+    <message>
+        <source>By Number of the Document</source>
+        <translation>По номеру документа</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>By Z-Report Number</source>
+        <translation>По номеру Z-отчёта</translation>
+    </message>
+    <message>
+        <source>By Date of the Document</source>
+        <translation>По дате документа</translation>
+    </message>
+    <message>
+        <source>Receipts Type</source>
+        <translation>Вид чеков</translation>
+    </message>
+    <message>
+        <source>Fiscal receipts</source>
+        <translation>Фискальные чеки</translation>
+    </message>
+    <message>
+        <source>Sale</source>
+        <translation>Продажа</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Возврат</translation>
+    </message>
+    <message>
+        <source>Z Reports</source>
+        <translation>Z-отчёты</translation>
+    </message>
+    <message>
+        <source>All fiscal receipts</source>
+        <translation>Все фискальные чеки</translation>
+    </message>
+    <message>
+        <source>Service receipts</source>
+        <translation>Служебные чеки</translation>
+    </message>
+    <message>
+        <source>RA / PO Operations</source>
+        <translation>Внесения / выплаты</translation>
+    </message>
+    <message>
+        <source>X Reports</source>
+        <translation>X-отчёты</translation>
+    </message>
+    <message>
+        <source>Service Operations</source>
+        <translation>Сервисные операции</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Reading Type</source>
+        <translation>Вид чтения</translation>
+    </message>
+    <message>
+        <source>Print on Device</source>
+        <translation>Печать на устройстве</translation>
+    </message>
+    <message>
+        <source>Read to a File</source>
+        <translation>Чтение в файл</translation>
+    </message>
+    <message>
+        <source>Short Format</source>
+        <translation>Краткий формат</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Данные в том виде, как они напечатаны на чеке.</translation>
+    </message>
+    <message>
+        <source>Extended Format</source>
+        <translation>Расширенный формат</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Данные, структурированные для экспорта.</translation>
+    </message>
+    <message>
+        <source>Export Data to a csv File</source>
+        <translation>Экспорт данных в csv-файл</translation>
+    </message>
+    <message>
+        <source>Output File Location</source>
+        <translation>Расположение выходного файла</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Разбор статуса</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Прочитать</translation>
+    </message>
+</context>
+<context>
+    <name>EjtReadDialog_ET_EJT</name>
+    <message>
+        <source>Read EJT from SD Card</source>
+        <translation>Прочитать ЭКЛ с SD-карты</translation>
+    </message>
+    <message>
+        <source>By number</source>
+        <translation>По номеру</translation>
+    </message>
+    <message>
+        <source>By Date    </source>
+        <translation>По дате    </translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>С</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>По</translation>
+    </message>
+    <message>
+        <source>Receipts Type</source>
+        <translation>Вид чеков</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Fiscal receipts</source>
+        <translation>Фискальные чеки</translation>
+    </message>
+    <message>
+        <source>Z Report</source>
+        <translation>Z-отчёт</translation>
+    </message>
+    <message>
+        <source>FM report</source>
+        <translation>Отчёт ФП</translation>
+    </message>
+    <message>
+        <source>Non Fiscal</source>
+        <translation>Нефискальные</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Возврат</translation>
+    </message>
+    <message>
+        <source>Print On Device</source>
+        <translation>Печать на устройстве</translation>
+    </message>
+    <message>
+        <source>Read to a file</source>
+        <translation>Чтение в файл</translation>
+    </message>
+    <message>
+        <source>Short Format</source>
+        <translation>Краткий формат</translation>
+    </message>
+    <message>
+        <source>Data as printed on the receipt.</source>
+        <translation>Данные в том виде, как они напечатаны на чеке.</translation>
+    </message>
+    <message>
+        <source>Extended Format</source>
+        <translation>Расширенный формат</translation>
+    </message>
+    <message>
+        <source>Data structured for being exported.</source>
+        <translation>Данные, структурированные для экспорта.</translation>
+    </message>
+    <message>
+        <source>Output File Location:</source>
+        <translation>Расположение выходного файла:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Parse Status</source>
+        <translation>Разбор статуса</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Прочитать</translation>
     </message>
 </context>
 <context>
