@@ -543,9 +543,12 @@ void installJournalHandlers(Emulator &emulator, const std::shared_ptr<EmulatedJo
         reply.streamMode = 1;
         reply.nextStreamLine = [walk, setup, selection, book](QByteArray &line) {
             while (walk->at >= walk->lines.size()) {
+                // Its line that nothing was found is the last.
+                if (walk->next < 0)
+                    return false;
                 if (walk->next >= setup.documents) {
                     // A Bulgarian device says so when nothing was found.
-                    if (walk->any || setup.country != Country::Bulgaria || walk->next < 0)
+                    if (walk->any || setup.country != Country::Bulgaria)
                         return false;
                     walk->lines = {"000N G NO DOCUMENTS FOUND\r\n"};
                     walk->at = 0;

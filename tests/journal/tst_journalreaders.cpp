@@ -167,6 +167,7 @@ private slots:
     void bgOutputsFromTheDevice();
     void bgPrintedLeavesNoFile();
     void bgNothingFoundIsOneBlock();
+    void bgNothingOnTheDevice();
     void bgLinkFailureIsNoEmptyJournal();
     void bgStop_data();
     void bgStop();
@@ -303,6 +304,20 @@ void TestJournalReaders::bgNothingFoundIsOneBlock()
              bom + "===NOT_FOUND_RECEIPTS_FOR_by_Doc1_to_5_sales===\nP\n");
     QVERIFY(out.notFound);
     QCOMPARE(out.text, QStringLiteral("EJT is read successfully.\nNot found any receipts for by_Doc1_to_5_sales"));
+}
+
+// Our device keeps no X reports: it says so in one line, and the read ends.
+void TestJournalReaders::bgNothingOnTheDevice()
+{
+    Readers r;
+    QVERIFY(r.start(Country::Bulgaria));
+    const JournalReadOutcome out = r.readBg(bgDocuments(1, 5, bg::Document::XReports, bg::Output::Short));
+    QCOMPARE(r.requests(), QStringList{QStringLiteral("195:R16,1,5,1")});
+    QCOMPARE(bytesOf(r.path(bgBase + QStringLiteral("by_Doc1_to_5_.txt"))),
+             bom + "===NOT_FOUND_RECEIPTS_FOR_by_Doc1_to_5_XReports===\nP\n");
+    QCOMPARE(r.book->streamedLines(), 1);
+    QCOMPARE(out.text,
+             QStringLiteral("EJT is read successfully.\nNot found any receipts for by_Doc1_to_5_XReports"));
 }
 
 // A device that does not answer: the read failed, it found nothing only
