@@ -71,7 +71,8 @@ int main(int argc, char **argv)
     EmulatedJournalSetup setup;
     setup.country = Country::EthiopiaOndrik;
     setup.perDay = 100;
-    const int perDocument = qMax(1, int(EmulatedJournalBook::documentLines(setup, EmulatedJournalBook::document(setup, 0)).size()));
+    const int perDocument =
+        qMax(1, int(EmulatedJournalBook::documentLines(setup, EmulatedJournalBook::document(setup, 0)).size()));
     setup.documents = qMax(1, lines / perDocument);
     auto book = std::make_shared<EmulatedJournalBook>();
     book->setSetup(setup);
@@ -99,7 +100,8 @@ int main(int argc, char **argv)
     const long after = peakMiB();
     const qint64 size = QFileInfo(out.journalPath).size();
     std::printf("read: %lld lines, %.1f MiB in the data file, result %d, in %.3f s (%.0f lines a second)\n",
-                static_cast<long long>(book->streamedLines()), size / 1048576.0, out.result, seconds, book->streamedLines() / qMax(1e-9, seconds));
+                static_cast<long long>(book->streamedLines()), size / 1048576.0, out.result, seconds,
+                book->streamedLines() / qMax(1e-9, seconds));
     std::printf("memory peak: %ld MiB before the read, %ld MiB after it\n", before, after);
 
     QFile digest(out.digestPath);

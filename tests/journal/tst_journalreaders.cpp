@@ -316,8 +316,7 @@ void TestJournalReaders::bgNothingOnTheDevice()
     QCOMPARE(bytesOf(r.path(bgBase + QStringLiteral("by_Doc1_to_5_.txt"))),
              bom + "===NOT_FOUND_RECEIPTS_FOR_by_Doc1_to_5_XReports===\nP\n");
     QCOMPARE(r.book->streamedLines(), 1);
-    QCOMPARE(out.text,
-             QStringLiteral("EJT is read successfully.\nNot found any receipts for by_Doc1_to_5_XReports"));
+    QCOMPARE(out.text, QStringLiteral("EJT is read successfully.\nNot found any receipts for by_Doc1_to_5_XReports"));
 }
 
 // A device that does not answer: the read failed, it found nothing only
