@@ -1,6 +1,8 @@
 // Command 74 through the real link against the emulator: transactions a second
-// unpaced, and the time of paced transactions against their pure wire time.
+// unpaced, and the time of paced transactions against their pure wire time
+// and against a bare client sending the same frames.
 
+#include "bench/bareclient.h"
 #include "bench/benchfigures.h"
 #include "link/commands.h"
 #include "link/wserial.h"
@@ -71,13 +73,30 @@ int main(int argc, char **argv)
     faults.baud = baud;
     emulator.setFaults(faults);
     transactions(link, 10);
-    const Run paced = transactions(link, pacedCount);
-    const double ratio = bench::printPaced(baud, "transactions", paced.count, paced.seconds, paced.wireBytes, 1.05);
+    // In rounds, the link and the bare client by turns: both meet the same load.
+    bench::BareClient client(emulator.portPath().toLocal8Bit());
+    Run paced;
+    bench::BareRun bare;
+    double ourCpu = 0;
+    const int rounds = 25;
+    for (int r = 0; r < rounds; ++r) {
+        emulator.clearLog();
+        const double cpuStart = bench::threadCpuSeconds();
+        const Run part = transactions(link, pacedCount / rounds);
+        ourCpu += bench::threadCpuSeconds() - cpuStart;
+        paced.ok = paced.ok && part.ok;
+        paced.count += part.count;
+        paced.seconds += part.seconds;
+        paced.wireBytes += part.wireBytes;
+        bare += client.run(emulator.receivedFrames());
+    }
+    const double ratio = bench::printPaced(baud, "transactions", paced.count, paced.seconds, paced.wireBytes, 1.03);
+    const double overBare = bench::printBare(bare, paced.seconds, ourCpu, 1.02);
     std::printf("load average after: %s\n", bench::loadAverage().constData());
     std::fflush(stdout);
 
     link.closePort();
     emulator.stop();
-    const bool met = unpaced.ok && paced.ok && perSecond >= 2000 && ratio <= 1.05;
+    const bool met = unpaced.ok && paced.ok && perSecond >= 2000 && ratio <= 1.03 && overBare <= 1.02;
     return unpaced.ok && paced.ok ? (met ? 0 : 3) : 1;
 }

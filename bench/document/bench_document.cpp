@@ -218,23 +218,37 @@ int main(int argc, char** argv)
     exportXml(Interchange::Articles, xml, captions, view.texts(DocTable::Articles));
     report("XML export from the tab", t.take());
     const ImportResult xi = importXml(Interchange::Articles, xml);
-    report("XML import", t.take());
+    const Usage xmlImport = report("XML import", t.take());
     exportCsv(Interchange::Articles, csv, captions, rows, utf8TextCodec());
     report("CSV export", t.take());
     exportCsv(Interchange::Articles, csv, captions, view.texts(DocTable::Articles), utf8TextCodec());
     report("CSV export from the tab", t.take());
     const ImportResult ci = importCsv(Interchange::Articles, csv, utf8TextCodec());
-    report("CSV import", t.take());
+    const Usage csvImport = report("CSV import", t.take());
     if (xi.rows.size() != n || ci.rows.size() != n)
         std::printf("interchange FAILED: %lld %lld\n", qint64(xi.rows.size()), qint64(ci.rows.size()));
 
+    // sqlite3 in a process of its own: its processor time is the children's.
+    const auto childrenCpu = [] {
+        rusage u{};
+        getrusage(RUSAGE_CHILDREN, &u);
+        return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    };
+    const double cpuBefore = childrenCpu();
     QProcess p;
-    p.start(QStringLiteral("sqlite3"), {dir.filePath("import.db"), QStringLiteral(".mode csv"), QStringLiteral(".separator ;"),
-                                        QStringLiteral(".import %1 articles").arg(csv)});
     t.restart();
+    p.start(QStringLiteral("sqlite3"),
+            {dir.filePath("import.db"), QStringLiteral(".mode csv"), QStringLiteral(".separator ;"),
+             QStringLiteral(".import %1 articles").arg(csv)});
     p.waitForFinished(-1);
-    // Another process: only its wall time means something here.
-    std::printf("%-34s %8.3f s\n", "sqlite3 .import of the same CSV", t.take().wall);
+    const double sqliteWall = t.take().wall;
+    const double sqliteCpu = childrenCpu() - cpuBefore;
+    std::printf("%-34s %8.3f s   cpu %7.3f s\n", "sqlite3 .import of the same CSV", sqliteWall, sqliteCpu);
+    // On a busy machine the processor times say more than the wall clock.
+    std::printf("%-34s wall %5.2f, cpu %5.2f (target <= 1.00)\n", "XML import / sqlite3 .import",
+                xmlImport.wall / sqliteWall, xmlImport.cpu / sqliteCpu);
+    std::printf("%-34s wall %5.2f, cpu %5.2f (target <= 0.50)\n", "CSV import / sqlite3 .import",
+                csvImport.wall / sqliteWall, csvImport.cpu / sqliteCpu);
 
     // The tab on screen, 1280 x 900 with the window's row height.
     table.resize(1280, 900);

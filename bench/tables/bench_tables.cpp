@@ -1,8 +1,10 @@
 // Reading articles from the emulated device through the article walk into a
 // table widget, with the window's progress dialog: unpaced (rows a second)
-// and paced at 115200 baud (time against the pure wire time).
+// and paced at 115200 baud (time against the pure wire time, and against a
+// bare client sending the same frames).
 //   bench_tables [--unpaced N] [--paced N]
 
+#include "bench/bareclient.h"
 #include "bench/benchfigures.h"
 #include "catalogue/ecrfirmpars.h"
 #include "document/documentview.h"
@@ -120,14 +122,33 @@ int main(int argc, char **argv)
     const Run unpaced = readArticles(link);
     bench::printUnpaced("articles read into the tab", unpaced.rows, unpaced.seconds, 1000);
 
-    fill(pacedCount);
+    // In rounds, the walk and the bare client by turns: both meet the same load.
+    const int rounds = 20;
+    fill(pacedCount / rounds);
     EmulatorFaults faults;
     faults.baud = baud;
     emulator.setFaults(faults);
-    const Run paced = readArticles(link);
+    bench::BareClient client(emulator.portPath().toLocal8Bit());
+    Run paced;
+    bench::BareRun bare;
+    double ourCpu = 0;
+    for (int r = 0; r < rounds; ++r) {
+        emulator.clearLog();
+        const double cpuStart = bench::threadCpuSeconds();
+        const Run part = readArticles(link);
+        ourCpu += bench::threadCpuSeconds() - cpuStart;
+        paced.seconds += part.seconds;
+        paced.rows += part.rows;
+        paced.wireBytes += part.wireBytes;
+        paced.exchanges += part.exchanges;
+        bare += client.run(emulator.receivedFrames());
+    }
     const QByteArray what = "articles (" + QByteArray::number(paced.exchanges) + " exchanges)";
-    bench::printPaced(baud, what.constData(), paced.rows, paced.seconds, paced.wireBytes, 1.10);
+    const double ratio = bench::printPaced(baud, what.constData(), paced.rows, paced.seconds, paced.wireBytes, 1.05);
+    const double overBare = bench::printBare(bare, paced.seconds, ourCpu, 1.02);
     std::printf("load average after: %s\n", bench::loadAverage().constData());
     link.closePort();
-    return unpaced.rows == unpacedCount && paced.rows == pacedCount ? 0 : 1;
+    if (unpaced.rows != unpacedCount || paced.rows != pacedCount / rounds * rounds || !bare.ok)
+        return 1;
+    return ratio <= 1.05 && overBare <= 1.02 ? 0 : 3;
 }

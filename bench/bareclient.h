@@ -1,0 +1,124 @@
+#pragma once
+// The floor of a paced exchange: the same request frames written and their
+// answers read with plain system calls, no Qt and no link logic, against the
+// same device. What the link takes beyond this is ours.
+
+#include <QByteArray>
+#include <QList>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace bench {
+
+// The processor time of the calling thread so far: on a loaded machine the
+// wall clock of a paced exchange is mostly waiting for the other side.
+inline double threadCpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+struct BareRun
+{
+    bool ok = true;
+    double seconds = 0;
+    double cpu = 0;          // of the thread that ran it
+    long long wireBytes = 0; // requests and answers
+    int exchanges = 0;
+
+    BareRun &operator+=(const BareRun &o)
+    {
+        ok = ok && o.ok;
+        seconds += o.seconds;
+        cpu += o.cpu;
+        wireBytes += o.wireBytes;
+        exchanges += o.exchanges;
+        return *this;
+    }
+};
+
+// A second opening of the port the link has open and set up: the link and
+// the bare client take turns on the same line, so that both meet the same
+// load of the machine.
+class BareClient
+{
+public:
+    explicit BareClient(const QByteArray &path) : m_fd(::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK)) {}
+    ~BareClient()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    BareClient(const BareClient &) = delete;
+    BareClient &operator=(const BareClient &) = delete;
+
+    // Writes each frame and reads its answer up to the end byte (03), one
+    // after the other.
+    BareRun run(const QList<QByteArray> &frames)
+    {
+        std::vector<std::string> requests;
+        requests.reserve(size_t(frames.size()));
+        for (const QByteArray &f : frames)
+            requests.emplace_back(f.constData(), size_t(f.size()));
+        BareRun out;
+        out.ok = m_fd >= 0;
+        char buffer[4096];
+        const double cpuStart = threadCpuSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        for (const std::string &request : requests) {
+            if (!out.ok)
+                break;
+            if (::write(m_fd, request.data(), request.size()) != ssize_t(request.size())) {
+                out.ok = false;
+                break;
+            }
+            out.wireBytes += (long long)request.size();
+            bool ended = false;
+            while (!ended) {
+                pollfd p{m_fd, POLLIN, 0};
+                if (::poll(&p, 1, 2000) <= 0) {
+                    out.ok = false;
+                    break;
+                }
+                const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+                if (n < 0)
+                    continue;
+                out.wireBytes += n;
+                for (ssize_t i = 0; i < n; ++i)
+                    ended = ended || buffer[i] == '\x03';
+            }
+            if (out.ok)
+                ++out.exchanges;
+        }
+        out.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        out.cpu = threadCpuSeconds() - cpuStart;
+        return out;
+    }
+
+private:
+    int m_fd;
+};
+
+// "bare client: ... ours against it 1.012 (target <= 1.02)", and the
+// processor time of each side an exchange; the ratio of the wall times.
+inline double printBare(const BareRun &bare, double ourSeconds, double ourCpu, double target)
+{
+    const double ratio = bare.seconds > 0 ? ourSeconds / bare.seconds : 0;
+    const int n = bare.exchanges > 0 ? bare.exchanges : 1;
+    std::printf(
+        "bare client, the same %d frames by turns: %.3f s (%lld bytes)%s; ours against it %.3f (target <= %.2f); "
+        "processor time an exchange: ours %.1f us, the bare client's %.1f us\n",
+        bare.exchanges, bare.seconds, bare.wireBytes, bare.ok ? "" : " FAILED", ratio, target, 1e6 * ourCpu / n,
+        1e6 * bare.cpu / n);
+    return ratio;
+}
+
+} // namespace bench

@@ -1,0 +1,211 @@
+// The program's start as a user meets it: from the process's launch to the
+// start dialog on screen, against a bare Qt dialog's launch on the same
+// machine, and from OK in the start dialog to the main window on screen.
+// Each is a fresh process (the program exactly as main runs it), the best of
+// --runs N (5). Offscreen unless QT_QPA_PLATFORM says otherwise.
+//   bench_start [--runs N]
+
+#include "bench/benchfigures.h"
+
+#include "app/device/ui/settingsdialog.h"
+#include "app/mainwindow.h"
+#include "app/myapplication.h"
+#include "app/shellstate.h"
+#include "app/windowloop.h"
+#include "link/linkstate.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <ctime>
+
+namespace {
+
+qint64 monotonicNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+QByteArray launchArgument(int argc, char **argv)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (qstrcmp(argv[i], "--launched") == 0)
+            return argv[i + 1];
+    return QByteArray();
+}
+
+void say(const char *what, qint64 ns)
+{
+    std::printf("%s %lld\n", what, static_cast<long long>(ns));
+    std::fflush(stdout);
+}
+
+// Notes the first paint of a widget that `wanted` picks.
+class FirstPaint : public QObject
+{
+public:
+    explicit FirstPaint(std::function<bool(QObject *)> wanted, std::function<void(QWidget *)> seen)
+        : m_wanted(std::move(wanted)), m_seen(std::move(seen))
+    {
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!m_done && event->type() == QEvent::Paint && watched->isWidgetType() && m_wanted(watched)) {
+            m_done = true;
+            m_seen(static_cast<QWidget *>(watched));
+        }
+        return false;
+    }
+    void rearm(std::function<bool(QObject *)> wanted, std::function<void(QWidget *)> seen)
+    {
+        m_wanted = std::move(wanted);
+        m_seen = std::move(seen);
+        m_done = false;
+    }
+
+private:
+    std::function<bool(QObject *)> m_wanted;
+    std::function<void(QWidget *)> m_seen;
+    bool m_done = false;
+};
+
+int bareChild(int argc, char **argv, qint64 launched)
+{
+    QApplication app(argc, argv);
+    QDialog dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(QStringLiteral("A bare dialog")));
+    layout->addWidget(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
+    FirstPaint paint([&dialog](QObject *o) { return o == &dialog; },
+                     [launched](QWidget *) {
+                         say("shown", monotonicNs() - launched);
+                         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+                     });
+    app.installEventFilter(&paint);
+    dialog.show();
+    return app.exec();
+}
+
+int programChild(int argc, char **argv, qint64 launched)
+{
+    // Its own settings, logs and an empty device root: no port is found, as
+    // on a machine without a device.
+    QTemporaryDir home;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.filePath(QStringLiteral("config")));
+    setDeviceRoot(home.path());
+    MyApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QLatin1String(settingsOrganization));
+    QCoreApplication::setApplicationName(QLatin1String(settingsApplication));
+    {
+        QSettings s;
+        s.setValue(QStringLiteral("LogFolder"), home.filePath(QStringLiteral("logs")));
+    }
+    qint64 okAt = 0;
+    FirstPaint paint(nullptr, nullptr);
+    const auto mainWindowShown = [&okAt](QWidget *window) {
+        say("main", monotonicNs() - okAt);
+        QTimer::singleShot(0, window, [window] {
+            expressExit = true;
+            window->close();
+        });
+    };
+    paint.rearm([](QObject *o) { return qobject_cast<SettingsDialog *>(o) != nullptr; },
+                [&](QWidget *w) {
+                    say("shown", monotonicNs() - launched);
+                    auto *dialog = static_cast<SettingsDialog *>(w);
+                    QTimer::singleShot(0, dialog, [&, dialog] {
+                        if (dialog->comboDeviceName->currentText().isEmpty())
+                            dialog->comboDeviceName->setCurrentIndex(1);
+                        paint.rearm([](QObject *o) { return qobject_cast<MainWindow *>(o) != nullptr; },
+                                    mainWindowShown);
+                        okAt = monotonicNs();
+                        dialog->btnOK->click();
+                    });
+                });
+    app.installEventFilter(&paint);
+    return runProgram();
+}
+
+struct Child
+{
+    qint64 shown = -1;
+    qint64 main = -1;
+};
+
+Child launch(const QString &self, const char *which)
+{
+    QProcess p;
+    QStringList args{QStringLiteral("--child"), QLatin1String(which), QStringLiteral("--launched")};
+    const qint64 launched = monotonicNs();
+    p.start(self, args << QString::number(launched));
+    Child c;
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() != 2)
+            continue;
+        if (parts[0] == "shown")
+            c.shown = parts[1].toLongLong();
+        else if (parts[0] == "main")
+            c.main = parts[1].toLongLong();
+    }
+    return c;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray launched = launchArgument(argc, argv);
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], "--child") != 0)
+            continue;
+        if (qstrcmp(argv[i + 1], "bare") == 0)
+            return bareChild(argc, argv, launched.toLongLong());
+        return programChild(argc, argv, launched.toLongLong());
+    }
+
+    QCoreApplication app(argc, argv);
+    const int runs = qMax(1, bench::argument(argc, argv, "--runs", 5));
+    const QString self = QCoreApplication::applicationFilePath();
+    std::printf("program start, best of %d runs (load average %s)\n", runs, bench::loadAverage().constData());
+    qint64 bare = -1, shown = -1, main = -1;
+    const auto best = [](qint64 &into, qint64 v) {
+        if (v >= 0 && (into < 0 || v < into))
+            into = v;
+    };
+    launch(self, "bare"); // the libraries into the page cache for both
+    for (int i = 0; i < runs; ++i) {
+        best(bare, launch(self, "bare").shown);
+        const Child c = launch(self, "program");
+        best(shown, c.shown);
+        best(main, c.main);
+    }
+    if (bare < 0 || shown < 0 || main < 0) {
+        std::printf("start FAILED: bare %lld, start dialog %lld, main window %lld\n", static_cast<long long>(bare),
+                    static_cast<long long>(shown), static_cast<long long>(main));
+        return 1;
+    }
+    const double ratio = double(shown) / double(bare);
+    std::printf("to the start dialog shown %8.3f s, a bare Qt dialog %8.3f s: ratio %.2f (target <= 1.50)\n",
+                shown / 1e9, bare / 1e9, ratio);
+    std::printf("OK to the main window shown %8.3f s (target <= 0.25)\n", main / 1e9);
+    std::printf("load average after: %s\n", bench::loadAverage().constData());
+    return ratio <= 1.5 && main <= 250000000 ? 0 : 3;
+}
