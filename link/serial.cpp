@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/select.h>
 #include <termios.h>
 #include <unistd.h>
@@ -172,6 +173,13 @@ void Serial::flush()
     dropPending();
     if (fd >= 0)
         tcflush(fd, TCIOFLUSH);
+}
+
+void Serial::flushIfPending()
+{
+    int waiting = 0;
+    if (hasPending() || (fd >= 0 && (ioctl(fd, FIONREAD, &waiting) != 0 || waiting > 0)))
+        flush();
 }
 
 int Serial::close()

@@ -21,6 +21,9 @@ public:
     int writeBytes(const char *buffer, int length);
     int writeBytes(const QByteArray &bytes) { return writeBytes(bytes.constData(), int(bytes.size())); }
     void flush();
+    // flush() only where something is left to drop: bytes read and not
+    // handed out, or bytes the port holds. After a whole answer there are none.
+    void flushIfPending();
     int close();
     bool isOpen() const { return fd >= 0; }
 

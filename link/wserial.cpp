@@ -204,7 +204,10 @@ quint16 WSerial::transact(int command, const QByteArray &data, const TransactOpt
                 return x.result;
             if (took == Took::Resend)
                 continue; // the same frame again, within the same try
-            flush();
+            if (x.result == 0)
+                flushIfPending();
+            else
+                flush();
             result = checkReceived(x.result, options);
         }
 
@@ -305,10 +308,8 @@ WSerial::Took WSerial::receive(Exchange &x)
             continue;
         if (took != Took::More)
             return took;
-        // Events run between bytes as they come off the line; bytes that
-        // one read already brought in follow without a pass each.
-        if (!hasPending())
-            QCoreApplication::processEvents();
+        // The window's events run on the clock above, not at every byte:
+        // a paced line brings its bytes one by one.
     }
     return Took::End;
 }

@@ -26,7 +26,7 @@
 #include "tables/unitcodecs.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
+#include <QElapsedTimer>
 
 namespace tbl {
 
@@ -230,6 +230,14 @@ QString joinSummary(const QStringList &parts)
     return said.join(QStringLiteral("\n\n"));
 }
 
+// The label is made only when the host will show it: a long walk builds a
+// few texts a second instead of one a row.
+template <class Label> void showProgress(DriverHost &host, int value, const Label &label)
+{
+    if (host.progressDue())
+        host.setProgress(value, label());
+}
+
 } // namespace
 
 bool TableDrivers::canceled()
@@ -353,7 +361,7 @@ quint16 TableDrivers::readNumbered(const Walk &w)
             run.stoppedOn(result);
             break;
         }
-        m_host.setProgress(n + w.progressOffset, w.progressText ? w.progressText(n) : QString());
+        showProgress(m_host, n + w.progressOffset, [&] { return w.progressText ? w.progressText(n) : QString(); });
         go = !canceled();
     }
     if (w.after)
@@ -497,7 +505,8 @@ quint16 TableDrivers::readArticles(bool byRange, const QString *barcode, bool ex
     ReadRun run(table);
     const QString label = MainWindowTexts::tr("Reading PLU Codes");
     m_host.startProgress(label, 0);
-    const QDateTime start = QDateTime::currentDateTime();
+    QElapsedTimer start;
+    start.start();
     QByteArray data;
     quint16 result = ResultOk;
     int b = 0, e = 0;
@@ -512,7 +521,7 @@ quint16 TableDrivers::readArticles(bool byRange, const QString *barcode, bool ex
                 run.stoppedOn(result);
                 break;
             }
-            m_host.setProgress(n, counterLabel(label, i + 1, count) + RowCodecs::elapsedText(start));
+            showProgress(m_host, n, [&] { return counterLabel(label, i + 1, count) + RowCodecs::elapsedText(start); });
         }
         m_host.endProgress();
         return result;
@@ -538,8 +547,9 @@ quint16 TableDrivers::readArticles(bool byRange, const QString *barcode, bool ex
             const bool match = exact ? code == *barcode : c.encode(code).contains(wanted);
             if (!match) {
                 ++counter;
-                m_host.setProgress(counter, label + QStringLiteral("... ") + QString::number(counter)
-                                                + RowCodecs::elapsedText(start));
+                showProgress(m_host, counter, [&] {
+                    return label + QStringLiteral("... ") + QString::number(counter) + RowCodecs::elapsedText(start);
+                });
                 if (canceled())
                     break;
                 continue;
@@ -552,8 +562,9 @@ quint16 TableDrivers::readArticles(bool byRange, const QString *barcode, bool ex
             m_codecs.countError(result);
         RowCodecs::setResultCell(table, row, l, result);
         ++counter;
-        m_host.setProgress(counter, label + QStringLiteral("... ") + QString::number(counter)
-                                        + RowCodecs::elapsedText(start));
+        showProgress(m_host, counter, [&] {
+            return label + QStringLiteral("... ") + QString::number(counter) + RowCodecs::elapsedText(start);
+        });
         if (canceled() || !continueAfterRow)
             break;
     }
@@ -587,7 +598,8 @@ quint16 TableDrivers::readCurrencies(bool byRange, const QString *search, bool e
                 run.stoppedOn(result);
                 break;
             }
-            m_host.setProgress(cur - 1, counterLabel(MainWindowTexts::tr("Currencies"), cur - b + 1, count));
+            showProgress(m_host, cur - 1,
+                         [&] { return counterLabel(MainWindowTexts::tr("Currencies"), cur - b + 1, count); });
         }
     } else {
         for (int i = 0; i < max; ++i) {
@@ -598,7 +610,9 @@ quint16 TableDrivers::readCurrencies(bool byRange, const QString *search, bool e
             }
             if (search && exact && table->rowCount() > 0)
                 break;
-            m_host.setProgress(i, MainWindowTexts::tr("Reading Currencies") + QStringLiteral("... ") + QString::number(i));
+            showProgress(m_host, i, [&] {
+                return MainWindowTexts::tr("Reading Currencies") + QStringLiteral("... ") + QString::number(i);
+            });
             if (canceled())
                 break;
         }
@@ -672,7 +686,7 @@ quint16 TableDrivers::readStations(bool labels, bool withRoutes)
                     result = readStationsRow(m_codecs, *open.get(), s, false, 0, false);
                     if (stops(StopSet::E, result))
                         break;
-                    m_host.setProgress(s, counterLabel(reading("Stations"), s - b + 1, e - b + 1));
+                    showProgress(m_host, s, [&] { return counterLabel(reading("Stations"), s - b + 1, e - b + 1); });
                 }
             }
         }
@@ -783,7 +797,8 @@ quint16 TableDrivers::programRows(DocTable t, const QString &label, int first, i
             ++skipped.withoutPassword;
         if (stops(StopSet::A, result))
             break;
-        m_host.setProgress(row + 1, counter ? counterLabel(label, row - first + 1, end - first) : QString());
+        showProgress(m_host, row + 1,
+                     [&] { return counter ? counterLabel(label, row - first + 1, end - first) : QString(); });
         if (canceled())
             break;
     }
@@ -857,13 +872,15 @@ quint16 TableDrivers::progArticles(bool byRange)
         RunSession open(m_host);
         return open.get() ? quint16(ResultOk) : quint16(ResultLinkFailure);
     }
-    const QDateTime start = QDateTime::currentDateTime();
+    QElapsedTimer start;
+    start.start();
     return programArticleRows(end - first, [&](const std::function<quint16(DeviceSession &, int)> &program) {
         return programRows(DocTable::Articles, label, first, end, false, [&](DeviceSession &l, int row) {
             const quint16 r = program(l, row);
             if (!stops(StopSet::A, r))
-                m_host.setProgress(row + 1,
-                                   counterLabel(label, row - first + 1, end - first) + RowCodecs::elapsedText(start));
+                showProgress(m_host, row + 1, [&] {
+                    return counterLabel(label, row - first + 1, end - first) + RowCodecs::elapsedText(start);
+                });
             return r;
         });
     });

@@ -41,6 +41,8 @@ public:
     // The progress dialog: reset, label, maximum and shown.
     virtual void startProgress(const QString &, int) {}
     virtual void setProgress(int, const QString & = QString()) {}
+    // Whether a setProgress now would show: a walk builds its label only then.
+    virtual bool progressDue() const { return true; }
     // After pending events ran: whether Cancel was pressed.
     virtual bool canceled() { return false; }
     virtual void endProgress() {}

@@ -128,16 +128,19 @@ void RowCodecs::countResult(int result)
         countError(result);
 }
 
-QString RowCodecs::elapsedText(const QDateTime &start, const QDateTime &now)
+QString RowCodecs::elapsedText(qint64 msecs)
 {
-    if (!start.isValid() || !now.isValid())
-        return QString();
-    const qint64 secs = start.secsTo(now);
+    const qint64 secs = msecs / 1000;
     if (secs <= 4)
         return QString();
     return QStringLiteral("\n%1 %2.")
         .arg(secs)
         .arg(QCoreApplication::translate("MainWindow", "seconds passed"));
+}
+
+QString RowCodecs::elapsedText(const QElapsedTimer &since)
+{
+    return since.isValid() ? elapsedText(since.elapsed()) : QString();
 }
 
 quint16 RowCodecs::send(DeviceSession &session, int command, const QByteArray &data, bool needP, bool checkPaper)

@@ -25,6 +25,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QMap>
 #include <QPair>
 #include <QSet>
@@ -147,10 +148,11 @@ public:
     void countError(int result);
     // countError for a non-zero result.
     void countResult(int result);
-    // "" unless more than 4 whole seconds passed from start to now; then a newline
-    // and "%1 seconds passed." (translated in "MainWindow").
-    static QString elapsedText(const QDateTime &start,
-                               const QDateTime &now = QDateTime::currentDateTime());
+    // "" unless more than 4 whole seconds passed; then a newline and "%1
+    // seconds passed." (translated in "MainWindow"). One steady clock for the
+    // run: no local-time conversion a row.
+    static QString elapsedText(qint64 msecs);
+    static QString elapsedText(const QElapsedTimer &since);
 
     // One request on the session.
     static quint16 send(DeviceSession &session, int command, const QByteArray &data, bool needP = false,

@@ -62,22 +62,34 @@ void WindowDriverHost::startProgress(const QString &label, int maximum)
     m_sinceUpdate.start();
 }
 
+bool WindowDriverHost::progressDue() const
+{
+    return m_progress && !(m_sinceUpdate.isValid() && m_sinceUpdate.elapsed() < progressIntervalMs);
+}
+
 void WindowDriverHost::setProgress(int value, const QString &label)
 {
-    if (!m_progress || (m_sinceUpdate.isValid() && m_sinceUpdate.elapsed() < progressIntervalMs))
+    if (!progressDue())
         return;
     m_sinceUpdate.start();
     if (value > m_progress->maximum() && m_progress->maximum() > 0)
         m_progress->setMaximum(value);
-    m_progress->setValue(value);
-    if (!label.isEmpty())
+    // A repaint only for what the user would see change.
+    if (value != m_progress->value())
+        m_progress->setValue(value);
+    if (!label.isEmpty() && label != m_progress->labelText())
         m_progress->setLabelText(label);
 }
 
 bool WindowDriverHost::canceled()
 {
-    if (QCoreApplication::instance())
+    // The link runs the window's events while it waits for bytes; between
+    // rows a pass now and then is enough to see Cancel, not one a row.
+    constexpr int eventsEveryMs = 40;
+    if (QCoreApplication::instance() && (!m_sinceEvents.isValid() || m_sinceEvents.elapsed() >= eventsEveryMs)) {
+        m_sinceEvents.start();
         QCoreApplication::processEvents();
+    }
     return m_progress && m_progress->wasCanceled();
 }
 

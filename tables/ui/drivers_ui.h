@@ -43,6 +43,7 @@ public:
     void suspendPainting(DocTable t, bool suspended) override;
     void startProgress(const QString &label, int maximum) override;
     void setProgress(int value, const QString &label) override;
+    bool progressDue() const override;
     bool canceled() override;
     void endProgress() override;
     QString field(RangeField f) const override;
@@ -57,6 +58,7 @@ private:
     QPointer<QWidget> m_parent;
     std::unique_ptr<DeviceSession> m_session;
     QElapsedTimer m_sinceUpdate;
+    QElapsedTimer m_sinceEvents;
 };
 
 } // namespace tbl

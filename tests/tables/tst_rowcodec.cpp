@@ -71,10 +71,9 @@ private slots:
 
     void elapsedText()
     {
-        const QDateTime start(QDate(2026, 3, 1), QTime(10, 0, 0));
-        QCOMPARE(RowCodecs::elapsedText(start, start.addSecs(4)), QString());
-        QCOMPARE(RowCodecs::elapsedText(start, start.addSecs(5)), QStringLiteral("\n5 seconds passed."));
-        QCOMPARE(RowCodecs::elapsedText(QDateTime(), start), QString());
+        QCOMPARE(RowCodecs::elapsedText(4999), QString());
+        QCOMPARE(RowCodecs::elapsedText(5000), QStringLiteral("\n5 seconds passed."));
+        QCOMPARE(RowCodecs::elapsedText(QElapsedTimer()), QString());
     }
 
     // The codecs keep the document's label lists, not copies of them.
