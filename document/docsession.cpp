@@ -238,7 +238,7 @@ bool importTable(DocumentView& view, Interchange kind, int format, const QString
         return false;
     ArticleCaptions a{view.captions(s.table, 24), articlePatterns};
     const InterchangeProgress step = progressOf(progress, MainWindowTexts::tr("Importing..."));
-    const ImportResult r = format == 1 ? importXml(kind, fileName, a, step) : importCsv(kind, fileName, codec, a, step);
+    ImportResult r = format == 1 ? importXml(kind, fileName, a, step) : importCsv(kind, fileName, codec, a, step);
     if (progress)
         progress->close();
     if (!r.ok) {
@@ -247,7 +247,7 @@ bool importTable(DocumentView& view, Interchange kind, int format, const QString
         return false;
     }
     view.delRows(s.table, true);
-    view.setRows(s.table, r.rows);
+    view.setRows(s.table, std::move(r.rows));
     if (kind == Interchange::Articles && view.table(s.table))
         view.table(s.table)->resizeColumnToContents(1);
     if (!r.warning.isEmpty())

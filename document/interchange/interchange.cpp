@@ -10,6 +10,9 @@
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
+#include <deque>
+#include <vector>
+
 namespace doc {
 
 namespace {
@@ -198,88 +201,155 @@ void appendCsvField(QString& out, QStringView text, bool escape)
 
 // Splits CSV text into records of fields. A field is text followed by ";";
 // text after the last ";" of a record is not a field. A field that begins
-// with a quote runs to the closing quote and may hold line breaks.
+// with a quote runs to the closing quote and may hold line breaks. Fields are
+// views: on the text itself where it holds the field as it is, else on a
+// scratch text of the reader's, valid until the next record.
 class CsvReader {
 public:
-    explicit CsvReader(const QString& text) : t_(text) {}
-    bool atEnd() const { return pos_ >= t_.size(); }
-    int line() const { return line_; }
-    // Next record; empty is true for an empty line.
-    QStringList next(bool& empty)
+    explicit CsvReader(const QString &text) : m_text(text) {}
+    bool atEnd() const { return m_pos >= m_text.size(); }
+    int line() const { return m_line; }
+    // Next record, at most `most` fields kept (the rest is read over), each
+    // with "|" given back as ";"; empty is true for an empty line.
+    const std::vector<QStringView> &next(bool &empty, int most)
     {
-        QStringList fields;
+        m_fields.clear();
+        m_used = 0;
         empty = true;
-        QString cur;
-        while (pos_ < t_.size()) {
-            const QChar c = t_.at(pos_);
+        // The field being read: a run of the text, or, once it has pieces
+        // that do not lie side by side there, a scratch text.
+        qsizetype runStart = -1, runEnd = -1;
+        QString *scratch = nullptr;
+        const auto add = [&](QStringView piece) {
+            if (scratch) {
+                scratch->append(piece);
+            } else if (runStart < 0) {
+                runStart = piece.data() - m_text.constData();
+                runEnd = runStart + piece.size();
+            } else if (piece.data() - m_text.constData() == runEnd) {
+                runEnd += piece.size();
+            } else {
+                scratch = takeScratch();
+                scratch->append(QStringView(m_text).mid(runStart, runEnd - runStart));
+                scratch->append(piece);
+            }
+        };
+        const auto endField = [&] {
+            if (int(m_fields.size()) < most) {
+                QStringView v = scratch ? QStringView(*scratch)
+                    : runStart < 0      ? QStringView()
+                                        : QStringView(m_text).mid(runStart, runEnd - runStart);
+                m_fields.push_back(unescaped(v, scratch));
+            }
+            runStart = runEnd = -1;
+            scratch = nullptr;
+        };
+        const auto fieldEmpty = [&] { return scratch ? scratch->isEmpty() : runStart == runEnd; };
+        while (m_pos < m_text.size()) {
+            const QChar c = m_text.at(m_pos);
             if (c == QLatin1Char('\n')) {
-                ++pos_;
-                ++line_;
+                ++m_pos;
+                ++m_line;
                 break;
             }
-            if (c == QLatin1Char('\r') && pos_ + 1 < t_.size() && t_.at(pos_ + 1) == QLatin1Char('\n')) {
-                ++pos_;
+            if (c == QLatin1Char('\r') && m_pos + 1 < m_text.size() && m_text.at(m_pos + 1) == QLatin1Char('\n')) {
+                ++m_pos;
                 continue;
             }
             empty = false;
-            if (c == QLatin1Char('"') && cur.isEmpty()) {
+            if (c == QLatin1Char('"') && fieldEmpty()) {
                 int end = -1;
-                QString q;
                 int lines = 0;
-                for (int i = pos_ + 1; i < t_.size(); ++i) {
-                    if (t_.at(i) == QLatin1Char('"')) {
-                        if (i + 1 < t_.size() && t_.at(i + 1) == QLatin1Char('"')) {
-                            q += QLatin1Char('"');
+                bool doubled = false;
+                for (int i = m_pos + 1; i < m_text.size(); ++i) {
+                    if (m_text.at(i) == QLatin1Char('"')) {
+                        if (i + 1 < m_text.size() && m_text.at(i + 1) == QLatin1Char('"')) {
+                            doubled = true;
                             ++i;
                             continue;
                         }
                         end = i;
                         break;
                     }
-                    if (t_.at(i) == QLatin1Char('\n'))
+                    if (m_text.at(i) == QLatin1Char('\n'))
                         ++lines;
-                    q += t_.at(i);
                 }
-                if (end >= 0 && end + 1 < t_.size() && t_.at(end + 1) == QLatin1Char(';')) {
-                    fields << q;
-                    pos_ = end + 2;
-                    line_ += lines;
+                if (end >= 0 && end + 1 < m_text.size() && m_text.at(end + 1) == QLatin1Char(';')) {
+                    const QStringView inside = QStringView(m_text).mid(m_pos + 1, end - m_pos - 1);
+                    runStart = runEnd = -1;
+                    scratch = nullptr;
+                    if (doubled) {
+                        scratch = takeScratch();
+                        for (qsizetype i = 0; i < inside.size(); ++i) {
+                            scratch->append(inside.at(i));
+                            if (inside.at(i) == QLatin1Char('"'))
+                                ++i;
+                        }
+                    } else {
+                        add(inside);
+                    }
+                    endField();
+                    m_pos = end + 2;
+                    m_line += lines;
                     continue;
                 }
                 // Not a quoted field after all: read it as plain text.
             }
             if (c == QLatin1Char(';')) {
-                fields << cur;
-                cur.clear();
-                ++pos_;
+                endField();
+                ++m_pos;
                 continue;
             }
             // Plain text up to the next separator or line end, in one piece.
-            int end = pos_ + 1;
-            while (end < t_.size()) {
-                const char16_t u = t_.at(end).unicode();
+            int end = m_pos + 1;
+            while (end < m_text.size()) {
+                const char16_t u = m_text.at(end).unicode();
                 if (u == ';' || u == '\n' || u == '\r')
                     break;
                 ++end;
             }
-            cur += QStringView(t_).mid(pos_, end - pos_);
-            pos_ = end;
+            add(QStringView(m_text).mid(m_pos, end - m_pos));
+            m_pos = end;
         }
-        return fields;
+        return m_fields;
     }
     // Whether anything but line ends follows.
     bool onlyBlankLeft() const
     {
-        for (int i = pos_; i < t_.size(); ++i)
-            if (t_.at(i) != QLatin1Char('\n') && t_.at(i) != QLatin1Char('\r'))
+        for (int i = m_pos; i < m_text.size(); ++i)
+            if (m_text.at(i) != QLatin1Char('\n') && m_text.at(i) != QLatin1Char('\r'))
                 return false;
         return true;
     }
 
 private:
-    const QString& t_;
-    int pos_ = 0;
-    int line_ = 1;
+    QString *takeScratch()
+    {
+        if (m_used == m_scratch.size())
+            m_scratch.emplace_back();
+        QString *s = &m_scratch[m_used++];
+        s->clear();
+        return s;
+    }
+    // The file writes ";" inside a value as "|".
+    QStringView unescaped(QStringView v, QString *scratch)
+    {
+        if (!v.contains(QLatin1Char('|')))
+            return v;
+        if (!scratch) {
+            scratch = takeScratch();
+            scratch->append(v);
+        }
+        scratch->replace(QLatin1Char('|'), QLatin1Char(';'));
+        return QStringView(*scratch);
+    }
+
+    const QString &m_text;
+    int m_pos = 0;
+    int m_line = 1;
+    std::vector<QStringView> m_fields;
+    std::deque<QString> m_scratch; // stays put as it grows: the views stay valid
+    size_t m_used = 0;
 };
 
 QString decodeCsv(const QByteArray& bytes, const DocTextCodec& codec)
@@ -456,11 +526,30 @@ ExportResult exportCsv(Interchange k, const QString& fileName, const QStringList
     return writeCsv(k, fileName, captions, rows, codec, progress);
 }
 
+namespace {
+
+// One imported row as views on its cells: placed where the row's columns go,
+// then packed in one piece.
+class RowBuilder
+{
+public:
+    explicit RowBuilder(DocTable t) : m_cells(size_t(tableShape(t).columns)) {}
+    void clear() { std::fill(m_cells.begin(), m_cells.end(), QStringView()); }
+    void set(int column, QStringView text) { m_cells[size_t(column)] = text; }
+    void appendTo(TextRows &rows) const { rows.append(m_cells.data()); }
+
+private:
+    std::vector<QStringView> m_cells;
+};
+
+} // namespace
+
 ImportResult importXml(Interchange k, const QString& fileName, const ArticleCaptions& articles,
                        const InterchangeProgress& progress)
 {
     const InterchangeShape& s = interchangeShape(k);
     ImportResult res;
+    res.rows = TextRows(tableShape(s.table).columns);
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly)) {
         res.error = MainWindowTexts::tr("Failed to open file %1 for reading.").arg(fileName);
@@ -474,6 +563,8 @@ ImportResult importXml(Interchange k, const QString& fileName, const ArticleCapt
     int depth = 0;
     bool rootSeen = false;
     bool stopped = false;
+    RowBuilder row(s.table);
+    std::vector<QStringView> values(size_t(s.fields + 1));
     while (!x.atEnd()) {
         const auto token = x.readNext();
         if (token == QXmlStreamReader::StartElement) {
@@ -488,9 +579,11 @@ ImportResult importXml(Interchange k, const QString& fileName, const ArticleCapt
             }
             if (depth != 2 || stopped)
                 continue;
-            const QXmlStreamAttributes a = x.attributes();
+            // The reader's own attributes: their values are views until the next token.
+            const QXmlStreamAttributes &a = x.attributes();
             if (x.name() == QLatin1String("Properties")) {
                 expected = a.value(QLatin1String("RowsCount")).toInt();
+                res.rows.reserve(qBound(0, expected, 1 << 20));
             } else if (x.name() == QLatin1String("Header") && k == Interchange::Articles) {
                 for (int c = 2; c <= 23; ++c)
                     map[c] = matcher.place(a.value(QStringLiteral("Col%1").arg(c, 2, 10, QLatin1Char('0'))).toString());
@@ -500,9 +593,9 @@ ImportResult importXml(Interchange k, const QString& fileName, const ArticleCapt
                     res.cancelled = true;
                     return res;
                 }
-                DocRow row = emptyRow(s.table);
+                row.clear();
+                std::fill(values.begin(), values.end(), QStringView());
                 const bool byCaptions = matcher.matches >= 2;
-                QStringList values(s.fields + 1);
                 for (const QXmlStreamAttribute& at : a) {
                     const QStringView name = at.name();
                     if (!name.startsWith(QLatin1String("Col")) || name.size() < 4 || name.at(3) == QLatin1Char('0'))
@@ -510,19 +603,19 @@ ImportResult importXml(Interchange k, const QString& fileName, const ArticleCapt
                     bool ok = false;
                     const int j = name.mid(3).toInt(&ok);
                     if (ok && j >= 1 && j <= s.fields)
-                        values[j] = at.value().toString();
+                        values[size_t(j)] = at.value();
                 }
                 for (int j = 1; j <= s.fields; ++j) {
-                    const QString& v = values.at(j);
+                    const QStringView v = values[size_t(j)];
                     int col = j - 1;
                     if (k == Interchange::Articles)
                         col = byCaptions ? map[j] : fixedArticleColumn(j - 1);
                     if (importable(k, col))
-                        row[col] = v;
+                        row.set(col, v);
                     if (j == 1 && importable(k, s.xmlCopyColumn))
-                        row[s.xmlCopyColumn] = v;
+                        row.set(s.xmlCopyColumn, v);
                 }
-                res.rows.append(std::move(row));
+                row.appendTo(res.rows);
                 if (s.maxRows && res.rows.size() >= s.maxRows)
                     stopped = true;
             }
@@ -547,6 +640,7 @@ ImportResult importCsv(Interchange k, const QString& fileName, const DocTextCode
 {
     const InterchangeShape& s = interchangeShape(k);
     ImportResult res;
+    res.rows = TextRows(tableShape(s.table).columns);
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly)) {
         res.error = MainWindowTexts::tr("Failed to open file %1 for reading.").arg(fileName);
@@ -555,15 +649,10 @@ ImportResult importCsv(Interchange k, const QString& fileName, const DocTextCode
     const QString text = decodeCsv(f.readAll(), codec);
     f.close();
     CsvReader reader(text);
-    auto unescape = [](QStringList fields, int n) {
-        if (fields.size() > n)
-            fields.erase(fields.begin() + n, fields.end());
-        for (QString& v : fields)
-            v.replace(QLatin1Char('|'), QLatin1Char(';'));
-        return fields;
-    };
     bool empty = true;
-    const QStringList header = unescape(reader.next(empty), s.fields);
+    QStringList header;
+    for (QStringView v : reader.next(empty, s.fields))
+        header.append(v.toString());
     CaptionMatcher matcher(articles);
     QVector<int> map(s.fields, -1);
     if (k == Interchange::Articles && !empty) {
@@ -573,9 +662,10 @@ ImportResult importCsv(Interchange k, const QString& fileName, const DocTextCode
     }
     if (empty && !reader.atEnd() && !reader.onlyBlankLeft())
         res.warning = MainWindowTexts::tr("Import stopped at line %1: the line is empty.").arg(1);
+    RowBuilder row(s.table);
     while (!empty && !reader.atEnd()) {
         const int line = reader.line();
-        const QStringList fields = unescape(reader.next(empty), s.fields);
+        const std::vector<QStringView> &fields = reader.next(empty, s.fields);
         if (empty) {
             if (!reader.onlyBlankLeft())
                 res.warning = MainWindowTexts::tr("Import stopped at line %1: the line is empty.").arg(line);
@@ -586,16 +676,16 @@ ImportResult importCsv(Interchange k, const QString& fileName, const DocTextCode
             res.rows.clear();
             return res;
         }
-        DocRow row = emptyRow(s.table);
+        row.clear();
         const bool byCaptions = matcher.matches >= 2;
-        for (int i = 0; i < fields.size(); ++i) {
+        for (int i = 0; i < int(fields.size()); ++i) {
             int col = i;
             if (k == Interchange::Articles)
                 col = byCaptions ? map[i] : fixedArticleColumn(i);
             if (importable(k, col))
-                row[col] = fields.at(i);
+                row.set(col, fields[size_t(i)]);
         }
-        res.rows.append(std::move(row));
+        row.appendTo(res.rows);
         if (s.maxRows && res.rows.size() >= s.maxRows)
             break;
     }

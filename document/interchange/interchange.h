@@ -4,12 +4,11 @@
 // replaced, so a bad or cancelled import leaves the table as it was.
 
 #include "document/doctable.h"
+#include "document/textrows.h"
 
 #include <functional>
 
 namespace doc {
-
-class TextRows;
 
 enum class Interchange { Articles, Buyers, GprsParameters };
 
@@ -72,7 +71,7 @@ struct ImportResult {
     bool cancelled = false;
     QString error;           // why nothing was imported
     QString warning;         // where the import stopped early
-    DocRows rows;
+    TextRows rows;           // packed as the tab holds them: no copy on the way in
 };
 
 ImportResult importXml(Interchange k, const QString& fileName, const ArticleCaptions& articles = {},

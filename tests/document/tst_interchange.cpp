@@ -110,7 +110,7 @@ void TestInterchange::csvUnicodeCodecWritesBom()
     QVERIFY(exportCsv(Interchange::GprsParameters, f, {"N", "M", "V"}, {gprs("1", "\u0416", "")}, utf8TextCodec()).ok);
     QCOMPARE(readAll(f), QByteArray("\xEF\xBB\xBFN;M;V;\n1;\xD0\x96;;\n"));
     const ImportResult back = importCsv(Interchange::GprsParameters, f, latin1TextCodec());
-    QCOMPARE(back.rows.value(0).value(1), QString::fromUtf8("\u0416"));
+    QCOMPARE(back.rows.text(0, 1), QString::fromUtf8("\u0416"));
 }
 
 void TestInterchange::suffixes_data()
@@ -139,6 +139,7 @@ void TestInterchange::awkwardTextsRoundTrip_data()
     QTest::newRow("leading quote") << "\"quoted\" milk";
     QTest::newRow("only quote") << "\"";
     QTest::newRow("wholly in quotes") << "\"Best\"";
+    QTest::newRow("quoted with a semicolon inside") << "\"a;b\" and \"c\"";
     QTest::newRow("beyond the BMP") << QString::fromUtf8("\xF0\x9F\x98\x80 milk \xF0\x90\x8D\x88");
     QTest::newRow("replacement and private use") << QStringLiteral("a\uFFFDb\uE000c\uFFFD");
     QTest::newRow("Cyrillic") << QString::fromUtf8("\xD0\x9C\xD0\xBB\xD1\x8F\xD0\xBA\xD0\xBE");
@@ -165,14 +166,15 @@ void TestInterchange::xmlRefusesWhatItCannotCarry()
     QFETCH(QString, code);
     QFETCH(bool, viaCsv);
     ImportResult csv;
-    csv.rows = DocRows{gprs("1", "plain", "v"), gprs("2", text, "w")};
+    csv.rows = TextRows::fromDocRows(tableShape(DocTable::GprsParameters).columns,
+                                     DocRows{gprs("1", "plain", "v"), gprs("2", text, "w")});
     if (viaCsv) {
         const QString c = path("control.csv");
         writeFile(c, (QStringLiteral("N;M;V\n1;plain;v\n2;") + text + QStringLiteral(";w\n")).toUtf8());
         csv = importCsv(Interchange::GprsParameters, c, utf8TextCodec());
         QVERIFY(csv.ok);
         QCOMPARE(csv.rows.size(), 2);
-        QCOMPARE(csv.rows[1][1], text);
+        QCOMPARE(csv.rows.text(1, 1), text);
     }
 
     const QString x = path("control.xml");
@@ -227,10 +229,10 @@ void TestInterchange::awkwardTextsRoundTrip()
     DocRows expectXml = rows;
     expectXml[0][3] = "1"; // the XML reader copies "Col1" into column 3
     expectXml[1][3] = "2";
-    QCOMPARE(importXml(Interchange::GprsParameters, x).rows, expectXml);
+    QCOMPARE(importXml(Interchange::GprsParameters, x).rows.toDocRows(), expectXml);
     const ImportResult csv = importCsv(Interchange::GprsParameters, c, utf8TextCodec());
     QVERIFY(csv.ok);
-    QCOMPARE(csv.rows, rows);
+    QCOMPARE(csv.rows.toDocRows(), rows);
 }
 
 void TestInterchange::articlesRoundTripByCaptions()
@@ -245,7 +247,7 @@ void TestInterchange::articlesRoundTripByCaptions()
         r[22].clear(); // the empty caption of column 22 places nothing
     for (const ImportResult& r : {importXml(Interchange::Articles, x, a), importCsv(Interchange::Articles, c, latin1TextCodec(), a)}) {
         QVERIFY(r.ok);
-        QCOMPARE(r.rows, expect);
+        QCOMPARE(r.rows.toDocRows(), expect);
     }
 }
 
@@ -266,7 +268,7 @@ void TestInterchange::articlesPlacedByPatterns()
     expect[1] = "Tea";
     // "Number" itself uses up the empty pattern of column 22 before column 0 is
     // forced; "Extra" then fits column 23 and "Status" column 24: both dropped.
-    QCOMPARE(r.rows.first(), expect);
+    QCOMPARE(r.rows.row(0), expect);
 }
 
 void TestInterchange::articlesFixedLayoutWithoutHeader()
@@ -286,7 +288,7 @@ void TestInterchange::articlesFixedLayoutWithoutHeader()
     for (int k = 9; k <= 19; ++k)
         expect[k + 3] = QStringLiteral("c%1").arg(k);
     // Col20 and Col21 would reach the device key (23) and status (24): dropped.
-    QCOMPARE(r.rows.first(), expect);
+    QCOMPARE(r.rows.row(0), expect);
 }
 
 void TestInterchange::buyersXmlCopiesTinToBackup()
@@ -297,7 +299,7 @@ void TestInterchange::buyersXmlCopiesTinToBackup()
     QVERIFY(exportXml(Interchange::Buyers, path("b.xml"), {"TIN", "Line 1"}, {b}).ok);
     const ImportResult r = importXml(Interchange::Buyers, path("b.xml"));
     b[7] = "123456789";
-    QCOMPARE(r.rows, DocRows{b});
+    QCOMPARE(r.rows.toDocRows(), DocRows{b});
 }
 
 void TestInterchange::csvLineRules_data()
@@ -320,12 +322,12 @@ void TestInterchange::csvLineRules()
     const ImportResult r = importCsv(Interchange::GprsParameters, path("rules.csv"), latin1TextCodec());
     QVERIFY(r.ok);
     QStringList c0;
-    for (const DocRow& row : r.rows)
+    for (const DocRow &row : r.rows.toDocRows())
         c0 << row.at(0);
     QTEST(c0, "column0");
     QTEST(!r.warning.isEmpty(), "warned");
     if (QByteArray(QTest::currentDataTag()) == "last field needs a semicolon")
-        QCOMPARE(r.rows.first(), (DocRow{"1", "b", "", ""}));
+        QCOMPARE(r.rows.row(0), (DocRow{"1", "b", "", ""}));
 }
 
 void TestInterchange::communicationParametersStopAt200()
