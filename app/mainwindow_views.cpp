@@ -96,7 +96,10 @@ bool MainWindow::createViews()
     currentTab = 0;
     const DeviceContext in = deviceContext();
     ui->tabMain->blockSignals(true);
-    const bool made = applyTabRow(ui->tabMain, tabPages, tabIndex, in, [] { waitMs(500); });
+    // Between the old tabs' removal and the new ones the removal's own
+    // events run, and no user input; no fixed wait.
+    const bool made = applyTabRow(ui->tabMain, tabPages, tabIndex, in,
+                                  [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     ui->tabMain->blockSignals(false);
     if (!made)
         return false;

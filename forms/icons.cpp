@@ -1,11 +1,17 @@
 #include "forms/icons.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QHash>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
+
+#include <iterator>
 
 namespace {
 
@@ -36,18 +42,97 @@ QPixmap greyed(const QPixmap &pixmap)
     return QPixmap::fromImage(image);
 }
 
-void addDrawing(QIcon &icon, const QString &drawing, QIcon::Mode mode, bool grey)
+QIcon makeIcon(const QString &image, const QString &disabledImage);
+
+void addDrawing(QIcon &icon, const QString &drawing, int size, QIcon::Mode mode, bool grey)
 {
     QSvgRenderer renderer(drawing);
     if (!renderer.isValid())
         return;
-    for (int size : drawnSizes) {
-        const QPixmap pixmap = drawn(renderer, size);
-        icon.addPixmap(grey ? greyed(pixmap) : pixmap, mode, QIcon::Off);
-        if (mode == QIcon::Disabled)
-            icon.addPixmap(grey ? greyed(pixmap) : pixmap, mode, QIcon::On);
-    }
+    const QPixmap pixmap = drawn(renderer, size);
+    icon.addPixmap(grey ? greyed(pixmap) : pixmap, mode, QIcon::Off);
+    if (mode == QIcon::Disabled)
+        icon.addPixmap(grey ? greyed(pixmap) : pixmap, mode, QIcon::On);
 }
+
+// A drawing's pictures in the drawn sizes, each made only when a size near
+// it is first asked for: the window holds hundreds of icons and shows few of
+// their sizes. The pictures, the size chosen for a request and its scaling
+// are those of a plain icon that holds every size (it does the choosing).
+class DrawnIconEngine : public QIconEngine
+{
+public:
+    DrawnIconEngine(const QString &drawing, const QString &disabledDrawing, bool greyDisabled)
+        : m_drawing(drawing), m_disabledDrawing(disabledDrawing), m_greyDisabled(greyDisabled)
+    {
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QPaintDevice *device = painter->device();
+        const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        draw(size, mode);
+        return m_icon.actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        draw(size, mode);
+        return m_icon.pixmap(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        QList<QSize> sizes;
+        if ((mode == QIcon::Normal && state == QIcon::Off) || (mode == QIcon::Disabled && hasDisabled()))
+            for (int size : drawnSizes)
+                sizes.append(QSize(size, size));
+        return sizes;
+    }
+    bool isNull() override { return false; }
+    QIconEngine *clone() const override { return new DrawnIconEngine(*this); }
+    QString key() const override { return QStringLiteral("DrawnIconEngine"); }
+
+private:
+    bool hasDisabled() const { return m_greyDisabled || !m_disabledDrawing.isEmpty(); }
+
+    // The drawn size a plain icon takes for a request, by area: the smallest
+    // that covers it, else the largest; its index in drawnSizes.
+    static int chosenSize(const QSize &asked)
+    {
+        const qint64 area = qint64(asked.width()) * asked.height();
+        const int count = int(std::size(drawnSizes));
+        for (int i = 0; i < count; ++i)
+            if (qint64(drawnSizes[i]) * drawnSizes[i] >= area)
+                return i;
+        return count - 1;
+    }
+    void draw(const QSize &asked, QIcon::Mode mode)
+    {
+        const int i = chosenSize(asked);
+        const int size = drawnSizes[i];
+        if (!(m_drawn & (1u << i))) {
+            m_drawn |= 1u << i;
+            addDrawing(m_icon, m_drawing, size, QIcon::Normal, false);
+        }
+        if (mode == QIcon::Disabled && hasDisabled() && !(m_drawnDisabled & (1u << i))) {
+            m_drawnDisabled |= 1u << i;
+            if (m_greyDisabled)
+                addDrawing(m_icon, m_drawing, size, QIcon::Disabled, true);
+            else
+                addDrawing(m_icon, m_disabledDrawing, size, QIcon::Disabled, false);
+        }
+    }
+
+    QString m_drawing;
+    QString m_disabledDrawing;
+    bool m_greyDisabled = false;
+    QIcon m_icon;        // the sizes drawn so far
+    quint32 m_drawn = 0; // bit i: drawnSizes[i] is in m_icon
+    quint32 m_drawnDisabled = 0;
+};
 
 } // namespace
 
@@ -61,6 +146,24 @@ QString programDrawing(const QString &image)
 
 QIcon programIcon(const QString &image, const QString &disabledImage)
 {
+    // Every table, menu and tab asks for the same few pictures: each is drawn
+    // once and shared (an icon is a shared value).
+    static QHash<QPair<QString, QString>, QIcon> made;
+    if (made.isEmpty())
+        qAddPostRoutine([] { made.clear(); }); // the pictures go with the application
+    const QPair<QString, QString> key(image, disabledImage);
+    const auto found = made.constFind(key);
+    if (found != made.constEnd())
+        return *found;
+    const QIcon icon = makeIcon(image, disabledImage);
+    made.insert(key, icon);
+    return icon;
+}
+
+namespace {
+
+QIcon makeIcon(const QString &image, const QString &disabledImage)
+{
     QIcon icon;
     const QString drawing = programDrawing(image);
     if (drawing.isEmpty()) {
@@ -73,13 +176,8 @@ QIcon programIcon(const QString &image, const QString &disabledImage)
         }
         return icon;
     }
-    addDrawing(icon, drawing, QIcon::Normal, false);
-    if (!disabledImage.isEmpty()) {
-        const QString disabledDrawing = programDrawing(disabledImage);
-        if (disabledDrawing.isEmpty())
-            addDrawing(icon, drawing, QIcon::Disabled, true);
-        else
-            addDrawing(icon, disabledDrawing, QIcon::Disabled, false);
-    }
-    return icon;
+    const QString disabledDrawing = disabledImage.isEmpty() ? QString() : programDrawing(disabledImage);
+    return QIcon(new DrawnIconEngine(drawing, disabledDrawing, !disabledImage.isEmpty() && disabledDrawing.isEmpty()));
 }
+
+} // namespace

@@ -1,14 +1,17 @@
 // The main window's form as setupUi builds it, before the window's own
 // set-up changes anything.
-#include "forms/mainwindowform.h"
 #include "document/cells.h"
 #include "document/wtablewidget.h"
+#include "forms/icons.h"
+#include "forms/mainwindowform.h"
 
 #include <QAction>
 #include <QHeaderView>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTest>
 
@@ -27,6 +30,9 @@ class TestForm : public QObject
 private slots:
     void builtState();
     void objectNameKept();
+    void drawnIconsShowEveryDrawnSize_data();
+    void drawnIconsShowEveryDrawnSize();
+    void greyedDisabledPicture();
 };
 
 void TestForm::builtState()
@@ -77,6 +83,67 @@ void TestForm::objectNameKept()
     });
     QCOMPARE(window.objectName(), QStringLiteral("Custom"));
     QVERIFY(ui.tableRoutes->property("made").toBool());
+}
+
+// A drawn picture is made in a size only when asked for; what any size and
+// mode shows is what an icon holding every drawn size shows.
+void TestForm::drawnIconsShowEveryDrawnSize_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("state");
+    QTest::newRow("16 normal") << QSize(16, 16) << int(QIcon::Normal) << int(QIcon::Off);
+    QTest::newRow("20 between sizes") << QSize(20, 20) << int(QIcon::Normal) << int(QIcon::Off);
+    QTest::newRow("32 x 16 by area") << QSize(32, 16) << int(QIcon::Normal) << int(QIcon::Off);
+    QTest::newRow("100 beyond the largest") << QSize(100, 100) << int(QIcon::Normal) << int(QIcon::Off);
+    QTest::newRow("24 on") << QSize(24, 24) << int(QIcon::Normal) << int(QIcon::On);
+    QTest::newRow("32 active") << QSize(32, 32) << int(QIcon::Active) << int(QIcon::Off);
+    QTest::newRow("22 disabled, made by the style") << QSize(22, 22) << int(QIcon::Disabled) << int(QIcon::Off);
+}
+
+void TestForm::drawnIconsShowEveryDrawnSize()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, mode);
+    QFETCH(int, state);
+    const QString picture = QStringLiteral(":/images/images/prog1.png");
+    QSvgRenderer drawing(QStringLiteral(":/icons/prog1.svg"));
+    QVERIFY(drawing.isValid());
+    QIcon whole;
+    for (int side : {16, 22, 24, 32, 48, 64}) {
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        drawing.render(&painter, QRectF(0, 0, side, side));
+        painter.end();
+        whole.addPixmap(QPixmap::fromImage(image));
+    }
+    const QIcon icon = programIcon(picture);
+    const auto m = QIcon::Mode(mode);
+    const auto st = QIcon::State(state);
+    QCOMPARE(icon.actualSize(size, m, st), whole.actualSize(size, m, st));
+    QCOMPARE(icon.pixmap(size, m, st).toImage(), whole.pixmap(size, m, st).toImage());
+    QCOMPARE(icon.availableSizes(), whole.availableSizes());
+    // The same picture is one icon wherever it is shown.
+    QCOMPARE(programIcon(picture).cacheKey(), icon.cacheKey());
+}
+
+void TestForm::greyedDisabledPicture()
+{
+    // Save has a disabled picture without a drawing: the drawing greyed.
+    const QIcon icon =
+        programIcon(QStringLiteral(":/images/images/filesave.png"), QStringLiteral(":/images/images/filesave-dis.png"));
+    const QImage normal = icon.pixmap(QSize(32, 32)).toImage();
+    const QImage off = icon.pixmap(QSize(32, 32), QIcon::Disabled, QIcon::Off).toImage();
+    QCOMPARE(icon.pixmap(QSize(32, 32), QIcon::Disabled, QIcon::On).toImage(), off);
+    QVERIFY(off != normal);
+    const QImage grey = off.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < grey.height(); ++y)
+        for (int x = 0; x < grey.width(); ++x) {
+            const QRgb p = grey.pixel(x, y);
+            QVERIFY(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p));
+        }
+    QCOMPARE(icon.availableSizes(QIcon::Disabled, QIcon::On).size(), 6);
 }
 
 QTEST_MAIN(TestForm)
