@@ -83,13 +83,9 @@ void WindowDriverHost::setProgress(int value, const QString &label)
 
 bool WindowDriverHost::canceled()
 {
-    // The link runs the window's events while it waits for bytes; between
-    // rows a pass now and then is enough to see Cancel, not one a row.
-    constexpr int eventsEveryMs = 40;
-    if (QCoreApplication::instance() && (!m_sinceEvents.isValid() || m_sinceEvents.elapsed() >= eventsEveryMs)) {
-        m_sinceEvents.start();
+    // A Cancel pressed during a row ends the walk before the next one.
+    if (QCoreApplication::instance())
         QCoreApplication::processEvents();
-    }
     return m_progress && m_progress->wasCanceled();
 }
 

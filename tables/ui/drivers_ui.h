@@ -58,7 +58,6 @@ private:
     QPointer<QWidget> m_parent;
     std::unique_ptr<DeviceSession> m_session;
     QElapsedTimer m_sinceUpdate;
-    QElapsedTimer m_sinceEvents;
 };
 
 } // namespace tbl
