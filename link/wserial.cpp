@@ -308,8 +308,10 @@ WSerial::Took WSerial::receive(Exchange &x)
             continue;
         if (took != Took::More)
             return took;
-        // The window's events run on the clock above, not at every byte:
-        // a paced line brings its bytes one by one.
+        // Events run between bytes as they come off the line; bytes that
+        // one read already brought in follow without a pass each.
+        if (!hasPending())
+            QCoreApplication::processEvents();
     }
     return Took::End;
 }
