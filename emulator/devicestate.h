@@ -84,6 +84,11 @@ struct EmulatorReply
     QByteArray data;
     QByteArray status;
     bool noAnswer = false;        // send nothing at all
+    // A busy phase of this answer's own (SYN bytes and the pause between
+    // them), as a device that works on a request for a while; the faults'
+    // SYN bytes, when set, stand for it.
+    int synBefore = 0;
+    int synIntervalMs = 0;
     // What the device sends before this answer, as Emulator::setStream and
     // Emulator::setSignedTransfer describe: streamed items (mode 1 lines,
     // mode 2 records), or a signed report transfer of numbered files.
