@@ -211,6 +211,7 @@ private:
     void setUpDocument(bool emptyDocument, bool enabled);
     // Closes the window after the user's answers; true when it closed.
     bool closeForRestart();
+    bool m_closingForRestart = false; // the restart's own question stands for the quit question
     // A command whose dialog another part of the program provides.
     void pendingCommand(const char *name);
 
