@@ -132,6 +132,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     rotateLogs();
     WriteToLogFile(startingLine);
     translator = new QTranslator(this);
+    englishPlurals = new QTranslator(this);
 
     // 10. Tab pages, before any tab is removed.
     for (int i = 0; i < tableCount; ++i)
@@ -185,6 +186,8 @@ MainWindow::~MainWindow()
     progressDialog = nullptr;
     delete translator;
     translator = nullptr;
+    delete englishPlurals;
+    englishPlurals = nullptr;
     delete ui;
     ui = nullptr;
     // Off the tool bar the model list has no parent to free it.
@@ -366,8 +369,12 @@ void MainWindow::retranslate(bool languageOnly)
     if (deviceSlots.isEmpty() || !qApp)
         return;
     WriteToLogFile(QStringLiteral("retranslate"));
-    if (translator) {
+    if (translator && englishPlurals) {
         QCoreApplication::removeTranslator(translator);
+        // Installed first, so the language's own catalogue wins over it.
+        QCoreApplication::removeTranslator(englishPlurals);
+        if (englishPlurals->load(translationBase() + QStringLiteral("_en.qm")))
+            QCoreApplication::installTranslator(englishPlurals);
         const QString suffix = translationSuffix(languageIndex);
         if (!suffix.isEmpty()) {
             const QString name = translationBase() + suffix;

@@ -91,6 +91,7 @@ public:
     QBrush resultErrorBrush;
     QColor cellTextColor;
     QTranslator *translator = nullptr;
+    QTranslator *englishPlurals = nullptr; // "1 row", "2 rows": English has no other catalogue
     QString fieldCaptions[90];
     QString datFileDir;
     QString xlsFileDir;
