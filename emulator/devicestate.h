@@ -58,6 +58,9 @@ struct EmulatorDeviceState
     bool ownErrorTexts = true;         // 174 answers with the device's text
     QMap<int, QByteArray> errorTexts;  // overrides of the built-in device texts
     int checksumKind = 0;
+    // The service jumper: without it the device refuses its service writes
+    // in its current mode (207 at the program's end).
+    bool serviceJumper = true;
 };
 
 // Status bits the device sets on refusing a request.
@@ -102,6 +105,10 @@ struct EmulatorReply
     // there are no more.
     std::function<bool(QByteArray &line)> nextStreamLine;
 };
+
+// A request the device refuses in its current mode (status byte 1 bit 1; 207
+// at the program's end), as without its service jumper.
+EmulatorReply notAllowedInMode(const QByteArray &status);
 
 // The built-in answer of one command on this state; `status` is the status the
 // answer will carry (command 74 also reports it as its data).

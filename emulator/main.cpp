@@ -100,6 +100,10 @@ int main(int argc, char *argv[])
                                      "error code 1..127, syntax, invalid or not-allowed; may be given again "
                                      "(e.g. 188:R48=not-allowed, 149:P40=61)."),
                       QStringLiteral("CMD[:DATA]=STATUS")});
+    parser.addOption({QStringLiteral("no-jumper"),
+                      QStringLiteral("Play a device without its service jumper: it refuses the reset of passwords, "
+                                     "the communication settings and the service date and annual service writes "
+                                     "in its current mode.")});
     parser.addOption({QStringLiteral("gsm-error"),
                       QStringLiteral("The modem's error code <n> in the answer to 194 \"T\" (default: 0)."),
                       QStringLiteral("n")});
@@ -127,6 +131,7 @@ int main(int argc, char *argv[])
     deviceStateForCatalogueRow(row, state);
     if (checksum >= 0)
         state.checksumKind = checksum;
+    state.serviceJumper = !parser.isSet(QStringLiteral("no-jumper"));
 
     // Block the stop signals before the device thread starts, so that only
     // sigwait below receives them.

@@ -12,12 +12,7 @@ EmulatorReply refusal(const Emulator &emu, Kind kind, int code)
     switch (kind) {
     case Kind::Syntax: return refused(emu, EmulatorStatus::syntaxError);
     case Kind::Invalid: return refused(emu, EmulatorStatus::invalidCommand);
-    case Kind::NotAllowed: {
-        EmulatorReply reply;
-        reply.status = normalizedStatus(emu.status());
-        reply.status[1] = char(reply.status.at(1) | 0x02);
-        return reply;
-    }
+    case Kind::NotAllowed: return notAllowedInMode(emu.status());
     case Kind::Code: break;
     }
     return deviceError(emu, code);

@@ -158,8 +158,7 @@ bool SettingsDevice::refused(const Emulator &emu, int command, const QByteArray 
         break;
     case Refusal::NotAllowed:
         // A forbidden command (status byte 1) is no common error.
-        reply->status = normalizedStatus(emu.status());
-        reply->status[1] = char(reply->status.at(1) | 0x02);
+        *reply = notAllowedInMode(emu.status());
         break;
     case Refusal::DeviceError:
         *reply = deviceError(emu, rule.errorCode);
@@ -173,6 +172,9 @@ EmulatorReply SettingsDevice::request(const Emulator &emu, int command, const QB
     EmulatorReply reply;
     if (refused(emu, command, data, &reply))
         return reply;
+    // The communication settings are written only with the service jumper on.
+    if (command == cmd::CommParameters && data.startsWith('P') && !emu.state().serviceJumper)
+        return notAllowedInMode(emu.status());
     switch (command) {
     case cmd::CommParameters:
         return m_params->commParamRequest(emu, data);

@@ -654,13 +654,14 @@ private slots:
         QTemporaryDir dir;
         const QString link = dir.filePath(QStringLiteral("ttyUSB0"));
         QProcess program;
-        program.start(
-            QStringLiteral(LEDVAR_EMULATOR_PATH),
-            QStringList{QStringLiteral("--link"), link, QStringLiteral("--checksum"), QStringLiteral("2"),
-                        QStringLiteral("--row"), QStringLiteral("57"), QStringLiteral("--refuse"),
-                        QStringLiteral("131:R1=44"), QStringLiteral("--refuse"), QStringLiteral("0x83:R2=syntax"),
-                        QStringLiteral("--refuse"), QStringLiteral("188:P46=not-allowed"), QStringLiteral("--firmware"),
-                        QStringLiteral("Orbix ONL01AZ_EUR"), QStringLiteral("--gsm-error"), QStringLiteral("7")});
+        program.start(QStringLiteral(LEDVAR_EMULATOR_PATH),
+                      QStringList{QStringLiteral("--link"), link, QStringLiteral("--checksum"), QStringLiteral("2"),
+                                  QStringLiteral("--row"), QStringLiteral("57"), QStringLiteral("--refuse"),
+                                  QStringLiteral("131:R1=44"), QStringLiteral("--refuse"),
+                                  QStringLiteral("0x83:R2=syntax"), QStringLiteral("--refuse"),
+                                  QStringLiteral("150:P14=not-allowed"), QStringLiteral("--firmware"),
+                                  QStringLiteral("Orbix ONL01AZ_EUR"), QStringLiteral("--gsm-error"),
+                                  QStringLiteral("7"), QStringLiteral("--no-jumper")});
         QVERIFY(program.waitForReadyRead(30000));
         program.readLine();
         QVERIFY(client.open(link));
@@ -673,10 +674,17 @@ private slots:
         const Answer other = parse(client.transact(request(2, 0x23, 131, "R3")), 2);
         QVERIFY2(other.data.startsWith("P,3,"), other.data.constData());
         QCOMPARE(quint8(other.status.at(0)) & 0x20, 0);
-        const Answer mode = parse(client.transact(request(2, 0x24, 188, "P46,1")), 2);
+        const Answer mode = parse(client.transact(request(2, 0x24, 150, "P14,1")), 2);
         QCOMPARE(quint8(mode.status.at(1)) & 0x02, 0x02);
         QVERIFY(parse(client.transact(request(2, 0x25, 90, "1")), 2).data.contains("Orbix ONL01AZ_EUR"));
         QVERIFY(parse(client.transact(request(2, 0x26, 194, "T")), 2).data.startsWith("7,"));
+        // Without the service jumper: the reset of passwords and the
+        // communication settings refused in the device's mode, their reads not.
+        QCOMPARE(quint8(parse(client.transact(request(2, 0x27, 229)), 2).status.at(1)) & 0x02, 0x02);
+        QCOMPARE(quint8(parse(client.transact(request(2, 0x28, 188, "P8,apn")), 2).status.at(1)) & 0x02, 0x02);
+        const Answer apn = parse(client.transact(request(2, 0x29, 188, "R8")), 2);
+        QCOMPARE(quint8(apn.status.at(1)) & 0x02, 0);
+        QVERIFY2(apn.data.startsWith("8,"), apn.data.constData());
         program.terminate();
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitCode(), 0);
