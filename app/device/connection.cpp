@@ -28,10 +28,11 @@ struct Texts {
 
 bool answered(quint16 result) { return result == 0 || result == ResultStatus; }
 
+// A row's names side by side in the model box, each still told apart.
 QString blanked(const QString &names)
 {
     QString out = names;
-    return out.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return out.replace(QLatin1Char('\n'), QStringLiteral(", "));
 }
 
 bool patternFinds(const CEcrFirmPars &model, const QString &text)
@@ -190,8 +191,11 @@ void ConnectionSession::initialize()
     baudIndex = 5;
     view.baudItem = 5;
     view.modelItems.clear();
-    for (const CDeviceSlot &slot : deviceSlots)
+    view.modelLines.clear();
+    for (const CDeviceSlot &slot : deviceSlots) {
         view.modelItems << blanked(slot.model.modelName());
+        view.modelLines << slot.model.modelName();
+    }
     view.modelItem = 0;
 
     view.languageItems = QStringList{languageName(0)};

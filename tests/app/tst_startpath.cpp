@@ -295,7 +295,7 @@ private slots:
                       QCOMPARE(d->btnClose->text(), QStringLiteral("Quit"));
                       QCOMPARE(d->plainTextEditStatus->toPlainText(), QStringLiteral("Connected to ttyUSB0"));
                       QCOMPARE(d->comboDeviceName->currentText(),
-                               modelCatalogue().at(row).modelName().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+                               modelCatalogue().at(row).modelName().replace(QLatin1Char('\n'), QStringLiteral(", ")));
                       click(d->btnOK);
                   });
         QString title;

@@ -10,6 +10,8 @@
 #include "document/cells.h"
 #include "document/documentview.h"
 
+#include "document/wtablewidget.h"
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -17,7 +19,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include "document/wtablewidget.h"
 
 #include <QTableWidget>
 #include <QApplication>
@@ -190,6 +191,34 @@ private slots:
         QVERIFY(!dialog.session.identified);
         QCOMPARE(dialog.plainTextEditStatus->toPlainText(), QStringLiteral("Please, select COM port."));
         QVERIFY(dialog.btnOK->isEnabled());
+    }
+
+    // A catalogue row of several names: side by side in the box, told apart;
+    // in the open list each name on a line of its own.
+    void settingsDialogModelListWraps()
+    {
+        DeviceFixture f;
+        DeviceFixture::makeSlots(6, 0);
+        PortScanner scanner;
+        SettingsWindow window;
+        window.scanner = &scanner;
+        SettingsDialog dialog(QString(), nullptr, Qt::WindowFlags(), window, true);
+        QComboBox *box = dialog.comboDeviceName;
+        int several = -1;
+        int one = -1;
+        for (int i = 0; i < box->count(); ++i)
+            (deviceSlots.at(i).model.modelName().contains(QLatin1Char('\n')) ? several : one) = i;
+        QVERIFY(several >= 0 && one >= 0);
+        const QStringList names = deviceSlots.at(several).model.modelName().split(QLatin1Char('\n'));
+        QCOMPARE(box->itemText(several), names.join(QStringLiteral(", ")));
+        QAbstractItemView *list = box->view();
+        const int lineHeight = list->sizeHintForRow(one);
+        QVERIFY(lineHeight > 0);
+        QVERIFY2(list->sizeHintForRow(several) >= names.size() * lineHeight * 3 / 4,
+                 qPrintable(QStringLiteral("%1 names, %2 px against %3 px a line")
+                                .arg(names.size())
+                                .arg(list->sizeHintForRow(several))
+                                .arg(lineHeight)));
     }
 
     // The device plugged in after the dialog came up: Read from device finds
