@@ -240,8 +240,8 @@ quint16 programRecord(const RecordSteps &steps, bool renumbered, RowTable &table
         return r;
     // The status bytes alone say little: the refusal is named as the status
     // dialog names it, before the restore's answer replaces them.
-    const QString failure = RowCodecs::resultText(table, row, session, r)
-                            + errorInWords(session.last().statusBytes, steps.model);
+    const QString failure =
+        RowCodecs::resultText(table, row, session, r) + errorInWords(session.last().statusBytes, steps.model);
     const quint16 back = steps.restoreOld(restore);
     if (back == 0)
         *text = failure + QCoreApplication::translate("MainWindow", "; the record stays under its old number %1")
@@ -249,8 +249,9 @@ quint16 programRecord(const RecordSteps &steps, bool renumbered, RowTable &table
     else
         *text = failure
             + QCoreApplication::translate("MainWindow", "; programming it back under its old number %1 failed:%2")
-                  .arg(oldKey, ::resultText(back, session.last().statusBytes)
-                                   + errorInWords(session.last().statusBytes, steps.model));
+                  .arg(oldKey,
+                       ::resultText(back, session.last().statusBytes)
+                           + errorInWords(session.last().statusBytes, steps.model));
     return r;
 }
 

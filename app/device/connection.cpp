@@ -28,7 +28,7 @@ struct Texts {
 
 bool answered(quint16 result) { return result == 0 || result == ResultStatus; }
 
-// A row's names side by side in the model box, each still told apart.
+// A row's names side by side in the model list, each still told apart.
 QString blanked(const QString &names)
 {
     QString out = names;
@@ -191,11 +191,8 @@ void ConnectionSession::initialize()
     baudIndex = 5;
     view.baudItem = 5;
     view.modelItems.clear();
-    view.modelLines.clear();
-    for (const CDeviceSlot &slot : deviceSlots) {
+    for (const CDeviceSlot &slot : deviceSlots)
         view.modelItems << blanked(slot.model.modelName());
-        view.modelLines << slot.model.modelName();
-    }
     view.modelItem = 0;
 
     view.languageItems = QStringList{languageName(0)};

@@ -37,7 +37,6 @@ struct InfoCell
 struct ConnectionView
 {
     QStringList modelItems;
-    QStringList modelLines; // each item's names a line each, as the open list shows them
     int modelItem = 0;
     QStringList countryItems;
     int countryItem = 0;

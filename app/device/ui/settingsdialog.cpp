@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QProgressDialog>
-#include <QStyledItemDelegate>
 #include <QThread>
 #include <QTimer>
 
@@ -31,25 +30,6 @@ void setItems(QComboBox *box, const QStringList &items, int current)
     if (current >= 0 && current < box->count() && box->currentIndex() != current)
         box->setCurrentIndex(current);
 }
-
-constexpr int namesOnLinesRole = Qt::UserRole + 1;
-
-// The open model list shows each of a row's names on a line of its own; the
-// closed box keeps them side by side.
-class NamesOnLines : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        const QString lines = index.data(namesOnLinesRole).toString();
-        if (!lines.isEmpty())
-            option->text = lines;
-    }
-};
 
 class DialogScanProgress : public ScanProgress
 {
@@ -91,7 +71,6 @@ SettingsDialog::SettingsDialog(const QString &deviceName, QWidget *parent, Qt::W
         resize(dpi.scaleX(840), dpi.scaleY(std::min(500, dpi.screenHeight96())));
     }
     btnRestartWithAdminRights->hide();
-    comboDeviceName->setItemDelegate(new NamesOnLines(comboDeviceName));
     connect(comboPort, QOverload<int>::of(&QComboBox::activated), this, &SettingsDialog::comboPortActivated);
     connect(comboBaudRate, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &SettingsDialog::comboBaudRateChange);
@@ -173,8 +152,6 @@ void SettingsDialog::push()
     pushing = true;
     const ConnectionView &v = session.view;
     setItems(comboDeviceName, v.modelItems, v.modelItem);
-    for (int i = 0; i < comboDeviceName->count() && i < v.modelLines.size(); ++i)
-        comboDeviceName->setItemData(i, v.modelLines.at(i), namesOnLinesRole);
     setItems(comboCountry, v.countryItems, v.countryItem);
     setItems(comboLanguage, v.languageItems, v.languageItem);
     comboPort->setEditable(v.portEditable);

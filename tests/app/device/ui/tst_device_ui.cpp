@@ -11,7 +11,6 @@
 #include "document/documentview.h"
 
 #include "document/wtablewidget.h"
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -193,9 +192,9 @@ private slots:
         QVERIFY(dialog.btnOK->isEnabled());
     }
 
-    // A catalogue row of several names: side by side in the box, told apart;
-    // in the open list each name on a line of its own.
-    void settingsDialogModelListWraps()
+    // A catalogue row of several names: told apart in the model list, not
+    // run together.
+    void settingsDialogModelListTellsNamesApart()
     {
         DeviceFixture f;
         DeviceFixture::makeSlots(6, 0);
@@ -205,20 +204,12 @@ private slots:
         SettingsDialog dialog(QString(), nullptr, Qt::WindowFlags(), window, true);
         QComboBox *box = dialog.comboDeviceName;
         int several = -1;
-        int one = -1;
-        for (int i = 0; i < box->count(); ++i)
-            (deviceSlots.at(i).model.modelName().contains(QLatin1Char('\n')) ? several : one) = i;
-        QVERIFY(several >= 0 && one >= 0);
+        for (int i = 0; i < box->count() && several < 0; ++i)
+            if (deviceSlots.at(i).model.modelName().contains(QLatin1Char('\n')))
+                several = i;
+        QVERIFY(several >= 0);
         const QStringList names = deviceSlots.at(several).model.modelName().split(QLatin1Char('\n'));
         QCOMPARE(box->itemText(several), names.join(QStringLiteral(", ")));
-        QAbstractItemView *list = box->view();
-        const int lineHeight = list->sizeHintForRow(one);
-        QVERIFY(lineHeight > 0);
-        QVERIFY2(list->sizeHintForRow(several) >= names.size() * lineHeight * 3 / 4,
-                 qPrintable(QStringLiteral("%1 names, %2 px against %3 px a line")
-                                .arg(names.size())
-                                .arg(list->sizeHintForRow(several))
-                                .arg(lineHeight)));
     }
 
     // The device plugged in after the dialog came up: Read from device finds
