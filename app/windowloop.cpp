@@ -45,7 +45,8 @@ bool takeStoredCountry()
     const int country = s.value(QStringLiteral("DontAskMe_LastCountry"), -1).toInt();
     const int firm = s.value(QStringLiteral("DontAskMe_LastFirm"), -1).toInt();
     // Nothing chosen yet (or nothing this program knows): the program's own start.
-    if (country < 1 || country >= countryCount || countryName(country).isEmpty() || firm < 0 || firm >= firmCount)
+    const QString name = countryName(country);
+    if (name.isEmpty() || countryIdByName(name) != country || firm < 0 || firm >= firmCount)
         return true;
     currentFirm = firm;
     currentCountry = country;

@@ -65,7 +65,7 @@ SettingsDialog::SettingsDialog(const QString &deviceName, QWidget *parent, Qt::W
     : QDialog(parent, flags), session(deviceName, startMode, w.scanner), window(w)
 {
     setupUi(this);
-    ownTitle = windowTitle();
+    m_ownTitle = windowTitle();
     if (window.dpiScale) {
         DpiScale &dpi = *window.dpiScale;
         resize(dpi.scaleX(840), dpi.scaleY(std::min(500, dpi.screenHeight96())));
@@ -187,7 +187,7 @@ void SettingsDialog::showEvent(QShowEvent *event)
     // identification then stands over it, not over an empty screen.
     QTimer::singleShot(0, this, [this] {
         pull();
-        setWindowTitle(session.showTitle(ownTitle));
+        setWindowTitle(session.showTitle(m_ownTitle));
         push();
     });
 }
@@ -203,7 +203,7 @@ void SettingsDialog::on_btnRead_clicked()
     pull();
     session.readFromDevice();
     if (session.identified)
-        setWindowTitle(ConnectionSession::title(ownTitle, true));
+        setWindowTitle(ConnectionSession::title(m_ownTitle, true));
     push();
 }
 

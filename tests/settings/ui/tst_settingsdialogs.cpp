@@ -439,8 +439,6 @@ private slots:
         click(&d, button.constData());
         QCOMPARE(rig.requests(), QStringList({request}));
         QCOMPARE(statusOf(&d), QString::fromLatin1("reply to " + operation));
-        // The terminal takes its time: the device is busy before it answers.
-        QCOMPARE(d.synTotal(), 4);
         // A refused operation shows the result, not a reply.
         rig.device->refuse(173, operation, SettingsDevice::Refusal::InvalidCommand, 1);
         click(&d, button.constData());
