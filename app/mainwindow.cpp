@@ -132,6 +132,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     rotateLogs();
     WriteToLogFile(startingLine);
     translator = new QTranslator(this);
+    englishPlurals = new QTranslator(this);
 
     // 10. Tab pages, before any tab is removed.
     for (int i = 0; i < tableCount; ++i)
@@ -185,6 +186,8 @@ MainWindow::~MainWindow()
     progressDialog = nullptr;
     delete translator;
     translator = nullptr;
+    delete englishPlurals;
+    englishPlurals = nullptr;
     delete ui;
     ui = nullptr;
     // Off the tool bar the model list has no parent to free it.
@@ -366,8 +369,12 @@ void MainWindow::retranslate(bool languageOnly)
     if (deviceSlots.isEmpty() || !qApp)
         return;
     WriteToLogFile(QStringLiteral("retranslate"));
-    if (translator) {
+    if (translator && englishPlurals) {
         QCoreApplication::removeTranslator(translator);
+        // Installed first, so the language's own catalogue wins over it.
+        QCoreApplication::removeTranslator(englishPlurals);
+        if (englishPlurals->load(translationBase() + QStringLiteral("_en.qm")))
+            QCoreApplication::installTranslator(englishPlurals);
         const QString suffix = translationSuffix(languageIndex);
         if (!suffix.isEmpty()) {
             const QString name = translationBase() + suffix;
@@ -464,7 +471,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
             event->ignore();
             return;
         }
-    } else {
+    } else if (!m_closingForRestart) {
+        // The restart was asked for already.
         const auto answer = prompts()->question(applicationName, tr("Do you want to quit application?"),
                                                 Prompts::Yes | Prompts::No, Prompts::No);
         if (answer != Prompts::Yes) {
@@ -519,21 +527,32 @@ void MainWindow::changeCountry()
     if (firm == oldFirm && country == oldCountry)
         return;
 
-    // The choice takes effect only when the window really closes; "No" to
-    // the close leaves everything as it was.
-    currentFirm = firm;
-    currentCountry = country;
-    restartApplication = true;
-    if (!closeForRestart()) {
-        currentFirm = oldFirm;
-        currentCountry = oldCountry;
-        restartApplication = false;
-        return;
-    }
+    // The choice is kept whatever the answer: the next start offers it.
     QSettings s;
     s.setValue(QStringLiteral("DontAskMe"), dontAsk);
     s.setValue(QStringLiteral("DontAskMe_LastCountry"), country);
     s.setValue(QStringLiteral("DontAskMe_LastFirm"), firm);
+
+    const QString chosen = countryName(country);
+    const auto answer = prompts()->question(applicationName, tr("Restart the program now to work with %1?").arg(chosen),
+                                            Prompts::Yes | Prompts::No, Prompts::Yes);
+    // The choice takes effect only when the window really closes.
+    if (answer == Prompts::Yes) {
+        currentFirm = firm;
+        currentCountry = country;
+        restartApplication = true;
+        m_closingForRestart = true;
+        const bool closed = closeForRestart();
+        m_closingForRestart = false;
+        if (closed)
+            return;
+        currentFirm = oldFirm;
+        currentCountry = oldCountry;
+        restartApplication = false;
+    }
+    prompts()->information(
+        applicationName,
+        tr("The program goes on with %1; its next start offers %2.").arg(countryName(oldCountry), chosen));
 }
 
 void MainWindow::restartWithAdminRights()

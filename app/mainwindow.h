@@ -91,6 +91,7 @@ public:
     QBrush resultErrorBrush;
     QColor cellTextColor;
     QTranslator *translator = nullptr;
+    QTranslator *englishPlurals = nullptr; // "1 row", "2 rows": English has no other catalogue
     QString fieldCaptions[90];
     QString datFileDir;
     QString xlsFileDir;
@@ -211,6 +212,7 @@ private:
     void setUpDocument(bool emptyDocument, bool enabled);
     // Closes the window after the user's answers; true when it closed.
     bool closeForRestart();
+    bool m_closingForRestart = false; // the restart's own question stands for the quit question
     // A command whose dialog another part of the program provides.
     void pendingCommand(const char *name);
 

@@ -94,8 +94,9 @@ void MainWindow::readTbl()
         x.codecs.errorCount = 0;
         x.drivers.readTable(t);
         if ((t == doc::DocTable::Articles || t == doc::DocTable::BuyersTins) && x.codecs.errorCount > 0)
-            prompts()->information(applicationName, tr("There were errors while reading:") + '\n'
-                                                        + tr("%1 errors").arg(x.codecs.errorCount));
+            prompts()->information(applicationName,
+                                   tr("There were errors while reading:") + '\n'
+                                       + tr("%n errors", nullptr, x.codecs.errorCount));
     });
 }
 
@@ -118,7 +119,7 @@ void MainWindow::progTbl()
         QStringList said;
         if ((t == doc::DocTable::Articles || t == doc::DocTable::BuyersTins || sessionFailed)
             && x.codecs.errorCount > 0)
-            said << tr("There were errors while programming:") + '\n' + tr("%1 errors").arg(x.codecs.errorCount);
+            said << tr("There were errors while programming:") + '\n' + tr("%n errors", nullptr, x.codecs.errorCount);
         if (skipped.total() > 0)
             said << tbl::skipSummary({{t, skipped}});
         if (!said.isEmpty())

@@ -1,17 +1,20 @@
 #include "app/windowloop.h"
 
 #include "app/dailylog.h"
+#include "app/device/ui/passdialog.h"
 #include "app/mainwindow.h"
 #include "app/shellstate.h"
-#include "app/device/ui/passdialog.h"
 #include "app/windowdocument.h"
 #include "catalogue/countries.h"
 #include "catalogue/deviceslot.h"
+#include "catalogue/ui/countrydialog.h"
 #include "link/linkstate.h"
+#include "link/ui/dpiscale.h"
 #include "link/ui/linkwidgets.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QSettings>
 #include <QStyleFactory>
 #include <QThread>
 
@@ -33,6 +36,43 @@ void resetStartState()
     stopRequested = false;
 }
 
+// The country chosen last in Settings > Country Settings: the start takes it
+// at once when "Don't ask me again" was ticked, else offers it as the
+// country choice's default. False when that choice was closed without OK.
+bool takeStoredCountry()
+{
+    QSettings s;
+    const int country = s.value(QStringLiteral("DontAskMe_LastCountry"), -1).toInt();
+    const int firm = s.value(QStringLiteral("DontAskMe_LastFirm"), -1).toInt();
+    // Nothing chosen yet (or nothing this program knows): the program's own start.
+    const QString name = countryName(country);
+    if (name.isEmpty() || countryIdByName(name) != country || firm < 0 || firm >= firmCount)
+        return true;
+    currentFirm = firm;
+    currentCountry = country;
+    if (s.value(QStringLiteral("DontAskMe"), false).toBool())
+        return true;
+
+    DpiScale dpi;
+    CountryDialogHost host{[&dpi](int v) { return dpi.scaleX(v); },
+                           [&dpi](int v) { return dpi.scaleY(v); },
+                           [&dpi] { return dpi.screenHeight96(); },
+                           firmEntry(firm).appName,
+                           firm,
+                           country};
+    CountryDialog dialog(nullptr, Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowStaysOnTopHint, &host);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (const int id = countryIdByName(dialog.selectedCountry); !dialog.selectedCountry.isEmpty() && id >= 0)
+        currentCountry = id;
+    if (const int id = firmIdByFullName(dialog.selectedFirm); !dialog.selectedFirm.isEmpty() && id >= 0)
+        currentFirm = id;
+    s.setValue(QStringLiteral("DontAskMe"), dialog.dontAsk);
+    s.setValue(QStringLiteral("DontAskMe_LastCountry"), currentCountry);
+    s.setValue(QStringLiteral("DontAskMe_LastFirm"), currentFirm);
+    return true;
+}
+
 } // namespace
 
 int runProgram()
@@ -45,7 +85,8 @@ int runProgram()
         setPrompts(&shellPrompts);
         installWindowDocument();
         resetStartState();
-        runWindowLoop();
+        if (takeStoredCountry())
+            runWindowLoop();
     } catch (const std::exception &e) {
         QMessageBox::about(nullptr, QStringLiteral("Unhanded Exception"),
                            QStringLiteral("main: std::exception -> %1").arg(QString::fromLocal8Bit(e.what())));

@@ -84,6 +84,14 @@ QByteArray deviceErrorText(const EmulatorDeviceState &state, int code)
     return texts.value(code, "Error " + QByteArray::number(code));
 }
 
+EmulatorReply notAllowedInMode(const QByteArray &status)
+{
+    EmulatorReply reply;
+    reply.status = normalizedStatus(status);
+    reply.status[1] = char(reply.status.at(1) | 0x02);
+    return reply;
+}
+
 EmulatorReply builtInReply(const EmulatorDeviceState &state, int command,
                            const QByteArray &data, const QByteArray &status)
 {
@@ -114,10 +122,12 @@ EmulatorReply builtInReply(const EmulatorDeviceState &state, int command,
             return refused(status, EmulatorStatus::syntaxError);
         return answer("C" + QByteArray::number(state.systemParameterCount), status);
     case cmd::DiagnosticInfo:
-    case cmd::CurrentTaxRates:
-        return answer(QByteArray(), status);
-    case cmd::Service:
+    case cmd::CurrentTaxRates: return answer(QByteArray(), status);
     case cmd::ResetPasswords:
+        if (!state.serviceJumper)
+            return notAllowedInMode(status);
+        return answer("P", status);
+    case cmd::Service:
     case cmd::TextToPc:
         return answer("P", status);
     default:

@@ -58,6 +58,9 @@ struct EmulatorDeviceState
     bool ownErrorTexts = true;         // 174 answers with the device's text
     QMap<int, QByteArray> errorTexts;  // overrides of the built-in device texts
     int checksumKind = 0;
+    // The service jumper: without it the device refuses its service writes
+    // in its current mode (207 at the program's end).
+    bool serviceJumper = true;
 };
 
 // Status bits the device sets on refusing a request.
@@ -84,6 +87,11 @@ struct EmulatorReply
     QByteArray data;
     QByteArray status;
     bool noAnswer = false;        // send nothing at all
+    // A busy phase of this answer's own (SYN bytes and the pause between
+    // them), as a device that works on a request for a while; the faults'
+    // SYN bytes, when set, stand for it.
+    int synBefore = 0;
+    int synIntervalMs = 0;
     // What the device sends before this answer, as Emulator::setStream and
     // Emulator::setSignedTransfer describe: streamed items (mode 1 lines,
     // mode 2 records), or a signed report transfer of numbered files.
@@ -97,6 +105,10 @@ struct EmulatorReply
     // there are no more.
     std::function<bool(QByteArray &line)> nextStreamLine;
 };
+
+// A request the device refuses in its current mode (status byte 1 bit 1; 207
+// at the program's end), as without its service jumper.
+EmulatorReply notAllowedInMode(const QByteArray &status);
 
 // The built-in answer of one command on this state; `status` is the status the
 // answer will carry (command 74 also reports it as its data).

@@ -530,8 +530,9 @@ void EmulatorPrivate::handle(const Request &request)
         int count, intervalMs;
         {
             std::lock_guard<std::mutex> lock(mutex);
-            count = faults.synBefore;
-            intervalMs = faults.synIntervalMs;
+            const bool ownBusy = faults.synBefore == 0;
+            count = ownBusy ? reply.synBefore : faults.synBefore;
+            intervalMs = ownBusy ? reply.synIntervalMs : faults.synIntervalMs;
         }
         if (i >= count)
             break;

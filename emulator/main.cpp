@@ -8,6 +8,7 @@
 #include "emulator/fiscalmemory/fmemulator.h"
 #include "emulator/fiscalmemory/fmsampleimage.h"
 #include "emulator/journal/journalemulator.h"
+#include "emulator/refusals.h"
 #include "emulator/reports/reportemulator.h"
 #include "emulator/service/servicedevice.h"
 #include "emulator/settings/settingsdevice.h"
@@ -89,6 +90,23 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("fm-image"),
                       QStringLiteral("Serve the fiscal-memory dump <file> (default: generated records)."),
                       QStringLiteral("file")});
+    parser.addOption({QStringLiteral("firmware"),
+                      QStringLiteral("Report firmware <name> in the identification (default: the row's; "
+                                     "\"Orbix ONL01AZ_EUR\" with a Bulgarian Orbix row reaches the euro firmware's "
+                                     "dialogs)."),
+                      QStringLiteral("name")});
+    parser.addOption({QStringLiteral("refuse"),
+                      QStringLiteral("Refuse the requests of command CMD whose data begins with DATA, with a device "
+                                     "error code 1..127, syntax, invalid or not-allowed; may be given again "
+                                     "(e.g. 188:R48=not-allowed, 149:P40=61)."),
+                      QStringLiteral("CMD[:DATA]=STATUS")});
+    parser.addOption({QStringLiteral("no-jumper"),
+                      QStringLiteral("Play a device without its service jumper: it refuses the reset of passwords, "
+                                     "the communication settings and the service date and annual service writes "
+                                     "in its current mode.")});
+    parser.addOption({QStringLiteral("gsm-error"),
+                      QStringLiteral("The modem's error code <n> in the answer to 194 \"T\" (default: 0)."),
+                      QStringLiteral("n")});
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "ledvar-emulator: %s\n", qPrintable(parser.errorText()));
         return 2;
@@ -102,7 +120,8 @@ int main(int argc, char *argv[])
     int row = defaultCatalogueRow();
     int country = -1;
     int features = -1;
-    if (!featureOption(parser, features)
+    int gsmError = -1;
+    if (!featureOption(parser, features) || !intOption(parser, QStringLiteral("gsm-error"), 0, 255, gsmError)
         || !intOption(parser, QStringLiteral("checksum"), 0, 2, checksum)
         || !intOption(parser, QStringLiteral("country"), 0, 65535, country)
         || !intOption(parser, QStringLiteral("baud"), 0, 4000000, baud)
@@ -112,6 +131,7 @@ int main(int argc, char *argv[])
     deviceStateForCatalogueRow(row, state);
     if (checksum >= 0)
         state.checksumKind = checksum;
+    state.serviceJumper = !parser.isSet(QStringLiteral("no-jumper"));
 
     // Block the stop signals before the device thread starts, so that only
     // sigwait below receives them.
@@ -157,14 +177,19 @@ int main(int argc, char *argv[])
     }
     const auto display = installDisplayHandlers(emulator, params);
     // The model's tables stay; only what the identification reports changes.
-    if (country >= 0 || features >= 0) {
+    const bool firmware = parser.isSet(QStringLiteral("firmware"));
+    if (country >= 0 || features >= 0 || firmware) {
         EmulatorIdentity identity = emulator.identity();
         if (country >= 0)
             identity.country = country;
         if (features >= 0)
             identity.featureWord = features;
+        if (firmware)
+            identity.firmwareName = parser.value(QStringLiteral("firmware")).toLatin1();
         emulator.setIdentity(identity);
     }
+    if (gsmError >= 0)
+        settings->setGsmError(gsmError);
     const auto fiscalMemory = std::make_shared<EmulatedFiscalMemory>();
     if (parser.isSet(QStringLiteral("fm-image"))) {
         QString error;
@@ -177,6 +202,14 @@ int main(int argc, char *argv[])
         fiscalMemory->setImage(fmSampleImage(model.country, 16 * 1024, model.fiveByteDates == 1));
     }
     installFiscalMemoryHandlers(emulator, fiscalMemory);
+    // Over every area's answers, so any request can be refused.
+    for (const QString &rule : parser.values(QStringLiteral("refuse"))) {
+        QString error;
+        if (!installRefusal(emulator, rule, &error)) {
+            std::fprintf(stderr, "ledvar-emulator: %s\n", qPrintable(error));
+            return 2;
+        }
+    }
 
     QString error;
     if (!emulator.start(parser.value(QStringLiteral("link")), &error)) {

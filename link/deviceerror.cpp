@@ -171,10 +171,18 @@ QString deviceErrorText(int code, const CEcrFirmPars *selected)
         if (const ErrorRow *row = findRow(code); row && row->romanian)
             result = QString::fromLatin1(row->romanian);
     }
+    const QString words = deviceErrorWords(code, selected);
+    if (words.isEmpty())
+        return result;
+    return result + QStringLiteral("\n\n") + words;
+}
+
+QString deviceErrorWords(int code, const CEcrFirmPars *selected)
+{
     if (selected && code > 0 && reportsRotatedCodes(*selected))
         code = unrotated(code);
     if (code == 0)
-        return result;
+        return QString();
 
     const char *text = genericError;
     if (code > 0 && code <= 200) {
@@ -187,7 +195,7 @@ QString deviceErrorText(int code, const CEcrFirmPars *selected)
             }
         }
     }
-    return result + QStringLiteral("\n\n") + QCoreApplication::translate("DevStatusDialog", text);
+    return QCoreApplication::translate("DevStatusDialog", text);
 }
 
 QByteArray errorTextInAnswer(int code, const QByteArray &answer)

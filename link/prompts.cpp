@@ -61,6 +61,11 @@ Prompts::Button Prompts::critical(const QString &title, const QString &text, But
     return defaultAnswer("critical:", title, text, buttons, defaultButton);
 }
 
+Prompts::Button Prompts::criticalOver(QWidget *, const QString &title, const QString &text)
+{
+    return critical(title, text);
+}
+
 Prompts::Button Prompts::question(const QString &title, const QString &text, Buttons buttons,
                                   Button defaultButton)
 {

@@ -103,6 +103,9 @@ public:
                             Buttons buttons = Ok, Button defaultButton = NoButton);
     virtual Button question(const QString &title, const QString &text,
                             Buttons buttons = Buttons(Yes) | No, Button defaultButton = NoButton);
+    // A critical box over parent (it shows above that window); without a
+    // window of its own, as critical.
+    virtual Button criticalOver(QWidget *parent, const QString &title, const QString &text);
     // The index of the button chosen.
     virtual int choice(const ChoiceRequest &request);
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The nine translation catalogues: check them, and move translations in and out.
+"""The nine translation catalogues and the English plural forms: check them, and move
+translations in and out (LL "en" is the English plural forms).
 
   catalogues.py check [TS...]          fail on an unfinished or vanished entry, or a
                                        translation whose placeholders differ from its source
@@ -21,7 +22,13 @@ LANGUAGES = ["bg", "ro", "ar", "mk", "pl", "cz", "ru", "es", "de"]
 PLACEHOLDER = re.compile(r"%(?:L?\d{1,2}|n)")
 
 
+# English is the texts' own language: its catalogue holds only the plural forms.
+ENGLISH = os.path.join(HERE, "..", "resources", "english", "Ledvar_en.ts")
+
+
 def catalogue(lang):
+    if lang == "en":
+        return ENGLISH
     return os.path.join(TRANSLATIONS, "Ledvar_%s.ts" % lang)
 
 
@@ -140,7 +147,7 @@ def apply(lang, table_path):
 
 def main(argv):
     if len(argv) >= 1 and argv[0] == "check":
-        return check(argv[1:] or [catalogue(l) for l in LANGUAGES])
+        return check(argv[1:] or [catalogue(l) for l in LANGUAGES + ["en"]])
     if len(argv) in (2, 3) and argv[0] == "export":
         return export(argv[1], argv[2] if len(argv) == 3 else catalogue(argv[1]))
     if len(argv) == 3 and argv[0] == "apply":

@@ -1,5 +1,7 @@
 #include "settings/peripherals.h"
 
+#include <QRegularExpression>
+
 #include "catalogue/ecrfirmpars.h"
 #include "document/editors/cellrules.h"
 #include "link/commands.h"
@@ -8,6 +10,7 @@
 #include "tables/rowcodec.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace settings {
 
@@ -175,6 +178,7 @@ FieldOutcome readPeripherals(DeviceSession &session, const DeviceContext &c, con
     if (model.macOffered) {
         values->mac = notReadText;
         values->macRead = false;
+        values->macTyped = false;
         session.run(DeviceRequest(cmd::CommParameters, readRequest(macParameter)), o);
         if (o.answered() && parameterValue(o.answer, &value)) {
             values->mac = c.decode(value);
@@ -190,9 +194,19 @@ FieldOutcome readPeripherals(DeviceSession &session, const DeviceContext &c, con
 QString peripheralWriteRefusal(const PeripheralModel &model, const PeripheralValues &values,
                                const QString &getCaption)
 {
-    if ((model.macOffered && !values.macRead) || (model.deviceTypeSupported && values.payments.entries.isEmpty()))
+    // A MAC typed over the "not read" mark is the user's own and may go out.
+    const bool macKnown = values.macRead || values.macTyped;
+    if ((model.macOffered && !macKnown) || (model.deviceTypeSupported && values.payments.entries.isEmpty()))
         return readFirstText(context, getCaption);
+    if (model.macOffered && values.macTyped && !macTextValid(values.mac))
+        return Texts::tr("The MAC address takes hexadecimal digits only, at most 12.");
     return QString();
+}
+
+bool macTextValid(const QString &mac)
+{
+    static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{1,12}$"));
+    return hex.match(mac).hasMatch();
 }
 
 FieldOutcome writePeripherals(DeviceSession &session, const DeviceContext &c, const PeripheralModel &model,

@@ -69,7 +69,11 @@ struct PeripheralValues
     PaymentChoices payments;
     QString mac;                     // as the field shows it
     bool macRead = false;            // the MAC came from the device
+    bool macTyped = false;           // typed over the mark of a read that gave none
 };
+
+// A MAC as the field's mask takes it: up to twelve hexadecimal digits.
+bool macTextValid(const QString &mac);
 
 // Payments 1..4 into the lists; false after a failed read, with its text in
 // the outcome and the lists holding what came before.

@@ -535,6 +535,7 @@ quint16 progArticlesRow(RowCodecs &codecs, DeviceSession &session, int row, bool
     if (r == 0) {
         const QString oldKey = t->cell(row, articleKeyColumn);
         RecordSteps steps;
+        steps.model = c.model;
         steps.programNew = [&] { return RowCodecs::send(session, cmd::Articles, data, true); };
         steps.readOld = [&](QByteArray *held, bool *absent) {
             return articleAsHeld(codecs, c, session, oldKey, held, absent);

@@ -145,6 +145,7 @@ quint16 progBuyersTinsRow(RowCodecs &codecs, DeviceSession &session, int row, bo
         const QString oldKey = t->cell(row, buyerKeyColumn);
         const QByteArray tin = tinOf(c, *t, row);
         RecordSteps steps;
+        steps.model = c.model;
         steps.programNew = [&] { return RowCodecs::send(session, cmd::Buyers, data, true); };
         steps.readOld = [&](QByteArray *held, bool *absent) { return buyerAsHeld(c, session, oldKey, held, absent); };
         steps.deleteOld = [&] { return delDevBuyer(codecs, session, row, false); };

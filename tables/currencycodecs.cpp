@@ -121,6 +121,7 @@ quint16 progCurrenciesRow(RowCodecs &codecs, DeviceSession &session, int row, bo
         const bool v9 = variant9(c);
         const QString oldKey = t->cell(row, currencyKeyColumn);
         RecordSteps steps;
+        steps.model = c.model;
         steps.programNew = [&] { return RowCodecs::send(session, v9 ? cmd::Payments : cmd::Articles, data); };
         steps.readOld = [&](QByteArray *held, bool *absent) {
             return currencyAsHeld(c, session, oldKey, held, absent);

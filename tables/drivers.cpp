@@ -132,7 +132,7 @@ QString errorSummary(bool programming, const QVector<TableErrors> &counts)
             if (e.table == t && (e.count > 0 || e.endedBy != 0)) {
                 QStringList said;
                 if (e.count > 0)
-                    said << MainWindowTexts::tr("%1 errors").arg(e.count);
+                    said << MainWindowTexts::tr("%n errors", nullptr, e.count);
                 if (e.endedBy != 0)
                     said << MainWindowTexts::tr("ended by a link failure:%1").arg(resultText(e.endedBy));
                 text += QLatin1Char('\n') + summaryWord(t) + QStringLiteral(" - ") + said.join(QStringLiteral(", "));
@@ -159,15 +159,16 @@ QString skipSummary(const QVector<TableSkips> &skips)
     QString text;
     const auto line = [&text](DocTable t, int count, const char *what) {
         if (count > 0)
-            text += QLatin1Char('\n') + summaryWord(t) + QStringLiteral(" - ") + MainWindowTexts::tr(what).arg(count);
+            text +=
+                QLatin1Char('\n') + summaryWord(t) + QStringLiteral(" - ") + MainWindowTexts::tr(what, nullptr, count);
     };
     for (const TableSkips &s : skips) {
-        line(s.table, s.rows.rowFailed, QT_TRANSLATE_NOOP("MainWindow", "%1 rows whose read failed"));
+        line(s.table, s.rows.rowFailed, QT_TRANSLATE_N_NOOP("MainWindow", "%n rows whose read failed"));
         line(s.table, s.rows.tableFailed,
-             QT_TRANSLATE_NOOP("MainWindow", "%1 rows of a read that stopped before the table's end"));
-        line(s.table, s.rows.neverRead, QT_TRANSLATE_NOOP("MainWindow", "%1 rows never read from the device"));
+             QT_TRANSLATE_N_NOOP("MainWindow", "%n rows of a read that stopped before the table's end"));
+        line(s.table, s.rows.neverRead, QT_TRANSLATE_N_NOOP("MainWindow", "%n rows never read from the device"));
         line(s.table, s.rows.withoutPassword,
-             QT_TRANSLATE_NOOP("MainWindow", "%1 rows without the operator's password"));
+             QT_TRANSLATE_N_NOOP("MainWindow", "%n rows without the operator's password"));
         if (s.rows.nothingRead)
             text += QLatin1Char('\n') + summaryWord(s.table) + QStringLiteral(" - ")
                 + MainWindowTexts::tr("nothing was read from the device");

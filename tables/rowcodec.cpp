@@ -2,7 +2,9 @@
 
 #include "catalogue/ecrfirmpars.h"
 #include "link/commands.h"
+#include "link/deviceerror.h"
 #include "link/devicesession.h"
+#include "link/statusbits.h"
 #include "link/wserial.h"
 
 #include <QCoreApplication>
@@ -202,6 +204,17 @@ quint16 askHeldRecord(DeviceSession &session, int command, const QByteArray &key
     return r;
 }
 
+namespace {
+
+// " - " and the device's error code in words, or nothing without one.
+QString errorInWords(const QByteArray &status, const CEcrFirmPars *model)
+{
+    const QString words = deviceErrorWords(statusErrorCode(status), model);
+    return words.isEmpty() ? QString() : QStringLiteral(" - ") + words;
+}
+
+} // namespace
+
 quint16 programRecord(const RecordSteps &steps, bool renumbered, RowTable &table, int row, int keyColumn,
                       const QString &newKey, const DeviceSession &session, QString *text)
 {
@@ -228,7 +241,10 @@ quint16 programRecord(const RecordSteps &steps, bool renumbered, RowTable &table
     }
     if (!deleted)
         return r;
-    const QString failure = RowCodecs::resultText(table, row, session, r);
+    // The status bytes alone say little: the refusal is named as the status
+    // dialog names it, before the restore's answer replaces them.
+    const QString failure =
+        RowCodecs::resultText(table, row, session, r) + errorInWords(session.last().statusBytes, steps.model);
     const quint16 back = steps.restoreOld(restore);
     if (back == 0)
         *text = failure + QCoreApplication::translate("MainWindow", "; the record stays under its old number %1")
@@ -236,7 +252,9 @@ quint16 programRecord(const RecordSteps &steps, bool renumbered, RowTable &table
     else
         *text = failure
             + QCoreApplication::translate("MainWindow", "; programming it back under its old number %1 failed:%2")
-                  .arg(oldKey, ::resultText(back, session.last().statusBytes));
+                  .arg(oldKey,
+                       ::resultText(back, session.last().statusBytes)
+                           + errorInWords(session.last().statusBytes, steps.model));
     return r;
 }
 

@@ -112,6 +112,8 @@ struct RecordSteps
     std::function<quint16(const QByteArray &data)> restoreOld;
     // The delete's failure does not stop the move (the old record then stays).
     bool goOnAfterFailedDelete = false;
+    // The device's model, whose error texts name a refusal; none: the common texts.
+    const CEcrFirmPars *model = nullptr;
 };
 
 // The readOld of most tables: "R" and the key; 0 with the record in the

@@ -249,6 +249,7 @@ quint16 progStationsRow(RowCodecs &codecs, DeviceSession &session, int row, bool
     const QString oldKey = t->cell(row, 2);
     QString heldLabel;
     RecordSteps steps;
+    steps.model = c.model;
     steps.programNew = [&] {
         return RowCodecs::send(session, cmd::Stations, "P" + QByteArray::number(number) + ',' + name, true);
     };
@@ -396,6 +397,7 @@ quint16 progRoutesRow(RowCodecs &codecs, DeviceSession &session, RouteStationLis
     const QString oldKey = t->cell(row, routeKeyColumn);
     QStringList heldStations;
     RecordSteps steps;
+    steps.model = c.model;
     steps.programNew = [&] { return RowCodecs::send(session, cmd::Routes, data, true); };
     steps.readOld = [&](QByteArray *held, bool *absent) {
         bool exists = false;

@@ -28,10 +28,11 @@ struct Texts {
 
 bool answered(quint16 result) { return result == 0 || result == ResultStatus; }
 
+// A row's names side by side in the model list, each still told apart.
 QString blanked(const QString &names)
 {
     QString out = names;
-    return out.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return out.replace(QLatin1Char('\n'), QStringLiteral(", "));
 }
 
 bool patternFinds(const CEcrFirmPars &model, const QString &text)
@@ -266,9 +267,13 @@ bool ConnectionSession::identifyAtShow()
 
 QString ConnectionSession::showTitle(const QString &ownTitle)
 {
-    const bool ok = identifyAtShow();
+    return title(ownTitle, identifyAtShow());
+}
+
+QString ConnectionSession::title(const QString &ownTitle, bool found)
+{
     return applicationName + QStringLiteral(" - ")
-           + (ok ? ownTitle
+        + (found ? ownTitle
                  : Texts::tr("Choose 'Communication Port' and 'Baud Rate', then press 'Read from device' button"));
 }
 
@@ -646,8 +651,14 @@ bool ConnectionSession::readDeviceInfo(WSerial *link, const CEcrIdent &identific
                       != countryListPosition(view.countryItems, currentCountry)) {
         // Warned, not refused: the caller keeps the device identified.
         countryMismatch = true;
-        prompts()->critical(applicationName,
-                            Texts::tr("Device country is different from\nspecified country in the application."));
+        const QString text = Texts::tr("Device country is different from\nspecified country in the application.")
+            + QStringLiteral("\n\n")
+            + Texts::tr("Chosen in the application: %1\nReported by the device: %2")
+                  .arg(countryName(currentCountry), countryName(deviceCountry));
+        if (warn)
+            warn(text);
+        else
+            prompts()->critical(applicationName, text);
         return false;
     }
     return receipts();

@@ -102,6 +102,8 @@ public:
     bool accept();
     // Title after the identification of the show event.
     QString showTitle(const QString &ownTitle);
+    // The dialog's title once the device was found, or the hint to find it.
+    static QString title(const QString &ownTitle, bool found);
     bool identifyAtShow();
 
     ConnectionView view;
@@ -137,6 +139,8 @@ public:
     std::function<void()> openModelList;
     std::function<void()> openPortList;
     std::function<bool(const QString &text, const QString &firstButton)> askReceipt;
+    // The warning of a device of another country, over the dialog; unset: a box of its own.
+    std::function<void(const QString &text)> warn;
     TextSink *statusSink();
 
 private:

@@ -167,6 +167,8 @@ EmulatorReply ServiceDevice::request(Emulator &emu, int command, const QByteArra
         }
         if (!data.startsWith('P'))
             return refused(emu, EmulatorStatus::syntaxError);
+        if (!emu.state().serviceJumper)
+            return notAllowedInMode(emu.status());
         m_lastServiceWrite = data;
         QByteArray rest = data.mid(1);
         if (!m_serviceFields && !passwordTaken(&rest))
@@ -188,6 +190,8 @@ EmulatorReply ServiceDevice::request(Emulator &emu, int command, const QByteArra
     case cmd::AnnualService: {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (!data.isEmpty()) {
+            if (!emu.state().serviceJumper)
+                return notAllowedInMode(emu.status());
             if (data != m_serviceCode)
                 return deviceError(emu, wrongServiceCode);
             ++m_renewals;

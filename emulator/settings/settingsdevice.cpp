@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kazakhstan = 11;
 constexpr int bulgaria = 6;
+// What a payment terminal's answer keeps the device busy for.
+constexpr int terminalBusySyns = 4;
+constexpr int terminalBusyIntervalMs = 60;
 
 QByteArray requestKey(const QByteArray &data)
 {
@@ -124,6 +127,13 @@ void SettingsDevice::setGsm(const QByteArray &t, const QByteArray &s)
     m_gsmS = s;
 }
 
+void SettingsDevice::setGsmError(int code)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const int comma = m_gsmT.indexOf(',');
+    m_gsmT = QByteArray::number(code) + (comma < 0 ? QByteArray() : m_gsmT.mid(comma));
+}
+
 void SettingsDevice::setFirstUnsentReceipt(const QByteArray &number)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -148,8 +158,7 @@ bool SettingsDevice::refused(const Emulator &emu, int command, const QByteArray 
         break;
     case Refusal::NotAllowed:
         // A forbidden command (status byte 1) is no common error.
-        reply->status = normalizedStatus(emu.status());
-        reply->status[1] = char(reply->status.at(1) | 0x02);
+        *reply = notAllowedInMode(emu.status());
         break;
     case Refusal::DeviceError:
         *reply = deviceError(emu, rule.errorCode);
@@ -163,6 +172,9 @@ EmulatorReply SettingsDevice::request(const Emulator &emu, int command, const QB
     EmulatorReply reply;
     if (refused(emu, command, data, &reply))
         return reply;
+    // The communication settings are written only with the service jumper on.
+    if (command == cmd::CommParameters && data.startsWith('P') && !emu.state().serviceJumper)
+        return notAllowedInMode(emu.status());
     switch (command) {
     case cmd::CommParameters:
         return m_params->commParamRequest(emu, data);
@@ -179,6 +191,9 @@ EmulatorReply SettingsDevice::request(const Emulator &emu, int command, const QB
             break;
         m_terminalRequests.append(data);
         reply.data = *it;
+        // The terminal takes its time: the device is busy meanwhile.
+        reply.synBefore = terminalBusySyns;
+        reply.synIntervalMs = terminalBusyIntervalMs;
         return reply;
     }
     case cmd::Gsm: {

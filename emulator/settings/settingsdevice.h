@@ -44,6 +44,9 @@ public:
 
     // The answers to 194 "T" and "S" as the modem reports them.
     void setGsm(const QByteArray &t, const QByteArray &s);
+    // The modem's error code, the first field of the answer to "T"; the
+    // program then asks the device for its text (174).
+    void setGsmError(int code);
     // The answer to 117.
     void setFirstUnsentReceipt(const QByteArray &number);
 

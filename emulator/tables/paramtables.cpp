@@ -120,6 +120,43 @@ QList<QByteArray> ParamTables::taxRates() const
     return m_taxRates;
 }
 
+namespace {
+
+// What the device's parameters take: some it only reports, others it takes
+// from a range only.
+constexpr int readOnlyCommParams[] = {52, 67}; // the Kazakh LAN MAC, the ReqID
+struct ValueRange
+{
+    int parameter;
+    int low;
+    int high;
+};
+constexpr ValueRange commParamRanges[] = {{46, 0, 1}, {64, 1, 50}}; // the Bluetooth device, the volume
+constexpr ValueRange sysParamRanges[] = {{14, 0, 4}, {15, 0, 4}};   // the RS232 port's device
+
+bool readOnlyCommParam(int number)
+{
+    for (int p : readOnlyCommParams)
+        if (p == number)
+            return true;
+    return false;
+}
+
+// False for a value outside the parameter's range (or no number where one is due).
+template <size_t N> bool inRange(const ValueRange (&ranges)[N], int number, const QByteArray &value)
+{
+    for (const ValueRange &r : ranges) {
+        if (r.parameter != number)
+            continue;
+        bool ok = false;
+        const int v = value.trimmed().toInt(&ok);
+        return ok && v >= r.low && v <= r.high;
+    }
+    return true;
+}
+
+} // namespace
+
 EmulatorReply ParamTables::sysParamRequest(const Emulator &emu, const QByteArray &data)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -141,6 +178,8 @@ EmulatorReply ParamTables::sysParamRequest(const Emulator &emu, const QByteArray
     case 'P':
         if (!r.hasValue)
             return deviceError(emu, EmulatedTableError::syntax);
+        if (!inRange(sysParamRanges, r.number, r.value))
+            return refused(emu, EmulatorStatus::syntaxError);
         m_sysParams[r.number].value = r.value;
         return answered(QByteArray());
     default:
@@ -157,6 +196,10 @@ EmulatorReply ParamTables::commParamRequest(const Emulator &emu, const QByteArra
     if (r.op == 'R')
         return answered(QByteArray::number(r.number) + ',' + m_commParams.value(r.number));
     if (r.op == 'P' && r.hasValue) {
+        if (readOnlyCommParam(r.number))
+            return deviceError(emu, EmulatedTableError::notAllowed);
+        if (!inRange(commParamRanges, r.number, r.value))
+            return refused(emu, EmulatorStatus::syntaxError);
         m_commParams[r.number] = r.value;
         return answered(QByteArray());
     }

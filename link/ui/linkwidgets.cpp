@@ -107,6 +107,12 @@ Prompts::Button MessageBoxPrompts::critical(const QString &title, const QString 
     return ask(QMessageBox::Critical, title, text, buttons, defaultButton);
 }
 
+Prompts::Button MessageBoxPrompts::criticalOver(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+    return Button(box.exec());
+}
+
 Prompts::Button MessageBoxPrompts::question(const QString &title, const QString &text,
                                             Buttons buttons, Button defaultButton)
 {

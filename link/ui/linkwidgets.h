@@ -36,6 +36,7 @@ public:
                     Button defaultButton = NoButton) override;
     Button question(const QString &title, const QString &text, Buttons buttons = Buttons(Yes) | No,
                     Button defaultButton = NoButton) override;
+    Button criticalOver(QWidget *parent, const QString &title, const QString &text) override;
     int choice(const ChoiceRequest &request) override;
     void showStatus(const DeviceContext &device, const QByteArray &status, bool needsFiscalized,
                     QWidget *parent) override;

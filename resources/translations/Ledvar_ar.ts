@@ -279,6 +279,10 @@ for current device?</source>
         <source>button</source>
         <translation>կոճակով</translation>
     </message>
+    <message>
+        <source>The MAC address takes hexadecimal digits only, at most 12.</source>
+        <translation>MAC հասցեն բաղկացած է միայն տասնվեցական թվանշաններից, առավելագույնը 12։</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelper</name>
@@ -5918,10 +5922,6 @@ Status</source>
         <translation>Ընթերցման ժամանակ սխալներ եղան:</translation>
     </message>
     <message>
-        <source>%1 errors</source>
-        <translation>%1 սխալ</translation>
-    </message>
-    <message>
         <source>There were errors while programming:</source>
         <translation>Ծրագրավորման ժամանակ սխալներ եղան:</translation>
     </message>
@@ -6004,18 +6004,6 @@ Status</source>
     <message>
         <source>; programming it back under its old number %1 failed:%2</source>
         <translation>; չհաջողվեց այն վերածրագրավորել նախկին %1 համարով:%2</translation>
-    </message>
-    <message>
-        <source>%1 rows whose read failed</source>
-        <translation>%1 տող, որոնց ընթերցումը ձախողվեց</translation>
-    </message>
-    <message>
-        <source>%1 rows of a read that stopped before the table&apos;s end</source>
-        <translation>%1 տող ընթերցումից, որը դադարեց մինչև աղյուսակի ավարտը</translation>
-    </message>
-    <message>
-        <source>%1 rows never read from the device</source>
-        <translation>%1 տող, որոնք երբեք չեն կարդացվել սարքից</translation>
     </message>
     <message>
         <source>Keep in mind, that entered text for the &apos;Footer&apos;</source>
@@ -6370,10 +6358,6 @@ Save anyway?</source>
         <translation>ընդհատվեց կապի խափանման պատճառով:%1</translation>
     </message>
     <message>
-        <source>%1 rows without the operator&apos;s password</source>
-        <translation>%1 տող՝ առանց օպերատորի գաղտնաբառի</translation>
-    </message>
-    <message>
         <source>nothing was read from the device</source>
         <translation>սարքից ոչինչ չի կարդացվել</translation>
     </message>
@@ -6452,6 +6436,49 @@ Save anyway?</source>
     <message>
         <source>Save BIN File</source>
         <translation>Պահպանել BIN ֆայլը</translation>
+    </message>
+    <message>
+        <source>Restart the program now to work with %1?</source>
+        <translation>Վերագործարկե՞լ ծրագիրը հիմա՝ %1-ի հետ աշխատելու համար։</translation>
+    </message>
+    <message>
+        <source>The program goes on with %1; its next start offers %2.</source>
+        <translation>Ծրագիրը շարունակում է %1-ով. հաջորդ գործարկումն առաջարկում է %2։</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n սխալ</numerusform>
+            <numerusform>%n սխալ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows whose read failed</source>
+        <translation>
+            <numerusform>%n տող, որի ընթերցումը ձախողվեց</numerusform>
+            <numerusform>%n տող, որոնց ընթերցումը ձախողվեց</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows of a read that stopped before the table&apos;s end</source>
+        <translation>
+            <numerusform>%n տող ընթերցումից, որը դադարեց մինչև աղյուսակի ավարտը</numerusform>
+            <numerusform>%n տող ընթերցումից, որը դադարեց մինչև աղյուսակի ավարտը</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows never read from the device</source>
+        <translation>
+            <numerusform>%n տող, որը երբեք չի կարդացվել սարքից</numerusform>
+            <numerusform>%n տող, որոնք երբեք չեն կարդացվել սարքից</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows without the operator&apos;s password</source>
+        <translation>
+            <numerusform>%n տող՝ առանց օպերատորի գաղտնաբառի</numerusform>
+            <numerusform>%n տող՝ առանց օպերատորի գաղտնաբառի</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7604,6 +7631,12 @@ Do you want to save changes before exit?</source>
 specified country in the application.</source>
         <translation>Սարքի երկիրը տարբերվում է
 ծրագրում նշված երկրից։</translation>
+    </message>
+    <message>
+        <source>Chosen in the application: %1
+Reported by the device: %2</source>
+        <translation>Ընտրված է ծրագրում՝ %1
+Հաղորդված է սարքի կողմից՝ %2</translation>
     </message>
 </context>
 <context>

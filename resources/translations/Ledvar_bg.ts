@@ -279,6 +279,10 @@ for current device?</source>
         <source>button</source>
         <translation>бутон</translation>
     </message>
+    <message>
+        <source>The MAC address takes hexadecimal digits only, at most 12.</source>
+        <translation>MAC адресът се състои само от шестнадесетични цифри, най-много 12.</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelper</name>
@@ -5918,10 +5922,6 @@ Status</source>
         <translation>При четенето възникнаха грешки:</translation>
     </message>
     <message>
-        <source>%1 errors</source>
-        <translation>%1 грешки</translation>
-    </message>
-    <message>
         <source>There were errors while programming:</source>
         <translation>При програмирането възникнаха грешки:</translation>
     </message>
@@ -6004,18 +6004,6 @@ Status</source>
     <message>
         <source>; programming it back under its old number %1 failed:%2</source>
         <translation>; програмирането обратно под стария номер %1 е неуспешно:%2</translation>
-    </message>
-    <message>
-        <source>%1 rows whose read failed</source>
-        <translation>%1 реда, чието четене е неуспешно</translation>
-    </message>
-    <message>
-        <source>%1 rows of a read that stopped before the table&apos;s end</source>
-        <translation>%1 реда от четене, спряло преди края на таблицата</translation>
-    </message>
-    <message>
-        <source>%1 rows never read from the device</source>
-        <translation>%1 реда, никога не прочетени от устройството</translation>
     </message>
     <message>
         <source>Keep in mind, that entered text for the &apos;Footer&apos;</source>
@@ -6370,10 +6358,6 @@ Save anyway?</source>
         <translation>прекъснато от грешка във връзката:%1</translation>
     </message>
     <message>
-        <source>%1 rows without the operator&apos;s password</source>
-        <translation>%1 реда без паролата на оператора</translation>
-    </message>
-    <message>
         <source>nothing was read from the device</source>
         <translation>нищо не е прочетено от устройството</translation>
     </message>
@@ -6452,6 +6436,49 @@ Save anyway?</source>
     <message>
         <source>Save BIN File</source>
         <translation>Запиши BIN файл</translation>
+    </message>
+    <message>
+        <source>Restart the program now to work with %1?</source>
+        <translation>Да се рестартира ли програмата сега за работа с %1?</translation>
+    </message>
+    <message>
+        <source>The program goes on with %1; its next start offers %2.</source>
+        <translation>Програмата продължава с %1; следващото ѝ стартиране предлага %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n грешка</numerusform>
+            <numerusform>%n грешки</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows whose read failed</source>
+        <translation>
+            <numerusform>%n ред, чието четене е неуспешно</numerusform>
+            <numerusform>%n реда, чието четене е неуспешно</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows of a read that stopped before the table&apos;s end</source>
+        <translation>
+            <numerusform>%n ред от четене, спряло преди края на таблицата</numerusform>
+            <numerusform>%n реда от четене, спряло преди края на таблицата</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows never read from the device</source>
+        <translation>
+            <numerusform>%n ред, никога не прочетен от устройството</numerusform>
+            <numerusform>%n реда, никога не прочетени от устройството</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows without the operator&apos;s password</source>
+        <translation>
+            <numerusform>%n ред без паролата на оператора</numerusform>
+            <numerusform>%n реда без паролата на оператора</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7604,6 +7631,12 @@ Do you want to save changes before exit?</source>
 specified country in the application.</source>
         <translation>Държавата на устройството се различава от
 зададената в програмата държава.</translation>
+    </message>
+    <message>
+        <source>Chosen in the application: %1
+Reported by the device: %2</source>
+        <translation>Избрана в програмата: %1
+Съобщена от устройството: %2</translation>
     </message>
 </context>
 <context>

@@ -279,6 +279,10 @@ pro aktuální zařízení?</translation>
         <source>button</source>
         <translation>tlačítko</translation>
     </message>
+    <message>
+        <source>The MAC address takes hexadecimal digits only, at most 12.</source>
+        <translation>Adresa MAC obsahuje jen šestnáctkové číslice, nejvýše 12.</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelper</name>
@@ -5918,10 +5922,6 @@ zařízení</translation>
         <translation>Při načítání došlo k chybám:</translation>
     </message>
     <message>
-        <source>%1 errors</source>
-        <translation>chyb: %1</translation>
-    </message>
-    <message>
         <source>There were errors while programming:</source>
         <translation>Při programování došlo k chybám:</translation>
     </message>
@@ -6004,18 +6004,6 @@ zařízení</translation>
     <message>
         <source>; programming it back under its old number %1 failed:%2</source>
         <translation>; jeho zpětné naprogramování pod starým číslem %1 se nezdařilo:%2</translation>
-    </message>
-    <message>
-        <source>%1 rows whose read failed</source>
-        <translation>řádky, jejichž načtení se nezdařilo: %1</translation>
-    </message>
-    <message>
-        <source>%1 rows of a read that stopped before the table&apos;s end</source>
-        <translation>řádky načítání zastaveného před koncem tabulky: %1</translation>
-    </message>
-    <message>
-        <source>%1 rows never read from the device</source>
-        <translation>řádky nikdy nenačtené ze zařízení: %1</translation>
     </message>
     <message>
         <source>Keep in mind, that entered text for the &apos;Footer&apos;</source>
@@ -6370,10 +6358,6 @@ Přesto uložit?</translation>
         <translation>přerušeno chybou spojení:%1</translation>
     </message>
     <message>
-        <source>%1 rows without the operator&apos;s password</source>
-        <translation>řádky bez hesla operátora: %1</translation>
-    </message>
-    <message>
         <source>nothing was read from the device</source>
         <translation>ze zařízení nebylo nic načteno</translation>
     </message>
@@ -6452,6 +6436,54 @@ Přesto uložit?</translation>
     <message>
         <source>Save BIN File</source>
         <translation>Uložit soubor BIN</translation>
+    </message>
+    <message>
+        <source>Restart the program now to work with %1?</source>
+        <translation>Restartovat program nyní pro práci se zemí %1?</translation>
+    </message>
+    <message>
+        <source>The program goes on with %1; its next start offers %2.</source>
+        <translation>Program pokračuje se zemí %1; při příštím spuštění nabídne %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n chyba</numerusform>
+            <numerusform>%n chyby</numerusform>
+            <numerusform>%n chyb</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows whose read failed</source>
+        <translation>
+            <numerusform>%n řádek, jehož načtení se nezdařilo</numerusform>
+            <numerusform>%n řádky, jejichž načtení se nezdařilo</numerusform>
+            <numerusform>%n řádků, jejichž načtení se nezdařilo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows of a read that stopped before the table&apos;s end</source>
+        <translation>
+            <numerusform>%n řádek načítání zastaveného před koncem tabulky</numerusform>
+            <numerusform>%n řádky načítání zastaveného před koncem tabulky</numerusform>
+            <numerusform>%n řádků načítání zastaveného před koncem tabulky</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows never read from the device</source>
+        <translation>
+            <numerusform>%n řádek nikdy nenačtený ze zařízení</numerusform>
+            <numerusform>%n řádky nikdy nenačtené ze zařízení</numerusform>
+            <numerusform>%n řádků nikdy nenačtených ze zařízení</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows without the operator&apos;s password</source>
+        <translation>
+            <numerusform>%n řádek bez hesla operátora</numerusform>
+            <numerusform>%n řádky bez hesla operátora</numerusform>
+            <numerusform>%n řádků bez hesla operátora</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7604,6 +7636,12 @@ Chcete před ukončením uložit změny?</translation>
 specified country in the application.</source>
         <translation>Země zařízení se liší od
 země nastavené v aplikaci.</translation>
+    </message>
+    <message>
+        <source>Chosen in the application: %1
+Reported by the device: %2</source>
+        <translation>Zvolená v aplikaci: %1
+Hlášená zařízením: %2</translation>
     </message>
 </context>
 <context>

@@ -279,6 +279,10 @@ für das aktuelle Gerät erneuern?</translation>
         <source>button</source>
         <translation>Schaltfläche</translation>
     </message>
+    <message>
+        <source>The MAC address takes hexadecimal digits only, at most 12.</source>
+        <translation>Die MAC-Adresse besteht nur aus Hexadezimalziffern, höchstens 12.</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelper</name>
@@ -5918,10 +5922,6 @@ abrufen</translation>
         <translation>Beim Lesen sind Fehler aufgetreten:</translation>
     </message>
     <message>
-        <source>%1 errors</source>
-        <translation>%1 Fehler</translation>
-    </message>
-    <message>
         <source>There were errors while programming:</source>
         <translation>Beim Programmieren sind Fehler aufgetreten:</translation>
     </message>
@@ -6004,18 +6004,6 @@ abrufen</translation>
     <message>
         <source>; programming it back under its old number %1 failed:%2</source>
         <translation>; das Zurückprogrammieren unter der alten Nummer %1 ist fehlgeschlagen:%2</translation>
-    </message>
-    <message>
-        <source>%1 rows whose read failed</source>
-        <translation>%1 Zeilen, deren Lesen fehlgeschlagen ist</translation>
-    </message>
-    <message>
-        <source>%1 rows of a read that stopped before the table&apos;s end</source>
-        <translation>%1 Zeilen eines Lesevorgangs, der vor dem Tabellenende abbrach</translation>
-    </message>
-    <message>
-        <source>%1 rows never read from the device</source>
-        <translation>%1 Zeilen, die nie vom Gerät gelesen wurden</translation>
     </message>
     <message>
         <source>Keep in mind, that entered text for the &apos;Footer&apos;</source>
@@ -6370,10 +6358,6 @@ Trotzdem speichern?</translation>
         <translation>durch einen Verbindungsfehler beendet:%1</translation>
     </message>
     <message>
-        <source>%1 rows without the operator&apos;s password</source>
-        <translation>%1 Zeilen ohne das Passwort des Bedieners</translation>
-    </message>
-    <message>
         <source>nothing was read from the device</source>
         <translation>vom Gerät wurde nichts gelesen</translation>
     </message>
@@ -6452,6 +6436,49 @@ Trotzdem speichern?</translation>
     <message>
         <source>Save BIN File</source>
         <translation>BIN-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Restart the program now to work with %1?</source>
+        <translation>Programm jetzt neu starten, um mit %1 zu arbeiten?</translation>
+    </message>
+    <message>
+        <source>The program goes on with %1; its next start offers %2.</source>
+        <translation>Das Programm arbeitet weiter mit %1; beim nächsten Start bietet es %2 an.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n Fehler</numerusform>
+            <numerusform>%n Fehler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows whose read failed</source>
+        <translation>
+            <numerusform>%n Zeile, deren Lesen fehlgeschlagen ist</numerusform>
+            <numerusform>%n Zeilen, deren Lesen fehlgeschlagen ist</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows of a read that stopped before the table&apos;s end</source>
+        <translation>
+            <numerusform>%n Zeile eines Lesevorgangs, der vor dem Tabellenende abbrach</numerusform>
+            <numerusform>%n Zeilen eines Lesevorgangs, der vor dem Tabellenende abbrach</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows never read from the device</source>
+        <translation>
+            <numerusform>%n Zeile, die nie vom Gerät gelesen wurde</numerusform>
+            <numerusform>%n Zeilen, die nie vom Gerät gelesen wurden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows without the operator&apos;s password</source>
+        <translation>
+            <numerusform>%n Zeile ohne das Passwort des Bedieners</numerusform>
+            <numerusform>%n Zeilen ohne das Passwort des Bedieners</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7604,6 +7631,12 @@ Möchten Sie die Änderungen vor dem Beenden speichern?</translation>
 specified country in the application.</source>
         <translation>Das Land des Geräts weicht vom
 im Programm eingestellten Land ab.</translation>
+    </message>
+    <message>
+        <source>Chosen in the application: %1
+Reported by the device: %2</source>
+        <translation>Im Programm gewählt: %1
+Vom Gerät gemeldet: %2</translation>
     </message>
 </context>
 <context>

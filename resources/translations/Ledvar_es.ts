@@ -279,6 +279,10 @@ para el dispositivo actual?</translation>
         <source>button</source>
         <translation>(botón)</translation>
     </message>
+    <message>
+        <source>The MAC address takes hexadecimal digits only, at most 12.</source>
+        <translation>La dirección MAC solo admite dígitos hexadecimales, 12 como máximo.</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelper</name>
@@ -5918,10 +5922,6 @@ del equipo</translation>
         <translation>Hubo errores durante la lectura:</translation>
     </message>
     <message>
-        <source>%1 errors</source>
-        <translation>%1 errores</translation>
-    </message>
-    <message>
         <source>There were errors while programming:</source>
         <translation>Hubo errores durante la programación:</translation>
     </message>
@@ -6004,18 +6004,6 @@ del equipo</translation>
     <message>
         <source>; programming it back under its old number %1 failed:%2</source>
         <translation>; falló la reprogramación con su número anterior %1:%2</translation>
-    </message>
-    <message>
-        <source>%1 rows whose read failed</source>
-        <translation>%1 filas cuya lectura falló</translation>
-    </message>
-    <message>
-        <source>%1 rows of a read that stopped before the table&apos;s end</source>
-        <translation>%1 filas de una lectura que se detuvo antes del final de la tabla</translation>
-    </message>
-    <message>
-        <source>%1 rows never read from the device</source>
-        <translation>%1 filas nunca leídas del equipo</translation>
     </message>
     <message>
         <source>Keep in mind, that entered text for the &apos;Footer&apos;</source>
@@ -6370,10 +6358,6 @@ Save anyway?</source>
         <translation>interrumpido por un fallo de la conexión:%1</translation>
     </message>
     <message>
-        <source>%1 rows without the operator&apos;s password</source>
-        <translation>%1 filas sin la contraseña del operador</translation>
-    </message>
-    <message>
         <source>nothing was read from the device</source>
         <translation>no se leyó nada del equipo</translation>
     </message>
@@ -6452,6 +6436,49 @@ Save anyway?</source>
     <message>
         <source>Save BIN File</source>
         <translation>Guardar archivo BIN</translation>
+    </message>
+    <message>
+        <source>Restart the program now to work with %1?</source>
+        <translation>¿Reiniciar el programa ahora para trabajar con %1?</translation>
+    </message>
+    <message>
+        <source>The program goes on with %1; its next start offers %2.</source>
+        <translation>El programa sigue con %1; su próximo inicio ofrecerá %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n error</numerusform>
+            <numerusform>%n errores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows whose read failed</source>
+        <translation>
+            <numerusform>%n fila cuya lectura falló</numerusform>
+            <numerusform>%n filas cuya lectura falló</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows of a read that stopped before the table&apos;s end</source>
+        <translation>
+            <numerusform>%n fila de una lectura que se detuvo antes del final de la tabla</numerusform>
+            <numerusform>%n filas de una lectura que se detuvo antes del final de la tabla</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows never read from the device</source>
+        <translation>
+            <numerusform>%n fila nunca leída del equipo</numerusform>
+            <numerusform>%n filas nunca leídas del equipo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows without the operator&apos;s password</source>
+        <translation>
+            <numerusform>%n fila sin la contraseña del operador</numerusform>
+            <numerusform>%n filas sin la contraseña del operador</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7604,6 +7631,12 @@ Do you want to save changes before exit?</source>
 specified country in the application.</source>
         <translation>El país del equipo es distinto del
 país indicado en la aplicación.</translation>
+    </message>
+    <message>
+        <source>Chosen in the application: %1
+Reported by the device: %2</source>
+        <translation>Elegido en la aplicación: %1
+Indicado por el equipo: %2</translation>
     </message>
 </context>
 <context>

@@ -279,6 +279,10 @@ for current device?</source>
         <source>button</source>
         <translation>копче</translation>
     </message>
+    <message>
+        <source>The MAC address takes hexadecimal digits only, at most 12.</source>
+        <translation>MAC адресата се состои само од хексадецимални цифри, најмногу 12.</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelper</name>
@@ -5918,10 +5922,6 @@ Status</source>
         <translation>Настанаа грешки при читањето:</translation>
     </message>
     <message>
-        <source>%1 errors</source>
-        <translation>%1 грешки</translation>
-    </message>
-    <message>
         <source>There were errors while programming:</source>
         <translation>Настанаа грешки при програмирањето:</translation>
     </message>
@@ -6004,18 +6004,6 @@ Status</source>
     <message>
         <source>; programming it back under its old number %1 failed:%2</source>
         <translation>; повторното програмирање под стариот број %1 не успеа:%2</translation>
-    </message>
-    <message>
-        <source>%1 rows whose read failed</source>
-        <translation>%1 редови чие читање не успеа</translation>
-    </message>
-    <message>
-        <source>%1 rows of a read that stopped before the table&apos;s end</source>
-        <translation>%1 редови од читање што запре пред крајот на табелата</translation>
-    </message>
-    <message>
-        <source>%1 rows never read from the device</source>
-        <translation>%1 редови што никогаш не се прочитани од уредот</translation>
     </message>
     <message>
         <source>Keep in mind, that entered text for the &apos;Footer&apos;</source>
@@ -6370,10 +6358,6 @@ Save anyway?</source>
         <translation>прекинато од грешка во врската:%1</translation>
     </message>
     <message>
-        <source>%1 rows without the operator&apos;s password</source>
-        <translation>%1 редови без лозинката на операторот</translation>
-    </message>
-    <message>
         <source>nothing was read from the device</source>
         <translation>ништо не е прочитано од уредот</translation>
     </message>
@@ -6452,6 +6436,54 @@ Save anyway?</source>
     <message>
         <source>Save BIN File</source>
         <translation>Зачувај BIN датотека</translation>
+    </message>
+    <message>
+        <source>Restart the program now to work with %1?</source>
+        <translation>Да се рестартира ли програмата сега за работа со %1?</translation>
+    </message>
+    <message>
+        <source>The program goes on with %1; its next start offers %2.</source>
+        <translation>Програмата продолжува со %1; нејзиното следно стартување нуди %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n грешка</numerusform>
+            <numerusform>%n грешки</numerusform>
+            <numerusform>%n грешки</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows whose read failed</source>
+        <translation>
+            <numerusform>%n ред чие читање не успеа</numerusform>
+            <numerusform>%n реда чие читање не успеа</numerusform>
+            <numerusform>%n редови чие читање не успеа</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows of a read that stopped before the table&apos;s end</source>
+        <translation>
+            <numerusform>%n ред од читање што запре пред крајот на табелата</numerusform>
+            <numerusform>%n реда од читање што запре пред крајот на табелата</numerusform>
+            <numerusform>%n редови од читање што запре пред крајот на табелата</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows never read from the device</source>
+        <translation>
+            <numerusform>%n ред што никогаш не е прочитан од уредот</numerusform>
+            <numerusform>%n реда што никогаш не се прочитани од уредот</numerusform>
+            <numerusform>%n редови што никогаш не се прочитани од уредот</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows without the operator&apos;s password</source>
+        <translation>
+            <numerusform>%n ред без лозинката на операторот</numerusform>
+            <numerusform>%n реда без лозинката на операторот</numerusform>
+            <numerusform>%n редови без лозинката на операторот</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7604,6 +7636,12 @@ Do you want to save changes before exit?</source>
 specified country in the application.</source>
         <translation>Земјата на уредот се разликува од
 земјата зададена во програмата.</translation>
+    </message>
+    <message>
+        <source>Chosen in the application: %1
+Reported by the device: %2</source>
+        <translation>Избрана во програмата: %1
+Пријавена од уредот: %2</translation>
     </message>
 </context>
 <context>

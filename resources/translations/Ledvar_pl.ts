@@ -279,6 +279,10 @@ dla bieżącego urządzenia?</translation>
         <source>button</source>
         <translation>przycisk</translation>
     </message>
+    <message>
+        <source>The MAC address takes hexadecimal digits only, at most 12.</source>
+        <translation>Adres MAC składa się tylko z cyfr szesnastkowych, najwyżej 12.</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelper</name>
@@ -5918,10 +5922,6 @@ urządzenia</translation>
         <translation>Podczas odczytu wystąpiły błędy:</translation>
     </message>
     <message>
-        <source>%1 errors</source>
-        <translation>błędy: %1</translation>
-    </message>
-    <message>
         <source>There were errors while programming:</source>
         <translation>Podczas programowania wystąpiły błędy:</translation>
     </message>
@@ -6004,18 +6004,6 @@ urządzenia</translation>
     <message>
         <source>; programming it back under its old number %1 failed:%2</source>
         <translation>; ponowne zaprogramowanie pod starym numerem %1 nie powiodło się:%2</translation>
-    </message>
-    <message>
-        <source>%1 rows whose read failed</source>
-        <translation>wiersze, których odczyt się nie powiódł: %1</translation>
-    </message>
-    <message>
-        <source>%1 rows of a read that stopped before the table&apos;s end</source>
-        <translation>wiersze odczytu przerwanego przed końcem tabeli: %1</translation>
-    </message>
-    <message>
-        <source>%1 rows never read from the device</source>
-        <translation>wiersze nigdy nieodczytane z urządzenia: %1</translation>
     </message>
     <message>
         <source>Keep in mind, that entered text for the &apos;Footer&apos;</source>
@@ -6370,10 +6358,6 @@ Zapisać mimo to?</translation>
         <translation>przerwano przez błąd łącza:%1</translation>
     </message>
     <message>
-        <source>%1 rows without the operator&apos;s password</source>
-        <translation>wiersze bez hasła operatora: %1</translation>
-    </message>
-    <message>
         <source>nothing was read from the device</source>
         <translation>nic nie odczytano z urządzenia</translation>
     </message>
@@ -6452,6 +6436,54 @@ Zapisać mimo to?</translation>
     <message>
         <source>Save BIN File</source>
         <translation>Zapisz plik BIN</translation>
+    </message>
+    <message>
+        <source>Restart the program now to work with %1?</source>
+        <translation>Uruchomić program ponownie teraz, aby pracować z krajem %1?</translation>
+    </message>
+    <message>
+        <source>The program goes on with %1; its next start offers %2.</source>
+        <translation>Program działa dalej z krajem %1; przy następnym uruchomieniu zaproponuje %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n błąd</numerusform>
+            <numerusform>%n błędy</numerusform>
+            <numerusform>%n błędów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows whose read failed</source>
+        <translation>
+            <numerusform>%n wiersz, którego odczyt się nie powiódł</numerusform>
+            <numerusform>%n wiersze, których odczyt się nie powiódł</numerusform>
+            <numerusform>%n wierszy, których odczyt się nie powiódł</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows of a read that stopped before the table&apos;s end</source>
+        <translation>
+            <numerusform>%n wiersz odczytu przerwanego przed końcem tabeli</numerusform>
+            <numerusform>%n wiersze odczytu przerwanego przed końcem tabeli</numerusform>
+            <numerusform>%n wierszy odczytu przerwanego przed końcem tabeli</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows never read from the device</source>
+        <translation>
+            <numerusform>%n wiersz nigdy nieodczytany z urządzenia</numerusform>
+            <numerusform>%n wiersze nigdy nieodczytane z urządzenia</numerusform>
+            <numerusform>%n wierszy nigdy nieodczytanych z urządzenia</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows without the operator&apos;s password</source>
+        <translation>
+            <numerusform>%n wiersz bez hasła operatora</numerusform>
+            <numerusform>%n wiersze bez hasła operatora</numerusform>
+            <numerusform>%n wierszy bez hasła operatora</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7604,6 +7636,12 @@ Czy zapisać zmiany przed wyjściem?</translation>
 specified country in the application.</source>
         <translation>Kraj urządzenia różni się od
 kraju wybranego w programie.</translation>
+    </message>
+    <message>
+        <source>Chosen in the application: %1
+Reported by the device: %2</source>
+        <translation>Wybrany w programie: %1
+Zgłoszony przez urządzenie: %2</translation>
     </message>
 </context>
 <context>

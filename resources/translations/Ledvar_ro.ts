@@ -279,6 +279,10 @@ pentru dispozitivul curent?</translation>
         <source>button</source>
         <translation>(buton)</translation>
     </message>
+    <message>
+        <source>The MAC address takes hexadecimal digits only, at most 12.</source>
+        <translation>Adresa MAC are doar cifre hexazecimale, cel mult 12.</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelper</name>
@@ -5918,10 +5922,6 @@ aparatului</translation>
         <translation>Au apărut erori la citire:</translation>
     </message>
     <message>
-        <source>%1 errors</source>
-        <translation>%1 erori</translation>
-    </message>
-    <message>
         <source>There were errors while programming:</source>
         <translation>Au apărut erori la programare:</translation>
     </message>
@@ -6004,18 +6004,6 @@ aparatului</translation>
     <message>
         <source>; programming it back under its old number %1 failed:%2</source>
         <translation>; reprogramarea sub vechiul număr %1 a eșuat:%2</translation>
-    </message>
-    <message>
-        <source>%1 rows whose read failed</source>
-        <translation>%1 rânduri a căror citire a eșuat</translation>
-    </message>
-    <message>
-        <source>%1 rows of a read that stopped before the table&apos;s end</source>
-        <translation>%1 rânduri ale unei citiri oprite înainte de sfârșitul tabelului</translation>
-    </message>
-    <message>
-        <source>%1 rows never read from the device</source>
-        <translation>%1 rânduri care nu au fost citite niciodată din aparat</translation>
     </message>
     <message>
         <source>Keep in mind, that entered text for the &apos;Footer&apos;</source>
@@ -6370,10 +6358,6 @@ Salvați oricum?</translation>
         <translation>întrerupt de o eroare de comunicație:%1</translation>
     </message>
     <message>
-        <source>%1 rows without the operator&apos;s password</source>
-        <translation>%1 rânduri fără parola operatorului</translation>
-    </message>
-    <message>
         <source>nothing was read from the device</source>
         <translation>nimic nu a fost citit din aparat</translation>
     </message>
@@ -6452,6 +6436,54 @@ Salvați oricum?</translation>
     <message>
         <source>Save BIN File</source>
         <translation>Salvează fișier BIN</translation>
+    </message>
+    <message>
+        <source>Restart the program now to work with %1?</source>
+        <translation>Reporniți programul acum pentru a lucra cu %1?</translation>
+    </message>
+    <message>
+        <source>The program goes on with %1; its next start offers %2.</source>
+        <translation>Programul continuă cu %1; următoarea pornire oferă %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n eroare</numerusform>
+            <numerusform>%n erori</numerusform>
+            <numerusform>%n de erori</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows whose read failed</source>
+        <translation>
+            <numerusform>%n rând a cărui citire a eșuat</numerusform>
+            <numerusform>%n rânduri a căror citire a eșuat</numerusform>
+            <numerusform>%n de rânduri a căror citire a eșuat</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows of a read that stopped before the table&apos;s end</source>
+        <translation>
+            <numerusform>%n rând al unei citiri oprite înainte de sfârșitul tabelului</numerusform>
+            <numerusform>%n rânduri ale unei citiri oprite înainte de sfârșitul tabelului</numerusform>
+            <numerusform>%n de rânduri ale unei citiri oprite înainte de sfârșitul tabelului</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows never read from the device</source>
+        <translation>
+            <numerusform>%n rând care nu a fost citit niciodată din aparat</numerusform>
+            <numerusform>%n rânduri care nu au fost citite niciodată din aparat</numerusform>
+            <numerusform>%n de rânduri care nu au fost citite niciodată din aparat</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows without the operator&apos;s password</source>
+        <translation>
+            <numerusform>%n rând fără parola operatorului</numerusform>
+            <numerusform>%n rânduri fără parola operatorului</numerusform>
+            <numerusform>%n de rânduri fără parola operatorului</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7604,6 +7636,12 @@ Doriți să salvați modificările înainte de ieșire?</translation>
 specified country in the application.</source>
         <translation>Țara aparatului diferă de
 țara specificată în aplicație.</translation>
+    </message>
+    <message>
+        <source>Chosen in the application: %1
+Reported by the device: %2</source>
+        <translation>Aleasă în aplicație: %1
+Raportată de aparat: %2</translation>
     </message>
 </context>
 <context>

@@ -279,6 +279,10 @@ for current device?</source>
         <source>button</source>
         <translation>кнопка</translation>
     </message>
+    <message>
+        <source>The MAC address takes hexadecimal digits only, at most 12.</source>
+        <translation>MAC-адрес состоит только из шестнадцатеричных цифр, не более 12.</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelper</name>
@@ -5918,10 +5922,6 @@ Status</source>
         <translation>При чтении возникли ошибки:</translation>
     </message>
     <message>
-        <source>%1 errors</source>
-        <translation>Ошибок: %1</translation>
-    </message>
-    <message>
         <source>There were errors while programming:</source>
         <translation>При программировании возникли ошибки:</translation>
     </message>
@@ -6004,18 +6004,6 @@ Status</source>
     <message>
         <source>; programming it back under its old number %1 failed:%2</source>
         <translation>; не удалось записать её обратно под старым номером %1:%2</translation>
-    </message>
-    <message>
-        <source>%1 rows whose read failed</source>
-        <translation>строк с ошибкой чтения: %1</translation>
-    </message>
-    <message>
-        <source>%1 rows of a read that stopped before the table&apos;s end</source>
-        <translation>строк чтения, остановленного до конца таблицы: %1</translation>
-    </message>
-    <message>
-        <source>%1 rows never read from the device</source>
-        <translation>строк, ни разу не прочитанных с устройства: %1</translation>
     </message>
     <message>
         <source>Keep in mind, that entered text for the &apos;Footer&apos;</source>
@@ -6370,10 +6358,6 @@ Save anyway?</source>
         <translation>прервано из-за сбоя связи:%1</translation>
     </message>
     <message>
-        <source>%1 rows without the operator&apos;s password</source>
-        <translation>строк без пароля оператора: %1</translation>
-    </message>
-    <message>
         <source>nothing was read from the device</source>
         <translation>с устройства ничего не прочитано</translation>
     </message>
@@ -6452,6 +6436,54 @@ Save anyway?</source>
     <message>
         <source>Save BIN File</source>
         <translation>Сохранить файл BIN</translation>
+    </message>
+    <message>
+        <source>Restart the program now to work with %1?</source>
+        <translation>Перезапустить программу сейчас для работы со страной %1?</translation>
+    </message>
+    <message>
+        <source>The program goes on with %1; its next start offers %2.</source>
+        <translation>Программа продолжает работу со страной %1; при следующем запуске будет предложена %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n ошибка</numerusform>
+            <numerusform>%n ошибки</numerusform>
+            <numerusform>%n ошибок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows whose read failed</source>
+        <translation>
+            <numerusform>%n строка с ошибкой чтения</numerusform>
+            <numerusform>%n строки с ошибкой чтения</numerusform>
+            <numerusform>%n строк с ошибкой чтения</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows of a read that stopped before the table&apos;s end</source>
+        <translation>
+            <numerusform>%n строка чтения, остановленного до конца таблицы</numerusform>
+            <numerusform>%n строки чтения, остановленного до конца таблицы</numerusform>
+            <numerusform>%n строк чтения, остановленного до конца таблицы</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows never read from the device</source>
+        <translation>
+            <numerusform>%n строка, ни разу не прочитанная с устройства</numerusform>
+            <numerusform>%n строки, ни разу не прочитанные с устройства</numerusform>
+            <numerusform>%n строк, ни разу не прочитанных с устройства</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows without the operator&apos;s password</source>
+        <translation>
+            <numerusform>%n строка без пароля оператора</numerusform>
+            <numerusform>%n строки без пароля оператора</numerusform>
+            <numerusform>%n строк без пароля оператора</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7604,6 +7636,12 @@ Do you want to save changes before exit?</source>
 specified country in the application.</source>
         <translation>Страна устройства отличается от
 страны, указанной в программе.</translation>
+    </message>
+    <message>
+        <source>Chosen in the application: %1
+Reported by the device: %2</source>
+        <translation>Выбрана в программе: %1
+Сообщена устройством: %2</translation>
     </message>
 </context>
 <context>

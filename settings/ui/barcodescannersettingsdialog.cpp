@@ -133,9 +133,18 @@ void BarcodeScannerSettingsDialog::takeChoices()
             m_values.rs232 = i;
             break;
         }
-    // Only what the user typed replaces the MAC that was read.
-    if (m_values.macRead && ui.editMAC->isModified())
-        m_values.mac = ui.editMAC->text();
+    // Only what the user typed replaces the MAC that was read; over the
+    // mark of a failed read it is the user's own MAC.
+    if (ui.editMAC->isModified()) {
+        const QString typed = ui.editMAC->text();
+        if (m_values.macRead) {
+            m_values.mac = typed;
+        } else {
+            const QString own = typed.trimmed().toUpper();
+            m_values.macTyped = !own.isEmpty() && own != notReadText;
+            m_values.mac = m_values.macTyped ? own : notReadText;
+        }
+    }
 }
 
 void BarcodeScannerSettingsDialog::on_btnOK_clicked()

@@ -66,7 +66,12 @@ public:
         criticals << text;
         return Ok;
     }
-    Button information(const QString &, const QString &, Buttons, Button) override { return Ok; }
+    QStringList informations;
+    Button information(const QString &, const QString &text, Buttons, Button) override
+    {
+        informations << text;
+        return Ok;
+    }
     bool openUrl(const QUrl &url) override
     {
         opened << url;
@@ -470,16 +475,24 @@ void TestMainWindow::changeOfCountryWaitsForTheClose()
         country = "Romania";
         dontAsk = true;
     };
-    // "No" to the close: nothing changes, the slots stay.
+    // "No" to the restart: the window goes on as it was and says that the
+    // choice waits for the next start.
     m_answers.answers = {Prompts::No};
     w->changeCountry();
+    QCOMPARE(m_answers.questions, QStringList{"Restart the program now to work with Romania?"});
+    QCOMPARE(m_answers.informations, QStringList{"The program goes on with Bulgaria; its next start offers Romania."});
     QCOMPARE(currentCountry, 6);
     QVERIFY(!restartApplication);
     QCOMPARE(deviceSlots.size(), slotCount);
-    QVERIFY(!QSettings().contains("DontAskMe_LastCountry"));
+    QCOMPARE(QSettings().value("DontAskMe_LastCountry").toInt(), 9);
 
+    // "Yes": the window closes at once, without the quit question.
+    m_answers.questions.clear();
+    m_answers.informations.clear();
     m_answers.answers = {Prompts::Yes};
     w->changeCountry();
+    QCOMPARE(m_answers.questions, QStringList{"Restart the program now to work with Romania?"});
+    QVERIFY(m_answers.informations.isEmpty());
     QCOMPARE(currentCountry, 9);
     QCOMPARE(currentFirm, 0);
     QVERIFY(restartApplication);
@@ -720,7 +733,6 @@ void TestMainWindow::cancelledSettingsDisableTheDocument()
     QVERIFY(!ui->actionReadAll->isEnabled());
     QVERIFY(!ui->tabMain->isEnabled());
     QVERIFY(!ui->toolBar->isEnabled());
-    QVERIFY(w->isVisible());
 }
 
 int main(int argc, char **argv)

@@ -193,6 +193,12 @@ QMessageBox *quitQuestion()
     return messageSaying(QCoreApplication::translate("MainWindow", "Do you want to quit application?"));
 }
 
+QMessageBox *restartQuestion(const QString &country)
+{
+    return messageSaying(
+        QCoreApplication::translate("MainWindow", "Restart the program now to work with %1?").arg(country));
+}
+
 QStringList tabTexts(MainWindow *window)
 {
     QStringList texts;
@@ -289,7 +295,7 @@ private slots:
                       QCOMPARE(d->btnClose->text(), QStringLiteral("Quit"));
                       QCOMPARE(d->plainTextEditStatus->toPlainText(), QStringLiteral("Connected to ttyUSB0"));
                       QCOMPARE(d->comboDeviceName->currentText(),
-                               modelCatalogue().at(row).modelName().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+                               modelCatalogue().at(row).modelName().replace(QLatin1Char('\n'), QStringLiteral(", ")));
                       click(d->btnOK);
                   });
         QString title;
@@ -360,10 +366,19 @@ private slots:
         EmulatorIdentity id = f.device->identity();
         id.country = 9;
         f.device->setIdentity(id);
-        const QString warning = QStringLiteral("Device country is different from\nspecified country in the application.");
+        // Both countries named, over the start dialog that is already on the screen.
+        const QString warning =
+            QStringLiteral("Device country is different from\nspecified country in the application."
+                           "\n\nChosen in the application: Bulgaria\nReported by the device: Romania");
         User user;
-        user.then(QStringLiteral("the warning"), [warning] { return messageSaying(warning) != nullptr; },
-                  [warning] { click(messageSaying(warning)->button(QMessageBox::Ok)); });
+        user.then(
+            QStringLiteral("the warning"), [warning] { return messageSaying(warning) != nullptr; },
+            [warning] {
+                QMessageBox *box = messageSaying(warning);
+                auto *start = qobject_cast<SettingsDialog *>(box->parentWidget());
+                QVERIFY(start && start->isVisible());
+                click(box->button(QMessageBox::Ok));
+            });
         user.then(QStringLiteral("the start dialog, connected"),
                   [] { return startDialog() && startDialog()->session.identified; },
                   [] {
@@ -412,8 +427,9 @@ private slots:
                       QCOMPARE(d->listWidget->currentItem(), found.first());
                       click(d->btnOK);
                   });
-        user.then(QStringLiteral("the quit question"), [] { return quitQuestion() != nullptr; },
-                  [] { click(quitQuestion()->button(QMessageBox::Yes)); });
+        user.then(
+            QStringLiteral("the restart question"), [] { return restartQuestion("Romania") != nullptr; },
+            [] { click(restartQuestion("Romania")->button(QMessageBox::Yes)); });
         user.then(QStringLiteral("the Romanian start dialog, connected"),
                   [] { return startDialog() && startDialog()->session.identified; },
                   [] {
@@ -432,6 +448,53 @@ private slots:
         QVERIFY(tabs.contains(QCoreApplication::translate("QMainWindow", "Additional Taxes")));
         QCOMPARE(QSettings().value(QStringLiteral("DontAskMe_LastCountry")).toInt(), 9);
         QCOMPARE(logText().count(QStringLiteral("Starting ") + QString(62, QLatin1Char('='))), 2);
+    }
+
+    // A new start after a country was chosen: without "Don't ask me again"
+    // the country choice comes first, with the last country as its default;
+    // with it, the start goes straight to that country.
+    void nextStartOffersTheLastCountry_data()
+    {
+        QTest::addColumn<bool>("dontAsk");
+        QTest::newRow("asked, Romania the default") << false;
+        QTest::newRow("not asked") << true;
+    }
+    void nextStartOffersTheLastCountry()
+    {
+        QFETCH(bool, dontAsk);
+        {
+            QSettings s;
+            s.setValue(QStringLiteral("DontAskMe"), dontAsk);
+            s.setValue(QStringLiteral("DontAskMe_LastCountry"), 9);
+            s.setValue(QStringLiteral("DontAskMe_LastFirm"), 0);
+        }
+        DeviceFixture f;
+        const int romanian = 156;
+        QVERIFY(f.startDevice(romanian));
+        User user;
+        if (!dontAsk)
+            user.then(
+                QStringLiteral("the country choice"), [] { return modal<CountryDialog>() != nullptr; },
+                [] {
+                    CountryDialog *d = modal<CountryDialog>();
+                    QVERIFY(d->listWidget->currentItem());
+                    QCOMPARE(d->listWidget->currentItem()->text(), QStringLiteral("Romania"));
+                    QVERIFY(!d->checkDontAsk->isChecked());
+                    click(d->btnOK);
+                });
+        user.then(
+            QStringLiteral("the Romanian start dialog, connected"),
+            [] { return startDialog() && startDialog()->session.identified; },
+            [] {
+                QCOMPARE(startDialog()->comboCountry->currentText(), QStringLiteral("Romania"));
+                okInEnglish(startDialog());
+            });
+        QString title;
+        workThenQuit(user, &title);
+        const QString wrong = user.runThrough();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QVERIFY(title.contains(QStringLiteral("Romania")));
+        QCOMPARE(QSettings().value(QStringLiteral("DontAskMe_LastCountry")).toInt(), 9);
     }
 
     // No serial port at all: the dialog asks for one and still lets the user

@@ -466,10 +466,11 @@ private slots:
         m_window->progTbl();
         QCOMPARE(m_items->keys(ItemTables::Articles), (QList<QByteArray>{"15", "20"}));
         QCOMPARE(m_items->get(ItemTables::Articles, "15").value(5), QByteArray("380000"));
-        QVERIFY2(articles->item(0, 24)->text().endsWith(QStringLiteral("; the record stays under its old number 15")),
+        QVERIFY2(articles->item(0, 24)->text().endsWith(QStringLiteral(
+                     "] - Attempt to program an already existing barcode; the record stays under its old number 15")),
                  qPrintable(articles->item(0, 24)->text()));
         QCOMPARE(articles->item(0, 23)->text(), QStringLiteral("15"));
-        QCOMPARE(m_answers.shown, QStringList{"There were errors while programming:\n1 errors"});
+        QCOMPARE(m_answers.shown, QStringList{"There were errors while programming:\n1 error"});
     }
 
     // Data over what one command carries is refused without a byte on the

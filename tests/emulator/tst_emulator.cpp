@@ -644,9 +644,59 @@ private slots:
         QVERIFY(!QFileInfo(link).isSymLink());
     }
 
+    // What a person starts the program with to try the program's refusals:
+    // the refused requests, the others of the same command as before, the
+    // firmware name and the modem's error code as asked.
+    void programPlaysRefusalsAndFirmware()
+    {
+        client.close();
+        emu.reset();
+        QTemporaryDir dir;
+        const QString link = dir.filePath(QStringLiteral("ttyUSB0"));
+        QProcess program;
+        program.start(QStringLiteral(LEDVAR_EMULATOR_PATH),
+                      QStringList{QStringLiteral("--link"), link, QStringLiteral("--checksum"), QStringLiteral("2"),
+                                  QStringLiteral("--row"), QStringLiteral("57"), QStringLiteral("--refuse"),
+                                  QStringLiteral("131:R1=44"), QStringLiteral("--refuse"),
+                                  QStringLiteral("0x83:R2=syntax"), QStringLiteral("--refuse"),
+                                  QStringLiteral("150:P14=not-allowed"), QStringLiteral("--firmware"),
+                                  QStringLiteral("Orbix ONL01AZ_EUR"), QStringLiteral("--gsm-error"),
+                                  QStringLiteral("7"), QStringLiteral("--no-jumper")});
+        QVERIFY(program.waitForReadyRead(30000));
+        program.readLine();
+        QVERIFY(client.open(link));
+        const Answer code = parse(client.transact(request(2, 0x21, 131, "R1")), 2);
+        QCOMPARE(quint8(code.status.at(3)), quint8(0x80 | 44));
+        QVERIFY(code.status.at(0) & 0x20);
+        const Answer syntax = parse(client.transact(request(2, 0x22, 131, "R2")), 2);
+        QCOMPARE(quint8(syntax.status.at(0)) & 0x21, 0x21);
+        QCOMPARE(quint8(syntax.status.at(3)), quint8(0x80));
+        const Answer other = parse(client.transact(request(2, 0x23, 131, "R3")), 2);
+        QVERIFY2(other.data.startsWith("P,3,"), other.data.constData());
+        QCOMPARE(quint8(other.status.at(0)) & 0x20, 0);
+        const Answer mode = parse(client.transact(request(2, 0x24, 150, "P14,1")), 2);
+        QCOMPARE(quint8(mode.status.at(1)) & 0x02, 0x02);
+        QVERIFY(parse(client.transact(request(2, 0x25, 90, "1")), 2).data.contains("Orbix ONL01AZ_EUR"));
+        QVERIFY(parse(client.transact(request(2, 0x26, 194, "T")), 2).data.startsWith("7,"));
+        // Without the service jumper: the reset of passwords and the
+        // communication settings refused in the device's mode, their reads not.
+        QCOMPARE(quint8(parse(client.transact(request(2, 0x27, 229)), 2).status.at(1)) & 0x02, 0x02);
+        QCOMPARE(quint8(parse(client.transact(request(2, 0x28, 188, "P8,apn")), 2).status.at(1)) & 0x02, 0x02);
+        const Answer apn = parse(client.transact(request(2, 0x29, 188, "R8")), 2);
+        QCOMPARE(quint8(apn.status.at(1)) & 0x02, 0);
+        QVERIFY2(apn.data.startsWith("8,"), apn.data.constData());
+        program.terminate();
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitCode(), 0);
+    }
+
     void programRefusesBadOptions_data()
     {
         QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("refusal without status") << QStringList{QStringLiteral("--refuse"), QStringLiteral("188:R48")};
+        QTest::newRow("refusal of no command") << QStringList{QStringLiteral("--refuse"), QStringLiteral("x:R48=7")};
+        QTest::newRow("refusal status") << QStringList{QStringLiteral("--refuse"), QStringLiteral("188=loud")};
+        QTest::newRow("gsm error") << QStringList{QStringLiteral("--gsm-error"), QStringLiteral("-1")};
         QTest::newRow("checksum") << QStringList{QStringLiteral("--checksum"), QStringLiteral("5")};
         QTest::newRow("baud") << QStringList{QStringLiteral("--baud"), QStringLiteral("fast")};
         QTest::newRow("unknown") << QStringList{QStringLiteral("--speed")};

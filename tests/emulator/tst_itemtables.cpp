@@ -12,6 +12,54 @@ class TestItemTables : public QObject
 {
     Q_OBJECT
 private slots:
+    // What the device only reports is not written, and values outside a
+    // parameter's range are refused; the value held stays.
+    void parametersRefuseWhatTheDeviceRefuses_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<int>("errorCode"); // status byte 3; 0: the syntax bit of byte 0
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("MAC of the LAN") << 188 << QByteArray("P52,00:11:22:33:44:55") << 61 << false;
+        QTest::newRow("ReqID") << 188 << QByteArray("P67,43") << 61 << false;
+        QTest::newRow("no such Bluetooth device") << 188 << QByteArray("P46,2") << 0 << false;
+        QTest::newRow("the terminal") << 188 << QByteArray("P46,1") << 0 << true;
+        QTest::newRow("volume too loud") << 188 << QByteArray("P64,99") << 0 << false;
+        QTest::newRow("volume off") << 188 << QByteArray("P64,0") << 0 << false;
+        QTest::newRow("volume") << 188 << QByteArray("P64,50") << 0 << true;
+        QTest::newRow("RS232 device 7") << 150 << QByteArray("P15,7") << 0 << false;
+        QTest::newRow("RS232 device 4") << 150 << QByteArray("P15,4") << 0 << true;
+    }
+    void parametersRefuseWhatTheDeviceRefuses()
+    {
+        QFETCH(int, command);
+        QFETCH(QByteArray, request);
+        QFETCH(int, errorCode);
+        QFETCH(bool, taken);
+        Emulator emu;
+        ParamTables params(EmulatedTableLayout{});
+        const int number = request.mid(1, request.indexOf(',') - 1).toInt();
+        const auto read = [&] {
+            return command == 188 ? params.commParamRequest(emu, "R" + QByteArray::number(number)).data
+                                  : params.sysParamRequest(emu, "R" + QByteArray::number(number)).data;
+        };
+        const QByteArray before = read();
+        const EmulatorReply reply =
+            command == 188 ? params.commParamRequest(emu, request) : params.sysParamRequest(emu, request);
+        const QByteArray status = normalizedStatus(reply.status);
+        if (taken) {
+            QCOMPARE(quint8(status.at(0)) & 0x20, 0);
+            QCOMPARE(read(), QByteArray::number(number) + ',' + request.mid(request.indexOf(',') + 1));
+            return;
+        }
+        QVERIFY(status.at(0) & 0x20);
+        if (errorCode)
+            QCOMPARE(quint8(status.at(3)), quint8(0x80 | errorCode));
+        else
+            QCOMPARE(quint8(status.at(0)) & 0x01, 0x01);
+        QCOMPARE(read(), before);
+    }
+
     // Numbers by value (equal values by their bytes), then the other keys.
     void walkOrder()
     {

@@ -222,7 +222,10 @@ private slots:
         SettingsRig rig(6, modelType);
         rig.model.ident.fiscalized = fiscalized;
         QVERIFY(rig.start());
-        rig.device->refuse(188, "P8", SettingsDevice::Refusal::NotAllowed);
+        // A device without its service jumper refuses the write in its mode.
+        EmulatorDeviceState state = rig.port.device.state();
+        state.serviceJumper = false;
+        rig.port.device.setState(state);
         CommValues values;
         values[8].setTyped("apn");
         const FieldOutcome o = writeCommSettings(*rig.session, rig.context(), commLayout(rig.context()), values);

@@ -390,9 +390,10 @@ private slots:
         QTest::addColumn<QString>("resultEnd");
         const QByteArray back = "PA14,1.00,Old\n380000,2,1,5";
         QTest::newRow("barcode of another article")
-            << "" << "380001" << true << 204
-            << QList<QByteArray>{"R14", "D14", "PA15,2,Bread\n380001,2,1,", back}
-            << QList<QByteArray>{"14", "20"} << "14" << "; the record stays under its old number 14";
+            << ""
+            << "380001" << true << 204 << QList<QByteArray>{"R14", "D14", "PA15,2,Bread\n380001,2,1,", back}
+            << QList<QByteArray>{"14", "20"} << "14"
+            << "] - Attempt to program an already existing barcode; the record stays under its old number 14";
         QTest::newRow("old record unreadable")
             << "R" << "380000" << true << 202 << QList<QByteArray>{"R14"} << QList<QByteArray>{"14", "20"} << "14"
             << " Parse error [808080808080]";
@@ -403,9 +404,11 @@ private slots:
             << "" << "380000" << false << 0 << QList<QByteArray>{"R14", "PA15,2,Bread\n380000,2,1,"}
             << QList<QByteArray>{"15", "20"} << "15" << " OK";
         QTest::newRow("putting it back refused too")
-            << "P" << "380000" << true << 204
-            << QList<QByteArray>{"R14", "D14", "PA15,2,Bread\n380000,2,1,", back} << QList<QByteArray>{"20"} << "14"
-            << "; programming it back under its old number 14 failed: Operation failed: Status [A08080B28080]";
+            << "P"
+            << "380000" << true << 204 << QList<QByteArray>{"R14", "D14", "PA15,2,Bread\n380000,2,1,", back}
+            << QList<QByteArray>{"20"} << "14"
+            << "[A08080B28080] - Not found; programming it back under its old number 14 failed: Operation failed: "
+               "Status [A08080B28080] - Not found";
     }
     void renumberNeverLosesTheArticle()
     {

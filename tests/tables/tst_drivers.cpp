@@ -12,6 +12,8 @@
 
 #include "emulator/tables/paramtables.h"
 
+#include <QTranslator>
+
 using namespace fixture;
 using doc::DocTable;
 
@@ -60,7 +62,14 @@ std::shared_ptr<ItemTables> manyArticles(Device &d, int count)
 class TestDrivers : public QObject
 {
     Q_OBJECT
+    QTranslator m_english;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_english.load(QStringLiteral(":/english/Ledvar_en.qm")));
+        QCoreApplication::installTranslator(&m_english);
+    }
     void init() { stopRequested = false; }
 
     // Typed rows programmed into one device, read back from it, programmed
@@ -281,8 +290,8 @@ private slots:
         const QVector<TableErrors> counts{{DocTable::Routes, 1}, {DocTable::Stations, 2}, {DocTable::Depts, 3},
                                           {DocTable::Opers, 0}, {DocTable::Articles, 1}};
         QCOMPARE(tbl::errorSummary(true, counts),
-                 QStringLiteral("There were errors while programming:\ndepartments - 3 errors\nPLU codes - 1 errors"
-                                "\nStations - 2 errors\nRoutes - 1 errors"));
+                 QStringLiteral("There were errors while programming:\ndepartments - 3 errors\nPLU codes - 1 error"
+                                "\nStations - 2 errors\nRoutes - 1 error"));
         QCOMPARE(tbl::errorSummary(false, {{DocTable::Opers, 0}}), QString());
     }
 
@@ -367,7 +376,7 @@ private slots:
             << 43 << true << QList<QByteArray>{"P42,NEW STREET"}
             << "Not programmed, so that the device keeps what it holds:"
                "\nlogo lines - 3 rows of a read that stopped before the table's end"
-               "\nComment Lines - 1 rows of a read that stopped before the table's end";
+               "\nComment Lines - 1 row of a read that stopped before the table's end";
     }
     void programAllSendsOnlyWhatWasRead()
     {
@@ -553,7 +562,7 @@ private slots:
         d.requests();
         const tbl::AllOutcome out = drivers.readAll();
         QVERIFY(!out.stopped);
-        QVERIFY2(out.summary.contains(QStringLiteral("buyer's data - 1 errors, ended by a link failure: The device not "
+        QVERIFY2(out.summary.contains(QStringLiteral("buyer's data - 1 error, ended by a link failure: The device not "
                                                      "accept sent data from PC (NAK)")),
                  qPrintable(out.summary));
         QVERIFY(buyers.rowCount() <= 1);

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QProgressDialog>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -64,6 +65,7 @@ SettingsDialog::SettingsDialog(const QString &deviceName, QWidget *parent, Qt::W
     : QDialog(parent, flags), session(deviceName, startMode, w.scanner), window(w)
 {
     setupUi(this);
+    m_ownTitle = windowTitle();
     if (window.dpiScale) {
         DpiScale &dpi = *window.dpiScale;
         resize(dpi.scaleX(840), dpi.scaleY(std::min(500, dpi.screenHeight96())));
@@ -115,6 +117,7 @@ SettingsDialog::SettingsDialog(const QString &deviceName, QWidget *parent, Qt::W
         question.defaultButton = 1;
         return prompts()->choice(question) == 0;
     };
+    session.warn = [this](const QString &text) { prompts()->criticalOver(this, applicationName, text); };
     session.initialize();
     push();
     comboDeviceName->setEnabled(comboDeviceName->count() > 1);
@@ -180,10 +183,13 @@ void SettingsDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!identifyOnShow)
         return;
-    const QString own = windowTitle();
-    pull();
-    setWindowTitle(session.showTitle(own));
-    push();
+    // Once the dialog is on the screen: a warning or question of the
+    // identification then stands over it, not over an empty screen.
+    QTimer::singleShot(0, this, [this] {
+        pull();
+        setWindowTitle(session.showTitle(m_ownTitle));
+        push();
+    });
 }
 
 void SettingsDialog::closeEvent(QCloseEvent *event)
@@ -196,6 +202,8 @@ void SettingsDialog::on_btnRead_clicked()
 {
     pull();
     session.readFromDevice();
+    if (session.identified)
+        setWindowTitle(ConnectionSession::title(m_ownTitle, true));
     push();
 }
 

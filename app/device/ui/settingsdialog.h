@@ -53,6 +53,7 @@ private:
     void pull();
     void push();
     SettingsWindow window;
+    QString m_ownTitle; // the form's title, before the identification's
     bool initialized = false;
     bool pushing = false;
 };

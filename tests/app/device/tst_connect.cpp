@@ -1,6 +1,7 @@
 // Meeting the device through the real link: identification, the port scan,
 // the connection settings' device information and taking it into the slot.
 
+#include "catalogue/countries.h"
 #include "devicefixture.h"
 
 #include "app/device/connection.h"
@@ -337,7 +338,11 @@ private slots:
         QVERIFY(s.identifyAtShow());
         QVERIFY(s.identified);
         QCOMPARE(s.countryMismatch, warned);
-        const QString warning = QStringLiteral("Device country is different from\nspecified country in the application.");
+        // Both countries named.
+        const QString warning =
+            QStringLiteral("Device country is different from\nspecified country in the application.\n\n"
+                           "Chosen in the application: Bulgaria\nReported by the device: ")
+            + countryName(country);
         QCOMPARE(f.recorded.texts, warned ? QStringList{warning} : QStringList());
         QVERIFY(s.view.modelLamp);
         QVERIFY(s.view.connectedLamp);

@@ -445,8 +445,8 @@ private slots:
         QVERIFY2(statusOf(&d).startsWith("Terminal: "), qPrintable(statusOf(&d)));
     }
 
-    // Outside the list only the MAC; a MAC that was not read cannot be set,
-    // also after the input mask took the mark away.
+    // Outside the list only the MAC; the mark of a MAC that was not read is
+    // never set, but a MAC the user typed over it is.
     void peripheralsMacOnly()
     {
         SettingsRig rig(9, 4);
@@ -460,10 +460,19 @@ private slots:
         click(&d, "btnOK");
         QCOMPARE(rig.requests(), QStringList({"188:R48"}));
         QCOMPARE(child<QLineEdit>(&d, "editMAC")->text(), QStringLiteral("---"));
-        type(&d, "editMAC", "ABC");
         click(&d, "btnWrite");
         QCOMPARE(statusOf(&d), QStringLiteral("Please, read first: button 'Get'."));
         QVERIFY(rig.requests().isEmpty());
+        type(&d, "editMAC", "");
+        click(&d, "btnWrite");
+        QCOMPARE(statusOf(&d), QStringLiteral("Please, read first: button 'Get'."));
+        type(&d, "editMAC", "A1B2-C3");
+        click(&d, "btnWrite");
+        QCOMPARE(statusOf(&d), QStringLiteral("The MAC address takes hexadecimal digits only, at most 12."));
+        QVERIFY(rig.requests().isEmpty());
+        type(&d, "editMAC", "a1b2c3d4e5f6");
+        click(&d, "btnWrite");
+        QCOMPARE(rig.requests(), QStringList({"188:P48,A1B2C3D4E5F6"}));
 
         click(&d, "btnOK");
         QCOMPARE(rig.requests(), QStringList({"188:R48"}));

@@ -10,6 +10,7 @@
 #include "document/cells.h"
 #include "document/documentview.h"
 
+#include "document/wtablewidget.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -17,7 +18,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include "document/wtablewidget.h"
 
 #include <QTableWidget>
 #include <QApplication>
@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(dialog.table->rowCount(), 21);
         QCOMPARE(cellText(dialog.table, 2, 0), QStringLiteral("Vat Number"));
         dialog.show();
-        QVERIFY(dialog.session.identified);
+        QTRY_VERIFY(dialog.session.identified);
         const int slot = DeviceFixture::slotOfRow(12);
         QCOMPARE(connected, QList<int>{slot});
         QCOMPARE(dialog.plainTextEditStatus->toPlainText(), QStringLiteral("Connected to ttyUSB0"));
@@ -163,7 +163,7 @@ private slots:
         window.scanner = &scanner;
         SettingsDialog dialog(QString(), nullptr, Qt::WindowFlags(), window, false);
         dialog.show();
-        QCOMPARE(f.recorded.choices.size(), 1);
+        QTRY_COMPARE(f.recorded.choices.size(), 1);
         const ChoiceRequest &asked = f.recorded.choices.first();
         QCOMPARE(asked.parent, &dialog);
         QCOMPARE(asked.title, QStringLiteral("Ledvar Test"));
@@ -185,11 +185,52 @@ private slots:
         QCOMPARE(dialog.btnClose->text(), QStringLiteral("Quit"));
         QCOMPARE(cellText(dialog.table, 2, 0), QStringLiteral("PIN of Supplier"));
         dialog.show();
-        QVERIFY(!dialog.session.identified);
-        QVERIFY(dialog.windowTitle().endsWith(
+        QTRY_VERIFY(dialog.windowTitle().endsWith(
             QStringLiteral("Choose 'Communication Port' and 'Baud Rate', then press 'Read from device' button")));
+        QVERIFY(!dialog.session.identified);
         QCOMPARE(dialog.plainTextEditStatus->toPlainText(), QStringLiteral("Please, select COM port."));
         QVERIFY(dialog.btnOK->isEnabled());
+    }
+
+    // A catalogue row of several names: told apart in the model list, not
+    // run together.
+    void settingsDialogModelListTellsNamesApart()
+    {
+        DeviceFixture f;
+        DeviceFixture::makeSlots(6, 0);
+        PortScanner scanner;
+        SettingsWindow window;
+        window.scanner = &scanner;
+        SettingsDialog dialog(QString(), nullptr, Qt::WindowFlags(), window, true);
+        QComboBox *box = dialog.comboDeviceName;
+        int several = -1;
+        for (int i = 0; i < box->count() && several < 0; ++i)
+            if (deviceSlots.at(i).model.modelName().contains(QLatin1Char('\n')))
+                several = i;
+        QVERIFY(several >= 0);
+        const QStringList names = deviceSlots.at(several).model.modelName().split(QLatin1Char('\n'));
+        QCOMPARE(box->itemText(several), names.join(QStringLiteral(", ")));
+    }
+
+    // The device plugged in after the dialog came up: Read from device finds
+    // it, and the title no longer asks the user to find it.
+    void settingsDialogTitleAfterASuccessfulRead()
+    {
+        DeviceFixture f;
+        DeviceFixture::makeSlots(6, 0);
+        const auto restoreName = qScopeGuard([old = applicationName] { applicationName = old; });
+        applicationName = QStringLiteral("Ledvar Test");
+        PortScanner scanner;
+        SettingsWindow window;
+        window.scanner = &scanner;
+        SettingsDialog dialog(QString(), nullptr, Qt::WindowFlags(), window, true);
+        dialog.show();
+        QTRY_VERIFY(dialog.windowTitle().endsWith(QStringLiteral("then press 'Read from device' button")));
+        QVERIFY(f.startDevice(12));
+        dialog.btnRead->click();
+        QVERIFY(dialog.session.identified);
+        QCOMPARE(dialog.plainTextEditStatus->toPlainText(), QStringLiteral("Connected to ttyUSB0"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Ledvar Test - Settings Dialog"));
     }
 
     void tabRowAndRowLimits()
