@@ -3,6 +3,9 @@
 #include "emulator/replies.h"
 #include "link/commands.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace {
 
 EmulatorReply answer(const QByteArray &data, const QByteArray &status)
@@ -121,14 +124,26 @@ EmulatorReply builtInReply(const EmulatorDeviceState &state, int command,
         if (data != "C")
             return refused(status, EmulatorStatus::syntaxError);
         return answer("C" + QByteArray::number(state.systemParameterCount), status);
+    // The printouts and 153 take no data; 173 takes the parameter check or
+    // an operation of four digits (a manual transfer, the payment terminal's).
     case cmd::DiagnosticInfo:
-    case cmd::CurrentTaxRates: return answer(QByteArray(), status);
+    case cmd::CurrentTaxRates:
+        if (!data.isEmpty())
+            return refused(status, EmulatorStatus::syntaxError);
+        return answer(QByteArray(), status);
+    case cmd::Service:
+        if (data != "110" && !(data.size() == 4 && std::all_of(data.begin(), data.end(), ::isdigit)))
+            return refused(status, EmulatorStatus::syntaxError);
+        return answer("P", status);
     case cmd::ResetPasswords:
+        if (!data.isEmpty())
+            return refused(status, EmulatorStatus::syntaxError);
         if (!state.serviceJumper)
             return notAllowedInMode(status);
         return answer("P", status);
-    case cmd::Service:
     case cmd::TextToPc:
+        if (!data.isEmpty())
+            return refused(status, EmulatorStatus::syntaxError);
         return answer("P", status);
     default:
         return refused(status, EmulatorStatus::invalidCommand);

@@ -80,6 +80,9 @@ struct SignedTransferShape
 {
     bool fileEnds = true;    // an end frame after each file; without, the next start or the end closes it
     bool twoNumbers = false; // start and end frames 6 and 7, of files named with two numbers
+    // Frames of codes the transfer does not know, sent after each file's
+    // start; the device awaits no reply to them.
+    QList<quint8> strayCodes;
 };
 
 struct EmulatorReply

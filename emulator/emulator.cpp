@@ -78,7 +78,7 @@ struct Stream
 {
     int mode = 1;
     QList<QByteArray> items;
-    QList<quint8> replies;      // file transfer: the reply operation to each item
+    QList<quint8> replies;      // file transfer: the reply operation to each item, 0 for none
     std::function<bool(QByteArray &)> next; // lines or records made as they go, after the items
     EmulatorReply finalReply;
 };
@@ -114,6 +114,10 @@ Stream transferStream(const QList<QPair<quint64, QByteArray>> &files, const Sign
     };
     for (const auto &file : files) {
         add(fileStart, file.first, QByteArray());
+        for (const quint8 code : shape.strayCodes) {
+            stream.items.append(transferFrame(code, 0, QByteArray()));
+            stream.replies.append(0);
+        }
         for (int at = 0; at < file.second.size(); at += kTransferChunk) {
             const QByteArray chunk = file.second.mid(at, kTransferChunk);
             add(Write, quint64(chunk.size()), chunk);
@@ -609,7 +613,8 @@ bool EmulatorPrivate::runStream(const Stream &stream)
     }
     if (stream.mode == kFileTransfer) {
         for (int i = 0; i < stream.items.size(); ++i) {
-            if (!send(stream.items.at(i)) || !waitTransferReply(stream.replies.at(i)))
+            const quint8 reply = stream.replies.at(i);
+            if (!send(stream.items.at(i)) || (reply && !waitTransferReply(reply)))
                 return false;
         }
         return true;

@@ -125,6 +125,10 @@ public:
     // Decodes one record; lines may be null (the fields are still updated).
     virtual void parseRecord(const QByteArray &image, const QByteArray &payload, QString *text,
                              QList<FmReportLine> *lines, int type, bool checksumOk, quint8 mode);
+    // Whether a record of this type whose checksum failed cannot be what its
+    // fields say (a report number far outside the sequence); the walk then
+    // passes it over as unrecognised data. The base finds nothing so.
+    virtual bool impossibleWhenDamaged(int type, const QByteArray &payload) const;
     // Walks the image with the country's rules; the result is identityFound.
     // progress, when given, hears of the walk on a timer and may stop it.
     virtual bool parseImage(const QByteArray &image, const QByteArray *secondBlock,

@@ -3,6 +3,7 @@
 // handed to parseRecord; damage shows as lines in the output.
 #include "fiscalmemory/fmwalker.h"
 
+#include "fiscalmemory/fmclock.h"
 #include "fiscalmemory/fmcountryspec.h"
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/fmhex.h"
@@ -92,6 +93,33 @@ QByteArray viewOf(const QByteArray &hex, qsizetype pos, qsizetype count)
     return QByteArray::fromRawData(hex.constData() + pos, qMin(count, hex.size() - pos));
 }
 
+// The record date at the head of a payload, in seconds on the wall clock:
+// 0 when the payload is too short for it or it is zero (no date), -1 when it
+// does not decode.
+qint64 payloadDate(const QByteArray &payload, bool fiveByteDates)
+{
+    const int bytes = fiveByteDates ? 5 : 4;
+    if (payload.size() < 2 * bytes)
+        return 0;
+    int b[5] = {};
+    bool zero = true;
+    for (int i = 0; i < bytes; ++i) {
+        b[i] = hexByteAt(payload, 2 * i);
+        if (b[i] < 0)
+            return -1;
+        zero = zero && b[i] == 0;
+    }
+    if (zero)
+        return 0;
+    if (!fiveByteDates)
+        return qint64(quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24);
+    const QDate day(2000 + b[2], b[1], b[0]);
+    const QTime time(b[3], b[4]);
+    if (!day.isValid() || !time.isValid())
+        return -1;
+    return QDateTime(day, time, Qt::UTC).toSecsSinceEpoch();
+}
+
 bool allOf(const QByteArray &text, char c)
 {
     for (char x : text)
@@ -161,13 +189,16 @@ void FmWalker::decodePending(const QByteArray &image, QList<FmReportLine> *lines
     if (allOf(viewOf(s.unrecognized, 0, 2 * qsizetype(s.pendingLength)), 'F'))
         return;
     const ChecksumTexts t = checksumTexts(s.unrecognized, 0, s.pendingLength);
+    const QByteArray payload = hexSlice(s.unrecognized, 4, 2 * qsizetype(s.pendingLength) - 6);
+    // Garbage that merely has a record's shape stays passed-over data.
+    if (!t.ok && impossibleDamage(payload, s.pendingType))
+        return;
     const qsizetype queued = parser.messageLines.size();
     const bool heldOk = parser.checksumOk;
     const int heldLength = parser.recordLength;
     parser.checksumOk = t.ok;
     parser.recordLength = s.pendingLength;
-    decode(image, hexSlice(s.unrecognized, 4, 2 * qsizetype(s.pendingLength) - 6), lines, s.pendingType, t.ok,
-           mode);
+    decode(image, payload, lines, s.pendingType, t.ok, mode);
     parser.checksumOk = heldOk;
     parser.recordLength = heldLength;
     if (!t.ok)
@@ -217,6 +248,7 @@ void FmWalker::prepare()
     }
     skipLimit = rules.skipLimit > 0 ? rules.skipLimit : 5 * parser.maxHexLength;
     chained = rules.chain == FmChain::Crc32;
+    m_latestDate = fmCurrentDateTime().toSecsSinceEpoch() + 86400;
 }
 
 Q_ALWAYS_INLINE qsizetype FmWalker::cellChars() const
@@ -256,7 +288,11 @@ bool FmWalker::reframe(const QByteArray &image, Candidate &c, int expected)
 {
     c.lengthOk = false;
     QByteArray copy = hexSlice(image, c.pos, 2 * qsizetype(expected));
-    if (CFmHelper::reframeRecord(copy, expected, noPendingType)) {
+    // A repair is a guess: one whose fields cannot be is no record.
+    const auto possible = [this](const QByteArray &record, int type) {
+        return !impossibleDamage(viewOf(record, 4, record.size() - 6), type);
+    };
+    if (CFmHelper::reframeRecord(copy, expected, noPendingType) && possible(copy, c.type)) {
         queue(message(QT_TRANSLATE_NOOP("CFmHelper", "Record With Wrong Length")),
               QStringLiteral("Read: %1 Expected: %2").arg(c.ownLength).arg(expected));
         parser.checksumOk = true;
@@ -269,7 +305,7 @@ bool FmWalker::reframe(const QByteArray &image, Candidate &c, int expected)
         if (row.first == c.type)
             continue;
         QByteArray other = hexSlice(image, c.pos, 2 * qsizetype(row.second));
-        if (CFmHelper::reframeRecord(other, row.second, row.first)) {
+        if (CFmHelper::reframeRecord(other, row.second, row.first) && possible(other, row.first)) {
             queue(message(QT_TRANSLATE_NOOP("CFmHelper", "Record With Wrong Type")),
                   QStringLiteral("Read: %1 Expected: %2").arg(c.type).arg(row.first));
             c.typeOk = true;
@@ -289,6 +325,20 @@ bool FmWalker::nextRecordTest(const QByteArray &image, qsizetype pos, int record
     return validRecordAt(image, pos + (cell > 0 ? cell : 2 * qsizetype(recordLength)));
 }
 
+bool FmWalker::impossibleDamage(const QByteArray &payload, int type) const
+{
+    // A day's grace either side: a clock set a little back or ahead is no damage.
+    constexpr qint64 day = 86400;
+    const qint64 date = payloadDate(payload, parser.fiveByteDates);
+    if (date < 0)
+        return true;
+    if (date > 0 && walk.earliestSoundDate > 0 && date < walk.earliestSoundDate - day)
+        return true;
+    if (date > m_latestDate)
+        return true;
+    return parser.impossibleWhenDamaged(type, payload);
+}
+
 Q_ALWAYS_INLINE void FmWalker::takeRecord(const QByteArray &image, QList<FmReportLine> *lines, quint8 mode,
                                           const Candidate &c, int recordLength, bool byLookAhead)
 {
@@ -303,6 +353,11 @@ Q_ALWAYS_INLINE void FmWalker::takeRecord(const QByteArray &image, QList<FmRepor
     decodePending(image, lines, mode);
     unrecognizedLine(lines);
     walk.unrecognized.clear();
+    if (!byLookAhead) {
+        const qint64 date = payloadDate(viewOf(image, c.pos + 4, parser.fiveByteDates ? 10 : 8), parser.fiveByteDates);
+        if (date > 0 && (walk.earliestSoundDate < 0 || date < walk.earliestSoundDate))
+            walk.earliestSoundDate = date;
+    }
     decode(image, viewOf(image, c.pos + 4, 2 * qsizetype(recordLength) - 6), lines, c.type, true, mode);
     if (byLookAhead) {
         const ChecksumTexts t = checksumTexts(image, c.pos, c.ownLength);
@@ -374,7 +429,8 @@ Q_ALWAYS_INLINE bool FmWalker::step(const QByteArray &image, QList<FmReportLine>
         if (walk.pendingLength == -1)
             walk.pendingLength = recordLength;
 
-        const bool byLookAhead = !repaired && nextRecordTest(image, c.pos, recordLength);
+        const bool byLookAhead = !repaired && nextRecordTest(image, c.pos, recordLength)
+            && !impossibleDamage(viewOf(image, c.pos + 4, 2 * qsizetype(recordLength) - 6), c.type);
         if (repaired || byLookAhead) {
             takeRecord(image, lines, mode, c, recordLength, byLookAhead);
             // A record taken on its successor's word alone, without a type or
@@ -425,6 +481,11 @@ void FmWalker::run(const QByteArray &image, QList<FmReportLine> *lines, quint8 m
     if (!walk.stopped && options->progress)
         options->progress->walked(size, size);
     options = nullptr;
+}
+
+bool CFmHelper::impossibleWhenDamaged(int, const QByteArray &) const
+{
+    return false;
 }
 
 bool CFmHelper::parseImage(const QByteArray &image, const QByteArray *secondBlockIn, QList<FmReportLine> *lines,

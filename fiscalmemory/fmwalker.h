@@ -49,6 +49,8 @@ struct FmWalkState
     // steps through it; its bytes are not decoded a second time.
     qsizetype decodedAt = -1;
     bool stopped = false;             // the progress asked to stop
+    // The earliest date of a record whose checksum held, in seconds; -1: none yet.
+    qint64 earliestSoundDate = -1;
 };
 
 class FmWalker
@@ -94,6 +96,11 @@ private:
     // A whole record with a right checksum where the next one is expected:
     // a damaged record before it is taken on its word.
     bool nextRecordTest(const QByteArray &image, qsizetype pos, int recordLength) const;
+    // A candidate whose checksum failed and whose fields cannot be: a date
+    // that does not decode, lies before the memory's first sound record or
+    // after tomorrow, or what the parser finds impossible. It is passed over
+    // as unrecognised data, never decoded, so its amounts go into no sum.
+    bool impossibleDamage(const QByteArray &payload, int type) const;
     // The chain, the pending record and the unrecognised data before it, then the record.
     void takeRecord(const QByteArray &image, QList<FmReportLine> *lines, quint8 mode, const Candidate &c,
                     int recordLength, bool byLookAhead);
@@ -123,6 +130,7 @@ private:
     QList<QPair<int, int>> countryRows;
     int skipLimit = 0;
     bool chained = false;
+    qint64 m_latestDate = 0; // tomorrow by the clock, in seconds
     CCrcParser crc;
     const Options *options = nullptr;
     QElapsedTimer clock;

@@ -161,6 +161,12 @@ void EmulatedReports::setDayInfo(const QList<QByteArray> &s, const QByteArray &z
     serviceDate = date;
 }
 
+void EmulatedReports::setDayInfoLastComma(bool comma)
+{
+    QMutexLocker lock(&mutex);
+    m_dayInfoLastComma = comma;
+}
+
 void EmulatedReports::setJournal(const EmulatedJournal &j)
 {
     QMutexLocker lock(&mutex);
@@ -353,8 +359,10 @@ void installReportHandlers(Emulator &emulator, const std::shared_ptr<EmulatedRep
         QByteArray answer;
         for (int i = 0; i < payments; ++i)
             answer += reports->sums.value(i, "0.00") + ',';
-        answer += reports->lastZ + ',' + reports->nextDocument + ',' + reports->nextInvoice + ','
-                  + reports->serviceDate + ',';
+        answer +=
+            reports->lastZ + ',' + reports->nextDocument + ',' + reports->nextInvoice + ',' + reports->serviceDate;
+        if (reports->m_dayInfoLastComma)
+            answer += ',';
         return answered(answer);
     });
 

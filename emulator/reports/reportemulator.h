@@ -84,6 +84,8 @@ public:
     // (missing sums read 0.00; the device's payment count decides how many).
     void setDayInfo(const QList<QByteArray> &sums, const QByteArray &lastZ, const QByteArray &nextDocument,
                     const QByteArray &nextInvoice, const QByteArray &serviceDate);
+    // Some editions end the answer with its last field, without a ",".
+    void setDayInfoLastComma(bool comma);
 
     void setJournal(const EmulatedJournal &journal);
     EmulatedJournal journal() const;
@@ -108,6 +110,7 @@ private:
     QMap<int, int> refusals;
     QList<QByteArray> sums;
     QByteArray lastZ = "15", nextDocument = "16", nextInvoice = "17", serviceDate = "150324";
+    bool m_dayInfoLastComma = true;
     EmulatedJournal journalSetup;
     bool ownJournal = false;
     QList<QByteArray> journalText;

@@ -58,6 +58,20 @@ void CFmHelperBG::setDecimals(const QByteArray &payload, int at)
         decimals = quint8(places);
 }
 
+bool CFmHelperBG::impossibleWhenDamaged(int type, const QByteArray &payload) const
+{
+    // Further than a year of daily reports from the next one expected.
+    constexpr int farOff = 400;
+    if ((type != 3 && type != 20) || lastZNumber < 1)
+        return false;
+    const int at = fiveByteDates ? 10 : 8;
+    if (payload.size() < at + 4)
+        return false;
+    bool ok = false;
+    const int n = hexToUnsigned(payload.constData() + at, 2).toInt(&ok);
+    return !ok || qAbs(n - (lastZNumber + 1)) > farOff;
+}
+
 void CFmHelperBG::checkNumber(const FmRecordContext &record, ZReport &z, int tolerance)
 {
     const QByteArray &p = record.payload;

@@ -30,6 +30,9 @@ public:
     // the additional data at its own address after a change to index 0.
     FmAdditionalDataAt locateAdditionalData(const QByteArray &image, FmWalkProgress *progress = nullptr) override;
 
+    // A damaged Z report whose number lies far from the count is no report.
+    bool impossibleWhenDamaged(int type, const QByteArray &payload) const override;
+
     // The country's rules: the base row of Bulgaria with these decoders and cells.
     static const FmCountrySpec &bulgarianSpec();
     // Bytes from one record of the image to the next.

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -138,8 +139,11 @@ FmPrintLayout fmPrintLayoutOn(QPaintDevice &device, const QRect &page, QFont &fo
     const FmPrintLayout layout = fmPrintLayout(
         FmPageRect{page.left(), page.top(), page.width(), page.height()}, columns, lineWidth, [&](int pointSize) {
             font.setPointSize(pointSize);
+            // At a printer's screen resolution a rounded advance can be short
+            // by most of a pixel, which a line multiplies into a font one size too big.
             const QFontMetrics metrics(font, &device);
-            return FmFontSize{metrics.height(), metrics.horizontalAdvance(QLatin1Char('x'))};
+            const QFontMetricsF exact(font, &device);
+            return FmFontSize{metrics.height(), exact.horizontalAdvance(QLatin1Char('x'))};
         });
     font.setPointSize(qMax(1, layout.pointSize));
     return layout;

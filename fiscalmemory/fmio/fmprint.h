@@ -26,7 +26,7 @@ struct FmPageRect
 struct FmFontSize
 {
     int lineHeight = 0;   // H
-    int xAdvance = 0;     // advance width of "x"
+    double xAdvance = 0;  // advance width of "x", unrounded: 48 rounded-down advances make a line too long
 };
 
 struct FmPrintLayout

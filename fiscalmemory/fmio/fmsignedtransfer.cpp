@@ -94,9 +94,15 @@ private:
             const int got = in.link->readBytes(buffer, kReadSize);
             if (got > 0) {
                 qDebug() << "Bytes Read: " << got;
-                rpcFeed(rpc, reinterpret_cast<const quint8 *>(buffer), got);
-                if (rpc->wait && rpc->wait(0))
-                    handle();
+                // The codec ends its feed at a frame's end: a read holding two
+                // frames (one that wants no reply, then the next) would lose
+                // the second, so it is fed a byte at a time.
+                const auto *bytes = reinterpret_cast<const quint8 *>(buffer);
+                for (int i = 0; i < got && !finished && out.result == 0; ++i) {
+                    rpcFeed(rpc, bytes + i, 1);
+                    if (rpc->wait && rpc->wait(0))
+                        handle();
+                }
             }
             if (out.result == 0 && !finished && sinceFrame.elapsed() > timings().frameLimitMs)
                 out.result = ResultNoAnswer;
@@ -113,8 +119,12 @@ private:
     {
         const quint8 operation = rpc->rxCommand[0];
         const char *name = operationName(operation);
-        if (!name)
+        if (!name) {
+            // A frame of a code the transfer does not know gets no reply, but
+            // the codec must take the next frame, or the transfer stalls.
+            rpcResetSegments();
             return;
+        }
         // Every frame renews the limit, data frames too: a long file is no silence.
         sinceFrame.restart();
         qDebug() << name;

@@ -214,6 +214,7 @@ int CFmHelperPL::dailyHead(const FmRecordContext &record, FmFieldCursor &cursor,
     const bool hasDate = cursor.take(record.dateWidth / 2, dateText);
     int z = 0;
     m_missingZ.clear();
+    m_damagedZ = !record.checksumOk || !checksumOk;
     if (cursor.take(2, &field)) {
         qint32 number = -1;
         hexToLong(field, &number);
@@ -441,6 +442,8 @@ void CFmHelperPL::listDaily(DailyListing &out, int z, const QString &dateText, c
             out.period->emplaceBack();
         if (!m_missingZ.isEmpty())
             out.both(text(QT_TR_NOOP("Daily reports missing from the memory")), out.kept(m_missingZ), false);
+        if (m_damagedZ)
+            out.both(text(QT_TR_NOOP("Damaged daily report, counted as read")), out.kept(fmZNumberText(z)), false);
         out.both(text(QT_TR_NOOP("Date Begin Sale")), out.kept(f.firstSale), true);
         out.both(text(QT_TR_NOOP("Date End Sale")), out.kept(f.lastSale), true);
         out.both(out.kept(dateText), out.kept(fmZNumberText(z)), true);

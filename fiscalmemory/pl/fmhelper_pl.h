@@ -54,6 +54,8 @@ public:
 private:
     // The numbers missing before the daily report being decoded ("2", "5-7"); empty: none.
     QString m_missingZ;
+    // The daily report being decoded failed its checksum: it is counted as read, and marked.
+    bool m_damagedZ = false;
     void decodeInitial(const FmRecordContext &record);        // type 1
     void decodeTaxNumber(const FmRecordContext &record);      // type 2
     void decodeDaily(const FmRecordContext &record);          // type 3

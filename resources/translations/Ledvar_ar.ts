@@ -1572,6 +1572,10 @@ for current device?</source>
         <source>Daily reports missing from the memory</source>
         <translation>Հիշողությունից բացակայող օրական հաշվետվություններ</translation>
     </message>
+    <message>
+        <source>Damaged daily report, counted as read</source>
+        <translation>Վնասված օրական հաշվետվություն, հաշվված ինչպես կարդացվել է</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelperRO</name>

@@ -1572,6 +1572,10 @@ for current device?</source>
         <source>Daily reports missing from the memory</source>
         <translation>Дневни отчети, липсващи в паметта</translation>
     </message>
+    <message>
+        <source>Damaged daily report, counted as read</source>
+        <translation>Повреден дневен отчет, отчетен както е прочетен</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelperRO</name>

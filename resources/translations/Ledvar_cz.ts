@@ -1572,6 +1572,10 @@ pro aktuální zařízení?</translation>
         <source>Daily reports missing from the memory</source>
         <translation>Denní uzávěrky chybějící v paměti</translation>
     </message>
+    <message>
+        <source>Damaged daily report, counted as read</source>
+        <translation>Poškozená denní uzávěrka, započtena tak, jak byla přečtena</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelperRO</name>

@@ -1572,6 +1572,10 @@ für das aktuelle Gerät erneuern?</translation>
         <source>Daily reports missing from the memory</source>
         <translation>Im Speicher fehlende Tagesberichte</translation>
     </message>
+    <message>
+        <source>Damaged daily report, counted as read</source>
+        <translation>Beschädigter Tagesbericht, wie gelesen gezählt</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelperRO</name>

@@ -1572,6 +1572,10 @@ para el dispositivo actual?</translation>
         <source>Daily reports missing from the memory</source>
         <translation>Informes diarios que faltan en la memoria</translation>
     </message>
+    <message>
+        <source>Damaged daily report, counted as read</source>
+        <translation>Informe diario dañado, contado tal como se leyó</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelperRO</name>

@@ -1572,6 +1572,10 @@ for current device?</source>
         <source>Daily reports missing from the memory</source>
         <translation>Дневни извештаи што недостасуваат во меморијата</translation>
     </message>
+    <message>
+        <source>Damaged daily report, counted as read</source>
+        <translation>Оштетен дневен извештај, пресметан како што е прочитан</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelperRO</name>

@@ -1572,6 +1572,10 @@ dla bieżącego urządzenia?</translation>
         <source>Daily reports missing from the memory</source>
         <translation>Raporty dobowe brakujące w pamięci</translation>
     </message>
+    <message>
+        <source>Damaged daily report, counted as read</source>
+        <translation>Uszkodzony raport dobowy, policzony tak, jak odczytano</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelperRO</name>

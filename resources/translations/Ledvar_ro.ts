@@ -1572,6 +1572,10 @@ pentru dispozitivul curent?</translation>
         <source>Daily reports missing from the memory</source>
         <translation>Rapoarte zilnice lipsă din memorie</translation>
     </message>
+    <message>
+        <source>Damaged daily report, counted as read</source>
+        <translation>Raport zilnic deteriorat, numărat așa cum a fost citit</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelperRO</name>

@@ -1572,6 +1572,10 @@ for current device?</source>
         <source>Daily reports missing from the memory</source>
         <translation>Суточные отчёты, отсутствующие в памяти</translation>
     </message>
+    <message>
+        <source>Damaged daily report, counted as read</source>
+        <translation>Повреждённый суточный отчёт, учтён в прочитанном виде</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelperRO</name>

@@ -247,6 +247,15 @@ private slots:
         QTest::newRow("tax rates") << 176 << QByteArray() << true << QByteArray() << 0x80;
         QTest::newRow("manual transfer") << 173 << QByteArray("1853") << true << QByteArray("P") << 0x80;
         QTest::newRow("reset passwords") << 229 << QByteArray() << true << QByteArray("P") << 0x80;
+        QTest::newRow("parameter check") << 173 << QByteArray("110") << true << QByteArray("P") << 0x80;
+        QTest::newRow("text to the PC") << 153 << QByteArray() << true << QByteArray("P") << 0x80;
+        // Each refuses data it does not take.
+        QTest::newRow("diagnostics with data") << 71 << QByteArray("1") << true << QByteArray() << 0xA1;
+        QTest::newRow("tax rates with data") << 176 << QByteArray("1") << true << QByteArray() << 0xA1;
+        QTest::newRow("unknown service operation") << 173 << QByteArray("18530") << true << QByteArray() << 0xA1;
+        QTest::newRow("service without operation") << 173 << QByteArray() << true << QByteArray() << 0xA1;
+        QTest::newRow("reset passwords with data") << 229 << QByteArray("0") << true << QByteArray() << 0xA1;
+        QTest::newRow("text to the PC with data") << 153 << QByteArray("1") << true << QByteArray() << 0xA1;
         QTest::newRow("unknown command") << 0x7F << QByteArray("abc") << true << QByteArray() << 0xA2;
     }
     void commandAnswers()

@@ -149,7 +149,10 @@ private slots:
         QTest::newRow("a damaged report in its place")
             << QList<int>{1, 2, 3, 4, 5} << 2 << QStringList() << 22.0 << 3.0;
         QTest::newRow("a damaged report whose number is lost")
-            << QList<int>{1, 2, 900, 4, 5} << 2 << QStringList{"4 (3?)"} << 18.0 << 7.0;
+            << QList<int>{1, 2, 3 ^ 0x100, 4, 5} << 2 << QStringList{"4 (3?)"} << 18.0 << 7.0;
+        // Far off the count: no report at all, so it adds to no sum.
+        QTest::newRow("a damaged report numbered far off")
+            << QList<int>{1, 2, 900, 4, 5} << 2 << QStringList{"4 (3?)"} << 18.0 << 4.0;
         QTest::newRow("a number far ahead")
             << QList<int>{1, 2, 35047, 4, 5} << -1 << QStringList{"35047 (3?)", "4 (35048?)"} << 18.0 << 7.0;
     }
@@ -243,6 +246,43 @@ private slots:
                                                             " | Amount Turnover Tax Group Б | 0.00",
                                                             " | Amount Turnover Tax Group В | 0.00"}));
         QVERIFY(totalReport(lines).contains(" | Amount Turnover Tax Group В Damaged | 4.00"));
+    }
+
+    // A damaged candidate whose date or number cannot be is passed-over
+    // data: it shows as such and goes into no sum, sound or damaged.
+    void impossibleDamagedReportIsNoReport_data()
+    {
+        QTest::addColumn<quint32>("date");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<double>("damagedSum");
+        QTest::newRow("in the memory's span and sequence") << at(2) << 2 << 4.0;
+        QTest::newRow("dated 1970") << quint32(86400 * 40) << 2 << 0.0;
+        QTest::newRow("dated after tomorrow") << at(24 * 365 * 20) << 2 << 0.0;
+        QTest::newRow("numbered far off the count") << at(2) << 35047 << 0.0;
+    }
+    void impossibleDamagedReportIsNoReport()
+    {
+        QFETCH(quint32, date);
+        QFETCH(int, number);
+        CellImage image(107);
+        image.record(1, initial(0));
+        image.record(3, zReport(at(1), 1, groups({1000})));
+        image.record(3, zReport(date, number, groups({0, 400})), 2);
+        image.raw(QByteArray(107, '\xFF'));
+        image.record(3, zReport(at(3), 2, groups({300})));
+
+        CFmHelperBG parser(device());
+        const QList<FmReportLine> lines = walk(parser, image.hex());
+        QCOMPARE(parser.turnoverSums[0], 13.0);
+        QCOMPARE(parser.turnoverSums[1], 0.0);
+        QTEST(parser.damagedTurnoverSums[1], "damagedSum");
+        const QString all = shown(lines).join('\n');
+        const bool decoded = parser.damagedTurnoverSums[1] > 0;
+        QCOMPARE(all.count("Daily 'Z' report"), decoded ? 3 : 2);
+        QCOMPARE(all.contains("Record With Wrong CRC"), decoded);
+        QCOMPARE(all.contains("Unrecognized Data"), !decoded);
+        QVERIFY(!all.contains("35047"));
+        QVERIFY(!all.contains("1970"));
     }
 
     // With refund groups the reports fill 16 entries: all of them are

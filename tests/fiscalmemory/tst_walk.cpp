@@ -204,6 +204,56 @@ private slots:
         QCOMPARE(lines.at(1).label, QStringLiteral("Read: %1 Calculated: %2").arg(two(quint8(good + 5)), two(good)));
     }
 
+    // A bad record whose date cannot be (it does not decode, or lies before
+    // the first sound record or after tomorrow) is no record: its bytes are
+    // passed over, whether a sound record follows at once or later.
+    void impossibleCandidateIsPassedOver_data()
+    {
+        QTest::addColumn<bool>("fiveByteDates");
+        QTest::addColumn<QByteArray>("date");
+        QTest::addColumn<bool>("followedAtOnce");
+        QTest::addColumn<bool>("decoded");
+        QTest::newRow("in the span, pending") << false << bytesOf({0x10, 0x2E, 0x92, 0x65}) << false << true;
+        QTest::newRow("in the span, taken on its successor's word")
+            << false << bytesOf({0x10, 0x2E, 0x92, 0x65}) << true << true;
+        QTest::newRow("before the first record, pending")
+            << false << bytesOf({0x10, 0x2E, 0x92, 0x05}) << false << false;
+        QTest::newRow("before the first record, followed")
+            << false << bytesOf({0x10, 0x2E, 0x92, 0x05}) << true << false;
+        QTest::newRow("after tomorrow") << false << bytesOf({0x10, 0x2E, 0x92, 0xE5}) << true << false;
+        QTest::newRow("five bytes, sound") << true << bytesOf({2, 1, 24, 10, 0}) << false << true;
+        QTest::newRow("five bytes, month 13") << true << bytesOf({2, 13, 24, 10, 0}) << false << false;
+        QTest::newRow("five bytes, hour 25") << true << bytesOf({2, 1, 24, 25, 0}) << true << false;
+    }
+    void impossibleCandidateIsPassedOver()
+    {
+        QFETCH(bool, fiveByteDates);
+        QFETCH(QByteArray, date);
+        QFETCH(bool, followedAtOnce);
+        QFETCH(bool, decoded);
+        FmDeviceScope device(3, fiveByteDates); // Kenya: type 4 is 9 bytes, one more with five-byte dates
+        // 2024-01-01 10:00, in either form.
+        const QByteArray sound =
+            (fiveByteDates ? bytesOf({1, 1, 24, 10, 0}) : bytesOf({0x00, 0x2E, 0x92, 0x65})) + bytesOf({1, 0});
+        const int length = fiveByteDates ? 10 : 9;
+        FmImageBuilder image;
+        image.record(4, sound).framed(4, length, date + bytesOf({2, 0}), +3);
+        if (!followedAtOnce)
+            image.raw(QByteArray(3, '\0'));
+        image.record(4, sound);
+        RecordingParser parser(fmFacts(fiveByteDates));
+        const QList<FmReportLine> lines = walk(parser, image);
+        QStringList expected{"decoded 4"};
+        if (decoded)
+            expected << "decoded 4"
+                     << "Record With Wrong CRC";
+        if (!decoded || !followedAtOnce)
+            expected << "Unrecognized Data";
+        expected << "decoded 4";
+        QCOMPARE(names(lines), expected);
+        QCOMPARE(parser.calls, decoded ? 3 : 2);
+    }
+
     // A bad record whose successor is not valid stays pending; it is decoded
     // from the passed-over bytes when the next good record turns up.
     void pendingRecordDecodedAtNextGoodOne()

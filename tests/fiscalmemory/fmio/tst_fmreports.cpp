@@ -370,12 +370,18 @@ private slots:
         QTest::addColumn<bool>("twoNumbers");
         QTest::addColumn<int>("count");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("no end frames") << false << false << 2 << QStringList{"x_Z_0005.p7b", "x_Z_0009.p7b"};
-        QTest::newRow("one file, no end frame") << false << false << 1 << QStringList{"x_Z_0005.p7b"};
+        QTest::addColumn<QList<quint8>>("strays");
+        QTest::newRow("no end frames") << false << false << 2 << QStringList{"x_Z_0005.p7b", "x_Z_0009.p7b"}
+                                       << QList<quint8>();
+        QTest::newRow("one file, no end frame")
+            << false << false << 1 << QStringList{"x_Z_0005.p7b"} << QList<quint8>();
         QTest::newRow("two-number frames")
-            << true << true << 2 << QStringList{"x_Z_0005_0001.p7b", "x_Z_0009_0002.p7b"};
+            << true << true << 2 << QStringList{"x_Z_0005_0001.p7b", "x_Z_0009_0002.p7b"} << QList<quint8>();
         QTest::newRow("two-number frames, no end frames")
-            << false << true << 2 << QStringList{"x_Z_0005_0001.p7b", "x_Z_0009_0002.p7b"};
+            << false << true << 2 << QStringList{"x_Z_0005_0001.p7b", "x_Z_0009_0002.p7b"} << QList<quint8>();
+        // A reply to any of them would answer the wrong frame: the device gives up.
+        QTest::newRow("frames of unknown codes")
+            << true << false << 2 << QStringList{"x_Z_0005.p7b", "x_Z_0009.p7b"} << QList<quint8>{0, 2, 3, 9, 200};
     }
     void signedFramings()
     {
@@ -386,6 +392,8 @@ private slots:
         SignedTransferShape shape;
         shape.fileEnds = fileEnds;
         shape.twoNumbers = twoNumbers;
+        QFETCH(QList<quint8>, strays);
+        shape.strayCodes = strays;
         const QList<QPair<quint64, QByteArray>> files =
             QList<QPair<quint64, QByteArray>>{{5, signedBytes(5000, 1)}, {9, signedBytes(700, 2)}}.mid(0, count);
         fx.memory->setSignedFiles(files, shape);

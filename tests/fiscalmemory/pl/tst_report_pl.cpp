@@ -313,6 +313,24 @@ private slots:
         QVERIFY(r.contains(QStringLiteral("|Daily reports missing from the memory|5")));
     }
 
+    // A daily report whose checksum failed is counted as read, and the
+    // report and the listing say it is damaged.
+    void damagedReportIsMarked()
+    {
+        FmImageBuilder image;
+        opening(image);
+        add(image, day(1, 1, {100, 0, 0, 0, 0, 0, 0}, {}, 0, 100));
+        const Daily damaged = day(2, 2, {200, 0, 0, 0, 0, 0, 0}, {}, 0, 300);
+        image.framed(3, int(damaged.payload().size()) + 3, damaged.payload(), +1)
+            .record(15, afterDaily(damaged.when, damaged.number));
+        add(image, day(3, 3, {400, 0, 0, 0, 0, 0, 0}, {}, 0, 700));
+        const QStringList r = rows(report(image, false, 1, 3));
+        QCOMPARE(r.filter(QStringLiteral("Damaged daily report")),
+                 QStringList({"|Damaged daily report, counted as read|0002"}));
+        QVERIFY(indexOf(r, "|02-03-2021 21:00|0002") > indexOf(r, "|Damaged daily report, counted as read|0002"));
+        QCOMPARE(lastValueOf(report(image, false, 1, 3), "Turnover Tax Group1A"), QStringLiteral("7.00"));
+    }
+
     // A clock set back after the end of the period: the report dated in
     // the period again is shown but neither accounted nor summed.
     void reportAfterTheEndAddsNothing()

@@ -11,7 +11,7 @@
 #include "fiscalmemory/ui/fmreadexdialog.h"
 
 #include <QDir>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QTemporaryDir>
 
 namespace {
@@ -389,13 +389,13 @@ private slots:
         printer.setOutputFileName(out.filePath(QStringLiteral("probe.pdf")));
         QFont font = dialog.tableFM->font();
         const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
-        const FmPrintLayout layout = fmPrintLayout({page.left(), page.top(), page.width(), page.height()}, columns,
-                                                   dialog.lineWidth(), [&](int points) {
-                                                       font.setPointSize(points);
-                                                       const QFontMetrics m(font, &printer);
-                                                       return FmFontSize{m.height(), m.horizontalAdvance(QLatin1Char('x'))};
-                                                   });
+        const FmPrintLayout layout = fmPrintLayoutOn(printer, page, font, columns, dialog.lineWidth());
         QVERIFY(layout.fits);
+        // A whole line of the font it chose stays a pixel inside its column on either side.
+        const qreal line =
+            QFontMetricsF(font, &printer).horizontalAdvance(QString(dialog.lineWidth(), QLatin1Char('x')));
+        QVERIFY2(line + 2 <= layout.columnWidth || layout.pointSize == 1,
+                 qPrintable(QStringLiteral("%1 pt: %2 in %3").arg(layout.pointSize).arg(line).arg(layout.columnWidth)));
         const int pages = fmPrintPageCount(
             int(fmPrintColumns(dialog.results()->printRows(), false, layout.linesPerColumn).size()), columns);
         QVERIFY(pages >= 2);

@@ -55,6 +55,14 @@ void TestDayInfoDialog::paymentRowsFromTheDevice()
     QCOMPARE(dialog.editNextInvoiceNo->text(), QStringLiteral("17"));
     QCOMPARE(dialog.dateService->date(), QDate(2024, 3, 15));
     QCOMPARE(dialog.labelStatus->text(), QStringLiteral(" OK"));
+
+    // An edition that ends the answer with its last field and no ",".
+    device.reports->setDayInfoLastComma(false);
+    device.reports->setDayInfo({"1.00", "2.00", "3.00"}, "25", "26", "27", "160424");
+    dialog.btnOK->click();
+    QCOMPARE(dialog.paymentEdit(2)->text(), QStringLiteral("3.00"));
+    QCOMPARE(dialog.editNextInvoiceNo->text(), QStringLiteral("27"));
+    QCOMPARE(dialog.dateService->date(), QDate(2024, 4, 16));
 }
 
 // A refused "Get" leaves the fields; a status error still fills them.
