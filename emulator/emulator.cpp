@@ -78,7 +78,7 @@ struct Stream
 {
     int mode = 1;
     QList<QByteArray> items;
-    QList<quint8> replies;      // file transfer: the reply operation to each item, 0 for none
+    QList<quint8> replies;                  // file transfer: the reply operation to each item, 0 for none
     std::function<bool(QByteArray &)> next; // lines or records made as they go, after the items
     EmulatorReply finalReply;
 };
