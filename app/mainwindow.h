@@ -91,6 +91,7 @@ public:
     QBrush resultErrorBrush;
     QColor cellTextColor;
     QTranslator *translator = nullptr;
+    QTranslator *toolkitTranslator = nullptr; // Qt's own texts: standard buttons, file chooser
     QString fieldCaptions[90];
     QString datFileDir;
     QString xlsFileDir;

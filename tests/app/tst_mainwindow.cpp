@@ -24,19 +24,24 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
-#include <QLineEdit>
+#include <QFileDialog>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -151,6 +156,12 @@ private slots:
     void languageFallsBackToEnglish_data();
     void languageFallsBackToEnglish();
     void missingCatalogueIsLogged();
+    void tabsTranslatedAndWhole_data();
+    void tabsTranslatedAndWhole();
+    void toolkitTextsInEveryLanguage_data();
+    void toolkitTextsInEveryLanguage();
+    void menuAcceleratorsUnique_data();
+    void menuAcceleratorsUnique();
     void closeAsksToQuit();
     void closeOffersToSaveChangedDocument_data();
     void closeOffersToSaveChangedDocument();
@@ -412,6 +423,149 @@ void TestMainWindow::missingCatalogueIsLogged()
     QVERIFY(logText(m_logs).contains(": " + QString::number(QCoreApplication::applicationPid())
                                      + " retranslate failed to load: :/nowhere/Ledvar_bg.qm\n"));
     QCOMPARE(w->form()->menuFile->title(), QStringLiteral("File"));
+}
+
+namespace {
+
+// The nine catalogues by language index.
+void addLanguageRows()
+{
+    QTest::addColumn<int>("language");
+    const std::pair<const char *, int> languages[] = {{"Bulgarian", 1},  {"Romanian", 2}, {"Armenian", 3},
+                                                      {"Macedonian", 5}, {"Polish", 6},   {"Czech", 7},
+                                                      {"Russian", 8},    {"Spanish", 9},  {"German", 10}};
+    for (const auto &[name, index] : languages)
+        QTest::newRow(name) << index;
+}
+
+// The letter after a single '&', lower case; none for "&&" or no '&'.
+QChar accelerator(const QString &text)
+{
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&'))
+            continue;
+        if (text.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text.at(i + 1).toLower();
+    }
+    return QChar();
+}
+
+// "menu: X in 'A' and 'B'" for each accelerator two entries share.
+QStringList sharedAccelerators(const QString &where, const QStringList &texts)
+{
+    QStringList clashes;
+    QMap<QChar, QString> taken;
+    for (const QString &text : texts) {
+        const QChar key = accelerator(text);
+        if (key.isNull())
+            continue;
+        if (taken.contains(key))
+            clashes << QStringLiteral("%1: %2 in '%3' and '%4'").arg(where, key, taken.value(key), text);
+        else
+            taken.insert(key, text);
+    }
+    return clashes;
+}
+
+} // namespace
+
+// Started in a language, the tabs carry its captions, each shown whole even
+// when the row is wider than the window.
+void TestMainWindow::tabsTranslatedAndWhole_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("captions");
+    QTest::newRow("Bulgarian") << 1 << QStringList{"Системни параметри", "Департаменти", "Артикули", "Оператори"};
+    QTest::newRow("Russian") << 8 << QStringList{"Системные параметры", "Отделы"};
+    QTest::newRow("German") << 10 << QStringList{"Systemparameter", "Warengruppen"};
+}
+
+void TestMainWindow::tabsTranslatedAndWhole()
+{
+    QFETCH(int, language);
+    QFETCH(QStringList, captions);
+    QSettings().setValue("Bulgaria/LangIndex", language);
+    MainWindow *w = startedWindow();
+    Ui_MainWindow *ui = w->form();
+    w->resize(640, 480);
+    QCOMPARE(ui->tabMain->count(), 9);
+    for (int i = 0; i < captions.size(); ++i)
+        QCOMPARE(ui->tabMain->tabText(i), captions.at(i));
+    QCOMPARE(ui->tabMain->tabText(w->tabIndex[9]), QCoreApplication::translate("MainWindow", "Comment Lines"));
+    QVERIFY(ui->tabMain->tabText(w->tabIndex[9]) != QLatin1String("Comment Lines"));
+    QTabBar *bar = ui->tabMain->tabBar();
+    const QFontMetrics metrics(bar->font());
+    for (int i = 0; i < bar->count(); ++i)
+        QVERIFY2(bar->tabRect(i).width() > metrics.horizontalAdvance(bar->tabText(i)) + bar->iconSize().width(),
+                 qPrintable(bar->tabText(i)));
+}
+
+// Qt's own buttons and the file chooser speak the language too, whether
+// Debian ships Qt's catalogue for it or ours carries the texts.
+void TestMainWindow::toolkitTextsInEveryLanguage_data()
+{
+    addLanguageRows();
+}
+
+void TestMainWindow::toolkitTextsInEveryLanguage()
+{
+    QFETCH(int, language);
+    MainWindow *w = startedWindow();
+    languageIndex = language;
+    w->retranslate(false);
+
+    QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("q"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    // "No" is Spanish too.
+    const QStringList english{"&Yes", "Cancel"};
+    for (QAbstractButton *b : box.findChild<QDialogButtonBox *>()->buttons())
+        QVERIFY2(!b->text().isEmpty() && !english.contains(b->text()), qPrintable(b->text()));
+
+    QFileDialog chooser;
+    chooser.setOption(QFileDialog::DontUseNativeDialog);
+    auto *lookIn = chooser.findChild<QLabel *>("lookInLabel");
+    QVERIFY(lookIn);
+    QVERIFY2(!lookIn->text().isEmpty() && lookIn->text() != QLatin1String("Look in:"), qPrintable(lookIn->text()));
+    auto *typeLabel = chooser.findChild<QLabel *>("fileTypeLabel");
+    QVERIFY(typeLabel && typeLabel->text() != QLatin1String("Files of type:"));
+}
+
+// No two entries of one menu, nor two menu titles, share an accelerator,
+// in English and in every catalogue.
+void TestMainWindow::menuAcceleratorsUnique_data()
+{
+    addLanguageRows();
+    QTest::newRow("English") << 0;
+}
+
+void TestMainWindow::menuAcceleratorsUnique()
+{
+    QFETCH(int, language);
+    MainWindow *w = startedWindow();
+    languageIndex = language;
+    w->retranslate(false);
+    Ui_MainWindow *ui = w->form();
+    QStringList clashes;
+    QStringList titles;
+    for (QAction *a : ui->menubar->actions())
+        titles << a->text();
+    clashes << sharedAccelerators(QStringLiteral("menu bar"), titles);
+    const QList<QMenu *> menus = w->findChildren<QMenu *>();
+    QVERIFY(menus.size() >= 6);
+    for (QMenu *menu : menus) {
+        QStringList texts;
+        for (QAction *a : menu->actions())
+            if (!a->isSeparator())
+                texts << a->text();
+        clashes << sharedAccelerators(menu->title(), texts);
+    }
+    QCOMPARE(clashes, QStringList());
+    // The check itself sees a clash, and not a doubled '&'.
+    QCOMPARE(sharedAccelerators("m", {"&Open", "&Close", "&Other"}), QStringList{"m: o in '&Open' and '&Other'"});
+    QCOMPARE(sharedAccelerators("m", {"Black && White", "&Black"}), QStringList());
 }
 
 void TestMainWindow::closeAsksToQuit()
