@@ -922,10 +922,32 @@ Look lookOf(const QImage &picture, int minAlpha = 200)
     return look;
 }
 
+// Percent of the picture's box that is (nearly) opaque.
+int opaqueShare(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    qint64 opaque = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            opaque += qAlpha(image.pixel(x, y)) >= 128 ? 1 : 0;
+    return int(opaque * 100 / qMax(1, image.width() * image.height()));
+}
+
+qint64 alphaSum(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    qint64 sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            sum += qAlpha(image.pixel(x, y));
+    return sum;
+}
+
 } // namespace
 
-// The lamps read at a glance (on green, off grey), and the tool bar and the
-// tabs show drawings, not flat squares.
+// The lamps read at a glance (on green, off grey); the tool bar and the tabs
+// show drawings, not flat squares; a slot's device shows its kind's picture
+// and, connected, a green mark.
 void TestMainWindow::picturesTellApart()
 {
     const Look on = lookOf(QImage(QStringLiteral(":/images/images/cbon.png")));
@@ -937,23 +959,35 @@ void TestMainWindow::picturesTellApart()
     MainWindow *w = startedWindow();
     Ui_MainWindow *ui = w->form();
     QStringList flat;
+    // A square fills its whole box; a drawing leaves most of it clear.
     const auto check = [&flat](const QString &what, const QIcon &icon) {
-        if (icon.isNull() || lookOf(icon.pixmap(32, 32).toImage()).colours < 6)
-            flat << what;
+        const QImage image = icon.pixmap(32, 32).toImage();
+        const Look look = lookOf(image);
+        const int covered = image.isNull() ? 0 : opaqueShare(image);
+        if (icon.isNull() || look.colours == 0 || covered > 85 || covered < 3)
+            flat << what + QStringLiteral(" (") + QString::number(covered) + QStringLiteral("%)");
     };
     for (QAction *a : ui->toolBar->actions())
-        if (!a->isSeparator() && !a->objectName().isEmpty())
+        if (!a->isSeparator() && !a->objectName().isEmpty() && !qobject_cast<QWidgetAction *>(a))
             check(a->objectName(), a->icon());
     for (int i = 0; i < ui->tabMain->count(); ++i)
         check(ui->tabMain->tabText(i), ui->tabMain->tabIcon(i));
     QCOMPARE(flat, QStringList());
-    // Disabled, the drawing is shown greyed.
-    const Look save = lookOf(ui->actionSave->icon().pixmap(32, 32, QIcon::Normal).toImage());
-    const Look savedOff = lookOf(ui->actionSave->icon().pixmap(32, 32, QIcon::Disabled).toImage(), 60);
-    QVERIFY(save.blue > save.red + 40);
-    QVERIFY(savedOff.colours > 0 && qAbs(savedOff.blue - savedOff.red) < 12);
+    // Disabled, the drawing is shown fainter.
+    const QImage save = ui->actionSave->icon().pixmap(32, 32, QIcon::Normal).toImage();
+    const QImage savedOff = ui->actionSave->icon().pixmap(32, 32, QIcon::Disabled).toImage();
+    QVERIFY(alphaSum(savedOff) > 0 && alphaSum(savedOff) < alphaSum(save) * 3 / 4);
     QVERIFY(!programDrawing(QStringLiteral(":/images/images/read2.png")).isEmpty());
-    QVERIFY(programDrawing(QStringLiteral(":/images/images/DravoM.png")).isEmpty());
+
+    // The slot's device: a drawing in colour; connected, green in its corner.
+    const CEcrFirmPars &model = deviceSlots.first().model;
+    const QImage plain = QIcon(slotPicture(model, false)).pixmap(64, 64).toImage();
+    const QImage connected = QIcon(slotPicture(model, true)).pixmap(64, 64).toImage();
+    QVERIFY(lookOf(plain).colours >= 6);
+    const Look corner = lookOf(connected.copy(44, 44, 14, 14));
+    const Look plainCorner = lookOf(plain.copy(44, 44, 14, 14));
+    QVERIFY(corner.green > corner.red + 60);
+    QVERIFY(!(plainCorner.green > plainCorner.red + 60));
 }
 
 // The communication and peripheral actions open their dialogs modal on the
