@@ -7487,7 +7487,7 @@ Möchten Sie die Änderungen vor dem Beenden speichern?</translation>
     </message>
     <message>
         <source>Model OK</source>
-        <translation>Model OK</translation>
+        <translation>Modell OK</translation>
     </message>
     <message>
         <source>Other Settings</source>

@@ -51,6 +51,7 @@
 #include <QUrl>
 #include <QWidgetAction>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -158,9 +159,7 @@ private slots:
     void missingCatalogueIsLogged();
     void tabsTranslatedAndWhole_data();
     void tabsTranslatedAndWhole();
-    void toolkitTextsInEveryLanguage_data();
     void toolkitTextsInEveryLanguage();
-    void menuAcceleratorsUnique_data();
     void menuAcceleratorsUnique();
     void closeAsksToQuit();
     void closeOffersToSaveChangedDocument_data();
@@ -427,16 +426,11 @@ void TestMainWindow::missingCatalogueIsLogged()
 
 namespace {
 
-// The nine catalogues by language index.
-void addLanguageRows()
-{
-    QTest::addColumn<int>("language");
-    const std::pair<const char *, int> languages[] = {{"Bulgarian", 1},  {"Romanian", 2}, {"Armenian", 3},
-                                                      {"Macedonian", 5}, {"Polish", 6},   {"Czech", 7},
-                                                      {"Russian", 8},    {"Spanish", 9},  {"German", 10}};
-    for (const auto &[name, index] : languages)
-        QTest::newRow(name) << index;
-}
+// The nine catalogues' language indexes. One window goes through them all:
+// starting a window per language would take longer than the rest together.
+const std::pair<const char *, int> catalogueLanguages[] = {{"Bulgarian", 1},  {"Romanian", 2}, {"Armenian", 3},
+                                                           {"Macedonian", 5}, {"Polish", 6},   {"Czech", 7},
+                                                           {"Russian", 8},    {"Spanish", 9},  {"German", 10}};
 
 // The letter after a single '&', lower case; none for "&&" or no '&'.
 QChar accelerator(const QString &text)
@@ -505,62 +499,57 @@ void TestMainWindow::tabsTranslatedAndWhole()
 
 // Qt's own buttons and the file chooser speak the language too, whether
 // Debian ships Qt's catalogue for it or ours carries the texts.
-void TestMainWindow::toolkitTextsInEveryLanguage_data()
-{
-    addLanguageRows();
-}
-
 void TestMainWindow::toolkitTextsInEveryLanguage()
 {
-    QFETCH(int, language);
     MainWindow *w = startedWindow();
-    languageIndex = language;
-    w->retranslate(false);
-
-    QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("q"),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    // "No" is Spanish too.
-    const QStringList english{"&Yes", "Cancel"};
-    for (QAbstractButton *b : box.findChild<QDialogButtonBox *>()->buttons())
-        QVERIFY2(!b->text().isEmpty() && !english.contains(b->text()), qPrintable(b->text()));
-
-    QFileDialog chooser;
-    chooser.setOption(QFileDialog::DontUseNativeDialog);
-    auto *lookIn = chooser.findChild<QLabel *>("lookInLabel");
-    QVERIFY(lookIn);
-    QVERIFY2(!lookIn->text().isEmpty() && lookIn->text() != QLatin1String("Look in:"), qPrintable(lookIn->text()));
-    auto *typeLabel = chooser.findChild<QLabel *>("fileTypeLabel");
-    QVERIFY(typeLabel && typeLabel->text() != QLatin1String("Files of type:"));
+    QStringList english;
+    for (const auto &[name, index] : catalogueLanguages) {
+        languageIndex = index;
+        w->retranslate(false);
+        QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("q"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        // "No" is Spanish too.
+        for (QAbstractButton *b : box.findChild<QDialogButtonBox *>()->buttons())
+            if (b->text().isEmpty() || b->text() == QLatin1String("&Yes") || b->text() == QLatin1String("Cancel"))
+                english << QLatin1String(name) + QStringLiteral(": ") + b->text();
+        QFileDialog chooser;
+        chooser.setOption(QFileDialog::DontUseNativeDialog);
+        for (const char *label : {"lookInLabel", "fileTypeLabel", "fileNameLabel"}) {
+            auto *shown = chooser.findChild<QLabel *>(QLatin1String(label));
+            QVERIFY(shown);
+            if (shown->text().isEmpty() || shown->text() == QLatin1String("Look in:")
+                || shown->text() == QLatin1String("Files of type:") || shown->text() == QLatin1String("File &name:"))
+                english << QLatin1String(name) + QStringLiteral(": ") + shown->text();
+        }
+    }
+    QCOMPARE(english, QStringList());
 }
 
 // No two entries of one menu, nor two menu titles, share an accelerator,
 // in English and in every catalogue.
-void TestMainWindow::menuAcceleratorsUnique_data()
-{
-    addLanguageRows();
-    QTest::newRow("English") << 0;
-}
-
 void TestMainWindow::menuAcceleratorsUnique()
 {
-    QFETCH(int, language);
     MainWindow *w = startedWindow();
-    languageIndex = language;
-    w->retranslate(false);
     Ui_MainWindow *ui = w->form();
-    QStringList clashes;
-    QStringList titles;
-    for (QAction *a : ui->menubar->actions())
-        titles << a->text();
-    clashes << sharedAccelerators(QStringLiteral("menu bar"), titles);
     const QList<QMenu *> menus = w->findChildren<QMenu *>();
     QVERIFY(menus.size() >= 6);
-    for (QMenu *menu : menus) {
-        QStringList texts;
-        for (QAction *a : menu->actions())
-            if (!a->isSeparator())
-                texts << a->text();
-        clashes << sharedAccelerators(menu->title(), texts);
+    QStringList clashes;
+    std::vector<std::pair<const char *, int>> languages(std::begin(catalogueLanguages), std::end(catalogueLanguages));
+    languages.push_back({"English", 0});
+    for (const auto &[name, index] : languages) {
+        languageIndex = index;
+        w->retranslate(false);
+        QStringList titles;
+        for (QAction *a : ui->menubar->actions())
+            titles << a->text();
+        clashes << sharedAccelerators(QLatin1String(name) + QStringLiteral(" menu bar"), titles);
+        for (QMenu *menu : menus) {
+            QStringList texts;
+            for (QAction *a : menu->actions())
+                if (!a->isSeparator())
+                    texts << a->text();
+            clashes << sharedAccelerators(QLatin1String(name) + QLatin1Char(' ') + menu->title(), texts);
+        }
     }
     QCOMPARE(clashes, QStringList());
     // The check itself sees a clash, and not a doubled '&'.
