@@ -29,6 +29,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLibrary>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -133,6 +134,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     WriteToLogFile(startingLine);
     translator = new QTranslator(this);
     englishPlurals = new QTranslator(this);
+    toolkitTranslator = new QTranslator(this);
 
     // 10. Tab pages, before any tab is removed.
     for (int i = 0; i < tableCount; ++i)
@@ -188,6 +190,8 @@ MainWindow::~MainWindow()
     translator = nullptr;
     delete englishPlurals;
     englishPlurals = nullptr;
+    delete toolkitTranslator;
+    toolkitTranslator = nullptr;
     delete ui;
     ui = nullptr;
     // Off the tool bar the model list has no parent to free it.
@@ -369,6 +373,17 @@ void MainWindow::retranslate(bool languageOnly)
     if (deviceSlots.isEmpty() || !qApp)
         return;
     WriteToLogFile(QStringLiteral("retranslate"));
+    if (toolkitTranslator) {
+        // Installed before ours, so our catalogue is asked first.
+        QCoreApplication::removeTranslator(toolkitTranslator);
+        const QString name = toolkitCatalogueName(languageIndex);
+        if (!name.isEmpty()) {
+            if (toolkitTranslator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                QCoreApplication::installTranslator(toolkitTranslator);
+            else
+                WriteToLogFile(QStringLiteral("retranslate failed to load Qt's ") + name);
+        }
+    }
     if (translator && englishPlurals) {
         QCoreApplication::removeTranslator(translator);
         // Installed first, so the language's own catalogue wins over it.

@@ -19,6 +19,18 @@ QString translationSuffix(int languageIndex)
     return QString::fromLatin1(suffixes[languageIndex]);
 }
 
+QString toolkitCatalogueName(int languageIndex)
+{
+    // Our "_ar" is Armenian, which Qt's "ar" (Arabic) is not; Czech is "cs".
+    static const char *const names[] = {
+        nullptr,     "qtbase_bg", nullptr,     nullptr,     nullptr,     nullptr,
+        "qtbase_pl", "qtbase_cs", "qtbase_ru", "qtbase_es", "qtbase_de",
+    };
+    if (languageIndex < 0 || languageIndex > 10 || !names[languageIndex])
+        return QString();
+    return QString::fromLatin1(names[languageIndex]);
+}
+
 QString translationBase()
 {
     return baseName();

@@ -8,6 +8,10 @@
 // Catalogue suffix of a language index ("_bg.qm"), empty for English,
 // Georgian and unknown indexes.
 QString translationSuffix(int languageIndex);
+// Qt's own catalogue of a language index ("qtbase_cs"), as Debian installs
+// it; empty where none is shipped (Romanian, Macedonian, Armenian, Georgian,
+// English).
+QString toolkitCatalogueName(int languageIndex);
 // Resource folder and base name of the catalogues; tests point it elsewhere.
 QString translationBase();
 void setTranslationBase(const QString &base);

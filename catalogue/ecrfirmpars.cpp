@@ -3,6 +3,7 @@
 #include "catalogue/countryprofile.h"
 #include "catalogue/countryrules.h"
 
+#include <QHash>
 #include <QList>
 
 void CEcrIdent::clear()
@@ -127,15 +128,41 @@ QString CEcrFirmPars::idFieldUpper() const
     return QString::fromLatin1(field).toUpper();
 }
 
+namespace {
+
+// The kind of device a model code is pictured as: the pictures are drawn a
+// kind each (resources/devices), a code the table lacks shows the generic one.
+QString pictureKind(const QString &modelCode)
+{
+    static const QHash<QString, QString> kinds = [] {
+        QHash<QString, QString> k;
+        for (const char *code : {"JW1200", "JW1300", "KV21"})
+            k.insert(QLatin1String(code), QStringLiteral("printer"));
+        k.insert(QStringLiteral("JW1300gas"), QStringLiteral("fuel"));
+        k.insert(QStringLiteral("SelvanSA"), QStringLiteral("ticketing"));
+        for (const char *code : {"DravoM", "SelvanM", "Kipa"})
+            k.insert(QLatin1String(code), QStringLiteral("portable"));
+        for (const char *code : {"OrbixSX", "Orbix", "SelvanS", "HV307", "NimraE", "NimraC", "Zorva", "QEL2007GPRS",
+                                 "R64", "R96", "DravoS", "Tolvi", "TolviPlus", "TolviPro", "TolviS", "TolviSPlus"})
+            k.insert(QLatin1String(code), QStringLiteral("register"));
+        return k;
+    }();
+    return kinds.value(modelCode, QStringLiteral("generic"));
+}
+
+} // namespace
+
 QString CEcrFirmPars::iconPath() const
 {
-    return modelCode.isEmpty() ? QString() : QStringLiteral(":images/images/") + modelCode + QStringLiteral(".png");
+    return modelCode.isEmpty() ? QString()
+                               : QStringLiteral(":/devices/") + pictureKind(modelCode) + QStringLiteral(".svg");
 }
 
 QString CEcrFirmPars::connectedIconPath() const
 {
-    return modelCode.isEmpty() ? QString()
-                               : QStringLiteral(":images/images/") + modelCode + QStringLiteral("_Connected.png");
+    return modelCode.isEmpty()
+        ? QString()
+        : QStringLiteral(":/devices/") + pictureKind(modelCode) + QStringLiteral("_connected.svg");
 }
 
 bool CEcrFirmPars::pluHasTaxColumn() const

@@ -309,7 +309,8 @@ void Ui_MainWindow::buildTabs(QMainWindow *window, const TableFactory &makeTable
     tabMain->setStatusTip(QString());
     tabMain->setWhatsThis(QString());
     tabMain->setIconSize(QSize(32, 32));
-    tabMain->setElideMode(Qt::ElideRight);
+    // Whole captions, scrolled when they do not fit: a cut "De..." names no table.
+    tabMain->setElideMode(Qt::ElideNone);
     tabMain->setUsesScrollButtons(true);
     tabMain->setDocumentMode(false);
     tabMain->setTabsClosable(false);

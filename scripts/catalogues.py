@@ -3,7 +3,8 @@
 translations in and out (LL "en" is the English plural forms).
 
   catalogues.py check [TS...]          fail on an unfinished or vanished entry, or a
-                                       translation whose placeholders differ from its source
+                                       translation whose placeholders differ from its source,
+                                       or that gains or loses its source's accelerator
   catalogues.py export LL [TS]         the entries of one language still to translate, as JSON
   catalogues.py apply LL FILE.json     fill that language's entries from FILE.json
 
@@ -20,6 +21,12 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 TRANSLATIONS = os.path.join(HERE, "..", "resources", "translations")
 LANGUAGES = ["bg", "ro", "ar", "mk", "pl", "cz", "ru", "es", "de"]
 PLACEHOLDER = re.compile(r"%(?:L?\d{1,2}|n)")
+# A single '&' before a letter marks the accelerator; "&&" is a plain '&'.
+ACCELERATOR = re.compile(r"(?<!&)&(?=[^&\s])")
+
+
+def accelerators(text):
+    return len(ACCELERATOR.findall(text.replace("&&", "")))
 
 
 # English is the texts' own language: its catalogue holds only the plural forms.
@@ -64,6 +71,9 @@ def check(paths):
                 continue
             wanted = sorted(PLACEHOLDER.findall(source))
             for text in texts:
+                if accelerators(text) != accelerators(source):
+                    problems.append("%s: %d accelerators in %r, the source has %d"
+                                    % (where, accelerators(text), text, accelerators(source)))
                 got = sorted(PLACEHOLDER.findall(text))
                 # A plural form may leave %n out, as languages do with "one".
                 if msg.get("numerus") == "yes":

@@ -171,17 +171,15 @@ QList<TabSpec> tabRow(const DeviceContext &in)
     };
     const auto img = [](const char *name) { return QStringLiteral(":images/images/") + QLatin1String(name); };
     // The tab's caption is its table's title.
-    const auto tab = [](DocTable t, bool plain, const QString &icon) {
-        return TabSpec{t, doc::tableSpec(t).title, plain, icon};
-    };
-    const TabSpec params = tab(DocTable::Params, false, icon("configure.png", "system_param_32.png"));
-    const TabSpec depts = tab(DocTable::Depts, false, icon("department_32_alt.png", "department_32.png"));
-    const TabSpec articles = tab(DocTable::Articles, false, icon("repart.png", "PLUs_32.png"));
-    const TabSpec opers = tab(DocTable::Opers, false, icon("edit_user.png", "operators_32.png"));
-    const TabSpec lines = tab(DocTable::Lines, false, img("header.png"));
-    TabSpec taxes = tab(DocTable::Taxes, false, img("taxes.png"));
-    const TabSpec payments = tab(DocTable::Payments, false, img("payments.png"));
-    const TabSpec buyers = tab(DocTable::BuyersTins, false, icon("edit_group.png", "clients_32.png"));
+    const auto tab = [](DocTable t, const QString &icon) { return TabSpec{t, doc::tableSpec(t).title, icon}; };
+    const TabSpec params = tab(DocTable::Params, icon("configure.png", "system_param_32.png"));
+    const TabSpec depts = tab(DocTable::Depts, icon("department_32_alt.png", "department_32.png"));
+    const TabSpec articles = tab(DocTable::Articles, icon("repart.png", "PLUs_32.png"));
+    const TabSpec opers = tab(DocTable::Opers, icon("edit_user.png", "operators_32.png"));
+    const TabSpec lines = tab(DocTable::Lines, img("header.png"));
+    TabSpec taxes = tab(DocTable::Taxes, img("taxes.png"));
+    const TabSpec payments = tab(DocTable::Payments, img("payments.png"));
+    const TabSpec buyers = tab(DocTable::BuyersTins, icon("edit_group.png", "clients_32.png"));
 
     const CountryProfile &p = in.profile();
     if (p.has(ReducedTabs))
@@ -218,7 +216,7 @@ QList<TabSpec> tabRow(const DeviceContext &in)
     if (!(bg && (v12 || v13)) && !p.has(NoPaymentsTab) && !(in.isCountry(Country::Montenegro) && in.isFamily(13)))
         out << payments;
     if (p.packings)
-        out << tab(DocTable::Packings, false, QString());
+        out << tab(DocTable::Packings, QString());
     bool withBuyers = false;
     if (bg)
         withBuyers = !(in.isFamily(15) || in.isFamily(3) || in.isFamily(2) || in.traits.selvanSa || v12 || v13);
@@ -232,24 +230,22 @@ QList<TabSpec> tabRow(const DeviceContext &in)
         out << buyers;
     const bool texts = p.has(TextsTab) || (bg && !(v12 || v13)) || (romania && !wq40);
     if (texts)
-        out << tab(DocTable::Texts, false, img("header.png"));
+        out << tab(DocTable::Texts, img("header.png"));
     const bool measures = (in.isCountry(Country::Kazakhstan)
                            && (in.isVariant(2) || in.isVariant(6) || in.isVariant(3) || in.isVariant(4)))
                           || (in.isCountry(Country::Latvia) && in.isVariant(7)) || (romania && !wq40);
     if (measures)
-        out << tab(DocTable::Measures, false, img("measures.png"));
+        out << tab(DocTable::Measures, img("measures.png"));
     if (romania && in.isVariant(8))
-        out << tab(DocTable::AdditionalTaxes, false, QString());
+        out << tab(DocTable::AdditionalTaxes, QString());
     if (romania && (wq40 || in.isVariant(9)))
-        out << tab(DocTable::Currencies, false, QString());
+        out << tab(DocTable::Currencies, QString());
     if (selvanSa) {
-        out << tab(DocTable::Routes, true, img("route.png"))
-            << tab(DocTable::Stations, true, img("bus-stop.png"))
-            << tab(DocTable::Discounts, true, img("discounts.png"))
-            << tab(DocTable::RoutePrices, true, img("bus-ticket.png"));
+        out << tab(DocTable::Routes, img("route.png")) << tab(DocTable::Stations, img("bus-stop.png"))
+            << tab(DocTable::Discounts, img("discounts.png")) << tab(DocTable::RoutePrices, img("bus-ticket.png"));
     }
     if (bg && (in.isFamily(13) || (in.isFamily(0) && in.isVariant(1))))
-        out << tab(DocTable::ParkingInfo, true, img("parking-meter.png"));
+        out << tab(DocTable::ParkingInfo, img("parking-meter.png"));
     return out;
 }
 

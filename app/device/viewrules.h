@@ -59,8 +59,7 @@ const QList<OneCommand> &oneCommandDialogs();
 struct TabSpec
 {
     doc::DocTable table;
-    const char *caption;    // "QMainWindow" context unless plain
-    bool plain = false;
+    const char *caption;    // the window's "MainWindow" context
     QString icon;           // empty: no icon
 };
 QList<TabSpec> tabRow(const DeviceContext &in);

@@ -94,6 +94,9 @@ void DeviceDialog::setUpFrame(const FrameWidgets &widgets, const FrameSize &size
         DpiScale &dpi = m_host.dpi ? *m_host.dpi : m_screen;
         resize(frameSize(size, this->size(), m_host.window->height(), device().firm, dpi));
     }
+    // Captions of a longer language widen the form rather than being cut.
+    if (layout())
+        resize(this->size().expandedTo(QSize(minimumSizeHint().width(), 0)));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     if (frame.statusButton)
         connect(frame.statusButton, &QPushButton::clicked, this, &DeviceDialog::showLastStatus);

@@ -670,23 +670,31 @@ void TestAppLogic::languageCatalogueAndFont_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("toolkit");
     QTest::addColumn<int>("points");
-    QTest::newRow("English") << 0 << "" << 8;
-    QTest::newRow("Bulgarian") << 1 << "_bg.qm" << 8;
-    QTest::newRow("Armenian") << 3 << "_ar.qm" << 7;
-    QTest::newRow("Georgian") << 4 << "" << 7;
-    QTest::newRow("Czech") << 7 << "_cz.qm" << 8;
-    QTest::newRow("German") << 10 << "_de.qm" << 8;
-    QTest::newRow("below") << -1 << "" << 8;
-    QTest::newRow("above") << 11 << "" << 8;
+    QTest::newRow("English") << 0 << QString() << QString() << 8;
+    QTest::newRow("Bulgarian") << 1 << "_bg.qm"
+                               << "qtbase_bg" << 8;
+    QTest::newRow("Romanian") << 2 << "_ro.qm" << QString() << 8;
+    // Qt's "ar" is Arabic: never loaded for Armenian.
+    QTest::newRow("Armenian") << 3 << "_ar.qm" << QString() << 7;
+    QTest::newRow("Georgian") << 4 << QString() << QString() << 7;
+    QTest::newRow("Czech") << 7 << "_cz.qm"
+                           << "qtbase_cs" << 8;
+    QTest::newRow("German") << 10 << "_de.qm"
+                            << "qtbase_de" << 8;
+    QTest::newRow("below") << -1 << QString() << QString() << 8;
+    QTest::newRow("above") << 11 << QString() << QString() << 8;
 }
 
 void TestAppLogic::languageCatalogueAndFont()
 {
     QFETCH(int, index);
     QFETCH(QString, suffix);
+    QFETCH(QString, toolkit);
     QFETCH(int, points);
     QCOMPARE(translationSuffix(index), suffix);
+    QCOMPARE(toolkitCatalogueName(index), toolkit);
     QCOMPARE(applicationFontPointSize(index), points);
 }
 

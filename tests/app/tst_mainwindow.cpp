@@ -24,19 +24,24 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
-#include <QLineEdit>
+#include <QFileDialog>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,6 +51,7 @@
 #include <QUrl>
 #include <QWidgetAction>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -156,6 +162,10 @@ private slots:
     void languageFallsBackToEnglish_data();
     void languageFallsBackToEnglish();
     void missingCatalogueIsLogged();
+    void tabsTranslatedAndWhole_data();
+    void tabsTranslatedAndWhole();
+    void toolkitTextsInEveryLanguage();
+    void menuAcceleratorsUnique();
     void closeAsksToQuit();
     void closeOffersToSaveChangedDocument_data();
     void closeOffersToSaveChangedDocument();
@@ -417,6 +427,139 @@ void TestMainWindow::missingCatalogueIsLogged()
     QVERIFY(logText(m_logs).contains(": " + QString::number(QCoreApplication::applicationPid())
                                      + " retranslate failed to load: :/nowhere/Ledvar_bg.qm\n"));
     QCOMPARE(w->form()->menuFile->title(), QStringLiteral("File"));
+}
+
+namespace {
+
+// The nine catalogues' language indexes. One window goes through them all:
+// starting a window per language would take longer than the rest together.
+const std::pair<const char *, int> catalogueLanguages[] = {{"Bulgarian", 1},  {"Romanian", 2}, {"Armenian", 3},
+                                                           {"Macedonian", 5}, {"Polish", 6},   {"Czech", 7},
+                                                           {"Russian", 8},    {"Spanish", 9},  {"German", 10}};
+
+// The letter after a single '&', lower case; none for "&&" or no '&'.
+QChar accelerator(const QString &text)
+{
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&'))
+            continue;
+        if (text.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text.at(i + 1).toLower();
+    }
+    return QChar();
+}
+
+// "menu: X in 'A' and 'B'" for each accelerator two entries share.
+QStringList sharedAccelerators(const QString &where, const QStringList &texts)
+{
+    QStringList clashes;
+    QMap<QChar, QString> taken;
+    for (const QString &text : texts) {
+        const QChar key = accelerator(text);
+        if (key.isNull())
+            continue;
+        if (taken.contains(key))
+            clashes << QStringLiteral("%1: %2 in '%3' and '%4'").arg(where, key, taken.value(key), text);
+        else
+            taken.insert(key, text);
+    }
+    return clashes;
+}
+
+} // namespace
+
+// Started in a language, the tabs carry its captions, each shown whole even
+// when the row is wider than the window.
+void TestMainWindow::tabsTranslatedAndWhole_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("captions");
+    QTest::newRow("Bulgarian") << 1 << QStringList{"Системни параметри", "Департаменти", "Артикули", "Оператори"};
+    QTest::newRow("Russian") << 8 << QStringList{"Системные параметры", "Отделы"};
+    QTest::newRow("German") << 10 << QStringList{"Systemparameter", "Warengruppen"};
+}
+
+void TestMainWindow::tabsTranslatedAndWhole()
+{
+    QFETCH(int, language);
+    QFETCH(QStringList, captions);
+    QSettings().setValue("Bulgaria/LangIndex", language);
+    MainWindow *w = startedWindow();
+    Ui_MainWindow *ui = w->form();
+    w->resize(640, 480);
+    QCOMPARE(ui->tabMain->count(), 9);
+    for (int i = 0; i < captions.size(); ++i)
+        QCOMPARE(ui->tabMain->tabText(i), captions.at(i));
+    QCOMPARE(ui->tabMain->tabText(w->tabIndex[9]), QCoreApplication::translate("MainWindow", "Comment Lines"));
+    QVERIFY(ui->tabMain->tabText(w->tabIndex[9]) != QLatin1String("Comment Lines"));
+    QTabBar *bar = ui->tabMain->tabBar();
+    const QFontMetrics metrics(bar->font());
+    for (int i = 0; i < bar->count(); ++i)
+        QVERIFY2(bar->tabRect(i).width() > metrics.horizontalAdvance(bar->tabText(i)) + bar->iconSize().width(),
+                 qPrintable(bar->tabText(i)));
+}
+
+// Qt's own buttons and the file chooser speak the language too, whether
+// Debian ships Qt's catalogue for it or ours carries the texts.
+void TestMainWindow::toolkitTextsInEveryLanguage()
+{
+    MainWindow *w = startedWindow();
+    QStringList english;
+    for (const auto &[name, index] : catalogueLanguages) {
+        languageIndex = index;
+        w->retranslate(false);
+        QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("q"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        // "No" is Spanish too.
+        for (QAbstractButton *b : box.findChild<QDialogButtonBox *>()->buttons())
+            if (b->text().isEmpty() || b->text() == QLatin1String("&Yes") || b->text() == QLatin1String("Cancel"))
+                english << QLatin1String(name) + QStringLiteral(": ") + b->text();
+        QFileDialog chooser;
+        chooser.setOption(QFileDialog::DontUseNativeDialog);
+        for (const char *label : {"lookInLabel", "fileTypeLabel", "fileNameLabel"}) {
+            auto *shown = chooser.findChild<QLabel *>(QLatin1String(label));
+            QVERIFY(shown);
+            if (shown->text().isEmpty() || shown->text() == QLatin1String("Look in:")
+                || shown->text() == QLatin1String("Files of type:") || shown->text() == QLatin1String("File &name:"))
+                english << QLatin1String(name) + QStringLiteral(": ") + shown->text();
+        }
+    }
+    QCOMPARE(english, QStringList());
+}
+
+// No two entries of one menu, nor two menu titles, share an accelerator,
+// in English and in every catalogue.
+void TestMainWindow::menuAcceleratorsUnique()
+{
+    MainWindow *w = startedWindow();
+    Ui_MainWindow *ui = w->form();
+    const QList<QMenu *> menus = w->findChildren<QMenu *>();
+    QVERIFY(menus.size() >= 6);
+    QStringList clashes;
+    std::vector<std::pair<const char *, int>> languages(std::begin(catalogueLanguages), std::end(catalogueLanguages));
+    languages.push_back({"English", 0});
+    for (const auto &[name, index] : languages) {
+        languageIndex = index;
+        w->retranslate(false);
+        QStringList titles;
+        for (QAction *a : ui->menubar->actions())
+            titles << a->text();
+        clashes << sharedAccelerators(QLatin1String(name) + QStringLiteral(" menu bar"), titles);
+        for (QMenu *menu : menus) {
+            QStringList texts;
+            for (QAction *a : menu->actions())
+                if (!a->isSeparator())
+                    texts << a->text();
+            clashes << sharedAccelerators(QLatin1String(name) + QLatin1Char(' ') + menu->title(), texts);
+        }
+    }
+    QCOMPARE(clashes, QStringList());
+    // The check itself sees a clash, and not a doubled '&'.
+    QCOMPARE(sharedAccelerators("m", {"&Open", "&Close", "&Other"}), QStringList{"m: o in '&Open' and '&Other'"});
+    QCOMPARE(sharedAccelerators("m", {"Black && White", "&Black"}), QStringList());
 }
 
 void TestMainWindow::closeAsksToQuit()
@@ -780,10 +923,32 @@ Look lookOf(const QImage &picture, int minAlpha = 200)
     return look;
 }
 
+// Percent of the picture's box that is (nearly) opaque.
+int opaqueShare(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    qint64 opaque = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            opaque += qAlpha(image.pixel(x, y)) >= 128 ? 1 : 0;
+    return int(opaque * 100 / qMax(1, image.width() * image.height()));
+}
+
+qint64 alphaSum(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    qint64 sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            sum += qAlpha(image.pixel(x, y));
+    return sum;
+}
+
 } // namespace
 
-// The lamps read at a glance (on green, off grey), and the tool bar and the
-// tabs show drawings, not flat squares.
+// The lamps read at a glance (on green, off grey); the tool bar and the tabs
+// show drawings, not flat squares; a slot's device shows its kind's picture
+// and, connected, a green mark.
 void TestMainWindow::picturesTellApart()
 {
     const Look on = lookOf(QImage(QStringLiteral(":/images/images/cbon.png")));
@@ -795,23 +960,35 @@ void TestMainWindow::picturesTellApart()
     MainWindow *w = startedWindow();
     Ui_MainWindow *ui = w->form();
     QStringList flat;
+    // A square fills its whole box; a drawing leaves most of it clear.
     const auto check = [&flat](const QString &what, const QIcon &icon) {
-        if (icon.isNull() || lookOf(icon.pixmap(32, 32).toImage()).colours < 6)
-            flat << what;
+        const QImage image = icon.pixmap(32, 32).toImage();
+        const Look look = lookOf(image);
+        const int covered = image.isNull() ? 0 : opaqueShare(image);
+        if (icon.isNull() || look.colours == 0 || covered > 85 || covered < 3)
+            flat << what + QStringLiteral(" (") + QString::number(covered) + QStringLiteral("%)");
     };
     for (QAction *a : ui->toolBar->actions())
-        if (!a->isSeparator() && !a->objectName().isEmpty())
+        if (!a->isSeparator() && !a->objectName().isEmpty() && !qobject_cast<QWidgetAction *>(a))
             check(a->objectName(), a->icon());
     for (int i = 0; i < ui->tabMain->count(); ++i)
         check(ui->tabMain->tabText(i), ui->tabMain->tabIcon(i));
     QCOMPARE(flat, QStringList());
-    // Disabled, the drawing is shown greyed.
-    const Look save = lookOf(ui->actionSave->icon().pixmap(32, 32, QIcon::Normal).toImage());
-    const Look savedOff = lookOf(ui->actionSave->icon().pixmap(32, 32, QIcon::Disabled).toImage(), 60);
-    QVERIFY(save.blue > save.red + 40);
-    QVERIFY(savedOff.colours > 0 && qAbs(savedOff.blue - savedOff.red) < 12);
+    // Disabled, the drawing is shown fainter.
+    const QImage save = ui->actionSave->icon().pixmap(32, 32, QIcon::Normal).toImage();
+    const QImage savedOff = ui->actionSave->icon().pixmap(32, 32, QIcon::Disabled).toImage();
+    QVERIFY(alphaSum(savedOff) > 0 && alphaSum(savedOff) < alphaSum(save) * 3 / 4);
     QVERIFY(!programDrawing(QStringLiteral(":/images/images/read2.png")).isEmpty());
-    QVERIFY(programDrawing(QStringLiteral(":/images/images/DravoM.png")).isEmpty());
+
+    // The slot's device: a drawing in colour; connected, green in its corner.
+    const CEcrFirmPars &model = deviceSlots.first().model;
+    const QImage plain = QIcon(slotPicture(model, false)).pixmap(64, 64).toImage();
+    const QImage connected = QIcon(slotPicture(model, true)).pixmap(64, 64).toImage();
+    QVERIFY(lookOf(plain).colours >= 6);
+    const Look corner = lookOf(connected.copy(44, 44, 14, 14));
+    const Look plainCorner = lookOf(plain.copy(44, 44, 14, 14));
+    QVERIFY(corner.green > corner.red + 60);
+    QVERIFY(!(plainCorner.green > plainCorner.red + 60));
 }
 
 // The communication and peripheral actions open their dialogs modal on the

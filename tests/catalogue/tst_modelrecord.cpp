@@ -74,9 +74,18 @@ private slots:
         CEcrFirmPars r;
         QVERIFY(r.iconPath().isEmpty());
         QVERIFY(r.connectedIconPath().isEmpty());
+        // Pictured by the kind of device its code names.
         r.modelCode = "DravoM";
-        QCOMPARE(r.iconPath(), QString(":images/images/DravoM.png"));
-        QCOMPARE(r.connectedIconPath(), QString(":images/images/DravoM_Connected.png"));
+        QCOMPARE(r.iconPath(), QString(":/devices/portable.svg"));
+        QCOMPARE(r.connectedIconPath(), QString(":/devices/portable_connected.svg"));
+        r.modelCode = "JW1300gas";
+        QCOMPARE(r.iconPath(), QString(":/devices/fuel.svg"));
+        r.modelCode = "KV21";
+        QCOMPARE(r.iconPath(), QString(":/devices/printer.svg"));
+        r.modelCode = "SelvanSA";
+        QCOMPARE(r.iconPath(), QString(":/devices/ticketing.svg"));
+        r.modelCode = "device";
+        QCOMPARE(r.connectedIconPath(), QString(":/devices/generic_connected.svg"));
         r.ident.firmver = QByteArray("dravom-re\0junk", 14);
         QCOMPARE(r.idFieldUpper(), QString("DRAVOM-RE"));
     }

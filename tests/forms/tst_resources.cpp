@@ -25,9 +25,9 @@ struct Use
 // The resource names used.
 QMap<QString, Use> namedPictures()
 {
-    // ":/images/images/x.png", ":images/images/x.png", "/icons/x.svg", ":styles/images/x.qss"
-    static const QRegularExpression fullName(
-        QStringLiteral(R"re(:/?((?:images|icons|styles)/[A-Za-z0-9_./+-]+\.(?:png|ico|svg|jpg|gif|bmp|qss)))re"));
+    // ":/images/images/x.png", ":images/images/x.png", "/icons/x.svg", ":/devices/x.svg", ":styles/images/x.qss"
+    static const QRegularExpression fullName(QStringLiteral(
+        R"re(:/?((?:images|icons|devices|styles)/[A-Za-z0-9_./+-]+\.(?:png|ico|svg|jpg|gif|bmp|qss)))re"));
     // A bare picture name in a string: the tables join it to ":/images/images/".
     static const QRegularExpression bareName(QStringLiteral(R"re("([A-Za-z0-9][A-Za-z0-9_+-]*\.(?:png|ico|svg))")re"));
 
@@ -83,7 +83,7 @@ private slots:
         QTest::addColumn<bool>("drawn");
         const QMap<QString, Use> names = namedPictures();
         // The scan finds the names of the forms, the tables and the catalogue at all.
-        for (const char *known : {":/images/images/fileopen.png", ":/images/images/read2.png", ":/images/images/DravoM.png"})
+        for (const char *known : {":/icons/fileopen.svg", ":/images/images/read2.png", ":/devices/portable.svg"})
             QVERIFY2(names.contains(QLatin1String(known)), known);
         for (auto it = names.cbegin(); it != names.cend(); ++it)
             QTest::newRow(qPrintable(it.key())) << it.key() << it->place << it->drawn;

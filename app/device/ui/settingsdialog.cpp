@@ -93,6 +93,9 @@ SettingsDialog::SettingsDialog(const QString &deviceName, QWidget *parent, Qt::W
         setCellState(table, r, 1, 2, false);
         setCellText(table, r, 0, infoRowName(r, country));
     }
+    // The names in full: a longer language's would be cut at the designed width.
+    table->resizeColumnToContents(0);
+    table->setColumnWidth(0, std::max(190, table->columnWidth(0)));
 
     session.nct = window.nct;
     session.scan = [this](bool showProgress) {

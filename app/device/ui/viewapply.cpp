@@ -62,7 +62,7 @@ bool applyTabRow(QTabWidget *tabs, QWidget *const pages[doc::DocTableCount], qin
 
 QString tabCaption(const TabSpec &tab)
 {
-    return tab.plain ? QLatin1String(tab.caption) : QCoreApplication::translate("QMainWindow", tab.caption);
+    return QCoreApplication::translate("MainWindow", tab.caption);
 }
 
 void applyActionDecisions(const DeviceContext &in, const QMap<QString, QAction *> &actions,

@@ -426,7 +426,7 @@ private slots:
         QVERIFY(slotTextUnderIcon(1, 5));
         QVERIFY(slotTextUnderIcon(2, 4));
         CEcrFirmPars model = modelCatalogue().at(12);
-        QCOMPARE(slotPicture(model, true), QStringLiteral(":images/images/OrbixSX_Connected.png"));
+        QCOMPARE(slotPicture(model, true), QStringLiteral(":/devices/register_connected.svg"));
         model.modelCode.clear();
         QVERIFY(slotPicture(model, false).isEmpty());
     }

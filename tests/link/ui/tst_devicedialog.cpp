@@ -472,6 +472,24 @@ private slots:
         QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
     }
 
+    // A caption longer than the designed width (a German or Russian one)
+    // widens the form instead of being cut.
+    void longCaptionsWidenTheForm()
+    {
+        struct Long : DeviceDialog, Ui_ExampleDialog
+        {
+            Long(const DialogHost &h) : DeviceDialog(h)
+            {
+                setupUi(this);
+                getLastError->setText(QStringLiteral("Statusbytes der letzten Antwort ausführlich auswerten"));
+                setUpFrame(FrameWidgets::named(this));
+            }
+        } dialog(host());
+        dialog.show();
+        QVERIFY(dialog.width() > 300);
+        QVERIFY(dialog.getLastError->width() >= dialog.getLastError->sizeHint().width());
+    }
+
     // The width rule drops the fraction: a form 536 wide is 750 in edition 1.
     void widerFormDropsTheFraction()
     {

@@ -19,10 +19,11 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include <QTableWidget>
 #include <QApplication>
 #include <QScopeGuard>
+#include <QTableWidget>
 #include <QTimer>
+#include <QTranslator>
 
 #include <functional>
 
@@ -97,6 +98,31 @@ private slots:
         QVERIFY(prompts.codes(&action, &control, &service));
         QCOMPARE(action, QStringLiteral("S\u00cb1"));
         QCOMPARE(control + service, QStringLiteral("SS"));
+    }
+
+    // Names longer than the designed column (as Bulgarian or German ones are)
+    // are shown whole.
+    void settingsNamesShownWhole()
+    {
+        struct Longer : QTranslator
+        {
+            bool isEmpty() const override { return false; }
+            QString translate(const char *, const char *source, const char *, int) const override
+            {
+                return QLatin1String(source) + QStringLiteral(" of the fiscal device in use");
+            }
+        } longer;
+        QCoreApplication::installTranslator(&longer);
+        const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&longer); });
+        DeviceFixture::makeSlots(6, 0);
+        SettingsWindow window;
+        SettingsDialog dialog(QString(), nullptr, Qt::WindowFlags(), window, false);
+        const QFontMetrics metrics(dialog.table->font());
+        for (int r = 0; r < dialog.table->rowCount(); ++r) {
+            const QString name = cellText(dialog.table, r, 0);
+            QVERIFY2(name.endsWith(QLatin1String(" in use")), qPrintable(name));
+            QVERIFY2(dialog.table->columnWidth(0) > metrics.horizontalAdvance(name), qPrintable(name));
+        }
     }
 
     void settingsDialogIdentifiesAndApplies()
