@@ -91,7 +91,7 @@ public:
     QBrush resultErrorBrush;
     QColor cellTextColor;
     QTranslator *translator = nullptr;
-    QTranslator *englishPlurals = nullptr; // "1 row", "2 rows": English has no other catalogue
+    QTranslator *englishPlurals = nullptr;    // "1 row", "2 rows": English has no other catalogue
     QTranslator *toolkitTranslator = nullptr; // Qt's own texts: standard buttons, file chooser
     QString fieldCaptions[90];
     QString datFileDir;

@@ -445,7 +445,8 @@ private slots:
         const QString wrong = user.runThrough();
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QVERIFY(title.contains(QStringLiteral("Romania")));
-        QVERIFY(tabs.contains(QCoreApplication::translate("MainWindow", "Additional Taxes")));
+        // In the language the Romanian start chose.
+        QVERIFY(tabs.contains(QStringLiteral("Taxe suplimentare")));
         QCOMPARE(QSettings().value(QStringLiteral("DontAskMe_LastCountry")).toInt(), 9);
         QCOMPARE(logText().count(QStringLiteral("Starting ") + QString(62, QLatin1Char('='))), 2);
     }

@@ -339,7 +339,8 @@ void TestFmRepDatesForm::window()
     QCOMPARE(dialog.maximumSize(), QSize(16777215, 16777215));
     QCOMPARE(dialog.font().family(), QStringLiteral("Tahoma"));
     QCOMPARE(dialog.font().pointSize(), 9);
-    QVERIFY(!dialog.windowIcon().availableSizes().isEmpty());
+    // Drawn from its compiled-in picture (a scalable one names no sizes).
+    QVERIFY(!dialog.windowIcon().pixmap(32).isNull());
     QCOMPARE(ui.frameTop->frameShape(), QFrame::Panel);
     QCOMPARE(ui.frameTop->frameShadow(), QFrame::Raised);
     QCOMPARE(ui.lineOutput->frameShape(), QFrame::HLine);
