@@ -79,6 +79,15 @@ QString FileChooser::openFile(const QString &start, const FileType &type, const 
     return prompts()->choose(r);
 }
 
+QStringList FileChooser::openFiles(const QString &start, const FileType &type, const QString &title) const
+{
+    ChooserRequest r = request(ChooserRequest::OpenFiles, start);
+    r.title = title.isEmpty() ? word("Select File") : title;
+    r.filter = word(type.filter) + QStringLiteral(";;") + word("All files (*.*)");
+    r.defaultSuffix = QLatin1String(type.suffix);
+    return prompts()->chooseFiles(r);
+}
+
 QString FileChooser::saveFile(const QString &start, const QString &name, const FileType &type,
                               const QString &title) const
 {
