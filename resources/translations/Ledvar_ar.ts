@@ -6453,6 +6453,10 @@ Save anyway?</source>
         <source>Save BIN File</source>
         <translation>Պահպանել BIN ֆայլը</translation>
     </message>
+    <message>
+        <source>EJT Copies Viewer</source>
+        <translation>ԷՄ պատճենների դիտում</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>

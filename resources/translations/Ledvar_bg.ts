@@ -6453,6 +6453,10 @@ Save anyway?</source>
         <source>Save BIN File</source>
         <translation>Запиши BIN файл</translation>
     </message>
+    <message>
+        <source>EJT Copies Viewer</source>
+        <translation>Преглед на копия на КЛЕН</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>

@@ -6453,6 +6453,10 @@ Přesto uložit?</translation>
         <source>Save BIN File</source>
         <translation>Uložit soubor BIN</translation>
     </message>
+    <message>
+        <source>EJT Copies Viewer</source>
+        <translation>Prohlížeč kopií EJT</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>

@@ -6453,6 +6453,10 @@ Trotzdem speichern?</translation>
         <source>Save BIN File</source>
         <translation>BIN-Datei speichern</translation>
     </message>
+    <message>
+        <source>EJT Copies Viewer</source>
+        <translation>EJT-Kopien ansehen</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>

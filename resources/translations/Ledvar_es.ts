@@ -6453,6 +6453,10 @@ Save anyway?</source>
         <source>Save BIN File</source>
         <translation>Guardar archivo BIN</translation>
     </message>
+    <message>
+        <source>EJT Copies Viewer</source>
+        <translation>Visor de copias del DE</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>

@@ -6453,6 +6453,10 @@ Save anyway?</source>
         <source>Save BIN File</source>
         <translation>Зачувај BIN датотека</translation>
     </message>
+    <message>
+        <source>EJT Copies Viewer</source>
+        <translation>Преглед на копии на ЕЖ</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>

@@ -6453,6 +6453,10 @@ Zapisać mimo to?</translation>
         <source>Save BIN File</source>
         <translation>Zapisz plik BIN</translation>
     </message>
+    <message>
+        <source>EJT Copies Viewer</source>
+        <translation>Przeglądarka kopii EJT</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>

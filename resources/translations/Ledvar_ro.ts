@@ -6453,6 +6453,10 @@ Salvați oricum?</translation>
         <source>Save BIN File</source>
         <translation>Salvează fișier BIN</translation>
     </message>
+    <message>
+        <source>EJT Copies Viewer</source>
+        <translation>Vizualizare copii JE</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>

@@ -6453,6 +6453,10 @@ Save anyway?</source>
         <source>Save BIN File</source>
         <translation>Сохранить файл BIN</translation>
     </message>
+    <message>
+        <source>EJT Copies Viewer</source>
+        <translation>Просмотр копий ЭКЛ</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>
