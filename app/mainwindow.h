@@ -155,6 +155,7 @@ public slots:
     void on_actionReceiptReportByCustomer_triggered();
     void on_actionChange_Sd_Card_triggered();
     void on_actionFuels_triggered();
+    void on_actionEjtReadPL_triggered();
     void on_actionFmRead_triggered();
     void on_actionChange_Outer_Display_triggered();
     void on_actionGprs_Settings_triggered();

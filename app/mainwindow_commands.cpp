@@ -55,6 +55,11 @@ void MainWindow::on_actionFuels_triggered()
     settings::runFuels(dialogHost(*this));
 }
 
+void MainWindow::on_actionEjtReadPL_triggered()
+{
+    jrn::runPolishJournalViewer(dialogHost(*this));
+}
+
 void MainWindow::on_actionChange_Outer_Display_triggered()
 {
     const DialogHost host = dialogHost(*this);

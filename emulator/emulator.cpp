@@ -214,7 +214,7 @@ public:
     bool nextRequest(Request &request);
     void handle(const Request &request);
     bool runStream(const Stream &stream);
-    bool waitXon();
+    bool waitXon(qint64 *arrival = nullptr);
     bool waitTransferReply(quint8 operation);
     int xonTimeoutMs() const
     {
@@ -593,12 +593,16 @@ bool EmulatorPrivate::runStream(const Stream &stream)
     if (stream.mode == 1) {
         bool first = true;
         auto sendLine = [this, &first](QByteArray line) {
+            // A line leaves as soon as the XON before it has arrived: its
+            // bytes are timed from that arrival, not from when this thread
+            // woke up after it.
+            qint64 xonArrival = 0;
             if (first)
                 line.prepend(char(0x1A));
-            else if (!waitXon())
+            else if (!waitXon(&xonArrival))
                 return false;
             first = false;
-            return send(line);
+            return send(line, xonArrival);
         };
         for (const QByteArray &line : stream.items) {
             if (!sendLine(line))
@@ -640,8 +644,9 @@ bool EmulatorPrivate::runStream(const Stream &stream)
 }
 
 // The next byte from the link must be XON; anything else stays for the request
-// parser, and the stream is given up.
-bool EmulatorPrivate::waitXon()
+// parser, and the stream is given up. Waits until the XON has arrived on the
+// line (its time in `arrival`).
+bool EmulatorPrivate::waitXon(qint64 *arrival)
 {
     const qint64 deadline = nowNs() + xonTimeoutMs() * kNsPerMs;
     while (input.isEmpty()) {
@@ -650,13 +655,15 @@ bool EmulatorPrivate::waitXon()
     }
     if (input.at(0) != kXon)
         return false;
-    const qint64 arrival = arrivals.front();
+    const qint64 at = arrivals.front();
     dropInput(1);
     {
         std::lock_guard<std::mutex> lock(mutex);
         ++xons;
     }
-    return waitUntil(arrival);
+    if (arrival)
+        *arrival = at;
+    return waitUntil(at);
 }
 
 // The reply frame to a transfer frame; bytes before its "~" are dropped.

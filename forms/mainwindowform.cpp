@@ -35,6 +35,8 @@ struct ActionRow {
     int untranslated; // 1 text, 2 icon text, 4 tool tip
 };
 
+// One row an action, laid out by hand.
+// clang-format off
 const ActionRow actionRows[] = {
     
 {&Ui_MainWindow::actionNew, "actionNew", "buildinh.png", "", "Ctrl+N", QT_TRANSLATE_NOOP("MainWindow", "New Document"), QT_TRANSLATE_NOOP("MainWindow", "New Document"), QT_TRANSLATE_NOOP("MainWindow", "New Document"), 0},
@@ -66,6 +68,7 @@ const ActionRow actionRows[] = {
     {&Ui_MainWindow::actionImport, "actionImport", "extract-.png", "", "", QT_TRANSLATE_NOOP("MainWindow", "Import PLU Codes"), nullptr, nullptr, 0},
     {&Ui_MainWindow::actionExport, "actionExport", "export-e.png", "", "", QT_TRANSLATE_NOOP("MainWindow", "Export PLU Codes"), nullptr, nullptr, 0},
     {&Ui_MainWindow::actionEjtRead2, "actionEjtRead2", "repekl.png", "", "", QT_TRANSLATE_NOOP("MainWindow", "Read EJT from SD Card"), nullptr, nullptr, 0},
+    {&Ui_MainWindow::actionEjtReadPL, "actionEjtReadPL", "repekl.png", "", "", QT_TRANSLATE_NOOP("MainWindow", "EJT Copies Viewer"), nullptr, nullptr, 0},
     {&Ui_MainWindow::actionHelp, "actionHelp", "info.png", "", "", QT_TRANSLATE_NOOP("MainWindow", "Help"), nullptr, nullptr, 0},
     {&Ui_MainWindow::actionReceiptReportByCustomer, "actionReceiptReportByCustomer", "table-go.png", "", "", QT_TRANSLATE_NOOP("MainWindow", "Receipt Report (By Customer)"), nullptr, nullptr, 0},
     {&Ui_MainWindow::actionCountrySettings, "actionCountrySettings", "", "", "", QT_TRANSLATE_NOOP("MainWindow", "Country Settings"), nullptr, nullptr, 0},
@@ -99,6 +102,7 @@ const ActionRow actionRows[] = {
     {&Ui_MainWindow::actionServerProxySettings, "actionServerProxySettings", "", "", "", QT_TRANSLATE_NOOP("MainWindow", "NCT Server Setting / Proxy Settings"), nullptr, nullptr, 0},
     {&Ui_MainWindow::actionGeolocation, "actionGeolocation", "gprs.png", "", "", QT_TRANSLATE_NOOP("MainWindow", "Geo Location"), nullptr, "Geographic Location", 4},
 };
+// clang-format on
 
 QString formText(const char *text, bool untranslated)
 {
@@ -482,12 +486,44 @@ void Ui_MainWindow::buildMenus(QMainWindow *window)
     fill(menuHelp, {"Help", "Show_Log_File", "About"});
     fill(menuReports, {"DailyReport", "PeriodicReport", "-", "DeptsReport", "ArticlesReport", "OpersReport", "-",
                        "FmReports", "-", "EjtFreeLines", "-", "ReceiptReportByCustomer"});
-    fill(menuOther, {"DeviceStatus", "PrintDiagInfo", "PrintCurrentTaxRates", "Get_Day_Info", "Get_Firmware_Info",
-                     "EuroAdoption", "-", "GetDateTime", "ServiceDate", "URL_address", "-", "Gprs_Settings",
-                     "Geolocation", "GSM_Data", "Barcode_Scanner_Settings", "-", "SpecialQrCode", "Fuels", "-",
-                     "LoadImage", "LoadImageDisplay", "-", "EjtRead2", "FmRead", "-", "TestCmd", "KTest_Commands",
-                     "Sales_Demo", "-", "Annual_Service", "Fill_EJT", "-", "Change_Sd_Card",
-                     "Change_Outer_Display", "Send_Manual_Transfer", "Verify_Device_s_Firmware"});
+    fill(menuOther,
+         {"DeviceStatus",
+          "PrintDiagInfo",
+          "PrintCurrentTaxRates",
+          "Get_Day_Info",
+          "Get_Firmware_Info",
+          "EuroAdoption",
+          "-",
+          "GetDateTime",
+          "ServiceDate",
+          "URL_address",
+          "-",
+          "Gprs_Settings",
+          "Geolocation",
+          "GSM_Data",
+          "Barcode_Scanner_Settings",
+          "-",
+          "SpecialQrCode",
+          "Fuels",
+          "-",
+          "LoadImage",
+          "LoadImageDisplay",
+          "-",
+          "EjtRead2",
+          "EjtReadPL",
+          "FmRead",
+          "-",
+          "TestCmd",
+          "KTest_Commands",
+          "Sales_Demo",
+          "-",
+          "Annual_Service",
+          "Fill_EJT",
+          "-",
+          "Change_Sd_Card",
+          "Change_Outer_Display",
+          "Send_Manual_Transfer",
+          "Verify_Device_s_Firmware"});
     fill(menuSettings, {"CountrySettings", "RestartWithAdminRigths", "-", "ServerProxySettings"});
     fill(toolBar, {"New", "Open", "Save", "-", "ReadTbl", "ProgTbl", "-", "ReadAll", "ProgAll", "-", "NewRow",
                    "DelSel", "-", "DeviceStatus", "-"});

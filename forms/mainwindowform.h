@@ -60,6 +60,7 @@ public:
     QAction *actionImport = nullptr;
     QAction *actionExport = nullptr;
     QAction *actionEjtRead2 = nullptr;
+    QAction *actionEjtReadPL = nullptr;
     QAction *actionHelp = nullptr;
     QAction *actionReceiptReportByCustomer = nullptr;
     QAction *actionCountrySettings = nullptr;

@@ -112,6 +112,7 @@ QList<ObjectText> Texts::actions()
         plain("actionLoadImage", tr("Load Logo Image")),
         plain("actionLoadImageDisplay", tr("Load Image for STM32L031 display")),
         plain("actionEjtRead2", tr("Read EJT from SD Card")),
+        plain("actionEjtReadPL", tr("EJT Copies Viewer")),
         plain("actionFmRead", tr("Read FM")),
         plain("actionChange_Sd_Card", tr("Change SD Card")),
         plain("actionTestCmd", tr("Test Command")),

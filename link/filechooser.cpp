@@ -70,22 +70,33 @@ QString FileChooser::folder(const QString &start, const QString &title) const
     return prompts()->choose(r);
 }
 
+namespace {
+// A chooser of files of one kind: its title, the kind's filter and "All files", the suffix.
+ChooserRequest fileRequest(const FileChooser &chooser, ChooserRequest::Kind kind, const QString &start,
+                           const FileType &type, const QString &title)
+{
+    ChooserRequest r = chooser.request(kind, start);
+    r.title = title.isEmpty() ? chooser.word("Select File") : title;
+    r.filter = chooser.word(type.filter) + QStringLiteral(";;") + chooser.word("All files (*.*)");
+    r.defaultSuffix = QLatin1String(type.suffix);
+    return r;
+}
+} // namespace
+
 QString FileChooser::openFile(const QString &start, const FileType &type, const QString &title) const
 {
-    ChooserRequest r = request(ChooserRequest::OpenFile, start);
-    r.title = title.isEmpty() ? word("Select File") : title;
-    r.filter = word(type.filter) + QStringLiteral(";;") + word("All files (*.*)");
-    r.defaultSuffix = QLatin1String(type.suffix);
-    return prompts()->choose(r);
+    return prompts()->choose(fileRequest(*this, ChooserRequest::OpenFile, start, type, title));
+}
+
+QStringList FileChooser::openFiles(const QString &start, const FileType &type, const QString &title) const
+{
+    return prompts()->chooseFiles(fileRequest(*this, ChooserRequest::OpenFiles, start, type, title));
 }
 
 QString FileChooser::saveFile(const QString &start, const QString &name, const FileType &type,
                               const QString &title) const
 {
-    ChooserRequest r = request(ChooserRequest::SaveFile, start);
-    r.title = title.isEmpty() ? word("Select File") : title;
+    ChooserRequest r = fileRequest(*this, ChooserRequest::SaveFile, start, type, title);
     r.fileName = name;
-    r.filter = word(type.filter) + QStringLiteral(";;") + word("All files (*.*)");
-    r.defaultSuffix = QLatin1String(type.suffix);
     return prompts()->choose(r);
 }

@@ -38,6 +38,8 @@ public:
     // chooser's own ("Select Folder", "Select File").
     QString folder(const QString &start, const QString &title = QString()) const;
     QString openFile(const QString &start, const FileType &type, const QString &title = QString()) const;
+    // Existing files, several at once; none when cancelled.
+    QStringList openFiles(const QString &start, const FileType &type, const QString &title = QString()) const;
     // A file to write, the name offered; overwriting it is confirmed.
     QString saveFile(const QString &start, const QString &name, const FileType &type,
                      const QString &title = QString()) const;

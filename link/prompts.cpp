@@ -85,6 +85,12 @@ QString Prompts::choose(const ChooserRequest &request)
     return QString();
 }
 
+QStringList Prompts::chooseFiles(const ChooserRequest &request)
+{
+    const QString chosen = choose(request);
+    return chosen.isEmpty() ? QStringList() : QStringList{chosen};
+}
+
 bool Prompts::openUrl(const QUrl &url)
 {
     qDebug().noquote() << "open:" << url.toString() << "- not opened";

@@ -22,9 +22,10 @@ struct DeviceContext;
 struct ChooserRequest
 {
     enum Kind {
-        OpenFile,   // an existing file
-        SaveFile,   // a file to write; overwriting an existing one is confirmed
-        Folder,     // an existing folder
+        OpenFile,  // an existing file
+        OpenFiles, // existing files, several at once
+        SaveFile,  // a file to write; overwriting an existing one is confirmed
+        Folder,    // an existing folder
     };
     Kind kind = OpenFile;
     QWidget *parent = nullptr;
@@ -111,6 +112,9 @@ public:
 
     // The chosen path, "" when cancelled.
     virtual QString choose(const ChooserRequest &request);
+    // The chosen paths of an OpenFiles chooser, in the order the chooser
+    // gives them; none when cancelled.
+    virtual QStringList chooseFiles(const ChooserRequest &request);
     // A file or folder in the desktop's default application.
     virtual bool openUrl(const QUrl &url);
 

@@ -437,6 +437,17 @@ void WSerial::leaveProbeOnAnswer()
 
 void WSerial::itemDone(Exchange &x)
 {
+    // The device waits for the XON before its next item: it goes first, so
+    // that what the window shows of this item runs while the next one is on
+    // the line (a progress bar repaints as its value is set).
+    if (streamMode == 1 && !(answer.size() > 3 && answer.endsWith(QByteArrayLiteral("\x1A\x45\r\n")))) {
+        writeBytes("\x11", 1);
+        x.start.restart();
+    }
+    if (streamMode == 2) {
+        writeBytes("\x11", 1);
+        x.start.restart();
+    }
     if (ProgressSink *bar = x.options.progress) {
         if (bar->maximum() < x.lineCounter) {
             bar->reset();
@@ -453,16 +464,10 @@ void WSerial::itemDone(Exchange &x)
             shown.truncate(nul);
         x.options.lines->setText(deviceText(shown));
     }
-    if (streamMode == 1 && !(answer.size() > 3 && answer.endsWith(QByteArrayLiteral("\x1A\x45\r\n")))) {
-        writeBytes("\x11", 1);
-        x.start.restart();
-    }
     x.line.clear();
     if (x.options.sink && x.options.sink(&answer))
         answer.clear();
     if (streamMode == 2) {
-        writeBytes("\x11", 1);
-        x.start.restart();
         x.escSeen = false;
         x.recordLength = -1;
     }

@@ -36,6 +36,13 @@ struct ScriptedPrompts : Prompts
         choosers.append(request);
         return chosenPaths.isEmpty() ? QString() : chosenPaths.takeFirst();
     }
+    // A chooser of several files takes the next answer as a list: a path,
+    // or paths joined by new lines.
+    QStringList chooseFiles(const ChooserRequest &request) override
+    {
+        const QString chosen = choose(request);
+        return chosen.isEmpty() ? QStringList() : chosen.split(QLatin1Char('\n'));
+    }
     bool openUrl(const QUrl &url) override
     {
         opened.append(url);

@@ -91,6 +91,8 @@ QList<ActionDecision> actionDecisions(const DeviceContext &in)
         add("actionEjtRead2", "menuOther", removedIf(NoJournalRead));
         add("actionFmRead", "menuOther", followsWith(FiscalMemoryRead));
     }
+    // The viewer of a Polish device's journal copies works on files only.
+    add("actionEjtReadPL", "menuOther", in.isCountry(Country::Poland) ? S::Enabled : S::Removed);
     const bool gprs = in.model && !tolvi && (in.traits.commModem || in.isFamily(11));
     add("actionGprs_Settings", "menuOther", gprs ? S::Follows : S::Disabled);
     add("actionGeolocation", "menuOther", followsWith(CatalogueServer));

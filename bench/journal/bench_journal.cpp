@@ -2,7 +2,7 @@
 // its file, paced at 115200 baud (its time against the wire time, and the
 // memory peak before and after), the same unpaced, and the SHA-1 of a file
 // of --sha-mb MiB beside sha1sum of the same file.
-//   bench_journal [--mb 10] [--sha-mb 1024] [--paced 1]
+//   bench_journal [--mb 10 | --kb N] [--sha-mb 1024] [--paced 1]
 
 #include "bench/benchfigures.h"
 #include "catalogue/country.h"
@@ -122,7 +122,8 @@ int main(int argc, char **argv)
     setup.country = Country::Bulgaria;
     book->setSetup(setup);
     installJournalHandlers(fixture.port.device, book);
-    const int documents = documentsFor(qint64(mib) << 20);
+    const int kib = bench::argument(argc, argv, "--kb", 0);
+    const int documents = documentsFor(kib > 0 ? qint64(kib) << 10 : qint64(mib) << 20);
 
     const long before = peakMiB();
     const Streamed unpaced = stream(fixture, *book, documents, dir.filePath(QStringLiteral("unpaced.txt")));
@@ -130,6 +131,10 @@ int main(int argc, char **argv)
                 "(%.1f MiB a second)\n",
                 unpaced.lines, unpaced.deviceBytes / 1048576.0, unpaced.fileBytes / 1048576.0, unpaced.result,
                 unpaced.seconds, unpaced.deviceBytes / 1048576.0 / qMax(1e-9, unpaced.seconds));
+    // Each line waits for the XON of the one before: unpaced, what a line
+    // costs is that turn-around through the pty and the two threads alone,
+    // which the paced stream pays on top of the wire as well.
+    std::printf("unpaced turn-around: %.1f us a line\n", 1e6 * unpaced.seconds / qMax(1, unpaced.lines));
     std::printf("memory peak: %ld MiB before the stream, %ld MiB after it\n", before, peakMiB());
     ok = ok && unpaced.result == ResultOk;
 

@@ -1,5 +1,6 @@
 #include "journal/ui/ejtreaddialog2.h"
 
+#include "forms/icons.h"
 #include "journal/journalnames.h"
 #include "journal/ui/journalwindow.h"
 
@@ -15,6 +16,9 @@ const char *const numberKeys[] = {"LastUsedNo1",       "LastUsedNo2",          "
 EjtReadDialog2::EjtReadDialog2(const DialogHost &host) : DeviceDialog(host, QStringLiteral("Ejt"))
 {
     setupUi(this);
+    m_designedMinimum = minimumSize();
+    // The form names the picture; the program draws it.
+    btnEjtDir->setIcon(programIcon(QStringLiteral(":/images/images/fileopen.png")));
     setUpFrame(FrameWidgets::named(this));
     m_rules = jrn::dialogRules(device());
     statusNeedsFiscalized = device().isCountry(Country::Tanzania);
@@ -194,6 +198,11 @@ void EjtReadDialog2::applyDestination()
         w->setVisible(!print);
     Label_EjtFilename->setVisible(!print && m_rules.typedFileName);
     editEjtFilename->setVisible(!print && m_rules.typedFileName);
+    // The designed smallest size holds the rows in the form's letters; with
+    // larger ones, or more rows shown, the window may not get smaller than
+    // they need, or the receipt types are cut.
+    layout()->activate();
+    setMinimumSize(m_designedMinimum.expandedTo(layout()->minimumSize()));
 }
 
 void EjtReadDialog2::on_radioPrintOnDevice_clicked()

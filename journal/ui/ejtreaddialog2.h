@@ -47,6 +47,7 @@ private:
     void showRefundModes(bool shown);
 
     jrn::DialogRules m_rules;
+    QSize m_designedMinimum;
     OutputFolder m_output;
     jrn::JournalReadOutcome m_lastRead;
 };

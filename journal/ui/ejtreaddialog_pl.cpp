@@ -72,6 +72,7 @@ QString withUnderscores(QString text)
 EjtReadDialog_PL::EjtReadDialog_PL(const DialogHost &host) : DeviceDialog(host, QStringLiteral("Ejt"))
 {
     setupUi(this);
+    m_designedMinimum = minimumSize();
     btnRefresh->setIcon(programIcon(QStringLiteral("reload_big.png")));
     tabWidget->setTabIcon(0, programIcon(QStringLiteral("info.png")));
     tabWidget->setTabIcon(1, programIcon(QStringLiteral("repart.png")));
@@ -848,4 +849,13 @@ void EjtReadDialog_PL::on_btnPrintFm_clicked()
     work(Side::Report, [&](LocalWork &work) { paintFmReport(painter, printer, job, stopAsked(work)); });
     painter.end();
     setReportControlsEnabled(true);
+}
+
+void EjtReadDialog_PL::showEvent(QShowEvent *event)
+{
+    // The designed smallest size holds the search rows in the form's
+    // letters only; with larger ones they would be squeezed flat.
+    layout()->activate();
+    setMinimumSize(m_designedMinimum.expandedTo(layout()->minimumSize()));
+    DeviceDialog::showEvent(event);
 }

@@ -70,6 +70,8 @@ public:
 protected:
     void enableControls(bool on) override;
     void saveSettings() override;
+    // Never smaller than the rows of its tabs need in the letters it shows.
+    void showEvent(QShowEvent *event) override;
 
 private:
     // Which controls the window's own work switches off while it runs.
@@ -94,6 +96,7 @@ private:
     QList<int> columnWidths(const WTableWidget *table) const;
 
     QString m_reportsFolder;
+    QSize m_designedMinimum;
     QString m_lastUsedFolder;
     QString m_resultCaption;
     EjtCardRecordPL m_currentCard;

@@ -5,6 +5,7 @@
 #include "journal/ui/ejtreaddialog2.h"
 #include "journal/ui/ejtreaddialog_et.h"
 #include "journal/ui/ejtreaddialogbg.h"
+#include "journal/ui/ejtreaddialog_pl.h"
 
 namespace jrn {
 
@@ -31,6 +32,11 @@ void runJournalFillDialog(const DialogHost &host)
 void runJournalFreeLinesDialog(const DialogHost &host)
 {
     runDeviceDialog<EjtFreeLinesDialog>(host);
+}
+
+void runPolishJournalViewer(const DialogHost &host)
+{
+    runDeviceDialog<EjtReadDialog_PL>(host);
 }
 
 } // namespace jrn

@@ -17,5 +17,7 @@ void runEtJournalReadDialog(const DialogHost &host);
 void runJournalFillDialog(const DialogHost &host);
 // "EJT Free Lines".
 void runJournalFreeLinesDialog(const DialogHost &host);
+// The viewer of a Polish device's journal copies kept on the PC.
+void runPolishJournalViewer(const DialogHost &host);
 
 } // namespace jrn

@@ -153,6 +153,10 @@ void MessageBoxPrompts::setUpChooser(QFileDialog &dialog, const ChooserRequest &
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         break;
+    case ChooserRequest::OpenFiles:
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        break;
     case ChooserRequest::SaveFile:
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -192,13 +196,18 @@ void MessageBoxPrompts::setUpChooser(QFileDialog &dialog, const ChooserRequest &
 
 QString MessageBoxPrompts::choose(const ChooserRequest &request)
 {
+    return chooseFiles(request).value(0);
+}
+
+QStringList MessageBoxPrompts::chooseFiles(const ChooserRequest &request)
+{
     // The parent may go while the dialog runs, and take the dialog with it.
     QPointer<QFileDialog> dialog = new QFileDialog(request.parent);
     setUpChooser(*dialog, request);
     const int result = dialog->exec();
     if (!dialog)
-        return QString();
-    const QString chosen = result == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
+        return QStringList();
+    const QStringList chosen = result == QDialog::Accepted ? dialog->selectedFiles() : QStringList();
     delete dialog;
     return chosen;
 }

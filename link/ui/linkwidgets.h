@@ -26,6 +26,7 @@ class MessageBoxPrompts : public Prompts
 {
 public:
     QString choose(const ChooserRequest &request) override;
+    QStringList chooseFiles(const ChooserRequest &request) override;
     bool openUrl(const QUrl &url) override;
     // The file dialog a request describes, before it is shown.
     static void setUpChooser(QFileDialog &dialog, const ChooserRequest &request);

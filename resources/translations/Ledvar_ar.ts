@@ -6484,6 +6484,10 @@ Save anyway?</source>
             <numerusform>%n տող՝ առանց օպերատորի գաղտնաբառի</numerusform>
         </translation>
     </message>
+    <message>
+        <source>EJT Copies Viewer</source>
+        <translation>ԷՄ պատճենների դիտում</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>

@@ -6484,6 +6484,10 @@ Save anyway?</source>
             <numerusform>%n реда без паролата на оператора</numerusform>
         </translation>
     </message>
+    <message>
+        <source>EJT Copies Viewer</source>
+        <translation>Преглед на копия на КЛЕН</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>

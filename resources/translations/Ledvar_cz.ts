@@ -6489,6 +6489,10 @@ Přesto uložit?</translation>
             <numerusform>%n řádků bez hesla operátora</numerusform>
         </translation>
     </message>
+    <message>
+        <source>EJT Copies Viewer</source>
+        <translation>Prohlížeč kopií EJT</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>

@@ -6484,6 +6484,10 @@ Trotzdem speichern?</translation>
             <numerusform>%n Zeilen ohne das Passwort des Bedieners</numerusform>
         </translation>
     </message>
+    <message>
+        <source>EJT Copies Viewer</source>
+        <translation>EJT-Kopien ansehen</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>

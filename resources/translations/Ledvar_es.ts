@@ -6484,6 +6484,10 @@ Save anyway?</source>
             <numerusform>%n filas sin la contraseña del operador</numerusform>
         </translation>
     </message>
+    <message>
+        <source>EJT Copies Viewer</source>
+        <translation>Visor de copias del DE</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>

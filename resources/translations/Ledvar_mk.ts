@@ -6489,6 +6489,10 @@ Save anyway?</source>
             <numerusform>%n редови без лозинката на операторот</numerusform>
         </translation>
     </message>
+    <message>
+        <source>EJT Copies Viewer</source>
+        <translation>Преглед на копии на ЕЖ</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>

@@ -6489,6 +6489,10 @@ Zapisać mimo to?</translation>
             <numerusform>%n wierszy bez hasła operatora</numerusform>
         </translation>
     </message>
+    <message>
+        <source>EJT Copies Viewer</source>
+        <translation>Przeglądarka kopii EJT</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>

@@ -6489,6 +6489,10 @@ Salvați oricum?</translation>
             <numerusform>%n de rânduri fără parola operatorului</numerusform>
         </translation>
     </message>
+    <message>
+        <source>EJT Copies Viewer</source>
+        <translation>Vizualizare copii JE</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>

@@ -6489,6 +6489,10 @@ Save anyway?</source>
             <numerusform>%n строк без пароля оператора</numerusform>
         </translation>
     </message>
+    <message>
+        <source>EJT Copies Viewer</source>
+        <translation>Просмотр копий ЭКЛ</translation>
+    </message>
 </context>
 <context>
     <name>OpersRepDialog</name>

@@ -13,14 +13,15 @@ AnnualServiceDialog::AnnualServiceDialog(const DialogHost &host) : DeviceDialog(
     dateService->setMinimumDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
     dateService->setMaximumDateTime(QDateTime(QDate(2099, 12, 31), QTime(23, 59, 59)));
     dateService->setDateTime(dateService->minimumDateTime());
-    m_serviceCode = setting(QStringLiteral("ServiceCode"), QString::fromLatin1(svc::defaultAnnualServiceCode()))
-                        .toString()
-                        .toLatin1();
-}
-
-void AnnualServiceDialog::saveSettings()
-{
-    setSetting(QStringLiteral("ServiceCode"), QString::fromLatin1(m_serviceCode));
+    // The code is the device maker's; it stays in the settings, with or
+    // without a main window.
+    SettingsPolicy policy;
+    policy.writeWithoutWindow = true;
+    bindSettings({bind::value(
+                     QStringLiteral("ServiceCode"), QString::fromLatin1(svc::defaultAnnualServiceCode()),
+                     [this](const QVariant &stored) { m_serviceCode = stored.toString().toLatin1(); },
+                     [this] { return QString::fromLatin1(m_serviceCode); })},
+                 policy);
 }
 
 void AnnualServiceDialog::on_btnOK_clicked()

@@ -17,9 +17,6 @@ public slots:
     void on_btnOK_clicked();
     void on_btnWrite_clicked();
 
-protected:
-    void saveSettings() override;
-
 private:
     void run(const QByteArray &data);
     void showServiceAnswer(const QByteArray &answer);

@@ -25,11 +25,20 @@ SalesDemoDialog::SalesDemoDialog(const DialogHost &host) : DeviceDialog(host)
         this, {comboBox_Sale1, comboBox_Sale2, checkPrintOnDevice, editDir, btnDir, getLastError, btnCancel, btnSell});
     widgets.progress = nullptr;
     setUpFrame(widgets, Sizing::WindowHeightWhenLower);
-    editDir->setText(
-        setting(QStringLiteral("/Ejt/LastUsedFolder"), host.window ? host.folders.value(0) : QString()).toString());
-    checkPrintOnDevice->setChecked(setting(QStringLiteral("/Ejt/LastUsedPrintOnDevice"), QStringLiteral("0")).toBool());
+    // Read with or without a main window, written only with one.
+    bindSettings({bind::value(
+                      QStringLiteral("/Ejt/LastUsedFolder"), host.window ? host.folders.value(0) : QString(),
+                      [this](const QVariant &stored) { editDir->setText(stored.toString()); },
+                      [this] { return editDir->text(); }),
+                  bind::value(
+                      QStringLiteral("/Ejt/LastSellNo"), QStringLiteral("1"),
+                      [this](const QVariant &stored) { m_lastSellNo = stored.toInt(); },
+                      [this] { return QString::number(m_lastSellNo); }),
+                  bind::value(
+                      QStringLiteral("/Ejt/LastUsedPrintOnDevice"), QStringLiteral("0"),
+                      [this](const QVariant &stored) { checkPrintOnDevice->setChecked(stored.toBool()); },
+                      [this] { return checkPrintOnDevice->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); })});
     progressBar->hide();
-    m_lastSellNo = setting(QStringLiteral("/Ejt/LastSellNo"), QStringLiteral("1")).toInt();
 
     const struct
     {
@@ -48,16 +57,6 @@ SalesDemoDialog::SalesDemoDialog(const DialogHost &host) : DeviceDialog(host)
     comboBox_Sale2->addItems(list);
     labelImage->setAlignment(Qt::AlignHCenter);
     enableControls(true);
-}
-
-void SalesDemoDialog::saveSettings()
-{
-    if (!host().window)
-        return;
-    setSetting(QStringLiteral("/Ejt/LastUsedFolder"), editDir->text());
-    setSetting(QStringLiteral("/Ejt/LastSellNo"), QString::number(m_lastSellNo));
-    setSetting(QStringLiteral("/Ejt/LastUsedPrintOnDevice"),
-               checkPrintOnDevice->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void SalesDemoDialog::on_btnDir_clicked()

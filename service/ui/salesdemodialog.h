@@ -25,9 +25,6 @@ public slots:
     void on_btnSell_clicked();
     void on_btnDir_clicked();
 
-protected:
-    void saveSettings() override;
-
 private:
     // The sale on the open session: "" when it went through, else why not.
     QString sell(DeviceSession &session, bool printOnDevice, bool *receiptLeftOpen);

@@ -49,18 +49,29 @@ ScriptTesterDialog::ScriptTesterDialog(const DialogHost &host) : DeviceDialog(ho
     // Ports that do not open are said in the status line, not in a box a row.
     logPortErrors = false;
 
-    m_lastFile = QStringLiteral("ktest.xml");
-    m_lastFolder = host.folders.value(0);
-    if (host.window) {
-        checkCommTimeout->setChecked(setting(QStringLiteral("UseCommTimeout"), false).toBool());
-        lineCommTimeout->setText(setting(QStringLiteral("CommTimeout"), QStringLiteral("500")).toString());
-        checkBoxRepeat->setChecked(setting(QStringLiteral("UseWaitIntervalBeforeRepeat"), false).toBool());
-        lineWaitIntervalBeforeRepeat->setText(
-            setting(QStringLiteral("WaitIntervalBeforeRepeat"), QStringLiteral("10000")).toString());
-        m_lastFile = setting(QStringLiteral("LastUsedFile"), m_lastFile).toString();
-        m_lastFolder = setting(QStringLiteral("LastUsedFolder"), m_lastFolder).toString();
-        m_lastXls = setting(QStringLiteral("LastUsedXls"), QString()).toString();
-    }
+    // Without a main window nothing is read or written: the options stay
+    // off, the delays empty.
+    const bool window = host.window != nullptr;
+    SettingsPolicy policy;
+    policy.readWithoutWindow = false;
+    bindSettings(
+        {bind::check(QStringLiteral("UseCommTimeout"), checkCommTimeout, false),
+         bind::text(QStringLiteral("CommTimeout"), lineCommTimeout, QStringLiteral("500"), bind::EmptyText::LeavesField)
+             .readWhen(window),
+         bind::check(QStringLiteral("UseWaitIntervalBeforeRepeat"), checkBoxRepeat, false),
+         bind::text(QStringLiteral("WaitIntervalBeforeRepeat"), lineWaitIntervalBeforeRepeat, QStringLiteral("10000"),
+                    bind::EmptyText::LeavesField)
+             .readWhen(window),
+         bind::value(
+             QStringLiteral("LastUsedFile"), QStringLiteral("ktest.xml"),
+             [this](const QVariant &stored) { m_lastFile = stored.toString(); }, [this] { return m_lastFile; }),
+         bind::value(
+             QStringLiteral("LastUsedFolder"), host.folders.value(0),
+             [this](const QVariant &stored) { m_lastFolder = stored.toString(); }, [this] { return m_lastFolder; }),
+         bind::value(
+             QStringLiteral("LastUsedXls"), QString(),
+             [this](const QVariant &stored) { m_lastXls = stored.toString(); }, [this] { return m_lastXls; })},
+        policy);
 
     doc::TableColumns columns;
     columns.columns = {doc::editableColumn(tr("Command"), 80), doc::editableColumn(tr("Data"), 250),
@@ -93,19 +104,6 @@ ScriptTesterDialog::ScriptTesterDialog(const DialogHost &host) : DeviceDialog(ho
 ScriptTesterDialog::~ScriptTesterDialog()
 {
     logPortErrors = true;
-}
-
-void ScriptTesterDialog::saveSettings()
-{
-    if (!host().window)
-        return;
-    setSetting(QStringLiteral("UseCommTimeout"), checkCommTimeout->isChecked());
-    setSetting(QStringLiteral("CommTimeout"), lineCommTimeout->text());
-    setSetting(QStringLiteral("UseWaitIntervalBeforeRepeat"), checkBoxRepeat->isChecked());
-    setSetting(QStringLiteral("WaitIntervalBeforeRepeat"), lineWaitIntervalBeforeRepeat->text());
-    setSetting(QStringLiteral("LastUsedFile"), m_lastFile);
-    setSetting(QStringLiteral("LastUsedFolder"), m_lastFolder);
-    setSetting(QStringLiteral("LastUsedXls"), m_lastXls);
 }
 
 void ScriptTesterDialog::enableControls(bool on)
@@ -143,7 +141,7 @@ void ScriptTesterDialog::removeAllRows()
         table->removeRow(r);
 }
 
-bool ScriptTesterDialog::loadScriptFiles(const QStringList &files)
+bool ScriptTesterDialog::loadScriptFiles(const QStringList &files, QString *failed)
 {
     doc::DocTableModel &m = *table->docModel();
     table->setUpdatesEnabled(false);
@@ -153,6 +151,8 @@ bool ScriptTesterDialog::loadScriptFiles(const QStringList &files)
         QVector<svc::ScriptRow> found;
         if (!file.open(QIODevice::ReadOnly) || !svc::parseScriptFile(file.readAll(), &found)) {
             read = false;
+            if (failed)
+                *failed = name;
             break;
         }
         for (const svc::ScriptRow &row : found) {
@@ -198,18 +198,21 @@ void ScriptTesterDialog::on_btnOpen_clicked()
 {
     if (!askToReplace())
         return;
-    const QString name = chooser().openFile(m_lastFolder, scriptFiles, tr("Open"));
-    if (name.isEmpty())
+    // Several files at once: their rows follow each other in the order chosen.
+    const QStringList names = chooser().openFiles(m_lastFolder, scriptFiles, tr("Open"));
+    if (names.isEmpty())
         return;
     removeAllRows();
+    const QString name = names.first();
     m_lastFile = name;
     m_lastFolder = QFileInfo(name).absolutePath();
-    const bool read = loadScriptFiles({name});
+    QString failed;
+    const bool read = loadScriptFiles(names, &failed);
     m_changed = false;
     if (read)
         labelStatus->setText(tr("KTest file opened") + QStringLiteral(": ") + name);
     else
-        critical(tr("The KTest file could not be read") + QStringLiteral(": ") + name);
+        critical(tr("The KTest file could not be read") + QStringLiteral(": ") + failed);
 }
 
 bool ScriptTesterDialog::save()

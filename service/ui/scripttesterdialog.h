@@ -23,7 +23,7 @@ public:
     QVector<svc::ScriptRow> rows() const;
     // Appends the rows of the files in turn; false at the first that does
     // not read (the rows before it stay).
-    bool loadScriptFiles(const QStringList &files);
+    bool loadScriptFiles(const QStringList &files, QString *failed = nullptr);
     // The whole table into the file, or nothing: false when it was not written.
     bool saveScriptFile(const QString &file);
 
@@ -43,7 +43,6 @@ public slots:
 
 protected:
     void enableControls(bool on) override;
-    void saveSettings() override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -183,6 +183,7 @@ private slots:
     void cancelledSettingsDisableTheDocument();
     void picturesTellApart();
     void settingsActionsOpenTheirDialogs();
+    void polishViewerFromTheMenu();
 
 private:
     MainWindow *startedWindow();
@@ -1033,4 +1034,28 @@ void TestMainWindow::settingsActionsOpenTheirDialogs()
     QVERIFY(!stopRequested);
     setSecretStore(nullptr);
     proxySettings.reset();
+}
+
+// The Polish journal copies are viewed from the Other menu, in a modal
+// window over the main window; other countries have no such entry.
+void TestMainWindow::polishViewerFromTheMenu()
+{
+    currentCountry = countryCode(Country::Poland);
+    QSettings().setValue(countryName(currentCountry) + "/LangIndex", 0);
+    MainWindow *w = startedWindow();
+    Ui_MainWindow *ui = w->form();
+    const QStringList other = entries(ui->menuOther->actions());
+    QCOMPARE(other.mid(other.indexOf("EjtRead2"), 3), (QStringList{"EjtRead2", "EjtReadPL", "FmRead"}));
+    QVERIFY(ui->actionEjtReadPL->isEnabled());
+    QCOMPARE(ui->actionEjtReadPL->text(), QStringLiteral("EJT Copies Viewer"));
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
+        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        opened = d->objectName() + (d->parentWidget() ? "/window" : "") + "|" + d->windowTitle();
+        d->reject();
+    });
+    ui->actionEjtReadPL->trigger();
+    QCOMPARE(opened, QStringLiteral("EjtReadDialog_PL/window|Read EJT from SD Card"));
+    QVERIFY(!stopRequested);
 }

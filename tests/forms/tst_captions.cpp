@@ -212,7 +212,7 @@ void TestCaptions::tableMenusFollowCountryAndModel()
 void TestCaptions::actionTextsComplete()
 {
     const QList<ObjectText> actions = actionTexts();
-    QCOMPARE(actions.size(), 60); // every action but the admin-rights restart
+    QCOMPARE(actions.size(), 61); // every action but the admin-rights restart
     const auto find = [&](const QString &name) {
         for (const ObjectText &t : actions)
             if (t.object == name)

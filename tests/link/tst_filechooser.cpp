@@ -120,7 +120,7 @@ void whenShown(std::function<void(QFileDialog *)> act)
     timer->start();
 }
 
-enum class Kind { Folder, OpenBin, OpenText, SaveText };
+enum class Kind { Folder, OpenBin, OpenText, OpenTexts, SaveText };
 
 QString run(const FileChooser &chooser, Kind kind, const QString &start)
 {
@@ -131,6 +131,7 @@ QString run(const FileChooser &chooser, Kind kind, const QString &start)
         return chooser.openFile(start, FileType::bin, QStringLiteral("Import"));
     case Kind::OpenText:
         return chooser.openFile(start, FileType::text);
+    case Kind::OpenTexts: return chooser.openFiles(start, FileType::text).value(0);
     case Kind::SaveText:
         return chooser.saveFile(start, QString(), FileType::text);
     }
@@ -216,6 +217,9 @@ private slots:
         QTest::newRow("text file") << Kind::OpenText << "Select File" << "Open"
                                    << QStringList{"Text files (*.txt)", "All files (*.*)"} << "txt"
                                    << QFileDialog::ExistingFile << QFileDialog::AcceptOpen << false;
+        QTest::newRow("text files") << Kind::OpenTexts << "Select File"
+                                    << "Open" << QStringList{"Text files (*.txt)", "All files (*.*)"} << "txt"
+                                    << QFileDialog::ExistingFiles << QFileDialog::AcceptOpen << false;
         QTest::newRow("text file to write") << Kind::SaveText << "Select File" << ""
                                             << QStringList{"Text files (*.txt)", "All files (*.*)"} << "txt"
                                             << QFileDialog::AnyFile << QFileDialog::AcceptSave << false;
@@ -356,6 +360,30 @@ private slots:
         QCOMPARE(chosen, pick);
         QVERIFY(shown);
         QVERIFY(owner.findChildren<QFileDialog *>().isEmpty());
+    }
+
+    // Several files at once come back in the order typed, each whole.
+    void severalFilesPicked()
+    {
+        QTemporaryDir out;
+        for (const char *name : {"first.xml", "second.xml"}) {
+            QFile file(out.filePath(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        MessageBoxPrompts boxes;
+        setPrompts(&boxes);
+        QDialog owner;
+        const FileChooser chooser(&owner);
+        whenShown([&](QFileDialog *d) {
+            auto *name = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(QStringLiteral("\"second.xml\" \"first.xml\""));
+            static_cast<QDialog *>(d)->accept();
+        });
+        const QStringList chosen = chooser.openFiles(out.path(), FileType::text);
+        setPrompts(nullptr);
+        QCOMPARE(chosen,
+                 (QStringList{out.filePath(QStringLiteral("second.xml")), out.filePath(QStringLiteral("first.xml"))}));
     }
 
     void cancelLeavesNothing()

@@ -198,6 +198,10 @@ private slots:
         QTest::newRow("ET Ondrik journal fill") << 46 << -1 << 0 << "actionFill_EJT" << F;
         QTest::newRow("KG journal read") << 34 << -1 << 0 << "actionEjtRead2" << R;
         QTest::newRow("Tolvi journal read") << 6 << 34 << 0 << "actionEjtRead2" << D;
+        QTest::newRow("PL journal copies viewer") << 4 << 151 << 0 << "actionEjtReadPL" << int(ActionState::Enabled);
+        QTest::newRow("PL journal copies viewer, none selected")
+            << 4 << -1 << 0 << "actionEjtReadPL" << int(ActionState::Enabled);
+        QTest::newRow("BG journal copies viewer") << 6 << 14 << 0 << "actionEjtReadPL" << R;
         QTest::newRow("TZ receipt by customer") << 24 << -1 << 0 << "actionReceiptReportByCustomer" << F;
     }
     void actions()

@@ -687,6 +687,10 @@ Do you want to save it?</translation>
         <translation>[bg] Read EJT from SD Card</translation>
     </message>
     <message>
+        <source>EJT Copies Viewer</source>
+        <translation>[bg] EJT Copies Viewer</translation>
+    </message>
+    <message>
         <source>Help</source>
         <translation>[bg] Help</translation>
     </message>

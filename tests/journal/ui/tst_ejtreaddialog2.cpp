@@ -110,6 +110,8 @@ private slots:
     void firstOpening();
     void choicesRemembered();
     void refundModesOnlyIntoAFile();
+    void smallestSizeHoldsTheRows_data();
+    void smallestSizeHoldsTheRows();
     void journalInItsFile_data();
     void journalInItsFile();
     void bulgarianCopyAndExport();
@@ -234,6 +236,45 @@ void TestEjtReadDialog2::refundModesOnlyIntoAFile()
     QVERIFY(!d.radioNumberRefund->isHidden());
     QVERIFY(d.radioDate->isChecked());
     QVERIFY(!d.checkExport->isHidden());
+}
+
+void TestEjtReadDialog2::smallestSizeHoldsTheRows_data()
+{
+    QTest::addColumn<int>("country");
+    QTest::addColumn<int>("variant");
+    QTest::newRow("Bulgaria") << int(Country::Bulgaria) << 1;
+    QTest::newRow("Poland") << int(Country::Poland) << 0;
+}
+
+// With larger letters than the form's, and the folder rows shown when the
+// journal goes into a file, the window cannot be made smaller than its rows
+// need: at its smallest every receipt type keeps the height of its text.
+void TestEjtReadDialog2::smallestSizeHoldsTheRows()
+{
+    QFETCH(int, country);
+    QFETCH(int, variant);
+    JournalDevice device;
+    EjtReadDialog2 d(device.host(Country(country), variant));
+    QFont letters = d.font();
+    letters.setPointSize(20);
+    d.setFont(letters);
+    d.radioPrintOnDevice->setChecked(true);
+    d.on_radioPrintOnDevice_clicked();
+    const QSize printing = d.minimumSize();
+    QVERIFY(printing.width() >= 500 && printing.height() >= 670);
+    toFile(d, device.documents.path());
+    QCOMPARE(d.minimumSize(), d.minimumSize().expandedTo(d.layout()->minimumSize()));
+    d.resize(d.minimumSize());
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    int shown = 0;
+    for (QRadioButton *type : d.groupBox_ReadDocumentType->findChildren<QRadioButton *>()) {
+        if (!type->isVisible())
+            continue;
+        ++shown;
+        QVERIFY2(type->height() >= type->sizeHint().height(), qPrintable(type->objectName()));
+    }
+    QVERIFY(shown >= 3);
 }
 
 void TestEjtReadDialog2::journalInItsFile_data()

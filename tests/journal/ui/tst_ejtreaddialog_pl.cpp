@@ -104,6 +104,24 @@ private slots:
     void init() { m_rig = std::make_unique<DialogFixture>(); }
     void cleanup() { m_rig.reset(); }
 
+    // In larger letters than the form's, the window opens no smaller than
+    // its search rows need: the item name field keeps the height of its text.
+    void searchRowsWholeInLargerLetters()
+    {
+        const auto w = open();
+        QFont letters = w->font();
+        letters.setPointSize(20);
+        w->setFont(letters);
+        w->tabWidget->setCurrentIndex(1);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCOMPARE(w->minimumSize(), w->minimumSize().expandedTo(w->layout()->minimumSize()));
+        w->resize(w->minimumSize());
+        QCoreApplication::processEvents();
+        QVERIFY(w->lineEdit_ItemName->height() >= w->lineEdit_ItemName->sizeHint().height());
+        QVERIFY(w->comboBox_Vat->height() >= w->comboBox_Vat->sizeHint().height());
+    }
+
     void opensWithItsDefaults()
     {
         const auto w = open(polishDevice(32, 5));

@@ -41,6 +41,7 @@ private slots:
     void initTestCase();
     void consoleQrReceipt();
     void consoleDataMatrixReceipt();
+    void consoleDataMatrixFromTheDevice();
     void consoleFailures();
     void fileBaseOfDeviceTexts();
     void saleOnDevice();
@@ -135,6 +136,36 @@ void TestReceiptPicture::consoleDataMatrixReceipt()
     svc::ReceiptCode badCode = broken.codeFromAnswer("P," + bad + ",XYZ");
     QVERIFY(broken.encode(badCode).isNull());
     QCOMPARE(broken.error(), QStringLiteral("Invalid Data for Matrix Code"));
+}
+
+// The same symbol through the console against the device: its answer to 116
+// carries the 334 characters, the journal the lines; the saved picture
+// scans as the payload.
+void TestReceiptPicture::consoleDataMatrixFromTheDevice()
+{
+    QByteArray payload;
+    for (int i = 0; i < 167; ++i)
+        payload += char((i * 37 + 11) & 0xFF);
+    ServiceRig rig;
+    QVERIFY(rig.start());
+    rig.service->setReceipt(77, "P,0077," + payload.toHex().toUpper() + ",XYZ", journal);
+    QTemporaryDir dir;
+    CommandConsoleDialog console(rig.host(Country::Sudan));
+    console.show();
+    console.checkBoxSpecialQR->setChecked(true);
+    console.editDir->setText(dir.path());
+    console.lineCmdCode->setText(QStringLiteral("116"));
+    console.btnSend->click();
+    // An answer frame of more than 256 bytes: each try stops reading at 256
+    // and drops the rest, so a device that sends it whole never gets it read.
+    QEXPECT_FAIL("", "an answer of more than 256 bytes is not read whole", Abort);
+    QCOMPARE(console.labelStatus->text(), QStringLiteral(" OK [808080808080]"));
+    QCOMPARE(rig.requests(), (QStringList{"116:", "113:", "195:R1,77,77,1"}));
+    const QStringList pictures = QDir(dir.path()).entryList({QStringLiteral("QT000123_*")}, QDir::Files);
+    QCOMPARE(pictures, QStringList{QStringLiteral("QT000123_QR-FP55_N000077.PNG")});
+    const QString saved = dir.filePath(pictures.first());
+    QCOMPARE(QImageReader(saved).imageFormat(), QImage::Format_Mono);
+    QCOMPARE(fixture::dataMatrixPayload(saved), payload);
 }
 
 void TestReceiptPicture::consoleFailures()

@@ -256,10 +256,15 @@ void TestScriptTester::saveAndOpenRoundTrip()
     QCOMPARE(fileBytes(first), fileBytes(again));
     QVERIFY(fileBytes(again).contains("Data=\"\\n&lt;&amp;"));
 
-    // Two files one after the other.
+    // Two files chosen at once: the rows of one after the other's, the
+    // first named and remembered.
     ScriptTesterDialog both(rig.host(Country::Bulgaria));
-    QVERIFY(both.loadScriptFiles({first, again}));
+    rig.prompts.chosenPaths = {again + QLatin1Char('\n') + first};
+    both.btnOpen->click();
+    QCOMPARE(rig.prompts.choosers.last().kind, ChooserRequest::OpenFiles);
     QCOMPARE(both.rows(), script + script);
+    QCOMPARE(both.labelStatus->text(), QStringLiteral("KTest file opened: ") + again);
+    QVERIFY(!both.changed());
 }
 
 void TestScriptTester::filesThatDoNotRead()
@@ -276,6 +281,18 @@ void TestScriptTester::filesThatDoNotRead()
     rig.prompts.chosenPaths = {lower};
     dialog.btnOpen->click();
     QCOMPARE(dialog.table->rowCount(), 0);
+    QCOMPARE(rig.prompts.shown.last(), QStringLiteral("The KTest file could not be read: ") + lower);
+    QVERIFY(!dialog.labelStatus->text().contains(QStringLiteral("opened")));
+
+    // A sound file before it: its rows stay, the one that does not read is named.
+    const QString sound = dir.filePath(QStringLiteral("sound.xml"));
+    QFile g(sound);
+    QVERIFY(g.open(QIODevice::WriteOnly));
+    g.write(svc::scriptFileBytes({row("44", "A")}));
+    g.close();
+    rig.prompts.chosenPaths = {sound + QLatin1Char('\n') + lower};
+    dialog.btnOpen->click();
+    QCOMPARE(dialog.rows(), (QVector<ScriptRow>{row("44", "A")}));
     QCOMPARE(rig.prompts.shown.last(), QStringLiteral("The KTest file could not be read: ") + lower);
     QVERIFY(!dialog.labelStatus->text().contains(QStringLiteral("opened")));
 

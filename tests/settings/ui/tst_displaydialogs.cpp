@@ -1,0 +1,319 @@
+// The fuel table and the receipt QR template as a user works their dialogs,
+// against our emulated device through the real link: what the buttons send,
+// what the tables and the status line show, the QR field list kept sound by
+// the dialog's own buttons, and what a failed read or a missing command
+// leaves the user able to do.
+#include "tests/settings/displayrig.h"
+
+#include "catalogue/devicecodec.h"
+#include "document/doctablemodel.h"
+#include "document/wtablewidget.h"
+#include "settings/fuels.h"
+#include "settings/ui/fueldialog.h"
+#include "settings/ui/settingsdialogs.h"
+#include "settings/ui/specialqrcodedialog.h"
+#include "testsupport/scriptedprompts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+template <class T> T *child(QWidget *dialog, const char *name)
+{
+    T *w = dialog->findChild<T *>(QLatin1String(name));
+    if (!w)
+        qFatal("no widget %s", name);
+    return w;
+}
+
+void click(QWidget *dialog, const char *button)
+{
+    child<QAbstractButton>(dialog, button)->click();
+}
+
+QString statusOf(QWidget *dialog)
+{
+    return child<QLabel>(dialog, "labelStatus")->text();
+}
+
+DialogHost hostOf(SettingsRig &rig)
+{
+    DialogHost h;
+    h.device = rig.dialogContext();
+    return h;
+}
+
+// The table's rows as the user reads them, the given columns joined by "|".
+QStringList shownRows(WTableWidget *table, const QList<int> &columns)
+{
+    const doc::DocTableModel &m = *table->docModel();
+    QStringList out;
+    for (int r = 0; r < m.rowCount(); ++r) {
+        QStringList cells;
+        for (int c : columns)
+            cells << m.cell(r, c);
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+// A Macedonian fuel-station printer with four tax groups and five fuels.
+void fuelStation(DisplayRig &rig)
+{
+    rig.model.limits.taxescnt = 4;
+    rig.model.limits.fuelscnt = 5;
+}
+
+// The dialog's host on a Macedonian device: its texts in the Cyrillic code page.
+DialogHost fuelHost(DisplayRig &rig)
+{
+    DialogHost h = hostOf(rig);
+    h.device.codec = deviceCodecByName("CP1251");
+    return h;
+}
+
+// The QR template's rows as codes.
+QStringList qrRows(QWidget *dialog)
+{
+    return shownRows(child<WTableWidget>(dialog, "tableWidgetFields"), {0});
+}
+
+// Chooses the field of this code in the dialog's list.
+void chooseField(QWidget *dialog, const QString &code)
+{
+    QComboBox *combo = child<QComboBox>(dialog, "comboBox_Fields");
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->itemText(i).startsWith(code + QLatin1Char(' ')) || combo->itemText(i) == code) {
+            combo->setCurrentIndex(i);
+            return;
+        }
+    }
+    qFatal("no field %s", qPrintable(code));
+}
+
+void selectQrRow(QWidget *dialog, int row)
+{
+    WTableWidget *table = child<WTableWidget>(dialog, "tableWidgetFields");
+    table->clearSelection();
+    table->selectRow(row);
+}
+
+} // namespace
+
+class TestDisplayDialogs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_prompts = ScriptedPrompts();
+        setPrompts(&m_prompts);
+    }
+    void cleanup()
+    {
+        setPrompts(nullptr);
+        QVERIFY(!stopRequested);
+    }
+
+    // Read Table fills the rows the device has, a price typed and Program
+    // Table sends it back; each row's Status says how its transfer went.
+    void fuelReadEditProgram()
+    {
+        DisplayRig rig(7, 2, 0);
+        fuelStation(rig);
+        QVERIFY(rig.start());
+        FuelDialog d(fuelHost(rig));
+        d.show();
+        WTableWidget *table = child<WTableWidget>(&d, "tableClient");
+        click(&d, "btnRead");
+        QCOMPARE(rig.requests(), (QStringList{"170:R1", "170:R2", "170:R3", "170:R4", "170:R5"}));
+        const QList<int> shown{fuels::Number, fuels::Name, fuels::Price, fuels::Status};
+        const QStringList read = shownRows(table, shown);
+        QCOMPARE(read.size(), 3);
+        QCOMPARE(read.at(2).section(QLatin1Char('|'), 0, 1), QStringLiteral("4|LPG"));
+        for (const QString &row : read)
+            QVERIFY2(row.endsWith(QLatin1String("| OK")), qPrintable(row));
+
+        table->docModel()->setCell(1, fuels::Price, QStringLiteral("2.99"));
+        click(&d, "btnWrite");
+        const QStringList sent = rig.requests();
+        QCOMPARE(sent.size(), 3);
+        QCOMPARE(sent.at(1), QStringLiteral("170:P2,Petrol 95\n\xC0,2.99,0,0"));
+        QCOMPARE(rig.display->fuels().value(2).price, QByteArray("2.99"));
+        QCOMPARE(table->docModel()->cell(1, fuels::Status), QStringLiteral(" OK"));
+        QVERIFY(m_prompts.shown.isEmpty());
+    }
+
+    // A fuel whose read was refused keeps its row with the refusal; Program
+    // Table leaves that row alone and sends the others.
+    void fuelRefusedRowIsNotWritten()
+    {
+        DisplayRig rig(7, 2, 0);
+        fuelStation(rig);
+        QVERIFY(rig.start());
+        rig.display->refuse(170, "R2", 1, DisplayDevice::Refusal::NotAllowed);
+        FuelDialog d(fuelHost(rig));
+        d.show();
+        WTableWidget *table = child<WTableWidget>(&d, "tableClient");
+        click(&d, "btnRead");
+        QVERIFY(table->docModel()->cell(1, fuels::Status).startsWith(QLatin1String("Command Not Allowed")));
+        rig.requests();
+        click(&d, "btnWrite");
+        const QStringList sent = rig.requests();
+        QCOMPARE(sent.size(), 2);
+        QVERIFY(!sent.join(QLatin1Char(' ')).contains(QLatin1String("170:P2,")));
+        QCOMPARE(table->docModel()->cell(1, fuels::Status), QStringLiteral(" Not programmed - its read failed"));
+    }
+
+    // A port that does not open is said, not passed over in silence.
+    void fuelPortThatDoesNotOpen()
+    {
+        DisplayRig rig(7, 2, 0);
+        fuelStation(rig);
+        QVERIFY(rig.start());
+        DialogHost host = fuelHost(rig);
+        host.device.port.portName = QStringLiteral("/nonexistent/ttyUSB9");
+        FuelDialog d(host);
+        d.show();
+        click(&d, "btnRead");
+        QVERIFY(rig.requests().isEmpty());
+        QCOMPARE(m_prompts.shown.size(), 1);
+        QVERIFY2(m_prompts.shown.last().startsWith(QLatin1String("Could not open communication device")),
+                 qPrintable(m_prompts.shown.last()));
+        QCOMPARE(child<WTableWidget>(&d, "tableClient")->docModel()->rowCount(), 0);
+    }
+
+    // The Tax column offers the dialog's own labels, every opening the same:
+    // the device's groups twice where fuels carry flags.
+    void fuelTaxLabelsAreTheDialogs()
+    {
+        DisplayRig rig(7, 2, 0);
+        fuelStation(rig);
+        QVERIFY(rig.start());
+        const QStringList expected = fuels::taxLabels(fuelHost(rig).device);
+        QCOMPARE(expected.size(), 8);
+        for (int opening = 0; opening < 2; ++opening) {
+            FuelDialog d(fuelHost(rig));
+            QCOMPARE(d.taxLabels(), expected);
+            WTableWidget *table = child<WTableWidget>(&d, "tableClient");
+            const doc::ColumnSpec &tax = table->docModel()->columns().columns.at(fuels::Tax);
+            QCOMPARE(tax.editor.items, expected);
+        }
+    }
+
+    // The template as the device keeps it; the buttons keep CLB first, CLE
+    // last and every code once, and Set sends the list as the user left it.
+    void qrFieldsThroughTheButtons()
+    {
+        DisplayRig rig(6, 2, 1);
+        QVERIFY(rig.start());
+        SpecialQrCodeDialog d(hostOf(rig));
+        d.show();
+        click(&d, "btnGet");
+        QCOMPARE(rig.requests(), (QStringList{"150:R5", "85:R", "149:R607", "149:R608"}));
+        QCOMPARE(qrRows(&d), (QStringList{"CLB", "SN", "DT", "TAM", "CLE"}));
+        QCOMPARE(child<QLineEdit>(&d, "lineEditCommentLineBegin")->text(), QStringLiteral("Thank you"));
+
+        // A code already there: said, and its row chosen; Add of it adds nothing.
+        selectQrRow(&d, 2);
+        chooseField(&d, QStringLiteral("SN"));
+        click(&d, "pushButtonApply");
+        QCOMPARE(m_prompts.shown.last(), QStringLiteral("There is already field 'SN' in template."));
+        QCOMPARE(child<WTableWidget>(&d, "tableWidgetFields")->selectedRows(), QList<int>{1});
+        click(&d, "pushButtonAdd");
+        QCOMPARE(qrRows(&d), (QStringList{"CLB", "SN", "DT", "TAM", "CLE"}));
+        // Without the comment lines: CLB only on top, CLE only at the bottom.
+        selectQrRow(&d, 4);
+        click(&d, "pushButtonRemove");
+        selectQrRow(&d, 0);
+        click(&d, "pushButtonRemove");
+        QCOMPARE(qrRows(&d), (QStringList{"SN", "DT", "TAM"}));
+        selectQrRow(&d, 1);
+        chooseField(&d, QStringLiteral("CLB"));
+        click(&d, "pushButtonApply");
+        QCOMPARE(m_prompts.shown.last(), QStringLiteral("Field 'CLB' must be always on top of the template."));
+        selectQrRow(&d, 1);
+        chooseField(&d, QStringLiteral("CLE"));
+        click(&d, "pushButtonApply");
+        QCOMPARE(m_prompts.shown.last(), QStringLiteral("Field 'CLE' must be always at bottom of the template."));
+        QCOMPARE(qrRows(&d), (QStringList{"SN", "DT", "TAM"}));
+        // Added below a middle row, they go to their ends all the same.
+        selectQrRow(&d, 1);
+        chooseField(&d, QStringLiteral("CLE"));
+        click(&d, "pushButtonAdd");
+        selectQrRow(&d, 1);
+        chooseField(&d, QStringLiteral("CLB"));
+        click(&d, "pushButtonAdd");
+        QCOMPARE(qrRows(&d), (QStringList{"CLB", "SN", "DT", "TAM", "CLE"}));
+        // Apply of a new code replaces the chosen row.
+        selectQrRow(&d, 2);
+        chooseField(&d, QStringLiteral("PLU"));
+        click(&d, "pushButtonApply");
+        QCOMPARE(qrRows(&d), (QStringList{"CLB", "SN", "PLU", "TAM", "CLE"}));
+
+        rig.requests();
+        click(&d, "btnSet");
+        const QStringList sent = rig.requests();
+        QVERIFY2(sent.contains(QStringLiteral("85:P,CLB,SN,PLU,TAM,CLE")), qPrintable(sent.join(QLatin1Char(' '))));
+        QCOMPARE(rig.display->qrFields(), (QList<QByteArray>{"CLB", "SN", "PLU", "TAM", "CLE"}));
+    }
+
+    // After a read that failed, Set is refused before the port is used
+    // while nothing was read or typed, and then writes only what was typed.
+    void qrSetAfterAFailedRead()
+    {
+        DisplayRig rig(6, 2, 1);
+        QVERIFY(rig.start());
+        EmulatorFaults refusing;
+        refusing.errorCode = 7;
+        rig.port.device.setFaults(refusing);
+        SpecialQrCodeDialog d(hostOf(rig));
+        d.show();
+        click(&d, "btnGet");
+        rig.port.device.setFaults(EmulatorFaults());
+        QCOMPARE(rig.requests(), QStringList{"150:R5"});
+        QVERIFY(qrRows(&d).isEmpty());
+        m_prompts.shown.clear();
+        click(&d, "btnSet");
+        QVERIFY(rig.requests().isEmpty());
+        QCOMPARE(statusOf(&d), QStringLiteral("Please, read first: button 'Get'."));
+        QCOMPARE(m_prompts.shown.value(0), QStringLiteral("Please, read first: button 'Get'."));
+
+        QLineEdit *end = child<QLineEdit>(&d, "lineEditCommentLineEnd");
+        end->setFocus();
+        QTest::keyClicks(end, QStringLiteral("Bye"));
+        click(&d, "btnSet");
+        QCOMPARE(rig.requests(), QStringList{"149:P608,Bye"});
+        QCOMPARE(rig.display->qrFields(), (QList<QByteArray>{"CLB", "SN", "DT", "TAM", "CLE"}));
+    }
+
+    // A device without command 85: said, and Close is all that is left.
+    void qrUnsupportedLeavesOnlyClose()
+    {
+        DisplayRig rig(6, 2, 1);
+        QVERIFY(rig.start());
+        rig.display->setQrSupported(false);
+        SpecialQrCodeDialog d(hostOf(rig));
+        d.show();
+        click(&d, "btnGet");
+        QCOMPARE(m_prompts.shown.value(0), QStringLiteral("The device doesn't support that command."));
+        for (const char *name : {"btnGet", "btnSet", "pushButtonAdd", "pushButtonApply", "pushButtonRemove"})
+            QVERIFY2(!child<QWidget>(&d, name)->isEnabled(), name);
+        for (const char *name : {"comboBox_Fields", "lineEditCommentLineBegin", "checkBoxUseClientQr"})
+            QVERIFY2(!child<QWidget>(&d, name)->isEnabled(), name);
+        QVERIFY(child<QWidget>(&d, "btnCancel")->isEnabled());
+        click(&d, "btnCancel");
+        QVERIFY(!d.isVisible());
+    }
+
+private:
+    ScriptedPrompts m_prompts;
+};
+
+QTEST_MAIN(TestDisplayDialogs)
+#include "tst_displaydialogs.moc"
