@@ -4,8 +4,8 @@
 #include "journal/ui/ejtfreelinesdialog.h"
 #include "journal/ui/ejtreaddialog2.h"
 #include "journal/ui/ejtreaddialog_et.h"
-#include "journal/ui/ejtreaddialogbg.h"
 #include "journal/ui/ejtreaddialog_pl.h"
+#include "journal/ui/ejtreaddialogbg.h"
 
 namespace jrn {
 
