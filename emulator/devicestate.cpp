@@ -131,10 +131,17 @@ EmulatorReply builtInReply(const EmulatorDeviceState &state, int command,
         if (!data.isEmpty())
             return refused(status, EmulatorStatus::syntaxError);
         return answer(QByteArray(), status);
-    case cmd::Service:
-        if (data != "110" && !(data.size() == 4 && std::all_of(data.begin(), data.end(), ::isdigit)))
+    case cmd::Service: {
+        if (data == "110")
+            return answer("P", status);
+        if (!(data.size() == 4 && std::all_of(data.begin(), data.end(), ::isdigit)))
             return refused(status, EmulatorStatus::syntaxError);
-        return answer("P", status);
+        // An operation waits on the payment terminal: the device is busy meanwhile.
+        EmulatorReply reply = answer("P", status);
+        reply.synBefore = 4;
+        reply.synIntervalMs = 60;
+        return reply;
+    }
     case cmd::ResetPasswords:
         if (!data.isEmpty())
             return refused(status, EmulatorStatus::syntaxError);

@@ -180,6 +180,7 @@ struct WSerial::Exchange
     int recordLength = -1;
     bool streaming = false;
     bool escSeen = false;
+    bool midFrame = false; // the try stopped at the answer limit inside a frame
 };
 
 quint16 WSerial::transact(int command, const QByteArray &data, const TransactOptions &options)
@@ -191,10 +192,16 @@ quint16 WSerial::transact(int command, const QByteArray &data, const TransactOpt
     Exchange x(options, command);
 
     for (;;) {
-        if (options.feedback && options.feedback->cancelled())
+        if (options.feedback && options.feedback->cancelled()) {
+            if (x.midFrame)
+                flush();
             return ResultUserBreak;
+        }
         quint16 result = 0;
-        if (command != 0)
+        // A try that stopped at the limit left the device in the middle of a
+        // long frame: read on rather than ask again (which would bring the
+        // answer twice); silence still brings the resend.
+        if (command != 0 && !x.midFrame)
             result = buildFrame(lastCommand, data, sequence);
         if (result == 0) {
             if (streamMode == 3)
@@ -206,7 +213,7 @@ quint16 WSerial::transact(int command, const QByteArray &data, const TransactOpt
                 continue; // the same frame again, within the same try
             if (x.result == 0)
                 flushIfPending();
-            else
+            else if (!x.midFrame)
                 flush();
             result = checkReceived(x.result, options);
         }
@@ -215,10 +222,12 @@ quint16 WSerial::transact(int command, const QByteArray &data, const TransactOpt
             carryOverAnswer.clear();
             return result;
         }
-        if (probeMode || result == ResultUserBreak || result == ResultPortRemoved)
+        if (probeMode || result == ResultUserBreak || result == ResultPortRemoved || ++x.tryNo > 3) {
+            // What is left of a long frame would open the next exchange.
+            if (x.midFrame)
+                flush();
             return result;
-        if (++x.tryNo > 3)
-            return result;
+        }
     }
 }
 
@@ -249,6 +258,7 @@ WSerial::Took WSerial::receive(Exchange &x)
     x.recordLength = -1;
     x.streaming = false;
     x.escSeen = false;
+    x.midFrame = false;
 
     while (answer.size() < x.limit || x.streaming) {
         // A device that answers whole frames at once always has bytes
@@ -313,6 +323,11 @@ WSerial::Took WSerial::receive(Exchange &x)
         if (!hasPending())
             QCoreApplication::processEvents();
     }
+    // Stopped inside a frame's data (its start seen, no 05 after it): the
+    // device is still sending a long answer.
+    const QByteArray seen = carryOverAnswer + answer;
+    const qsizetype start = seen.lastIndexOf('\x01');
+    x.midFrame = start >= 0 && seen.indexOf('\x05', start) < 0;
     return Took::End;
 }
 

@@ -300,23 +300,21 @@ void TableDrivers::skipTable(DocTable t)
 struct TableDrivers::Walk
 {
     DocTable table;
+    // The walk's shape; its count, label and codec are below.
+    ReadWalk facts;
     QString label;
-    bool needsTab = true;
-    bool variant12Returns = false;
-    bool suspend = true;          // painting held for the walk
-    std::function<bool(quint16)> ends;   // default: stop set A
+    // Painting held for the walk.
+    bool suspend = true;
+    // In place of the facts' stop set.
+    std::function<bool(quint16)> ends;
     // Asked after the dialog is shown; the number of entries. May ask the table sizes.
     std::function<int(DeviceSession &)> count;
-    bool sizesQueried = false;    // Cancel during the size query ends the driver with 0
-    int first = 1;                // first entry number
-    bool addsRow = true;
-    bool numberCell = true;
-    std::function<QString(int)> numberText;   // the number cell; default "%1"
-    bool rowIsNumber = false;     // without the tab the codec gets the number as row
-    int progressOffset = 0;       // progress value = n + offset
+    // The number cell; default "%1".
+    std::function<QString(int)> numberText;
     std::function<QString(int)> progressText;
     std::function<quint16(DeviceSession &, int n, int row)> codec;
-    std::function<void()> after;  // before the dialog and the port close
+    // Before the dialog and the port close.
+    std::function<void()> after;
 };
 
 TableDrivers::TableDrivers(RowCodecs &codecs, DriverHost &host) : m_codecs(codecs), m_host(host) {}
@@ -326,9 +324,9 @@ quint16 TableDrivers::readNumbered(const Walk &w)
     const DeviceContext c = m_codecs.context();
     if (!c.hasDevice())
         return ResultApplication;
-    if (w.needsTab && !m_codecs.table(w.table))
+    if (w.facts.needsTab && !m_codecs.table(w.table))
         return ResultApplication;
-    if (w.variant12Returns && c.variant() == 12)
+    if (w.facts.variant12Returns && c.variant() == 12)
         return ResultOk;
     RunSession open(m_host);
     if (!open.get())
@@ -344,25 +342,26 @@ quint16 TableDrivers::readNumbered(const Walk &w)
     m_host.startProgress(w.label, 0);
     const int count = w.count(*open.get());
     quint16 result = ResultOk;
-    bool go = count > 0 && !(w.sizesQueried && canceled());
+    bool go = count > 0 && !(w.facts.sizesQueried && canceled());
     if (go)
         m_host.startProgress(w.label, count);
     for (int i = 0; go && i < count; ++i) {
-        const int n = w.first + i;
-        int row = w.rowIsNumber ? n : 0;
-        if (table && w.addsRow) {
+        const int n = w.facts.first + i;
+        int row = w.facts.rowIsNumber ? n : 0;
+        if (table && w.facts.addsRow) {
             row = table->addRow();
-            if (w.numberCell)
+            if (w.facts.numberCell)
                 table->setCell(row, 0, w.numberText ? w.numberText(n) : QString::number(n));
         } else if (table) {
             row = table->rowCount();
         }
         result = w.codec(*open.get(), n, row);
-        if (w.ends ? w.ends(result) : stops(StopSet::A, result)) {
+        if (w.ends ? w.ends(result) : stops(w.facts.ends, result)) {
             run.stoppedOn(result);
             break;
         }
-        showProgress(m_host, n + w.progressOffset, [&] { return w.progressText ? w.progressText(n) : QString(); });
+        showProgress(m_host, n + w.facts.progressOffset,
+                     [&] { return w.progressText ? w.progressText(n) : QString(); });
         go = !canceled();
     }
     if (w.after)
@@ -414,17 +413,8 @@ quint16 TableDrivers::readTable(DocTable t)
     RowCodecs &k = m_codecs;
     Walk w;
     w.table = t;
+    w.facts = facts;
     w.label = facts.labelIsWord ? reading(facts.label) : MainWindowTexts::tr(facts.label);
-    w.needsTab = facts.needsTab;
-    w.variant12Returns = facts.variant12Returns;
-    w.sizesQueried = facts.sizesQueried;
-    w.first = facts.first;
-    w.addsRow = facts.addsRow;
-    w.numberCell = facts.numberCell;
-    w.rowIsNumber = facts.rowIsNumber;
-    w.progressOffset = facts.progressOffset;
-    if (facts.ends != StopSet::A)
-        w.ends = [set = facts.ends](quint16 r) { return stops(set, r); };
     if (facts.lineCaptions)
         w.numberText = [&k](int n) { return doc::lineCaption(k.context(), n); };
     w.count = [&k, &facts](DeviceSession &session) {
@@ -468,12 +458,12 @@ quint16 TableDrivers::readBuyersTins()
     Walk w;
     w.table = DocTable::BuyersTins;
     w.label = MainWindowTexts::tr("Reading Buyer's Data");
-    w.variant12Returns = true;
+    w.facts.variant12Returns = true;
     w.suspend = false;
     w.count = [](DeviceSession &) { return std::numeric_limits<int>::max(); };
-    w.first = 0;
-    w.addsRow = false;
-    w.progressOffset = 1;
+    w.facts.first = 0;
+    w.facts.addsRow = false;
+    w.facts.progressOffset = 1;
     w.progressText = [](int step) {
         return MainWindowTexts::tr("Reading Buyer's Data") + QStringLiteral("... ") + QString::number(step + 1);
     };
@@ -627,11 +617,11 @@ quint16 TableDrivers::readRoutes()
     Walk w;
     w.table = DocTable::Routes;
     w.label = reading("Routes");
-    w.needsTab = false;
+    w.facts.needsTab = false;
     w.count = [](DeviceSession &) { return maxRouteNumber; };
-    w.addsRow = false;
-    w.progressOffset = 1;
-    w.ends = [](quint16 r) { return stops(StopSet::C, r); };
+    w.facts.addsRow = false;
+    w.facts.progressOffset = 1;
+    w.facts.ends = StopSet::C;
     w.codec = [this](DeviceSession &l, int n, int) { return readRoutesRow(m_codecs, l, routes, n, true, 0, true); };
     return readNumbered(w);
 }
@@ -699,11 +689,11 @@ quint16 TableDrivers::readStations(bool labels, bool withRoutes)
     Walk w;
     w.table = DocTable::Stations;
     w.label = reading("Stations");
-    w.needsTab = false;
+    w.facts.needsTab = false;
     w.count = [](DeviceSession &) { return 10000; };
-    w.addsRow = false;
-    w.progressOffset = 1;
-    w.ends = [](quint16 r) { return stops(StopSet::C, r); };
+    w.facts.addsRow = false;
+    w.facts.progressOffset = 1;
+    w.facts.ends = StopSet::C;
     w.codec = [this](DeviceSession &l, int n, int) { return readStationsRow(m_codecs, l, n, true, 0, true); };
     return readNumbered(w);
 }

@@ -378,6 +378,14 @@ private slots:
         QVERIFY(parse(got).valid);
     }
 
+    // An operation on the payment terminal keeps the device busy before it answers.
+    void terminalOperationIsBusyFirst()
+    {
+        const QByteArray got = client.transact(request(0, 0x41, 173, "7001"));
+        QVERIFY2(got.startsWith(QByteArray(4, '\x16') + '\x01'), got.toHex().constData());
+        QCOMPARE(parse(got).data, QByteArray("P"));
+    }
+
     void longSynBurstEndsWhenFaultsAreCleared()
     {
         startLongBurst(10, 3);

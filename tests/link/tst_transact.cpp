@@ -592,6 +592,35 @@ private slots:
         QVERIFY(carryOverAnswer.startsWith('\x01'));
     }
 
+    // An answer frame longer than one try's limit (a 116 with its code's
+    // text): the try stops at 256 bytes and the next reads on, so the frame
+    // is asked for once whether the device sends it at once or paced.
+    void longAnswerReadWhole_data()
+    {
+        QTest::addColumn<int>("baud");
+        QTest::newRow("whole frame at once") << 0;
+        QTest::newRow("paced at 115200") << 115200;
+    }
+    void longAnswerReadWhole()
+    {
+        QFETCH(int, baud);
+        setFaults([baud](EmulatorFaults &f) { f.baud = baud; });
+        const QByteArray data = "P,0077," + QByteArray(334, 'C') + ",XYZ";
+        device->setHandler(0x74, [data](const QByteArray &) {
+            EmulatorReply r;
+            r.data = data;
+            r.status = plainStatus;
+            return r;
+        });
+        QCOMPARE(int(link->transact(0x74, QByteArray())), 0);
+        QCOMPARE(link->answer, data);
+        QCOMPARE(frames().size(), 1);
+        QVERIFY(carryOverAnswer.isEmpty());
+        // Nothing of it is left to open the next exchange.
+        QCOMPARE(int(link->transact(0x4A, QByteArray())), 0);
+        QCOMPARE(frames().size(), 2);
+    }
+
     void carryOverCompletesAnAnswer()
     {
         // The start of an answer left over from before; this try brings only its end.

@@ -31,6 +31,10 @@ QString onlyFile(const QString &dir)
     return files.size() == 1 ? QDir(dir).filePath(files.first()) : QString();
 }
 
+// A Sudanese receipt: its code follows the line that counts the items.
+const QList<QByteArray> sudaneseJournal{"001N  QT FOODS LTD\r\n", "003T   Bread           2.15\r\n",
+                                        "004N   1 item\r\n", "005B   Welcome again!\r\n"};
+
 } // namespace
 
 class TestReceiptPicture : public QObject
@@ -148,7 +152,7 @@ void TestReceiptPicture::consoleDataMatrixFromTheDevice()
         payload += char((i * 37 + 11) & 0xFF);
     ServiceRig rig;
     QVERIFY(rig.start());
-    rig.service->setReceipt(77, "P,0077," + payload.toHex().toUpper() + ",XYZ", journal);
+    rig.service->setReceipt(77, "P,0077," + payload.toHex().toUpper() + ",XYZ", sudaneseJournal);
     QTemporaryDir dir;
     CommandConsoleDialog console(rig.host(Country::Sudan));
     console.show();
@@ -156,9 +160,6 @@ void TestReceiptPicture::consoleDataMatrixFromTheDevice()
     console.editDir->setText(dir.path());
     console.lineCmdCode->setText(QStringLiteral("116"));
     console.btnSend->click();
-    // An answer frame of more than 256 bytes: each try stops reading at 256
-    // and drops the rest, so a device that sends it whole never gets it read.
-    QEXPECT_FAIL("", "an answer of more than 256 bytes is not read whole", Abort);
     QCOMPARE(console.labelStatus->text(), QStringLiteral(" OK [808080808080]"));
     QCOMPARE(rig.requests(), (QStringList{"116:", "113:", "195:R1,77,77,1"}));
     const QStringList pictures = QDir(dir.path()).entryList({QStringLiteral("QT000123_*")}, QDir::Files);
