@@ -1,5 +1,6 @@
 #include "tables/tablecodecs.h"
 
+#include "catalogue/ecrfirmpars.h"
 #include "tables/articlecodecs.h"
 #include "tables/buyercodecs.h"
 #include "tables/commparams.h"

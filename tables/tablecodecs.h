@@ -5,11 +5,11 @@
 // A null entry: the table's command has a form of its own (or none).
 
 #include "catalogue/country.h"
-#include "catalogue/ecrfirmpars.h"
 #include "document/doctable.h"
 
 #include <QtGlobal>
 
+class CEcrLimits;
 class DeviceSession;
 
 namespace tbl {
