@@ -114,7 +114,5 @@ void FmFieldReader::head(const QString &name, const QString &label, const QStrin
     if (!record.lines)
         return;
     record.addLine(name, label, value);
-    FmReportLine &first = record.lines->last();
-    first.tag2 = number;
-    first.date = date;
+    record.lines->setTags(record.lines->size() - 1, number, date);
 }

@@ -489,12 +489,12 @@ QString CFmHelper::takeRecordDate(const FmRecordContext &record, FmFieldCursor &
     const int n = writeFmDateTime(hex, 2 * bytes, written, dateOut);
     if (n >= 0) {
         const QStringView text(written, n);
-        return record.lines && record.texts ? record.texts->keep(text) : text.toString();
+        return text.toString();
     }
     QString &text = scratchDate;
     setLatin1(text, hex, 2 * bytes);
     decodeFmDateTime(text, dateOut);
-    return record.lines ? record.kept(text) : QString(text.constData(), text.size());
+    return QString(text.constData(), text.size()); // a copy: the scratch stays the parser's
 }
 
 QString CFmHelper::decodeFmDateTime(QString &text, QDateTime *out)

@@ -48,7 +48,7 @@ struct FmRecordContext
     const QByteArray &image;
     const QByteArray &payload;    // valid during the call only
     QString *text;
-    QList<FmReportLine> *lines;   // may be null: decode for the fields only
+    FmReportLines *lines; // may be null: decode for the fields only
     int type;
     bool checksumOk;
     quint8 mode;
@@ -57,23 +57,23 @@ struct FmRecordContext
     int taxGroups;
     const FmCountrySpec &rules;
     const FmDeviceFacts &device;
-    FmTextPool *texts = nullptr;  // where the values of a long report are kept; null: as they are
 
-    // A line of the record, when it has a line list; the value is kept in
-    // the parser's pool (the caller's buffer stays its own).
+    // A line of the record, when it has a line list; the list keeps its own
+    // copy of the value (the caller's buffer stays its own).
     void addLine(const QString &name, const QString &label, const QString &value) const
     {
         if (lines)
-            lines->emplaceBack(name, label, kept(value));
+            lines->emplaceBack(name, label, value);
     }
     // The same for a value a decoder wrote into a buffer of its own.
     void addLine(const QString &name, const QString &label, QLatin1String value) const
     {
         if (lines)
-            lines->emplaceBack(name, label, texts ? texts->keep(value) : QString(value));
+            lines->emplaceBack(name, label, value);
     }
-    QString kept(const QString &value) const { return texts ? texts->keep(value) : value; }
-    QString kept(QLatin1String value) const { return texts ? texts->keep(value) : QString(value); }
+    // A value as a line keeps it (lines copy their texts: nothing to do).
+    const QString &kept(const QString &value) const { return value; }
+    QString kept(QLatin1String value) const { return QString(value); }
 };
 
 // Thrown by a decoder that meets a record too short or malformed for its
@@ -123,22 +123,22 @@ public:
     // Empties the per-image state.
     virtual void resetState();
     // Decodes one record; lines may be null (the fields are still updated).
-    virtual void parseRecord(const QByteArray &image, const QByteArray &payload, QString *text,
-                             QList<FmReportLine> *lines, int type, bool checksumOk, quint8 mode);
+    virtual void parseRecord(const QByteArray &image, const QByteArray &payload, QString *text, FmReportLines *lines,
+                             int type, bool checksumOk, quint8 mode);
     // Whether a record of this type whose checksum failed cannot be what its
     // fields say (a report number far outside the sequence); the walk then
     // passes it over as unrecognised data. The base finds nothing so.
     virtual bool impossibleWhenDamaged(int type, const QByteArray &payload) const;
     // Walks the image with the country's rules; the result is identityFound.
     // progress, when given, hears of the walk on a timer and may stop it.
-    virtual bool parseImage(const QByteArray &image, const QByteArray *secondBlock,
-                            QList<FmReportLine> *lines, quint8 mode, FmWalkProgress *progress = nullptr);
+    virtual bool parseImage(const QByteArray &image, const QByteArray *secondBlock, FmReportLines *lines, quint8 mode,
+                            FmWalkProgress *progress = nullptr);
     // An image as the read window has it, from the device or a dump file,
     // with what the read found besides it; a parser may restore the image
     // in place. The base walks it (mode 0) with its additional data at
     // read.secondBlockStart.
     virtual bool parseReadImage(QByteArray &image, const QByteArray &secondBlock, const FmReadInput &read,
-                                QList<FmReportLine> *lines, FmWalkProgress *progress = nullptr);
+                                FmReportLines *lines, FmWalkProgress *progress = nullptr);
     // The address pass over an image read so far (mode 1, no lines): where
     // the additional data beyond it lies; progress as for parseImage, and
     // walkStopped tells a stop.
@@ -234,7 +234,7 @@ public:
     QDateTime lastDate;
     QDateTime previousDate;
     QDateTime referenceDate;
-    QList<FmReportLine> messageLines;
+    QList<FmReportLine> messageLines; // queued diagnostics, a few at a time
 
 protected:
     // The decoders of the record types, called by parseRecord; the base
@@ -311,7 +311,6 @@ private:
     // lines keep copies.
     QString scratchField;
     QString scratchDate;
-    FmTextPool lineTexts;
 
     // decodeFmDateTime of the chars hex characters at hex into out (room for
     // 64) when they are a four-byte date of the country's pattern: the text's

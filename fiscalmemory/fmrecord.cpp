@@ -167,15 +167,24 @@ void CFmHelper::bindBaseDecoders(FmCountrySpec &rules)
     rules.bind({17, 18, 19, 20, 21}, &CFmHelper::decodeLateRecord);
 }
 
-void CFmHelper::parseRecord(const QByteArray &image, const QByteArray &payload, QString *text,
-                            QList<FmReportLine> *lines, int type, bool checksumOk, quint8 mode)
+void CFmHelper::parseRecord(const QByteArray &image, const QByteArray &payload, QString *text, FmReportLines *lines,
+                            int type, bool checksumOk, quint8 mode)
 {
     if (!device.selected)
         return;
     const FmCountrySpec &rules = *countrySpec;
-    const FmRecordContext record{image, payload, text, lines, type, checksumOk, mode, device.country,
-                                 fiveByteDates ? 10 : 8, taxGroupCount(device.country), rules, device,
-                                 &lineTexts};
+    const FmRecordContext record{image,
+                                 payload,
+                                 text,
+                                 lines,
+                                 type,
+                                 checksumOk,
+                                 mode,
+                                 device.country,
+                                 fiveByteDates ? 10 : 8,
+                                 taxGroupCount(device.country),
+                                 rules,
+                                 device};
     if (text)
         text->clear();
 

@@ -5,9 +5,13 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
+#include <initializer_list>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -32,8 +36,134 @@ public:
     QDateTime date;   // invalid unless a decoder sets it: the same as a date of year, month and day -1
 };
 
-// Its members move as bytes: long line lists grow without copying each line.
 Q_DECLARE_TYPEINFO(FmReportLine, Q_RELOCATABLE_TYPE);
+
+// The lines of a report, kept compact: a 16 MiB image gives millions, and
+// what costs then is fresh memory, not the decoding. The texts of a walk's
+// lines lie packed in an arena (record names and labels, which repeat, kept
+// once; Latin-1 texts as bytes), a line's date as a number. Lists made for
+// one walk share its arena, so lines move between them without their texts.
+// A line reads back as an FmReportLine.
+class FmReportLines
+{
+public:
+    FmReportLines();
+    FmReportLines(std::initializer_list<FmReportLine> lines);
+    FmReportLines(const FmReportLines &other);
+    FmReportLines(FmReportLines &&other) noexcept;
+    FmReportLines &operator=(const FmReportLines &other);
+    FmReportLines &operator=(FmReportLines &&other) noexcept;
+    ~FmReportLines();
+    // An empty list on the arena of other: lines move between the two without their texts.
+    static FmReportLines sharingTextsWith(const FmReportLines &other);
+
+    qsizetype size() const;
+    qsizetype count() const { return size(); }
+    bool isEmpty() const { return size() == 0; }
+
+    FmReportLine at(qsizetype i) const;
+    FmReportLine operator[](qsizetype i) const { return at(i); }
+    // The line, or an empty one outside the list.
+    FmReportLine value(qsizetype i) const { return i >= 0 && i < size() ? at(i) : FmReportLine(); }
+    FmReportLine first() const { return at(0); }
+    FmReportLine last() const { return at(size() - 1); }
+    // One field of a line, without making the others.
+    QString recordNameAt(qsizetype i) const;
+    QString labelAt(qsizetype i) const;
+    QString valueAt(qsizetype i) const;
+    bool hasRecordName(qsizetype i) const;
+    // Whether the label or the value holds a character.
+    bool hasText(qsizetype i) const;
+
+    // An empty line.
+    void emplaceBack();
+    void emplaceBack(const QString &recordName, const QString &label, const QString &value);
+    // A value a decoder wrote into a buffer of its own.
+    void emplaceBack(const QString &recordName, const QString &label, QLatin1String value);
+    void emplaceBack(const QString &recordName, const QString &label, QStringView value);
+    void append(const FmReportLine &line);
+    void append(const FmReportLines &lines);
+    void append(const QList<FmReportLine> &lines);
+    // Moves the lines of from to the end and empties from.
+    void append(FmReportLines &&from);
+    void insert(qsizetype i, const FmReportLine &line);
+    // The report number and date of a line (the first of its record).
+    void setTags(qsizetype i, int tag2, const QDateTime &date);
+    FmReportLines mid(qsizetype pos, qsizetype length = -1) const;
+    void removeLast();
+    void clear();
+    // Room for count more lines; the lines never move, so this is only a hint.
+    void reserve(qsizetype count);
+
+    QList<FmReportLine> toList() const;
+    bool operator==(const FmReportLines &other) const;
+    bool operator!=(const FmReportLines &other) const { return !(*this == other); }
+
+    class const_iterator
+    {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = FmReportLine;
+        using difference_type = qsizetype;
+        using pointer = void;
+        using reference = FmReportLine;
+        const_iterator() = default;
+        const_iterator(const FmReportLines *lines, qsizetype i) : m_lines(lines), m_i(i) {}
+        FmReportLine operator*() const { return m_lines->at(m_i); }
+        FmReportLine operator[](qsizetype n) const { return m_lines->at(m_i + n); }
+        const_iterator &operator++()
+        {
+            ++m_i;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator t = *this;
+            ++m_i;
+            return t;
+        }
+        const_iterator &operator--()
+        {
+            --m_i;
+            return *this;
+        }
+        const_iterator operator--(int)
+        {
+            const_iterator t = *this;
+            --m_i;
+            return t;
+        }
+        const_iterator &operator+=(qsizetype n)
+        {
+            m_i += n;
+            return *this;
+        }
+        const_iterator &operator-=(qsizetype n)
+        {
+            m_i -= n;
+            return *this;
+        }
+        const_iterator operator+(qsizetype n) const { return {m_lines, m_i + n}; }
+        const_iterator operator-(qsizetype n) const { return {m_lines, m_i - n}; }
+        qsizetype operator-(const const_iterator &o) const { return m_i - o.m_i; }
+        bool operator==(const const_iterator &o) const { return m_i == o.m_i; }
+        bool operator!=(const const_iterator &o) const { return m_i != o.m_i; }
+        bool operator<(const const_iterator &o) const { return m_i < o.m_i; }
+
+    private:
+        const FmReportLines *m_lines = nullptr;
+        qsizetype m_i = 0;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+    const_iterator cbegin() const { return begin(); }
+    const_iterator cend() const { return end(); }
+
+private:
+    class Store;
+    Store &store();
+    std::unique_ptr<Store> m_store; // null while the list has held no line
+};
 
 class FmRecordSpec
 {

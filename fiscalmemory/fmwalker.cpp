@@ -142,7 +142,7 @@ void FmWalker::queue(const QString &name, const QString &label)
     parser.messageLines.append(FmReportLine(name, label, QString()));
 }
 
-void FmWalker::flushMessages(QList<FmReportLine> *lines)
+void FmWalker::flushMessages(FmReportLines *lines)
 {
     if (parser.messageLines.isEmpty())
         return;
@@ -166,7 +166,7 @@ bool FmWalker::report(qint64 size, bool now)
     return false;
 }
 
-void FmWalker::decode(const QByteArray &image, const QByteArray &payload, QList<FmReportLine> *lines, int type,
+void FmWalker::decode(const QByteArray &image, const QByteArray &payload, FmReportLines *lines, int type,
                       bool checksumOk, quint8 mode)
 {
     if (options->decodes && !options->decodes(type))
@@ -176,7 +176,7 @@ void FmWalker::decode(const QByteArray &image, const QByteArray &payload, QList<
 
 // The record at the head of the passed-over bytes, read after the pending
 // shape, with its own checksum verdict.
-void FmWalker::decodePending(const QByteArray &image, QList<FmReportLine> *lines, quint8 mode)
+void FmWalker::decodePending(const QByteArray &image, FmReportLines *lines, quint8 mode)
 {
     FmWalkState &s = walk;
     if (s.unrecognized.isEmpty() || s.pendingType == noPendingType || s.pendingLength < minRecordLength
@@ -213,7 +213,7 @@ void FmWalker::decodePending(const QByteArray &image, QList<FmReportLine> *lines
     s.unrecognizedStart += 2 * qsizetype(s.pendingLength);
 }
 
-void FmWalker::unrecognizedLine(QList<FmReportLine> *lines) const
+void FmWalker::unrecognizedLine(FmReportLines *lines) const
 {
     // An erased stretch between records is no damage.
     if (!lines || walk.unrecognized.isEmpty() || allOf(walk.unrecognized, 'F'))
@@ -339,7 +339,7 @@ bool FmWalker::impossibleDamage(const QByteArray &payload, int type) const
     return parser.impossibleWhenDamaged(type, payload);
 }
 
-Q_ALWAYS_INLINE void FmWalker::takeRecord(const QByteArray &image, QList<FmReportLine> *lines, quint8 mode,
+Q_ALWAYS_INLINE void FmWalker::takeRecord(const QByteArray &image, FmReportLines *lines, quint8 mode,
                                           const Candidate &c, int recordLength, bool byLookAhead)
 {
     if (chained && recordLength > 5) {
@@ -386,8 +386,7 @@ Q_ALWAYS_INLINE bool FmWalker::advance(int recordLength)
     return true;
 }
 
-Q_ALWAYS_INLINE bool FmWalker::unrecognizedPosition(const QByteArray &image, QList<FmReportLine> *lines,
-                                                    int step)
+Q_ALWAYS_INLINE bool FmWalker::unrecognizedPosition(const QByteArray &image, FmReportLines *lines, int step)
 {
     if (++walk.unrecognizedCount > skipLimit) {
         stopRule(image, lines);
@@ -400,7 +399,7 @@ Q_ALWAYS_INLINE bool FmWalker::unrecognizedPosition(const QByteArray &image, QLi
     return true;
 }
 
-void FmWalker::stopRule(const QByteArray &image, QList<FmReportLine> *lines)
+void FmWalker::stopRule(const QByteArray &image, FmReportLines *lines)
 {
     if (!lines || lines->isEmpty())
         return;
@@ -412,7 +411,7 @@ void FmWalker::stopRule(const QByteArray &image, QList<FmReportLine> *lines)
               QString());
 }
 
-Q_ALWAYS_INLINE bool FmWalker::step(const QByteArray &image, QList<FmReportLine> *lines, quint8 mode)
+Q_ALWAYS_INLINE bool FmWalker::step(const QByteArray &image, FmReportLines *lines, quint8 mode)
 {
     Candidate c = candidate(image);
     if (c.typeOk && !c.lengthOk)
@@ -444,7 +443,7 @@ Q_ALWAYS_INLINE bool FmWalker::step(const QByteArray &image, QList<FmReportLine>
     return unrecognizedPosition(image, lines, c.lengthOk ? 2 : 4);
 }
 
-void FmWalker::run(const QByteArray &image, QList<FmReportLine> *lines, quint8 mode, const Options &walkOptions)
+void FmWalker::run(const QByteArray &image, FmReportLines *lines, quint8 mode, const Options &walkOptions)
 {
     walk = FmWalkState();
     options = &walkOptions;
@@ -456,7 +455,7 @@ void FmWalker::run(const QByteArray &image, QList<FmReportLine> *lines, quint8 m
     // Room for a line every four bytes, about as dense as records come: a long
     // report grows without moving its lines, and untouched room costs no memory.
     if (lines && size > 32)
-        reserveReportLines(*lines, size / 8);
+        lines->reserve(size / 8);
 
     unsigned steps = 0;
     if (report(size, true)) {
@@ -488,8 +487,8 @@ bool CFmHelper::impossibleWhenDamaged(int, const QByteArray &) const
     return false;
 }
 
-bool CFmHelper::parseImage(const QByteArray &image, const QByteArray *secondBlockIn, QList<FmReportLine> *lines,
-                           quint8 mode, FmWalkProgress *progress)
+bool CFmHelper::parseImage(const QByteArray &image, const QByteArray *secondBlockIn, FmReportLines *lines, quint8 mode,
+                           FmWalkProgress *progress)
 {
     identityFound = false;
     walkStopped = false;
@@ -525,7 +524,7 @@ bool CFmHelper::parseImage(const QByteArray &image, const QByteArray *secondBloc
 }
 
 bool CFmHelper::parseReadImage(QByteArray &image, const QByteArray &secondBlockIn, const FmReadInput &read,
-                               QList<FmReportLine> *lines, FmWalkProgress *progress)
+                               FmReportLines *lines, FmWalkProgress *progress)
 {
     secondBlockStart = read.secondBlockStart;
     return parseImage(image, &secondBlockIn, lines, 0, progress);

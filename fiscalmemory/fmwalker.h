@@ -68,8 +68,8 @@ public:
 
     // Walks the records from byte 16 to the end, a stop limit, a decoder's
     // stopWalk or the progress's stop. lines may be null.
-    void run(const QByteArray &image, QList<FmReportLine> *lines, quint8 mode, const Options &options);
-    void run(const QByteArray &image, QList<FmReportLine> *lines, quint8 mode) { run(image, lines, mode, Options()); }
+    void run(const QByteArray &image, FmReportLines *lines, quint8 mode, const Options &options);
+    void run(const QByteArray &image, FmReportLines *lines, quint8 mode) { run(image, lines, mode, Options()); }
 
     const FmWalkState &state() const { return walk; }
 
@@ -87,7 +87,7 @@ private:
     // The country's rows and limits, once a walk.
     void prepare();
     // One step: a record taken, or a position passed over; false when the walk ends.
-    bool step(const QByteArray &image, QList<FmReportLine> *lines, quint8 mode);
+    bool step(const QByteArray &image, FmReportLines *lines, quint8 mode);
     Candidate candidate(const QByteArray &image);
     // The record holds as its length byte frames it, or after a length or
     // type repair (with its line queued); parser.recordLength is its length then.
@@ -102,22 +102,22 @@ private:
     // as unrecognised data, never decoded, so its amounts go into no sum.
     bool impossibleDamage(const QByteArray &payload, int type) const;
     // The chain, the pending record and the unrecognised data before it, then the record.
-    void takeRecord(const QByteArray &image, QList<FmReportLine> *lines, quint8 mode, const Candidate &c,
-                    int recordLength, bool byLookAhead);
+    void takeRecord(const QByteArray &image, FmReportLines *lines, quint8 mode, const Candidate &c, int recordLength,
+                    bool byLookAhead);
     // Past a taken record; false when the walk cannot move.
     bool advance(int recordLength);
     // A position passed over as unrecognised; false when the stop rule ends the walk.
-    bool unrecognizedPosition(const QByteArray &image, QList<FmReportLine> *lines, int step);
-    void stopRule(const QByteArray &image, QList<FmReportLine> *lines);
+    bool unrecognizedPosition(const QByteArray &image, FmReportLines *lines, int step);
+    void stopRule(const QByteArray &image, FmReportLines *lines);
     qsizetype cellChars() const;
 
     QString message(const char *text) const;
-    void decode(const QByteArray &image, const QByteArray &payload, QList<FmReportLine> *lines, int type,
-                bool checksumOk, quint8 mode);
-    void decodePending(const QByteArray &image, QList<FmReportLine> *lines, quint8 mode);
-    void unrecognizedLine(QList<FmReportLine> *lines) const;
+    void decode(const QByteArray &image, const QByteArray &payload, FmReportLines *lines, int type, bool checksumOk,
+                quint8 mode);
+    void decodePending(const QByteArray &image, FmReportLines *lines, quint8 mode);
+    void unrecognizedLine(FmReportLines *lines) const;
     void queue(const QString &name, const QString &label);
-    void flushMessages(QList<FmReportLine> *lines);
+    void flushMessages(FmReportLines *lines);
     // Tells the progress how far the walk is, on its timer or now; false when it asks to stop.
     bool report(qint64 size, bool now);
 

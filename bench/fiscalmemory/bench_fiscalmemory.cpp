@@ -41,10 +41,7 @@ class WalkOnly : public CFmHelper
 {
 public:
     using CFmHelper::CFmHelper;
-    void parseRecord(const QByteArray &, const QByteArray &, QString *, QList<FmReportLine> *, int, bool,
-                     quint8) override
-    {
-    }
+    void parseRecord(const QByteArray &, const QByteArray &, QString *, FmReportLines *, int, bool, quint8) override {}
 };
 
 class BenchParser : public CFmHelper
@@ -125,8 +122,7 @@ bool selected(const char *what) { return fmbench::selected(only, what); }
 
 double rateOf(const QByteArray &image, double seconds) { return image.size() / 1e6 / (seconds > 0 ? seconds : 1e-9); }
 
-template <class Parser>
-Figures timedWalk(const FmDeviceFacts &device, const QByteArray &image, QList<FmReportLine> &lines)
+template <class Parser> Figures timedWalk(const FmDeviceFacts &device, const QByteArray &image, FmReportLines &lines)
 {
     Figures f;
     Parser parser(device);
@@ -172,7 +168,7 @@ template <class Parser, class Make> void walk(const char *what, int country, con
     Figures fresh;
     Figures again;
     {
-        QList<FmReportLine> lines;
+        FmReportLines lines;
         malloc_trim(0);
         fresh = timedWalk<Parser>(device, image, lines);
         again = timedWalk<Parser>(device, image, lines);

@@ -24,7 +24,7 @@ void walk(const char *what, const QByteArray &image, const fmbg::ImageTotals &to
     device.model.variant = 1;
     CFmHelperBG parser(device);
     parser.secondBlockStart = totals.blockStart;
-    QList<FmReportLine> lines;
+    FmReportLines lines;
     const fmbench::PeakMeter peak;
     QElapsedTimer timer;
     const fmbench::ProcessorTime cpuStart = fmbench::ProcessorTime::now();

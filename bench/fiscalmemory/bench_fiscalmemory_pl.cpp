@@ -91,7 +91,7 @@ void walk(const char *what, const QByteArray &stored, bool shortReport, int from
     parser.setReportCriteria(shortReport, fromZ, toZ, month, nullptr);
     QByteArray image = stored;   // the walk restores it in place: the window's own copy
     image.detach();
-    QList<FmReportLine> lines;
+    FmReportLines lines;
     const fmbench::PeakMeter peak;
     QElapsedTimer timer;
     const fmbench::ProcessorTime cpuStart = fmbench::ProcessorTime::now();

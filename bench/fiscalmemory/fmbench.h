@@ -18,7 +18,7 @@ namespace fmbench {
 
 // SHA-1 of every field of every line, its first 12 hex digits. A null text
 // counts as an empty one: they show the same.
-inline QByteArray linesDigest(const QList<FmReportLine> &lines)
+inline QByteArray linesDigest(const FmReportLines &lines)
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
     const auto text = [&hash](const QString &s) {

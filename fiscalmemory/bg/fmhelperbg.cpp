@@ -178,7 +178,7 @@ int CFmHelperBG::cellBytes() const
     return currencyChangeValue < 0 ? 142 : 219;
 }
 
-bool CFmHelperBG::parseImage(const QByteArray &image, const QByteArray *secondBlockIn, QList<FmReportLine> *lines,
+bool CFmHelperBG::parseImage(const QByteArray &image, const QByteArray *secondBlockIn, FmReportLines *lines,
                              quint8 mode, FmWalkProgress *progress)
 {
     m_skippedZNumber = -1;
@@ -227,7 +227,7 @@ QString CFmHelperBG::paymentName(int index)
     return general(paymentNames[index]);
 }
 
-bool CFmHelperBG::buildTotalReport(QList<FmReportLine> *lines) const
+bool CFmHelperBG::buildTotalReport(FmReportLines *lines) const
 {
     if (!lines)
         return false;

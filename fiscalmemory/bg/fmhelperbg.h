@@ -24,8 +24,8 @@ public:
 
     // The walk, then the total report of the sums (not after a stopped walk,
     // whose sums would be partial).
-    bool parseImage(const QByteArray &image, const QByteArray *secondBlock, QList<FmReportLine> *lines,
-                    quint8 mode, FmWalkProgress *progress = nullptr) override;
+    bool parseImage(const QByteArray &image, const QByteArray *secondBlock, FmReportLines *lines, quint8 mode,
+                    FmWalkProgress *progress = nullptr) override;
     // The address pass, with the currency index it met: the device keeps
     // the additional data at its own address after a change to index 0.
     FmAdditionalDataAt locateAdditionalData(const QByteArray &image, FmWalkProgress *progress = nullptr) override;
@@ -44,7 +44,7 @@ public:
     // The translated name of payment type 0-10, empty for any other index.
     static QString paymentName(int index);
     // Appends the total report; false when there is no list.
-    bool buildTotalReport(QList<FmReportLine> *lines) const;
+    bool buildTotalReport(FmReportLines *lines) const;
 
     // Sales of tax groups 0-7 in entries 0-7, their refunds in 8-15.
     static constexpr int turnoverEntries = 16;

@@ -61,7 +61,7 @@ const CFmHelperET::Layout &CFmHelperET::ethiopianLayout()
     return layout;
 }
 
-bool CFmHelperET::parseImageEx(const QByteArray &image, const QByteArray *secondBlock, QList<FmReportLine> *lines)
+bool CFmHelperET::parseImageEx(const QByteArray &image, const QByteArray *secondBlock, FmReportLines *lines)
 {
     identityFound = false;
     if (!lines)
@@ -69,7 +69,7 @@ bool CFmHelperET::parseImageEx(const QByteArray &image, const QByteArray *second
     return parseImage(image, secondBlock, lines, 0);
 }
 
-void CFmHelperET::parseRecordEx(const QByteArray &payload, QList<FmReportLine> *lines, int type, bool checksumOk)
+void CFmHelperET::parseRecordEx(const QByteArray &payload, FmReportLines *lines, int type, bool checksumOk)
 {
     parseRecord(QByteArray(), payload, nullptr, lines, type, checksumOk, 0);
 }

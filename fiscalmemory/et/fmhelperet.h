@@ -23,9 +23,9 @@ public:
 
     // The whole image into lines (null: nothing, false), with the additional
     // data kept; the result is whether the device's registration was found.
-    bool parseImageEx(const QByteArray &image, const QByteArray *secondBlock, QList<FmReportLine> *lines);
+    bool parseImageEx(const QByteArray &image, const QByteArray *secondBlock, FmReportLines *lines);
     // One record's payload of the given type, as the walk hands it.
-    virtual void parseRecordEx(const QByteArray &payload, QList<FmReportLine> *lines, int type, bool checksumOk);
+    virtual void parseRecordEx(const QByteArray &payload, FmReportLines *lines, int type, bool checksumOk);
 
 protected:
     // What the Costa Rican records hold otherwise.

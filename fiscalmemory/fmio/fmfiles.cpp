@@ -168,6 +168,13 @@ QByteArray fmReportText(const QList<FmTextRow> &rows, int width)
 FmSaveResult saveFmReport(const QString &path, const QList<FmTextRow> &rows, int width,
                           const std::function<bool()> &stop)
 {
+    return saveFmReport(
+        path, rows.size(), [&rows](qsizetype i) { return rows.at(i); }, width, stop);
+}
+
+FmSaveResult saveFmReport(const QString &path, qsizetype rowCount, const std::function<FmTextRow(qsizetype)> &rowAt,
+                          int width, const std::function<bool()> &stop)
+{
     FmSaveResult out;
     QSaveFile file(path);
     errno = 0;
@@ -179,13 +186,13 @@ FmSaveResult saveFmReport(const QString &path, const QList<FmTextRow> &rows, int
     }
     QByteArray chunk = "\xEF\xBB\xBF";
     bool failed = false;
-    for (const FmTextRow &row : rows) {
+    for (qsizetype i = 0; i < rowCount; ++i) {
         if (stop && stop()) {
             file.cancelWriting();
             out.result = 201;
             return out;
         }
-        chunk += fmReportRowText(row, width);
+        chunk += fmReportRowText(rowAt(i), width);
         if (chunk.size() >= 1 << 16) {
             failed = file.write(chunk) != chunk.size();
             chunk.clear();

@@ -73,3 +73,6 @@ struct FmSaveResult
 // file, or the old one as it was. stop is asked before every row.
 FmSaveResult saveFmReport(const QString &path, const QList<FmTextRow> &rows, int width,
                           const std::function<bool()> &stop = {});
+// The same for rows made one at a time as they are written.
+FmSaveResult saveFmReport(const QString &path, qsizetype rowCount, const std::function<FmTextRow(qsizetype)> &rowAt,
+                          int width, const std::function<bool()> &stop = {});

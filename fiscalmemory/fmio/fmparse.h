@@ -55,7 +55,7 @@ struct FmParseJob
 
 struct FmParseResult
 {
-    QList<FmReportLine> lines;
+    FmReportLines lines;
     bool stopped = false;          // the progress stopped the walk
     QString failure;               // why the parser made nothing of the image
 };

@@ -10,7 +10,8 @@
 
 #include <QAbstractTableModel>
 #include <QList>
-#include <QVector>
+
+#include <vector>
 
 class FmResultModel : public QAbstractTableModel
 {
@@ -27,16 +28,31 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
     // The parser's lines in list order, below the rows already there: a line
-    // with a record name after existing rows is preceded by an empty row.
-    void addLines(const QList<FmReportLine> &lines, int width);
+    // with a record name after existing rows is preceded by an empty row. The
+    // model keeps the lines as they are and makes a row's texts when asked.
+    void addLines(FmReportLines lines, int width);
     void addReportLine(const QString &recordName, const QString &label, const QString &value, int width);
     void clear();
 
-    const QVector<FmTextRow> &rows() const { return m_rows; }
-    QList<FmTextRow> textRows() const;
+    // The row's texts: its record name and its Data text at its width.
+    FmTextRow row(qsizetype i) const;
+    QList<FmTextRow> rows() const;
     QList<FmPrintRow> printRows() const;
 
 private:
-    void appendLine(QVector<FmTextRow> &into, const FmReportLine &line, int width) const;
-    QVector<FmTextRow> m_rows;
+    // One addLines: its lines, their width, and the lines that follow an
+    // empty row (those with a record name after other rows).
+    struct Part
+    {
+        FmReportLines lines;
+        int width = 0;
+        qsizetype firstRow = 0;
+        std::vector<quint32> spaced;
+    };
+    const Part &partOf(qsizetype row) const;
+    // The line of the row within its part; -1 for an empty row.
+    static qsizetype lineOf(const Part &part, qsizetype row);
+
+    std::vector<Part> m_parts;
+    qsizetype m_rowCount = 0;
 };

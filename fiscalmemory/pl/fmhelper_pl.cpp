@@ -115,13 +115,13 @@ void CFmHelperPL::setReportCriteria(bool shortReport, int fromZ, int toZ, const 
         stats.reportMode = stats.toDate.isValid() ? 2 : 3;
 }
 
-void CFmHelperPL::parseRecordEx(const QByteArray &payload, QString *text, QList<FmReportLine> *lines, int type,
+void CFmHelperPL::parseRecordEx(const QByteArray &payload, QString *text, FmReportLines *lines, int type,
                                 bool checksumOk)
 {
     parseRecord(QByteArray(), payload, text, lines, type, checksumOk, 0);
 }
 
-bool CFmHelperPL::parseImage(const QByteArray &image, const QByteArray *secondBlockIn, QList<FmReportLine> *lines,
+bool CFmHelperPL::parseImage(const QByteArray &image, const QByteArray *secondBlockIn, FmReportLines *lines,
                              quint8 mode, FmWalkProgress *progress)
 {
     QByteArray copy = image;
@@ -129,7 +129,7 @@ bool CFmHelperPL::parseImage(const QByteArray &image, const QByteArray *secondBl
 }
 
 bool CFmHelperPL::parseReadImage(QByteArray &image, const QByteArray &secondBlockIn, const FmReadInput &read,
-                                 QList<FmReportLine> *lines, FmWalkProgress *progress)
+                                 FmReportLines *lines, FmWalkProgress *progress)
 {
     const FmPolishCriteria c = read.polish.value_or(FmPolishCriteria());
     setReportCriteria(c.shortReport, c.fromZ, c.toZ, c.from.isValid() ? &c.from : nullptr,
@@ -160,7 +160,7 @@ bool CFmHelperPL::prescanImage(const QByteArray *image, FmWalkProgress *progress
     return stats.lastZInRange > 0;
 }
 
-bool CFmHelperPL::parseImageEx(QByteArray *image, const QByteArray *secondBlockIn, QList<FmReportLine> *lines,
+bool CFmHelperPL::parseImageEx(QByteArray *image, const QByteArray *secondBlockIn, FmReportLines *lines,
                                bool withRecords, FmWalkProgress *progress)
 {
     identityFound = false;
@@ -207,11 +207,11 @@ bool CFmHelperPL::parseImageEx(QByteArray *image, const QByteArray *secondBlockI
     taxRateCount = groups;
     taxRates.reset(new double[size_t(groups)]());
     if (polish) {
-        stats.createLists();
+        stats.createLists(lines);
         stats.createTaxGroups(groups);
         // A full report of a long period lists about as densely as the records.
         if (!stats.shortReport)
-            reserveReportLines(*stats.periodLines, image->size() / 8);
+            stats.periodLines->reserve(image->size() / 8);
     }
     stopWalk = false;
 

@@ -28,7 +28,7 @@ public:
     void setReportCriteria(bool shortReport, int fromZ, int toZ, const QDateTime *fromDate, const QDateTime *toDate);
 
     // Decodes one record's payload (hex, already restored); lines may be null.
-    virtual void parseRecordEx(const QByteArray &payload, QString *text, QList<FmReportLine> *lines, int type,
+    virtual void parseRecordEx(const QByteArray &payload, QString *text, FmReportLines *lines, int type,
                                bool checksumOk);
     // Restores the image in place (complement, trailing copy of the second
     // block cut), pre-scans it, walks it and appends the report to lines.
@@ -36,15 +36,15 @@ public:
     // are removed). The result is walkResult (an Initial Record gave the FD
     // number). walkFailure says why nothing was made; walkStopped that the
     // progress stopped the walk, and then no report is made.
-    virtual bool parseImageEx(QByteArray *image, const QByteArray *secondBlock, QList<FmReportLine> *lines,
-                              bool withRecords, FmWalkProgress *progress = nullptr);
+    virtual bool parseImageEx(QByteArray *image, const QByteArray *secondBlock, FmReportLines *lines, bool withRecords,
+                              FmWalkProgress *progress = nullptr);
     // The same on a copy of the image; mode 1 keeps the record lines.
-    bool parseImage(const QByteArray &image, const QByteArray *secondBlock, QList<FmReportLine> *lines, quint8 mode,
+    bool parseImage(const QByteArray &image, const QByteArray *secondBlock, FmReportLines *lines, quint8 mode,
                     FmWalkProgress *progress = nullptr) override;
     // The read window's report: its criteria (none given: the defaults), then
     // the report alone, the image restored in place.
-    bool parseReadImage(QByteArray &image, const QByteArray &secondBlock, const FmReadInput &read,
-                        QList<FmReportLine> *lines, FmWalkProgress *progress = nullptr) override;
+    bool parseReadImage(QByteArray &image, const QByteArray &secondBlock, const FmReadInput &read, FmReportLines *lines,
+                        FmWalkProgress *progress = nullptr) override;
     // Finds the last report of the selected range (stats.lastZInRange > 0);
     // the parser then stands as before, stats keeps what it found.
     bool prescanImage(const QByteArray *image, FmWalkProgress *progress = nullptr);

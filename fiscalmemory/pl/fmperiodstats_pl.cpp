@@ -31,7 +31,7 @@ void add(FmLineList *lines, const QString &label, const QString &value)
 void moveInto(FmLineList *lines, const std::unique_ptr<FmLineList> &list)
 {
     if (list)
-        appendReportLines(*lines, *list);
+        lines->append(std::move(*list));
 }
 
 QString dateText(const QDateTime &date, const char *pattern)
@@ -146,12 +146,12 @@ void FmPeriodStatsPL::addReport(int z, const QDateTime &date)
         blockLastDate = date;
 }
 
-void FmPeriodStatsPL::createLists()
+void FmPeriodStatsPL::createLists(const FmLineList *report)
 {
     for (std::unique_ptr<FmLineList> *list :
          {&periodLines, &preChangeTotalsLines, &vatChangeLines, &cmosErrorLines, &cmosLimitLines, &rateHistoryLines,
           &currentRateLines, &cardCloseLines, &currencyChangeLines, &currentCurrencyLines, &endRecordsLines})
-        list->reset(new FmLineList);
+        list->reset(new FmLineList(report ? FmLineList::sharingTextsWith(*report) : FmLineList()));
 }
 
 void FmPeriodStatsPL::dropLists()

@@ -37,7 +37,7 @@
 
 class CFmHelper;
 
-using FmLineList = QList<FmReportLine>;
+using FmLineList = FmReportLines;
 
 // One tax group of the period.
 struct FmTaxGroupStatsPL
@@ -118,7 +118,9 @@ struct FmPeriodStatsPL
     // Whether any report was accounted for the period.
     bool accountedAny() const { return firstZ >= 1 || lastZ >= 1 || firstDate.isValid(); }
 
-    void createLists();
+    // On the arena of the report the lists end in, when there is one: their
+    // lines then move into it without their texts.
+    void createLists(const FmLineList *report = nullptr);
     void dropLists();
     void createTaxGroups(int n);
     bool hasTaxGroups() const { return !taxGroups.empty(); }

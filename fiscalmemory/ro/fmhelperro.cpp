@@ -256,7 +256,7 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
         r.head(name, text(QT_TR_NOOP("Date")), m_field, lastZNumber, lastReportDate);
     else
         r.head(name, QString(), QString(), lastZNumber, lastReportDate);
-    QList<FmReportLine> *lines = record.lines;
+    FmReportLines *lines = record.lines;
     if (!lines)
         return;
 

@@ -263,10 +263,11 @@ bool FmReadExDialog::parseAndShow(FmParseJob job, bool resizeColumns)
     const bool ran = runLocally([&](LocalWork &work) {
         WalkProgress progress(work);
         job.progress = &progress;
-        const FmParseResult parsed = parseFmImage(std::move(job));
+        FmParseResult parsed = parseFmImage(std::move(job));
         walkStopped = parsed.stopped;
-        m_results->addLines(parsed.lines, m_lineWidth);
-        if (resizeColumns && !parsed.lines.isEmpty()) {
+        const bool any = !parsed.lines.isEmpty();
+        m_results->addLines(std::move(parsed.lines), m_lineWidth);
+        if (resizeColumns && any) {
             tableFM->resizeColumnToContents(FmResultModel::RecordColumn);
             tableFM->resizeColumnToContents(FmResultModel::DataColumn);
         }
@@ -377,7 +378,9 @@ void FmReadExDialog::on_btnSave_clicked()
         }
         if (!path.isEmpty()) {
             labelTitle->setText(QStringLiteral("Saving file: ") + path);
-            saved = saveFmReport(path, m_results->textRows(), m_lineWidth, stopAsked(work));
+            saved = saveFmReport(
+                path, m_results->rowCount(), [this](qsizetype i) { return m_results->row(i); }, m_lineWidth,
+                stopAsked(work));
             if (saved.result == ResultFile)
                 critical(saved.errorText);
         }

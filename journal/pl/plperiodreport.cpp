@@ -29,7 +29,7 @@ int moveInto(FmLineList &lines, FmLineList &list)
 {
     const int count =
         int(std::count_if(list.cbegin(), list.cend(), [](const FmReportLine &l) { return !isEmptyLine(l); }));
-    appendReportLines(lines, list);
+    lines.append(std::move(list));
     list.clear();
     return count;
 }
@@ -565,9 +565,9 @@ int plLineWidth(const DeviceContext &device)
     return qMax(42, model ? model->limits.prnline : 0);
 }
 
-QList<FmReportLine> plPeriodReport(const QList<EjtCopyPL> &copies, const EjtCardRecordPL &card,
-                                   const PlReportCriteria &criteria, const DeviceContext &device,
-                                   const std::function<bool()> &keepGoing)
+FmReportLines plPeriodReport(const QList<EjtCopyPL> &copies, const EjtCardRecordPL &card,
+                             const PlReportCriteria &criteria, const DeviceContext &device,
+                             const std::function<bool()> &keepGoing)
 {
     if (!device.hasDevice())
         return {};
@@ -586,7 +586,7 @@ QList<FmReportLine> plPeriodReport(const QList<EjtCopyPL> &copies, const EjtCard
     return run.run(walked, keepGoing);
 }
 
-QList<PlReportRow> plReportRows(const QList<FmReportLine> &lines, int width)
+QList<PlReportRow> plReportRows(const FmReportLines &lines, int width)
 {
     QList<PlReportRow> rows;
     rows.reserve(lines.size());

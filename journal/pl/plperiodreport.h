@@ -36,9 +36,9 @@ int plLineWidth(const DeviceContext &device);
 // the card's cash register; the copies as the reader delivers them. A copy
 // whose report number came before is left out: a report is counted once.
 // keepGoing, asked between copies, may stop it: then there is no report.
-QList<FmReportLine> plPeriodReport(const QList<EjtCopyPL> &copies, const EjtCardRecordPL &card,
-                                   const PlReportCriteria &criteria, const DeviceContext &device,
-                                   const std::function<bool()> &keepGoing = {});
+FmReportLines plPeriodReport(const QList<EjtCopyPL> &copies, const EjtCardRecordPL &card,
+                             const PlReportCriteria &criteria, const DeviceContext &device,
+                             const std::function<bool()> &keepGoing = {});
 
 // The report's rows as the report table shows them: the record name, and
 // the label and value as one line of width characters (the value at the
@@ -50,4 +50,4 @@ struct PlReportRow
     QString text;
     bool operator==(const PlReportRow &o) const { return name == o.name && text == o.text; }
 };
-QList<PlReportRow> plReportRows(const QList<FmReportLine> &lines, int width);
+QList<PlReportRow> plReportRows(const FmReportLines &lines, int width);

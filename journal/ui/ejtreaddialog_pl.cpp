@@ -648,7 +648,7 @@ void EjtReadDialog_PL::on_btnSearchFm_clicked()
         m_copies = readPlCopies(m_reportsFolder, folders, device(), goingOn(work));
         if (work.stopped())
             return;
-        const QList<FmReportLine> lines = plPeriodReport(m_copies, m_currentCard, c, device(), goingOn(work));
+        const FmReportLines lines = plPeriodReport(m_copies, m_currentCard, c, device(), goingOn(work));
         rows = plReportRows(lines, m_lineWidth);
     });
     for (const PlReportRow &row : std::as_const(rows))

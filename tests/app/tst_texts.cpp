@@ -62,7 +62,7 @@ QVector<tbl::TableProgress> cancelledRead()
 
 // The lines the country's parser makes of records handed to it one by one,
 // as the walk hands them: type and payload (a four-byte date first).
-QList<FmReportLine> fmRecordLines(int country, const QList<QPair<int, QByteArray>> &records)
+FmReportLines fmRecordLines(int country, const QList<QPair<int, QByteArray>> &records)
 {
     FmDeviceFacts device;
     device.selected = true;
@@ -70,7 +70,7 @@ QList<FmReportLine> fmRecordLines(int country, const QList<QPair<int, QByteArray
     device.taxGroups = 8;
     device.model.country = country;
     const std::unique_ptr<CFmHelper> parser = fmParserFor(device);
-    QList<FmReportLine> lines;
+    FmReportLines lines;
     for (const auto &[type, payload] : records)
         parser->parseRecord(QByteArray(), payload.toHex().toUpper(), nullptr, &lines, type, true, 0);
     return lines;

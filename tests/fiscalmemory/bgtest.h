@@ -56,7 +56,7 @@ inline QByteArray currency(int hours, int zone, quint32 rate = 195583)
 }
 
 // "name | label | value" of every line.
-inline QStringList shown(const QList<FmReportLine> &lines)
+inline QStringList shown(const FmReportLines &lines)
 {
     QStringList out;
     for (const FmReportLine &l : lines)
@@ -65,7 +65,7 @@ inline QStringList shown(const QList<FmReportLine> &lines)
 }
 
 // The lines from the last total report's title on.
-inline QStringList totalReport(const QList<FmReportLine> &lines)
+inline QStringList totalReport(const FmReportLines &lines)
 {
     const QStringList all = shown(lines);
     for (qsizetype i = all.size() - 1; i >= 0; --i)
@@ -74,19 +74,19 @@ inline QStringList totalReport(const QList<FmReportLine> &lines)
     return QStringList();
 }
 
-inline QList<FmReportLine> walk(CFmHelperBG &parser, const QByteArray &image, const QByteArray *block = nullptr,
-                                quint8 mode = 0)
+inline FmReportLines walk(CFmHelperBG &parser, const QByteArray &image, const QByteArray *block = nullptr,
+                          quint8 mode = 0)
 {
-    QList<FmReportLine> lines;
+    FmReportLines lines;
     parser.parseImage(image, block, &lines, mode);
     return lines;
 }
 
 // One record handed to the decoder as the walk hands it, with its checksum verdict.
-inline QList<FmReportLine> decode(CFmHelperBG &parser, int type, const QByteArray &payload, bool checksumOk = true,
-                                  const QByteArray &image = QByteArray())
+inline FmReportLines decode(CFmHelperBG &parser, int type, const QByteArray &payload, bool checksumOk = true,
+                            const QByteArray &image = QByteArray())
 {
-    QList<FmReportLine> lines;
+    FmReportLines lines;
     parser.checksumOk = checksumOk;
     parser.parseRecord(image, payload.toHex().toUpper(), nullptr, &lines, type, checksumOk, 0);
     return lines;

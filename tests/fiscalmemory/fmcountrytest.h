@@ -37,7 +37,7 @@ inline FmDeviceFacts device(Country country, int taxes = 4, int payments = 5, bo
 }
 
 // "name | label | value" of every line.
-inline QStringList shown(const QList<FmReportLine> &lines)
+inline QStringList shown(const FmReportLines &lines)
 {
     QStringList out;
     for (const FmReportLine &l : lines)
@@ -47,10 +47,10 @@ inline QStringList shown(const QList<FmReportLine> &lines)
 
 // One record handed to the decoder as the walk hands it; a walk's tax-rate
 // table is there when rates is set.
-inline QList<FmReportLine> decode(CFmHelper &parser, int type, const QByteArray &payload, bool checksumOk = true,
-                                  bool rates = true)
+inline FmReportLines decode(CFmHelper &parser, int type, const QByteArray &payload, bool checksumOk = true,
+                            bool rates = true)
 {
-    QList<FmReportLine> lines;
+    FmReportLines lines;
     if (rates && !parser.taxRates) {
         parser.deviceTaxGroupCount = parser.device.taxGroups;
         parser.taxRateCount = parser.taxGroupCount(parser.device.country);
@@ -62,16 +62,16 @@ inline QList<FmReportLine> decode(CFmHelper &parser, int type, const QByteArray 
     return lines;
 }
 
-inline QList<FmReportLine> walk(CFmHelper &parser, const FmImageBuilder &image)
+inline FmReportLines walk(CFmHelper &parser, const FmImageBuilder &image)
 {
-    QList<FmReportLine> lines;
+    FmReportLines lines;
     const QByteArray none;
     parser.parseImage(image.hex(), &none, &lines, 0);
     return lines;
 }
 
 // The record names of the lines that have one.
-inline QStringList names(const QList<FmReportLine> &lines)
+inline QStringList names(const FmReportLines &lines)
 {
     QStringList out;
     for (const FmReportLine &l : lines)
@@ -81,7 +81,7 @@ inline QStringList names(const QList<FmReportLine> &lines)
 }
 
 // The lines of the records named name, as text.
-inline QStringList recordLines(const QList<FmReportLine> &lines, const QString &name)
+inline QStringList recordLines(const FmReportLines &lines, const QString &name)
 {
     const QStringList all = shown(lines);
     QStringList out;
@@ -96,7 +96,7 @@ inline QStringList recordLines(const QList<FmReportLine> &lines, const QString &
 }
 
 // The labels of the lines, in order.
-inline QStringList labels(const QList<FmReportLine> &lines)
+inline QStringList labels(const FmReportLines &lines)
 {
     QStringList out;
     for (const FmReportLine &l : lines)

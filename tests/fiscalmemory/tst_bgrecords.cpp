@@ -227,7 +227,7 @@ private slots:
     {
         CFmHelperBG parser(device());
         parser.lastZNumber = 57;
-        const QList<FmReportLine> lines = decode(parser, 15, date4(at(1)) + char(4) + QByteArray(8, '\0'));
+        const FmReportLines lines = decode(parser, 15, date4(at(1)) + char(4) + QByteArray(8, '\0'));
         QCOMPARE(shown(lines), QStringList({"Additional data" + QString(" | Date | ") + dateText(1),
                                             "Additional data | Counter | 4"}));
         QCOMPARE(lines.at(0).tag2, 57);
@@ -246,7 +246,7 @@ private slots:
         const QByteArray blockHex = block.toHex().toUpper();
         CFmHelperBG parser(device(true));
         parser.secondBlockStart = 0x10000;
-        const QList<FmReportLine> lines = walk(parser, image.hex(), &blockHex);
+        const FmReportLines lines = walk(parser, image.hex(), &blockHex);
         QCOMPARE(shown(lines).mid(0, dayLines.size()), dayLines);
         QCOMPARE(parser.paymentSums[0], 110.0);
         QCOMPARE(lines.at(0).tag2, 1);
@@ -298,7 +298,7 @@ private slots:
         const QByteArray blockHex = block.toHex().toUpper();
         CFmHelperBG parser(device(true));
         parser.secondBlockStart = blockStart;
-        const QList<FmReportLine> lines = walk(parser, image.hex(), &blockHex, mode);
+        const FmReportLines lines = walk(parser, image.hex(), &blockHex, mode);
         QCOMPARE(parser.paymentSums[0], payments);
         const QStringList all = shown(lines);
         QCOMPARE(all.contains(" | No additional data at address | " + missing), !missing.isEmpty());
@@ -324,7 +324,7 @@ private slots:
         const QByteArray block = additionalRecord(dayClosing(), true).toHex().toUpper();
         CFmHelperBG final(device(true));
         final.secondBlockStart = first.secondBlockStart;
-        const QList<FmReportLine> lines = walk(final, image.hex(), &block);
+        const FmReportLines lines = walk(final, image.hex(), &block);
         QCOMPARE(shown(lines).mid(0, dayLines.size()), dayLines);
         QCOMPARE(final.lastZNumber, 2);
 
@@ -361,7 +361,7 @@ private slots:
         c.payments = {amount5(cash)};
         CFmHelperBG parser(device());
         parser.lastZNumber = 0;
-        const QList<FmReportLine> lines = decode(parser, 20, extendedReport(at(1), 1, groups({10000}), c, false));
+        const FmReportLines lines = decode(parser, 20, extendedReport(at(1), 1, groups({10000}), c, false));
         const QStringList all = shown(lines);
         QCOMPARE(all.mid(all.size() - 1 - tail.size(), tail.size()), tail);
         QVERIFY(all.last().startsWith(" | SHA1 | "));
@@ -381,7 +381,7 @@ private slots:
         const QByteArray payload = extendedReport(at(1), 1, t, c, true);
         QCOMPARE(payload.size() + 3, 164);
         CFmHelperBG parser(device(true));
-        const QList<FmReportLine> lines = decode(parser, 20, payload);
+        const FmReportLines lines = decode(parser, 20, payload);
         QCOMPARE(shown(lines), QStringList({
                                    "Daily 'Z' report 1 | Date | " + dateText(1),
                                    " | Turnover Tax Group А | 110.00",
@@ -423,7 +423,7 @@ private slots:
         c.payments = {amount5(10000)};
         CFmHelperBG parser(device());
         parser.lastZNumber = 41;
-        const QList<FmReportLine> lines = decode(parser, 20, extendedReport(at(1), number, groups({10000}), c, false));
+        const FmReportLines lines = decode(parser, 20, extendedReport(at(1), number, groups({10000}), c, false));
         QCOMPARE(lines.first().recordName, "Daily 'Z' report " + heading);
         QTEST(parser.lastZNumber, "count");
         QTEST(lines.first().tag2, "count");
@@ -453,7 +453,7 @@ private slots:
         QFETCH(int, places);
         QFETCH(QStringList, tail);
         CFmHelperBG parser(device());
-        const QList<FmReportLine> lines = decode(parser, 3, zReport(at(1), 1, groups({1234}), 1, ejt, -1, places));
+        const FmReportLines lines = decode(parser, 3, zReport(at(1), 1, groups({1234}), 1, ejt, -1, places));
         QCOMPARE(shown(lines).mid(1), tail);
         // The sums take the amount as shown.
         QCOMPARE(parser.turnoverSums[0], tail.first().section(QLatin1String(" | "), 2).toDouble());
@@ -475,7 +475,7 @@ private slots:
         FmDeviceFacts none = device();
         none.selected = false;
         CFmHelperBG unselected(none);
-        QList<FmReportLine> lines;
+        FmReportLines lines;
         unselected.parseImage(image.hex(), nullptr, &lines, 0);
         QVERIFY(lines.isEmpty());
     }

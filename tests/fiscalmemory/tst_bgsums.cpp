@@ -95,7 +95,7 @@ private slots:
         image.record(20, cashReport(5, 4, groups({2000}), 12000));
 
         CFmHelperBG parser(device(false, taxes));
-        const QList<FmReportLine> lines = walk(parser, image.hex());
+        const FmReportLines lines = walk(parser, image.hex());
         QCOMPARE(totalReport(lines), groupLines);
         QCOMPARE(parser.turnoverSums[0], 100.0);
         QCOMPARE(parser.turnoverSums[4], 20.0);
@@ -125,7 +125,7 @@ private slots:
         for (int i = 0; i < 30; ++i)
             image.raw(QByteArray(107, '\xFF'));
         CFmHelperBG parser(device());
-        const QList<FmReportLine> lines = walk(parser, image.hex());
+        const FmReportLines lines = walk(parser, image.hex());
         const QStringList all = shown(lines);
         QCOMPARE(parser.turnoverSums[0], 30.0);
         QCOMPARE(parser.damagedTurnoverSums[1], 4.0);
@@ -169,7 +169,7 @@ private slots:
             image.record(3, zReport(at(1 + i), numbers.at(i), groups({amount})), i == damaged ? 1 : 0);
         }
         CFmHelperBG parser(device());
-        const QList<FmReportLine> lines = walk(parser, image.hex());
+        const FmReportLines lines = walk(parser, image.hex());
         QStringList seen;
         for (const QString &l : shown(lines))
             if (l.startsWith("Daily 'Z' report ") && l.contains('?'))
@@ -213,7 +213,7 @@ private slots:
         image.record(3, zReport(at(4), 3, groups({}, true)));
 
         CFmHelperBG parser(device(true));
-        const QList<FmReportLine> lines = walk(parser, image.hex());
+        const FmReportLines lines = walk(parser, image.hex());
         QCOMPARE(parser.turnoverSums[0], sound);
         QCOMPARE(parser.turnoverSums[8], refund);
         // The number comes from the record with the right checksum only.
@@ -233,7 +233,7 @@ private slots:
         image.record(3, zReport(at(3), 2, groups({300})));
 
         CFmHelperBG parser(device());
-        const QList<FmReportLine> lines = walk(parser, image.hex());
+        const FmReportLines lines = walk(parser, image.hex());
         QCOMPARE(parser.turnoverSums[0], 13.0);
         QCOMPARE(parser.turnoverSums[2], 0.0);
         QCOMPARE(parser.damagedTurnoverSums[2], 4.0);
@@ -272,7 +272,7 @@ private slots:
         image.record(3, zReport(at(3), 2, groups({300})));
 
         CFmHelperBG parser(device());
-        const QList<FmReportLine> lines = walk(parser, image.hex());
+        const FmReportLines lines = walk(parser, image.hex());
         QCOMPARE(parser.turnoverSums[0], 13.0);
         QCOMPARE(parser.turnoverSums[1], 0.0);
         QTEST(parser.damagedTurnoverSums[1], "damagedSum");
@@ -299,7 +299,7 @@ private slots:
         image.record(22, currency(3, 2));
 
         CFmHelperBG parser(device(true, 4));
-        const QList<FmReportLine> lines = walk(parser, image.hex());
+        const FmReportLines lines = walk(parser, image.hex());
         QCOMPARE(parser.turnoverSums[8], 1000.0);
         QCOMPARE(parser.turnoverSums[12], 10.22584);
         QCOMPARE(totalReport(lines), QStringList({
@@ -324,7 +324,7 @@ private slots:
         image.record(3, zReport(at(4), 2, groups({1000})));
 
         CFmHelperBG parser(device());
-        const QList<FmReportLine> lines = walk(parser, image.hex());
+        const FmReportLines lines = walk(parser, image.hex());
         const QStringList all = shown(lines);
         const qsizetype bgn = all.indexOf("TOTAL REPORT IN BGN |  | ");
         QVERIFY(bgn > 0);
@@ -378,7 +378,7 @@ private slots:
         for (int i = 0; i < zones.size(); ++i)
             image.record(22, currency(2 + i, zones.at(i)));
         CFmHelperBG parser(device());
-        const QList<FmReportLine> lines = walk(parser, image.hex());
+        const FmReportLines lines = walk(parser, image.hex());
         QCOMPARE(parser.currencyZone, zone);
         QCOMPARE(totalReport(lines).first(), title + " |  | ");
         QCOMPARE(totalReport(lines).at(1), " | Amount Turnover Tax Group А | " + groupA);
@@ -392,7 +392,7 @@ private slots:
         CFmHelperBG parser(device());
         parser.currencyZone = 0;
         parser.totalReportSuffix = " IN BGN";
-        const QList<FmReportLine> lines = decode(parser, 22, currency(1, 7));
+        const FmReportLines lines = decode(parser, 22, currency(1, 7));
         QCOMPARE(shown(lines).mid(1), QStringList({" | Description of the current currency parameter | 7",
                                                    " | Currency exchange rate | 1.95583"}));
         QCOMPARE(parser.currencyZone, 7);
@@ -410,7 +410,7 @@ private slots:
         image.raw(QByteArray(107, '\xFF'));
         image.record(3, zReport(at(4), 2, groups({1000})));
         CFmHelperBG parser(device());
-        const QList<FmReportLine> lines = walk(parser, image.hex());
+        const FmReportLines lines = walk(parser, image.hex());
         QCOMPARE(parser.currencyZone, 0);
         QCOMPARE(parser.turnoverSums[0], 110.0);
         // Only the final report, no changeover.
@@ -429,7 +429,7 @@ private slots:
         image.record(22, currency(3, 2), 1);
         image.record(3, zReport(at(4), 2, groups({1000})));
         CFmHelperBG parser(device());
-        const QList<FmReportLine> lines = walk(parser, image.hex());
+        const FmReportLines lines = walk(parser, image.hex());
         const QStringList all = shown(lines);
         const qsizetype rateLine = all.lastIndexOf(" | Currency exchange rate | 1.95583");
         QVERIFY(rateLine > 0);
@@ -445,7 +445,7 @@ private slots:
     void currencyRecordShorterThanItsDate()
     {
         CFmHelperBG parser(device());
-        const QList<FmReportLine> lines = decode(parser, 22, QByteArray::fromHex("0402"));
+        const FmReportLines lines = decode(parser, 22, QByteArray::fromHex("0402"));
         QCOMPARE(shown(lines),
                  QStringList({"record 'Change currency parameter' |  | ",
                               " | Description of the current currency parameter | ",
@@ -473,7 +473,7 @@ private slots:
         image.record(22, currency(2, 0));
         image.record(22, date4(at(3)) + char(2) + rate);
         CFmHelperBG parser(device());
-        const QList<FmReportLine> lines = walk(parser, image.hex());
+        const FmReportLines lines = walk(parser, image.hex());
         const QStringList all = shown(lines);
         const qsizetype rateLine = all.indexOf(" | Currency exchange rate | " + rateText);
         QVERIFY(rateLine > 0);
@@ -516,7 +516,7 @@ private slots:
         image.record(11, date4(at(4)) + QByteArray(9, '\x11'));
         image.record(11, date4(at(5)) + QByteArray(9, '\x11'));
         CFmHelperBG parser(device(refundGroups));
-        const QList<FmReportLine> lines = walk(parser, image.hex());
+        const FmReportLines lines = walk(parser, image.hex());
         QStringList records;
         for (const FmReportLine &l : lines)
             if (l.recordName.startsWith("record") || l.recordName.startsWith("Unrecognized"))
@@ -549,7 +549,7 @@ private slots:
         image.record(20, cashReport(1, 1, groups({10000}), 10000));
         image.record(22, currency(2, 4));
         CFmHelperBG parser(device());
-        const QList<FmReportLine> lines = walk(parser, image.hex());
+        const FmReportLines lines = walk(parser, image.hex());
         QCoreApplication::removeTranslator(&translator);
         const QStringList all = shown(lines);
         QVERIFY(all.contains("ОБЩ ОТЧЕТ В ЕВРО |  | "));
@@ -582,7 +582,7 @@ private slots:
         Progress progress;
         CFmHelperBG parser(device(true));
         parser.secondBlockStart = totals.blockStart;
-        QList<FmReportLine> lines;
+        FmReportLines lines;
         parser.parseImage(image, &totals.block, &lines, 0, &progress);
         QVERIFY(!parser.walkStopped);
         // The count follows the device's two-byte numbers.
@@ -606,7 +606,7 @@ private slots:
         stopping.stopAfter = 3;
         CFmHelperBG stopped(device(true));
         stopped.secondBlockStart = totals.blockStart;
-        QList<FmReportLine> partial;
+        FmReportLines partial;
         stopped.parseImage(image, &totals.block, &partial, 0, &stopping);
         QVERIFY(stopped.walkStopped);
         QVERIFY(partial.size() < lines.size());

@@ -41,7 +41,7 @@ QByteArray daily(const QByteArray &date, int number, int places, const QList<qin
 }
 
 // "name | label | value" of every line, to compare whole reports at once.
-QStringList shown(const QList<FmReportLine> &lines)
+QStringList shown(const FmReportLines &lines)
 {
     QStringList out;
     for (const FmReportLine &l : lines)
@@ -49,18 +49,18 @@ QStringList shown(const QList<FmReportLine> &lines)
     return out;
 }
 
-QList<FmReportLine> decode(CFmHelper &parser, const QByteArray &payload, const QByteArray &image = QByteArray())
+FmReportLines decode(CFmHelper &parser, const QByteArray &payload, const QByteArray &image = QByteArray())
 {
     // As the walk does before its first record.
     parser.deviceTaxGroupCount = fmTestDevice().model.limits.taxescnt;
-    QList<FmReportLine> lines;
+    FmReportLines lines;
     parser.parseRecord(image, hexOf(payload), nullptr, &lines, 3, true, 0);
     return lines;
 }
 
-QList<FmReportLine> walk(CFmHelper &parser, const FmImageBuilder &image)
+FmReportLines walk(CFmHelper &parser, const FmImageBuilder &image)
 {
-    QList<FmReportLine> lines;
+    FmReportLines lines;
     parser.parseImage(image.hex(), nullptr, &lines, 0, nullptr);
     return lines;
 }
@@ -100,7 +100,7 @@ private slots:
     {
         FmDeviceScope device(31, true);
         CFmHelper parser(fmFacts(true));
-        const QList<FmReportLine> lines = decode(parser, daily(date5(15, 12, 24, 9, 30), 1, 2, {1234, 0, 0, 0}));
+        const FmReportLines lines = decode(parser, daily(date5(15, 12, 24, 9, 30), 1, 2, {1234, 0, 0, 0}));
         QCOMPARE(shown(lines), QStringList({"Daily 'Z' report 1 | Date | 15-12-2024 09:30:00",
                                             " | Turnover Tax Group A | 12.34",
                                             " | Turnover Tax Group B | 0.00",
@@ -138,7 +138,7 @@ private slots:
             image.record(3, daily(date5(1, 3, 24, 8, 0), n, 2, {}) + QByteArray(144 - 3 - 8, '\0'));
         CFmHelper parser(fmFacts(true));
         for (int pass = 0; pass < 2; ++pass) {   // every walk counts afresh
-            const QList<FmReportLine> lines = walk(parser, image);
+            const FmReportLines lines = walk(parser, image);
             QStringList got;
             QList<int> tags;
             for (const FmReportLine &l : lines) {
@@ -159,7 +159,7 @@ private slots:
         FmDeviceScope device(31, true);
         CFmHelper parser(fmFacts(true));
         decode(parser, daily(date5(2, 2, 24, 10, 0), 1, 2, {}));
-        QList<FmReportLine> lines = decode(parser, bytesOf({2, 2, 24}));
+        FmReportLines lines = decode(parser, bytesOf({2, 2, 24}));
         QCOMPARE(shown(lines), QStringList({"Daily 'Z' report 1 |  | "}));
         QCOMPARE(lines.at(0).tag2, 1);
         QCOMPARE(lines.at(0).date, local(2024, 2, 2, 10, 0));
@@ -208,7 +208,7 @@ private slots:
         FmDeviceScope device(31, true);
         CFmHelper parser(fmFacts(true));
         const QByteArray head = hexOf(daily(date5(1, 5, 24, 12, 0), 1, 2, {}));
-        QList<FmReportLine> lines;
+        FmReportLines lines;
         parser.parseRecord({}, head + "E8030000ZZ" + hexOf(amount5(-10)), nullptr, &lines, 3, true, 0);
         QCOMPARE(shown(lines).mid(1), QStringList({" | Turnover Tax Group B | -0.10"}));
     }
@@ -224,9 +224,9 @@ private slots:
         QFETCH(int, country);
         FmDeviceScope device(country, true, 8);
         CFmHelper parser(fmFacts(true));
-        const QList<FmReportLine> lines =
-            decode(parser, daily(date5(1, 5, 24, 12, 0), 1, 0, {100, 200, 300, 400, 500, 600, 700, 800})
-                               + QByteArray(60, '\x01'));
+        const FmReportLines lines = decode(parser,
+                                           daily(date5(1, 5, 24, 12, 0), 1, 0, {100, 200, 300, 400, 500, 600, 700, 800})
+                                               + QByteArray(60, '\x01'));
         QCOMPARE(lines.size(), 1);
         QCOMPARE(lines.at(0).recordName, QStringLiteral("Daily 'Z' report 1"));
         QCOMPARE(int(parser.decimals), 2);

@@ -27,7 +27,7 @@ QString named(int type, const QString &label = QString(), const QString &value =
 QString line(const QString &label, const QString &value) { return QLatin1Char('|') + label + QLatin1Char('|') + value; }
 
 // The lines as "name|label|value"; every line keeps the default tags and date.
-QStringList rendered(const QList<FmReportLine> &lines)
+QStringList rendered(const FmReportLines &lines)
 {
     QStringList out;
     for (const FmReportLine &l : lines) {
@@ -42,7 +42,7 @@ QByteArray hexOf(const QByteArray &bytes) { return bytes.toHex().toUpper(); }
 
 QStringList decoded(CFmHelper &parser, int type, const QByteArray &payload)
 {
-    QList<FmReportLine> lines;
+    FmReportLines lines;
     QString text = QStringLiteral("untouched");
     parser.parseRecord(QByteArray(), hexOf(payload), &text, &lines, type, true, 0);
     return text.isEmpty() ? rendered(lines) : QStringList{QStringLiteral("text written: ") + text};
@@ -344,7 +344,7 @@ private slots:
             .record(18, fiveByte1 + bytesOf({3}) + ascii("S", 20) + ascii("I", 20) + ascii("M", 15) + ascii("N", 15));
         QCOMPARE(image.size(), 16 + 17 + 51 + 79);   // the lengths the walk expects with five-byte dates
         CFmHelper parser(fmFacts(true));
-        QList<FmReportLine> lines;
+        FmReportLines lines;
         parser.parseImage(image.hex(), nullptr, &lines, 0, nullptr);
         const QString date = QStringLiteral("2024-12-15 09:30:00");
         QCOMPARE(rendered(lines),

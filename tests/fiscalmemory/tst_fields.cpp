@@ -258,7 +258,7 @@ private slots:
         CFmHelper parser(fmFacts(fiveBytes));
         const QDateTime earlier = at(2020, 1, 1);
         parser.lastDate = earlier;
-        QList<FmReportLine> lines;
+        FmReportLines lines;
         parser.parseRecord(QByteArray(), field.toLatin1() + "0100", nullptr, &lines, 4, true, 0);
         QCOMPARE(lines.value(0).value, text);
         QCOMPARE(parser.previousDate, earlier);

@@ -94,7 +94,7 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-QStringList shownLines(const QList<FmReportLine> &lines)
+QStringList shownLines(const FmReportLines &lines)
 {
     QStringList out;
     for (const FmReportLine &l : lines)
@@ -102,7 +102,7 @@ QStringList shownLines(const QList<FmReportLine> &lines)
     return out;
 }
 
-QStringList names(const QList<FmReportLine> &lines)
+QStringList names(const FmReportLines &lines)
 {
     QStringList out;
     for (const FmReportLine &l : lines)
@@ -164,7 +164,7 @@ private slots:
         image.record(4, QByteArray(6, '\x03')).fill(219 - 9, '\xFF');
         image.record(4, QByteArray(6, '\x04'));
         CountryParser parser(rules, deviceOf(6));
-        QList<FmReportLine> lines;
+        FmReportLines lines;
         parser.parseImage(image.hex(), nullptr, &lines, 0);
         QCOMPARE(names(lines), QStringList({"4 01", "21 02", "4 03", "4 04"}));
     }
@@ -182,7 +182,7 @@ private slots:
         image.record(1, QByteArray(16, '\x07'));
         CountryParser parser(rules, deviceOf(20, true));
         QCOMPARE(parser.maxRecordHexLength(), 0);
-        QList<FmReportLine> lines;
+        FmReportLines lines;
         parser.parseImage(image.hex(), nullptr, &lines, 0);
         // Type byte 6 is no record with five-byte dates; the walk gives up
         // in the garbage after 660 positions, before the last record.
@@ -242,7 +242,7 @@ private slots:
         MarkingTranslator translator;
         QCoreApplication::installTranslator(&translator);
         const QByteArray noDate(4, '\0');
-        QList<FmReportLine> lines;
+        FmReportLines lines;
         if (country == 6) {
             using namespace bgtest;
             CellImage image(107);
@@ -276,7 +276,7 @@ private slots:
                 r.lines->append(FmReportLine(QStringLiteral("own %1").arg(r.type), QString(), QString()));
         };
         CFmHelper parser(rules, deviceOf(6));
-        QList<FmReportLine> lines;
+        FmReportLines lines;
         parser.parseRecord(QByteArray(), QByteArray("00"), nullptr, &lines, 12, true, 0);
         parser.parseRecord(QByteArray(), QByteArray("00"), nullptr, &lines, 40, true, 0);
         QCOMPARE(names(lines), QStringList({"own 12", "own 40"}));
@@ -297,7 +297,7 @@ private slots:
         FmImageBuilder image;
         image.record(2, QByteArray(17, '\x11')).record(4, QByteArray(6, '\x02'));
         CountryParser parser(rules, deviceOf(3));
-        QList<FmReportLine> lines;
+        FmReportLines lines;
         parser.parseImage(image.hex(), nullptr, &lines, 0);
         QCOMPARE(names(lines), QStringList({"two", "Damaged Record", "4 02"}));
         QCOMPARE(lines.at(1).label, QStringLiteral("2"));
@@ -311,13 +311,13 @@ private slots:
         FmCountrySpec rules = CountryParser::makeSpec({{3, 4, 9}});
         FmImageBuilder image;
         image.fill(3, '\x55').record(4, QByteArray(6, '\x02'));
-        QList<FmReportLine> base;
+        FmReportLines base;
         CountryParser(rules, deviceOf(3)).parseImage(image.hex(), nullptr, &base, 0);
         rules.translationContext = "TestCountry";
-        QList<FmReportLine> own;
+        FmReportLines own;
         CountryParser(rules, deviceOf(3)).parseImage(image.hex(), nullptr, &own, 0);
         rules.translationContext = nullptr;
-        QList<FmReportLine> plain;
+        FmReportLines plain;
         CountryParser(rules, deviceOf(3)).parseImage(image.hex(), nullptr, &plain, 0);
         QCoreApplication::removeTranslator(&translator);
         QCOMPARE(names(base), QStringList({"Unrecognized Data", "4 02"}));
@@ -332,7 +332,7 @@ private slots:
         FmImageBuilder image;
         image.record(4, QByteArray(6, '\x01')).record(6, QByteArray(6, '\x02')).record(4, QByteArray(6, '\x03'));
         CountryParser parser(rules, deviceOf(3));
-        QList<FmReportLine> lines;
+        FmReportLines lines;
         FmWalker walker(parser, rules);
         FmWalker::Options options;
         options.decodes = [](int type) { return type == 6; };
@@ -348,7 +348,7 @@ private slots:
         FmImageBuilder image;
         image.record(4, bytesOf({0x00, 0x00, 0x00, 0x00, 0x2C, 0x01}));
         CFmHelper parser(deviceOf(3));
-        QList<FmReportLine> lines;
+        FmReportLines lines;
         parser.parseImage(image.hex(), nullptr, &lines, 0);
         fmTestDevice() = saved;
         QCOMPARE(lines.size(), 2);
@@ -471,7 +471,7 @@ private slots:
         CountingProgress progress;
         progress.interval = interval;
         progress.sleepMs = 2;
-        QList<FmReportLine> lines;
+        FmReportLines lines;
         parser.parseImage(image.hex(), nullptr, &lines, 0, &progress);
         QVERIFY(!parser.walkStopped);
         QCOMPARE(lines.size(), 2 * records);
@@ -495,7 +495,7 @@ private slots:
         CFmHelper parser(deviceOf(3));
         CountingProgress progress;
         progress.stopAt = 2;
-        QList<FmReportLine> lines;
+        FmReportLines lines;
         parser.parseImage(image.hex(), nullptr, &lines, 0, &progress);
         QVERIFY(parser.walkStopped);
         QCOMPARE(progress.positions.size(), 2);

@@ -34,7 +34,7 @@ QByteArray cat(std::initializer_list<QByteArray> parts)
 }
 
 // One line as "record name|label|value".
-QStringList shown(const QList<FmReportLine> &lines)
+QStringList shown(const FmReportLines &lines)
 {
     QStringList out;
     for (const FmReportLine &l : lines)
@@ -42,16 +42,16 @@ QStringList shown(const QList<FmReportLine> &lines)
     return out;
 }
 
-QList<FmReportLine> decode(CFmHelper &parser, int type, const QByteArray &payload, bool checksumOk = true)
+FmReportLines decode(CFmHelper &parser, int type, const QByteArray &payload, bool checksumOk = true)
 {
-    QList<FmReportLine> lines;
+    FmReportLines lines;
     QString text = QStringLiteral("untouched");
     parser.parseRecord(QByteArray(), payload.toHex().toUpper(), &text, &lines, type, checksumOk, 0);
     return lines;
 }
 
 // Lines other than the first of an additional-data record keep the default tags and date.
-void verifyPlainTags(const QList<FmReportLine> &lines, int from)
+void verifyPlainTags(const FmReportLines &lines, int from)
 {
     for (int i = from; i < lines.size(); ++i) {
         QCOMPARE(lines.at(i).tag1, 0);
@@ -129,7 +129,7 @@ private slots:
         QFETCH(QString, fm);
         FmDeviceScope device(country, five);
         CFmHelper parser(fmFacts(five));
-        const QList<FmReportLine> lines = decode(parser, 1, payload, checksumOk);
+        const FmReportLines lines = decode(parser, 1, payload, checksumOk);
         QCOMPARE(shown(lines), expected);
         verifyPlainTags(lines, 0);
         QCOMPARE(parser.fdNumber, fd);
@@ -182,7 +182,7 @@ private slots:
         QFETCH(QString, vat);
         FmDeviceScope device(country);
         CFmHelper parser(fmFacts(false));
-        const QList<FmReportLine> lines = decode(parser, 2, payload, checksumOk);
+        const FmReportLines lines = decode(parser, 2, payload, checksumOk);
         QCOMPARE(shown(lines), expected);
         verifyPlainTags(lines, 0);
         QCOMPARE(parser.vatNumber, vat);
@@ -223,7 +223,7 @@ private slots:
             .raw(QByteArray(3, '\0'))
             .record(4, cat({fourByteDate, bytesOf({1, 0})}));
         CFmHelper parser(fmFacts(false));
-        QList<FmReportLine> lines;
+        FmReportLines lines;
         QCOMPARE(parser.parseImage(image.hex(), nullptr, &lines, 0, nullptr), found);
         QCOMPARE(parser.fdNumber, found ? QStringLiteral("FD000001") : QString());
         // The damaged record is still shown in full.
@@ -286,7 +286,7 @@ private slots:
         FmDeviceScope device(baseCountry, five);
         CFmHelper parser(fmFacts(five));
         parser.lastZNumber = 7;
-        const QList<FmReportLine> lines = decode(parser, type, payload);
+        const FmReportLines lines = decode(parser, type, payload);
         QCOMPARE(shown(lines), expected);
         verifyPlainTags(lines, 0);
         QVERIFY(!parser.lastReportDate.isValid());
@@ -324,7 +324,7 @@ private slots:
         CFmHelper parser(fmFacts(false));
         parser.lastZNumber = 7;
         parser.lastReportDate = QDateTime(QDate(2023, 1, 2), QTime(3, 4, 5), Qt::UTC);
-        const QList<FmReportLine> lines = decode(parser, 15, payload);
+        const FmReportLines lines = decode(parser, 15, payload);
         QCOMPARE(shown(lines), expected);
         QCOMPARE(parser.lastReportDate.isValid(), reportDate.isValid());
         if (reportDate.isValid())

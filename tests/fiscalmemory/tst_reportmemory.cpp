@@ -1,59 +1,114 @@
-// The memory of long reports: values packed in shared blocks behave as
-// strings of their own, and a report outlives the parser that made it.
+// The lines of long reports: every line reads back as it was made, whatever
+// its texts, through moves between lists, edits and clears, and a report
+// outlives the parser that made it.
 #include "testclasses.h"
 #include "fmimagebuilder.h"
 
 #include "fiscalmemory/fmhelper.h"
-#include "fiscalmemory/fmreportmemory.h"
 
 #include <QTest>
 
-#include <memory>
+namespace {
+FmReportLine line(const QString &name, const QString &label, const QString &value, int tag2 = -1,
+                  const QDateTime &date = QDateTime())
+{
+    FmReportLine l(name, label, value);
+    l.tag2 = tag2;
+    l.date = date;
+    return l;
+}
+
+FmReportLines numbered(const char *name, int count, const FmReportLines *sharing = nullptr)
+{
+    FmReportLines lines = sharing ? FmReportLines::sharingTextsWith(*sharing) : FmReportLines();
+    for (int i = 0; i < count; ++i) {
+        lines.emplaceBack(QString::fromLatin1(name), QString::number(i), QStringLiteral("v%1").arg(i));
+        lines.setTags(lines.size() - 1, i, QDateTime());
+    }
+    return lines;
+}
+}
 
 class ReportMemoryTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void keptTextsAreStringsOfTheirOwn()
+    void linesReadBack_data()
     {
-        auto pool = std::make_unique<FmTextPool>();
-        QString scratch = QStringLiteral("12.34");
-        QString a = pool->keep(scratch);
-        scratch[0] = QLatin1Char('9');   // the caller's buffer is free for its next field
-        QString b = pool->keep(QStringLiteral("def"));
-        QCOMPARE(a, QStringLiteral("12.34"));
-        QCOMPARE(b, QStringLiteral("def"));
-        QCOMPARE(a.utf16()[a.size()], ushort(0));
-
-        // A change to one leaves its neighbours in the block alone.
-        QString c = a;
-        c.append(QStringLiteral("+more"));
-        c[0] = QLatin1Char('X');
-        QCOMPARE(a, QStringLiteral("12.34"));
-        QCOMPARE(b, QStringLiteral("def"));
-        QCOMPARE(c, QStringLiteral("X2.34+more"));
-
-        // The texts outlive the pool; the last of a block may grow in it.
-        pool.reset();
-        b = QString();
-        a.append(QString(100, QLatin1Char('z')));
-        QCOMPARE(a, QStringLiteral("12.34") + QString(100, QLatin1Char('z')));
-        QCOMPARE(a.utf16()[a.size()], ushort(0));
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("tag2");
+        QTest::addColumn<QDateTime>("date");
+        const QDateTime when(QDate(2021, 3, 1), QTime(21, 0), Qt::UTC);
+        QTest::newRow("empty") << QString() << QString() << QString() << -1 << QDateTime();
+        QTest::newRow("amount") << QString() << "Total"
+                                << "1234.50" << -1 << QDateTime();
+        QTest::newRow("odd digits") << QString() << "Count"
+                                    << "12345" << -1 << QDateTime();
+        QTest::newRow("one digit") << QString() << "Count"
+                                   << "7" << -1 << QDateTime();
+        QTest::newRow("negative") << QString() << "Refund"
+                                  << "-0.05" << -1 << QDateTime();
+        QTest::newRow("date") << "Daily 'Z' report 17"
+                              << "Date"
+                              << "01-03-2021 21:00" << 17 << when;
+        QTest::newRow("letters") << QString() << "Tax"
+                                 << "A 20.00%" << -1 << QDateTime();
+        QTest::newRow("Latin-1") << "Größe"
+                                 << "Straße"
+                                 << "Ä 5" << -1 << QDateTime();
+        QTest::newRow("Cyrillic") << "Отчёт"
+                                  << "Дата"
+                                  << "Сума 12.00" << 0 << QDateTime();
+        QTest::newRow("date before 1970")
+            << QString() << QString() << "x" << -1 << QDateTime(QDate(1969, 12, 31), QTime(23, 0), Qt::UTC);
+        QTest::newRow("long") << QString() << "Unrecognized Data" << QString(600, QLatin1Char('F')) << -1
+                              << QDateTime();
+        QTest::newRow("long wide") << QString() << QString(5000, QChar(0x416)) << QString(5000, QChar(0x416)) << -1
+                                   << QDateTime();
+    }
+    void linesReadBack()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, label);
+        QFETCH(QString, value);
+        QFETCH(int, tag2);
+        QFETCH(QDateTime, date);
+        const FmReportLine made = line(name, label, value, tag2, date);
+        FmReportLines lines;
+        lines.emplaceBack(QStringLiteral("before"), QStringLiteral("b"), QStringLiteral("1"));
+        lines.append(made);
+        lines.emplaceBack(QString(), QString(), QLatin1String("after"));
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.at(1), made);
+        QCOMPARE(lines.at(1).date, date);
+        QCOMPARE(lines.recordNameAt(1), name);
+        QCOMPARE(lines.labelAt(1), label);
+        QCOMPARE(lines.valueAt(1), value);
+        QCOMPARE(lines.hasRecordName(1), !name.isEmpty());
+        QCOMPARE(lines.hasText(1), !label.isEmpty() || !value.isEmpty());
+        QCOMPARE(lines.at(0), FmReportLine(QStringLiteral("before"), QStringLiteral("b"), QStringLiteral("1")));
+        QCOMPARE(lines.at(2).value, QStringLiteral("after"));
+        // From the end back to the start too.
+        QCOMPARE(lines.at(2).recordName, QString());
+        QCOMPARE(lines.at(1), made);
     }
 
-    void emptyAndLongTextsAsTheyAre()
+    // A decoder's scratch string, changed in place between lines, gives
+    // each line its own text: the same address is not the same label.
+    void scratchBuffersGiveTextsOfTheirOwn()
     {
-        FmTextPool pool;
-        QVERIFY(pool.keep(QString()).isNull());
-        const QString longText(2000, QLatin1Char('L'));
-        QVERIFY(pool.keep(longText).isSharedWith(longText));
-        // Many texts fill several blocks, each text intact.
-        QList<QString> kept;
-        for (int i = 0; i < 20000; ++i)
-            kept.append(pool.keep(QString::number(i * 7919)));
-        for (int i = 0; i < 20000; i += 997)
-            QCOMPARE(kept.at(i), QString::number(i * 7919));
+        QString scratch = QStringLiteral("label one");
+        FmReportLines lines;
+        lines.emplaceBack(scratch, scratch, scratch);
+        scratch[6] = QLatin1Char('t');
+        scratch[7] = QLatin1Char('w');
+        scratch[8] = QLatin1Char('o');
+        lines.emplaceBack(scratch, scratch, scratch);
+        QCOMPARE(lines.at(0), FmReportLine("label one", "label one", "label one"));
+        QCOMPARE(lines.at(1), FmReportLine("label two", "label two", "label two"));
     }
 
     void reportOutlivesTheParser()
@@ -66,7 +121,7 @@ private slots:
         FmImageBuilder image;
         for (int i = 0; i < 3000; ++i)
             image.record(4, bytesOf({0x00, 0xF1, 0x53, 0x65, i & 0xFF, i >> 8}));
-        QList<FmReportLine> lines;
+        FmReportLines lines;
         {
             CFmHelper parser(device);
             parser.parseImage(image.hex(), nullptr, &lines, 0);
@@ -74,90 +129,124 @@ private slots:
         QCOMPARE(lines.size(), 6000);
         QCOMPARE(lines.at(0).value, QStringLiteral("2023-11-14 22:13:20"));
         QCOMPARE(lines.at(5999).value, QString::number(2999));
-        QVERIFY(lines.capacity() >= lines.size());
     }
 
-    // A text the pool holds already is shared, not copied again; a text of
-    // a decoder's buffer becomes a string of its own.
-    void keptOnce()
+    // Many lines fill many blocks; read in order, at random and backwards
+    // they are the same, and a copy reads the same after the list is gone.
+    void manyLines()
     {
-        FmTextPool pool;
-        const QString a = pool.keep(QStringLiteral("2023-11-14 22:13:20"));
-        const QString again = pool.keep(a);
-        QVERIFY(again.isSharedWith(a));
-        const char digits[] = "1234.50";
-        const QString latin = pool.keep(QLatin1String(digits, 7));
-        const char16_t wide[] = u"xyz";
-        const QString view = pool.keep(QStringView(wide, 3));
-        QCOMPARE(latin, QStringLiteral("1234.50"));
-        QCOMPARE(view, QStringLiteral("xyz"));
-        QCOMPARE(latin.utf16()[latin.size()], ushort(0));
-        QVERIFY(pool.keep(QLatin1String()).isNull());
-        QCOMPARE(pool.keep(QLatin1String(QByteArray(600, 'w'))), QString(600, QLatin1Char('w')));
-        QCOMPARE(a, QStringLiteral("2023-11-14 22:13:20"));
-    }
-
-    // Enough texts to fill the large blocks: each text intact, and all of
-    // them still there after the pool is gone.
-    void largeBlocks()
-    {
-        auto pool = std::make_unique<FmTextPool>();
-        QList<QString> kept;
-        const int count = 1200000;   // about 10 M characters: the 8 MiB blocks
-        kept.reserve(count);
-        for (int i = 0; i < count; ++i)
-            kept.append(pool->keep(QString::number(i)));
-        pool.reset();
-        for (int i = 0; i < count; i += 9973)
-            QCOMPARE(kept.at(i), QString::number(i));
-        QCOMPARE(kept.constLast(), QString::number(count - 1));
+        const int count = 200000;
+        auto lines = std::make_unique<FmReportLines>();
+        const QString label = QStringLiteral("Total Tax Group");
+        for (int i = 0; i < count; ++i) {
+            if (i % 7 == 0)
+                lines->append(line(QStringLiteral("record %1").arg(i), label, QString::number(i), i,
+                                   QDateTime::fromSecsSinceEpoch(1700000000LL + i, Qt::UTC)));
+            else
+                lines->emplaceBack(QString(), label, QString::number(i * 3));
+        }
+        QCOMPARE(lines->size(), count);
+        const auto expected = [&label](int i) {
+            return i % 7 == 0 ? line(QStringLiteral("record %1").arg(i), label, QString::number(i), i,
+                                     QDateTime::fromSecsSinceEpoch(1700000000LL + i, Qt::UTC))
+                              : FmReportLine(QString(), label, QString::number(i * 3));
+        };
+        int i = 0;
+        for (const FmReportLine &l : *lines) {
+            if (i % 997 == 0 || i == count - 1)
+                QCOMPARE(l, expected(i));
+            ++i;
+        }
+        for (int j = count - 1; j >= 0; j -= 4999)
+            QCOMPARE(lines->at(j), expected(j));
+        const FmReportLines copy = *lines;
+        lines.reset();
+        QCOMPARE(copy.size(), count);
+        QCOMPARE(copy.at(count - 1), expected(count - 1));
+        QCOMPARE(copy.at(123456), expected(123456));
     }
 
     // Moving one list of lines behind another keeps both orders, whichever
-    // is the longer.
+    // is the longer, whether they share their texts or not.
     void appendLines_data()
     {
         QTest::addColumn<int>("head");
         QTest::addColumn<int>("tail");
-        QTest::newRow("short in front of long") << 3 << 1000;
-        QTest::newRow("long in front of short") << 1000 << 3;
-        QTest::newRow("nothing in front") << 0 << 5;
-        QTest::newRow("nothing behind") << 4 << 0;
-        QTest::newRow("equal") << 7 << 7;
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("short in front of long") << 3 << 1000 << false;
+        QTest::newRow("long in front of short") << 1000 << 3 << false;
+        QTest::newRow("nothing in front") << 0 << 5 << false;
+        QTest::newRow("nothing behind") << 4 << 0 << false;
+        QTest::newRow("equal") << 7 << 7 << false;
+        QTest::newRow("shared, short in front of long") << 3 << 1000 << true;
+        QTest::newRow("shared, nothing in front") << 0 << 5 << true;
     }
     void appendLines()
     {
         QFETCH(int, head);
         QFETCH(int, tail);
-        const auto made = [](const char *name, int count) {
-            QList<FmReportLine> lines;
-            for (int i = 0; i < count; ++i) {
-                lines.emplaceBack(QString::fromLatin1(name), QString::number(i), QString());
-                lines.last().tag2 = i;
-            }
-            return lines;
-        };
-        QList<FmReportLine> to = made("head", head);
-        QList<FmReportLine> from = made("tail", tail);
-        reserveReportLines(from, 10);   // room behind the long list, as a walk leaves it
-        appendReportLines(to, from);
+        QFETCH(bool, shared);
+        FmReportLines to = numbered("head", head);
+        FmReportLines from = numbered("tail", tail, shared ? &to : nullptr);
+        to.append(std::move(from));
         QVERIFY(from.isEmpty());
         QCOMPARE(to.size(), head + tail);
         for (int i = 0; i < head + tail; ++i) {
             const bool inHead = i < head;
-            QCOMPARE(to.at(i).recordName, QString::fromLatin1(inHead ? "head" : "tail"));
-            QCOMPARE(to.at(i).label, QString::number(inHead ? i : i - head));
-            QCOMPARE(to.at(i).tag2, inHead ? i : i - head);
+            const int n = inHead ? i : i - head;
+            QCOMPARE(to.at(i),
+                     line(QString::fromLatin1(inHead ? "head" : "tail"), QString::number(n),
+                          QStringLiteral("v%1").arg(n), n));
         }
+        // The emptied list takes lines again.
+        from.emplaceBack(QStringLiteral("again"), QString(), QString());
+        QCOMPARE(from.size(), 1);
+        QCOMPARE(from.first().recordName, QStringLiteral("again"));
     }
 
-    void roomForLines()
+    // Edits in the middle leave the lines around them as they were.
+    void editsKeepTheOtherLines()
     {
-        QList<FmReportLine> lines{FmReportLine(QStringLiteral("a"), QString(), QString())};
-        reserveReportLines(lines, 100000);
-        QVERIFY(lines.capacity() >= 100001);
-        QCOMPARE(lines.size(), 1);
-        QCOMPARE(lines.at(0).recordName, QStringLiteral("a"));
+        FmReportLines lines = numbered("n", 40);
+        lines.insert(20, line(QString(), QStringLiteral("inserted"), QStringLiteral("1.00")));
+        lines.insert(0, line(QStringLiteral("first"), QString(), QString()));
+        lines.setTags(5, 99, QDateTime(QDate(2020, 1, 2), QTime(3, 4), Qt::UTC));
+        QCOMPARE(lines.size(), 42);
+        QCOMPARE(lines.at(0), line(QStringLiteral("first"), QString(), QString()));
+        QCOMPARE(lines.at(5), line("n", "4", "v4", 99, QDateTime(QDate(2020, 1, 2), QTime(3, 4), Qt::UTC)));
+        QCOMPARE(lines.at(21), line(QString(), QStringLiteral("inserted"), QStringLiteral("1.00")));
+        QCOMPARE(lines.at(20), line("n", "19", "v19", 19));
+        QCOMPARE(lines.at(22), line("n", "20", "v20", 20));
+        QCOMPARE(lines.last(), line("n", "39", "v39", 39));
+        const FmReportLines middle = lines.mid(20, 3);
+        QCOMPARE(middle.size(), 3);
+        QCOMPARE(middle.at(1).label, QStringLiteral("inserted"));
+        QCOMPARE(lines.mid(40).size(), 2);
+        lines.removeLast();
+        lines.emplaceBack(QString(), QStringLiteral("last"), QStringLiteral("0"));
+        QCOMPARE(lines.size(), 42);
+        QCOMPARE(lines.at(40), line("n", "38", "v38", 38));
+        QCOMPARE(lines.last(), line(QString(), QStringLiteral("last"), QStringLiteral("0")));
+    }
+
+    // Clearing a list that shares its texts leaves the other list's texts whole.
+    void clearKeepsSharedTexts()
+    {
+        FmReportLines report = numbered("report", 300);
+        FmReportLines part = FmReportLines::sharingTextsWith(report);
+        part.emplaceBack(QStringLiteral("part"), QStringLiteral("label"), QStringLiteral("value"));
+        report.append(part);
+        part.clear();
+        part.emplaceBack(QStringLiteral("other"), QStringLiteral("texts"), QStringLiteral("now"));
+        QCOMPARE(report.size(), 301);
+        QCOMPARE(report.at(299), line("report", "299", "v299", 299));
+        QCOMPARE(report.last(), FmReportLine("part", "label", "value"));
+        QCOMPARE(part.first(), FmReportLine("other", "texts", "now"));
+        report.clear();
+        report.emplaceBack(QStringLiteral("fresh"), QString(), QStringLiteral("1"));
+        QCOMPARE(report.size(), 1);
+        QCOMPARE(report.first(), FmReportLine("fresh", QString(), "1"));
+        QCOMPARE(part.first(), FmReportLine("other", "texts", "now"));
     }
 };
 

@@ -18,8 +18,8 @@ class RecordingParser : public CFmHelper
 {
 public:
     using CFmHelper::CFmHelper;
-    void parseRecord(const QByteArray &, const QByteArray &payload, QString *, QList<FmReportLine> *lines,
-                     int type, bool ok, quint8) override
+    void parseRecord(const QByteArray &, const QByteArray &payload, QString *, FmReportLines *lines, int type, bool ok,
+                     quint8) override
     {
         ++calls;
         verdicts.append(QStringLiteral("%1 %2/%3").arg(type).arg(ok).arg(checksumOk));
@@ -41,7 +41,7 @@ public:
     bool checkChain = false;
 };
 
-QStringList names(const QList<FmReportLine> &lines)
+QStringList names(const FmReportLines &lines)
 {
     QStringList out;
     for (const FmReportLine &l : lines)
@@ -49,9 +49,9 @@ QStringList names(const QList<FmReportLine> &lines)
     return out;
 }
 
-QList<FmReportLine> walk(CFmHelper &parser, const FmImageBuilder &image)
+FmReportLines walk(CFmHelper &parser, const FmImageBuilder &image)
 {
-    QList<FmReportLine> lines;
+    FmReportLines lines;
     parser.parseImage(image.hex(), nullptr, &lines, 0, nullptr);
     return lines;
 }
@@ -68,7 +68,7 @@ private slots:
     {
         FmDeviceScope device(3);
         RecordingParser parser(fmFacts(false));
-        QList<FmReportLine> lines;
+        FmReportLines lines;
         parser.parseImage(QByteArray(33, '0'), nullptr, &lines, 0, nullptr);
         QCOMPARE(parser.calls, 0);
         QVERIFY(lines.isEmpty());
@@ -82,7 +82,7 @@ private slots:
         FmImageBuilder image;
         image.record(4, four).record(2, two).record(4, four);
         RecordingParser parser(fmFacts(false));
-        const QList<FmReportLine> lines = walk(parser, image);
+        const FmReportLines lines = walk(parser, image);
         QCOMPARE(names(lines), QStringList({"decoded 4", "decoded 2", "decoded 4"}));
         QCOMPARE(lines.at(0).label, QString::fromLatin1(hexOf(four)));
         QCOMPARE(lines.at(1).label, QString::fromLatin1(hexOf(two)));
@@ -95,7 +95,7 @@ private slots:
         FmImageBuilder image;
         image.record(4, QByteArray(7, '\x01')).record(4, QByteArray(7, '\x02'));
         RecordingParser parser(fmFacts(true));
-        const QList<FmReportLine> lines = walk(parser, image);
+        const FmReportLines lines = walk(parser, image);
         QCOMPARE(names(lines), QStringList({"decoded 4", "decoded 4"}));
     }
 
@@ -107,7 +107,7 @@ private slots:
         // Length byte 8, checksum as for the table's length 9.
         image.framed(4, 8, payload, +1).record(4, payload);
         RecordingParser parser(fmFacts(false));
-        const QList<FmReportLine> lines = walk(parser, image);
+        const FmReportLines lines = walk(parser, image);
         QCOMPARE(names(lines), QStringList({"decoded 4", "Record With Wrong Length", "decoded 4"}));
         QCOMPARE(lines.at(0).label, QString::fromLatin1(hexOf(payload)));
         QCOMPARE(lines.at(1).label, QStringLiteral("Read: 8 Expected: 9"));
@@ -164,11 +164,11 @@ private slots:
             FmImageBuilder image;
             image.framed(type, length - 1, QByteArray(length - 3, '\0'), +1);
             RecordingParser parser(fmFacts(false));
-            const QList<FmReportLine> lines = walk(parser, image);
-            QList<FmReportLine> repaired;
+            const FmReportLines lines = walk(parser, image);
+            FmReportLines repaired;
             for (const FmReportLine &l : lines)
                 if (l.recordName == QLatin1String("Record With Wrong Length"))
-                    repaired << l;
+                    repaired.append(l);
             QVERIFY2(repaired.size() == 1, qPrintable(row));
             QCOMPARE(repaired.first().label, QStringLiteral("Read: %1 Expected: %2").arg(length - 1).arg(length));
             QCOMPARE(parser.lengths.value(0), length);
@@ -183,7 +183,7 @@ private slots:
         // A type-2 record (20 bytes) whose type byte reads 4 (9 bytes).
         image.framed(4, 20, payload, 2 - 4).record(4, QByteArray(6, '\x01'));
         RecordingParser parser(fmFacts(false));
-        const QList<FmReportLine> lines = walk(parser, image);
+        const FmReportLines lines = walk(parser, image);
         QCOMPARE(names(lines), QStringList({"decoded 2", "Record With Wrong Type", "decoded 4"}));
         QCOMPARE(lines.at(0).label, QString::fromLatin1(hexOf(payload)));
         QCOMPARE(lines.at(1).label, QStringLiteral("Read: 4 Expected: 2"));
@@ -197,7 +197,7 @@ private slots:
         image.framed(4, 9, payload, +5).record(4, payload);
         const quint8 good = FmImageBuilder::sum(bytesOf({4, 9, 1, 2, 3, 4, 5, 6}));
         RecordingParser parser(fmFacts(false));
-        const QList<FmReportLine> lines = walk(parser, image);
+        const FmReportLines lines = walk(parser, image);
         QCOMPARE(names(lines), QStringList({"decoded 4", "Record With Wrong CRC", "decoded 4"}));
         QCOMPARE(lines.at(0).value, QStringLiteral("ok"));
         const auto two = [](int v) { return QString::number(v, 16).toUpper().rightJustified(2, QLatin1Char('0')); };
@@ -242,7 +242,7 @@ private slots:
             image.raw(QByteArray(3, '\0'));
         image.record(4, sound);
         RecordingParser parser(fmFacts(fiveByteDates));
-        const QList<FmReportLine> lines = walk(parser, image);
+        const FmReportLines lines = walk(parser, image);
         QStringList expected{"decoded 4"};
         if (decoded)
             expected << "decoded 4"
@@ -263,7 +263,7 @@ private slots:
         FmImageBuilder image;
         image.framed(4, 9, payload, +3).raw(QByteArray(3, '\0')).record(4, bytesOf({7, 7, 7, 7, 7, 7}));
         RecordingParser parser(fmFacts(false));
-        const QList<FmReportLine> lines = walk(parser, image);
+        const FmReportLines lines = walk(parser, image);
         QCOMPARE(names(lines),
                  QStringList({"decoded 4", "Record With Wrong CRC", "Unrecognized Data", "decoded 4"}));
         QCOMPARE(lines.at(0).value, QStringLiteral("bad"));
@@ -296,7 +296,7 @@ private slots:
         FmImageBuilder image;
         image.framed(4, 12, QByteArray(9, '\x55'), +1).record(4, bytesOf({1, 2, 3, 4, 5, 6}));
         RecordingParser parser(fmFacts(false));
-        const QList<FmReportLine> lines = walk(parser, image);
+        const FmReportLines lines = walk(parser, image);
         QCOMPARE(names(lines), QStringList({"decoded 4", "Record With Wrong CRC", "Unrecognized Data", "decoded 4"}));
         QCOMPARE(parser.calls, 2);
         QCOMPARE(lines.at(0).label, QString(18, QLatin1Char('5')));
@@ -315,7 +315,7 @@ private slots:
         FmImageBuilder image;
         image.framed(3, 46 + 6, report + bytesOf({0x13, 0x37, 0x42, 0x99, 0xA5, 0x5A, 0x61, 0x62, 0x63}), +1).record(3, next);
         CFmHelper parser(fmFacts(false));
-        QList<FmReportLine> lines;
+        FmReportLines lines;
         parser.parseImage(image.hex(), nullptr, &lines, 0, nullptr);
         QStringList reports;
         for (const FmReportLine &l : lines)
@@ -346,7 +346,7 @@ private slots:
         FmImageBuilder image;
         image.fill(garbage, '\x55').record(5, QByteArray(21, '\x01'));
         RecordingParser parser(fmFacts(false));
-        const QList<FmReportLine> lines = walk(parser, image);
+        const FmReportLines lines = walk(parser, image);
         QCOMPARE(names(lines), expected);
         QCOMPARE(lines.at(lines.size() - 2).label, dataLabel);
         if (garbage > 24) {
@@ -363,7 +363,7 @@ private slots:
         QByteArray hex = image.hex();
         hex.chop(2);   // its checksum byte
         RecordingParser parser(fmFacts(false));
-        QList<FmReportLine> lines;
+        FmReportLines lines;
         parser.parseImage(hex, nullptr, &lines, 0, nullptr);
         QCOMPARE(names(lines), QStringList({"decoded 4", "Unrecognized Data"}));
         QCOMPARE(lines.at(1).label, QStringLiteral("      190409010101010101"));
@@ -378,7 +378,7 @@ private slots:
         FmImageBuilder image;
         image.framed(4, 9, QByteArray(6, '\0'), +3).raw(QByteArray(3, '\0')).framed(4, 8, payload, +1);
         RecordingParser parser(fmFacts(false));
-        const QList<FmReportLine> lines = walk(parser, image);
+        const FmReportLines lines = walk(parser, image);
         QCOMPARE(names(lines), QStringList({"decoded 4", "Record With Wrong CRC", "Unrecognized Data", "decoded 4",
                                             "Record With Wrong Length"}));
     }
@@ -389,7 +389,7 @@ private slots:
         FmImageBuilder image;
         image.record(14, QByteArray(4, '\x55')).record(4, QByteArray(6, '\x02'));
         RecordingParser parser(fmFacts(false));
-        const QList<FmReportLine> lines = walk(parser, image);
+        const FmReportLines lines = walk(parser, image);
         QCOMPARE(names(lines), QStringList({"Unrecognized Data", "decoded 4"}));
         QCOMPARE(lines.at(0).label, QStringLiteral("      10") + "0E075555555569");
     }
@@ -410,7 +410,7 @@ private slots:
         FmImageBuilder image;
         image.record(4, QByteArray(6, '\x01')).fill(count, erased);
         RecordingParser parser(fmFacts(false));
-        const QList<FmReportLine> lines = walk(parser, image);
+        const FmReportLines lines = walk(parser, image);
         QCOMPARE(names(lines), QStringList({"decoded 4"}));
     }
 
@@ -422,7 +422,7 @@ private slots:
         FmImageBuilder image;
         image.record(4, QByteArray(6, '\x01')).fill(30, '\xFF').record(5, QByteArray(21, '\x01'));
         RecordingParser parser(fmFacts(false));
-        const QList<FmReportLine> lines = walk(parser, image);
+        const FmReportLines lines = walk(parser, image);
         QCOMPARE(names(lines), QStringList({"decoded 4", "decoded 5"}));
         QCOMPARE(parser.calls, 2);
     }
@@ -433,7 +433,7 @@ private slots:
         FmImageBuilder image;
         image.record(4, QByteArray(6, '\x01')).fill(1000, '\x55');
         RecordingParser parser(fmFacts(false));
-        const QList<FmReportLine> lines = walk(parser, image);
+        const FmReportLines lines = walk(parser, image);
         QCOMPARE(names(lines),
                  QStringList({"decoded 4", "unrecognized record type: 85", "Unrecognized Data"}));
         QCOMPARE(lines.at(2).label, QStringLiteral("      19") + QString(80, QLatin1Char('5')));
@@ -448,7 +448,7 @@ private slots:
         image.framed(1, 23, payload, +1).fill(107 - 24, '\xFF');
         image.record(4, QByteArray(6, '\x02')).fill(107 - 9, '\xFF');
         RecordingParser parser(fmFacts(false));
-        const QList<FmReportLine> lines = walk(parser, image);
+        const FmReportLines lines = walk(parser, image);
         QCOMPARE(names(lines), QStringList({"decoded 1", "Record With Wrong Length", "decoded 4"}));
         QCOMPARE(lines.at(1).label, QStringLiteral("Read: 23 Expected: 24"));
     }
@@ -466,7 +466,7 @@ private slots:
         image.bytes[image.size() - 1] = char(image.bytes.at(image.size() - 1) + 1);
         image.chained(4, QByteArray(6, '\x04'), chain);
         parser.checkChain = true;
-        const QList<FmReportLine> lines = walk(parser, image);
+        const FmReportLines lines = walk(parser, image);
         QCOMPARE(names(lines), QStringList({"decoded 4", "decoded 6", "decoded 4", "Record With Wrong CRC",
                                             "decoded 4"}));
         QCOMPARE(parser.runningCrc, chain);
@@ -485,7 +485,7 @@ private slots:
         image.bytes[16 + 12] = char(FmImageBuilder::sum(image.bytes.mid(16, 12)));
         image.chained(4, QByteArray(6, '\x02'), chain);
         parser.checkChain = true;
-        const QList<FmReportLine> lines = walk(parser, image);
+        const FmReportLines lines = walk(parser, image);
         QCOMPARE(names(lines), QStringList({"decoded 4", "Record With Wrong CRC", "decoded 4"}));
         QVERIFY(lines.at(1).label.startsWith(QStringLiteral("Read: ")));
         // The walk's chain does not depend on what the records store.
@@ -516,7 +516,7 @@ private slots:
         FmImageBuilder image;
         image.record(4, QByteArray(6, '\x01'));
         RecordingParser parser(fmFacts(false));
-        QList<FmReportLine> lines;
+        FmReportLines lines;
         QVERIFY(!parser.parseImage(image.hex(), nullptr, &lines, 0, nullptr));
         setPrompts(nullptr);
         QCOMPARE(shown.shown, QStringList({"To perform this action, device must be connected to the PC."}));
@@ -530,7 +530,7 @@ private slots:
         FmImageBuilder image;
         image.record(4, QByteArray(6, '\x01'));
         RecordingParser parser(fmFacts(false));
-        QList<FmReportLine> lines;
+        FmReportLines lines;
         QVERIFY(!parser.parseImage(image.hex(), nullptr, &lines, 0, nullptr));
         QCOMPARE(parser.calls, 0);
         QVERIFY(lines.isEmpty());
@@ -579,7 +579,7 @@ private slots:
                 if (round % 3 == 0)
                     hex.chop(1 + random.bounded(5));
                 CFmHelper parser(fmFacts(country == 24));
-                QList<FmReportLine> lines;
+                FmReportLines lines;
                 parser.parseImage(hex, nullptr, &lines, 0, nullptr);
                 QVERIFY(parser.taxRateCount == 0);
             }
@@ -639,7 +639,7 @@ private slots:
         QFETCH(QString, hook);
         FmDeviceScope device(12, true);
         HookParser parser(fmFacts(true));
-        QList<FmReportLine> lines;
+        FmReportLines lines;
         QString text = QStringLiteral("left over");
         parser.parseRecord(QByteArray(), QByteArray("00"), &text, &lines, type, true, 0);
         QVERIFY(text.isEmpty());
@@ -661,7 +661,7 @@ private slots:
     {
         FmDeviceScope device(3, false, 4, false);
         HookParser parser(fmFacts(false));
-        QList<FmReportLine> lines;
+        FmReportLines lines;
         QString text = QStringLiteral("kept");
         parser.parseRecord(QByteArray(), QByteArray(), &text, &lines, 12, true, 0);
         QCOMPARE(text, QStringLiteral("kept"));

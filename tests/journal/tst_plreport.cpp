@@ -49,7 +49,7 @@ PlReportCriteria month(const QDateTime &day, bool shortReport = true)
 }
 
 // The report's rows as the table shows them, one text a row.
-QStringList texts(const QList<FmReportLine> &lines)
+QStringList texts(const FmReportLines &lines)
 {
     QStringList out;
     for (const PlReportRow &r : plReportRows(lines, 42))
@@ -59,7 +59,7 @@ QStringList texts(const QList<FmReportLine> &lines)
 
 // The value of the first line with this label after the first line that
 // holds after (the totals block when after is "TOTAL REPORT").
-QString valueOf(const QList<FmReportLine> &lines, const QString &label, const QString &after = QString())
+QString valueOf(const FmReportLines &lines, const QString &label, const QString &after = QString())
 {
     bool seen = after.isEmpty();
     for (const FmReportLine &l : lines) {
@@ -73,7 +73,7 @@ QString valueOf(const QList<FmReportLine> &lines, const QString &label, const QS
     return QStringLiteral("<none>");
 }
 
-int countOf(const QList<FmReportLine> &lines, const QString &text)
+int countOf(const FmReportLines &lines, const QString &text)
 {
     return int(std::count_if(lines.cbegin(), lines.cend(),
                              [&text](const FmReportLine &l) { return l.label == text || l.value == text; }));
@@ -187,7 +187,7 @@ void TestPlReport::periods()
     QFETCH(PlReportCriteria, criteria);
     QFETCH(QStringList, period);
     QFETCH(QString, turnover);
-    const QList<FmReportLine> lines = plPeriodReport(m_copies, m_card, criteria, polishDevice());
+    const FmReportLines lines = plPeriodReport(m_copies, m_card, criteria, polishDevice());
     const QStringList rows = texts(lines);
     // Title, VAT number, the short report's frame and its two words come first.
     QCOMPARE(rows.mid(0, 5),
@@ -201,7 +201,7 @@ void TestPlReport::periods()
 // Report 3 is on both cards: it adds to the sums once.
 void TestPlReport::copiesPresentTwiceCountOnce()
 {
-    const QList<FmReportLine> lines = plPeriodReport(m_copies, m_card, numbers(3, 3, true), polishDevice());
+    const FmReportLines lines = plPeriodReport(m_copies, m_card, numbers(3, 3, true), polishDevice());
     QCOMPARE(valueOf(lines, "Total Turnover Tax Groups (NAL)", "TOTAL REPORT"), QStringLiteral("90.50"));
     QCOMPARE(valueOf(lines, "Sale Receipts", "TOTAL REPORT"), QStringLiteral("2"));
 }
@@ -212,7 +212,7 @@ void TestPlReport::monthsAreOfTheirYear()
     const QList<EjtCopyPL> twoYears = {dailyCopy(1, at(2023, 2, 10, 21), 100), dailyCopy(2, at(2023, 3, 1, 21), 10),
                                        dailyCopy(3, at(2024, 2, 10, 21), 1), dailyCopy(4, at(2024, 2, 20, 21), 2),
                                        dailyCopy(5, at(2024, 3, 1, 21), 1000)};
-    const QList<FmReportLine> lines = plPeriodReport(twoYears, m_card, month(at(2024, 2, 1)), polishDevice());
+    const FmReportLines lines = plPeriodReport(twoYears, m_card, month(at(2024, 2, 1)), polishDevice());
     const QStringList rows = texts(lines);
     QCOMPARE(rows.mid(5, 3),
              (QStringList{"IN MONTH                           02-2024", "10-02-24                          20-02-24",
@@ -230,7 +230,7 @@ void TestPlReport::rateTables()
     const Doc change = rateTable(5, at(2024, 1, 9, 8), {"A 22,00%", "B 8,00%"});
     const QList<EjtCopyPL> withTables = {dailyCopy(1, at(2024, 1, 2, 21), 123, {before}),
                                          dailyCopy(2, at(2024, 1, 10, 21), 123, {change})};
-    const QList<FmReportLine> lines = plPeriodReport(withTables, m_card, numbers(1, 2), polishDevice());
+    const FmReportLines lines = plPeriodReport(withTables, m_card, numbers(1, 2), polishDevice());
     const QStringList rows = texts(lines);
     // A group not named keeps its rate of 0; "X" is no rate; J is beyond the groups.
     const QStringList opening = {
@@ -255,10 +255,10 @@ void TestPlReport::rateTables()
 // one that takes in report 6 splits its totals at it.
 void TestPlReport::currencyChangeAfterThePeriodIsNotTaken()
 {
-    const QList<FmReportLine> upTo5 = plPeriodReport(m_copies, m_card, numbers(1, 5, true), polishDevice());
+    const FmReportLines upTo5 = plPeriodReport(m_copies, m_card, numbers(1, 5, true), polishDevice());
     QCOMPARE(countOf(upTo5, "Change Currency"), 0);
     QCOMPARE(valueOf(upTo5, "Total Turnover Tax Groups (NAL)", "TOTAL REPORT"), QStringLiteral("700.20"));
-    const QList<FmReportLine> upTo6 = plPeriodReport(m_copies, m_card, numbers(5, 6, true), polishDevice());
+    const FmReportLines upTo6 = plPeriodReport(m_copies, m_card, numbers(5, 6, true), polishDevice());
     QCOMPARE(countOf(upTo6, "Change Currency"), 1);
     QCOMPARE(valueOf(upTo6, "Total Turnover Tax Groups (NAL)", "TOTAL REPORT"), QStringLiteral("45.60"));
     QCOMPARE(valueOf(upTo6, "Currency Name", "Change Currency"), QStringLiteral(" EUR"));
@@ -271,7 +271,7 @@ void TestPlReport::cmosResetsOverTheLimit()
     for (int i = 0; i < 11; ++i)
         resets << Doc{0x45, 50 + i, at(2024, 1, 2, 9), {"ZEROWANIE RAM"}};
     const QList<EjtCopyPL> withResets = {dailyCopy(1, at(2024, 1, 2, 21), 123, resets)};
-    const QList<FmReportLine> lines = plPeriodReport(withResets, m_card, numbers(1, 1, true), polishDevice());
+    const FmReportLines lines = plPeriodReport(withResets, m_card, numbers(1, 1, true), polishDevice());
     QCOMPARE(countOf(lines, "LIMIT EXCEEDED CMOS RESETS"), 1);
     // After the totals, before the closing lines.
     const qsizetype limit = texts(lines).indexOf(QString("LIMIT EXCEEDED CMOS RESETS").leftJustified(42));

@@ -225,7 +225,7 @@ private slots:
         image.record(1, initialRecord(0, "ET0001")).record(4, cmosError(1, 7)).record(3, zPayload(2));
         CFmHelperET first(ethiopian(Country::Ethiopia));
         CFmHelperET partner(ethiopian(Country::EthiopiaOndrik));
-        const QList<FmReportLine> lines = walk(first, image);
+        const FmReportLines lines = walk(first, image);
         QCOMPARE(lines.size(), 16);
         QCOMPARE(walk(partner, image), lines);
         CFmHelperET misplaced(costaRican());
@@ -291,7 +291,7 @@ private slots:
     void dailyReport()
     {
         CFmHelperET parser(ethiopian());
-        const QList<FmReportLine> lines = decode(parser, 3, zPayload(1));
+        const FmReportLines lines = decode(parser, 3, zPayload(1));
         const QString totals =
             QStringLiteral("\n\tNon Taxable Amount: 1.00\n\tTaxable Amount 1: 2.00\n\tTXBL2: 3.00\n\tTXBL3: 4.00"
                            "\n\tRefund Non Taxable Amount: 5.00\n\tRefund Taxable Amount 1: 6.00\n\tRFD TXBL2: "
@@ -341,7 +341,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, value);
         CFmHelperET parser(ethiopian(Country::Ethiopia, five));
-        const QList<FmReportLine> lines = decode(parser, 3, payload);
+        const FmReportLines lines = decode(parser, 3, payload);
         const QStringList all = labels(lines);
         QVERIFY2(all.contains(label), qPrintable(all.join('\n')));
         QCOMPARE(lines.at(all.indexOf(label)).value, value);

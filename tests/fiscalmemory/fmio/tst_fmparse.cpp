@@ -27,12 +27,12 @@ bool damageLine(const FmReportLine &line)
     return false;
 }
 
-QList<FmReportLine> walked(int country, bool fiveByteDates, const QByteArray &hex)
+FmReportLines walked(int country, bool fiveByteDates, const QByteArray &hex)
 {
     FmDeviceFacts device = fmDevice(country);
     device.fiveByteDates = fiveByteDates;
     device.model.fiveByteDates = fiveByteDates ? 1 : 0;
-    QList<FmReportLine> lines;
+    FmReportLines lines;
     const QByteArray none;
     fmParserFor(device)->parseImage(hex, &none, &lines, 0);
     return lines;
@@ -130,7 +130,7 @@ private slots:
         job.device = fmDevice(country);
         job.image = image;
         const FmParseResult parsed = parseFmImage(job);
-        QList<FmReportLine> direct;
+        FmReportLines direct;
         const QByteArray none;
         fmParserFor(fmDevice(country))->parseImage(image, &none, &direct, 0);
         QVERIFY(parsed.lines.size() > 50);
@@ -157,14 +157,14 @@ private slots:
         auto direct = [&](int from, int to) {
             auto parser = fmParserFor(fmDevice(poland));
             auto *polish = qobject_cast<CFmHelperPL *>(parser.get());
-            QList<FmReportLine> lines;
+            FmReportLines lines;
             QByteArray copy = image;
             const QByteArray none;
             polish->setReportCriteria(false, from, to, nullptr, nullptr);
             polish->parseImageEx(&copy, &none, &lines, false);
             return lines;
         };
-        const QList<FmReportLine> first = viaWindow(1, 2), later = viaWindow(3, 9);
+        const FmReportLines first = viaWindow(1, 2), later = viaWindow(3, 9);
         QVERIFY(!first.isEmpty());
         QCOMPARE(first, direct(1, 2));
         QCOMPARE(later, direct(3, 9));
@@ -210,7 +210,7 @@ private slots:
         const FmCountrySpec &rules = fmCountrySpec(country);
         const bool showsRecords = !rules.recordLengths.isEmpty() && !rules.window.periodicReport;
         for (qsizetype cut = 2 * records.value(records.size() - 3).first; cut < hex.size(); ++cut) {
-            const QList<FmReportLine> lines = walked(country, fiveByteDates, hex.left(cut));
+            const FmReportLines lines = walked(country, fiveByteDates, hex.left(cut));
             if (showsRecords && cut % 2 == 0 && insideRecord(cut / 2))
                 QVERIFY2(std::any_of(lines.begin(), lines.end(), damageLine), qPrintable(QString::number(cut)));
         }

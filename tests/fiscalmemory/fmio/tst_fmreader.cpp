@@ -401,7 +401,7 @@ private slots:
         fx.memory->setImage(bytes);
         const FmReadResult r = read(country, true);
         QCOMPARE(r.result, quint16(0));
-        QList<FmReportLine> viaLink, viaBytes;
+        FmReportLines viaLink, viaBytes;
         const QByteArray none;
         fmParserFor(fmDevice(country))->parseImage(r.image, &none, &viaLink, 0);
         fmParserFor(fmDevice(country))->parseImage(hexOf(bytes), &none, &viaBytes, 0);

@@ -62,7 +62,7 @@ const QStringList closing = {
 };
 
 // The value of the line labelled label in the last daily report.
-QString lastValue(const QList<FmReportLine> &lines, const QString &label)
+QString lastValue(const FmReportLines &lines, const QString &label)
 {
     for (qsizetype i = lines.size() - 1; i >= 0; --i)
         if (lines.at(i).label == label)
@@ -84,7 +84,7 @@ private slots:
         image.record(7, header(2, 0));
         image.record(3, zPayload(3, Z()));
         CFmHelperKE parser(kenyan());
-        const QList<FmReportLine> lines = walk(parser, image);
+        const FmReportLines lines = walk(parser, image);
         const QStringList report = recordLines(lines, "DAILY FISCAL REPORT Z 1");
         QCOMPARE(report.first(), "DAILY FISCAL REPORT Z 1 | Date | " + dateText(3));
         const QStringList expected =
@@ -138,7 +138,7 @@ private slots:
         Z z;
         z.point = 3;
         z.net = {1200005};
-        QList<FmReportLine> lines = decode(parser, 3, zPayload(1, z));
+        FmReportLines lines = decode(parser, 3, zPayload(1, z));
         QCOMPARE(lastValue(lines, "net amount*A"), QStringLiteral("1200.005"));
         z.point = 15;
         z.net = {-1500};
@@ -179,7 +179,7 @@ private slots:
                                                        : header(1, 0);
             decode(parser, qAbs(type), payload, type > 0);
         }
-        const QList<FmReportLine> lines = decode(parser, 3, zPayload(2, Z()));
+        const FmReportLines lines = decode(parser, 3, zPayload(2, Z()));
         QCOMPARE(lastValue(lines, "TOTAL VAT CHANGES"), vat);
         QCOMPARE(lastValue(lines, "TOTAL HEADER CHANGES"), headers);
     }

@@ -74,7 +74,7 @@ QList<qint64> amounts(int kinds, std::initializer_list<std::pair<int, qint64>> s
     return a;
 }
 
-QStringList complaints(const QList<FmReportLine> &lines)
+QStringList complaints(const FmReportLines &lines)
 {
     QStringList out;
     for (const QString &line : shown(lines))
@@ -101,7 +101,7 @@ private slots:
         Z z;
         z.number = 7;
         z.amounts = amounts(2, {{1, 123450}, {2, 10000}, {6, 1000}});
-        const QList<FmReportLine> lines = decode(parser, 3, zPayload(1, z) + storedCrc);
+        const FmReportLines lines = decode(parser, 3, zPayload(1, z) + storedCrc);
         QCOMPARE(shown(lines),
                  QStringList({"Daily 'Z' report 7 | Date | " + dateText(1, kzDate), " | Turnover SALES *А | 1234.50",
                               " | Turnover SALES *Б | 100.00", " | Turnover SALES REFUND *А | 10.00",
@@ -146,7 +146,7 @@ private slots:
         image.chained(3, zPayload(2, z), chain);
         image.chained(4, date4(at(3)) + le(1, 2), chain);
         CFmHelperKZ parser(kazakh(QStringLiteral("FP-10"), false, seed));
-        const QList<FmReportLine> lines = walk(parser, image);
+        const FmReportLines lines = walk(parser, image);
         QCOMPARE(::complaints(lines).size(), complaints);
         QCOMPARE(names(lines).size(), 6 + complaints);
         QVERIFY(parser.identityFound);
@@ -182,7 +182,7 @@ private slots:
         calculated = FmImageBuilder::crc32Continue(calculated, image.bytes.mid(record2, 60));
 
         CFmHelperKZ parser(kazakh(QStringLiteral("FP-10"), false, 0u));
-        const QList<FmReportLine> lines = walk(parser, image);
+        const FmReportLines lines = walk(parser, image);
         const QStringList report2 = recordLines(lines, "Daily 'Z' report 2");
         QCOMPARE(report2.mid(1, 1), QStringList(" | Turnover SALES *А | 6.00"));
         QCOMPARE(report2.last(), " | CRC32 | " + crcText(storedOf2));
@@ -207,7 +207,7 @@ private slots:
         image.chained(4, date4(at(2)) + le(2, 2), chain);
         QCOMPARE(int(image.bytes.at(16 + 24 + 1)), 16);
         CFmHelperKZ parser(kazakh(QStringLiteral("FP-10"), false, 0u));
-        const QList<FmReportLine> lines = walk(parser, image);
+        const FmReportLines lines = walk(parser, image);
         QVERIFY(complaints(lines).isEmpty());
         QCOMPARE(recordLines(lines, "record 'Decimal Point Change'").mid(1, 2),
                  QStringList({" | Counter | 4", " | Decimal Point | Fixed position"}));
@@ -304,7 +304,7 @@ private slots:
         image.chained(1, initial(0, firmware, fiveByteDates), chain);
         image.chained(3, zPayload(1, z), chain);
         CFmHelperKZ parser(kazakh(model, fiveByteDates, 0u));
-        const QList<FmReportLine> lines = walk(parser, image);
+        const FmReportLines lines = walk(parser, image);
         QVERIFY(complaints(lines).isEmpty());
         QStringList shownLabels;
         bool in = false;
@@ -322,7 +322,7 @@ private slots:
         CFmHelperKZ parser(kazakh(QStringLiteral("Marvesh")));
         Z z;
         z.amounts = amounts(2, {});
-        const QList<FmReportLine> lines = decode(parser, 3, zPayload(1, z) + storedCrc);
+        const FmReportLines lines = decode(parser, 3, zPayload(1, z) + storedCrc);
         QCOMPARE(
             shown(lines).at(1),
             QStringLiteral(" | Layout | basic by the record's length; pawnshop by the firmware version and model"));

@@ -85,7 +85,7 @@ const QStringList firstReportLines = {
 };
 
 // The "RULAJ ANUAL" value of every report, in order.
-QStringList annualTurnovers(const QList<FmReportLine> &lines)
+QStringList annualTurnovers(const FmReportLines &lines)
 {
     QStringList out;
     for (const FmReportLine &l : lines)
@@ -107,7 +107,7 @@ private slots:
         image.record(3, zPayload(at(1), Z()));
         image.record(3, zPayload(at(2), Z()));
         CFmHelperMD parser(moldovan());
-        const QList<FmReportLine> lines = walk(parser, image);
+        const FmReportLines lines = walk(parser, image);
         const QStringList first = recordLines(lines, "ZILNIC RAPORT Z 0001");
         QCOMPARE(first.first(), "ZILNIC RAPORT Z 0001 | Date | " + dateText(1));
         QCOMPARE(first.mid(1), firstReportLines);
@@ -219,7 +219,7 @@ private slots:
         CFmHelperMD parser(moldovan(count));
         // A longer record than the device writes holds amounts past the eight.
         const QByteArray extra = shown.isEmpty() ? QByteArray() : amount5(100) + amount5(100);
-        const QList<FmReportLine> lines = decode(parser, 3, zPayload(at(1), z) + extra);
+        const FmReportLines lines = decode(parser, 3, zPayload(at(1), z) + extra);
         QStringList paid;
         for (const QString &label : labels(lines))
             if (label.endsWith(" TOTAL"))

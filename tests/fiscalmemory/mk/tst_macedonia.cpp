@@ -37,7 +37,7 @@ private slots:
         CFmHelperMK parser(device(Country::Macedonia));
         const QByteArray payload = zPayload(1, 1, dayAmounts);
         QCOMPARE(payload.size() + 3, 143);
-        const QList<FmReportLine> lines = decode(parser, 3, payload);
+        const FmReportLines lines = decode(parser, 3, payload);
         QCOMPARE(shown(lines),
                  QStringList({"'Daily 'Z' report' 1 | Date | " + dateText(1), " | Total Turnover A | 100.00",
                               " | Total Turnover D | 5.50", " | Turnover Macedonian products B | 2.00",
@@ -137,7 +137,7 @@ private slots:
         const QByteArray tax = date4(at(2)) + char(0) + text("ID1", 13) + text("VAT1", 15) + char(0);
         const QByteArray change = date4(at(3)) + char(1) + text("ID2", 13) + text("VAT2", 15);
         CFmHelperMK parser(device(Country::Macedonia));
-        const QList<FmReportLine> wrong = decode(parser, 1, initial, false);
+        const FmReportLines wrong = decode(parser, 1, initial, false);
         decode(parser, 2, tax, false);
         decode(parser, 16, change, false);
         QVERIFY(parser.fdNumber.isEmpty());

@@ -21,7 +21,7 @@ public:
 };
 
 // "recordName|label|value" a line.
-inline QStringList rows(const QList<FmReportLine> &lines)
+inline QStringList rows(const FmReportLines &lines)
 {
     QStringList out;
     for (const FmReportLine &l : lines)
@@ -29,7 +29,7 @@ inline QStringList rows(const QList<FmReportLine> &lines)
     return out;
 }
 
-inline QStringList names(const QList<FmReportLine> &lines)
+inline QStringList names(const FmReportLines &lines)
 {
     QStringList out;
     for (const FmReportLine &l : lines)
@@ -38,7 +38,7 @@ inline QStringList names(const QList<FmReportLine> &lines)
 }
 
 // The value of the first line with this label from index from on; "<none>" when there is none.
-inline QString valueOf(const QList<FmReportLine> &lines, const QString &label, int from = 0)
+inline QString valueOf(const FmReportLines &lines, const QString &label, int from = 0)
 {
     for (int i = from; i < lines.size(); ++i)
         if (lines.at(i).label == label)
@@ -47,7 +47,7 @@ inline QString valueOf(const QList<FmReportLine> &lines, const QString &label, i
 }
 
 // The value of the last line with this label (the totals come last).
-inline QString lastValueOf(const QList<FmReportLine> &lines, const QString &label)
+inline QString lastValueOf(const FmReportLines &lines, const QString &label)
 {
     for (int i = int(lines.size()) - 1; i >= 0; --i)
         if (lines.at(i).label == label)

@@ -20,9 +20,9 @@ struct Walking
         parser.taxRates.reset(new double[7]());
         parser.secondBlock = hexOf(secondBlock);
     }
-    QList<FmReportLine> decode(int type, const QByteArray &payload, bool checksumOk = true)
+    FmReportLines decode(int type, const QByteArray &payload, bool checksumOk = true)
     {
-        QList<FmReportLine> lines;
+        FmReportLines lines;
         QString text = QStringLiteral("left over");
         parser.parseRecordEx(hexOf(payload), &text, &lines, type, checksumOk);
         return lines;
@@ -56,7 +56,7 @@ private slots:
         QFETCH(bool, checksumOk);
         QFETCH(QString, fdNumber);
         Walking w;
-        const QList<FmReportLine> lines = w.decode(1, initial(date(2021, 1, 4, 9, 0), "ABC-12345678"), checksumOk);
+        const FmReportLines lines = w.decode(1, initial(date(2021, 1, 4, 9, 0), "ABC-12345678"), checksumOk);
         QCOMPARE(rows(lines), QStringList({"Initial Record|Date|04-01-2021 09:00", "|FD Number|ABC12345678", "|Version|1"}));
         QCOMPARE(w.parser.fdNumber, fdNumber);
         QCOMPARE(w.parser.identityFound, checksumOk);
@@ -90,7 +90,7 @@ private slots:
         QFETCH(QStringList, parked);
         Walking w;
         w.parser.decimals = 3;
-        const QList<FmReportLine> lines = w.decode(2, fmpl::taxNumber(date(2021, 1, 4, 9, 5), counter, "5260250995", point));
+        const FmReportLines lines = w.decode(2, fmpl::taxNumber(date(2021, 1, 4, 9, 5), counter, "5260250995", point));
         QCOMPARE(rows(lines), QStringList({"record 'Tax Identification Number'|Date|04-01-2021 09:05",
                                            QStringLiteral("|Counter|%1").arg(counter), "|Vat Number|5260250995",
                                            "|Decimal Point|" + pointText}));
@@ -114,7 +114,7 @@ private slots:
         QFETCH(int, number);
         QFETCH(QStringList, parked);
         Walking w(bytesOf({0x00, 0x00, 0xFF, 0x00}));
-        const QList<FmReportLine> lines = w.decode(4, fmpl::cmosError(date(2021, 2, 1), number));
+        const FmReportLines lines = w.decode(4, fmpl::cmosError(date(2021, 2, 1), number));
         QCOMPARE(rows(lines), QStringList({"record 'CMOS Error'|Date|01-02-2021 12:00", QStringLiteral("|Counter|%1").arg(number)}));
         QCOMPARE(rows(*w.parser.stats.cmosErrorLines), parked);
     }
@@ -178,7 +178,7 @@ private slots:
         w.parser.stats.inRange = true;
         w.parser.stats.lastZInRange = 4;
         w.parser.lastZNumber = 4;
-        const QList<FmReportLine> lines = w.decode(15, afterDaily(date(2021, 3, 1, 21, 5), 4, '\xAB', '\xCD'));
+        const FmReportLines lines = w.decode(15, afterDaily(date(2021, 3, 1, 21, 5), 4, '\xAB', '\xCD'));
         const QString first = "#" + QStringLiteral("AB").repeated(20) + "#";
         const QString second = "#" + QStringLiteral("CD").repeated(20) + "#";
         QCOMPARE(rows(lines), QStringList({"||" + first, "|   |ABC12345678", "||" + second}));
@@ -204,7 +204,7 @@ private slots:
         hex.replace(2 * 98, 16, "00000000000000XY");
         hex.replace(2 * 114, 8, "ZZ000000");
         hex.replace(hex.size() - 2, 2, "Q1");
-        QList<FmReportLine> lines;
+        FmReportLines lines;
         w.parser.parseRecordEx(hex, nullptr, &lines, 3, true);
         QCOMPARE(valueOf(lines, "Sale Receipts"), QStringLiteral("000000ZZ"));
         QCOMPARE(lastValueOf(lines, "Total Tax Groups (PTU)"), QStringLiteral("XY00000000000000"));
@@ -253,9 +253,9 @@ private slots:
         QFETCH(QString, statusText);
         QFETCH(QStringList, closing);
         Walking w;
-        const QList<FmReportLine> lines = w.decode(
-            17, fmpl::cardChange(date(2021, 3, 1), 5, cid(0), status, firstZ, 65534, date(2021, 2, 1, 21, 0),
-                                 date(2021, 2, 28, 21, 0)));
+        const FmReportLines lines = w.decode(17,
+                                             fmpl::cardChange(date(2021, 3, 1), 5, cid(0), status, firstZ, 65534,
+                                                              date(2021, 2, 1, 21, 0), date(2021, 2, 28, 21, 0)));
         QCOMPARE(rows(lines).mid(0, 4), QStringList({"record 'SD card CID ID Change'|Date|01-03-2021 12:00",
                                                      "|Counter|5", "|CID|0f0e0d0c-0b0a0908-07060504-03020100",
                                                      "|Status|" + statusText}));
@@ -320,7 +320,7 @@ private slots:
         QVERIFY(!w.parser.stats.inRange);
         // Without a device nothing happens, not even the text is cleared.
         CFmHelperPL none(FmDeviceFacts{});
-        QList<FmReportLine> lines;
+        FmReportLines lines;
         QString text = QStringLiteral("kept");
         none.parseRecordEx(hexOf(date(2021, 2, 1)), &text, &lines, 19, true);
         QVERIFY(lines.isEmpty());

@@ -56,14 +56,13 @@ FmImageBuilder threeDays()
     return image;
 }
 
-QList<FmReportLine> report(const FmImageBuilder &image, bool shortReport, int fromZ, int toZ,
-                           const QDateTime *from = nullptr, const QDateTime *to = nullptr,
-                           const FmDeviceFacts &device = polishDevice())
+FmReportLines report(const FmImageBuilder &image, bool shortReport, int fromZ, int toZ, const QDateTime *from = nullptr,
+                     const QDateTime *to = nullptr, const FmDeviceFacts &device = polishDevice())
 {
     CFmHelperPL parser(device);
     parser.setReportCriteria(shortReport, fromZ, toZ, from, to);
     QByteArray image2 = stored(image);
-    QList<FmReportLine> lines;
+    FmReportLines lines;
     parser.parseImageEx(&image2, nullptr, &lines, false);
     return lines;
 }
@@ -258,7 +257,7 @@ private slots:
         add(image, day(1, 4, {1000, 0, 0, 0, 0, 0, 0}, {230, 0, 0, 0, 0, 0, 0}, 230, 1000));
         const QDateTime first(QDate(2021, 3, 3), QTime(0, 0), Qt::UTC);
         const QDateTime last(QDate(2021, 3, 4), QTime(0, 0), Qt::UTC);
-        const QList<FmReportLine> lines = report(image, false, 0, 0, &first, &last);
+        const FmReportLines lines = report(image, false, 0, 0, &first, &last);
         const QStringList r = rows(lines);
         QCOMPARE(r.mid(6, 2), QStringList({"|03-03-21|04-03-21", "|---|---"}));
         QVERIFY(indexOf(r, "|03-03-2021 21:00|0000") > 0);
@@ -296,7 +295,7 @@ private slots:
         add(image, day(6, 4, {800, 0, 0, 0, 0, 0, 0}, {}, 0, 1500));
         const QDateTime first(QDate(2021, 3, 1), QTime(0, 0), Qt::UTC);
         const QDateTime last(QDate(2021, 3, 31), QTime(0, 0), Qt::UTC);
-        const QList<FmReportLine> lines =
+        const FmReportLines lines =
             report(image, false, fromZ, toZ, byDates ? &first : nullptr, byDates ? &last : nullptr);
         const QStringList r = rows(lines);
         QTEST(r.at(7), "range");
@@ -342,7 +341,7 @@ private slots:
         add(image, day(3, 2, {12300, 0, 0, 0, 0, 0, 0}, {6900, 0, 0, 0, 0, 0, 0}, 6900, 36900));
         const QDateTime first(QDate(2021, 3, 1), QTime(0, 0), Qt::UTC);
         const QDateTime last(QDate(2021, 3, 3), QTime(0, 0), Qt::UTC);
-        const QList<FmReportLine> lines = report(image, false, 0, 0, &first, &last);
+        const FmReportLines lines = report(image, false, 0, 0, &first, &last);
         QCOMPARE(rows(lines).mid(6, 2), QStringList({"|01-03-21|01-03-21", "|0001|0001"}));
         QCOMPARE(lastValueOf(lines, "Turnover Tax Group1A"), QStringLiteral("100.00"));
         QCOMPARE(lastValueOf(lines, "PTU A"), QStringLiteral("23.00"));
@@ -364,7 +363,7 @@ private slots:
         add(add(image, d1), d2);
         FmDeviceFacts device = polishDevice();
         device.fiveByteDates = true;
-        const QList<FmReportLine> lines = report(image, false, 2, 2, nullptr, nullptr, device);
+        const FmReportLines lines = report(image, false, 2, 2, nullptr, nullptr, device);
         const QStringList r = rows(lines);
         QCOMPARE(r.mid(5, 3), QStringList({"|DATA INSTALACJI|04-01-2021", "|02-03-21|02-03-21", "|0002|0002"}));
         QVERIFY(indexOf(r, "|02-03-2021 21:00|0002") > 0);
@@ -386,7 +385,7 @@ private slots:
         CFmHelperPL parser(polishDevice());
         parser.setReportCriteria(false, 5, 6, nullptr, nullptr);
         QByteArray copy = stored(image);
-        QList<FmReportLine> lines;
+        FmReportLines lines;
         parser.parseImageEx(&copy, nullptr, &lines, true);
         const int at = int(names(lines).indexOf(QStringLiteral("Daily 'Z' report 1")));
         QVERIFY(at > 0);
@@ -459,7 +458,7 @@ private slots:
         FmPeriodStatsPL &stats = parser.stats;
         stats.shortReport = true;
         stats.addReport(1, QDateTime(QDate(2021, 3, 1), QTime(8, 0), Qt::UTC));
-        QList<FmReportLine> lines;
+        FmReportLines lines;
         QVERIFY(stats.buildPeriodReport(&parser, &lines, QStringLiteral("Periodical Report from EJT"), false));
         QCOMPARE(lines.first().recordName, QStringLiteral("Periodical Report from EJT"));
         const QString banner = lines.at(2).value;
@@ -481,7 +480,7 @@ private slots:
         FmPeriodStatsPL::addAmount(stats.taxGroups[1].taxAmount, 0.1);
         FmPeriodStatsPL::addAmount(stats.taxGroups[2].exemptTurnover, 0.1);   // from "no data"
         FmPeriodStatsPL::addAmount(stats.taxGroups[2].exemptTurnover, 0.2);
-        QList<FmReportLine> lines;
+        FmReportLines lines;
         stats.buildTotals(&parser, &lines);
         QCOMPARE(rows(lines), QStringList({"||*  *  *  *  *", "||TOTAL REPORT", "||PERIODIC", "|---|---", "|---|---",
                                            "|Turnover Tax Group FreeC|0.30", "|PTU A+|0.00", "|PTU B|2.60",

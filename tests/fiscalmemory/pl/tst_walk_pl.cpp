@@ -12,21 +12,21 @@
 using namespace fmpl;
 
 namespace {
-QList<FmReportLine> walk(const QByteArray &stored, bool withRecords, const QByteArray *block = nullptr,
-                         int fromZ = 1, int toZ = 9999)
+FmReportLines walk(const QByteArray &stored, bool withRecords, const QByteArray *block = nullptr, int fromZ = 1,
+                   int toZ = 9999)
 {
     CFmHelperPL parser(polishDevice());
     parser.setReportCriteria(false, fromZ, toZ, nullptr, nullptr);
     QByteArray image = stored;
-    QList<FmReportLine> lines;
+    FmReportLines lines;
     parser.parseImageEx(&image, block, &lines, withRecords);
     return lines;
 }
 
 // The record lines only: everything before the report's title.
-QList<FmReportLine> recordLines(const QList<FmReportLine> &lines)
+FmReportLines recordLines(const FmReportLines &lines)
 {
-    QList<FmReportLine> out;
+    FmReportLines out;
     for (const FmReportLine &l : lines) {
         if (l.recordName == QLatin1String("Periodical Report from FM"))
             break;
@@ -80,7 +80,7 @@ private slots:
         QFETCH(QByteArray, image);
         CFmHelperPL parser(polishDevice());
         parser.setReportCriteria(false, 1, 5, nullptr, nullptr);
-        QList<FmReportLine> lines{FmReportLine("earlier", "", "")};
+        FmReportLines lines{FmReportLine("earlier", "", "")};
         QByteArray copy = image;
         QVERIFY(!parser.parseImageEx(&copy, nullptr, &lines, false));
         QCOMPARE(names(lines), QStringList({"earlier"}));
@@ -99,7 +99,7 @@ private slots:
         parser.setReportCriteria(false, 10, 20, nullptr, nullptr);
         QByteArray stored = fmpl::stored(image);
         QVERIFY(stored.endsWith("FFFFFFFF"));
-        QList<FmReportLine> lines;
+        FmReportLines lines;
         QVERIFY(!parser.parseImageEx(&stored, nullptr, &lines, true));
         QVERIFY(parser.walkFailure.isEmpty());
         QCOMPARE(rows(lines), QStringList({"Periodical Report from FM|Date|10-05-2021 09:30", "||Vat Number: ",
@@ -113,7 +113,7 @@ private slots:
         FmImageBuilder image;
         image.record(4, cmosError(date(2021, 2, 1), 1)).fill(700, char(0x55));
         image.record(4, cmosError(date(2021, 2, 2), 2));
-        const QList<FmReportLine> lines = recordLines(walk(stored(image), true));
+        const FmReportLines lines = recordLines(walk(stored(image), true));
         QCOMPARE(names(lines),
                  QStringList({"record 'CMOS Error'", "", "unrecognized record type: 85", "Unrecognized Data"}));
         QCOMPARE(lines.last().label, QStringLiteral("      19") + QByteArray(80, '5'));
@@ -240,7 +240,7 @@ private slots:
         parser.setReportCriteria(false, 1, 2, nullptr, nullptr);
         QByteArray stored = fmpl::stored(image);
         const qsizetype before = stored.size();
-        QList<FmReportLine> lines;
+        FmReportLines lines;
         parser.parseImageEx(&stored, &storedBlock, &lines, true);
         QCOMPARE(stored.size(), atTheEnd ? before - storedBlock.size() : before);
         QCOMPARE(rows(lines).count(QStringLiteral("record 'CMOS Error'|Date|03-03-2021 12:00")), copies);
@@ -255,14 +255,14 @@ private slots:
         CFmHelperPL alone(polishDevice());
         alone.setReportCriteria(false, 1, 1, nullptr, nullptr);
         QByteArray a = stored(image);
-        QList<FmReportLine> reportOnly{FmReportLine("earlier", "", "")};
+        FmReportLines reportOnly{FmReportLine("earlier", "", "")};
         QVERIFY(alone.parseImageEx(&a, nullptr, &reportOnly, false));
         QCOMPARE(reportOnly.first().recordName, QStringLiteral("Periodical Report from FM"));
 
         CFmHelperPL both(polishDevice());
         both.setReportCriteria(false, 1, 1, nullptr, nullptr);
         QByteArray b = stored(image);
-        QList<FmReportLine> withRecords{FmReportLine("earlier", "", "")};
+        FmReportLines withRecords{FmReportLine("earlier", "", "")};
         QVERIFY(both.parseImageEx(&b, nullptr, &withRecords, true));
         QCOMPARE(withRecords.first().recordName, QStringLiteral("earlier"));
         QCOMPARE(withRecords.at(1).recordName, QStringLiteral("Initial Record"));
@@ -281,7 +281,7 @@ private slots:
         QVERIFY(polish);
         polish->setReportCriteria(true, 1, 1, nullptr, nullptr);
         const QByteArray storedImage = stored(image);
-        QList<FmReportLine> lines;
+        FmReportLines lines;
         QVERIFY(parser->parseImage(storedImage, nullptr, &lines, 0));
         QCOMPARE(storedImage, stored(image));
         QCOMPARE(lines.first().recordName, QStringLiteral("Periodical Report from FM"));
@@ -313,7 +313,7 @@ private slots:
             StopAt count(0);
             CFmHelperPL parser(polishDevice());
             QByteArray copy = storedImage;
-            QList<FmReportLine> lines;
+            FmReportLines lines;
             parser.setReportCriteria(false, 1, 5, nullptr, nullptr);
             parser.parseImageEx(&copy, nullptr, &lines, false, &count);
             stopAt = int(count.positions.size()) - 2;
@@ -323,7 +323,7 @@ private slots:
         CFmHelperPL parser(polishDevice());
         parser.setReportCriteria(false, 1, 5, nullptr, nullptr);
         QByteArray copy = storedImage;
-        QList<FmReportLine> lines;
+        FmReportLines lines;
         parser.parseImageEx(&copy, nullptr, &lines, false, &progress);
         QCOMPARE(progress.total, 2 * size);
         for (int i = 1; i < progress.positions.size(); ++i)
@@ -364,7 +364,7 @@ private slots:
         CFmHelperPL walker(polishDevice());
         walker.setReportCriteria(false, 10, 20, nullptr, nullptr);
         QByteArray image2 = stored(image);
-        QList<FmReportLine> lines;
+        FmReportLines lines;
         walker.parseImageEx(&image2, nullptr, &lines, false);
         const QStringList r = rows(lines);
         QVERIFY(indexOf(r, "|0010|0020") > 0);

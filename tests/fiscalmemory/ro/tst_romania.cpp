@@ -132,7 +132,7 @@ private slots:
     void reportAsTheDevicePrintsIt()
     {
         CFmHelperRO parser(romanian());
-        const QList<FmReportLine> lines = walk(parser, twoReports());
+        const FmReportLines lines = walk(parser, twoReports());
         const QStringList first = recordLines(lines, "Daily 'Z' report 0001");
         QCOMPARE(first.first(), "Daily 'Z' report 0001 | Date | " + dateText(1, roDate));
         QCOMPARE(first.mid(1), firstReport);

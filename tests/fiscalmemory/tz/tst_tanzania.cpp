@@ -75,7 +75,7 @@ const QStringList fullReportFields = {
     " | Previous Service Rec Address | 0x00021000",
 };
 
-QStringList labelsFrom(const QList<FmReportLine> &lines, const QString &prefix)
+QStringList labelsFrom(const FmReportLines &lines, const QString &prefix)
 {
     QStringList out;
     for (const QString &label : labels(lines))
@@ -115,7 +115,7 @@ private slots:
         const QByteArray date = fiveByteDates ? date5(2024, 1, 1, 1, 0) : date4(at(1));
         const QByteArray payload = zPayload(date, 1, ZFields());
         QCOMPARE(payload.size() + 3, fiveByteDates ? 134 : 133);
-        const QList<FmReportLine> lines = decode(parser, 3, payload);
+        const FmReportLines lines = decode(parser, 3, payload);
         QCOMPARE(shown(lines), QStringList("Daily 'Z' report 1 | Date | 2024-01-01 01:00:00") + fullReportFields);
         QCOMPARE(lines.first().tag2, 1);
         QCOMPARE(lines.first().date, QDateTime::fromSecsSinceEpoch(at(1), Qt::UTC));
@@ -157,7 +157,7 @@ private slots:
         }
         for (int k = 0; k < payments; ++k)
             z.payments.append(k + 1);
-        const QList<FmReportLine> lines = decode(parser, 3, zPayload(date4(at(1)), 1, z));
+        const FmReportLines lines = decode(parser, 3, zPayload(date4(at(1)), 1, z));
         QCOMPARE(labelsFrom(lines, "TOTAL VAT*"), vat);
         QCOMPARE(labelsFrom(lines, "VAT Report Net SUM*"), net);
         QCOMPARE(labelsFrom(lines, "Net Amount"), paid);
@@ -169,7 +169,7 @@ private slots:
     void cutReport()
     {
         CFmHelperTZ parser(device(Country::Tanzania, 5, 3));
-        const QList<FmReportLine> lines = decode(parser, 3, zPayload(date4(at(1)), 1, ZFields()).left(20));
+        const FmReportLines lines = decode(parser, 3, zPayload(date4(at(1)), 1, ZFields()).left(20));
         QCOMPARE(shown(lines),
                  QStringList({"Daily 'Z' report 1 | Date | 2024-01-01 01:00:00", " | TOTAL VAT*A | 123.45",
                               " | TOTAL VAT*B | 1.00", " | Revenue receipts | ", " | Void receipts | ",
@@ -187,7 +187,7 @@ private slots:
             image.record(3, zPayload(date4(at(i + 1)), stored.at(i), ZFields()));
         image.record(15, date4(at(20)) + le(9, 2) + le(12345, 8) + le(678, 8));
         CFmHelperTZ parser(device(Country::Tanzania, 5, 3));
-        const QList<FmReportLine> lines = walk(parser, image);
+        const FmReportLines lines = walk(parser, image);
         QStringList expected;
         for (int i = 1; i <= stored.size(); ++i)
             expected.append(QStringLiteral("Daily 'Z' report %1").arg(i));
@@ -209,11 +209,11 @@ private slots:
         QCOMPARE(parser.lastZNumber, 1);
         QCOMPARE(names(decode(parser, 3, zPayload(date4(at(2)), 2, ZFields()))), QStringList("Daily 'Z' report 2"));
         // Too short for the number: the counter stays, the date is the record's own.
-        const QList<FmReportLine> cut = decode(parser, 3, date4(at(3)) + char(3));
+        const FmReportLines cut = decode(parser, 3, date4(at(3)) + char(3));
         QCOMPARE(cut.first().recordName, QStringLiteral("Daily 'Z' report 2"));
         QCOMPARE(cut.first().value, QStringLiteral("2024-01-01 03:00:00"));
         // Shorter than the date: the previous report's date.
-        const QList<FmReportLine> bare = decode(parser, 3, bytesOf({1, 2}));
+        const FmReportLines bare = decode(parser, 3, bytesOf({1, 2}));
         QCOMPARE(shown(bare).first(), QStringLiteral("Daily 'Z' report 2 |  | "));
         QCOMPARE(bare.first().date, QDateTime::fromSecsSinceEpoch(at(3), Qt::UTC));
     }
@@ -271,7 +271,7 @@ private slots:
         const QByteArray initial = date4(at(1)) + text("FD77", 15) + char(0);
         const QByteArray tin = date4(at(2)) + char(1) + text("TIN5", 15) + text("", 15) + char(0);
         CFmHelperTZ parser(device(Country::Tanzania));
-        const QList<FmReportLine> wrong = decode(parser, 1, initial, false);
+        const FmReportLines wrong = decode(parser, 1, initial, false);
         decode(parser, 2, tin, false);
         QVERIFY(parser.fdNumber.isEmpty());
         QVERIFY(!parser.identityFound);
@@ -372,7 +372,7 @@ private slots:
         image.record(15, date4(at(1)) + le(1, 2) + le(100, 8) + le(18, 8));
         image.record(19, date4(at(2)) + char(1) + text("1.2.3", 10));
         CFmHelperTZ parser(device(Country::Tanzania, 5, 3));
-        QList<FmReportLine> lines;
+        FmReportLines lines;
         const QByteArray none;
         QVERIFY(parser.parseImage(image.hex(), &none, &lines, 0));
         QCOMPARE(names(lines),

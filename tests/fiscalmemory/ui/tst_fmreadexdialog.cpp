@@ -319,7 +319,7 @@ private slots:
         QVERIFY2(QRegularExpression(QStringLiteral("^AB\\w*12_\\w*_FM_\\d{8}_\\d{6}\\.TXT$")).match(files.first()).hasMatch(),
                  qPrintable(files.first()));
         const QString path = out.filePath(files.first());
-        QCOMPARE(fileBytes(path), fmReportText(dialog.results()->textRows(), 48));
+        QCOMPARE(fileBytes(path), fmReportText(dialog.results()->rows(), 48));
         QCOMPARE(rig->prompts.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
         QCOMPARE(dialog.labelTitle->text(), QStringLiteral("FM is saved successfully."));
         QCOMPARE(dialog.outputFolder(), out.path());
