@@ -4,16 +4,53 @@
 #include "link/ui/linkwidgets.h"
 #include "link/statusbits.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QStyle>
 
 namespace {
 // How often a busy loop of the dialog's own lets the window's events run.
 constexpr int kEventsEveryMs = 100;
+
+// The width a caption's text needs. A push button's own size hint has a
+// floor of the style's that a designed narrower button does not need.
+int captionWidth(QWidget *w)
+{
+    auto *button = qobject_cast<QPushButton *>(w);
+    if (!button)
+        return w->sizeHint().width();
+    QString text = button->text();
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+    QStyle *style = button->style();
+    int width = button->fontMetrics().horizontalAdvance(text)
+        + 2
+            * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
+               + style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
+    if (!button->icon().isNull())
+        width += button->iconSize().width() + 4;
+    return width;
 }
+
+// A layout gives a widget with a designed minimum width no more than that
+// width when space is short, whatever its text needs; a caption of a longer
+// language gets the width of its text instead.
+void keepCaptionsWhole(QWidget *form)
+{
+    for (QWidget *w : form->findChildren<QWidget *>()) {
+        auto *label = qobject_cast<QLabel *>(w);
+        const bool caption = (label && !label->wordWrap()) || qobject_cast<QAbstractButton *>(w);
+        if (!caption || w->minimumWidth() <= 0)
+            continue;
+        const int needs = qMin(captionWidth(w), w->maximumWidth());
+        if (w->minimumWidth() < needs)
+            w->setMinimumWidth(needs);
+    }
+}
+} // namespace
 
 LocalWork::LocalWork(QProgressBar *bar, const bool *stop) : m_bar(bar), m_stop(stop)
 {
@@ -95,8 +132,10 @@ void DeviceDialog::setUpFrame(const FrameWidgets &widgets, const FrameSize &size
         resize(frameSize(size, this->size(), m_host.window->height(), device().firm, dpi));
     }
     // Captions of a longer language widen the form rather than being cut.
-    if (layout())
+    if (layout()) {
+        keepCaptionsWhole(this);
         resize(this->size().expandedTo(QSize(minimumSizeHint().width(), 0)));
+    }
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     if (frame.statusButton)
         connect(frame.statusButton, &QPushButton::clicked, this, &DeviceDialog::showLastStatus);
