@@ -400,6 +400,7 @@ void MainWindow::retranslate(bool languageOnly)
         }
     }
     setApplicationFont();
+    QLocale::setDefault(languageLocale(languageIndex));
     if (languageOnly)
         return;
 

@@ -46,6 +46,16 @@ int applicationFontPointSize(int languageIndex)
     return (languageIndex == 3 || languageIndex == 4) ? 7 : 8;
 }
 
+QLocale languageLocale(int languageIndex)
+{
+    static const char *const names[] = {
+        nullptr, "bg_BG", "ro_RO", "hy_AM", nullptr, "mk_MK", "pl_PL", "cs_CZ", "ru_RU", "es_ES", "de_DE",
+    };
+    if (languageIndex < 0 || languageIndex > 10 || !names[languageIndex])
+        return QLocale::system();
+    return QLocale(QString::fromLatin1(names[languageIndex]));
+}
+
 QString firmStyleSheetResource(int firm)
 {
     switch (firm) {

@@ -3,6 +3,7 @@
 // the selected device; kept apart from the window so they can be asked
 // directly.
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
 
 // Catalogue suffix of a language index ("_bg.qm"), empty for English,
@@ -17,6 +18,10 @@ QString translationBase();
 void setTranslationBase(const QString &base);
 // Point size of the application font for a language index.
 int applicationFontPointSize(int languageIndex);
+// The locale of a language index, which names the months and days of the
+// date pickers' calendars; the system's for English and Georgian, which have
+// no catalogue.
+QLocale languageLocale(int languageIndex);
 
 // Style sheet resource of an edition, empty when it runs without one.
 QString firmStyleSheetResource(int firm);

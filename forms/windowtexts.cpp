@@ -41,14 +41,6 @@ ObjectText full(const char *object, const QString &text, const QString &iconText
     return t;
 }
 
-ObjectText iconOnly(const char *object, const QString &text, const QString &iconText)
-{
-    ObjectText t = plain(object, text);
-    t.iconText = iconText;
-    t.hasIconText = true;
-    return t;
-}
-
 bool exactModel(const CaptionContext &c, const char *name)
 {
     return c.slotSelected && c.modelName == QLatin1String(name);
@@ -95,7 +87,8 @@ QList<ObjectText> Texts::actions()
         plain("actionFmReports", tr("FM Report")),
         plain("actionEjtFreeLines", tr("EJT Free Lines")),
         plain("actionReceiptReportByCustomer", tr("Receipt Report (By Customer)")),
-        iconOnly("actionDeviceStatus", tr("Get Device Status"), tr("Get Device\nStatus")),
+        // The form leaves the tool tip in English; the tool bar shows it.
+        full("actionDeviceStatus", tr("Get Device Status"), tr("Get Device\nStatus"), tr("Get Device Status")),
         plain("actionPrintDiagInfo", tr("Print Diagnostic Info")),
         plain("actionPrintCurrentTaxRates", tr("Print Current Tax Rates")),
         plain("actionGet_Day_Info", tr("Information about current day")),

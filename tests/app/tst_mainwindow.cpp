@@ -32,6 +32,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -255,6 +256,7 @@ void TestMainWindow::cleanup()
     setDeviceRoot(QString());
     qApp->setStyleSheet(QString());
     languageIndex = 0;
+    QLocale::setDefault(QLocale::system());
 }
 
 MainWindow *TestMainWindow::startedWindow()
@@ -478,15 +480,18 @@ void TestMainWindow::tabsTranslatedAndWhole_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QStringList>("captions");
-    QTest::newRow("Bulgarian") << 1 << QStringList{"Системни параметри", "Департаменти", "Артикули", "Оператори"};
-    QTest::newRow("Russian") << 8 << QStringList{"Системные параметры", "Отделы"};
-    QTest::newRow("German") << 10 << QStringList{"Systemparameter", "Warengruppen"};
+    QTest::addColumn<QString>("march");
+    QTest::newRow("Bulgarian") << 1 << QStringList{"Системни параметри", "Департаменти", "Артикули", "Оператори"}
+                               << "март";
+    QTest::newRow("Russian") << 8 << QStringList{"Системные параметры", "Отделы"} << "март";
+    QTest::newRow("German") << 10 << QStringList{"Systemparameter", "Warengruppen"} << "März";
 }
 
 void TestMainWindow::tabsTranslatedAndWhole()
 {
     QFETCH(int, language);
     QFETCH(QStringList, captions);
+    QFETCH(QString, march);
     QSettings().setValue("Bulgaria/LangIndex", language);
     MainWindow *w = startedWindow();
     Ui_MainWindow *ui = w->form();
@@ -501,6 +506,8 @@ void TestMainWindow::tabsTranslatedAndWhole()
     for (int i = 0; i < bar->count(); ++i)
         QVERIFY2(bar->tabRect(i).width() > metrics.horizontalAdvance(bar->tabText(i)) + bar->iconSize().width(),
                  qPrintable(bar->tabText(i)));
+    // The date pickers' calendars name the months in the language too.
+    QCOMPARE(QLocale().standaloneMonthName(3), march);
 }
 
 // Qt's own buttons and the file chooser speak the language too, whether
