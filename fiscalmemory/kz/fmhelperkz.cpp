@@ -15,6 +15,8 @@ const char *const kinds[] = {
     QT_TRANSLATE_NOOP("CFmHelperKZ", "PURCHASES REFUND"),
 };
 constexpr int groups = 5;
+// The word the titled names begin with, in this parser's context.
+[[maybe_unused]] const char *const recordWord = QT_TRANSLATE_NOOP("CFmHelperKZ", "record");
 
 // Keys of the texts this parser composes.
 const char turnoverKey = 0;

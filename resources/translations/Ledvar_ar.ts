@@ -1143,6 +1143,10 @@ for current device?</source>
         <source>Non-nullable amount</source>
         <translation>Չզրոյացվող գումար</translation>
     </message>
+    <message>
+        <source>record</source>
+        <translation>գրառում</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelperMD</name>

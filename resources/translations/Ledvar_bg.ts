@@ -1143,6 +1143,10 @@ for current device?</source>
         <source>Non-nullable amount</source>
         <translation>Ненулируема сума</translation>
     </message>
+    <message>
+        <source>record</source>
+        <translation>запис</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelperMD</name>

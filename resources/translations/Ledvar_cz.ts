@@ -1143,6 +1143,10 @@ pro aktuální zařízení?</translation>
         <source>Non-nullable amount</source>
         <translation>Nenulovatelná částka</translation>
     </message>
+    <message>
+        <source>record</source>
+        <translation>záznam</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelperMD</name>

@@ -1143,6 +1143,10 @@ für das aktuelle Gerät erneuern?</translation>
         <source>Non-nullable amount</source>
         <translation>Nicht rücksetzbarer Betrag</translation>
     </message>
+    <message>
+        <source>record</source>
+        <translation>Datensatz</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelperMD</name>

@@ -1143,6 +1143,10 @@ para el dispositivo actual?</translation>
         <source>Non-nullable amount</source>
         <translation>Importe no anulable</translation>
     </message>
+    <message>
+        <source>record</source>
+        <translation>registro</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelperMD</name>

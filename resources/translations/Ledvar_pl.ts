@@ -1143,6 +1143,10 @@ dla bieżącego urządzenia?</translation>
         <source>Non-nullable amount</source>
         <translation>Kwota nienulowalna</translation>
     </message>
+    <message>
+        <source>record</source>
+        <translation>rekord</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelperMD</name>

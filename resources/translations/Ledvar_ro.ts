@@ -1143,6 +1143,10 @@ pentru dispozitivul curent?</translation>
         <source>Non-nullable amount</source>
         <translation>Sumă neanulabilă</translation>
     </message>
+    <message>
+        <source>record</source>
+        <translation>înregistrare</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelperMD</name>

@@ -1143,6 +1143,10 @@ for current device?</source>
         <source>Non-nullable amount</source>
         <translation>Необнуляемая сумма</translation>
     </message>
+    <message>
+        <source>record</source>
+        <translation>запись</translation>
+    </message>
 </context>
 <context>
     <name>CFmHelperMD</name>

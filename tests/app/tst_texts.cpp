@@ -129,8 +129,10 @@ void TestTexts::helpersFindTheirTexts_data()
     // The fiscal-memory report: each translating parser's record names in its own
     // context, the general and the shared decoders' texts in theirs.
     // The Moldovan parser keeps the device's record names and translates the word.
-    const std::pair<int, const char *> cmosNames[] = {
-        {6, "@record '@CMOS Error'"}, {4, "@record '@CMOS Error'"}, {12, "@record 'RAM STER'"}};
+    const std::pair<int, const char *> cmosNames[] = {{6, "@record '@CMOS Error'"},
+                                                      {4, "@record '@CMOS Error'"},
+                                                      {11, "@record '@CMOS Error'"},
+                                                      {12, "@record 'RAM STER'"}};
     for (const auto &[country, name] : cmosNames) {
         QTest::addRow("fiscal memory: record name, country %d", country)
             << std::function<QString()>([country = country] {
