@@ -84,6 +84,18 @@ function(ledvar_add_test name)
   _ledvar_record_sources(${T_SOURCES})
 endfunction()
 
+# ledvar_test_catalogues(<test> <languages...>)
+# The program's catalogues of the languages (de, ru, ...) compiled into the
+# test as :/catalogues/Ledvar_<language>.qm, for windows seen in them.
+function(ledvar_test_catalogues name)
+  set(ts)
+  foreach(language ${ARGN})
+    list(APPEND ts ${CMAKE_SOURCE_DIR}/resources/translations/Ledvar_${language}.ts)
+  endforeach()
+  qt_add_lrelease(${name} TS_FILES ${ts} QM_FILES_OUTPUT_VARIABLE qm)
+  qt_add_resources(${name} "catalogues" PREFIX "/catalogues" BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${qm})
+endfunction()
+
 # A link item that is QtWidgets: its target or its library file.
 set(LEDVAR_WIDGETS_ITEM "(^|[/:])(lib)?Qt[0-9]*:*Widgets([.]|$)")
 

@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 
 class DialogFixture : public DeviceFixture
@@ -38,6 +39,28 @@ public:
 
     QTemporaryDir settingsDir;
     QWidget window;
+};
+
+// One of the program's catalogues in use while it lives (a test that builds
+// it in with ledvar_test_catalogues); English, no catalogue, for "".
+class CatalogueInUse
+{
+public:
+    explicit CatalogueInUse(const QString &language)
+    {
+        if (language.isEmpty())
+            return;
+        m_loaded = m_catalogue.load(QStringLiteral(":/catalogues/Ledvar_%1.qm").arg(language))
+            && QCoreApplication::installTranslator(&m_catalogue);
+    }
+    ~CatalogueInUse() { QCoreApplication::removeTranslator(&m_catalogue); }
+    CatalogueInUse(const CatalogueInUse &) = delete;
+    CatalogueInUse &operator=(const CatalogueInUse &) = delete;
+    bool loaded() const { return m_loaded; }
+
+private:
+    QTranslator m_catalogue;
+    bool m_loaded = true;
 };
 
 // Runs `action` once `when` holds, checked every few milliseconds while the

@@ -21,6 +21,8 @@
 #include <QIntValidator>
 #include <QPainter>
 #include <QPrinter>
+#include <QScrollBar>
+#include <QTableView>
 #include <QUrl>
 
 #include <cerrno>
@@ -80,6 +82,63 @@ private:
 constexpr char kChooserContext[] = "QMainWindow";
 } // namespace
 
+// Keeps the Data column as wide as the longest line in view and at least a
+// line of the report's width with room for the cell's margins (the stretch
+// adds the rest of the table). The rows make their texts only when shown, so
+// the lines are measured as they come into view: added, scrolled to, or
+// uncovered by a taller window; the column widens, and narrows only when the
+// table is cleared.
+class DataColumnFit : public QObject
+{
+public:
+    DataColumnFit(QTableView *table, FmResultModel *model, int lineWidth)
+        : QObject(table), m_table(table), m_viewport(table->viewport()), m_model(model), m_lineWidth(lineWidth)
+    {
+        m_viewport->installEventFilter(this);
+        connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this, &DataColumnFit::fit);
+        connect(model, &QAbstractItemModel::rowsInserted, this, &DataColumnFit::fit);
+        connect(model, &QAbstractItemModel::modelReset, this, [this] {
+            m_width = 0;
+            fit();
+        });
+        fit();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The viewport is compared by address: the table may be going.
+        if (event->type() == QEvent::Resize && watched == m_viewport)
+            fit();
+        return false;
+    }
+
+    void fit()
+    {
+        const QFontMetrics metrics(m_table->font());
+        const QString margins(2, QLatin1Char('x'));
+        int wanted = qMax(190, metrics.horizontalAdvance(QString(m_lineWidth, QLatin1Char('x')) + margins));
+        const int first = m_table->rowAt(0);
+        if (first >= 0) {
+            int last = m_table->rowAt(m_viewport->height() - 1);
+            if (last < 0)
+                last = m_model->rowCount() - 1;
+            for (int r = first; r <= last; ++r)
+                wanted = qMax(wanted, metrics.horizontalAdvance(m_model->row(r).data + margins));
+        }
+        if (wanted > m_width) {
+            m_width = wanted;
+            m_table->setColumnWidth(FmResultModel::DataColumn, m_width);
+        }
+    }
+
+private:
+    QTableView *m_table;
+    QWidget *m_viewport;
+    FmResultModel *m_model;
+    int m_lineWidth;
+    int m_width = 0;
+};
+
 FmReadExDialog::FmReadExDialog(const DialogHost &host) : DeviceDialog(host, QStringLiteral("FMx"))
 {
     setupUi(this);
@@ -90,9 +149,10 @@ FmReadExDialog::FmReadExDialog(const DialogHost &host) : DeviceDialog(host, QStr
     m_results = new FmResultModel(this);
     tableFM->setModel(m_results);
     tableFM->setColumnWidth(FmResultModel::RecordColumn, 300);
-    // The Data column holds whole report lines: cut, a line would lose its
-    // value at the right, so it is as wide as a line and the table scrolls.
-    tableFM->horizontalHeader()->setStretchLastSection(false);
+    // The Data column, the last, fills the table; cut, a line would lose its
+    // value at the right, so it is never narrower than the lines in view and
+    // the table scrolls instead.
+    tableFM->horizontalHeader()->setStretchLastSection(true);
     tableFM->setTextElideMode(Qt::ElideNone);
     tableFM->setColumnHidden(FmResultModel::TypeColumn, true);
     tableFM->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -117,8 +177,7 @@ FmReadExDialog::FmReadExDialog(const DialogHost &host) : DeviceDialog(host, QStr
 
     m_output.attach(editEjtDir, chooser(kChooserContext));
     m_lineWidth = fmReportLineWidth(device());
-    tableFM->setColumnWidth(FmResultModel::DataColumn,
-                            qMax(190, tableFM->fontMetrics().horizontalAdvance(QString(m_lineWidth + 2, QLatin1Char('x')))));
+    new DataColumnFit(tableFM, m_results, m_lineWidth);
 
     QVector<SettingRow> settings{
         bind::value(QStringLiteral("LastUsedFolder"), host.window ? host.folders.value(0) : QString(),
@@ -267,10 +326,8 @@ bool FmReadExDialog::parseAndShow(FmParseJob job, bool resizeColumns)
         walkStopped = parsed.stopped;
         const bool any = !parsed.lines.isEmpty();
         m_results->addLines(std::move(parsed.lines), m_lineWidth);
-        if (resizeColumns && any) {
+        if (resizeColumns && any)
             tableFM->resizeColumnToContents(FmResultModel::RecordColumn);
-            tableFM->resizeColumnToContents(FmResultModel::DataColumn);
-        }
     });
     return ran && !walkStopped;
 }

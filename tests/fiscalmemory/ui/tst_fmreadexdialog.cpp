@@ -12,6 +12,8 @@
 
 #include <QDir>
 #include <QFontMetricsF>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 namespace {
@@ -185,6 +187,63 @@ private slots:
         dialog.btnOK->click();
         QVERIFY(dialog.results()->rowCount() > 2);
         QCOMPARE(dialog.tableFM->columnWidth(FmResultModel::RecordColumn) != designed, fitted);
+    }
+
+    // A Polish report by numbers that finds none ends in a line longer than
+    // the report's width: in English, Polish and the longest languages the Data
+    // column spans the table and shows that line whole, in a wide window
+    // and in a narrow one, where the table scrolls instead of cutting it.
+    void polishLineWholeInTheDataColumn_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        QTest::newRow("Polish") << QStringLiteral("pl");
+        QTest::newRow("German") << QStringLiteral("de");
+        QTest::newRow("Russian") << QStringLiteral("ru");
+    }
+    void polishLineWholeInTheDataColumn()
+    {
+        QFETCH(QString, language);
+        const CatalogueInUse catalogue(language);
+        QVERIFY(catalogue.loaded());
+        const int poland = countryCode(Country::Poland);
+        rig->memory->setMemorySize(0x200000);
+        rig->memory->setImage(fmSampleImage(poland, 3000));
+        FmReadExDialog dialog(rig->host(FmDialogRig::deviceOf(poland, modelWith("D1")), out.path()));
+        dialog.radioNumber->setChecked(true);
+        dialog.editFrom->setText(QStringLiteral("50"));
+        dialog.editTo->setText(QStringLiteral("60"));
+        dialog.btnOK->click();
+        QCOMPARE(dialog.labelTitle->text(), QCoreApplication::translate("FmReadExDialog", "FM is read successfully."));
+
+        const QString none =
+            QCoreApplication::translate("CFmHelperPL", "No records found for the selected report numbers");
+        QVERIFY(language.isEmpty() || none != QLatin1String("No records found for the selected report numbers"));
+        int row = -1;
+        const QList<FmTextRow> rows = dialog.results()->rows();
+        for (int r = 0; r < rows.size(); ++r)
+            if (rows.at(r).data.trimmed() == none)
+                row = r;
+        QVERIFY2(row >= 0, qPrintable(none));
+        QVERIFY(none.size() > dialog.lineWidth());
+
+        QTableView *table = dialog.tableFM;
+        const QModelIndex cell = dialog.results()->index(row, FmResultModel::DataColumn);
+        const int textMargin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (const int width : {1400, 500}) {
+            dialog.resize(width, 700);
+            QCoreApplication::processEvents();
+            const QString at = QString::number(dialog.width());
+            const int dataRight = table->columnViewportPosition(FmResultModel::DataColumn)
+                + table->columnWidth(FmResultModel::DataColumn);
+            QVERIFY2(dataRight >= table->viewport()->width(), qPrintable(at));
+            const int text = table->fontMetrics().horizontalAdvance(cell.data().toString());
+            QVERIFY2(table->visualRect(cell).width() >= text + 2 * textMargin, qPrintable(at));
+            if (table->columnWidth(FmResultModel::RecordColumn) + text > table->viewport()->width())
+                QVERIFY2(table->horizontalScrollBar()->maximum() > 0, qPrintable(at));
+        }
     }
 
     // Stop during a long read: nothing more goes out, what came is shown, and
