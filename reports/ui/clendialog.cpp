@@ -46,8 +46,12 @@ ClenDialog::ClenDialog(const DialogHost &host) : DeviceDialog(host, QStringLiter
     setUpFrame(widgets);
     connect(btnExit, &QToolButton::clicked, this, &QDialog::reject);
     clearsStatusOnStart = true;
-    dateBeg->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
-    dateEnd->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
+    for (QDateEdit *edit : {dateBeg, dateEnd}) {
+        edit->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
+        // Squeezed by the longer titles beside it, a field would cut the year:
+        // it keeps the width of its widest date.
+        edit->setMinimumWidth(edit->sizeHint().width());
+    }
 
     // Without a main window the dialog starts from the defaults: nothing
     // typed or ticked, today's dates, a row per receipt.

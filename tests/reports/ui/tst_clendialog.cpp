@@ -5,6 +5,8 @@
 
 #include "reports/ui/clendialog.h"
 
+#include <QDateEdit>
+#include <QLineEdit>
 #include <QTimer>
 
 namespace {
@@ -34,6 +36,8 @@ class TestClenDialog : public QObject
 
 private slots:
     void firstOpening();
+    void datesShowTheirYear_data();
+    void datesShowTheirYear();
     void receiptsAndItems();
     void filters();
     void choicesRemembered();
@@ -53,6 +57,44 @@ void TestClenDialog::firstOpening()
     QCOMPARE(dialog.tableTIN->horizontalHeaderItem(4)->text(), QStringLiteral("Receipt Total"));
     QCOMPARE(dialog.tableTIN->columnWidth(2), 170);
     QVERIFY(dialog.btnExport->isHidden());
+}
+
+// At its smallest, in English and in the longest languages, the window shows
+// the period's dates whole, the year's four digits too, and its top row
+// inside the window.
+void TestClenDialog::datesShowTheirYear_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    QTest::newRow("German") << QStringLiteral("de");
+    QTest::newRow("Russian") << QStringLiteral("ru");
+}
+
+void TestClenDialog::datesShowTheirYear()
+{
+    QFETCH(QString, language);
+    const CatalogueInUse catalogue(language);
+    QVERIFY(catalogue.loaded());
+    fixture::DialogDevice device;
+    ClenDialog dialog(device.host(24));
+    QVERIFY(language.isEmpty() || dialog.groupBoxTINNO->title() != QLatin1String("Customer TIN"));
+    dialog.setWindowState(Qt::WindowNoState);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.resize(dialog.minimumSize());
+    QCoreApplication::processEvents();
+    for (QDateEdit *edit : {dialog.dateBeg, dialog.dateEnd}) {
+        edit->setDate(QDate(2088, 12, 28));
+        const auto *field = edit->findChild<QLineEdit *>();
+        QVERIFY(field);
+        QCOMPARE(field->text(), QStringLiteral("28.12.2088"));
+        // The line's own margins are two pixels a side.
+        QVERIFY2(field->contentsRect().width() - 4 >= field->fontMetrics().horizontalAdvance(field->text()),
+                 qPrintable(QString::number(field->contentsRect().width())));
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{dialog.groupBoxPeriod, dialog.groupBoxTINNO, dialog.groupBoxTIN,
+                                                       dialog.btnRead, dialog.btnRead_Fendra, dialog.btnExit})
+        QVERIFY2(w->geometry().right() < dialog.width(), qPrintable(w->objectName()));
 }
 
 // "Read": a row per receipt of the days; "Read Ex": a row per item, without
