@@ -379,6 +379,66 @@ private slots:
         QVERIFY(!lines.join('\n').contains("Record With Wrong"));
     }
 
+    // The emulated Kazakh device chains its records as the devices do: read
+    // over the link, every record shows its stored CRC and none disagrees
+    // with the chain; one stored CRC changed in the device's memory (its
+    // record's checksum still right) is the one complaint, naming what was
+    // read and what the chain gives, and the records after it stay sound.
+    void kazakhChainThroughTheDevice_data()
+    {
+        QTest::addColumn<int>("damaged"); // the record whose stored CRC changes; -1: none
+        QTest::newRow("sound") << -1;
+        QTest::newRow("second record's CRC") << 1;
+    }
+    void kazakhChainThroughTheDevice()
+    {
+        QFETCH(int, damaged);
+        const int country = countryCode(Country::Kazakhstan);
+        QByteArray bytes = fmSampleImage(country, 2000);
+        // The records after the image's 16-byte header, one after another.
+        QList<int> starts;
+        for (int at = 16; at + 1 < bytes.size() && quint8(bytes[at + 1]) > 0; at += quint8(bytes[at + 1]))
+            starts << at;
+        QVERIFY(starts.size() > 10);
+        // A record's CRC: the four bytes before its checksum, little-endian.
+        const auto storedCrc = [&bytes](int end) {
+            quint32 crc = 0;
+            for (int i = 0; i < 4; ++i)
+                crc |= quint32(quint8(bytes[end - 5 + i])) << (8 * i);
+            return crc;
+        };
+        quint32 kept = 0, changed = 0;
+        if (damaged >= 0) {
+            const int end = starts.at(damaged) + quint8(bytes[starts.at(damaged) + 1]);
+            kept = storedCrc(end);
+            bytes[end - 5] = char(bytes[end - 5] + 1);
+            bytes[end - 1] = char(bytes[end - 1] + 1);
+            changed = storedCrc(end);
+        }
+        fx.memory->setImage(bytes);
+        const FmReadResult r = read(country, true);
+        QCOMPARE(r.result, quint16(0));
+        FmParseJob job;
+        job.device = fmDevice(country);
+        job.image = r.image;
+        const FmReportLines lines = parseFmImage(job).lines;
+        int shown = 0;
+        QStringList complaints;
+        for (const FmReportLine &line : lines) {
+            shown += line.label == QLatin1String("CRC32") ? 1 : 0;
+            if (line.recordName == QLatin1String("Record With Wrong CRC"))
+                complaints << line.label;
+        }
+        QCOMPARE(shown, int(starts.size()));
+        if (damaged < 0) {
+            QCOMPARE(complaints, QStringList());
+        } else {
+            const auto eight = [](quint32 v) { return QStringLiteral("%1").arg(v, 8, 16, QLatin1Char('0')); };
+            QCOMPARE(complaints,
+                     QStringList{QStringLiteral("Read: %1 Calculated: %2").arg(eight(changed), eight(kept))});
+        }
+    }
+
     // The same lines whether the image comes over the link or from the bytes
     // themselves; the emulated device's records are in its country's layout
     // (the Kazakh ones chained), so its own parser finds no damage in them.
