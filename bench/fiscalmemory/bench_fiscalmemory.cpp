@@ -116,6 +116,7 @@ struct Figures
 };
 
 double walkAloneRate = 0;
+double sha1sumCpu = 0; // of the clean image; the country images are as large
 const char *only = nullptr;
 
 bool selected(const char *what) { return fmbench::selected(only, what); }
@@ -184,7 +185,8 @@ template <class Parser, class Make> void walk(const char *what, int country, con
     if (fresh.grown >= 0)
         std::printf(", %4lld MB at the peak (%.0f bytes a line)", static_cast<long long>(fresh.grown >> 20),
                     fresh.lines ? double(fresh.grown) / double(fresh.lines) : 0.0);
-    std::printf(", lines %s%s\n", fresh.digest.constData(), fresh.digest == again.digest ? "" : " (again differs!)");
+    std::printf(", lines %s%s%s\n", fresh.digest.constData(), fresh.digest == again.digest ? "" : " (again differs!)",
+                fmbench::timesSha1sum(fresh.cpu, sha1sumCpu).constData());
 }
 
 // CRC-32 over the whole hex text, as the Latin-1 image and as a string.
@@ -220,6 +222,9 @@ int main(int argc, char **argv)
     std::printf("fiscal-memory walks of %.1f MB of hex text (load average %s)\n", hexChars / 1e6,
                 bench::loadAverage().constData());
     const QByteArray clean = makeImage(hexChars, false, false, 0);
+    sha1sumCpu = fmbench::sha1sumSeconds(clean);
+    std::printf("sha1sum of the image: %.3f s of processor, %.1f MB a second\n", sha1sumCpu,
+                sha1sumCpu > 0 ? clean.size() / 1e6 / sha1sumCpu : 0.0);
     walk<WalkOnly>("walk alone, nothing decoded", 3, clean);
     walk<BenchParser>("clean image", 3, clean);
     if (selected("damage every 50 records"))

@@ -13,6 +13,7 @@
 #include <cstdio>
 
 namespace {
+double sha1sumCpu = 0; // of the image walked
 void walk(const char *what, const QByteArray &image, const fmbg::ImageTotals &totals, bool withLines)
 {
     FmDeviceFacts device;
@@ -34,11 +35,12 @@ void walk(const char *what, const QByteArray &image, const fmbg::ImageTotals &to
     const fmbench::ProcessorTime used = fmbench::ProcessorTime::now().since(cpuStart);
     const double cpu = used.total();
     const qint64 grown = peak.grown();
-    std::printf("%-28s %6.2f MB of hex text in %.3f s (%.3f s of processor, %.3f of it the system's): %6.1f MB a second (target >= 50), "
-                "%8lld lines, %d Z reports, %4lld MB at the peak, lines %s\n",
+    std::printf("%-28s %6.2f MB of hex text in %.3f s (%.3f s of processor, %.3f of it the system's): %6.1f MB a "
+                "second (target >= 50), "
+                "%8lld lines, %d Z reports, %4lld MB at the peak, lines %s%s\n",
                 what, image.size() / 1e6, seconds, cpu, used.system, image.size() / 1e6 / (cpu > 0 ? cpu : 1e-9),
                 static_cast<long long>(lines.size()), parser.lastZNumber, static_cast<long long>(grown >> 20),
-                fmbench::linesDigest(lines).constData());
+                fmbench::linesDigest(lines).constData(), fmbench::timesSha1sum(cpu, sha1sumCpu).constData());
 }
 }
 
@@ -49,6 +51,9 @@ int main(int argc, char **argv)
     std::printf("Bulgarian fiscal-memory walk (load average %s)\n", bench::loadAverage().constData());
     fmbg::ImageTotals totals;
     const QByteArray image = fmbg::bulgarianImage(bytes, &totals);
+    sha1sumCpu = fmbench::sha1sumSeconds(image);
+    std::printf("sha1sum of the image: %.3f s of processor, %.1f MB a second\n", sha1sumCpu,
+                sha1sumCpu > 0 ? image.size() / 1e6 / sha1sumCpu : 0.0);
     std::printf("image %.2f MB of hex text, additional data %.2f MB\n", image.size() / 1e6, totals.block.size() / 1e6);
     const char *only = fmbench::onlyArgument(argc, argv);
     if (fmbench::selected(only, "report lines"))

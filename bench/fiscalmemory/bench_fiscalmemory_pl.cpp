@@ -16,6 +16,7 @@
 #include <cstdio>
 
 namespace {
+double sha1sumCpu = 0; // of the image walked
 const QDateTime start(QDate(2005, 1, 3), QTime(21, 0), Qt::UTC);
 
 // A daily report every two hours with the record after it; now and then a
@@ -101,11 +102,12 @@ void walk(const char *what, const QByteArray &stored, bool shortReport, int from
     const fmbench::ProcessorTime used = fmbench::ProcessorTime::now().since(cpuStart);
     const double cpu = used.total();
     const qint64 grown = peak.grown();
-    std::printf("%-34s %6.2f MB of hex text in %.3f s (%.3f s of processor, %.3f of it the system's): %6.1f MB a second (target >= 50), "
-                "%8lld lines, %4lld MB at the peak, lines %s\n",
+    std::printf("%-34s %6.2f MB of hex text in %.3f s (%.3f s of processor, %.3f of it the system's): %6.1f MB a "
+                "second (target >= 50), "
+                "%8lld lines, %4lld MB at the peak, lines %s%s\n",
                 what, stored.size() / 1e6, seconds, cpu, used.system, stored.size() / 1e6 / (cpu > 0 ? cpu : 1e-9),
                 static_cast<long long>(lines.size()), static_cast<long long>(grown >> 20),
-                fmbench::linesDigest(lines).constData());
+                fmbench::linesDigest(lines).constData(), fmbench::timesSha1sum(cpu, sha1sumCpu).constData());
 }
 }
 
@@ -119,6 +121,9 @@ int main(int argc, char **argv)
     std::printf("Polish fiscal-memory walk (load average %s)\n", bench::loadAverage().constData());
     int reports = 0;
     const QByteArray clean = makeImage(hexChars, false, &reports);
+    sha1sumCpu = fmbench::sha1sumSeconds(clean);
+    std::printf("sha1sum of the image: %.3f s of processor, %.1f MB a second\n", sha1sumCpu,
+                sha1sumCpu > 0 ? clean.size() / 1e6 / sha1sumCpu : 0.0);
     const QDateTime month = start.addSecs(7200LL * reports / 2);
     std::printf("%d daily reports\n", reports);
     walk("monthly report", clean, false, 0, 0, &month, false);

@@ -9,6 +9,8 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QList>
+#include <QProcess>
+#include <QTemporaryFile>
 
 #include <cstring>
 
@@ -65,6 +67,41 @@ struct ProcessorTime
     double total() const { return user + system; }
     ProcessorTime since(const ProcessorTime &start) const { return {user - start.user, system - start.system}; }
 };
+
+// The processor's time of `sha1sum` over the same hex text in a file (the
+// best of three), the floor a walk is held against; 0 when it does not run.
+inline double sha1sumSeconds(const QByteArray &image)
+{
+    QTemporaryFile file;
+    if (!file.open() || file.write(image) != image.size() || !file.flush())
+        return 0;
+    double best = 0;
+    for (int i = 0; i < 3; ++i) {
+        rusage before{};
+        getrusage(RUSAGE_CHILDREN, &before);
+        QProcess sha1sum;
+        sha1sum.setStandardOutputFile(QProcess::nullDevice());
+        sha1sum.start(QStringLiteral("sha1sum"), {file.fileName()});
+        if (!sha1sum.waitForFinished(60000) || sha1sum.exitCode() != 0)
+            return 0;
+        rusage after{};
+        getrusage(RUSAGE_CHILDREN, &after);
+        const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+        const double used =
+            seconds(after.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_utime) - seconds(before.ru_stime);
+        if (i == 0 || used < best)
+            best = used;
+    }
+    return best;
+}
+
+// "1.9 times sha1sum (target <= 4)", or nothing without a figure for sha1sum.
+inline QByteArray timesSha1sum(double seconds, double sha1sum)
+{
+    if (sha1sum <= 0)
+        return QByteArray();
+    return ", " + QByteArray::number(seconds / sha1sum, 'f', 1) + " times sha1sum (target <= 4)";
+}
 
 // A line of /proc/self/status in bytes ("VmRSS:", "VmHWM:"); -1 when not there (Linux only).
 inline qint64 statusBytes(const char *key)
