@@ -137,7 +137,7 @@ public:
         const qsizetype n = text.size();
         const void *key = text.constData();
         Slot &slot = m_recent[quint32(quintptr(key) >> 4) * 0x9E3779B1u >> (32 - slotBits)];
-        if (slot.key == key && slot.size == n && equals(m_interned[slot.id], text))
+        if (slot.key == key && slot.size == n && slot.id < m_interned.size() && equals(m_interned[slot.id], text))
             return slot.id;
         m_interned.push_back(add(QStringView(text)));
         slot = {key, n, quint32(m_interned.size() - 1)};
@@ -168,8 +168,8 @@ public:
             m_blocks[0].used = 0;
         }
         m_long.clear();
+        // The slots stay: one is taken only when its text is the caller's.
         m_interned.clear();
-        m_recent.fill(Slot());
     }
 
 private:
@@ -853,14 +853,14 @@ void FmReportLines::removeLast()
 
 void FmReportLines::clear()
 {
-    if (!m_store)
+    // Lists of a walk are cleared record after record: that costs nothing.
+    if (!m_store || m_store->size == 0)
         return;
     m_store->clear(); // its blocks stay for the next lines
-    // Shared texts stay for the other lists; texts of this list alone go.
+    // The texts go with the last list that reads them; a shared arena
+    // stays, it is the walk's.
     if (m_store->arena && m_store->arena.use_count() == 1)
         m_store->arena->reset();
-    else
-        m_store->arena.reset();
 }
 
 void FmReportLines::reserve(qsizetype count)
