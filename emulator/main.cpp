@@ -199,7 +199,7 @@ int main(int argc, char *argv[])
             return 2;
         }
     } else {
-        fiscalMemory->setImage(fmSampleImage(model.country, 16 * 1024, model.fiveByteDates == 1));
+        fiscalMemory->setImage(fmSampleImage(model, 16 * 1024));
     }
     installFiscalMemoryHandlers(emulator, fiscalMemory);
     // Over every area's answers, so any request can be refused.

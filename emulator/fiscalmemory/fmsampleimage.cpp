@@ -1,6 +1,7 @@
 #include "emulator/fiscalmemory/fmsampleimage.h"
 
 #include "catalogue/country.h"
+#include "catalogue/ecrfirmpars.h"
 #include "fiscalmemory/fmcountryspec.h"
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/testing/fmimagebuilder.h"
@@ -77,9 +78,10 @@ QByteArray payload(int size, quint32 seconds, bool fiveByteDates, int number, bo
 }
 } // namespace
 
-QByteArray fmSampleImage(int country, int bytes, bool fiveByteDates)
+namespace {
+QByteArray sampleImage(const SampleLayout &layout, int bytes, bool fiveByteDates)
 {
-    const SampleLayout layout = layoutOf(country);
+    const int country = countryCode(layout.country);
     // A chained record holds its CRC before the checksum; the chain starts
     // where a parser starts it without a setting.
     const bool chained = fmCountrySpec(country).chain == FmChain::Crc32;
@@ -108,4 +110,19 @@ QByteArray fmSampleImage(int country, int bytes, bool fiveByteDates)
         ++number;
     }
     return image.bytes;
+}
+} // namespace
+
+QByteArray fmSampleImage(int country, int bytes, bool fiveByteDates)
+{
+    return sampleImage(layoutOf(country), bytes, fiveByteDates);
+}
+
+QByteArray fmSampleImage(const CEcrFirmPars &model, int bytes)
+{
+    SampleLayout layout = layoutOf(model.country);
+    // Devices with refund groups keep larger slots; type 11 has none.
+    if (layout.country == Country::Bulgaria && model.variant == 1 && model.modelType != 11)
+        layout.cell = 142;
+    return sampleImage(layout, bytes, model.fiveByteDates == 1);
 }

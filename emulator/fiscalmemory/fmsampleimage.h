@@ -10,3 +10,8 @@
 // devices write (chained where its records are), until the image holds at
 // least `bytes` bytes.
 QByteArray fmSampleImage(int country, int bytes, bool fiveByteDates = false);
+
+class CEcrFirmPars;
+// The image a device of this catalogue row writes: its dates, and the slots
+// of its model (a Bulgarian device with refund groups keeps larger ones).
+QByteArray fmSampleImage(const CEcrFirmPars &model, int bytes);

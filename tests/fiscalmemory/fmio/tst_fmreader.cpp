@@ -2,7 +2,9 @@
 #include "fmdevicefixture.h"
 #include "../bgtest.h"
 
+#include "catalogue/modelcatalogue.h"
 #include "emulator/fiscalmemory/fmsampleimage.h"
+#include "fiscalmemory/fmcountryspec.h"
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/fmio/fmdevicereader.h"
 #include "fiscalmemory/fmio/fmparse.h"
@@ -21,6 +23,18 @@ QByteArray blocks(int count, char seed = 1)
     for (int i = 0; i < count * 32; ++i)
         b.append(char(seed + i % 200));
     return b;
+}
+
+bool noDamageLine(const FmReportLines &lines)
+{
+    for (const FmReportLine &line : lines)
+        for (const char *damage :
+             {"Wrong CRC", "Wrong Length", "Wrong Type", "Unrecognized Data", "unrecognized record type"})
+            if (line.recordName.contains(QLatin1String(damage)) || line.label.contains(QLatin1String(damage))) {
+                qWarning().noquote() << line.recordName << "|" << line.label << "|" << line.value;
+                return false;
+            }
+    return true;
 }
 
 struct StopAt : FmReadProgress
@@ -467,12 +481,32 @@ private slots:
         fmParserFor(fmDevice(country))->parseImage(hexOf(bytes), &none, &viaBytes, 0);
         QVERIFY(viaLink.size() > 100);
         QCOMPARE(viaLink, viaBytes);
-        for (const FmReportLine &line : viaLink)
-            for (const char *damage :
-                 {"Wrong CRC", "Wrong Length", "Wrong Type", "Unrecognized Data", "unrecognized record type"})
-                QVERIFY2(!line.recordName.contains(QLatin1String(damage))
-                             && !line.label.contains(QLatin1String(damage)),
-                         qPrintable(line.recordName + " | " + line.label + " | " + line.value));
+        QVERIFY(noDamageLine(viaLink));
+    }
+
+    // What the emulator serves for a catalogue row is what that model
+    // writes: its dates and its slots (larger with Bulgarian refund groups).
+    void everyRowsImageReadsWhole_data()
+    {
+        QTest::addColumn<int>("row");
+        const QList<CEcrFirmPars> &catalogue = modelCatalogue();
+        for (int row = 0; row < catalogue.size(); ++row)
+            if (!fmCountrySpec(catalogue.at(row).country).recordLengths.isEmpty())
+                QTest::addRow("row %d %s", row, qPrintable(catalogue.at(row).displayNames)) << row;
+    }
+    void everyRowsImageReadsWhole()
+    {
+        QFETCH(int, row);
+        const CEcrFirmPars &model = modelCatalogue().at(row);
+        FmDeviceFacts device = fmDevice(model.country);
+        device.fiveByteDates = model.fiveByteDates == 1;
+        device.taxGroups = model.limits.taxescnt;
+        device.model = model;
+        const QByteArray none;
+        FmReportLines lines;
+        fmParserFor(device)->parseImage(hexOf(fmSampleImage(model, 16 * 1024)), &none, &lines, 0);
+        QVERIFY(lines.size() > 100);
+        QVERIFY(noDamageLine(lines));
     }
 };
 
