@@ -108,6 +108,18 @@ QString FmFieldReader::cardId()
     return id;
 }
 
+void FmFieldReader::sumLine(const QString &label, double value) const
+{
+    if (!record.lines)
+        return;
+    char text[fixedPointChars];
+    const int n = writeTwoDecimals(text, value);
+    if (n >= 0)
+        record.addLine(QString(), label, QLatin1String(text, n));
+    else
+        record.addLine(QString(), label, twoDecimals(value));
+}
+
 void FmFieldReader::head(const QString &name, const QString &label, const QString &value, int number,
                          const QDateTime &date) const
 {

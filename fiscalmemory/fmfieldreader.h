@@ -59,6 +59,8 @@ public:
 
     // A field line: empty record name.
     void line(const QString &label, const QString &value) const { record.addLine(QString(), label, value); }
+    // A field line of a sum the decoder computed, as twoDecimals writes it.
+    void sumLine(const QString &label, double value) const;
     // The first line of a record; a daily report's carries its number and date.
     void head(const QString &name, const QString &label, const QString &value) const
     {

@@ -153,8 +153,26 @@ int writeFixedPoint(char *out, quint64 magnitude, bool negative, int decimals)
     return int(o - out);
 }
 
+int writeTwoDecimals(char *out, double value)
+{
+    // The hundredths are the whole number nearest to value * 100: the
+    // product's rounding error is far below the margin kept from a half.
+    const double hundredths = std::fabs(value * 100);
+    if (!(hundredths < 1e12))
+        return -1;
+    const double whole = std::floor(hundredths);
+    const double fraction = hundredths - whole;
+    if (std::fabs(fraction - 0.5) < 1e-3)
+        return -1;
+    return writeFixedPoint(out, quint64(whole) + (fraction > 0.5 ? 1 : 0), value < 0, 2);
+}
+
 QString twoDecimals(double value)
 {
+    char digits[fixedPointChars];
+    const int n = writeTwoDecimals(digits, value);
+    if (n >= 0)
+        return QString::fromLatin1(digits, n);
     QString text = QString::number(value, 'f', 2);
     if (text == QLatin1String("-0.00"))
         text = QStringLiteral("0.00");

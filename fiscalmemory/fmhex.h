@@ -70,6 +70,10 @@ QString fixedPointText(quint64 magnitude, bool negative, int decimals);
 constexpr int fixedPointChars = 64;   // room for any fixedPoint, 30 decimals at the most
 // The same text into out; its length.
 int writeFixedPoint(char *out, quint64 magnitude, bool negative, int decimals);
+// twoDecimals(value) into out (room for fixedPointChars): its length; -1
+// for a value it leaves to twoDecimals (not finite, beyond 10^10, or within
+// rounding error of a half hundredth).
+int writeTwoDecimals(char *out, double value);
 // Decimal digits of value into out (room for 20); their count.
 int writeDecimal(char *out, quint64 value);
 

@@ -6,6 +6,7 @@
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/fmhex.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <functional>
@@ -300,6 +301,49 @@ private slots:
         if (decimals == 0 && !negative) {
             char digits[20];
             QCOMPARE(QString::fromLatin1(digits, writeDecimal(digits, magnitude)), text);
+        }
+    }
+
+    // A report's two-decimal sums read as Qt writes the double, rounded from
+    // its exact binary value (2.675 is just below, 0.125 an exact half), and
+    // never "-0.00"; then sums of many cents and rates, as a report adds them.
+    void twoDecimalsAsQtWritesThem_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << 0.0 << "0.00";
+        QTest::newRow("negative zero") << -0.0 << "0.00";
+        QTest::newRow("small negative") << -0.004 << "0.00";
+        QTest::newRow("exact half") << 0.125 << "0.13";
+        QTest::newRow("negative exact half") << -0.375 << "-0.38";
+        QTest::newRow("just below a half") << 2.675 << "2.67";
+        QTest::newRow("1.005") << 1.005 << "1.00";
+        QTest::newRow("VAT of a group") << 1234.56 * 19 / 119 << "197.11";
+        QTest::newRow("large") << 98765432109.876 << "98765432109.88";
+        QTest::newRow("beyond the quick way") << 1e20 << "100000000000000000000.00";
+        QTest::newRow("not a number") << qQNaN() << QString::number(qQNaN(), 'f', 2);
+        QTest::newRow("infinite") << qInf() << QString::number(qInf(), 'f', 2);
+    }
+    void twoDecimalsAsQtWritesThem()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(twoDecimals(value), text);
+    }
+    void twoDecimalsOfReportSums()
+    {
+        const auto qtText = [](double v) {
+            const QString t = QString::number(v, 'f', 2);
+            return t == QLatin1String("-0.00") ? QStringLiteral("0.00") : t;
+        };
+        QRandomGenerator random(7);
+        double sum = 0;
+        for (int i = 0; i < 200000; ++i) {
+            const double cents = double(qint64(random.bounded(2000000)) - 1000000) / 100;
+            sum += i % 3 ? cents : cents * 9 / 109;
+            const double v = i % 2 ? sum : random.generateDouble() * 2e6 - 1e6;
+            if (twoDecimals(v) != qtText(v))
+                QFAIL(qPrintable(QStringLiteral("%1 reads %2").arg(v, 0, 'g', 17).arg(twoDecimals(v))));
         }
     }
 
