@@ -5,10 +5,12 @@
 #include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhex.h"
 
+#include <cstring>
+
 namespace {
 const char *const paymentNames[] = {"NUMERAR", "CARD", "VAUCHER", "CEK", "TICHET", "TME", "ABONAMENT", "ALT TIP"};
 constexpr int namedPayments = int(sizeof(paymentNames) / sizeof(paymentNames[0]));
-constexpr int groups = 11;
+constexpr int groups = CFmHelperMD::zGroups;
 
 const QString separator = QStringLiteral("     -  -  -  -");
 const char groupKey = 0;
@@ -182,7 +184,7 @@ void CFmHelperMD::decodeZReport(const FmRecordContext &record)
     // Whatever number a report stores, one that holds it counts.
     if (r.fits(d + 2))
         ++lastZNumber;
-    const QString name = QStringLiteral("ZILNIC RAPORT Z %1").arg(lastZNumber, 4, 10, QLatin1Char('0'));
+    const QString name = reportName(lastZNumber);
     if (r.date(&m_field, &lastReportDate)) {
         if (isLaterYear(&lastReportDate)) {
             annualTurnover = 0;
@@ -202,7 +204,11 @@ void CFmHelperMD::decodeZReport(const FmRecordContext &record)
         add(QStringLiteral("Cant.Bonurilor"), m_field);
         add(separator, QString());
     }
-    const QString zero = fixedPointText(0, false, decimals);
+    if (m_zeroDecimals != decimals) {
+        m_zero = fixedPointText(0, false, decimals);
+        m_zeroDecimals = decimals;
+    }
+    const QString &zero = m_zero;
     const int payments = qMin(device.model.limits.paymscnt, namedPayments);
     bool paid = false;
     for (int i = 0; i < payments; ++i) {
@@ -222,7 +228,7 @@ void CFmHelperMD::decodeZReport(const FmRecordContext &record)
         const int from = 2 * (block + 5 * g);
         if (from >= len || !taxRates)
             continue;
-        m_field = QString::fromLatin1(p.constData() + from, qMin(10, len - from));
+        setLatin1(m_field, p.constData() + from, qMin(10, len - from));
         double gross = 0;
         hexToAmount(m_field, &gross);
         if (m_field.isEmpty() || gross <= 0)
@@ -230,21 +236,47 @@ void CFmHelperMD::decodeZReport(const FmRecordContext &record)
         const double rate = rateOf(g);
         const double vat = double(roundAmount(gross * rate / (rate + 100) * 100)) / 100;
         const QChar letter(char16_t(64 + g));
-        add(madeText(&groupKey, 2 * g, [letter] { return QStringLiteral("Total ") + letter; }), twoDecimals(gross));
-        add(QStringLiteral("TVA %1=%2%").arg(letter).arg(twoDecimals(rate)), twoDecimals(vat));
-        add(madeText(&groupKey, 2 * g + 1, [letter] { return QStringLiteral("Total net ") + letter; }),
-            twoDecimals(gross - vat));
+        r.sumLine(madeText(&groupKey, 2 * g, [letter] { return QStringLiteral("Total ") + letter; }), gross);
+        r.sumLine(rateTitle(g, rate), vat);
+        r.sumLine(madeText(&groupKey, 2 * g + 1, [letter] { return QStringLiteral("Total net ") + letter; }),
+                  gross - vat);
         dayGross += gross;
         dayVat += vat;
         annualTurnover += gross;
         annualVat += vat;
     }
     add(QStringLiteral("     TOTAL:"), QString());
-    add(QStringLiteral("SUMA TOTALA"), twoDecimals(dayGross));
-    add(QStringLiteral("TOTAL NET"), twoDecimals(dayGross - dayVat));
-    add(QStringLiteral("TOTAL TVA"), twoDecimals(dayVat));
+    r.sumLine(QStringLiteral("SUMA TOTALA"), dayGross);
+    r.sumLine(QStringLiteral("TOTAL NET"), dayGross - dayVat);
+    r.sumLine(QStringLiteral("TOTAL TVA"), dayVat);
     add(QStringLiteral("     *  *  *  *  *"), QString());
-    add(QStringLiteral("RULAJ ANUAL"), twoDecimals(annualTurnover));
-    add(QStringLiteral("ANUAL NET"), twoDecimals(annualTurnover - annualVat));
-    add(QStringLiteral("ANUAL TVA"), twoDecimals(annualVat));
+    r.sumLine(QStringLiteral("RULAJ ANUAL"), annualTurnover);
+    r.sumLine(QStringLiteral("ANUAL NET"), annualTurnover - annualVat);
+    r.sumLine(QStringLiteral("ANUAL TVA"), annualVat);
+}
+
+QString CFmHelperMD::reportName(int number)
+{
+    if (number < 0)
+        return QStringLiteral("ZILNIC RAPORT Z %1").arg(number, 4, 10, QLatin1Char('0'));
+    // The number has four digits at least.
+    char text[40] = "ZILNIC RAPORT Z ";
+    const int prefix = int(std::strlen(text));
+    char digits[20];
+    const int n = writeDecimal(digits, quint64(number));
+    const int width = qMax(4, n);
+    std::memset(text + prefix, '0', size_t(width - n));
+    std::memcpy(text + prefix + width - n, digits, size_t(n));
+    return QString::fromLatin1(text, prefix + width);
+}
+
+const QString &CFmHelperMD::rateTitle(int group, double rate)
+{
+    // A group's rate changes seldom: its title is made again only then.
+    QString &title = m_rateTitles[size_t(group)];
+    if (title.isEmpty() || m_titleRates[size_t(group)] != rate) {
+        title = QStringLiteral("TVA %1=%2%").arg(QChar(char16_t(64 + group))).arg(twoDecimals(rate));
+        m_titleRates[size_t(group)] = rate;
+    }
+    return title;
 }

@@ -7,6 +7,8 @@
 
 #include "fiscalmemory/fmhelper.h"
 
+#include <array>
+
 class FmFieldReader;
 
 class CFmHelperMD : public CFmHelper
@@ -17,6 +19,7 @@ public:
     explicit CFmHelperMD(const FmDeviceFacts &device, QObject *parent = nullptr);
 
     static const FmCountrySpec &moldovanSpec();
+    static constexpr int zGroups = 11; // tax groups of the Z report
     // The name of payment type index, of the eight the device names; empty past them.
     static QString paymentName(int index);
 
@@ -44,5 +47,14 @@ private:
     // A rate as the VAT is computed with it: one not used (-1) counts as 0.
     double rateOf(int group) const;
 
+    // "ZILNIC RAPORT Z 0012".
+    static QString reportName(int number);
+    // The title of a tax group's VAT line in the Z report.
+    const QString &rateTitle(int group, double rate);
+
     QString m_field;
+    QString m_zero; // 0 with the decimals of m_zeroDecimals
+    int m_zeroDecimals = -1;
+    std::array<QString, zGroups> m_rateTitles;
+    std::array<double, zGroups> m_titleRates{};
 };

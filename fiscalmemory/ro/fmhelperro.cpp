@@ -6,6 +6,8 @@
 #include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhex.h"
 
+#include <algorithm>
+
 namespace {
 const char *const paymentNames[] = {
     "CARD",
@@ -19,7 +21,6 @@ const char *const paymentNames[] = {
     "ALTE METODE",
 };
 constexpr int namedPayments = int(sizeof(paymentNames) / sizeof(paymentNames[0]));
-constexpr int groupCount = 5;
 const char groupLetters[] = " ABCD";
 
 // The labels of the two variants of the device's report: TVA (model type
@@ -47,6 +48,9 @@ struct Variant
 };
 
 const char nameKey = 0;
+// Keys of the labels composed once a parser.
+const char turnoverKey = 't';
+const char vatKey = 'v';
 }
 
 CFmHelperRO::CFmHelperRO(const FmDeviceFacts &device, QObject *parent) : CFmHelper(romanianSpec(), device, parent)
@@ -244,60 +248,56 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
 
     // The stored number is taken while it continues the count.
     if (2 * d + 4 <= len) {
-        QString number = QString::fromLatin1(p.constData() + 2 * d, 4);
         qint32 n = 0;
-        hexToLong(number, &n);
+        quint64 stored = 0;
+        if (littleEndianAt(p.constData() + 2 * d, 2, &stored)) {
+            n = qint32(stored);
+        } else {
+            QString number = QString::fromLatin1(p.constData() + 2 * d, 4);
+            hexToLong(number, &n);
+        }
         lastZNumber = n - lastZNumber == 1 ? n : lastZNumber + 1;
     }
-    const QString name = text(QT_TR_NOOP("Daily 'Z' report")) + QLatin1Char(' ')
-        + QStringLiteral("%1").arg(lastZNumber, 4, 10, QLatin1Char('0'));
+    const QString name = reportName(lastZNumber);
     FmFieldReader r(*this, record);
     if (r.date(&m_field, &lastReportDate))
         r.head(name, text(QT_TR_NOOP("Date")), m_field, lastZNumber, lastReportDate);
     else
         r.head(name, QString(), QString(), lastZNumber, lastReportDate);
-    FmReportLines *lines = record.lines;
-    if (!lines)
+    if (!record.lines)
         return;
 
     const Variant variant{device.model.modelType == 0};
     const auto add = [&](const QString &label, const QString &value) { record.addLine(QString(), label, value); };
-    qsizetype at = 0;
-    const auto insert = [&](const QString &label, const QString &value) {
-        lines->insert(at++, FmReportLine(QString(), label, record.kept(value)));
-    };
-    add(QStringLiteral("***      RAPORT VANZARI      ***"), QString());
-    at = lines->size();
-    add(QStringLiteral("***     RULAJ ZILNIC,TVA     ***"), QString());
+    const auto addSum = [&r](const QString &label, double value) { r.sumLine(label, value); };
 
+    // The fields are read first and the lines written in the device's
+    // order after: it prints the counters and payments, which come last in
+    // the record, before the day's turnover.
     // A group's field counts when any of it is in the payload: a cut one is
     // read from what there is.
-    const auto groupAmount = [&](int from, double *value) {
+    const auto groupAmount = [&](int from, QString *text, double *value) {
         if (from >= len)
             return false;
-        m_field = QString::fromLatin1(p.constData() + from, qMin(10, len - from));
-        hexToAmount(m_field, value);
+        setLatin1(*text, p.constData() + from, qMin(10, len - from));
+        hexToAmount(*text, value);
         return true;
     };
     const int groups = qMin(groupCount, int(fmGrossTotals.size()));
+    std::array<bool, groupCount> groupShown{};
+    std::array<double, groupCount> groupVat{};
+    std::array<double, groupCount> groupNet{};
     double dayTurnover = 0, dayVat = 0, benSum = 0, benVat = 0;
     for (int i = 0; i < groups; ++i) {
         double t = 0;
-        if (!groupAmount(2 * (d + 3 + 5 * i), &t))
+        if (!groupAmount(2 * (d + 3 + 5 * i), &m_turnover[size_t(i)], &t))
             continue;
-        const QString turnoverText = m_field;
-        const double r = rateOf(i);
-        if (i >= 1)
-            add(QStringLiteral("TVA*%1  %2%").arg(QLatin1Char(groupLetters[i])).arg(twoDecimals(r)), QString());
-        add(variant.turnover(i), turnoverText);
+        groupShown[size_t(i)] = true;
         if (i >= 1) {
+            const double r = rateOf(i);
             const double v = double(roundAmount(t * r / (r + 100) * 100)) / 100;
-            if (variant.tva) {
-                add(QStringLiteral("TVA"), twoDecimals(v));
-                add(QStringLiteral("TOTAL NET"), twoDecimals(t - v));
-            } else {
-                add(QStringLiteral("TOTAL TVA*") + QLatin1Char(groupLetters[i]), twoDecimals(v));
-            }
+            groupVat[size_t(i)] = v;
+            groupNet[size_t(i)] = t - v;
             dayVat += v;
             fmVatTotals[size_t(i)] += v;
         }
@@ -306,7 +306,7 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
     }
     for (int k = 0; k < groups; ++k) {
         double a = 0;
-        if (!groupAmount(2 * (d + 28 + 5 * k), &a))
+        if (!groupAmount(2 * (d + 28 + 5 * k), &m_field, &a))
             continue;
         benSum += a;
         fmBenGrossTotals[size_t(k)] += a;
@@ -317,29 +317,96 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
             fmBenVatTotals[size_t(k)] += w;
         }
     }
-    const QString total = QStringLiteral("     TOTAL:");
-    add(total, QString());
-    add(QStringLiteral("SUMA TOTALA"), twoDecimals(dayTurnover));
-    add(QStringLiteral("TOTAL TVA"), twoDecimals(dayVat));
-    if (variant.tva)
-        add(QStringLiteral("TOTAL NET"), twoDecimals(dayTurnover - dayVat));
-    add(total, QString());
-    add(variant.benSum(), twoDecimals(benSum));
-    add(variant.benVat(), twoDecimals(benVat));
-    if (variant.tva)
-        add(QStringLiteral("TOTAL NET TVA BEN"), twoDecimals(benSum - benVat));
 
     FmFieldReader rest(*this, record, 2 * (d + 53));
-    if (rest.number(4, &m_field))
-        insert(QStringLiteral("NR. BF"), m_field);
-    if (rest.number(4, &m_field))
-        insert(variant.secondCounter(), m_field);
-    if (rest.date(&m_field, nullptr, d))
-        insert(QStringLiteral("Prim NR.BON"), m_field);
-    if (rest.number(1, &m_field) && m_field != QLatin1String("0"))
-        add(QStringLiteral("RAM STERS"), m_field);
+    const bool hasReceipts = rest.number(4, &m_receipts);
+    const bool hasSecondCounter = rest.number(4, &m_secondCounter);
+    const bool hasFirstReceipt = rest.date(&m_firstReceipt, nullptr, d);
+    const bool hasRamCleared = rest.number(1, &m_ramCleared) && m_ramCleared != QLatin1String("0");
     if (!rest.skip(8))
         rest.skip(4);
+
+    const int dec = decimals;
+    if (m_zeroDecimals != dec) {
+        m_zero = fixedPointText(0, false, dec);
+        m_zeroDecimals = dec;
+    }
+    const QString &zero = m_zero;
+    // A count and its amount, shown when both are there and the count is not 0.
+    const auto pair = [&]() -> QString {
+        const bool hasCount = rest.number(4, &m_count);
+        const bool hasAmount = rest.signedAmount(dec, &m_amount);
+        if (!hasCount || !hasAmount || m_count == QLatin1String("0") || m_count == zero)
+            return QString();
+        return m_count + QStringLiteral(" / ") + m_amount;
+    };
+    const QString corrections = pair();
+    const QString discounts = pair();
+    const QString markups = pair();
+    bool hasService = false;
+    if (rest.signedAmount(dec, &m_field))
+        hasService = rest.signedAmount(dec, &m_service) && !m_service.isEmpty();
+    const int payments = device.model.limits.paymscnt;
+    if (m_payments.size() < size_t(qMax(0, payments)))
+        m_payments.resize(size_t(payments));
+    m_paymentShown.assign(size_t(qMax(0, payments)), false);
+    for (int j = 0; j < payments; ++j) {
+        QString &paid = m_payments[size_t(j)];
+        m_paymentShown[size_t(j)] = rest.signedAmount(dec, &paid) && !paid.isEmpty() && paid != zero;
+    }
+
+    add(QStringLiteral("***      RAPORT VANZARI      ***"), QString());
+    if (hasReceipts)
+        add(QStringLiteral("NR. BF"), m_receipts);
+    if (hasSecondCounter)
+        add(variant.secondCounter(), m_secondCounter);
+    if (hasFirstReceipt)
+        add(QStringLiteral("Prim NR.BON"), m_firstReceipt);
+    for (int j = 0; j < payments; ++j)
+        if (m_paymentShown[size_t(j)])
+            add(madeText(&paymentNames, j, [j] { return paymentName(j) + QStringLiteral(" TOTAL"); }),
+                m_payments[size_t(j)]);
+    if (!corrections.isEmpty())
+        add(QStringLiteral("CORECTII / TOTAL"), corrections);
+    if (!markups.isEmpty())
+        add(QStringLiteral("MAJORARE / TOTAL"), markups);
+    if (!discounts.isEmpty())
+        add(QStringLiteral("REDUCERE / TOTAL"), discounts);
+    if (hasService)
+        add(QStringLiteral("SUME DE SERVICIU"), m_service);
+
+    add(QStringLiteral("***     RULAJ ZILNIC,TVA     ***"), QString());
+    for (int i = 0; i < groups; ++i) {
+        if (!groupShown[size_t(i)])
+            continue;
+        if (i >= 1)
+            add(rateTitle(i), QString());
+        add(madeText(&turnoverKey, i + (variant.tva ? groupCount : 0), [&variant, i] { return variant.turnover(i); }),
+            m_turnover[size_t(i)]);
+        if (i >= 1) {
+            if (variant.tva) {
+                addSum(QStringLiteral("TVA"), groupVat[size_t(i)]);
+                addSum(QStringLiteral("TOTAL NET"), groupNet[size_t(i)]);
+            } else {
+                addSum(
+                    madeText(&vatKey, i, [i] { return QStringLiteral("TOTAL TVA*") + QLatin1Char(groupLetters[i]); }),
+                    groupVat[size_t(i)]);
+            }
+        }
+    }
+    const QString total = QStringLiteral("     TOTAL:");
+    add(total, QString());
+    addSum(QStringLiteral("SUMA TOTALA"), dayTurnover);
+    addSum(QStringLiteral("TOTAL TVA"), dayVat);
+    if (variant.tva)
+        addSum(QStringLiteral("TOTAL NET"), dayTurnover - dayVat);
+    add(total, QString());
+    addSum(variant.benSum(), benSum);
+    addSum(variant.benVat(), benVat);
+    if (variant.tva)
+        addSum(QStringLiteral("TOTAL NET TVA BEN"), benSum - benVat);
+    if (hasRamCleared)
+        add(QStringLiteral("RAM STERS"), m_ramCleared);
 
     const QString stars = QStringLiteral("         *  *  *  *  *          ");
     double g = 0, v = 0, bg = 0, bv = 0;
@@ -350,48 +417,46 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
         bv += fmBenVatTotals[i];
     }
     add(stars, QString());
-    add(QStringLiteral("MF TOTAL"), twoDecimals(g));
+    addSum(QStringLiteral("MF TOTAL"), g);
     if (variant.tva)
-        add(QStringLiteral("MF TOTAL NET"), twoDecimals(g - v));
-    add(QStringLiteral("MF TOTAL TVA"), twoDecimals(v));
-    add(variant.benTotal(), twoDecimals(bg));
-    add(variant.benVatTotal(), twoDecimals(bv));
-
-    const int dec = decimals;
-    const QString zero = fixedPointText(0, false, dec);
-    // A count and its amount, shown when both are there and the count is not 0.
-    const auto pair = [&]() -> QString {
-        QString count, amount;
-        const bool hasCount = rest.number(4, &count);
-        const bool hasAmount = rest.signedAmount(dec, &amount);
-        if (!hasCount || !hasAmount || count == QLatin1String("0") || count == zero)
-            return QString();
-        return count + QStringLiteral(" / ") + amount;
-    };
-    const QString corrections = pair();
-    const QString discounts = pair();
-    const QString markups = pair();
-    QString service;
-    bool hasService = false;
-    if (rest.signedAmount(dec, &m_field))
-        hasService = rest.signedAmount(dec, &service) && !service.isEmpty();
-
-    const int payments = device.model.limits.paymscnt;
-    for (int j = 0; j < payments; ++j)
-        if (rest.signedAmount(dec, &m_field) && !m_field.isEmpty() && m_field != zero)
-            insert(madeText(&paymentNames, j, [j] { return paymentName(j) + QStringLiteral(" TOTAL"); }), m_field);
-    if (!corrections.isEmpty())
-        insert(QStringLiteral("CORECTII / TOTAL"), corrections);
-    if (!markups.isEmpty())
-        insert(QStringLiteral("MAJORARE / TOTAL"), markups);
-    if (!discounts.isEmpty())
-        insert(QStringLiteral("REDUCERE / TOTAL"), discounts);
-    if (hasService)
-        insert(QStringLiteral("SUME DE SERVICIU"), service);
+        addSum(QStringLiteral("MF TOTAL NET"), g - v);
+    addSum(QStringLiteral("MF TOTAL TVA"), v);
+    addSum(variant.benTotal(), bg);
+    addSum(variant.benVatTotal(), bv);
 
     if (!journalNumber.isEmpty() && !journalActivationDate.isEmpty()) {
         add(stars, QString());
         add(QStringLiteral("NR. JE CURENT"), journalNumber);
         add(QStringLiteral("ACTIVAT LA"), journalActivationDate);
     }
+}
+
+QString CFmHelperRO::reportName(int number) const
+{
+    const QString &title = text(QT_TR_NOOP("Daily 'Z' report"));
+    if (number < 0)
+        return title + QLatin1Char(' ') + QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0'));
+    // The number has four digits at least.
+    char digits[20];
+    const int n = writeDecimal(digits, quint64(number));
+    const int width = qMax(4, n);
+    QString name(title.size() + 1 + width, Qt::Uninitialized);
+    QChar *at = std::copy(title.constBegin(), title.constEnd(), name.data());
+    *at++ = QLatin1Char(' ');
+    at = std::fill_n(at, width - n, QLatin1Char('0'));
+    for (int i = 0; i < n; ++i)
+        *at++ = QLatin1Char(digits[i]);
+    return name;
+}
+
+const QString &CFmHelperRO::rateTitle(int group)
+{
+    // A group's rate changes seldom: its title is made again only then.
+    const double r = rateOf(group);
+    QString &title = m_rateTitles[size_t(group)];
+    if (title.isEmpty() || m_titleRates[size_t(group)] != r) {
+        title = QStringLiteral("TVA*%1  %2%").arg(QLatin1Char(groupLetters[group])).arg(twoDecimals(r));
+        m_titleRates[size_t(group)] = r;
+    }
+    return title;
 }

@@ -7,6 +7,7 @@
 
 #include "fiscalmemory/fmhelper.h"
 
+#include <array>
 #include <vector>
 
 class FmFieldReader;
@@ -50,5 +51,21 @@ private:
     // A rate as the VAT is computed with it: one not used (-1) counts as 0.
     double rateOf(int group) const;
 
+    // "Daily 'Z' report 0012".
+    QString reportName(int number) const;
+    // The title of a tax group's rate in the Z report.
+    const QString &rateTitle(int group);
+
+    static constexpr int groupCount = 5; // of the Z report
     QString m_field;
+    // The Z report's fields, read before its lines are written; the buffers
+    // stay from record to record.
+    std::array<QString, groupCount> m_turnover;
+    QString m_receipts, m_secondCounter, m_firstReceipt, m_ramCleared, m_count, m_amount, m_service;
+    QString m_zero; // 0 with the decimals of m_zeroDecimals
+    int m_zeroDecimals = -1;
+    std::vector<QString> m_payments;
+    std::vector<bool> m_paymentShown;
+    std::array<QString, groupCount> m_rateTitles;
+    std::array<double, groupCount> m_titleRates{};
 };
