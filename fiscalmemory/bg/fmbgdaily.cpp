@@ -7,6 +7,7 @@
 
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -18,6 +19,21 @@ namespace {
 // "XXXXX-XXXXX-XXXXX-XXXXX XXXXX-XXXXX-XXXXX-XXXXX".
 QString digestText(QString digits)
 {
+    // Hex digits, as a sound record holds them: written at once.
+    char out[64];
+    const qsizetype n = digits.size();
+    if (n <= 40 && std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return hexDigit(c.unicode()) >= 0; })) {
+        int o = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            // Before every fifth digit from the end, seven at the most, the fourth a space.
+            const qsizetype fromEnd = n - i;
+            if (i > 0 && fromEnd % 5 == 0 && fromEnd / 5 <= 7)
+                out[o++] = fromEnd / 5 == 4 ? ' ' : '-';
+            const char c = char(digits.at(i).unicode());
+            out[o++] = c >= 'a' ? char(c - 'a' + 'A') : c;
+        }
+        return QString::fromLatin1(out, o);
+    }
     digits = digits.toUpper().trimmed();
     int inserted = 0;
     for (qsizetype at = digits.size() - 5; at > 0 && inserted < 7; at -= 5, ++inserted)
@@ -78,8 +94,16 @@ void CFmHelperBG::checkNumber(const FmRecordContext &record, ZReport &z, int tol
     const int at = record.dateWidth;
     if (p.size() < at + 4)
         return;
-    z.numberText = hexToUnsigned(p.constData() + at, 2);
-    const int n = z.numberText.toInt();
+    quint64 stored = 0;
+    int n = 0;
+    if (littleEndianAt(p.constData() + at, 2, &stored)) {
+        char digits[20];
+        setLatin1(z.numberText, digits, writeDecimal(digits, stored));
+        n = int(stored);
+    } else {
+        z.numberText = hexToUnsigned(p.constData() + at, 2);
+        n = z.numberText.toInt();
+    }
     if (!checksumOk) {
         // A damaged report that still reads as the next one holds its place:
         // the sound report after it, or its own sound copy, is in sequence.
@@ -132,11 +156,9 @@ FmFieldCursor CFmHelperBG::reportHead(const FmRecordContext &record, ZReport &z,
     if (dated)
         lastReportDate = date;
     if (record.lines) {
-        FmReportLine heading(record.kept(recordNameOf(record.type) + QLatin1Char(' ') + z.numberText),
-                             dated ? text(QT_TR_NOOP("Date")) : QString(), dateText);
-        heading.tag2 = lastZNumber;
-        heading.date = lastReportDate;
-        record.lines->append(heading);
+        record.addLine(recordNameOf(record.type) + QLatin1Char(' ') + z.numberText,
+                       dated ? text(QT_TR_NOOP("Date")) : QString(), dateText);
+        record.lines->setTags(record.lines->size() - 1, lastZNumber, lastReportDate);
         // Only a report made with lines can fall out of order by its date.
         if (dated && dateCheck(record, date, dateText))
             z.inOrder = false;
@@ -153,11 +175,14 @@ void CFmHelperBG::decodeZReport(const FmRecordContext &record)
     FmFieldCursor cursor = reportHead(record, z, 0);
     const bool shown = record.lines;
     if (const char *bon = cursor.takeChars(4); bon && shown)
-        line(record, text(QT_TR_NOOP("Bon Number")), hexToUnsigned(bon, 4));
+        unsignedLine(record, text(QT_TR_NOOP("Bon Number")), bon, 4);
     // Two bytes not shown, then the journal number.
     if (const char *ejt = cursor.takeChars(4); ejt && shown) {
-        const QString number = hexToUnsigned(ejt + 4, 2);
-        line(record, text(QT_TR_NOOP("Current EJT Number")), number == QLatin1String("255") ? text(QT_TR_NOOP("Invalid Data")) : number);
+        quint64 number = 0;
+        if (littleEndianAt(ejt + 4, 2, &number) && number == 255)
+            line(record, text(QT_TR_NOOP("Current EJT Number")), text(QT_TR_NOOP("Invalid Data")));
+        else
+            unsignedLine(record, text(QT_TR_NOOP("Current EJT Number")), ejt + 4, 2);
     }
     const char *addressField = cursor.takeChars(4);
     if (!addressField)
@@ -226,9 +251,9 @@ void CFmHelperBG::decodeExtendedZReport(const FmRecordContext &record)
     // A byte not shown, then the journal number.
     const char *ejt = cursor.takeChars(2);
     if (bon && shown)
-        line(record, text(QT_TR_NOOP("Bon Number")), hexToUnsigned(bon, 4));
+        unsignedLine(record, text(QT_TR_NOOP("Bon Number")), bon, 4);
     if (ejt && shown)
-        line(record, text(QT_TR_NOOP("Current EJT Number")), hexToUnsigned(ejt + 2, 1));
+        unsignedLine(record, text(QT_TR_NOOP("Current EJT Number")), ejt + 2, 1);
     if (!checksumOk || !z.inOrder)
         return;
     decodeClosing(record, record.payload, cursor.position(), 2, z.groupTotal);
@@ -240,9 +265,9 @@ void CFmHelperBG::decodeClosing(const FmRecordContext &record, const QByteArray 
     // Without lines only the payments count: they go into the sums.
     const bool shown = record.lines;
     FmFieldCursor cursor(payload, from);
-    QString field;
+    QString &field = m_closingField;
     if (const char *clients = cursor.takeChars(4); clients && shown)
-        line(record, text(QT_TR_NOOP("Clients")), hexToUnsigned(clients, 4));
+        unsignedLine(record, text(QT_TR_NOOP("Clients")), clients, 4);
     if (cursor.take(8, shown ? &field : nullptr))
         line(record, text(QT_TR_NOOP("Total Turnover")), hexToAmount(field));
     // Each word most significant byte first.

@@ -2,6 +2,8 @@
 // report and the two currency records.
 #include "fiscalmemory/bg/fmhelperbg.h"
 
+#include "fiscalmemory/fmfieldreader.h"
+
 #include "catalogue/countryrules.h"
 #include "fiscalmemory/fmhex.h"
 #include "link/hexdigits.h"
@@ -279,11 +281,21 @@ bool CFmHelperBG::recordDate(const FmRecordContext &record, QString *text, QDate
         *date = QDateTime(QDate(-1, -1, -1), QTime());
         return false;
     }
-    *text = QString::fromLatin1(record.payload.constData(), record.dateWidth);
-    decodeFmDateTime(*text, date);
-    // One copy for the record's lines that show it.
-    *text = record.kept(*text);
-    return true;
+    // The field reader's road: a four-byte date is written without the
+    // long way through a string.
+    FmFieldReader reader(*this, record);
+    return reader.date(text, date);
+}
+
+void CFmHelperBG::unsignedLine(const FmRecordContext &record, const QString &label, const char *hex, int bytes) const
+{
+    quint64 value = 0;
+    if (!littleEndianAt(hex, bytes, &value)) {
+        line(record, label, hexToUnsigned(hex, bytes));
+        return;
+    }
+    char digits[20];
+    record.addLine(QString(), label, QLatin1String(digits, writeDecimal(digits, value)));
 }
 
 void CFmHelperBG::decodeUnknown(const FmRecordContext &record)

@@ -66,6 +66,7 @@ public:
 private:
     // A damaged Z report that read as the next number, until the next sound one; -1: none.
     int m_skippedZNumber = -1;
+    QString m_closingField; // decoded in place, day after day
     // Texts of this parser joined with others (the device's group labels,
     // the payment names), each made once.
     enum class Composed {
@@ -136,6 +137,8 @@ private:
     void line(const FmRecordContext &record, const QString &label, const QString &value) const;
     void nameLine(const FmRecordContext &record, const QString &name, const QString &label,
                   const QString &value) const;
+    // A line of hexToUnsigned of the field of bytes (1 to 8) at hex, read in place.
+    void unsignedLine(const FmRecordContext &record, const QString &label, const char *hex, int bytes) const;
     // The line that follows a record dated over 10 hours before the previous one.
     bool dateCheck(const FmRecordContext &record, const QDateTime &date, const QString &dateText) const;
     // The record's date into date and its text; false (nothing decoded) when the payload is too short.
