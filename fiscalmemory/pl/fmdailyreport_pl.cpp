@@ -4,6 +4,7 @@
 // into the periodic report.
 #include "fiscalmemory/pl/fmhelper_pl.h"
 
+#include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhex.h"
 
 #include <array>
@@ -113,17 +114,12 @@ public:
     // Texts only for a report that is shown or collected.
     bool texts() const { return shown || collected; }
     QString kept(const QString &text) const { return record.kept(text); }
-    QString amount(double value) const
-    {
-        char text[fixedPointChars];
-        return record.kept(QLatin1String(text, writeFmAmount(text, value)));
-    }
-    void show(const QString &label, const QString &value) const
+    template <class Text> void show(const QString &label, const Text &value) const
     {
         if (shown)
             shown->emplaceBack(QString(), label, value);
     }
-    void both(const QString &label, const QString &value, bool counted)
+    template <class Text> void both(const QString &label, const Text &value, bool counted)
     {
         show(label, value);
         if (collected) {
@@ -131,6 +127,17 @@ public:
             if (counted && (!label.isEmpty() || !value.isEmpty()))
                 ++periodCount;
         }
+    }
+    // A sum or a count, written for the lines without a string of its own.
+    void bothAmount(const QString &label, double value, bool counted)
+    {
+        char text[fixedPointChars];
+        both(label, QLatin1String(text, writeFmAmount(text, value)), counted);
+    }
+    void showCount(const QString &label, int count) const
+    {
+        char digits[20];
+        show(label, QLatin1String(digits, writeDecimal(digits, quint64(count))));
     }
     // Moves the lines an event record parked for this report.
     void moveParked(FmLineList &parked, bool countAll)
@@ -211,13 +218,22 @@ void CFmHelperPL::decodeDaily(const FmRecordContext &record)
 
 int CFmHelperPL::dailyHead(const FmRecordContext &record, FmFieldCursor &cursor, QString &field, QString *dateText)
 {
-    const bool hasDate = cursor.take(record.dateWidth / 2, dateText);
+    // The date by the field reader's road (a four-byte date without the long
+    // way through a string), decoded once the number is read.
+    const char *dateHex = cursor.takeChars(record.dateWidth / 2);
+    const bool hasDate = dateHex;
     int z = 0;
     m_missingZ.clear();
     m_damagedZ = !record.checksumOk || !checksumOk;
-    if (cursor.take(2, &field)) {
+    if (const char *numberHex = cursor.takeChars(2)) {
         qint32 number = -1;
-        hexToLong(field, &number);
+        quint64 stored = 0;
+        if (littleEndianAt(numberHex, 2, &stored)) {
+            number = qint32(stored);
+        } else {
+            setLatin1(field, numberHex, 4);
+            hexToLong(field, &number);
+        }
         if (number == lastZNumber + 1) {
             lastZNumber = number;
             z = number;
@@ -232,22 +248,26 @@ int CFmHelperPL::dailyHead(const FmRecordContext &record, FmFieldCursor &cursor,
             ++lastZNumber;   // out of sequence: counted, but with no number of its own
         }
     }
-    if (hasDate)
-        decodeFmDateTime(*dateText, &lastReportDate);
-    if (record.lines) {
-        *dateText = record.kept(*dateText);   // its lines share one copy
-        FmReportLine first(record.kept(text(QT_TR_NOOP("Daily 'Z' report")) + QLatin1Char(' ')
-                                       + QString::number(lastZNumber)),
-                           hasDate ? text(QT_TR_NOOP("Date")) : QString(), *dateText);
-        first.tag2 = lastZNumber;
-        first.date = lastReportDate;
-        record.lines->append(first);
+    if (hasDate) {
+        FmFieldReader reader(*this, record, int(dateHex - record.payload.constData()));
+        reader.date(dateText, &lastReportDate, record.dateWidth / 2);
     }
-    if (cursor.take(1, &field)) {
-        bool ok = false;
-        const int places = hexByteToDecimal(field).toInt(&ok);
-        if (ok && places >= 0 && places <= 3)
+    if (record.lines) {
+        record.addLine(text(QT_TR_NOOP("Daily 'Z' report")) + QLatin1Char(' ') + QString::number(lastZNumber),
+                       hasDate ? text(QT_TR_NOOP("Date")) : QString(), *dateText);
+        record.lines->setTags(record.lines->size() - 1, lastZNumber, lastReportDate);
+    }
+    if (const char *placesHex = cursor.takeChars(1)) {
+        const int places = hexByteOf(placesHex);
+        if (places >= 0 && places <= 3)
             decimals = quint8(places);
+        else if (places < 0) {
+            setLatin1(field, placesHex, 2);
+            bool ok = false;
+            const int other = hexByteToDecimal(field).toInt(&ok);
+            if (ok && other >= 0 && other <= 3)
+                decimals = quint8(other);
+        }
     }
     return z;
 }
@@ -349,10 +369,16 @@ CFmHelperPL::DailyFields CFmHelperPL::dailyFields(const FmRecordContext &record,
         if (n >= 0 && texts)
             f.voidTotalText = record.kept(QLatin1String(text, n));
     }
-    if (cursor.take(4, &field) && texts)
-        f.firstSale = decodeFmDateTime(field);
-    if (cursor.take(4, &field) && texts)
-        f.lastSale = decodeFmDateTime(field);
+    // The sale dates by the field reader's road, decoded only where they are shown.
+    const auto saleDate = [&](QString *text) {
+        const char *hex = cursor.takeChars(4);
+        if (!hex || !texts)
+            return;
+        FmFieldReader reader(*this, record, int(hex - record.payload.constData()));
+        reader.date(text, nullptr, 4);
+    };
+    saleDate(&f.firstSale);
+    saleDate(&f.lastSale);
     f.progChanges = countField(2, &f.progText);
     if (cursor.take(1, &field)) {
         f.cmosText = hexByteToDecimal(field);
@@ -463,25 +489,24 @@ void CFmHelperPL::listDaily(DailyListing &out, int z, const QString &dateText, c
             }
             for (int i = 0; i < groups; ++i) {
                 if (rate(i) >= 0) {
-                    out.both(groupText(QT_TR_NOOP("Turnover Tax Group1"), i), out.amount(day.net[size_t(i)]), true);
+                    out.bothAmount(groupText(QT_TR_NOOP("Turnover Tax Group1"), i), day.net[size_t(i)], true);
                     ++out.listingCount;
                 }
             }
             for (int i = 0; i < groups; ++i) {
                 if (rate(i) == -2) {
-                    out.both(groupText(QT_TR_NOOP("Turnover Tax Group Free"), i), out.amount(day.net[size_t(i)]),
-                             true);
+                    out.bothAmount(groupText(QT_TR_NOOP("Turnover Tax Group Free"), i), day.net[size_t(i)], true);
                     ++out.listingCount;
                 }
             }
             for (int i = 0; i < groups; ++i) {
                 if (rate(i) > 0) {
-                    out.both(groupText(ptuPrefix, i, false), out.amount(day.tax[size_t(i)]), true);
+                    out.bothAmount(groupText(ptuPrefix, i, false), day.tax[size_t(i)], true);
                     ++out.listingCount;
                 }
             }
-            out.both(text(QT_TR_NOOP("Total Tax Groups (PTU)")), out.amount(day.dayTax), true);
-            out.both(text(QT_TR_NOOP("Total Turnover Tax Groups (NAL)")), out.amount(f.grossTotal), true);
+            out.bothAmount(text(QT_TR_NOOP("Total Tax Groups (PTU)")), day.dayTax, true);
+            out.bothAmount(text(QT_TR_NOOP("Total Turnover Tax Groups (NAL)")), f.grossTotal, true);
             out.listingCount += 2;
         }
         out.both(text(QT_TR_NOOP("CMOS Counter")), out.kept(f.cmosText), true);
@@ -500,12 +525,13 @@ void CFmHelperPL::listDaily(DailyListing &out, int z, const QString &dateText, c
         out.moveParked(*st.cardCloseLines, true);
 
     if (texts) {
-        out.show(QStringLiteral("IL.POZYCJI"), out.kept(QString::number(out.listingCount)));
+        out.showCount(QStringLiteral("IL.POZYCJI"), out.listingCount);
         if (out.collected) {
             if (firstOfPeriod)
                 out.periodCount += (st.reportMode == 3 ? 6 : 5) + (st.memoryClosed ? 1 : 0);
+            char digits[20];
             out.period->emplaceBack(QString(), QStringLiteral("IL.POZYCJI"),
-                                    out.kept(QString::number(out.periodCount)));
+                                    QLatin1String(digits, writeDecimal(digits, quint64(out.periodCount))));
         }
         out.both(text(QT_TR_NOOP("Currency Name")), currencyName, false);
         out.both(QString(), cumulativelyLine(), false);

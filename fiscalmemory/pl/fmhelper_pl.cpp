@@ -4,10 +4,13 @@
 
 #include "catalogue/countries.h"
 #include "catalogue/countryrules.h"
+#include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhex.h"
 #include "fiscalmemory/fmwalker.h"
 
 #include <QCoreApplication>
+
+#include <cstring>
 
 namespace {
 constexpr int polishCode = countryCode(Country::Poland);
@@ -456,23 +459,28 @@ void CFmHelperPL::decodeAfterDaily(const FmRecordContext &record)
     if (record.country != polishCode)
         return;
     const bool collected = stats.inRange && stats.periodLines && !stats.shortReport && !stats.pastEnd;
-    const auto blockLine = [&](const QString &field) {
-        const QString text = record.kept(hexBlockText(field));
-        line(record, QString(), text);
+    // hexBlockText of the block's characters, written for the lines at once.
+    const auto blockLine = [&](const char *hex) {
+        char text[42];
+        text[0] = '#';
+        std::memcpy(text + 1, hex, 40);
+        text[41] = '#';
+        const QLatin1String block(text, sizeof text);
+        record.addLine(QString(), QString(), block);
         if (collected)
-            stats.periodLines->emplaceBack(QString(), QString(), text);
+            stats.periodLines->emplaceBack(QString(), QString(), block);
     };
-    FmFieldCursor cursor(record.payload, 0);
+    FmFieldReader reader(*this, record);
     QString field;
-    if (cursor.take(record.dateWidth / 2, &field))
-        decodeFmDateTime(field, &lastReportDate);
-    cursor.take(4, nullptr);   // the number of its daily report
-    if (cursor.take(20, &field))
-        blockLine(field);
+    reader.date(&field, &lastReportDate, record.dateWidth / 2);
+    reader.skip(4); // the number of its daily report
+    FmFieldCursor cursor(record.payload, reader.position());
+    if (const char *block = cursor.takeChars(20))
+        blockLine(block);
     if (record.lines)   // the number itself, not a copy for every report
         record.lines->emplaceBack(QString(), QStringLiteral("   "), fdNumber);
-    if (cursor.take(20, &field))
-        blockLine(field);
+    if (const char *block = cursor.takeChars(20))
+        blockLine(block);
     if (stats.lastZInRange > 0 && stats.lastZInRange <= lastZNumber)
         stats.pastEnd = true;
 }

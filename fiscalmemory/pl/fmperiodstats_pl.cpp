@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 
+#include <cstring>
+
 namespace {
 QString plTr(const char *source)
 {
@@ -74,7 +76,16 @@ QString fmAmountText(double value)
 
 QString fmZNumberText(int z)
 {
-    return QStringLiteral("%1").arg(z, 4, 10, QLatin1Char('0'));
+    if (z < 0)
+        return QStringLiteral("%1").arg(z, 4, 10, QLatin1Char('0'));
+    // Four digits at least.
+    char text[24];
+    char digits[20];
+    const int n = writeDecimal(digits, quint64(z));
+    const int width = qMax(4, n);
+    std::memset(text, '0', size_t(width - n));
+    std::memcpy(text + width - n, digits, size_t(n));
+    return QString::fromLatin1(text, width);
 }
 
 void FmPeriodStatsPL::addAmount(double &sum, double value)
