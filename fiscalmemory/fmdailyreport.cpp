@@ -183,11 +183,8 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
         name.truncate(0);
         name.append(titleOf(3)).append(QLatin1Char(' '));
         name.append(QLatin1String(digits, writeDecimal(digits, quint64(qMax(0, lastZNumber)))));
-        FmReportLine first(record.kept(name), hasDate ? coreText(QT_TR_NOOP("Date")) : QString(),
-                           hasDate ? dateText : QString());
-        first.tag2 = lastZNumber;
-        first.date = lastReportDate;
-        record.lines->append(first);
+        record.lines->emplaceBack(name, hasDate ? coreText(QT_TR_NOOP("Date")) : QString(),
+                                  hasDate ? dateText : QString(), lastZNumber, lastReportDate);
     }
 
     if (layout == FmDailyLayout::DateOnly)
@@ -210,13 +207,11 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
         for (int group = 0; group < record.taxGroups; ++group) {
             if (!cursor.take(5, nullptr))
                 continue;
-            char text[fixedPointChars];
-            double amount = 0;
-            const int n = writeSignedAmount5(text, payload.constData() + cursor.position() - 10, decimals, &amount);
+            const SignedAmount5 amount = readSignedAmount5(payload.constData() + cursor.position() - 10, decimals);
             if (total)
-                *total += amount;
-            if (n > 0)
-                record.addLine(QString(), labels.at(group), QLatin1String(text, n));
+                *total += amount.value;
+            if (amount.ok)
+                record.addFixedPoint(labels.at(group), amount.magnitude, amount.negative, amount.decimals);
         }
     };
     groupAmounts(QT_TR_NOOP("Turnover Tax Group"), &turnoverTotal);

@@ -125,6 +125,5 @@ void FmFieldReader::head(const QString &name, const QString &label, const QStrin
 {
     if (!record.lines)
         return;
-    record.addLine(name, label, value);
-    record.lines->setTags(record.lines->size() - 1, number, date);
+    record.lines->emplaceBack(name, label, value, number, date);
 }

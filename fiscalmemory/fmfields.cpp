@@ -328,8 +328,7 @@ void CFmHelper::longLine(const FmRecordContext &record, const QString &label, co
         record.addLine(QString(), label, hexToLong(field));
         return;
     }
-    char digits[20];
-    record.addLine(QString(), label, QLatin1String(digits, writeDecimal(digits, value)));
+    record.addDecimal(label, value);
 }
 
 QString CFmHelper::hexToAmountOrInt(QString &text, double *out, bool amount)

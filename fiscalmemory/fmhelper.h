@@ -71,6 +71,19 @@ struct FmRecordContext
         if (lines)
             lines->emplaceBack(name, label, value);
     }
+    // A field line whose value is a number, kept as one and written when
+    // the line is read: the cheap way to emit numbers. The text is that of
+    // writeDecimal, or of writeFixedPoint (fmhex.h).
+    void addDecimal(const QString &label, quint64 value) const
+    {
+        if (lines)
+            lines->emplaceDecimal(QString(), label, value);
+    }
+    void addFixedPoint(const QString &label, quint64 magnitude, bool negative, int decimals) const
+    {
+        if (lines)
+            lines->emplaceFixedPoint(QString(), label, magnitude, negative, decimals);
+    }
     // A value as a line keeps it (lines copy their texts: nothing to do).
     const QString &kept(const QString &value) const { return value; }
     QString kept(QLatin1String value) const { return QString(value); }

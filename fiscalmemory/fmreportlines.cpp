@@ -1,6 +1,12 @@
 #include "fiscalmemory/fmtypes.h"
 
+#include "fiscalmemory/fmhex.h"
+
 #include <QTimeZone>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -137,11 +143,9 @@ public:
         const qsizetype n = text.size();
         const void *key = text.constData();
         Slot &slot = m_recent[quint32(quintptr(key) >> 4) * 0x9E3779B1u >> (32 - slotBits)];
-        if (slot.key == key && slot.size == n && slot.id < m_interned.size() && equals(m_interned[slot.id], text))
+        if (slot.generation == m_generation && slot.key == key && slot.size == n && equals(m_interned[slot.id], text))
             return slot.id;
-        m_interned.push_back(add(QStringView(text)));
-        slot = {key, n, quint32(m_interned.size() - 1)};
-        return slot.id;
+        return internAgain(slot, text);
     }
     QString internedText(quint32 id) const { return text(m_interned[id]); }
 
@@ -168,8 +172,9 @@ public:
             m_blocks[0].used = 0;
         }
         m_long.clear();
-        // The slots stay: one is taken only when its text is the caller's.
+        // The slots stay; their numbers are of the texts gone.
         m_interned.clear();
+        ++m_generation;
     }
 
 private:
@@ -179,6 +184,13 @@ private:
         size_t size;
         size_t used;
     };
+    struct Slot;
+    Q_NEVER_INLINE quint32 internAgain(Slot &slot, const QString &text)
+    {
+        m_interned.push_back(add(QStringView(text)));
+        slot = {text.constData(), text.size(), quint32(m_interned.size() - 1), m_generation};
+        return slot.id;
+    }
     struct Text
     {
         const char *chars;
@@ -190,6 +202,7 @@ private:
         const void *key = nullptr;
         qsizetype size = 0;
         quint32 id = 0;
+        quint32 generation = 0; // of the numbers: a slot of another names a text gone
     };
     static constexpr int slotBits = 10;
     static constexpr size_t slotCount = size_t(1) << slotBits;
@@ -241,22 +254,44 @@ private:
         return {b.data + at, qsizetype(h >> 1), wide};
     }
 
+    // Whether the text of ref is s; met for every line, so Latin-1 texts
+    // are compared sixteen characters at a time.
     bool equals(quint32 ref, const QString &s) const
     {
-        if (ref == noText || (ref & longTextBit))
-            return ref != noText && m_long[ref & ~longTextBit] == s;
+        if (ref & longTextBit)
+            return m_long[ref & ~longTextBit] == s;
         const Text t = decode(ref);
         if (t.size != s.size())
             return false;
         if (t.wide)
             return std::memcmp(t.chars, s.constData(), size_t(t.size) * 2) == 0;
-        return QLatin1String(t.chars, t.size) == s;
+        const auto *latin = reinterpret_cast<const uchar *>(t.chars);
+        const char16_t *units = reinterpret_cast<const char16_t *>(s.constData());
+        qsizetype i = 0;
+#ifdef __SSE2__
+        const __m128i zero = _mm_setzero_si128();
+        for (; i + 16 <= t.size; i += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(latin + i));
+            const __m128i low = _mm_unpacklo_epi8(bytes, zero);
+            const __m128i high = _mm_unpackhi_epi8(bytes, zero);
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + i + 8));
+            const __m128i same = _mm_and_si128(_mm_cmpeq_epi16(low, a), _mm_cmpeq_epi16(high, b));
+            if (_mm_movemask_epi8(same) != 0xFFFF)
+                return false;
+        }
+#endif
+        for (; i < t.size; ++i)
+            if (latin[i] != units[i])
+                return false;
+        return true;
     }
 
     std::vector<Block> m_blocks;
     std::vector<QString> m_long;
     std::vector<quint32> m_interned; // a text a number
     std::array<Slot, slotCount> m_recent{};
+    quint32 m_generation = 1; // of the numbers: a slot of another is empty
     quint32 m_lastRef = noText;
 };
 
@@ -265,8 +300,17 @@ namespace {
 // its tags and date when it has them, then its value. Values of digits and
 // a few signs go two characters a byte; other Latin-1 values as bytes; the
 // rest, and long values, in the arena.
-enum LineFlag : quint8 { HasName = 1, HasLabel = 2, HasTags = 16, HasDate = 32 };
-enum ValueKind : quint8 { NoValue = 0, Latin1Value = 1, PackedValue = 2, ArenaValue = 3 };
+// A value kept as a number (NumberValue) is written when the line is read:
+// its kind bits tell a decimal from a fixed-point number.
+enum LineFlag : quint8 { HasName = 1, HasLabel = 2, HasTags = 16, HasDate = 32, NumberValue = 64 };
+enum ValueKind : quint8 {
+    NoValue = 0,
+    Latin1Value = 1,
+    PackedValue = 2,
+    ArenaValue = 3,
+    DecimalValue = 4,   // NumberValue and 1 in the kind bits
+    FixedPointValue = 5 // NumberValue and 2
+};
 constexpr int valueShift = 2;
 constexpr qsizetype longestInline = 255;
 constexpr size_t longestLine = 1 + 5 + 5 + 10 + 10 + 5 + longestInline + 8;
@@ -364,6 +408,8 @@ struct Parsed
     qsizetype valueChars = 0;
     const uchar *valueBytes = nullptr;
     quint32 valueRef = 0;
+    quint64 magnitude = 0; // of a number
+    quint32 decimals = 0;  // of a fixed-point number, its sign in the low bit
     size_t idsEnd = 0;     // bytes: after the name and label
     size_t valueStart = 0; // after the tags and date
     size_t length = 0;
@@ -396,7 +442,14 @@ Parsed parse(const uchar *line)
     }
     p.valueStart = size_t(at - line);
     p.kind = ValueKind((p.flags >> valueShift) & 3);
-    if (p.kind == ArenaValue) {
+    if (p.flags & NumberValue) {
+        p.kind = p.kind == 1 ? DecimalValue : FixedPointValue;
+        at = getVarint(at, &p.magnitude);
+        if (p.kind == FixedPointValue) {
+            at = getVarint(at, &v);
+            p.decimals = quint32(v);
+        }
+    } else if (p.kind == ArenaValue) {
         at = getVarint(at, &v);
         p.valueRef = quint32(v);
     } else if (p.kind != NoValue) {
@@ -579,20 +632,40 @@ public:
     }
 
     template <class Char>
-    void appendLine(const QString &recordName, const QString &label, const Char *value, qsizetype n, QStringView wide)
+    void appendLine(const QString &recordName, const QString &label, const Char *value, qsizetype n, QStringView wide,
+                    int tag1 = 0, int tag2 = -1, const QDateTime *date = nullptr)
     {
         FmLineArena &t = texts();
         char line[longestLine];
         const ValueKind kind = kindOf(value, n);
-        const quint8 flags =
-            quint8((recordName.isEmpty() ? 0 : HasName) | (label.isEmpty() ? 0 : HasLabel) | kind << valueShift);
+        const quint8 numbers = date ? numberFlags(tag1, tag2, *date) : quint8(0);
+        const quint8 flags = quint8((recordName.isEmpty() ? 0 : HasName) | (label.isEmpty() ? 0 : HasLabel)
+                                    | kind << valueShift | numbers);
         char *at = putHead(line, flags, recordName.isEmpty() ? 0 : t.intern(recordName),
                            label.isEmpty() ? 0 : t.intern(label));
+        if (numbers)
+            at = putNumbers(at, flags, tag1, tag2, numbers & HasDate ? date->toMSecsSinceEpoch() : 0);
         if (kind == ArenaValue)
             at = putVarint(
                 at, wide.isNull() ? t.add(QLatin1String(reinterpret_cast<const char *>(value), n)) : t.add(wide));
         else if (kind != NoValue)
             at = putInline(at, kind, value, n);
+        appendEncoded(line, size_t(at - line));
+    }
+
+    // A line whose value is a number, written when it is read.
+    void appendNumber(const QString &recordName, const QString &label, ValueKind kind, quint64 magnitude,
+                      quint32 decimals)
+    {
+        FmLineArena &t = texts();
+        char line[longestLine];
+        const quint8 flags = quint8((recordName.isEmpty() ? 0 : HasName) | (label.isEmpty() ? 0 : HasLabel)
+                                    | NumberValue | (kind == DecimalValue ? 1 : 2) << valueShift);
+        char *at = putHead(line, flags, recordName.isEmpty() ? 0 : t.intern(recordName),
+                           label.isEmpty() ? 0 : t.intern(label));
+        at = putVarint(at, magnitude);
+        if (kind == FixedPointValue)
+            at = putVarint(at, decimals);
         appendEncoded(line, size_t(at - line));
     }
 
@@ -624,8 +697,13 @@ public:
     QString labelOf(const Parsed &p) const { return p.flags & HasLabel ? arena->internedText(p.label) : QString(); }
     QString valueOf(const Parsed &p) const
     {
+        char digits[fixedPointChars];
         switch (p.kind) {
         case NoValue: return QString();
+        case DecimalValue: return QString::fromLatin1(digits, writeDecimal(digits, p.magnitude));
+        case FixedPointValue:
+            return QString::fromLatin1(digits,
+                                       writeFixedPoint(digits, p.magnitude, p.decimals & 1, int(p.decimals >> 1)));
         case ArenaValue: return arena->text(p.valueRef);
         case Latin1Value: return QString::fromLatin1(reinterpret_cast<const char *>(p.valueBytes), p.valueChars);
         case PackedValue: break;
@@ -766,11 +844,30 @@ void FmReportLines::emplaceBack(const QString &recordName, const QString &label,
     store().appendLine(recordName, label, value.utf16(), value.size(), value);
 }
 
+void FmReportLines::emplaceDecimal(const QString &recordName, const QString &label, quint64 value)
+{
+    store().appendNumber(recordName, label, DecimalValue, value, 0);
+}
+
+void FmReportLines::emplaceFixedPoint(const QString &recordName, const QString &label, quint64 magnitude, bool negative,
+                                      int decimals)
+{
+    // As writeFixedPoint reads them: no sign for zero, 0 to 30 places.
+    const quint32 places = quint32(qBound(0, decimals, 30));
+    store().appendNumber(recordName, label, FixedPointValue, magnitude,
+                         places << 1 | (negative && magnitude != 0 ? 1 : 0));
+}
+
 void FmReportLines::append(const FmReportLine &line)
 {
-    emplaceBack(line.recordName, line.label, line.value);
-    if (numberFlags(line.tag1, line.tag2, line.date))
-        m_store->setNumbers(size() - 1, line.tag1, line.tag2, line.date);
+    store().appendLine(line.recordName, line.label, line.value.utf16(), line.value.size(), QStringView(line.value),
+                       line.tag1, line.tag2, &line.date);
+}
+
+void FmReportLines::emplaceBack(const QString &recordName, const QString &label, const QString &value, int tag2,
+                                const QDateTime &date)
+{
+    store().appendLine(recordName, label, value.utf16(), value.size(), QStringView(value), 0, tag2, &date);
 }
 
 void FmReportLines::append(const FmReportLines &lines)

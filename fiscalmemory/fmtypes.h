@@ -81,6 +81,16 @@ public:
     // A value a decoder wrote into a buffer of its own.
     void emplaceBack(const QString &recordName, const QString &label, QLatin1String value);
     void emplaceBack(const QString &recordName, const QString &label, QStringView value);
+    // A value that is a number, kept as one: the text of writeDecimal or
+    // writeFixedPoint (fmhex.h), made when the line is read. The cheap way
+    // for a decoder to emit a number.
+    void emplaceDecimal(const QString &recordName, const QString &label, quint64 value);
+    void emplaceFixedPoint(const QString &recordName, const QString &label, quint64 magnitude, bool negative,
+                           int decimals);
+    // The first line of a record with its report number and date, as append
+    // of an FmReportLine with tag2 and date set, without making one.
+    void emplaceBack(const QString &recordName, const QString &label, const QString &value, int tag2,
+                     const QDateTime &date);
     void append(const FmReportLine &line);
     void append(const FmReportLines &lines);
     void append(const QList<FmReportLine> &lines);

@@ -5,6 +5,7 @@
 #include "fmimagebuilder.h"
 
 #include "fiscalmemory/fmhelper.h"
+#include "fiscalmemory/fmhex.h"
 
 #include <QTest>
 
@@ -94,6 +95,72 @@ private slots:
         // From the end back to the start too.
         QCOMPARE(lines.at(2).recordName, QString());
         QCOMPARE(lines.at(1), made);
+    }
+
+    // A value kept as a number reads as the text the decoders write for it,
+    // and stays so through tags, inserts and copies.
+    void numbersReadAsWritten_data()
+    {
+        QTest::addColumn<bool>("fixed");
+        QTest::addColumn<quint64>("magnitude");
+        QTest::addColumn<bool>("negative");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << false << quint64(0) << false << 0 << "0";
+        QTest::newRow("largest") << false << ~quint64(0) << false << 0 << "18446744073709551615";
+        QTest::newRow("amount") << true << quint64(123450) << false << 2 << "1234.50";
+        QTest::newRow("negative") << true << quint64(5) << true << 2 << "-0.05";
+        QTest::newRow("negative zero") << true << quint64(0) << true << 2 << "0.00";
+        QTest::newRow("whole") << true << quint64(42) << true << 0 << "-42";
+        QTest::newRow("below zero places") << true << quint64(42) << false << -3 << "42";
+        QTest::newRow("beyond 30 places") << true << quint64(1) << false << 40 << "0.000000000000000000000000000001";
+    }
+    void numbersReadAsWritten()
+    {
+        QFETCH(bool, fixed);
+        QFETCH(quint64, magnitude);
+        QFETCH(bool, negative);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        char written[fixedPointChars];
+        QCOMPARE(QString::fromLatin1(written,
+                                     fixed ? writeFixedPoint(written, magnitude, negative, decimals)
+                                           : writeDecimal(written, magnitude)),
+                 text);
+        FmReportLines lines;
+        const auto add = [&](const QString &name) {
+            if (fixed)
+                lines.emplaceFixedPoint(name, QStringLiteral("Total"), magnitude, negative, decimals);
+            else
+                lines.emplaceDecimal(name, QStringLiteral("Total"), magnitude);
+        };
+        add(QStringLiteral("record"));
+        add(QString());
+        QCOMPARE(lines.at(0), FmReportLine("record", "Total", text));
+        QCOMPARE(lines.valueAt(1), text);
+        QVERIFY(lines.hasText(1));
+        QVERIFY(!lines.hasRecordName(1));
+        lines.setTags(0, 7, QDateTime(QDate(2022, 5, 6), QTime(7, 8), Qt::UTC));
+        lines.insert(1, FmReportLine(QString(), QStringLiteral("between"), QStringLiteral("x")));
+        QCOMPARE(lines.at(0), line("record", "Total", text, 7, QDateTime(QDate(2022, 5, 6), QTime(7, 8), Qt::UTC)));
+        QCOMPARE(lines.at(2), FmReportLine(QString(), "Total", text));
+        FmReportLines other;
+        other.emplaceBack(QString(), QStringLiteral("Total"), text);
+        QCOMPARE(lines.mid(2), other);
+    }
+
+    // A cleared list forgets the labels it kept: the same label again is
+    // kept anew, and reads back whole.
+    void clearedListKeepsLabelsAgain()
+    {
+        const QString label = QStringLiteral("Turnover Tax Group A");
+        FmReportLines lines;
+        for (int i = 0; i < 3; ++i)
+            lines.emplaceBack(QStringLiteral("name %1").arg(i), label, QStringLiteral("1.00"));
+        lines.clear();
+        lines.emplaceDecimal(QString(), label, 5);
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.first(), FmReportLine(QString(), label, "5"));
     }
 
     // A decoder's scratch string, changed in place between lines, gives
