@@ -32,6 +32,10 @@ constexpr qint64 kFineWaitNs = 2 * kNsPerMs;
 // The last byte of an answer is timed by spinning through this final stretch:
 // a sleeping thread wakes tens of microseconds late, which would show as link latency.
 constexpr qint64 kSpinNs = 150000;
+// Paced bytes leave in bursts of about this much wire time, each when its last
+// byte is due, as a UART's FIFO hands them on: never early, and not a write
+// and a wake-up on both sides for every byte.
+constexpr qint64 kBurstNs = kNsPerMs;
 // The frames kept for observation; a device served for days forgets the oldest.
 constexpr int kFrameLogSize = 100000;
 // An answer that never ends: this many bytes and no end byte.
@@ -349,9 +353,10 @@ bool EmulatorPrivate::writeAll(const char *bytes, int size)
     return true;
 }
 
-// Sends bytes to the link. Paced, byte i leaves when its tenth bit is on the wire:
-// at start + (i + 1) x byte time, all deadlines taken from one start so that the
-// pacing does not drift; the line starts at notBefore at the earliest.
+// Sends bytes to the link. Paced, byte i leaves when its tenth bit is on the wire
+// (at start + (i + 1) x byte time) or later, with the burst it ends or belongs to;
+// all deadlines taken from one start so that the pacing does not drift; the line
+// starts at notBefore at the earliest.
 bool EmulatorPrivate::send(const QByteArray &bytes, qint64 notBefore)
 {
     const int rate = baud();
@@ -359,17 +364,22 @@ bool EmulatorPrivate::send(const QByteArray &bytes, qint64 notBefore)
         return writeAll(bytes.constData(), int(bytes.size()));
     const qint64 start = qMax(outputFree, notBefore ? notBefore : nowNs());
     const int n = int(bytes.size());
+    const int burst = int(qMax<qint64>(1, kBurstNs / wireNs(rate, 1)));
     int sent = 0;
     while (sent < n) {
         const qint64 elapsed = nowNs() - start;
-        const int due = elapsed <= 0 ? 0 : int(qMin<qint64>(n, elapsed * rate / (10 * kNsPerS)));
+        int due = elapsed <= 0 ? 0 : int(qMin<qint64>(n, elapsed * rate / (10 * kNsPerS)));
+        // The deadlines are whole nanoseconds: one just reached counts.
+        if (due < n && elapsed >= wireNs(rate, due + 1))
+            ++due;
         if (due > sent) {
             if (!writeAll(bytes.constData() + sent, due - sent))
                 return false;
             sent = due;
             continue;
         }
-        if (!waitUntil(start + wireNs(rate, sent + 1), sent + 1 == n))
+        const int next = qMin(n, sent + burst);
+        if (!waitUntil(start + wireNs(rate, next), next == n))
             return false;
     }
     outputFree = start + wireNs(rate, n);
@@ -645,7 +655,7 @@ bool EmulatorPrivate::runStream(const Stream &stream)
 
 // The next byte from the link must be XON; anything else stays for the request
 // parser, and the stream is given up. Waits until the XON has arrived on the
-// line (its time in `arrival`).
+// line, or hands its time of arrival to the caller in `arrival`.
 bool EmulatorPrivate::waitXon(qint64 *arrival)
 {
     const qint64 deadline = nowNs() + xonTimeoutMs() * kNsPerMs;
@@ -661,8 +671,11 @@ bool EmulatorPrivate::waitXon(qint64 *arrival)
         std::lock_guard<std::mutex> lock(mutex);
         ++xons;
     }
-    if (arrival)
+    // A caller that times its bytes from the arrival need not sleep until it.
+    if (arrival) {
         *arrival = at;
+        return !stopping.load();
+    }
     return waitUntil(at);
 }
 

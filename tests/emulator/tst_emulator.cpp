@@ -619,6 +619,46 @@ private slots:
         QVERIFY2(bestLast < 270, qPrintable(QString::number(bestLast)));
     }
 
+    // A long answer at 115200: however its bytes are handed on, none is
+    // readable before its tenth bit would be on the wire, and the last is not
+    // held back (how close to its time it comes, the pacing test shows).
+    void pacedBytesNeverEarly()
+    {
+        EmulatorFaults f;
+        f.baud = 115200;
+        emu->setFaults(f);
+        emu->setHandler(0x30, [](const QByteArray &) {
+            EmulatorReply r;
+            r.data = QByteArray(200, 'D');
+            return r;
+        });
+        const QByteArray frame = next(0x30);
+        const double byteNs = 10.0 * 1e9 / 115200;
+        // Every round is at least as slow as the wire; the best of a few shows
+        // the pacing itself (a loaded machine only delays some rounds).
+        double bestLateMs = 1e9;
+        for (int round = 0; round < 10 && bestLateMs >= 0.5; ++round) {
+            const qint64 sent = monotonicNs();
+            client.send(frame);
+            QByteArray got;
+            while (!got.endsWith('\x03')) {
+                const QByteArray more = client.read(1000, [](const QByteArray &b) { return !b.isEmpty(); });
+                QVERIFY(!more.isEmpty());
+                got += more;
+                // The request's bytes, then every answer byte so far.
+                const double dueNs = (frame.size() + got.size()) * byteNs;
+                QVERIFY2(
+                    client.lastByteNs - sent >= dueNs - 50000,
+                    qPrintable(
+                        QStringLiteral("%1 bytes after %2 us").arg(got.size()).arg((client.lastByteNs - sent) / 1e3)));
+            }
+            QCOMPARE(parse(got).data, QByteArray(200, 'D'));
+            const double lateMs = (client.lastByteNs - sent - (frame.size() + got.size()) * byteNs) / 1e6;
+            bestLateMs = qMin(bestLateMs, lateMs);
+        }
+        QVERIFY2(bestLateMs < 2, qPrintable(QString::number(bestLateMs)));
+    }
+
     void linkPathAndProgram_data()
     {
         QTest::addColumn<QStringList>("more");
