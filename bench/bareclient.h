@@ -33,9 +33,11 @@ struct BareRun
     double cpu = 0;          // of the thread that ran it
     long long wireBytes = 0; // requests and answers
     int exchanges = 0;
+    int lines = 0; // streamed lines
 
     BareRun &operator+=(const BareRun &o)
     {
+        lines += o.lines;
         ok = ok && o.ok;
         seconds += o.seconds;
         cpu += o.cpu;
@@ -61,8 +63,9 @@ public:
     BareClient &operator=(const BareClient &) = delete;
 
     // Writes each frame and reads its answer up to the end byte (03), one
-    // after the other.
-    BareRun run(const QList<QByteArray> &frames)
+    // after the other. The answer to a frame of `streamed` comes as mode 1
+    // text lines first: an XON after each, none after the end line.
+    BareRun run(const QList<QByteArray> &frames, int streamed = -1)
     {
         std::vector<std::string> requests;
         requests.reserve(size_t(frames.size()));
@@ -81,6 +84,9 @@ public:
                 break;
             }
             out.wireBytes += (long long)request.size();
+            // Lines: the bytes since the last line feed; 0x1A opens the stream.
+            bool lines = request.size() > 3 && quint8(request[3]) == streamed;
+            std::string line;
             bool ended = false;
             while (!ended) {
                 pollfd p{m_fd, POLLIN, 0};
@@ -92,8 +98,24 @@ public:
                 if (n < 0)
                     continue;
                 out.wireBytes += n;
-                for (ssize_t i = 0; i < n; ++i)
-                    ended = ended || buffer[i] == '\x03';
+                for (ssize_t i = 0; i < n; ++i) {
+                    if (!lines) {
+                        ended = ended || buffer[i] == '\x03';
+                        continue;
+                    }
+                    line += buffer[i];
+                    if (buffer[i] != '\n')
+                        continue;
+                    ++out.lines;
+                    if (line.size() >= 4 && line.compare(line.size() - 4, 4, "\x1A\x45\r\n") == 0) {
+                        lines = false; // the answer frame follows
+                    } else if (::write(m_fd, "\x11", 1) == 1) {
+                        ++out.wireBytes;
+                    } else {
+                        out.ok = false;
+                    }
+                    line.clear();
+                }
             }
             if (out.ok)
                 ++out.exchanges;

@@ -4,6 +4,7 @@
 // of --sha-mb MiB beside sha1sum of the same file.
 //   bench_journal [--mb 10 | --kb N] [--sha-mb 1024] [--paced 1]
 
+#include "bench/bareclient.h"
 #include "bench/benchfigures.h"
 #include "catalogue/country.h"
 #include "catalogue/devicecontext.h"
@@ -11,6 +12,7 @@
 #include "journal/journalfile.h"
 #include "journal/journalrequests.h"
 #include "journal/sha1.h"
+#include "link/commands.h"
 #include "link/devicesession.h"
 #include "link/resultcodes.h"
 #include "testsupport/devicecontexts.h"
@@ -143,12 +145,36 @@ int main(int argc, char **argv)
         faults.baud = 115200;
         fixture.port.device.setFaults(faults);
         const long pacedBefore = peakMiB();
+        fixture.port.device.clearLog();
+        const double cpuStart = bench::threadCpuSeconds();
         const Streamed at = stream(fixture, *book, documents, dir.filePath(QStringLiteral("paced.txt")));
+        const double ourCpu = bench::threadCpuSeconds() - cpuStart;
         // The device's side of the line: the lines, the start byte, the end line and the closing frame.
         const double ratio =
             bench::printPaced(115200, "journal lines", at.lines, at.seconds, at.deviceBytes + 20, 1.10);
+        // Each line waits for the XON after the one before: one more byte
+        // time a line that no client can save.
+        std::printf("paced: with each line's XON the wire time is %.3f s: ratio %.3f\n",
+                    bench::wireSeconds(at.deviceBytes + 20 + at.lines, 115200),
+                    at.seconds / bench::wireSeconds(at.deviceBytes + 20 + at.lines, 115200));
         std::printf("paced: result %d; memory peak %ld MiB before, %ld MiB after\n", at.result, pacedBefore, peakMiB());
-        ok = ok && at.result == ResultOk && ratio <= 1.10;
+        // The same frames and lines with plain system calls, on the same
+        // line and pacing: what the stream costs beyond that is ours.
+        const QList<QByteArray> frames = fixture.port.device.receivedFrames();
+        {
+            // Another request between, so that the device runs the journal's again
+            // rather than taking it for a resend.
+            DeviceSession between(DeviceFixture::onPort(deviceContext(countryCode(Country::Bulgaria))));
+            between.exchange({DeviceRequest(cmd::Status, QByteArray())});
+        }
+        bench::BareClient client(fixture.port.device.portPath().toLocal8Bit());
+        const bench::BareRun bare = client.run(frames, cmd::Journal);
+        std::printf("bare client, the same stream: %d lines in %.3f s, ratio %.3f of the wire time%s; ours against "
+                    "it %.3f; processor time a line: ours %.1f us, the bare client's %.1f us\n",
+                    bare.lines, bare.seconds, bare.seconds / bench::wireSeconds(at.deviceBytes + 20, 115200),
+                    bare.ok ? "" : " FAILED", at.seconds / qMax(1e-9, bare.seconds), 1e6 * ourCpu / qMax(1, at.lines),
+                    1e6 * bare.cpu / qMax(1, bare.lines));
+        ok = ok && at.result == ResultOk && ratio <= 1.10 && bare.ok;
         fixture.port.device.setFaults(EmulatorFaults());
     }
 
