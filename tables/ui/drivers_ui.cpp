@@ -16,6 +16,12 @@ namespace tbl {
 WindowDriverHost::WindowDriverHost(doc::DocumentView &view, QProgressDialog *progress, QWidget *parent)
     : m_view(view), m_progress(progress), m_parent(parent)
 {
+    // Due once the next request is on the line: the link runs the window's
+    // events while it waits for the answer.
+    m_show.setSingleShot(true);
+    m_show.setTimerType(Qt::PreciseTimer);
+    m_show.setInterval(1);
+    m_show.callOnTimeout([this] { showPending(); });
 }
 
 WindowDriverHost::~WindowDriverHost()
@@ -55,6 +61,7 @@ void WindowDriverHost::startProgress(const QString &label, int maximum)
 {
     if (!m_progress)
         return;
+    m_show.stop();
     m_progress->reset();
     m_progress->setLabelText(label);
     m_progress->setMaximum(maximum);
@@ -72,13 +79,23 @@ void WindowDriverHost::setProgress(int value, const QString &label)
     if (!progressDue())
         return;
     m_sinceUpdate.start();
+    m_shownValue = value;
+    m_shownLabel = label;
+    m_show.start();
+}
+
+void WindowDriverHost::showPending()
+{
+    if (!m_progress)
+        return;
+    const int value = m_shownValue;
     if (value > m_progress->maximum() && m_progress->maximum() > 0)
         m_progress->setMaximum(value);
     // A repaint only for what the user would see change.
     if (value != m_progress->value())
         m_progress->setValue(value);
-    if (!label.isEmpty() && label != m_progress->labelText())
-        m_progress->setLabelText(label);
+    if (!m_shownLabel.isEmpty() && m_shownLabel != m_progress->labelText())
+        m_progress->setLabelText(m_shownLabel);
 }
 
 bool WindowDriverHost::canceled()
@@ -91,6 +108,7 @@ bool WindowDriverHost::canceled()
 
 void WindowDriverHost::endProgress()
 {
+    m_show.stop();
     if (m_progress)
         m_progress->close();
 }

@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -58,6 +59,12 @@ private:
     QPointer<QWidget> m_parent;
     std::unique_ptr<DeviceSession> m_session;
     QElapsedTimer m_sinceUpdate;
+    // The value and label to show, set by the timer: the repaint runs while
+    // the link waits for the next answer rather than between two rows.
+    QTimer m_show;
+    int m_shownValue = 0;
+    QString m_shownLabel;
+    void showPending();
 };
 
 } // namespace tbl
