@@ -22,8 +22,9 @@ QString resultText(quint16 result, const QByteArray &statusBytes, bool withStatu
 {
     const bool haveStatus = statusBytes.size() >= 6;
     const int deviceError = haveStatus ? (quint8(statusBytes[3]) & 0x7F) : 0;
-    const QString failed = Texts::tr(" Operation failed") + QStringLiteral(": ");
-    const QString fmFailed = Texts::tr(" Failed to prog data in fiscal memory");
+    // Made only for the results that say them: every exchange asks for its text.
+    const auto failed = [] { return Texts::tr(" Operation failed") + QStringLiteral(": "); };
+    const auto fmFailed = [] { return Texts::tr(" Failed to prog data in fiscal memory"); };
 
     QString text;
     switch (result) {
@@ -32,8 +33,8 @@ QString resultText(quint16 result, const QByteArray &statusBytes, bool withStatu
     case 201: text = Texts::tr(" User break"); break;
     case 202: text = Texts::tr(" Parse error"); break;
     case 203: text = Texts::tr(" Parse error (CS)"); break;
-    case 204: text = failed + Texts::tr("Status"); break;
-    case 205: text = failed + Texts::tr("Missing 'P' in device answer"); break;
+    case 204: text = failed() + Texts::tr("Status"); break;
+    case 205: text = failed() + Texts::tr("Missing 'P' in device answer"); break;
     case 206: text = Texts::tr(" Input error"); break;
     case 207: text = Texts::tr("Command Not Allowed In Current Mode - Enter Appropriate Mode (Fiscal Printer, Service, PC or other)"); break;
     case 208: text = Texts::tr(" No Department"); break;
@@ -48,8 +49,8 @@ QString resultText(quint16 result, const QByteArray &statusBytes, bool withStatu
     case 217: text = Texts::tr(" Parse error (different command in response)"); break;
     case 218: text = Texts::tr(" Parse error (different sequence in response)"); break;
     case 219: text = Texts::tr(" Parse status bytes error"); break;
-    case 220: text = fmFailed; break;
-    case 221: text = fmFailed + Texts::tr(". No free records left in FM."); break;
+    case 220: text = fmFailed(); break;
+    case 221: text = fmFailed() + Texts::tr(". No free records left in FM."); break;
     case 222: text = Texts::tr(" Not possible to start session in the current device state"); break;
     case 223: text = Texts::tr(" Empty response"); break;
     case 243: text = Texts::tr("Reading PLU name from the server..."); break;
@@ -61,7 +62,7 @@ QString resultText(quint16 result, const QByteArray &statusBytes, bool withStatu
     case 250: text = Texts::tr(" Parse error - enter price in whole numbers"); break;
     case 251: text = Texts::tr(" To change operator's data, operator's current/old password must be entered"); break;
     case 254: text = Texts::tr(" Wrong service password"); break;
-    default: text = failed + Texts::tr("other"); break;
+    default: text = failed() + Texts::tr("other"); break;
     }
     const bool deviceCode = result >= 1 && result <= 199;
     if (result == 0 && haveStatus && deviceError != 0)
