@@ -1,5 +1,6 @@
 #include "document/textrows.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -62,7 +63,7 @@ TextRows::TextRows(const TextRows& o) : columns_(o.columns_)
 {
     rows_.reserve(o.rows_.size());
     for (const char16_t* b : o.rows_)
-        rows_.push_back(copyBlock(b, columns_));
+        rows_.push_back(copyBlock(block(b), columns_));
 }
 
 TextRows& TextRows::operator=(const TextRows& o)
@@ -74,9 +75,13 @@ TextRows& TextRows::operator=(const TextRows& o)
     return *this;
 }
 
-TextRows::TextRows(TextRows&& o) noexcept : rows_(std::move(o.rows_)), columns_(o.columns_)
+TextRows::TextRows(TextRows &&o) noexcept
+    : rows_(std::move(o.rows_)), m_slabs(std::move(o.m_slabs)), m_slabFree(o.m_slabFree), m_slabSize(o.m_slabSize),
+      columns_(o.columns_)
 {
     o.rows_.clear();
+    o.m_slabs.clear();
+    o.m_slabFree = 0;
 }
 
 TextRows& TextRows::operator=(TextRows&& o) noexcept
@@ -84,8 +89,13 @@ TextRows& TextRows::operator=(TextRows&& o) noexcept
     if (this != &o) {
         clear();
         rows_ = std::move(o.rows_);
+        m_slabs = std::move(o.m_slabs);
+        m_slabFree = o.m_slabFree;
+        m_slabSize = o.m_slabSize;
         columns_ = o.columns_;
         o.rows_.clear();
+        o.m_slabs.clear();
+        o.m_slabFree = 0;
     }
     return *this;
 }
@@ -96,7 +106,7 @@ QStringView TextRows::view(int row, int column) const
 {
     if (row < 0 || row >= size() || column < 0 || column >= columns_)
         return QStringView();
-    const char16_t* b = rows_[size_t(row)];
+    const char16_t *b = block(rows_[size_t(row)]);
     if (!b)
         return QStringView();
     const quint32 from = column == 0 ? 0 : endAt(b, column - 1);
@@ -115,7 +125,32 @@ DocRow TextRows::row(int r) const
     return out;
 }
 
-char16_t* TextRows::pack(const QStringView* cells) const
+void TextRows::release(char16_t *row)
+{
+    if (!(reinterpret_cast<quintptr>(row) & 1))
+        std::free(row);
+}
+
+// Room for a block in the last slab, or a new slab.
+char16_t *TextRows::slabUnits(size_t units)
+{
+    // Blocks start at even units, so that none lies at an odd address.
+    units = (units + 1) & ~size_t(1);
+    if (m_slabs.empty() || m_slabFree < units) {
+        // Small tables take little: 4 KiB first, growing to 64 KiB.
+        m_slabSize = m_slabs.empty() ? 2048 : std::min<size_t>(32768, 2 * m_slabSize);
+        auto *s = static_cast<char16_t *>(std::malloc(m_slabSize * sizeof(char16_t)));
+        if (!s)
+            throw std::bad_alloc();
+        m_slabs.push_back(s);
+        m_slabFree = m_slabSize;
+    }
+    char16_t *b = m_slabs.back() + (m_slabSize - m_slabFree);
+    m_slabFree -= units;
+    return b;
+}
+
+char16_t *TextRows::pack(const QStringView *cells, bool inSlab)
 {
     size_t total = 0;
     for (int c = 0; c < columns_; ++c)
@@ -124,7 +159,10 @@ char16_t* TextRows::pack(const QStringView* cells) const
         return nullptr;
     const char16_t kind = total < 0xFF ? byteEnds : total < 0xFFFF ? unitEnds : wideEnds;
     const size_t head = 1 + endsUnits(kind, columns_);
-    auto* b = static_cast<char16_t*>(std::malloc((head + total) * sizeof(char16_t)));
+    // A long row has a block of its own.
+    inSlab = inSlab && head + total <= 2048;
+    auto *b =
+        inSlab ? slabUnits(head + total) : static_cast<char16_t *>(std::malloc((head + total) * sizeof(char16_t)));
     if (!b)
         throw std::bad_alloc();
     b[0] = kind;
@@ -143,13 +181,13 @@ char16_t* TextRows::pack(const QStringView* cells) const
         else
             std::memcpy(b + 1 + 2 * c, &end, sizeof end);
     }
-    return b;
+    return inSlab ? reinterpret_cast<char16_t *>(reinterpret_cast<quintptr>(b) | 1) : b;
 }
 
 void TextRows::append(const QStringView* cells)
 {
     rows_.push_back(nullptr);
-    rows_.back() = pack(cells);
+    rows_.back() = pack(cells, true);
 }
 
 namespace {
@@ -174,7 +212,7 @@ void TextRows::insert(int pos, const DocRow& row)
 {
     pos = qBound(0, pos, size());
     const RowViews views(row, columns_);
-    char16_t* b = pack(views.v.data());
+    char16_t *b = pack(views.v.data(), false);
     rows_.insert(rows_.begin() + pos, b);
 }
 
@@ -187,8 +225,8 @@ void TextRows::set(int row, int column, QStringView text)
     std::vector<QStringView> cells(static_cast<size_t>(columns_));
     for (int c = 0; c < columns_; ++c)
         cells[size_t(c)] = c == column ? text : view(row, c);
-    char16_t* b = pack(cells.data());
-    std::free(rows_[size_t(row)]);
+    char16_t *b = pack(cells.data(), false);
+    release(rows_[size_t(row)]);
     rows_[size_t(row)] = b;
 }
 
@@ -198,15 +236,19 @@ void TextRows::remove(int pos, int count)
         return;
     count = qMin(count, size() - pos);
     for (int i = pos; i < pos + count; ++i)
-        std::free(rows_[size_t(i)]);
+        release(rows_[size_t(i)]);
     rows_.erase(rows_.begin() + pos, rows_.begin() + pos + count);
 }
 
 void TextRows::clear()
 {
     for (char16_t* b : rows_)
-        std::free(b);
+        release(b);
     rows_.clear();
+    for (char16_t *s : m_slabs)
+        std::free(s);
+    m_slabs.clear();
+    m_slabFree = 0;
 }
 
 void TextRows::permute(const std::vector<int>& order)
@@ -221,8 +263,8 @@ void TextRows::permute(const std::vector<int>& order)
 qint64 TextRows::textBytes() const
 {
     qint64 n = 0;
-    for (const char16_t* b : rows_)
-        if (b)
+    for (const char16_t *r : rows_)
+        if (const char16_t *b = block(r))
             n += qint64(endAt(b, columns_ - 1)) * qint64(sizeof(char16_t));
     return n;
 }

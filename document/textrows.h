@@ -2,8 +2,10 @@
 // The texts of a table's rows, packed: one block per row that holds where
 // each cell ends (a byte each in most rows) and then every cell's UTF-16
 // text back to back. A row of
-// empty cells has no block. Big tables cost about the memory of their texts
-// and fill with one allocation a row; a cell is read as a view on its block.
+// empty cells has no block. Big tables cost about the memory of their texts;
+// rows appended in bulk (open, import) lie side by side in large slabs, a row
+// changed or inserted later has an allocation of its own. A cell is read as
+// a view on its block.
 
 #include "document/doctable.h"
 
@@ -51,8 +53,19 @@ public:
     bool operator!=(const TextRows& other) const { return !(*this == other); }
 
 private:
-    char16_t* pack(const QStringView* cells) const;
+    char16_t *pack(const QStringView *cells, bool inSlab);
+    char16_t *slabUnits(size_t units);
+    // A row's block: a slab's rows are marked in the lowest bit (blocks are
+    // never at odd addresses) and go with their slab.
+    static const char16_t *block(const char16_t *row)
+    {
+        return reinterpret_cast<const char16_t *>(reinterpret_cast<quintptr>(row) & ~quintptr(1));
+    }
+    static void release(char16_t *row);
     std::vector<char16_t*> rows_;
+    std::vector<char16_t *> m_slabs;
+    size_t m_slabFree = 0; // units left in the last slab
+    size_t m_slabSize = 0; // units of the last slab
     int columns_ = 0;
 };
 

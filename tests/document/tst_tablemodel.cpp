@@ -61,6 +61,7 @@ private slots:
     void textsComeBackAsTheyWent_data();
     void textsComeBackAsTheyWent();
     void rowEditsKeepTheOtherRows();
+    void manyRowsStayWhereTheyAre();
     void rowsLookAsTheirAddRowMadeThem();
     void resultsAndStatesColourTheCells();
     void sortMovesRowsWhole();
@@ -147,6 +148,37 @@ void TestTableModel::rowEditsKeepTheOtherRows()
     for (int r = 0; r < t.size(); ++r)
         numbers << t.text(r, 0);
     QCOMPARE(numbers, (QStringList{"3", "2", "1", "x"}));
+}
+
+// Rows filled in bulk lie side by side in shared blocks: a view on one row
+// outlives changes to the others, and a moved table takes its rows along.
+void TestTableModel::manyRowsStayWhereTheyAre()
+{
+    TextRows t(25);
+    for (int r = 0; r < 5000; ++r)
+        t.append(articleRow(QString::number(r), QStringLiteral("name %1").arg(r)));
+    const QStringView kept = t.view(4000, 1);
+    t.set(10, 1, u"changed");
+    t.remove(20, 100);
+    t.insert(0, articleRow("new", "inserted"));
+    t.permute([&] {
+        std::vector<int> order(size_t(t.size()));
+        for (int i = 0; i < t.size(); ++i)
+            order[size_t(i)] = t.size() - 1 - i;
+        return order;
+    }());
+    QCOMPARE(kept, QStringLiteral("name 4000"));
+    TextRows moved(std::move(t));
+    TextRows copy = moved;
+    t = TextRows(25);
+    QCOMPARE(moved.size(), 4901);
+    QCOMPARE(moved.text(0, 1), QStringLiteral("name 4999"));
+    QCOMPARE(moved.text(4900, 1), QStringLiteral("inserted"));
+    QCOMPARE(moved.text(4900 - 11, 1), QStringLiteral("changed"));
+    QCOMPARE(moved.text(4900 - 21, 0), QStringLiteral("120"));
+    QCOMPARE(copy, moved);
+    moved.clear();
+    QCOMPARE(copy.text(1, 1), QStringLiteral("name 4998"));
 }
 
 // A filled table's rows and rows added one by one look alike; rows whose
