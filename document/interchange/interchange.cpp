@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
+#include <cstring>
 #include <deque>
 #include <vector>
 
@@ -34,6 +35,7 @@ class Latin1Codec : public DocTextCodec {
 public:
     QByteArray fromUnicode(const QString& t) const override { return t.toLatin1(); }
     QString toUnicode(const QByteArray& b) const override { return QString::fromLatin1(b); }
+    bool lineEndsAreBytes() const override { return true; }
 };
 
 // Attribute text as an XML serialiser writes it.
@@ -207,8 +209,21 @@ void appendCsvField(QString& out, QStringView text, bool escape)
 class CsvReader {
 public:
     explicit CsvReader(const QString &text) : m_text(text) {}
-    bool atEnd() const { return m_pos >= m_text.size(); }
+    bool atEnd() const { return m_final && m_pos >= m_text.size(); }
     int line() const { return m_line; }
+    // A file read a piece at a time: `text` holds the rest of the pieces
+    // read so far and `rest` the bytes after them (none once the text is the
+    // file's last piece). next() is short, and gives nothing, when its
+    // record runs past the text: it is then asked again with more text.
+    void readOn(const QString &text, QByteArrayView rest)
+    {
+        m_text = QStringView(text);
+        m_pos = 0;
+        m_rest = rest;
+        m_final = rest.isEmpty();
+    }
+    int position() const { return m_pos; }
+    bool wasShort() const { return m_short; }
     // Next record, at most `most` fields kept (the rest is read over), each
     // with "|" given back as ";"; empty is true for an empty line.
     const std::vector<QStringView> &next(bool &empty, int most)
@@ -216,6 +231,17 @@ public:
         m_fields.clear();
         m_used = 0;
         empty = true;
+        m_short = false;
+        const int startPos = m_pos, startLine = m_line;
+        const auto shortRecord = [&]() -> const std::vector<QStringView> & {
+            m_short = true;
+            m_pos = startPos;
+            m_line = startLine;
+            m_fields.clear();
+            empty = true;
+            return m_fields;
+        };
+        bool lineEnded = false;
         // The field being read: a run of the text, or, once it has pieces
         // that do not lie side by side there, a scratch text.
         qsizetype runStart = -1, runEnd = -1;
@@ -250,6 +276,7 @@ public:
             if (c == QLatin1Char('\n')) {
                 ++m_pos;
                 ++m_line;
+                lineEnded = true;
                 break;
             }
             if (c == QLatin1Char('\r') && m_pos + 1 < m_text.size() && m_text.at(m_pos + 1) == QLatin1Char('\n')) {
@@ -274,6 +301,9 @@ public:
                     if (m_text.at(i) == QLatin1Char('\n'))
                         ++lines;
                 }
+                // The closing quote, or what follows it, may be in the next piece.
+                if (!m_final && (end < 0 || end + 1 >= m_text.size()))
+                    return shortRecord();
                 if (end >= 0 && end + 1 < m_text.size() && m_text.at(end + 1) == QLatin1Char(';')) {
                     const QStringView inside = QStringView(m_text).mid(m_pos + 1, end - m_pos - 1);
                     runStart = runEnd = -1;
@@ -311,6 +341,8 @@ public:
             add(QStringView(m_text).mid(m_pos, end - m_pos));
             m_pos = end;
         }
+        if (!lineEnded && !m_final)
+            return shortRecord();
         return m_fields;
     }
     // Whether anything but line ends follows.
@@ -318,6 +350,9 @@ public:
     {
         for (int i = m_pos; i < m_text.size(); ++i)
             if (m_text.at(i) != QLatin1Char('\n') && m_text.at(i) != QLatin1Char('\r'))
+                return false;
+        for (char b : m_rest)
+            if (b != '\n' && b != '\r')
                 return false;
         return true;
     }
@@ -344,9 +379,12 @@ private:
         return QStringView(*scratch);
     }
 
-    const QString &m_text;
+    QStringView m_text;
     int m_pos = 0;
     int m_line = 1;
+    QByteArrayView m_rest;
+    bool m_final = true;
+    bool m_short = false;
     std::vector<QStringView> m_fields;
     std::deque<QString> m_scratch; // stays put as it grows: the views stay valid
     size_t m_used = 0;
@@ -362,6 +400,54 @@ QString decodeCsv(const QByteArray& bytes, const DocTextCodec& codec)
     }
     return codec.toUnicode(bytes);
 }
+
+// The text of a CSV file, decoded a piece at a time where the encoding lets
+// a piece end after a line end: the file's text is never whole in memory.
+class CsvPieces
+{
+public:
+    CsvPieces(const QByteArray &bytes, const DocTextCodec &codec) : m_bytes(bytes), m_codec(codec)
+    {
+        if (bytes.startsWith("\xEF\xBB\xBF")) {
+            m_utf8 = true;
+            m_next = 3;
+        } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || !codec.lineEndsAreBytes()) {
+            m_text = decodeCsv(bytes, codec);
+            m_next = bytes.size();
+        }
+    }
+    const QString &text() const { return m_text; }
+    // The text from the reader's position on, and the next piece after it.
+    void readOn(CsvReader &reader)
+    {
+        if (m_next < m_bytes.size()) {
+            constexpr qsizetype piece = 1 << 18;
+            qsizetype end = m_bytes.size();
+            if (end - m_next > piece) {
+                const qsizetype lf = m_bytes.indexOf('\n', m_next + piece);
+                if (lf >= 0)
+                    end = lf + 1;
+            }
+            const QByteArray part = QByteArray::fromRawData(m_bytes.constData() + m_next, end - m_next);
+            const QString decoded = m_utf8 ? QString::fromUtf8(part) : m_codec.toUnicode(part);
+            const QStringView left = QStringView(m_text).mid(reader.position());
+            QString text;
+            text.reserve(left.size() + decoded.size());
+            text.append(left);
+            text.append(decoded);
+            m_text = std::move(text);
+            m_next = end;
+        }
+        reader.readOn(m_text, QByteArrayView(m_bytes.constData() + m_next, m_bytes.size() - m_next));
+    }
+
+private:
+    const QByteArray &m_bytes;
+    const DocTextCodec &m_codec;
+    QString m_text;
+    qsizetype m_next = 0; // the first byte not decoded yet
+    bool m_utf8 = false;
+};
 
 } // namespace
 
@@ -544,86 +630,659 @@ private:
 
 } // namespace
 
+namespace {
+
+struct XmlAttr
+{
+    QStringView name;
+    QStringView value;
+};
+
+// What an XML import does with the elements of a table file, whichever
+// reader reads it.
+class XmlRows
+{
+public:
+    XmlRows(Interchange k, const QString &fileName, const ArticleCaptions &articles,
+            const InterchangeProgress &progress, ImportResult &res)
+        : m_kind(k), m_shape(interchangeShape(k)), m_fileName(fileName), m_progress(progress), m_res(res),
+          m_matcher(articles), m_map(24, -1), m_row(m_shape.table), m_values(size_t(m_shape.fields + 1))
+    {
+        m_res.rows = TextRows(tableShape(m_shape.table).columns);
+    }
+    // False when the import ends here: the root is no table, or the user
+    // cancelled. attributes() gives the element's attributes; it is only
+    // asked for an element the import reads.
+    template <class Attributes> bool start(QStringView name, Attributes &&attributes)
+    {
+        ++depth;
+        if (depth == 1) {
+            if (name != QLatin1String("Table")) {
+                m_res.error = MainWindowTexts::tr("The file %1 is not a table file.").arg(m_fileName);
+                return false;
+            }
+            rootSeen = true;
+            return true;
+        }
+        if (depth != 2 || m_stopped)
+            return true;
+        const std::vector<XmlAttr> &a = attributes();
+        if (name == QLatin1String("Properties")) {
+            m_expected = valueOf(a, QStringLiteral("RowsCount")).toInt();
+            m_res.rows.reserve(qBound(0, m_expected, 1 << 20));
+        } else if (name == QLatin1String("Header") && m_kind == Interchange::Articles) {
+            for (int c = 2; c <= 23; ++c)
+                m_map[c] =
+                    m_matcher.place(valueOf(a, QStringLiteral("Col%1").arg(c, 2, 10, QLatin1Char('0'))).toString());
+            m_map[1] = 0;
+        } else if (name == QLatin1String("Row")) {
+            if (m_progress && !m_progress(m_res.rows.size() + 1, m_expected)) {
+                m_res.cancelled = true;
+                return false;
+            }
+            addRow(a);
+        }
+        return true;
+    }
+    void end() { --depth; }
+
+    int depth = 0;
+    bool rootSeen = false;
+
+private:
+    static QStringView valueOf(const std::vector<XmlAttr> &a, QStringView name)
+    {
+        for (const XmlAttr &at : a)
+            if (at.name == name)
+                return at.value;
+        return QStringView();
+    }
+    // "Col<n>" without a leading zero names field n; -1 for any other name.
+    static int fieldOf(QStringView name)
+    {
+        if (!name.startsWith(QLatin1String("Col")) || name.size() < 4 || name.at(3) == QLatin1Char('0'))
+            return -1;
+        const QStringView digits = name.mid(3);
+        int j = 0;
+        if (digits.size() <= 6) {
+            bool plain = true;
+            for (QChar c : digits) {
+                if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+                    plain = false;
+                    break;
+                }
+                j = j * 10 + (c.unicode() - '0');
+            }
+            if (plain)
+                return j;
+        }
+        bool ok = false;
+        j = digits.toInt(&ok);
+        return ok ? j : -1;
+    }
+    void addRow(const std::vector<XmlAttr> &a)
+    {
+        m_row.clear();
+        std::fill(m_values.begin(), m_values.end(), QStringView());
+        const bool byCaptions = m_matcher.matches >= 2;
+        for (const XmlAttr &at : a) {
+            const int j = fieldOf(at.name);
+            if (j >= 1 && j <= m_shape.fields)
+                m_values[size_t(j)] = at.value;
+        }
+        for (int j = 1; j <= m_shape.fields; ++j) {
+            const QStringView v = m_values[size_t(j)];
+            int col = j - 1;
+            if (m_kind == Interchange::Articles)
+                col = byCaptions ? m_map[j] : fixedArticleColumn(j - 1);
+            if (importable(m_kind, col))
+                m_row.set(col, v);
+            if (j == 1 && importable(m_kind, m_shape.xmlCopyColumn))
+                m_row.set(m_shape.xmlCopyColumn, v);
+        }
+        m_row.appendTo(m_res.rows);
+        if (m_shape.maxRows && m_res.rows.size() >= m_shape.maxRows)
+            m_stopped = true;
+    }
+
+    const Interchange m_kind;
+    const InterchangeShape &m_shape;
+    const QString &m_fileName;
+    const InterchangeProgress &m_progress;
+    ImportResult &m_res;
+    CaptionMatcher m_matcher;
+    QVector<int> m_map;
+    int m_expected = 0;
+    bool m_stopped = false;
+    RowBuilder m_row;
+    std::vector<QStringView> m_values;
+};
+
+// Whether the bytes are UTF-8 of characters XML may hold: no other control
+// than TAB, LF and CR, no surrogate, no U+FFFE or U+FFFF.
+bool plainXmlText(const char *p, size_t n)
+{
+    const auto *b = reinterpret_cast<const unsigned char *>(p);
+    size_t i = 0;
+    while (i < n) {
+        if (i + 8 <= n) {
+            quint64 w;
+            std::memcpy(&w, b + i, sizeof w);
+            constexpr quint64 high = 0x8080808080808080ULL;
+            // Eight ASCII bytes, none below a space.
+            if (!(w & high) && !((w - 0x2020202020202020ULL) & ~w & high)) {
+                i += 8;
+                continue;
+            }
+        }
+        const unsigned char c = b[i];
+        if (c < 0x80) {
+            if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+                return false;
+            ++i;
+            continue;
+        }
+        int more;
+        char32_t cp;
+        if (c >= 0xC2 && c < 0xE0) {
+            more = 1;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c < 0xF0) {
+            more = 2;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c < 0xF5) {
+            more = 3;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + size_t(more) >= n)
+            return false;
+        for (int k = 1; k <= more; ++k) {
+            const unsigned char d = b[i + size_t(k)];
+            if ((d & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        if ((more == 2 && cp < 0x800) || (more == 3 && (cp < 0x10000 || cp > 0x10FFFF))
+            || (cp >= 0xD800 && cp <= 0xDFFF) || cp == 0xFFFE || cp == 0xFFFF)
+            return false;
+        i += size_t(more) + 1;
+    }
+    return true;
+}
+
+// A reader for table files as they are commonly written: UTF-8, elements
+// with attributes, the standard entities and character references,
+// comments, CDATA and text (read over), one DOCTYPE with a name. It is
+// strict: on anything else, or anything not well-formed, it gives up, and
+// the file is read again by the stream reader, which has the last word and
+// says what is wrong. It reads the whole file at once; the stream reader
+// takes a token at a time.
+class PlainXmlReader
+{
+public:
+    enum Token { Start, End, Done, GiveUp };
+
+    PlainXmlReader(const char *begin, const char *end) : m_p(begin), m_end(end)
+    {
+        m_text.reserve(4096);
+        if (m_end - m_p >= 3 && std::memcmp(m_p, "\xEF\xBB\xBF", 3) == 0)
+            m_p += 3;
+    }
+
+    // Reads the XML declaration, if any; false to give up.
+    bool declaration()
+    {
+        if (!startsWith("<?xml"))
+            return true;
+        const char *p = m_p + 5;
+        if (p >= m_end || !isSpace(*p))
+            return false;
+        // version="1.0" [encoding="UTF-8"] [standalone="yes|no"] ?>
+        const char *names[] = {"version", "encoding", "standalone"};
+        int next = 0;
+        bool any = false;
+        for (;;) {
+            const char *q = skipSpace(p);
+            if (q + 1 < m_end && q[0] == '?' && q[1] == '>') {
+                if (!any)
+                    return false;
+                m_p = q + 2;
+                return true;
+            }
+            if (q == p)
+                return false;
+            p = q;
+            int which = -1;
+            for (int k = next; k < 3 && which < 0; ++k)
+                if (size_t(m_end - p) > std::strlen(names[k]) && std::memcmp(p, names[k], std::strlen(names[k])) == 0)
+                    which = k;
+            if (which < 0 || (which > 0 && !any) || (which == 0 && any))
+                return false;
+            p += std::strlen(names[which]);
+            p = skipSpace(p);
+            if (p >= m_end || *p != '=')
+                return false;
+            p = skipSpace(p + 1);
+            if (p >= m_end || (*p != '"' && *p != '\''))
+                return false;
+            const char quote = *p++;
+            const char *v = p;
+            while (p < m_end && *p != quote && *p != '<' && *p != '>')
+                ++p;
+            if (p >= m_end || *p != quote)
+                return false;
+            const QLatin1StringView value(v, p - v);
+            ++p;
+            if (which == 0 && value != QLatin1String("1.0"))
+                return false;
+            if (which == 1 && value.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0)
+                return false;
+            if (which == 2 && value != QLatin1String("yes") && value != QLatin1String("no"))
+                return false;
+            any = true;
+            next = which + 1;
+        }
+    }
+
+    Token next()
+    {
+        if (m_emptyElement) {
+            m_emptyElement = false;
+            return closeElement();
+        }
+        for (;;) {
+            const char *lt = static_cast<const char *>(std::memchr(m_p, '<', size_t(m_end - m_p)));
+            if (!text(m_p, lt ? lt : m_end))
+                return GiveUp;
+            if (!lt)
+                return m_open.empty() && m_rootDone ? Done : GiveUp;
+            m_p = lt;
+            if (startsWith("</")) {
+                m_p += 2;
+                const char *name = m_p;
+                if (!skipName() || m_open.empty())
+                    return GiveUp;
+                const auto &[openName, openSize] = m_open.back();
+                if (size_t(m_p - name) != openSize || std::memcmp(name, openName, openSize) != 0)
+                    return GiveUp;
+                m_p = skipSpace(m_p);
+                if (m_p >= m_end || *m_p != '>')
+                    return GiveUp;
+                ++m_p;
+                return closeElement();
+            }
+            if (startsWith("<!--")) {
+                const char *p = find(m_p + 4, "--");
+                if (!p || p + 2 >= m_end || p[2] != '>')
+                    return GiveUp;
+                m_p = p + 3;
+                continue;
+            }
+            if (startsWith("<![CDATA[")) {
+                const char *p = find(m_p + 9, "]]>");
+                if (m_open.empty() || !p)
+                    return GiveUp;
+                m_p = p + 3;
+                continue;
+            }
+            if (startsWith("<!DOCTYPE")) {
+                if (m_doctypeSeen || m_rootSeen)
+                    return GiveUp;
+                const char *p = m_p + 9;
+                if (p >= m_end || !isSpace(*p))
+                    return GiveUp;
+                m_p = skipSpace(p);
+                if (!skipName())
+                    return GiveUp;
+                m_p = skipSpace(m_p);
+                if (m_p >= m_end || *m_p != '>')
+                    return GiveUp;
+                ++m_p;
+                m_doctypeSeen = true;
+                continue;
+            }
+            return openElement();
+        }
+    }
+
+    QStringView name() const { return m_name; }
+    // The attributes of the element just started, valid until the next token.
+    const std::vector<XmlAttr> &attributes()
+    {
+        m_attributes.clear();
+        for (const Attr &a : m_attrs)
+            m_attributes.push_back(
+                {QStringView(m_text.data() + a.name, a.nameSize), QStringView(m_text.data() + a.value, a.valueSize)});
+        return m_attributes;
+    }
+
+private:
+    struct Attr
+    {
+        const char *raw;
+        size_t rawSize;
+        size_t name, nameSize, value, valueSize;
+    };
+
+    static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+    static bool isNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+    static bool isNameChar(char c) { return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+    bool startsWith(const char *s) const
+    {
+        const size_t n = std::strlen(s);
+        return size_t(m_end - m_p) >= n && std::memcmp(m_p, s, n) == 0;
+    }
+    const char *skipSpace(const char *p) const
+    {
+        while (p < m_end && isSpace(*p))
+            ++p;
+        return p;
+    }
+    const char *find(const char *from, const char *what) const
+    {
+        const size_t n = std::strlen(what);
+        for (const char *p = from; p + n <= m_end; ++p) {
+            p = static_cast<const char *>(std::memchr(p, what[0], size_t(m_end - p)));
+            if (!p || p + n > m_end)
+                return nullptr;
+            if (std::memcmp(p, what, n) == 0)
+                return p;
+        }
+        return nullptr;
+    }
+    // Plain names only: no colon, nothing beyond ASCII.
+    bool skipName()
+    {
+        if (m_p >= m_end || !isNameStart(*m_p))
+            return false;
+        ++m_p;
+        while (m_p < m_end && isNameChar(*m_p))
+            ++m_p;
+        return m_p < m_end && (isSpace(*m_p) || *m_p == '>' || *m_p == '/' || *m_p == '=');
+    }
+    // A reference after "&" at p: its character into m_text (when `keep`), p past the ";".
+    bool reference(const char *&p, bool keep)
+    {
+        const char *semi = static_cast<const char *>(std::memchr(p, ';', size_t(std::min<ptrdiff_t>(m_end - p, 12))));
+        if (!semi)
+            return false;
+        const QLatin1StringView r(p, semi - p);
+        char32_t c = 0;
+        if (r == QLatin1String("lt"))
+            c = '<';
+        else if (r == QLatin1String("gt"))
+            c = '>';
+        else if (r == QLatin1String("amp"))
+            c = '&';
+        else if (r == QLatin1String("quot"))
+            c = '"';
+        else if (r == QLatin1String("apos"))
+            c = '\'';
+        else if (r.size() >= 2 && r.at(0) == QLatin1Char('#')) {
+            const bool hex = r.at(1) == QLatin1Char('x');
+            const QLatin1StringView digits = r.mid(hex ? 2 : 1);
+            if (digits.isEmpty() || digits.size() > 7)
+                return false;
+            for (const char ch : digits) {
+                int v;
+                if (ch >= '0' && ch <= '9')
+                    v = ch - '0';
+                else if (hex && ch >= 'a' && ch <= 'f')
+                    v = ch - 'a' + 10;
+                else if (hex && ch >= 'A' && ch <= 'F')
+                    v = ch - 'A' + 10;
+                else
+                    return false;
+                c = c * (hex ? 16 : 10) + char32_t(v);
+            }
+            const bool xmlChar = c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF)
+                || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+            if (!xmlChar)
+                return false;
+        } else {
+            return false;
+        }
+        if (keep)
+            appendChar(c);
+        p = semi + 1;
+        return true;
+    }
+    void appendChar(char32_t c)
+    {
+        if (c < 0x10000) {
+            m_text.push_back(char16_t(c));
+        } else {
+            m_text.push_back(QChar::highSurrogate(c));
+            m_text.push_back(QChar::lowSurrogate(c));
+        }
+    }
+    // Text between markup: read over, but it must be well-formed; outside
+    // the root only white space.
+    bool text(const char *p, const char *end)
+    {
+        if (m_open.empty()) {
+            for (; p < end; ++p)
+                if (!isSpace(*p))
+                    return false;
+            return true;
+        }
+        for (; p < end; ++p) {
+            if (*p == '&') {
+                ++p;
+                if (!reference(p, false))
+                    return false;
+                --p;
+            } else if (*p == ']' && end - p >= 3 && p[1] == ']' && p[2] == '>') {
+                return false;
+            }
+        }
+        return true;
+    }
+    // An attribute value from after its opening quote, decoded into m_text.
+    bool value(char quote)
+    {
+        const char *p = m_p;
+        while (p < m_end) {
+            const unsigned char c = static_cast<unsigned char>(*p);
+            if (c == static_cast<unsigned char>(quote)) {
+                m_p = p + 1;
+                return true;
+            }
+            if (c < 0x80) {
+                // Literal white space other than a space is normalised by a
+                // reader: left to the stream reader.
+                if (c == '<' || c == '\t' || c == '\n' || c == '\r')
+                    return false;
+                if (c == '&') {
+                    ++p;
+                    if (!reference(p, true))
+                        return false;
+                    continue;
+                }
+                m_text.push_back(char16_t(c));
+                ++p;
+                continue;
+            }
+            // Checked beforehand: a whole, sound sequence.
+            int more = c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
+            char32_t cp = c & (more == 1 ? 0x1F : more == 2 ? 0x0F : 0x07);
+            for (int k = 1; k <= more; ++k)
+                cp = (cp << 6) | (static_cast<unsigned char>(p[k]) & 0x3F);
+            appendChar(cp);
+            p += more + 1;
+        }
+        return false;
+    }
+    Token openElement()
+    {
+        ++m_p;
+        const char *name = m_p;
+        if ((m_rootDone && m_open.empty()) || !skipName())
+            return GiveUp;
+        m_open.emplace_back(name, size_t(m_p - name));
+        m_rootSeen = true;
+        m_text.clear();
+        m_attrs.clear();
+        m_nameHash = 0;
+        for (const char *c = name; c < m_p; ++c)
+            m_text.push_back(char16_t(*c));
+        const size_t nameSize = m_text.size();
+        for (;;) {
+            const char *before = m_p;
+            m_p = skipSpace(m_p);
+            if (m_p >= m_end)
+                return GiveUp;
+            if (*m_p == '>' || (*m_p == '/' && m_p + 1 < m_end && m_p[1] == '>')) {
+                m_emptyElement = *m_p == '/';
+                m_p += m_emptyElement ? 2 : 1;
+                break;
+            }
+            // Attributes stand apart from the name and from each other.
+            if (m_p == before)
+                return GiveUp;
+            const char *attrName = m_p;
+            if (!skipName())
+                return GiveUp;
+            Attr a{attrName, size_t(m_p - attrName), m_text.size(), size_t(m_p - attrName), 0, 0};
+            if (a.rawSize >= 5 && std::memcmp(attrName, "xmlns", 5) == 0)
+                return GiveUp;
+            if (!unique(a))
+                return GiveUp;
+            for (const char *c = attrName; c < m_p; ++c)
+                m_text.push_back(char16_t(*c));
+            m_p = skipSpace(m_p);
+            if (m_p >= m_end || *m_p != '=')
+                return GiveUp;
+            m_p = skipSpace(m_p + 1);
+            if (m_p >= m_end || (*m_p != '"' && *m_p != '\''))
+                return GiveUp;
+            const char quote = *m_p++;
+            a.value = m_text.size();
+            if (!value(quote))
+                return GiveUp;
+            a.valueSize = m_text.size() - a.value;
+            m_attrs.push_back(a);
+        }
+        m_name = QStringView(m_text.data(), qsizetype(nameSize));
+        return Start;
+    }
+    // A name the element has not used yet.
+    bool unique(const Attr &a)
+    {
+        quint32 h = 0;
+        for (size_t k = 0; k < a.rawSize; ++k)
+            h = h * 31 + quint32(static_cast<unsigned char>(a.raw[k]));
+        const quint64 bit = quint64(1) << (h & 63);
+        if (m_nameHash & bit) {
+            for (const Attr &b : m_attrs)
+                if (b.rawSize == a.rawSize && std::memcmp(b.raw, a.raw, a.rawSize) == 0)
+                    return false;
+        }
+        m_nameHash |= bit;
+        return true;
+    }
+    Token closeElement()
+    {
+        m_open.pop_back();
+        if (m_open.empty())
+            m_rootDone = true;
+        return End;
+    }
+
+    const char *m_p;
+    const char *m_end;
+    std::vector<std::pair<const char *, size_t>> m_open;
+    bool m_emptyElement = false;
+    bool m_rootSeen = false;
+    bool m_rootDone = false;
+    bool m_doctypeSeen = false;
+    std::vector<char16_t> m_text; // the element's name and attributes, decoded
+    std::vector<Attr> m_attrs;
+    std::vector<XmlAttr> m_attributes;
+    quint64 m_nameHash = 0;
+    QStringView m_name;
+};
+
+// The whole of an open file, mapped where the system can: no copy of it
+// in fresh memory. Valid while the file stays open.
+QByteArray wholeFile(QFile &f)
+{
+    const qint64 size = f.size();
+    if (const uchar *mapped = size > 0 && size < (qint64(1) << 31) ? f.map(0, size) : nullptr)
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(size));
+    return f.readAll();
+}
+
+enum class Read { Done, Stopped, Unsure };
+
+// The import read by the plain reader; Unsure when the stream reader is to read it.
+Read readPlainXml(const QByteArray &bytes, XmlRows &rows)
+{
+    if (!plainXmlText(bytes.constData(), size_t(bytes.size())))
+        return Read::Unsure;
+    PlainXmlReader x(bytes.constData(), bytes.constData() + bytes.size());
+    if (!x.declaration())
+        return Read::Unsure;
+    for (;;) {
+        switch (x.next()) {
+        case PlainXmlReader::Start:
+            if (!rows.start(x.name(), [&x]() -> const std::vector<XmlAttr> & { return x.attributes(); }))
+                return Read::Stopped;
+            break;
+        case PlainXmlReader::End: rows.end(); break;
+        case PlainXmlReader::Done: return rows.rootSeen ? Read::Done : Read::Unsure;
+        case PlainXmlReader::GiveUp: return Read::Unsure;
+        }
+    }
+}
+
+} // namespace
+
 ImportResult importXml(Interchange k, const QString& fileName, const ArticleCaptions& articles,
                        const InterchangeProgress& progress)
 {
-    const InterchangeShape& s = interchangeShape(k);
     ImportResult res;
-    res.rows = TextRows(tableShape(s.table).columns);
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly)) {
+        res.rows = TextRows(tableShape(interchangeShape(k).table).columns);
         res.error = MainWindowTexts::tr("Failed to open file %1 for reading.").arg(fileName);
         return res;
     }
+    {
+        const QByteArray bytes = wholeFile(f);
+        XmlRows rows(k, fileName, articles, progress, res);
+        switch (readPlainXml(bytes, rows)) {
+        case Read::Done: res.ok = true; return res;
+        case Read::Stopped: return res;
+        case Read::Unsure: break;
+        }
+    }
+    // Read again, by the stream reader: it says what is wrong with the file.
+    res = ImportResult();
+    f.seek(0);
+    XmlRows rows(k, fileName, articles, progress, res);
     QXmlStreamReader x(&f);
     x.setNamespaceProcessing(false);
-    CaptionMatcher matcher(articles);
-    QVector<int> map(24, -1);
-    int expected = 0;
-    int depth = 0;
-    bool rootSeen = false;
-    bool stopped = false;
-    RowBuilder row(s.table);
-    std::vector<QStringView> values(size_t(s.fields + 1));
+    std::vector<XmlAttr> attributes;
     while (!x.atEnd()) {
         const auto token = x.readNext();
         if (token == QXmlStreamReader::StartElement) {
-            ++depth;
-            if (depth == 1) {
-                if (x.name() != QLatin1String("Table")) {
-                    res.error = MainWindowTexts::tr("The file %1 is not a table file.").arg(fileName);
-                    return res;
-                }
-                rootSeen = true;
-                continue;
-            }
-            if (depth != 2 || stopped)
-                continue;
             // The reader's own attributes: their values are views until the next token.
-            const QXmlStreamAttributes &a = x.attributes();
-            if (x.name() == QLatin1String("Properties")) {
-                expected = a.value(QLatin1String("RowsCount")).toInt();
-                res.rows.reserve(qBound(0, expected, 1 << 20));
-            } else if (x.name() == QLatin1String("Header") && k == Interchange::Articles) {
-                for (int c = 2; c <= 23; ++c)
-                    map[c] = matcher.place(a.value(QStringLiteral("Col%1").arg(c, 2, 10, QLatin1Char('0'))).toString());
-                map[1] = 0;
-            } else if (x.name() == QLatin1String("Row")) {
-                if (progress && !progress(res.rows.size() + 1, expected)) {
-                    res.cancelled = true;
-                    return res;
-                }
-                row.clear();
-                std::fill(values.begin(), values.end(), QStringView());
-                const bool byCaptions = matcher.matches >= 2;
-                for (const QXmlStreamAttribute& at : a) {
-                    const QStringView name = at.name();
-                    if (!name.startsWith(QLatin1String("Col")) || name.size() < 4 || name.at(3) == QLatin1Char('0'))
-                        continue;
-                    bool ok = false;
-                    const int j = name.mid(3).toInt(&ok);
-                    if (ok && j >= 1 && j <= s.fields)
-                        values[size_t(j)] = at.value();
-                }
-                for (int j = 1; j <= s.fields; ++j) {
-                    const QStringView v = values[size_t(j)];
-                    int col = j - 1;
-                    if (k == Interchange::Articles)
-                        col = byCaptions ? map[j] : fixedArticleColumn(j - 1);
-                    if (importable(k, col))
-                        row.set(col, v);
-                    if (j == 1 && importable(k, s.xmlCopyColumn))
-                        row.set(s.xmlCopyColumn, v);
-                }
-                row.appendTo(res.rows);
-                if (s.maxRows && res.rows.size() >= s.maxRows)
-                    stopped = true;
-            }
+            const auto viewed = [&]() -> const std::vector<XmlAttr> & {
+                attributes.clear();
+                for (const QXmlStreamAttribute &at : x.attributes())
+                    attributes.push_back({at.name(), at.value()});
+                return attributes;
+            };
+            if (!rows.start(x.name(), viewed))
+                return res;
         } else if (token == QXmlStreamReader::EndElement) {
-            --depth;
+            rows.end();
         }
     }
-    if (x.hasError() || !rootSeen) {
+    if (x.hasError() || !rows.rootSeen) {
         res.error = MainWindowTexts::tr("The file %1 is not well-formed XML (line %2): %3")
                         .arg(fileName)
                         .arg(x.lineNumber())
@@ -646,12 +1305,22 @@ ImportResult importCsv(Interchange k, const QString& fileName, const DocTextCode
         res.error = MainWindowTexts::tr("Failed to open file %1 for reading.").arg(fileName);
         return res;
     }
-    const QString text = decodeCsv(f.readAll(), codec);
-    f.close();
-    CsvReader reader(text);
+    const QByteArray bytes = wholeFile(f);
+    CsvPieces pieces(bytes, codec);
+    CsvReader reader(pieces.text());
+    pieces.readOn(reader);
+    // A record whole, reading on while it runs past the text decoded so far.
+    const auto next = [&](bool &empty, int most) -> const std::vector<QStringView> & {
+        for (;;) {
+            const std::vector<QStringView> &fields = reader.next(empty, most);
+            if (!reader.wasShort())
+                return fields;
+            pieces.readOn(reader);
+        }
+    };
     bool empty = true;
     QStringList header;
-    for (QStringView v : reader.next(empty, s.fields))
+    for (QStringView v : next(empty, s.fields))
         header.append(v.toString());
     CaptionMatcher matcher(articles);
     QVector<int> map(s.fields, -1);
@@ -665,7 +1334,7 @@ ImportResult importCsv(Interchange k, const QString& fileName, const DocTextCode
     RowBuilder row(s.table);
     while (!empty && !reader.atEnd()) {
         const int line = reader.line();
-        const std::vector<QStringView> &fields = reader.next(empty, s.fields);
+        const std::vector<QStringView> &fields = next(empty, s.fields);
         if (empty) {
             if (!reader.onlyBlankLeft())
                 res.warning = MainWindowTexts::tr("Import stopped at line %1: the line is empty.").arg(line);

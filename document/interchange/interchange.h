@@ -30,6 +30,10 @@ public:
     virtual QByteArray fromUnicode(const QString& text) const = 0;
     virtual QString toUnicode(const QByteArray& bytes) const = 0;
     virtual bool isUnicode() const { return false; }
+    // Whether a line end is the byte LF and no other character's bytes hold
+    // that byte (UTF-8, a one-byte code page): the file may then be read a
+    // piece at a time, cut after line ends.
+    virtual bool lineEndsAreBytes() const { return isUnicode(); }
 };
 const DocTextCodec& utf8TextCodec();
 const DocTextCodec& latin1TextCodec();

@@ -73,8 +73,12 @@ private slots:
     void csvLineRules_data();
     void csvLineRules();
     void communicationParametersStopAt200();
+    void xmlAsOtherWritersWriteIt_data();
+    void xmlAsOtherWritersWriteIt();
     void badFilesReplaceNothing_data();
     void badFilesReplaceNothing();
+    void csvLongFileReadInPieces_data();
+    void csvLongFileReadInPieces();
     void cancelledExportLeavesNoFile();
 };
 
@@ -341,24 +345,142 @@ void TestInterchange::communicationParametersStopAt200()
     QCOMPARE(importCsv(Interchange::GprsParameters, path("250.csv"), latin1TextCodec()).rows.size(), 200);
 }
 
+// Files of other writers: every form XML allows for the same rows, each
+// cell as the file means it.
+void TestInterchange::xmlAsOtherWritersWriteIt_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("cells"); // columns 0 .. 2 of the two rows
+    const QStringList plain{"1", "a", "b", "2", "c", "d"};
+    const QByteArray rows = "<Row Col1=\"1\" Col2=\"a\" Col3=\"b\"/><Row Col1=\"2\" Col2=\"c\" Col3=\"d\"/>";
+    QTest::newRow("no declaration") << "<Table>" + rows + "</Table>" << plain;
+    QTest::newRow("BOM, DOCTYPE, CRLF")
+        << "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<!DOCTYPE T>\r\n<Table>\r\n" + rows
+            + "\r\n</Table>\r\n"
+        << plain;
+    QTest::newRow("comments, CDATA, text, other elements")
+        << "<!-- a - b --><Table><!--x--><Extra a=\"1\"><Row Col1=\"9\"/></Extra>text &amp; <![CDATA[<Row "
+           "Col1=\"8\"/>]]>"
+            + rows + "<?pi data?></Table><!-- end -->"
+        << plain;
+    QTest::newRow("quotes, spaces, order, other names")
+        << QByteArray("<Table ><Row  Col3 = 'b' Col2='a' Col1=\"1\" Other=\"o\" Col01=\"z\" ></Row ><Row Col1='2' "
+                      "Col2=\"c\" Col3=\"d\"\n/></Table >")
+        << plain;
+    QTest::newRow("references") << QByteArray(
+        "<Table><Row Col1=\"&#49;\" Col2=\"&lt;&amp;&gt;&quot;&apos;\" Col3=\"&#x410;&#x1F600;\"/>"
+        "<Row Col1=\"2\" Col2=\"l1&#xa;l2&#9;x\" Col3=\"\"/></Table>")
+                                << QStringList{"1", "<&>\"'",    QString::fromUtf8("\xD0\x90\xF0\x9F\x98\x80"),
+                                               "2", "l1\nl2\tx", ""};
+    QTest::newRow("UTF-8 beyond ASCII")
+        << QByteArray("<Table><Row Col1=\"1\" Col2=\"\xD0\x9C\xD0\xBB\" Col3=\"\xE2\x82\xAC\xF0\x90\x8D\x88\"/>"
+                      "<Row Col1=\"2\" Col2=\"c\" Col3=\"d\"/></Table>")
+        << QStringList{
+               "1", QString::fromUtf8("\xD0\x9C\xD0\xBB"), QString::fromUtf8("\xE2\x82\xAC\xF0\x90\x8D\x88"), "2", "c",
+               "d"};
+    // White space written as it is in a value is read as a space.
+    QTest::newRow("white space in values")
+        << QByteArray("<Table><Row Col1=\"1\" Col2=\"a\tb\" Col3=\"x\ny\"/><Row Col1=\"2\" Col2=\"c\" "
+                      "Col3=\"d\"/></Table>")
+        << QStringList{"1", "a b", "x y", "2", "c", "d"};
+    QTest::newRow("another encoding") << QByteArray(
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><Table><Row Col1=\"1\" Col2=\"\xE9\" "
+        "Col3=\"b\"/><Row Col1=\"2\" Col2=\"c\" Col3=\"d\"/></Table>")
+                                      << QStringList{"1", QString::fromUtf8("\xC3\xA9"), "b", "2", "c", "d"};
+    QTest::newRow("entity of the document type")
+        << QByteArray("<!DOCTYPE Table [<!ENTITY n \"name\">]><Table><Row Col1=\"1\" Col2=\"&n;\" Col3=\"b\"/>"
+                      "<Row Col1=\"2\" Col2=\"c\" Col3=\"d\"/></Table>")
+        << QStringList{"1", "name", "b", "2", "c", "d"};
+}
+
+void TestInterchange::xmlAsOtherWritersWriteIt()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, cells);
+    writeFile(path("other.xml"), file);
+    const ImportResult r = importXml(Interchange::GprsParameters, path("other.xml"));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    // The reader copies "Col1" into column 3.
+    const DocRows expect{{cells[0], cells[1], cells[2], cells[0]}, {cells[3], cells[4], cells[5], cells[3]}};
+    QCOMPARE(r.rows.toDocRows(), expect);
+}
+
 void TestInterchange::badFilesReplaceNothing_data()
 {
     QTest::addColumn<QByteArray>("file");
-    QTest::newRow("not well-formed") << QByteArray("<Table><Row Col1=\"1\"/>");
-    QTest::newRow("other root") << QByteArray("<Rows><Row Col1=\"1\"/></Rows>");
-    QTest::newRow("not xml") << QByteArray("1;2;3;\n");
+    QTest::addColumn<QString>("error"); // the start of the message; empty: any
+    const QString bad = QStringLiteral("The file %1 is not well-formed XML (line ");
+    QTest::newRow("not well-formed") << QByteArray("<Table><Row Col1=\"1\"/>") << bad;
+    QTest::newRow("other root") << QByteArray("<Rows><Row Col1=\"1\"/></Rows>")
+                                << QStringLiteral("The file %1 is not a table file.");
+    QTest::newRow("not xml") << QByteArray("1;2;3;\n") << bad;
+    QTest::newRow("empty") << QByteArray() << bad;
+    QTest::newRow("end tag of another element") << QByteArray("<Table><Row Col1=\"1\"></Rom></Table>") << bad;
+    QTest::newRow("attribute twice") << QByteArray("<Table><Row Col1=\"1\" Col2=\"a\" Col1=\"2\"/></Table>") << bad;
+    QTest::newRow("unknown entity") << QByteArray("<Table><Row Col1=\"&nbsp;\"/></Table>") << bad;
+    QTest::newRow("reference to no character") << QByteArray("<Table><Row Col1=\"&#1;\"/></Table>") << bad;
+    QTest::newRow("markup in a value") << QByteArray("<Table><Row Col1=\"a<b\"/></Table>") << bad;
+    QTest::newRow("attributes run together") << QByteArray("<Table><Row Col1=\"1\"Col2=\"2\"/></Table>") << bad;
+    QTest::newRow("a second root") << QByteArray("<Table></Table><Table></Table>") << bad;
+    QTest::newRow("text after the root") << QByteArray("<Table><Row Col1=\"1\"/></Table>x") << bad;
+    QTest::newRow("a control character") << QByteArray("<Table><Row Col1=\"\x01\"/></Table>") << bad;
+    QTest::newRow("broken UTF-8") << QByteArray("<Table><Row Col1=\"\xC3\x28\"/></Table>") << bad;
+    QTest::newRow("declaration not first") << QByteArray(" <?xml version=\"1.0\"?><Table/>") << bad;
 }
 
 void TestInterchange::badFilesReplaceNothing()
 {
     QFETCH(QByteArray, file);
+    QFETCH(QString, error);
     writeFile(path("bad.xml"), file);
     const ImportResult r = importXml(Interchange::GprsParameters, path("bad.xml"));
     QVERIFY(!r.ok);
     QVERIFY(r.rows.isEmpty());
-    QVERIFY(!r.error.isEmpty());
+    QVERIFY2(r.error.startsWith(error.arg(path("bad.xml"))), qPrintable(r.error));
     QVERIFY(!importXml(Interchange::GprsParameters, path("missing.xml")).ok);
     QVERIFY(!importCsv(Interchange::GprsParameters, path("missing.csv"), latin1TextCodec()).ok);
+}
+
+// A file longer than one piece of reading: records that run across a
+// piece's end (quoted line breaks, CRLF) are read whole, in every encoding
+// that reads in pieces and in one that does not.
+void TestInterchange::csvLongFileReadInPieces_data()
+{
+    QTest::addColumn<bool>("utf8");
+    QTest::addColumn<bool>("bom");
+    QTest::newRow("UTF-8") << true << false;
+    QTest::newRow("UTF-8 with BOM, Latin-1 asked") << false << true;
+    QTest::newRow("Latin-1") << false << false;
+}
+
+void TestInterchange::csvLongFileReadInPieces()
+{
+    QFETCH(bool, utf8);
+    QFETCH(bool, bom);
+    const bool unicode = utf8 || bom;
+    QByteArray file = bom ? "\xEF\xBB\xBFTIN;L1;L2;\r\n" : "TIN;L1;L2;\r\n";
+    DocRows expect;
+    const QString name = unicode ? QString::fromUtf8("\xD0\x9C\xD0\xBB") : QString::fromLatin1("caf\xE9");
+    const QByteArray nameBytes = unicode ? name.toUtf8() : name.toLatin1();
+    for (int i = 0; i < 25000; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        // Every row has a quoted value over three lines and a semicolon in another.
+        file += n + ";\"" + nameBytes + " " + n + "\nline\r\nlast\";a|b;\r\n";
+        DocRow row = emptyRow(DocTable::BuyersTins);
+        row[0] = QString::number(i);
+        row[1] = name + " " + QString::number(i) + "\nline\r\nlast";
+        row[2] = "a;b";
+        expect << row;
+    }
+    // An empty line ends the import, named by its line.
+    file += "\r\n1;2;3;\r\n";
+    QVERIFY(file.size() > 3 * (1 << 18));
+    writeFile(path("long.csv"), file);
+    const ImportResult r = importCsv(Interchange::Buyers, path("long.csv"), utf8 ? utf8TextCodec() : latin1TextCodec());
+    QVERIFY(r.ok);
+    QCOMPARE(r.warning, QStringLiteral("Import stopped at line 75002: the line is empty."));
+    QCOMPARE(r.rows.size(), expect.size());
+    QCOMPARE(r.rows.toDocRows(), expect);
 }
 
 void TestInterchange::cancelledExportLeavesNoFile()
