@@ -7,6 +7,9 @@
 class MainWindow;
 class WTableWidget;
 class QWidget;
+namespace doc {
+enum class DocTable : int;
+}
 
 class DocumentHooks
 {
@@ -22,7 +25,7 @@ public:
     virtual bool saveDocument(MainWindow &) { return false; }
 
     // The table of one form page; nullptr makes a plain WTableWidget.
-    virtual WTableWidget *makeTable(QWidget *page) { return nullptr; }
+    virtual WTableWidget *makeTable(QWidget *page, doc::DocTable table) { return nullptr; }
     virtual void setCustomAction(WTableWidget *, int action, const QString &text) {}
     virtual void hideProgramActions(WTableWidget *) {}
     virtual void hideSelectedActions(WTableWidget *) {}

@@ -89,7 +89,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     versionText = countryVersionText(currentCountry);
 
     // 3. Form.
-    ui->setupUi(this, [](QWidget *page) { return documentHooks().makeTable(page); });
+    ui->setupUi(this, [](QWidget *page, doc::DocTable table) { return documentHooks().makeTable(page, table); });
 
     // 4. Progress dialog; the operations test its cancelled state themselves.
     progressDialog = new QProgressDialog(this, Qt::Dialog | Qt::CustomizeWindowHint);
@@ -224,7 +224,7 @@ void MainWindow::buildDeviceSlots()
         CDeviceSlot slot;
         slot.model = row;
         deviceSlots.append(slot);
-        modelCombo->addItem(QIcon(row.iconPath()), row.modelName(), QSize(1, 2 * barHeight));
+        modelCombo->addItem(programIcon(row.iconPath()), row.modelName(), QSize(1, 2 * barHeight));
     }
     if (!deviceSlots.isEmpty() && kindZero == deviceSlots.size())
         detectedChecksumKind = deviceSlots.first().model.checksumKind;
@@ -241,7 +241,7 @@ void MainWindow::createDeviceSlotButton(int slotNumber)
     CDeviceSlot &slot = deviceSlots[slotNumber - 1];
     auto *button = new QToolButton(ui->toolBar);
     button->setIconSize(QSize(24, 24));
-    button->setIcon(QIcon(slotPicture(slot.model, false)));
+    button->setIcon(programIcon(slotPicture(slot.model, false)));
     button->setText(slot.model.modelName());
     button->setToolTip(slot.model.modelName());
     button->setToolButtonStyle(slotTextUnderIcon(currentFirm, int(deviceSlots.size()))

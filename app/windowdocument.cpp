@@ -139,9 +139,9 @@ bool WindowDocumentHooks::saveDocument(MainWindow &w)
     return windowdoc::saveDocument(w, false);
 }
 
-WTableWidget *WindowDocumentHooks::makeTable(QWidget *page)
+WTableWidget *WindowDocumentHooks::makeTable(QWidget *page, doc::DocTable table)
 {
-    return new WTableWidget(page);
+    return new WTableWidget(page, table);
 }
 
 void WindowDocumentHooks::setCustomAction(WTableWidget *table, int action, const QString &text)

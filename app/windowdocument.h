@@ -15,7 +15,7 @@ public:
     void newDocument(MainWindow &window) override;
     bool saveDocument(MainWindow &window) override;
 
-    WTableWidget *makeTable(QWidget *page) override;
+    WTableWidget *makeTable(QWidget *page, doc::DocTable table) override;
     void setCustomAction(WTableWidget *table, int action, const QString &text) override;
     void hideProgramActions(WTableWidget *table) override;
     void hideSelectedActions(WTableWidget *table) override;

@@ -46,10 +46,11 @@ void WTableCell::setData(int role, const QVariant& value) const
 }
 bool WTableCell::isSelected() const { return table_ && table_->isCellSelected(row_, column_); }
 
-WTableWidget::WTableWidget(QWidget* parent) : QTableView(parent)
+WTableWidget::WTableWidget(QWidget* parent) : WTableWidget(parent, doc::DocTable::Params) {}
+
+WTableWidget::WTableWidget(QWidget* parent, doc::DocTable t) : QTableView(parent)
 {
-    // The form names the table right after; until then the widget shows an empty one.
-    setDocTable(doc::DocTable::Params);
+    setDocTable(t);
     newRowAction = makeAction(":/images/images/newrow.png", tr("New Row"), this);
     progSelAction = makeAction(":/images/images/prog1.png", tr("Program Selected"), this);
     readSelAction = makeAction(":/images/images/read1.png", tr("Read Selected"), this);

@@ -46,6 +46,8 @@ class WTableWidget : public QTableView {
     Q_OBJECT
 public:
     explicit WTableWidget(QWidget* parent = nullptr);
+    // Showing table t from the start: its columns are made once.
+    WTableWidget(QWidget* parent, doc::DocTable t);
     ~WTableWidget() override;
 
     // The rows of this document table (made anew, empty, for another table).

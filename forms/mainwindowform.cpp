@@ -327,9 +327,9 @@ void Ui_MainWindow::buildTabs(QMainWindow *window, const TableFactory &makeTable
         if (i == 3)
             page->setContextMenuPolicy(Qt::ActionsContextMenu);
         named(new QVBoxLayout(page), row.layoutName);
-        WTableWidget *t = makeTable ? makeTable(page) : nullptr;
+        WTableWidget *t = makeTable ? makeTable(page, doc::tableAt(i)) : nullptr;
         if (!t)
-            t = new WTableWidget(page);
+            t = new WTableWidget(page, doc::tableAt(i));
         t->setDocTable(doc::tableAt(i));
         if (t->columnCount() < row.columns)
             t->setColumnCount(row.columns);

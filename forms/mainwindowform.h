@@ -5,6 +5,10 @@
 // default texts (the window's own retranslation sets the run-time texts).
 #include <functional>
 
+namespace doc {
+enum class DocTable : int;
+}
+
 class QAction;
 class QFrame;
 class QGroupBox;
@@ -26,7 +30,7 @@ class Ui_MainWindow
 public:
     // Makes the table of each page; the default makes a plain WTableWidget.
     // The form then names the document table each one shows.
-    using TableFactory = std::function<WTableWidget *(QWidget *page)>;
+    using TableFactory = std::function<WTableWidget *(QWidget *page, doc::DocTable table)>;
 
     void setupUi(QMainWindow *window, const TableFactory &makeTable = {});
     void retranslateUi(QMainWindow *window);

@@ -76,8 +76,8 @@ void TestForm::objectNameKept()
     QMainWindow window;
     window.setObjectName("Custom");
     Ui_MainWindow ui;
-    ui.setupUi(&window, [](QWidget *page) {
-        auto *t = new WTableWidget(page);
+    ui.setupUi(&window, [](QWidget *page, doc::DocTable table) {
+        auto *t = new WTableWidget(page, table);
         t->setProperty("made", true);
         return t;
     });

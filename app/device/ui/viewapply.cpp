@@ -23,7 +23,7 @@ void updateDeviceSlotItem(int slot, bool connected, bool makeCurrent, QComboBox 
 {
     if (slot < 1 || slot > deviceSlots.size())
         return;
-    const QIcon icon(slotPicture(deviceSlots.at(slot - 1).model, connected));
+    const QIcon icon = programIcon(slotPicture(deviceSlots.at(slot - 1).model, connected));
     if (slotButtonsMode(int(deviceSlots.size()))) {
         if (QToolButton *button = deviceSlots.at(slot - 1).toolButton)
             button->setIcon(icon);
