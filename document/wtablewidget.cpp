@@ -46,9 +46,9 @@ void WTableCell::setData(int role, const QVariant& value) const
 }
 bool WTableCell::isSelected() const { return table_ && table_->isCellSelected(row_, column_); }
 
-WTableWidget::WTableWidget(QWidget* parent) : WTableWidget(parent, doc::DocTable::Params) {}
+WTableWidget::WTableWidget(QWidget *parent) : WTableWidget(parent, doc::DocTable::Params) {}
 
-WTableWidget::WTableWidget(QWidget* parent, doc::DocTable t) : QTableView(parent)
+WTableWidget::WTableWidget(QWidget *parent, doc::DocTable t) : QTableView(parent)
 {
     setDocTable(t);
     newRowAction = makeAction(":/images/images/newrow.png", tr("New Row"), this);

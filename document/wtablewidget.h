@@ -47,7 +47,7 @@ class WTableWidget : public QTableView {
 public:
     explicit WTableWidget(QWidget* parent = nullptr);
     // Showing table t from the start: its columns are made once.
-    WTableWidget(QWidget* parent, doc::DocTable t);
+    WTableWidget(QWidget *parent, doc::DocTable t);
     ~WTableWidget() override;
 
     // The rows of this document table (made anew, empty, for another table).

@@ -860,14 +860,10 @@ public:
                     which = k;
             if (which < 0 || (which > 0 && !any) || (which == 0 && any))
                 return false;
-            p += std::strlen(names[which]);
-            p = skipSpace(p);
-            if (p >= m_end || *p != '=')
+            char quote = 0;
+            p = valueStart(p + std::strlen(names[which]), quote);
+            if (!p)
                 return false;
-            p = skipSpace(p + 1);
-            if (p >= m_end || (*p != '"' && *p != '\''))
-                return false;
-            const char quote = *p++;
             const char *v = p;
             while (p < m_end && *p != quote && *p != '<' && *p != '>')
                 ++p;
@@ -979,6 +975,19 @@ private:
         while (p < m_end && isSpace(*p))
             ++p;
         return p;
+    }
+    // After an attribute's name: "=" and the opening quote, with white space
+    // around the "="; the position after the quote, nullptr when not so.
+    const char *valueStart(const char *p, char &quote) const
+    {
+        p = skipSpace(p);
+        if (p >= m_end || *p != '=')
+            return nullptr;
+        p = skipSpace(p + 1);
+        if (p >= m_end || (*p != '"' && *p != '\''))
+            return nullptr;
+        quote = *p;
+        return p + 1;
     }
     const char *find(const char *from, const char *what) const
     {
@@ -1152,13 +1161,10 @@ private:
                 return GiveUp;
             for (const char *c = attrName; c < m_p; ++c)
                 m_text.push_back(char16_t(*c));
-            m_p = skipSpace(m_p);
-            if (m_p >= m_end || *m_p != '=')
+            char quote = 0;
+            m_p = valueStart(m_p, quote);
+            if (!m_p)
                 return GiveUp;
-            m_p = skipSpace(m_p + 1);
-            if (m_p >= m_end || (*m_p != '"' && *m_p != '\''))
-                return GiveUp;
-            const char quote = *m_p++;
             a.value = m_text.size();
             if (!value(quote))
                 return GiveUp;
