@@ -228,10 +228,18 @@ void CFmHelperMD::decodeZReport(const FmRecordContext &record)
         const int from = 2 * (block + 5 * g);
         if (from >= len || !taxRates)
             continue;
-        setLatin1(m_field, p.constData() + from, qMin(10, len - from));
         double gross = 0;
-        hexToAmount(m_field, &gross);
-        if (m_field.isEmpty() || gross <= 0)
+        quint64 hundredths = 0;
+        if (len - from >= 10 && littleEndianAt(p.constData() + from, 5, &hundredths)) {
+            // hexToAmount's value, read in place: its text is not shown.
+            gross = double(hundredths) / 100;
+        } else {
+            setLatin1(m_field, p.constData() + from, qMin(10, len - from));
+            hexToAmount(m_field, &gross);
+            if (m_field.isEmpty())
+                continue;
+        }
+        if (gross <= 0)
             continue;
         const double rate = rateOf(g);
         const double vat = double(roundAmount(gross * rate / (rate + 100) * 100)) / 100;

@@ -279,6 +279,14 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
     const auto groupAmount = [&](int from, QString *text, double *value) {
         if (from >= len)
             return false;
+        quint64 hundredths = 0;
+        if (len - from >= 10 && littleEndianAt(p.constData() + from, 5, &hundredths)) {
+            // hexToAmount of the field, read in place.
+            char digits[fixedPointChars];
+            setLatin1(*text, digits, writeFixedPoint(digits, hundredths, false, 2));
+            *value = double(hundredths) / 100;
+            return true;
+        }
         setLatin1(*text, p.constData() + from, qMin(10, len - from));
         hexToAmount(*text, value);
         return true;
