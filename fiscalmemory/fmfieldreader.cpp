@@ -44,6 +44,48 @@ bool FmFieldReader::number(int bytes, QString *text, qint64 *value)
     return true;
 }
 
+bool FmFieldReader::number(int bytes, FmNumberField *out)
+{
+    const char *hex = m_cursor.takeChars(bytes);
+    out->present = hex;
+    if (!hex)
+        return false;
+    out->readable = bytes <= 8 && littleEndianAt(hex, bytes, &out->value);
+    if (!out->readable) {
+        setLatin1(out->text, hex, 2 * qsizetype(bytes));
+        reverseHexBytes(out->text);
+    }
+    return true;
+}
+
+bool FmFieldReader::numberLine(const QString &label, int bytes, qint64 *value)
+{
+    FmNumberField field;
+    if (!number(bytes, &field))
+        return false;
+    if (value)
+        *value = field.readable ? qint64(field.value) : -1;
+    line(label, field);
+    return true;
+}
+
+void FmFieldReader::line(const QString &label, const FmNumberField &field) const
+{
+    if (field.readable)
+        record.addDecimal(label, field.value);
+    else
+        line(label, field.present ? field.text : QString());
+}
+
+bool FmFieldReader::signedAmount(int decimals, SignedAmount5 *out)
+{
+    const char *hex = m_cursor.takeChars(5);
+    if (!hex)
+        return false;
+    *out = readSignedAmount5(hex, decimals);
+    return true;
+}
+
 bool FmFieldReader::amount(int bytes, QString *text, double *value)
 {
     if (!m_cursor.take(bytes, text))

@@ -7,9 +7,20 @@
 // and the record's lines are appended when it has a line list.
 
 #include "fiscalmemory/fmhelper.h"
+#include "fiscalmemory/fmhex.h"
 
 #include <QDateTime>
 #include <QString>
+
+// A number field read for a line that comes later: kept as a number when
+// it is hexadecimal, as its bytes reversed when not (as number() gives it).
+struct FmNumberField
+{
+    bool present = false; // the payload held it
+    bool readable = false;
+    quint64 value = 0;
+    QString text; // when not readable
+};
 
 class FmFieldReader
 {
@@ -37,11 +48,17 @@ public:
     // An unsigned little-endian number as decimal text; value -1 when it is
     // not hexadecimal (the text is then its bytes reversed).
     bool number(int bytes, QString *text, qint64 *value = nullptr);
+    // The same kept for a line of it (line(label, field)), without a text.
+    bool number(int bytes, FmNumberField *out);
+    // number() of bytes as a line under label, kept as a number.
+    bool numberLine(const QString &label, int bytes, qint64 *value = nullptr);
     // An unsigned number of hundredths with two decimals.
     bool amount(int bytes, QString *text, double *value = nullptr);
     // A five-byte sign-and-magnitude amount; the text is empty when its sign
     // byte is not hexadecimal.
     bool signedAmount(int decimals, QString *text, double *value = nullptr);
+    // The same as a number, for a line of it (line(label, amount)).
+    bool signedAmount(int decimals, SignedAmount5 *out);
     // Device text, zero bytes dropped; with filter only letters, digits and spaces.
     bool text(int bytes, bool filter, QString *out);
     // The hex digits as they stand.
@@ -61,6 +78,16 @@ public:
     void line(const QString &label, const QString &value) const { record.addLine(QString(), label, value); }
     // A field line of a sum the decoder computed, as twoDecimals writes it.
     void sumLine(const QString &label, double value) const;
+    // A field line of a number read before: an empty value when the payload did not hold it.
+    void line(const QString &label, const FmNumberField &field) const;
+    // A field line of an amount: its text, empty when its sign byte does not read.
+    void line(const QString &label, const SignedAmount5 &amount) const
+    {
+        if (amount.ok)
+            record.addFixedPoint(label, amount.magnitude, amount.negative, amount.decimals);
+        else
+            line(label, QString());
+    }
     // The first line of a record; a daily report's carries its number and date.
     void head(const QString &name, const QString &label, const QString &value) const
     {

@@ -255,7 +255,7 @@ private:
     }
 
     // Whether the text of ref is s; met for every line, so Latin-1 texts
-    // are compared sixteen characters at a time.
+    // are compared eight characters at a time.
     bool equals(quint32 ref, const QString &s) const
     {
         if (ref & longTextBit)
@@ -267,21 +267,23 @@ private:
             return std::memcmp(t.chars, s.constData(), size_t(t.size) * 2) == 0;
         const auto *latin = reinterpret_cast<const uchar *>(t.chars);
         const char16_t *units = reinterpret_cast<const char16_t *>(s.constData());
-        qsizetype i = 0;
+        const qsizetype n = t.size;
 #ifdef __SSE2__
-        const __m128i zero = _mm_setzero_si128();
-        for (; i + 16 <= t.size; i += 16) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(latin + i));
-            const __m128i low = _mm_unpacklo_epi8(bytes, zero);
-            const __m128i high = _mm_unpackhi_epi8(bytes, zero);
-            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + i));
-            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + i + 8));
-            const __m128i same = _mm_and_si128(_mm_cmpeq_epi16(low, a), _mm_cmpeq_epi16(high, b));
-            if (_mm_movemask_epi8(same) != 0xFFFF)
-                return false;
+        // Eight characters at a time, the last eight overlapping the ones before.
+        if (n >= 8) {
+            const __m128i zero = _mm_setzero_si128();
+            const auto eight = [&](qsizetype i) {
+                const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(latin + i));
+                const __m128i wide = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + i));
+                return _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_unpacklo_epi8(bytes, zero), wide)) == 0xFFFF;
+            };
+            for (qsizetype i = 0; i + 8 < n; i += 8)
+                if (!eight(i))
+                    return false;
+            return eight(n - 8);
         }
 #endif
-        for (; i < t.size; ++i)
+        for (qsizetype i = 0; i < n; ++i)
             if (latin[i] != units[i])
                 return false;
         return true;

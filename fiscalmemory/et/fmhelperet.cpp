@@ -176,35 +176,51 @@ void CFmHelperET::decodeZReport(const FmRecordContext &record)
     // Whatever number a report stores, one that holds it counts.
     if (r.fits(w + 2))
         ++lastZNumber;
-    const QString name = say("Daily 'Z' report") + QLatin1Char(' ') + QString::number(lastZNumber);
+    // The texts of a record in buffers of the parser's, written in place
+    // record after record.
+    char digits[20];
+    m_name.truncate(0);
+    m_name.append(say("Daily 'Z' report")).append(QLatin1Char(' '));
+    if (lastZNumber < 0)
+        m_name.append(QLatin1Char('-'));
+    m_name.append(QLatin1String(digits, writeDecimal(digits, quint64(qAbs(qint64(lastZNumber))))));
     if (r.date(&m_field, &lastReportDate))
-        r.head(name, say("Date"), m_field, lastZNumber, lastReportDate);
+        r.head(m_name, say("Date"), m_field, lastZNumber, lastReportDate);
     else
-        r.head(name, QString(), QString(), lastZNumber, lastReportDate);
+        r.head(m_name, QString(), QString(), lastZNumber, lastReportDate);
     if (!record.lines)
         return;
 
     const auto add = [&](const QString &label, const QString &value) { record.addLine(QString(), label, value); };
     // The eight amounts come together or not at all; what follows them has
     // its own place.
-    QString a[8];
+    QString *const a = m_amounts.data();
     FmFieldReader amounts(*this, record, 2 * (w + 2));
     const bool withAmounts = amounts.fits(amountBlock);
     for (int i = 0; withAmounts && i < 8; ++i)
         amounts.amount(5, &a[i]);
     FmFieldReader rest(*this, record, 2 * (w + 2 + amountBlock));
-    QString fiscal, refunds, nonFiscal, accumulated, lastReceipt, resets;
+    for (QString &count : m_counts)
+        count.truncate(0);
+    QString &fiscal = m_counts[0], &refunds = m_counts[1], &nonFiscal = m_counts[2], &accumulated = m_counts[3],
+            &lastReceipt = m_counts[4], &resets = m_counts[5];
     if (rest.number(2, &fiscal) && rest.number(2, &refunds) && rest.number(2, &nonFiscal)
         && rest.number(4, &accumulated) && rest.date(&lastReceipt, nullptr, w))
         rest.number(1, &resets);
-    const QString slash = QStringLiteral(" / ");
+    // "a / b / c" of three amounts.
+    const auto joined = [this, a](int first) -> const QString & {
+        const QLatin1String slash(" / ");
+        m_join.truncate(0);
+        m_join.append(a[first]).append(slash).append(a[first + 1]).append(slash).append(a[first + 2]);
+        return m_join;
+    };
 
     if (m_layout.sessionLines) {
         if (withAmounts) {
             add(QStringLiteral("NOTXBL"), a[0]);
-            add(QStringLiteral("TXBL 1 / 2 / 3"), a[1] + slash + a[2] + slash + a[3]);
+            add(QStringLiteral("TXBL 1 / 2 / 3"), joined(1));
             add(QStringLiteral("RFD NOTXBL"), a[4]);
-            add(QStringLiteral("RFD TXBL 1 / 2 / 3"), a[5] + slash + a[6] + slash + a[7]);
+            add(QStringLiteral("RFD TXBL 1 / 2 / 3"), joined(5));
         }
         add(QStringLiteral("ACCU FS"), accumulated);
         add(QStringLiteral("Last Fiscal Receipt Issued"), lastReceipt);
@@ -214,16 +230,19 @@ void CFmHelperET::decodeZReport(const FmRecordContext &record)
         add(QStringLiteral("SESSION RESET"), resets);
         return;
     }
-    QString totals;
+    QString &totals = m_totals;
+    totals.truncate(0);
     if (withAmounts) {
-        totals = QStringLiteral("\n\tNon Taxable Amount: ") + a[0] + QStringLiteral("\n\tTaxable Amount 1: ") + a[1]
-            + QStringLiteral("\n\tTXBL2: ") + a[2] + QStringLiteral("\n\tTXBL3: ") + a[3]
-            + QStringLiteral("\n\tRefund Non Taxable Amount: ") + a[4] + QStringLiteral("\n\tRefund Taxable Amount 1: ")
-            + a[5] + QStringLiteral("\n\tRFD TXBL2: ") + a[6] + QStringLiteral("\n\tRFD TXBL3: ") + a[7];
+        static const char *const captions[8] = {
+            "\n\tNon Taxable Amount: ",        "\n\tTaxable Amount 1: ",        "\n\tTXBL2: ",     "\n\tTXBL3: ",
+            "\n\tRefund Non Taxable Amount: ", "\n\tRefund Taxable Amount 1: ", "\n\tRFD TXBL2: ", "\n\tRFD TXBL3: ",
+        };
+        for (int i = 0; i < 8; ++i)
+            totals.append(QLatin1String(captions[i])).append(a[i]);
         add(QStringLiteral("Session Total Non Taxable Amount"), a[0]);
-        add(QStringLiteral("Session Total Taxable Amount 1 / 2 / 3"), a[1] + slash + a[2] + slash + a[3]);
+        add(QStringLiteral("Session Total Taxable Amount 1 / 2 / 3"), joined(1));
         add(QStringLiteral("Session Total Refund Non Taxable Amount"), a[4]);
-        add(QStringLiteral("Session Total Refund Taxable Amount 1 / 2 / 3"), a[5] + slash + a[6] + slash + a[7]);
+        add(QStringLiteral("Session Total Refund Taxable Amount 1 / 2 / 3"), joined(5));
     }
     add(QStringLiteral("Session Total"), totals);
     add(QStringLiteral("Fiscal Receipts"), fiscal);

@@ -8,6 +8,8 @@
 
 #include "fiscalmemory/fmhelper.h"
 
+#include <array>
+
 #include <initializer_list>
 
 class FmFieldReader;
@@ -67,4 +69,10 @@ private:
 
     const Layout &m_layout;
     QString m_field;
+    // The daily report's texts, written in place record after record.
+    QString m_name;
+    std::array<QString, 8> m_amounts;
+    std::array<QString, 6> m_counts;
+    QString m_join;
+    QString m_totals;
 };

@@ -6,6 +6,8 @@
 #include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhex.h"
 
+#include <cmath>
+
 namespace {
 constexpr int exemptGroup = 3; // its rate line is the group's label alone
 }
@@ -175,47 +177,69 @@ void CFmHelperKE::decodeZReport(const FmRecordContext &record)
     // Whatever number a report stores, one that holds it counts.
     if (r.fits(record.dateWidth / 2 + 2))
         ++lastZNumber;
-    const QString name = QStringLiteral("DAILY FISCAL REPORT Z ") + QString::number(lastZNumber);
+    // The name in a buffer of the parser's, the number written in place.
+    char digits[20];
+    const qsizetype number = writeDecimal(digits, quint64(qAbs(qint64(lastZNumber))));
+    m_name.truncate(0);
+    m_name.append(QLatin1String("DAILY FISCAL REPORT Z "));
+    if (lastZNumber < 0)
+        m_name.append(QLatin1Char('-'));
+    m_name.append(QLatin1String(digits, number));
     const bool dated = r.date(&m_field, &lastReportDate);
     if (dated)
-        r.head(name, QStringLiteral("Date"), m_field, lastZNumber, lastReportDate);
+        r.head(m_name, QStringLiteral("Date"), m_field, lastZNumber, lastReportDate);
     else
-        r.head(name, QString(), QString(), lastZNumber, lastReportDate);
+        r.head(m_name, QString(), QString(), lastZNumber, lastReportDate);
 
     // The closing values, empty where the record does not hold them.
-    QString journal, receipts, cmos, service, debitNotes, creditNotes;
+    FmNumberField journal, receipts, cmos, service, debitNotes, creditNotes;
     m_field.clear();
     const bool pointRead = dated && r.skip(2) && decimalPoint(r, &m_field);
     r.line(QStringLiteral("Decimal Point"), pointRead ? m_field : QString());
     bool whole = pointRead;
     for (int g = 0; whole && g < n; ++g) {
-        whole = r.signedAmount(decimals, &m_field);
-        if (!whole || m_field.isEmpty())
+        SignedAmount5 amount;
+        whole = r.signedAmount(decimals, &amount);
+        if (!whole || !amount.ok)
             continue;
         const double rate = taxRates && g < taxRateCount ? taxRates[g] : 0;
-        r.line(g == exemptGroup ? groupLabel(g) : groupText("VAT*", g, ""), twoDecimals(rate));
-        r.line(groupText("net amount*", g, ""), m_field);
+        r.line(g == exemptGroup ? groupLabel(g) : groupText("VAT*", g, ""), rateText(g, rate));
+        r.line(groupText("net amount*", g, ""), amount);
     }
     whole = whole && r.number(2, &journal) && r.number(2, &receipts) && r.number(1, &cmos) && r.number(1, &service);
     if (whole && fmVersion == notesVersion) {
-        const auto amountLine = [&](const char *label) {
-            if (!r.signedAmount(decimals, &m_field))
+        const auto amountLine = [&](const QString &label) {
+            SignedAmount5 amount;
+            if (!r.signedAmount(decimals, &amount))
                 return false;
-            if (!m_field.isEmpty())
-                r.line(QLatin1String(label), m_field);
+            if (amount.ok)
+                r.line(label, amount);
             return true;
         };
-        if (r.number(2, &debitNotes) && amountLine("Debit notes Sum") && amountLine("Debit notes Tax"))
-            if (r.number(2, &creditNotes) && amountLine("Credit notes Sum"))
-                amountLine("Credit notes Tax");
+        if (r.number(2, &debitNotes) && amountLine(QStringLiteral("Debit notes Sum"))
+            && amountLine(QStringLiteral("Debit notes Tax")))
+            if (r.number(2, &creditNotes) && amountLine(QStringLiteral("Credit notes Sum")))
+                amountLine(QStringLiteral("Credit notes Tax"));
     }
 
     r.line(QStringLiteral("EJT No"), journal);
-    r.line(QStringLiteral("TOTAL HEADER CHANGES"), QString::number(headerChanges));
-    r.line(QStringLiteral("TOTAL VAT CHANGES"), QString::number(vatChanges));
+    record.addDecimal(QStringLiteral("TOTAL HEADER CHANGES"), headerChanges);
+    record.addDecimal(QStringLiteral("TOTAL VAT CHANGES"), vatChanges);
     r.line(QStringLiteral("TOTAL CMOS ERRORS"), cmos);
     r.line(QStringLiteral("Revenue receipts"), receipts);
     r.line(QStringLiteral("Service Interv."), service);
     r.line(QStringLiteral("Debit notes"), debitNotes);
     r.line(QStringLiteral("Credit notes"), creditNotes);
+}
+
+const QString &CFmHelperKE::rateText(int group, double rate)
+{
+    // A rate changes seldom: its text is made again only then.
+    RateText &kept = m_rateTexts[size_t(qBound(0, group, maxTaxGroups - 1))];
+    if (!kept.made || !(kept.rate == rate) || std::signbit(kept.rate) != std::signbit(rate)) {
+        kept.text = twoDecimals(rate);
+        kept.rate = rate;
+        kept.made = true;
+    }
+    return kept.text;
 }

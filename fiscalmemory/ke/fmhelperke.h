@@ -7,6 +7,8 @@
 
 #include "fiscalmemory/fmhelper.h"
 
+#include <array>
+
 class FmFieldReader;
 
 class CFmHelperKE : public CFmHelper
@@ -47,5 +49,16 @@ private:
     // A label made of texts and a tax group's label, once a group.
     const QString &groupText(const char *before, int group, const char *after) const;
 
+    // twoDecimals of the group's rate, made again only when the rate changes.
+    const QString &rateText(int group, double rate);
+
+    struct RateText
+    {
+        bool made = false;
+        double rate = 0;
+        QString text;
+    };
+    std::array<RateText, maxTaxGroups> m_rateTexts;
     QString m_field;
+    QString m_name; // the daily report's, written in place
 };

@@ -3,6 +3,7 @@
 #include "fmimagebuilder.h"
 
 #include "fiscalmemory/fmclock.h"
+#include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/fmhex.h"
 
@@ -330,6 +331,47 @@ private slots:
         QFETCH(QString, text);
         QCOMPARE(twoDecimals(value), text);
     }
+    // The field reader's lines of amounts and numbers, kept as numbers,
+    // read as the same fields decoded into texts.
+    void readerLinesOfNumbers_data() { signedAmount5_data(); }
+    void readerLinesOfNumbers()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        FmDeviceFacts device;
+        device.selected = true;
+        device.country = 3;
+        device.model.country = 3;
+        device.taxGroups = 4;
+        CFmHelper parser(device);
+        const QByteArray image;
+        const QByteArray payload = field.toLatin1();
+        FmReportLines lines;
+        const FmRecordContext record{image,        payload, nullptr, &lines, 3, true, 0, 3, 8, 4, parser.countryRules(),
+                                     parser.device};
+        const bool fits = field.size() >= 10;
+        FmFieldReader amounts(parser, record);
+        SignedAmount5 amount;
+        QCOMPARE(amounts.signedAmount(decimals, &amount), fits);
+        if (fits)
+            amounts.line(QStringLiteral("Sum"), amount);
+        FmFieldReader numbers(parser, record);
+        QString expected;
+        FmFieldReader(parser, record).number(4, &expected);
+        qint64 value = 0;
+        QVERIFY(numbers.numberLine(QStringLiteral("Count"), 4, &value));
+        QCOMPARE(value >= 0, expected == QString::number(value));
+        FmNumberField later;
+        QVERIFY(!numbers.number(4, &later) || field.size() >= 16);
+        numbers.line(QStringLiteral("Later"), later);
+        QCOMPARE(lines.size(), fits ? 3 : 2);
+        if (fits)
+            QCOMPARE(lines.at(0), FmReportLine(QString(), "Sum", text));
+        QCOMPARE(lines.at(lines.size() - 2), FmReportLine(QString(), "Count", expected));
+        QCOMPARE(lines.last(), FmReportLine(QString(), "Later", QString()));
+    }
+
     void twoDecimalsOfReportSums()
     {
         const auto qtText = [](double v) {
