@@ -1211,13 +1211,10 @@ private:
     QStringView m_name;
 };
 
-// The whole of an open file, mapped where the system can: no copy of it
-// in fresh memory. Valid while the file stays open.
+// The whole of an open file, read into memory: a mapped file cut short by
+// another program while it is imported would end the process.
 QByteArray wholeFile(QFile &f)
 {
-    const qint64 size = f.size();
-    if (const uchar *mapped = size > 0 && size < (qint64(1) << 31) ? f.map(0, size) : nullptr)
-        return QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(size));
     return f.readAll();
 }
 
