@@ -1211,13 +1211,6 @@ private:
     QStringView m_name;
 };
 
-// The whole of an open file, read into memory: a mapped file cut short by
-// another program while it is imported would end the process.
-QByteArray wholeFile(QFile &f)
-{
-    return f.readAll();
-}
-
 enum class Read { Done, Stopped, Unsure };
 
 // The import read by the plain reader; Unsure when the stream reader is to read it.
@@ -1254,7 +1247,9 @@ ImportResult importXml(Interchange k, const QString& fileName, const ArticleCapt
         return res;
     }
     {
-        const QByteArray bytes = wholeFile(f);
+        // Read, not mapped: a mapped file cut short by another program while it
+        // is imported would end the process.
+        const QByteArray bytes = f.readAll();
         XmlRows rows(k, fileName, articles, progress, res);
         switch (readPlainXml(bytes, rows)) {
         case Read::Done: res.ok = true; return res;
@@ -1308,7 +1303,7 @@ ImportResult importCsv(Interchange k, const QString& fileName, const DocTextCode
         res.error = MainWindowTexts::tr("Failed to open file %1 for reading.").arg(fileName);
         return res;
     }
-    const QByteArray bytes = wholeFile(f);
+    const QByteArray bytes = f.readAll(); // read, not mapped: see importXml
     CsvPieces pieces(bytes, codec);
     CsvReader reader(pieces.text());
     pieces.readOn(reader);
