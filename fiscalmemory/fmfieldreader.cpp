@@ -94,6 +94,28 @@ bool FmFieldReader::amount(int bytes, QString *text, double *value)
     return true;
 }
 
+bool FmFieldReader::amountLine(const QString &label, int bytes, double *value)
+{
+    if (bytes > 8) {
+        // Wider than a number: the text road, which may still read it.
+        QString text;
+        if (!amount(bytes, &text, value))
+            return false;
+        line(label, text);
+        return true;
+    }
+    FmNumberField field;
+    if (!number(bytes, &field))
+        return false;
+    if (value)
+        *value = field.readable ? double(field.value) / 100 : 0;
+    if (field.readable)
+        record.addFixedPoint(label, field.value, false, 2);
+    else
+        line(label, field.text);
+    return true;
+}
+
 bool FmFieldReader::signedAmount(int decimals, QString *text, double *value)
 {
     const char *hex = m_cursor.takeChars(5);

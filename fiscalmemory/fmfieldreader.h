@@ -54,6 +54,8 @@ public:
     bool numberLine(const QString &label, int bytes, qint64 *value = nullptr);
     // An unsigned number of hundredths with two decimals.
     bool amount(int bytes, QString *text, double *value = nullptr);
+    // amount() of bytes as a line under label, kept as a number.
+    bool amountLine(const QString &label, int bytes, double *value = nullptr);
     // A five-byte sign-and-magnitude amount; the text is empty when its sign
     // byte is not hexadecimal.
     bool signedAmount(int decimals, QString *text, double *value = nullptr);

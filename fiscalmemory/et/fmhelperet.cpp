@@ -194,40 +194,57 @@ void CFmHelperET::decodeZReport(const FmRecordContext &record)
     const auto add = [&](const QString &label, const QString &value) { record.addLine(QString(), label, value); };
     // The eight amounts come together or not at all; what follows them has
     // its own place.
-    QString *const a = m_amounts.data();
+    FmNumberField *const a = m_amounts.data();
     FmFieldReader amounts(*this, record, 2 * (w + 2));
     const bool withAmounts = amounts.fits(amountBlock);
     for (int i = 0; withAmounts && i < 8; ++i)
-        amounts.amount(5, &a[i]);
+        amounts.number(5, &a[i]);
     FmFieldReader rest(*this, record, 2 * (w + 2 + amountBlock));
-    for (QString &count : m_counts)
-        count.truncate(0);
-    QString &fiscal = m_counts[0], &refunds = m_counts[1], &nonFiscal = m_counts[2], &accumulated = m_counts[3],
-            &lastReceipt = m_counts[4], &resets = m_counts[5];
+    FmNumberField fiscal, refunds, nonFiscal, accumulated, resets;
+    m_lastReceipt.truncate(0);
     if (rest.number(2, &fiscal) && rest.number(2, &refunds) && rest.number(2, &nonFiscal)
-        && rest.number(4, &accumulated) && rest.date(&lastReceipt, nullptr, w))
+        && rest.number(4, &accumulated) && rest.date(&m_lastReceipt, nullptr, w))
         rest.number(1, &resets);
+    // An amount's text as amount() gives it: hundredths, or its bytes reversed.
+    const auto appendAmount = [](QString &out, const FmNumberField &amount) {
+        if (amount.readable) {
+            char digits[fixedPointChars];
+            out.append(QLatin1String(digits, writeFixedPoint(digits, amount.value, false, 2)));
+        } else {
+            out.append(amount.text);
+        }
+    };
+    const auto amountLine = [&](const QString &label, const FmNumberField &amount) {
+        if (amount.readable)
+            record.addFixedPoint(label, amount.value, false, 2);
+        else
+            add(label, amount.text);
+    };
     // "a / b / c" of three amounts.
-    const auto joined = [this, a](int first) -> const QString & {
+    const auto joined = [this, a, &appendAmount](int first) -> const QString & {
         const QLatin1String slash(" / ");
         m_join.truncate(0);
-        m_join.append(a[first]).append(slash).append(a[first + 1]).append(slash).append(a[first + 2]);
+        appendAmount(m_join, a[first]);
+        m_join.append(slash);
+        appendAmount(m_join, a[first + 1]);
+        m_join.append(slash);
+        appendAmount(m_join, a[first + 2]);
         return m_join;
     };
 
     if (m_layout.sessionLines) {
         if (withAmounts) {
-            add(QStringLiteral("NOTXBL"), a[0]);
+            amountLine(QStringLiteral("NOTXBL"), a[0]);
             add(QStringLiteral("TXBL 1 / 2 / 3"), joined(1));
-            add(QStringLiteral("RFD NOTXBL"), a[4]);
+            amountLine(QStringLiteral("RFD NOTXBL"), a[4]);
             add(QStringLiteral("RFD TXBL 1 / 2 / 3"), joined(5));
         }
-        add(QStringLiteral("ACCU FS"), accumulated);
-        add(QStringLiteral("Last Fiscal Receipt Issued"), lastReceipt);
-        add(QStringLiteral("SESSION.FS"), fiscal);
-        add(QStringLiteral("SESSION.NF"), nonFiscal);
-        add(QStringLiteral("SESSION.RFD"), refunds);
-        add(QStringLiteral("SESSION RESET"), resets);
+        rest.line(QStringLiteral("ACCU FS"), accumulated);
+        add(QStringLiteral("Last Fiscal Receipt Issued"), m_lastReceipt);
+        rest.line(QStringLiteral("SESSION.FS"), fiscal);
+        rest.line(QStringLiteral("SESSION.NF"), nonFiscal);
+        rest.line(QStringLiteral("SESSION.RFD"), refunds);
+        rest.line(QStringLiteral("SESSION RESET"), resets);
         return;
     }
     QString &totals = m_totals;
@@ -237,18 +254,20 @@ void CFmHelperET::decodeZReport(const FmRecordContext &record)
             "\n\tNon Taxable Amount: ",        "\n\tTaxable Amount 1: ",        "\n\tTXBL2: ",     "\n\tTXBL3: ",
             "\n\tRefund Non Taxable Amount: ", "\n\tRefund Taxable Amount 1: ", "\n\tRFD TXBL2: ", "\n\tRFD TXBL3: ",
         };
-        for (int i = 0; i < 8; ++i)
-            totals.append(QLatin1String(captions[i])).append(a[i]);
-        add(QStringLiteral("Session Total Non Taxable Amount"), a[0]);
+        for (int i = 0; i < 8; ++i) {
+            totals.append(QLatin1String(captions[i]));
+            appendAmount(totals, a[i]);
+        }
+        amountLine(QStringLiteral("Session Total Non Taxable Amount"), a[0]);
         add(QStringLiteral("Session Total Taxable Amount 1 / 2 / 3"), joined(1));
-        add(QStringLiteral("Session Total Refund Non Taxable Amount"), a[4]);
+        amountLine(QStringLiteral("Session Total Refund Non Taxable Amount"), a[4]);
         add(QStringLiteral("Session Total Refund Taxable Amount 1 / 2 / 3"), joined(5));
     }
     add(QStringLiteral("Session Total"), totals);
-    add(QStringLiteral("Fiscal Receipts"), fiscal);
-    add(QStringLiteral("Refund Receipts"), refunds);
-    add(QStringLiteral("Non-Fiscal Receipts"), nonFiscal);
-    add(QStringLiteral("ACCU FS"), accumulated);
-    add(QStringLiteral("DateTime of last fiscal receipt issued"), lastReceipt);
-    add(QStringLiteral("Session Reset"), resets);
+    rest.line(QStringLiteral("Fiscal Receipts"), fiscal);
+    rest.line(QStringLiteral("Refund Receipts"), refunds);
+    rest.line(QStringLiteral("Non-Fiscal Receipts"), nonFiscal);
+    rest.line(QStringLiteral("ACCU FS"), accumulated);
+    add(QStringLiteral("DateTime of last fiscal receipt issued"), m_lastReceipt);
+    rest.line(QStringLiteral("Session Reset"), resets);
 }

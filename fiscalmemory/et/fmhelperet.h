@@ -6,13 +6,12 @@
 // and texts. The Ethiopian report texts are the device's own and stay as
 // they are in every language.
 
+#include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhelper.h"
 
 #include <array>
 
 #include <initializer_list>
-
-class FmFieldReader;
 
 class CFmHelperET : public CFmHelper
 {
@@ -71,8 +70,8 @@ private:
     QString m_field;
     // The daily report's texts, written in place record after record.
     QString m_name;
-    std::array<QString, 8> m_amounts;
-    std::array<QString, 6> m_counts;
+    std::array<FmNumberField, 8> m_amounts;
+    QString m_lastReceipt;
     QString m_join;
     QString m_totals;
 };

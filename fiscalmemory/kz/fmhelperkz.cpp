@@ -7,6 +7,8 @@
 #include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhex.h"
 
+#include <cstring>
+
 namespace {
 const char *const kinds[] = {
     QT_TRANSLATE_NOOP("CFmHelperKZ", "SALES"),
@@ -23,7 +25,11 @@ const char turnoverKey = 0;
 const char kindKey = 0;
 }
 
-CFmHelperKZ::CFmHelperKZ(const FmDeviceFacts &device, QObject *parent) : CFmHelper(kazakhSpec(), device, parent) {}
+CFmHelperKZ::CFmHelperKZ(const FmDeviceFacts &device, QObject *parent)
+    : CFmHelper(kazakhSpec(), device, parent),
+      m_pawnshopModel(device.model.modelName().contains(QLatin1String("Marvesh")))
+{
+}
 
 const FmCountrySpec &CFmHelperKZ::kazakhSpec()
 {
@@ -71,10 +77,28 @@ void CFmHelperKZ::head(FmFieldReader &reader, const QString &name, QDateTime *ou
 
 void CFmHelperKZ::checkCrc(FmFieldReader &reader)
 {
-    if (!reader.hex(4, &m_field))
+    FmNumberField crc;
+    if (!reader.number(4, &crc))
         return;
-    const QString stored = checkRunningCrc(m_field);
-    reader.line(text(QT_TR_NOOP("CRC32")), stored);
+    const QString &label = text(QT_TR_NOOP("CRC32"));
+    if (crc.readable && quint32(crc.value) == runningCrc) {
+        // The chain holds, as it does record after record: the stored CRC's
+        // text written at once, as checkRunningCrc gives it.
+        static const char digits[] = "0123456789abcdef";
+        char hex[8];
+        for (int i = 0; i < 8; ++i)
+            hex[i] = digits[(crc.value >> (28 - 4 * i)) & 0xF];
+        reader.record.addLine(QString(), label, QLatin1String(hex, 8));
+        return;
+    }
+    // The field again as it is stored, for the complaint's road.
+    if (crc.readable) {
+        m_field = QStringLiteral("%1").arg(quint32(crc.value), 8, 16, QLatin1Char('0'));
+    } else {
+        m_field = crc.text;
+    }
+    reverseHexBytes(m_field);
+    reader.line(label, checkRunningCrc(m_field));
 }
 
 void CFmHelperKZ::decodeInitial(const FmRecordContext &record)
@@ -141,8 +165,7 @@ void CFmHelperKZ::decodeCmosError(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     head(r, nameOf(QT_TR_NOOP("CMOS Error")));
-    if (r.number(2, &m_field))
-        r.line(text(QT_TR_NOOP("Counter")), m_field);
+    r.numberLine(text(QT_TR_NOOP("Counter")), 2);
     checkCrc(r);
 }
 
@@ -215,7 +238,7 @@ void CFmHelperKZ::decodeZReport(const FmRecordContext &record)
     const int d = record.dateWidth;
     // The layout the model and the firmware give, and the one the record's
     // length gives; the length wins when it names one.
-    ZLayout layout{device.model.modelName().contains(QLatin1String("Marvesh")), firmwareVersion >= 125};
+    ZLayout layout{m_pawnshopModel, firmwareVersion >= 125};
     const int length = int(record.payload.size() / 2) + 3 - (fiveByteDates ? 1 : 0);
     bool byLength = false;
     for (ZLayout candidate : {ZLayout{false, false}, ZLayout{false, true}, ZLayout{true, false}, ZLayout{true, true}})
@@ -230,77 +253,90 @@ void CFmHelperKZ::decodeZReport(const FmRecordContext &record)
     const int kindCount = layout.pawnshop ? 4 : 2;
 
     FmFieldReader r(*this, record, d);
-    QString number;
-    qint64 stored = -1;
-    if (r.number(2, &number, &stored))
-        lastZNumber = stored == lastZNumber + 1 ? int(stored) : lastZNumber + 1;
-    const QString name = text(QT_TR_NOOP("Daily 'Z' report")) + QLatin1Char(' ') + QString::number(lastZNumber);
+    FmNumberField stored;
+    if (r.number(2, &stored)) {
+        const qint64 number = stored.readable ? qint64(stored.value) : -1;
+        lastZNumber = number == lastZNumber + 1 ? int(number) : lastZNumber + 1;
+    }
+    // The name in a buffer of the parser's, the number written in place.
+    char digits[20];
+    m_name.truncate(0);
+    m_name.append(text(QT_TR_NOOP("Daily 'Z' report"))).append(QLatin1Char(' '));
+    if (lastZNumber < 0)
+        m_name.append(QLatin1Char('-'));
+    m_name.append(QLatin1String(digits, writeDecimal(digits, quint64(qAbs(qint64(lastZNumber))))));
     {
         FmFieldReader dateReader(*this, record);
-        QString dateText;
-        if (dateReader.date(&dateText, &lastReportDate))
-            r.head(name, text(QT_TR_NOOP("Date")), dateText, lastZNumber, lastReportDate);
+        if (dateReader.date(&m_date, &lastReportDate))
+            r.head(m_name, text(QT_TR_NOOP("Date")), m_date, lastZNumber, lastReportDate);
         else
-            r.head(name, QString(), QString(), lastZNumber, lastReportDate);
+            r.head(m_name, QString(), QString(), lastZNumber, lastReportDate);
     }
     if (byLength)
         r.line(text(QT_TR_NOOP("Layout")), m_field);
 
-    qint64 places = -1;
-    if (r.number(1, &m_field, &places) && places >= 0 && places <= 3)
-        decimals = quint8(places);
+    FmNumberField places;
+    if (r.number(1, &places) && places.readable && places.value <= 3)
+        decimals = quint8(places.value);
     const int dec = decimals;
-    const QString zero = fixedPointText(0, false, dec);
 
-    std::array<QString, 4 * groups> turnover;
+    // An amount the payload does not hold, or whose sign byte does not
+    // read, shows no line; nor does a zero one.
+    std::array<SignedAmount5, 4 * groups> turnover{};
     for (int kind = 0; kind < kindCount; ++kind)
         for (int g = 0; g < groups; ++g) {
-            QString &a = turnover[size_t(kind * groups + g)];
-            double value = 0;
-            if (r.signedAmount(dec, &a, &value) && !a.isEmpty() && a != zero)
-                nonNullableTotals[size_t(kind)] += value;
+            SignedAmount5 &a = turnover[size_t(kind * groups + g)];
+            if (r.signedAmount(dec, &a) && a.ok && a.magnitude != 0)
+                nonNullableTotals[size_t(kind)] += a.value;
         }
     r.skip(1);
 
-    std::array<QString, 4 * groups> adjustments;
+    std::array<FmNumberField, 4 * groups> adjustments{};
     if (layout.extended) {
         for (int kind = 0; kind < kindCount; ++kind)
-            if (r.number(4, &m_field))
-                r.line(
-                    madeText(&kindKey, kind,
-                             [this, kind] { return text(QT_TR_NOOP("Quantity")) + QLatin1Char(' ') + kindName(kind); }),
-                    m_field);
-        if (r.number(4, &m_field))
-            r.line(text(QT_TR_NOOP("Entered Amount")), m_field);
-        if (r.number(4, &m_field))
-            r.line(text(QT_TR_NOOP("Delivered Amount")), m_field);
-        for (int i = 0; i < kindCount * groups; ++i) {
-            qint64 units = -1;
-            if (r.number(2, &adjustments[size_t(i)], &units) && units >= 0)
-                adjustments[size_t(i)] = fixedPointText(quint64(units), false, dec);
-        }
+            r.numberLine(
+                madeText(&kindKey, kind,
+                         [this, kind] { return text(QT_TR_NOOP("Quantity")) + QLatin1Char(' ') + kindName(kind); }),
+                4);
+        r.numberLine(text(QT_TR_NOOP("Entered Amount")), 4);
+        r.numberLine(text(QT_TR_NOOP("Delivered Amount")), 4);
+        for (int i = 0; i < kindCount * groups; ++i)
+            r.number(2, &adjustments[size_t(i)]);
     }
 
     if (record.lines) {
         for (int kind = 0; kind < kindCount; ++kind)
             for (int g = 0; g < groups; ++g) {
-                const QString &a = turnover[size_t(kind * groups + g)];
-                const QString &b = adjustments[size_t(kind * groups + g)];
-                if (a.isEmpty())
+                const SignedAmount5 &a = turnover[size_t(kind * groups + g)];
+                const FmNumberField &b = adjustments[size_t(kind * groups + g)];
+                if (!a.ok)
                     continue;
-                if (b.isEmpty()) {
-                    if (a != zero)
+                if (!b.present) {
+                    if (a.magnitude != 0)
                         r.line(turnoverLabel(kind, g, false), a);
-                } else if (a != zero || b != zero) {
-                    r.line(turnoverLabel(kind, g, true), a + QStringLiteral(" / ") + b);
+                } else if (a.magnitude != 0 || !b.readable || b.value != 0) {
+                    // "amount / adjustment": the adjustment in the amount's
+                    // units, or its bytes reversed when they do not read.
+                    char joined[2 * fixedPointChars + 3];
+                    int n = a.write(joined);
+                    std::memcpy(joined + n, " / ", 3);
+                    n += 3;
+                    if (b.readable) {
+                        n += writeFixedPoint(joined + n, b.value, false, dec);
+                        record.addLine(QString(), turnoverLabel(kind, g, true), QLatin1String(joined, n));
+                    } else {
+                        m_join.truncate(0);
+                        m_join.append(QLatin1String(joined, n)).append(b.text);
+                        r.line(turnoverLabel(kind, g, true), m_join);
+                    }
                 }
             }
         for (int kind = 0; kind < kindCount; ++kind)
-            r.line(madeText(&kindKey, 10 + kind,
-                            [this, kind] {
-                                return text(QT_TR_NOOP("Non-nullable amount")) + QLatin1Char(' ') + kindName(kind);
-                            }),
-                   twoDecimals(nonNullableTotals[size_t(kind)]));
+            r.sumLine(madeText(&kindKey, 10 + kind,
+                               [this, kind] {
+                                   return text(QT_TR_NOOP("Non-nullable amount")) + QLatin1Char(' ') + kindName(kind);
+                               }),
+                      nonNullableTotals[size_t(kind)]);
     }
     checkCrc(r);
 }

@@ -56,5 +56,11 @@ private:
     const QString &kindName(int kind) const;
     const QString &turnoverLabel(int kind, int group, bool withAdjustment) const;
 
+    // Pawnshop models have purchases besides sales.
+    const bool m_pawnshopModel;
     QString m_field;
+    // The Z report's texts, written in place record after record.
+    QString m_name;
+    QString m_date;
+    QString m_join;
 };

@@ -3,6 +3,7 @@
 #include "fiscalmemory/mk/fmhelpermk.h"
 
 #include "fiscalmemory/fmfieldreader.h"
+#include "fiscalmemory/fmhex.h"
 
 namespace {
 const char *const mkTitles[] = {
@@ -79,6 +80,23 @@ QString CFmHelperMK::nameOf(const char *title, const QString *counter) const
     return QLatin1Char('\'') + text(title) + QStringLiteral("' ") + *counter;
 }
 
+QString &CFmHelperMK::countedName(const char *title)
+{
+    m_name.truncate(0);
+    m_name.append(QLatin1Char('\'')).append(text(title)).append(QLatin1String("' "));
+    return m_name;
+}
+
+void CFmHelperMK::appendNumber(QString &out, const FmNumberField &field)
+{
+    if (field.readable) {
+        char digits[20];
+        out.append(QLatin1String(digits, writeDecimal(digits, field.value)));
+    } else if (field.present) {
+        out.append(field.text);
+    }
+}
+
 void CFmHelperMK::head(FmFieldReader &reader, const QString &name, QDateTime *out)
 {
     reader.dateHead(name, text(QT_TR_NOOP("Date")), &m_field, out);
@@ -140,11 +158,13 @@ void CFmHelperMK::decodeCounted(const FmRecordContext &record)
 {
     const int type = record.type;
     FmFieldReader r(*this, record, record.dateWidth);
-    QString counter;
+    FmNumberField counter;
     r.number(type == 4 ? 2 : 1, &counter);
     {
         FmFieldReader dated(*this, record);
-        head(dated, nameOf(mkTitles[type], &counter));
+        QString &name = countedName(mkTitles[type]);
+        appendNumber(name, counter);
+        head(dated, name);
     }
     switch (type) {
     case 5:
@@ -215,10 +235,13 @@ void CFmHelperMK::decodeZReport(const FmRecordContext &record)
     // A report that holds its number counts, whatever the number.
     if (r.skip(2))
         ++lastZNumber;
-    const QString counter = QString::number(lastZNumber);
     {
+        QString &name = countedName(mkTitles[3]);
+        char digits[20];
+        if (lastZNumber < 0)
+            name.append(QLatin1Char('-'));
+        name.append(QLatin1String(digits, writeDecimal(digits, quint64(qAbs(qint64(lastZNumber))))));
         FmFieldReader dated(*this, record);
-        const QString name = nameOf(mkTitles[3], &counter);
         if (dated.date(&m_field, &lastReportDate))
             r.head(name, text(QT_TR_NOOP("Date")), m_field, lastZNumber, lastReportDate);
         else
@@ -228,35 +251,52 @@ void CFmHelperMK::decodeZReport(const FmRecordContext &record)
 
     // Eighteen amounts; the last, the mineral oils' quantity, has three decimals.
     for (int i = 0; i < 18; ++i) {
-        double value = 0;
-        if (r.signedAmount(i == 17 ? 3 : decimals, &m_field, &value) && !m_field.isEmpty() && value != 0)
-            r.line(amountLabel(i), m_field);
+        SignedAmount5 amount;
+        if (r.signedAmount(i == 17 ? 3 : decimals, &amount) && amount.ok && amount.magnitude != 0)
+            r.line(amountLabel(i), amount);
     }
 
-    QString fiscal, refund, fiscalTotal, refundTotal, cmos, cmosTotal;
+    FmNumberField fiscal, refund, fiscalTotal, refundTotal, cmos, cmosTotal;
     r.number(2, &fiscal);
     r.number(2, &refund);
     r.number(4, &fiscalTotal);
     r.number(4, &refundTotal);
     r.number(1, &cmos);
     r.number(2, &cmosTotal);
-    const QString slash = QStringLiteral(" / ");
-    if (!fiscal.isEmpty() || !fiscalTotal.isEmpty())
-        r.line(text(QT_TR_NOOP("Fiscal Receipt Counter in report / Total Counter")), fiscal + slash + fiscalTotal);
-    if (!refund.isEmpty() || !refundTotal.isEmpty())
-        r.line(text(QT_TR_NOOP("Refund Receipt Counter in report / Total Counter")), refund + slash + refundTotal);
-    if (!cmos.isEmpty() || !cmosTotal.isEmpty())
-        r.line(text(QT_TR_NOOP("CMOS Counter in report / Total Counter")), cmos + slash + cmosTotal);
+    // "in report / total", either side empty when the record does not hold it.
+    const auto pair = [&](const char *label, const FmNumberField &inReport, const FmNumberField &total) {
+        if (!inReport.present && !total.present)
+            return;
+        m_join.truncate(0);
+        appendNumber(m_join, inReport);
+        m_join.append(QLatin1String(" / "));
+        appendNumber(m_join, total);
+        r.line(text(label), m_join);
+    };
+    pair(QT_TR_NOOP("Fiscal Receipt Counter in report / Total Counter"), fiscal, fiscalTotal);
+    pair(QT_TR_NOOP("Refund Receipt Counter in report / Total Counter"), refund, refundTotal);
+    pair(QT_TR_NOOP("CMOS Counter in report / Total Counter"), cmos, cmosTotal);
 
     if (r.hex(8, &m_field)) {
         hexToAmount(m_field);
         r.line(text(QT_TR_NOOP("Total Turnover")), m_field);
     }
-    const QString rounded = QStringLiteral(" (") + text(QT_TR_NOOP("rounded")) + QLatin1Char(')');
-    const QString labels[] = {
-        text(QT_TR_NOOP("Total Turnover in cash payment")), text(QT_TR_NOOP("Total Turnover other payments")),
-        text(QT_TR_NOOP("Total Turnover")) + rounded, text(QT_TR_NOOP("Refund Total Turnover")) + rounded};
-    for (const QString &label : labels)
-        if (r.signedAmount(decimals, &m_field) && !m_field.isEmpty())
-            r.line(label, m_field);
+    for (int i = 0; i < 4; ++i) {
+        SignedAmount5 amount;
+        if (r.signedAmount(decimals, &amount) && amount.ok)
+            r.line(totalLabel(i), amount);
+    }
+}
+
+const QString &CFmHelperMK::totalLabel(int index) const
+{
+    return madeText(&amountKey, 200 + index, [this, index] {
+        const QString rounded = QStringLiteral(" (") + text(QT_TR_NOOP("rounded")) + QLatin1Char(')');
+        switch (index) {
+        case 0: return text(QT_TR_NOOP("Total Turnover in cash payment"));
+        case 1: return text(QT_TR_NOOP("Total Turnover other payments"));
+        case 2: return text(QT_TR_NOOP("Total Turnover")) + rounded;
+        default: return text(QT_TR_NOOP("Refund Total Turnover")) + rounded;
+        }
+    });
 }

@@ -6,6 +6,7 @@
 #include "fiscalmemory/fmhelper.h"
 
 class FmFieldReader;
+struct FmNumberField;
 
 class CFmHelperMK : public CFmHelper
 {
@@ -26,8 +27,17 @@ private:
 
     // "'Title'", or "'Title' " and the counter for the counted records.
     QString nameOf(const char *title, const QString *counter = nullptr) const;
+    // "'Title' " in a buffer of the parser's, for the counter to follow.
+    QString &countedName(const char *title);
+    // The counter's text as number() gives it; nothing when the payload did not hold it.
+    static void appendNumber(QString &out, const FmNumberField &field);
     void head(FmFieldReader &reader, const QString &name, QDateTime *out = nullptr);
     const QString &amountLabel(int index) const;
+    // The closing totals' labels, cash first.
+    const QString &totalLabel(int index) const;
 
     QString m_field;
+    // The record's texts, written in place record after record.
+    QString m_name;
+    QString m_join;
 };

@@ -4,6 +4,7 @@
 #include "fiscalmemory/tz/fmhelpertz.h"
 
 #include "fiscalmemory/fmfieldreader.h"
+#include "fiscalmemory/fmhex.h"
 
 namespace {
 const char *const paymentNames[] = {"CASH", "CHEQUE", "CCARD", "EMONEY"};
@@ -101,23 +102,26 @@ void CFmHelperTZ::decodeZReport(const FmRecordContext &record)
     // The number follows the date; whatever it stores, a report that has it counts.
     if (r.fits(record.dateWidth / 2 + 2))
         ++lastZNumber;
-    const QString name = QStringLiteral("Daily 'Z' report ") + QString::number(lastZNumber);
+    // The name in a buffer of the parser's, the number written in place.
+    char digits[20];
+    m_name.truncate(0);
+    m_name.append(QLatin1String("Daily 'Z' report "));
+    if (lastZNumber < 0)
+        m_name.append(QLatin1Char('-'));
+    m_name.append(QLatin1String(digits, writeDecimal(digits, quint64(qAbs(qint64(lastZNumber))))));
     if (r.date(&m_field, &lastReportDate))
-        r.head(name, QStringLiteral("Date"), m_field, lastZNumber, lastReportDate);
+        r.head(m_name, QStringLiteral("Date"), m_field, lastZNumber, lastReportDate);
     else
-        r.head(name, QString(), QString(), lastZNumber, lastReportDate);
+        r.head(m_name, QString(), QString(), lastZNumber, lastReportDate);
     r.skip(2);
 
     for (int g = 0; g < n - 1; ++g)
-        if (r.amount(6, &m_field))
-            r.line(groupText("TOTAL VAT*", g), m_field);
-    if (r.amount(6, &m_field))
-        r.line(QStringLiteral("TOTAL NET"), m_field);
-    if (r.amount(6, &m_field))
-        r.line(QStringLiteral("TURNOVER EX"), m_field);
+        r.amountLine(groupText("TOTAL VAT*", g), 6);
+    r.amountLine(QStringLiteral("TOTAL NET"), 6);
+    r.amountLine(QStringLiteral("TURNOVER EX"), 6);
 
     // Counts, shown after the payments.
-    QString revenue, cmos, service, vatChanges, headerChanges, fmDisconnect, prnDisconnect, voids, nonFiscal;
+    FmNumberField revenue, cmos, service, vatChanges, headerChanges, fmDisconnect, prnDisconnect, voids, nonFiscal;
     r.number(4, &revenue);
     r.number(2, &cmos);
     r.number(2, &service);
@@ -125,35 +129,36 @@ void CFmHelperTZ::decodeZReport(const FmRecordContext &record)
     r.number(1, &headerChanges);
     r.number(1, &fmDisconnect);
     r.number(1, &prnDisconnect);
-    if (r.amount(6, &m_field))
-        r.line(QStringLiteral("Total Void Oper"), m_field);
-    if (r.amount(6, &m_field))
-        r.line(QStringLiteral("Total DISCOUNT"), m_field);
-    if (r.amount(6, &m_field))
-        r.line(QStringLiteral("Total MARKUP"), m_field);
+    r.amountLine(QStringLiteral("Total Void Oper"), 6);
+    r.amountLine(QStringLiteral("Total DISCOUNT"), 6);
+    r.amountLine(QStringLiteral("Total MARKUP"), 6);
     r.number(4, &voids);
-    if (r.amount(6, &m_field))
-        r.line(QStringLiteral("Total Void Receipts"), m_field);
+    r.amountLine(QStringLiteral("Total Void Receipts"), 6);
     r.number(4, &nonFiscal);
 
     const int decimals = this->decimals;
-    for (int g = 0; g < n; ++g)
-        if (r.signedAmount(decimals, &m_field) && !m_field.isEmpty())
-            r.line(groupText("VAT Report Net SUM*", g), m_field);
-    for (int k = 0; k < payments; ++k)
-        if (r.signedAmount(decimals, &m_field) && !m_field.isEmpty() && record.lines)
+    for (int g = 0; g < n; ++g) {
+        SignedAmount5 amount;
+        if (r.signedAmount(decimals, &amount) && amount.ok)
+            r.line(groupText("VAT Report Net SUM*", g), amount);
+    }
+    for (int k = 0; k < payments; ++k) {
+        SignedAmount5 amount;
+        if (r.signedAmount(decimals, &amount) && amount.ok && record.lines)
             r.line(madeText(&paymentNames, k,
                             [k] { return QStringLiteral("Net Amount Payment Report ") + paymentName(k); }),
-                   m_field);
-    QString address;
-    const bool hasAddress = r.hexWord(4, &address);
+                   amount);
+    }
+    const bool hasAddress = r.hexWord(4, &m_field);
 
     if (!record.lines)
         return;
+    // A count of zero shows no line.
+    const auto isZero = [](const FmNumberField &f) { return f.readable && f.value == 0; };
     r.line(QStringLiteral("Revenue receipts"), revenue);
-    if (voids != QLatin1String("0"))
+    if (!isZero(voids))
         r.line(QStringLiteral("Void receipts"), voids);
-    if (nonFiscal != QLatin1String("0"))
+    if (!isZero(nonFiscal))
         r.line(QStringLiteral("Non fiscal receipts"), nonFiscal);
     r.line(QStringLiteral("TOTAL HEADER CHANGES"), headerChanges);
     r.line(QStringLiteral("TOTAL VAT CHANGES"), vatChanges);
@@ -161,18 +166,19 @@ void CFmHelperTZ::decodeZReport(const FmRecordContext &record)
     r.line(QStringLiteral("TOTAL FM DISCONNECT"), fmDisconnect);
     r.line(QStringLiteral("TOTAL PRN DISCONNECT"), prnDisconnect);
     r.line(QStringLiteral("TOTAL SERVICE INTERVENTIONS"), service);
-    if (hasAddress)
-        r.line(QStringLiteral("Previous Service Rec Address"), QStringLiteral("0x") + address);
+    if (hasAddress) {
+        m_address.truncate(0);
+        m_address.append(QLatin1String("0x")).append(m_field);
+        r.line(QStringLiteral("Previous Service Rec Address"), m_address);
+    }
 }
 
 void CFmHelperTZ::decodeCmosError(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     head(r, QStringLiteral("record 'CMOS Error'"));
-    if (r.number(2, &m_field))
-        r.line(QStringLiteral("Counter"), m_field);
-    if (r.number(1, &m_field))
-        r.line(QStringLiteral("Type"), m_field);
+    r.numberLine(QStringLiteral("Counter"), 2);
+    r.numberLine(QStringLiteral("Type"), 1);
 }
 
 void CFmHelperTZ::decodeVatChange(const FmRecordContext &record)

@@ -45,4 +45,7 @@ private:
     const QString &groupText(const char *label, int group) const;
 
     QString m_field; // the field being decoded, reused record after record
+    // The Z report's texts, written in place record after record.
+    QString m_name;
+    QString m_address;
 };

@@ -365,11 +365,20 @@ private slots:
         FmNumberField later;
         QVERIFY(!numbers.number(4, &later) || field.size() >= 16);
         numbers.line(QStringLiteral("Later"), later);
-        QCOMPARE(lines.size(), fits ? 3 : 2);
-        if (fits)
+        // An unsigned amount of hundredths, its bytes reversed when they do not read.
+        QString hundredths;
+        double expectedValue = -1;
+        FmFieldReader(parser, record).amount(5, &hundredths, &expectedValue);
+        double amountValue = -1;
+        QCOMPARE(FmFieldReader(parser, record).amountLine(QStringLiteral("Amount"), 5, &amountValue), fits);
+        QCOMPARE(lines.size(), fits ? 4 : 2);
+        if (fits) {
             QCOMPARE(lines.at(0), FmReportLine(QString(), "Sum", text));
-        QCOMPARE(lines.at(lines.size() - 2), FmReportLine(QString(), "Count", expected));
-        QCOMPARE(lines.last(), FmReportLine(QString(), "Later", QString()));
+            QCOMPARE(lines.last(), FmReportLine(QString(), "Amount", hundredths));
+            QCOMPARE(amountValue, expectedValue);
+        }
+        QCOMPARE(lines.at(fits ? 1 : 0), FmReportLine(QString(), "Count", expected));
+        QCOMPARE(lines.at(fits ? 2 : 1), FmReportLine(QString(), "Later", QString()));
     }
 
     void twoDecimalsOfReportSums()
