@@ -172,9 +172,9 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
     if (payload.size() >= dateChars + 4)
         ++lastZNumber;
 
-    bool hasDate = false;
     FmFieldCursor dateCursor(payload, 0);
-    const QString dateText = takeRecordDate(record, dateCursor, &hasDate, &lastReportDate);
+    const FmDateField &date = m_date;
+    const bool hasDate = takeRecordDate(record, dateCursor, &m_date, &lastReportDate);
 
     if (record.lines) {
         // "Daily 'Z' report 7" in a buffer of its own, kept with the values.
@@ -183,8 +183,10 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
         name.truncate(0);
         name.append(titleOf(3)).append(QLatin1Char(' '));
         name.append(QLatin1String(digits, writeDecimal(digits, quint64(qMax(0, lastZNumber)))));
-        record.lines->emplaceBack(name, hasDate ? coreText(QT_TR_NOOP("Date")) : QString(),
-                                  hasDate ? dateText : QString(), lastZNumber, lastReportDate);
+        if (hasDate)
+            record.lines->emplaceBack(name, coreText(QT_TR_NOOP("Date")), date, lastZNumber, lastReportDate);
+        else
+            record.lines->emplaceBack(name, QString(), QString(), lastZNumber, lastReportDate);
     }
 
     if (layout == FmDailyLayout::DateOnly)

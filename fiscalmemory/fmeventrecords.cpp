@@ -7,13 +7,12 @@ void CFmHelper::decodeEventRecord(const FmRecordContext &record)
 {
     const QString &name = nameOf(record.type);
     FmFieldCursor cursor(record.payload, 0);
-    bool dated = false;
-    const QString date = takeRecordDate(record, cursor, &dated);
-    if (!dated) {
+    const FmDateField &date = m_date;
+    if (!takeRecordDate(record, cursor, &m_date)) {
         addLine(record, name, QString(), QString());
         return;
     }
-    addLine(record, name, coreText(QT_TR_NOOP("Date")), date);
+    record.addDate(name, coreText(QT_TR_NOOP("Date")), date);
 
     const auto line = [&record](const QString &label, const QString &value) {
         addLine(record, QString(), label, value);
@@ -57,17 +56,17 @@ void CFmHelper::decodeEventRecord(const FmRecordContext &record)
     case 9: {
         // The date of occurrence stays four bytes wide with five-byte dates too:
         // the record then is one byte longer, as the walk expects of every record.
-        QString occurred;
-        if (cursor.take(4, &field))
-            occurred = decodeFmDateTime(field);
+        FmDateField occurred;
+        if (const char *hex = cursor.takeChars(4))
+            readFmDate(hex, 8, &occurred, nullptr);
         QString counter;
         if (cursor.take(2, &field))
             counter = hexToLong(field);
         const QString dateWord = tr("Date") + QLatin1Char(' ');
         if (!occurred.isEmpty())
-            line(dateWord + tr("Occurred"), occurred);
+            record.addDate(QString(), dateWord + tr("Occurred"), occurred);
         if (!date.isEmpty())
-            line(dateWord + tr("Fixed"), date);
+            record.addDate(QString(), dateWord + tr("Fixed"), date);
         if (!counter.isEmpty())
             line(coreText(QT_TR_NOOP("Counter")), counter);
         break;
@@ -95,17 +94,16 @@ void CFmHelper::decodeLateRecord(const FmRecordContext &record)
             line(label, value);
     };
     FmFieldCursor cursor(record.payload, 0);
-    bool dated = false;
-    const QString date = takeRecordDate(record, cursor, &dated);
-    if (!dated) {
+    const FmDateField &date = m_date;
+    if (!takeRecordDate(record, cursor, &m_date)) {
         addLine(record, name, QString(), QString());
         if (record.type == 17)
             line(QStringLiteral("CID"), QString());
         return;
     }
     if (record.type == 21)
-        currencyChangeDateText = date;
-    addLine(record, name, coreText(QT_TR_NOOP("Date")), date);
+        currencyChangeDateText = date.toString();
+    record.addDate(name, coreText(QT_TR_NOOP("Date")), date);
 
     QString &field = scratchField;
     switch (record.type) {

@@ -2,21 +2,37 @@
 
 #include "fiscalmemory/fmhex.h"
 
-bool FmFieldReader::date(QString *text, QDateTime *out, int bytes)
+const char *FmFieldReader::dateChars(int *bytes)
 {
-    const bool recordDate = bytes <= 0;
+    const bool recordDate = *bytes <= 0;
     if (recordDate)
-        bytes = record.dateWidth / 2;
-    const char *hex = m_cursor.takeChars(bytes);
+        *bytes = record.dateWidth / 2;
+    const char *hex = m_cursor.takeChars(*bytes);
+    if (!hex && recordDate)
+        m_cursor.moveTo(record.dateWidth);
+    return hex;
+}
+
+bool FmFieldReader::date(FmDateField *date, QDateTime *out, int bytes)
+{
+    const char *hex = dateChars(&bytes);
     if (!hex) {
-        if (recordDate)
-            m_cursor.moveTo(record.dateWidth);
+        *date = FmDateField();
         return false;
     }
-    char16_t written[64];
-    const int n = m_parser.writeFmDateTime(hex, 2 * qsizetype(bytes), written, out);
-    if (n >= 0) {
-        setText(*text, written, n);
+    m_parser.readFmDate(hex, 2 * qsizetype(bytes), date, out);
+    return true;
+}
+
+bool FmFieldReader::date(QString *text, QDateTime *out, int bytes)
+{
+    const char *hex = dateChars(&bytes);
+    if (!hex)
+        return false;
+    FmDateField quick;
+    if (m_parser.quickFmDate(hex, 2 * qsizetype(bytes), &quick, out)) {
+        char16_t written[fmDateRoom];
+        setText(*text, written, writeFmDate(*quick.style, quick.seconds, written));
         return true;
     }
     setLatin1(*text, hex, 2 * qsizetype(bytes));
@@ -185,6 +201,14 @@ void FmFieldReader::sumLine(const QString &label, double value) const
 }
 
 void FmFieldReader::head(const QString &name, const QString &label, const QString &value, int number,
+                         const QDateTime &date) const
+{
+    if (!record.lines)
+        return;
+    record.lines->emplaceBack(name, label, value, number, date);
+}
+
+void FmFieldReader::head(const QString &name, const QString &label, const FmDateField &value, int number,
                          const QDateTime &date) const
 {
     if (!record.lines)

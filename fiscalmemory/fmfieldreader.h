@@ -45,6 +45,8 @@ public:
     // not decode). The record's date (bytes 0) is where the fields begin:
     // they are read after it whether the payload holds it or not.
     bool date(QString *text, QDateTime *out = nullptr, int bytes = 0);
+    // The same kept as a number for a line of it (line(label, date)).
+    bool date(FmDateField *date, QDateTime *out = nullptr, int bytes = 0);
     // An unsigned little-endian number as decimal text; value -1 when it is
     // not hexadecimal (the text is then its bytes reversed).
     bool number(int bytes, QString *text, qint64 *value = nullptr);
@@ -90,16 +92,26 @@ public:
         else
             line(label, QString());
     }
+    // A field line of a date read before.
+    void line(const QString &label, const FmDateField &date) const { record.addDate(QString(), label, date); }
     // The first line of a record; a daily report's carries its number and date.
     void head(const QString &name, const QString &label, const QString &value) const
     {
         record.addLine(name, label, value);
     }
     void head(const QString &name, const QString &label, const QString &value, int number, const QDateTime &date) const;
+    void head(const QString &name, const QString &label, const FmDateField &value) const
+    {
+        record.addDate(name, label, value);
+    }
+    void head(const QString &name, const QString &label, const FmDateField &value, int number,
+              const QDateTime &date) const;
     // The first line of most records: the name and, under dateLabel, the
     // record's date (its text into field); false, and the name alone, when
-    // the payload does not hold the date.
-    bool dateHead(const QString &name, const QString &dateLabel, QString *field, QDateTime *out = nullptr)
+    // the payload does not hold the date. The field is a QString or, kept
+    // as a number, an FmDateField.
+    template <class Field>
+    bool dateHead(const QString &name, const QString &dateLabel, Field *field, QDateTime *out = nullptr)
     {
         if (!date(field, out)) {
             head(name, QString(), QString());
@@ -110,6 +122,11 @@ public:
     }
 
 private:
+    // The characters of a date of bytes (0: the record's date, its width
+    // into bytes); null when they do not fit, the record date's position
+    // then passed over.
+    const char *dateChars(int *bytes);
+
     CFmHelper &m_parser;
     FmFieldCursor m_cursor;
 };

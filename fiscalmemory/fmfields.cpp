@@ -67,11 +67,7 @@ bool allZero(const QString &text, qsizetype count)
     return true;
 }
 
-// A wall-clock date and time as the patterns show it.
-struct DateParts
-{
-    int year, month, day, hour, minute, second;
-};
+using DateParts = FmDateParts;
 
 DateParts partsOf(const QDateTime &dateTime)
 {
@@ -84,62 +80,19 @@ DateParts partsOf(const QDateTime &dateTime)
     return parts;
 }
 
-// Seconds since 1970 on the wall clock: the civil date of the day count,
-// proleptic Gregorian as QDate counts it.
-DateParts partsOfSeconds(qint64 seconds)
-{
-    const qint64 days = seconds / 86400;
-    const int rest = int(seconds % 86400);
-    const qint64 z = days + 719468;
-    const qint64 era = z / 146097;
-    const unsigned dayOfEra = unsigned(z - era * 146097);
-    const unsigned yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const unsigned dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const unsigned shifted = (5 * dayOfYear + 2) / 153;
-    DateParts parts{};
-    parts.day = int(dayOfYear - (153 * shifted + 2) / 5 + 1);
-    parts.month = int(shifted < 10 ? shifted + 3 : shifted - 9);
-    parts.year = int(qint64(yearOfEra) + era * 400 + (parts.month <= 2 ? 1 : 0));
-    parts.hour = rest / 3600;
-    parts.minute = rest / 60 % 60;
-    parts.second = rest % 60;
-    return parts;
-}
-
 // The first second of the year 10000: the dates written from their parts.
-constexpr qint64 secondsBeforeYear10000 = 253402300800LL;
+constexpr qint64 secondsBeforeYear10000 = fmLastWrittenSecond + 1;
 
 bool inSummerTime(bool keepsSummerTime, const DateParts &parts)
 {
     return keepsSummerTime && isSummerTimeEU(parts.month, parts.day, parts.year);
 }
 
-// The fields of a compiled date pattern; a separator is its own character.
-enum DateField : char16_t { Year4 = 0x100, Day2, Month2, Hour2, Minute2, Second2 };
-constexpr int datePatternRoom = 64;
-
-// The date written by a compiled pattern into out (room for 64); its length.
-int writeDate(const CFmHelper::DateFormat &format, const DateParts &parts, char16_t *out)
+int writeDate(const FmDatePattern &format, const DateParts &parts, char16_t *out)
 {
-    char16_t *o = out;
-    const auto two = [&o](int value) {   // 0 to 99
-        o[0] = char16_t('0' + value / 10);
-        o[1] = char16_t('0' + value % 10);
-        o += 2;
-    };
-    for (int i = 0; i < format.count; ++i) {
-        switch (format.ops[size_t(i)]) {
-        case Year4: two(parts.year / 100); two(parts.year % 100); break;
-        case Day2: two(parts.day); break;
-        case Month2: two(parts.month); break;
-        case Hour2: two(parts.hour); break;
-        case Minute2: two(parts.minute); break;
-        case Second2: two(parts.second); break;
-        default: *o++ = format.ops[size_t(i)]; break;
-        }
-    }
-    return int(o - out);
+    return writeFmDate(format, parts, out);
 }
+constexpr int datePatternRoom = fmDateRoom;
 
 bool writable(const CFmHelper::DateFormat &format, const DateParts &parts)
 {
@@ -176,54 +129,9 @@ void setDateText(QString &text, const DateParts &parts, const CFmHelper::DateFor
 }
 }
 
-// What QDateTime::toString gives for the patterns of the countries: dd MM
-// yyyy HH mm ss between separators. Anything else (another field, a quote)
-// is left to QDateTime.
 CFmHelper::DateFormat CFmHelper::compileDateFormat(const QString &pattern)
 {
-    DateFormat format;
-    const char16_t *p = unitsOf(pattern);
-    const qsizetype n = pattern.size();
-    int count = 0;
-    for (qsizetype i = 0; i < n;) {
-        const char16_t c = p[i];
-        qsizetype run = 1;
-        while (i + run < n && p[i + run] == c)
-            ++run;
-        const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-        const auto add = [&format, &count](char16_t op) {
-            if (count >= int(format.ops.size()))
-                return false;
-            format.ops[size_t(count++)] = op;
-            return true;
-        };
-        bool ok = true;
-        if (!letter && c != u'\'' && c >= 0x20 && c < 0x80) {
-            for (qsizetype k = 0; k < run && ok; ++k)
-                ok = add(c);
-        } else if (c == u'y' && run == 4) {
-            ok = add(Year4);
-        } else if (run != 2) {
-            ok = false;
-        } else if (c == u'd') {
-            ok = add(Day2);
-        } else if (c == u'M') {
-            ok = add(Month2);
-        } else if (c == u'H') {
-            ok = add(Hour2);
-        } else if (c == u'm') {
-            ok = add(Minute2);
-        } else if (c == u's') {
-            ok = add(Second2);
-        } else {
-            ok = false;
-        }
-        if (!ok)
-            return DateFormat();
-        i += run;
-    }
-    format.count = count;
-    return format;
+    return compileFmDatePattern(pattern);
 }
 
 QString formatFmDate(const QDateTime &dateTime, bool summerTime, int country)
@@ -449,51 +357,74 @@ QString CFmHelper::decodeTaxRate(QString &text, double *out) const
     return text;
 }
 
-int CFmHelper::writeFmDateTime(const char *hex, qsizetype chars, char16_t *out, QDateTime *dateOut)
+bool CFmHelper::quickFmDate(const char *hex, qsizetype chars, FmDateField *date, QDateTime *dateOut)
 {
-    // Four-byte dates of the countries' patterns only; an empty date, a
-    // field that is not hexadecimal and five-byte dates take the long way.
-    if (fiveByteDates || chars != 8 || dateFormat.count < 0)
-        return -1;
-    quint32 seconds = 0;
+    // Dates of the countries' patterns only; an empty date, a field that is
+    // not hexadecimal, a five-byte date that is not a date and a field of
+    // the other width take the long way.
+    if (dateFormat.count < 0 || chars != (fiveByteDates ? 10 : 8))
+        return false;
+    int bytes[5];
     bool zero = true;
-    for (int i = 3; i >= 0; --i) {
-        const int b = hexByteOf(hex + 2 * i);
-        if (b < 0)
-            return -1;
-        zero = zero && hex[2 * i] == '0' && hex[2 * i + 1] == '0';
-        seconds = seconds << 8 | quint32(b);
+    for (int i = 0; i < chars / 2; ++i) {
+        bytes[i] = hexByteOf(hex + 2 * i);
+        if (bytes[i] < 0)
+            return false;
+        zero = zero && bytes[i] == 0;
     }
     if (zero)
-        return -1;
+        return false;
+    qint64 seconds = 0;
+    if (fiveByteDates) {
+        const DateParts parts{2000 + bytes[2], bytes[1], bytes[0], bytes[3], bytes[4], 0};
+        if (!QDate::isValid(parts.year, parts.month, parts.day) || !QTime::isValid(parts.hour, parts.minute, 0))
+            return false;
+        seconds = fmSecondsOf(parts);
+        date->style = &m_plainDateStyle;
+    } else {
+        seconds =
+            qint64(quint32(bytes[0]) | quint32(bytes[1]) << 8 | quint32(bytes[2]) << 16 | quint32(bytes[3]) << 24);
+        date->style = &m_recordDateStyle;
+    }
+    date->seconds = seconds;
     previousDate = lastDate;
-    lastDate = QDateTime::fromSecsSinceEpoch(qint64(seconds), Qt::UTC);
+    lastDate = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
     if (dateOut)
         *dateOut = lastDate;
-    DateParts parts = partsOfSeconds(qint64(seconds));
-    if (inSummerTime(keepsSummerTime, parts))
-        parts = partsOfSeconds(qint64(seconds) + 3600);
-    return writeDate(dateFormat, parts, out);
+    return true;
+}
+
+void CFmHelper::readFmDate(const char *hex, qsizetype chars, FmDateField *date, QDateTime *out)
+{
+    date->present = true;
+    if (quickFmDate(hex, chars, date, out))
+        return;
+    date->style = nullptr;
+    setLatin1(date->text, hex, chars);
+    decodeFmDateTime(date->text, out);
+}
+
+bool CFmHelper::takeRecordDate(const FmRecordContext &record, FmFieldCursor &cursor, FmDateField *date,
+                               QDateTime *dateOut)
+{
+    const int bytes = record.dateWidth / 2;
+    const char *hex = cursor.takeChars(bytes);
+    date->present = hex;
+    if (!hex) {
+        date->style = nullptr;
+        date->text.clear();
+        return false;
+    }
+    readFmDate(hex, 2 * bytes, date, dateOut);
+    return true;
 }
 
 QString CFmHelper::takeRecordDate(const FmRecordContext &record, FmFieldCursor &cursor, bool *present,
                                   QDateTime *dateOut)
 {
-    const int bytes = record.dateWidth / 2;
-    const char *hex = cursor.takeChars(bytes);
-    *present = hex;
-    if (!hex)
-        return QString();
-    char16_t written[datePatternRoom];
-    const int n = writeFmDateTime(hex, 2 * bytes, written, dateOut);
-    if (n >= 0) {
-        const QStringView text(written, n);
-        return text.toString();
-    }
-    QString &text = scratchDate;
-    setLatin1(text, hex, 2 * bytes);
-    decodeFmDateTime(text, dateOut);
-    return QString(text.constData(), text.size()); // a copy: the scratch stays the parser's
+    FmDateField date;
+    *present = takeRecordDate(record, cursor, &date, dateOut);
+    return date.toString();
 }
 
 QString CFmHelper::decodeFmDateTime(QString &text, QDateTime *out)
@@ -546,9 +477,9 @@ QString CFmHelper::decodeFmDateTime(QString &text, QDateTime *out)
         lastDate = dateTime;
         if (out)
             *out = dateTime;
-        DateParts parts = partsOfSeconds(seconds);
+        DateParts parts = fmDatePartsOf(seconds);
         if (inSummerTime(keepsSummerTime, parts))
-            parts = partsOfSeconds(seconds + 3600);
+            parts = fmDatePartsOf(seconds + 3600);
         setDateText(text, parts, dateFormat, rules.datePattern, dateTime, true, country);
         return text;
     }

@@ -60,6 +60,8 @@ CFmHelper::CFmHelper(const FmCountrySpec &rules, const FmDeviceFacts &device, QO
     dateFormat = compileDateFormat(rules.datePattern);
     fixedTaxGroups = fmCountrySpec(device.country).taxGroups;
     keepsSummerTime = followsSummerTimeEU(device.country);
+    m_recordDateStyle = {dateFormat, keepsSummerTime};
+    m_plainDateStyle = {dateFormat, false};
     recordSpecs = numberedRecordSpecs(baseRecordLengths());
     maxHexLength = 2 * longestRecord(recordSpecs, device.country);
     CFmHelper::resetState();

@@ -84,6 +84,13 @@ struct FmRecordContext
         if (lines)
             lines->emplaceFixedPoint(QString(), label, magnitude, negative, decimals);
     }
+    // A field line, or with name the first line of a record, whose value is
+    // a date kept as its seconds where it has a style.
+    void addDate(const QString &name, const QString &label, const FmDateField &date) const
+    {
+        if (lines)
+            lines->emplaceBack(name, label, date);
+    }
     // A value as a line keeps it (lines copy their texts: nothing to do).
     const QString &kept(const QString &value) const { return value; }
     QString kept(QLatin1String value) const { return QString(value); }
@@ -197,13 +204,7 @@ public:
     bool isLaterYear(const QDateTime *dateTime) const;
     // Later than tomorrow by the clock; otherwise it becomes referenceDate.
     bool isFutureDate(const QDateTime *dateTime);
-    // A date pattern read once into its fields and separators; count -1 for a
-    // pattern that QDateTime writes instead.
-    struct DateFormat
-    {
-        std::array<char16_t, 32> ops{};
-        int count = -1;
-    };
+    using DateFormat = FmDatePattern;
     static DateFormat compileDateFormat(const QString &pattern);
 
     // Where the records of the chain start when no parent asks for the seed.
@@ -305,11 +306,21 @@ protected:
     // nothing decoded) when the payload does not hold it.
     QString takeRecordDate(const FmRecordContext &record, FmFieldCursor &cursor, bool *present,
                            QDateTime *out = nullptr);
+    // The same kept as a number for the lines (date->present false when the
+    // payload does not hold it); its presence.
+    bool takeRecordDate(const FmRecordContext &record, FmFieldCursor &cursor, FmDateField *date,
+                        QDateTime *out = nullptr);
+    // decodeFmDateTime of the chars hex characters at hex, into date: its
+    // seconds where the parser's style writes them, else its text.
+    void readFmDate(const char *hex, qsizetype chars, FmDateField *date, QDateTime *out);
     // A line with hexToLong of the field of bytes (at most 4) at hex, read in place.
     static void longLine(const FmRecordContext &record, const QString &label, const char *hex, int bytes);
 
+    // A decoder's record date, read record after record into the same field.
+    FmDateField m_date;
+
 private:
-    friend class FmFieldReader; // the fast road of four-byte dates
+    friend class FmFieldReader; // the quick road of dates
     // The cache's numbers of the texts the base makes; the callers' own start at 0.
     enum ReservedText { OwnText = -1, CoreText = -2, GeneralText = -3, TitledName = -4, GroupLabel = -5 };
     QString ownTranslation(const char *source) const;
@@ -323,14 +334,16 @@ private:
     // The base decoders' fields, decoded in place record after record; the
     // lines keep copies.
     QString scratchField;
-    QString scratchDate;
 
-    // decodeFmDateTime of the chars hex characters at hex into out (room for
-    // 64) when they are a four-byte date of the country's pattern: the text's
-    // length; -1 (nothing decoded) when they take the long way.
-    int writeFmDateTime(const char *hex, qsizetype chars, char16_t *out, QDateTime *dateOut);
+    // decodeFmDateTime of the chars hex characters at hex into date's
+    // seconds and style when they are a date of the country's pattern that
+    // needs no text of its own; false (nothing decoded) when they take the
+    // long way.
+    bool quickFmDate(const char *hex, qsizetype chars, FmDateField *date, QDateTime *dateOut);
 
     DateFormat dateFormat;
+    FmDateStyle m_recordDateStyle; // four-byte dates: the summer hour where the country keeps it
+    FmDateStyle m_plainDateStyle;  // five-byte dates: as the device wrote them
     int fixedTaxGroups = 0;   // of the device's country
     bool keepsSummerTime = false;   // the device's country
 };

@@ -149,6 +149,20 @@ public:
     }
     QString internedText(quint32 id) const { return text(m_interned[id]); }
 
+    // The number of a date style, kept as a copy: the lines outlive the
+    // parser whose style they name. A walk has one or two.
+    quint32 dateStyle(const FmDateStyle &style)
+    {
+        if (m_lastStyle < m_styles.size() && m_styles[m_lastStyle] == style)
+            return m_lastStyle;
+        for (quint32 i = 0; i < m_styles.size(); ++i)
+            if (m_styles[i] == style)
+                return m_lastStyle = i;
+        m_styles.push_back(style);
+        return m_lastStyle = quint32(m_styles.size() - 1);
+    }
+    const FmDateStyle &dateStyleAt(quint32 id) const { return m_styles[id]; }
+
     QString text(quint32 ref) const
     {
         if (ref == noText)
@@ -291,7 +305,9 @@ private:
 
     std::vector<Block> m_blocks;
     std::vector<QString> m_long;
-    std::vector<quint32> m_interned; // a text a number
+    std::vector<quint32> m_interned;   // a text a number
+    std::vector<FmDateStyle> m_styles; // stay when the texts go: a number names the same style
+    quint32 m_lastStyle = 0;
     std::array<Slot, slotCount> m_recent{};
     quint32 m_generation = 1; // of the numbers: a slot of another is empty
     quint32 m_lastRef = noText;
@@ -303,15 +319,17 @@ namespace {
 // a few signs go two characters a byte; other Latin-1 values as bytes; the
 // rest, and long values, in the arena.
 // A value kept as a number (NumberValue) is written when the line is read:
-// its kind bits tell a decimal from a fixed-point number.
+// its kind bits tell a decimal, a fixed-point number and a date's seconds
+// (with the number of its style) apart.
 enum LineFlag : quint8 { HasName = 1, HasLabel = 2, HasTags = 16, HasDate = 32, NumberValue = 64 };
 enum ValueKind : quint8 {
     NoValue = 0,
     Latin1Value = 1,
     PackedValue = 2,
     ArenaValue = 3,
-    DecimalValue = 4,   // NumberValue and 1 in the kind bits
-    FixedPointValue = 5 // NumberValue and 2
+    DecimalValue = 4,    // NumberValue and 1 in the kind bits
+    FixedPointValue = 5, // NumberValue and 2
+    DateValue = 6        // NumberValue and 3
 };
 constexpr int valueShift = 2;
 constexpr qsizetype longestInline = 255;
@@ -411,7 +429,7 @@ struct Parsed
     const uchar *valueBytes = nullptr;
     quint32 valueRef = 0;
     quint64 magnitude = 0; // of a number
-    quint32 decimals = 0;  // of a fixed-point number, its sign in the low bit
+    quint32 decimals = 0;  // of a fixed-point number, its sign in the low bit; a date's style
     size_t idsEnd = 0;     // bytes: after the name and label
     size_t valueStart = 0; // after the tags and date
     size_t length = 0;
@@ -445,9 +463,9 @@ Parsed parse(const uchar *line)
     p.valueStart = size_t(at - line);
     p.kind = ValueKind((p.flags >> valueShift) & 3);
     if (p.flags & NumberValue) {
-        p.kind = p.kind == 1 ? DecimalValue : FixedPointValue;
+        p.kind = p.kind == 1 ? DecimalValue : p.kind == 2 ? FixedPointValue : DateValue;
         at = getVarint(at, &p.magnitude);
-        if (p.kind == FixedPointValue) {
+        if (p.kind != DecimalValue) {
             at = getVarint(at, &v);
             p.decimals = quint32(v);
         }
@@ -657,18 +675,36 @@ public:
 
     // A line whose value is a number, written when it is read.
     void appendNumber(const QString &recordName, const QString &label, ValueKind kind, quint64 magnitude,
-                      quint32 decimals)
+                      quint32 decimals, int tag2 = -1, const QDateTime *date = nullptr)
     {
         FmLineArena &t = texts();
         char line[longestLine];
+        const quint8 numbers = date ? numberFlags(0, tag2, *date) : quint8(0);
         const quint8 flags = quint8((recordName.isEmpty() ? 0 : HasName) | (label.isEmpty() ? 0 : HasLabel)
-                                    | NumberValue | (kind == DecimalValue ? 1 : 2) << valueShift);
+                                    | NumberValue | (kind - DecimalValue + 1) << valueShift | numbers);
         char *at = putHead(line, flags, recordName.isEmpty() ? 0 : t.intern(recordName),
                            label.isEmpty() ? 0 : t.intern(label));
+        if (numbers)
+            at = putNumbers(at, flags, 0, tag2, numbers & HasDate ? date->toMSecsSinceEpoch() : 0);
         at = putVarint(at, magnitude);
-        if (kind == FixedPointValue)
+        if (kind != DecimalValue)
             at = putVarint(at, decimals);
         appendEncoded(line, size_t(at - line));
+    }
+
+    void appendDate(const QString &recordName, const QString &label, const FmDateField &value, int tag2 = -1,
+                    const QDateTime *date = nullptr)
+    {
+        if (value.style) {
+            appendNumber(recordName, label, DateValue, quint64(value.seconds), texts().dateStyle(*value.style), tag2,
+                         date);
+            return;
+        }
+        const QString &text = value.text;
+        if (date)
+            appendLine(recordName, label, text.utf16(), text.size(), QStringView(text), 0, tag2, date);
+        else
+            appendLine(recordName, label, text.utf16(), text.size(), QStringView(text));
     }
 
     // Line i again with these numbers.
@@ -706,6 +742,11 @@ public:
         case FixedPointValue:
             return QString::fromLatin1(digits,
                                        writeFixedPoint(digits, p.magnitude, p.decimals & 1, int(p.decimals >> 1)));
+        case DateValue: {
+            char16_t date[fmDateRoom];
+            const int n = writeFmDate(arena->dateStyleAt(p.decimals), qint64(p.magnitude), date);
+            return QString(reinterpret_cast<const QChar *>(date), n);
+        }
         case ArenaValue: return arena->text(p.valueRef);
         case Latin1Value: return QString::fromLatin1(reinterpret_cast<const char *>(p.valueBytes), p.valueChars);
         case PackedValue: break;
@@ -858,6 +899,17 @@ void FmReportLines::emplaceFixedPoint(const QString &recordName, const QString &
     const quint32 places = quint32(qBound(0, decimals, 30));
     store().appendNumber(recordName, label, FixedPointValue, magnitude,
                          places << 1 | (negative && magnitude != 0 ? 1 : 0));
+}
+
+void FmReportLines::emplaceBack(const QString &recordName, const QString &label, const FmDateField &value)
+{
+    store().appendDate(recordName, label, value);
+}
+
+void FmReportLines::emplaceBack(const QString &recordName, const QString &label, const FmDateField &value, int tag2,
+                                const QDateTime &date)
+{
+    store().appendDate(recordName, label, value, tag2, &date);
 }
 
 void FmReportLines::append(const FmReportLine &line)

@@ -3,6 +3,8 @@
 // row of a record-length table, and what a read hands a parser besides the
 // image.
 
+#include "fiscalmemory/fmdate.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -87,6 +89,13 @@ public:
     void emplaceDecimal(const QString &recordName, const QString &label, quint64 value);
     void emplaceFixedPoint(const QString &recordName, const QString &label, quint64 magnitude, bool negative,
                            int decimals);
+    // A date kept as its seconds and style (the list keeps its own copy of
+    // the style), written when the line is read; a date without a style as
+    // its text. Without tags, or as the first line of a record with its
+    // report number and date.
+    void emplaceBack(const QString &recordName, const QString &label, const FmDateField &value);
+    void emplaceBack(const QString &recordName, const QString &label, const FmDateField &value, int tag2,
+                     const QDateTime &date);
     // The first line of a record with its report number and date, as append
     // of an FmReportLine with tag2 and date set, without making one.
     void emplaceBack(const QString &recordName, const QString &label, const QString &value, int tag2,

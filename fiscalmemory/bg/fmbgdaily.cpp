@@ -150,15 +150,17 @@ void CFmHelperBG::addTurnover(const FmRecordContext &record, FmFieldCursor &curs
 FmFieldCursor CFmHelperBG::reportHead(const FmRecordContext &record, ZReport &z, int tolerance)
 {
     checkNumber(record, z, tolerance);
-    QString dateText;
+    FmDateField &dateText = m_date;
     QDateTime date;
     const bool dated = recordDate(record, &dateText, &date);
     if (dated)
         lastReportDate = date;
     if (record.lines) {
-        record.addLine(recordNameOf(record.type) + QLatin1Char(' ') + z.numberText,
-                       dated ? text(QT_TR_NOOP("Date")) : QString(), dateText);
-        record.lines->setTags(record.lines->size() - 1, lastZNumber, lastReportDate);
+        const QString name = recordNameOf(record.type) + QLatin1Char(' ') + z.numberText;
+        if (dated)
+            record.lines->emplaceBack(name, text(QT_TR_NOOP("Date")), dateText, lastZNumber, lastReportDate);
+        else
+            record.lines->emplaceBack(name, QString(), QString(), lastZNumber, lastReportDate);
         // Only a report made with lines can fall out of order by its date.
         if (dated && dateCheck(record, date, dateText))
             z.inOrder = false;

@@ -37,7 +37,7 @@ QString withName(const QString &code, const char *const (&table)[N], int first)
 }
 }
 
-bool CFmHelperBG::datedHead(const FmRecordContext &record, const QString &name, QString *dateText, QDateTime *date)
+bool CFmHelperBG::datedHead(const FmRecordContext &record, const QString &name, FmDateField *dateText, QDateTime *date)
 {
     if (!recordDate(record, dateText, date)) {
         nameLine(record, name, QString(), QString());
@@ -59,7 +59,7 @@ void CFmHelperBG::decodeInitial(const FmRecordContext &record)
     const QByteArray &p = record.payload;
     const int d = record.dateWidth;
     const QString &name = recordNameOf(1);
-    QString dateText;
+    FmDateField dateText;
     QDateTime date;
     if (!recordDate(record, &dateText, &date)) {
         nameLine(record, name, QString(), QString());
@@ -95,12 +95,12 @@ void CFmHelperBG::decodeTaxNumber(const FmRecordContext &record)
 {
     const QByteArray &p = record.payload;
     const QString &name = recordNameOf(2);
-    QString dateText;
+    FmDateField dateText;
     QDateTime date;
     if (!recordDate(record, &dateText, &date)) {
         nameLine(record, name, QString(), QString());
     } else {
-        tinDateText = dateText;
+        tinDateText = dateText.toString();
         nameLine(record, name, text(QT_TR_NOOP("Date")), dateText);
         dateCheck(record, date, dateText);
     }
@@ -139,7 +139,7 @@ void CFmHelperBG::decodeTaxNumber(const FmRecordContext &record)
 
 void CFmHelperBG::decodeCmosOrRates(const FmRecordContext &record)
 {
-    QString dateText;
+    FmDateField dateText;
     QDateTime date;
     // Without lines the date alone counts: the rates stay as they were.
     if (!datedHead(record, recordNameOf(record.type), &dateText, &date))
@@ -170,7 +170,7 @@ void CFmHelperBG::decodeEvent(const FmRecordContext &record)
 {
     const int type = record.type;
     const QString &name = recordNameOf(type);
-    QString dateText;
+    FmDateField dateText;
     QDateTime date;
     if (!recordDate(record, &dateText, &date)) {
         nameLine(record, name, QString(), QString());
@@ -214,7 +214,7 @@ void CFmHelperBG::decodeEvent(const FmRecordContext &record)
         if (!occurred.isEmpty())
             line(record, tr("Date Occurred"), occurred);
         if (!dateText.isEmpty())
-            line(record, tr("Date Fixed"), dateText);
+            record.addDate(QString(), tr("Date Fixed"), dateText);
         if (!counter.isEmpty())
             line(record, text(QT_TR_NOOP("Counter")), counter);
         break;
@@ -245,7 +245,7 @@ void CFmHelperBG::decodeEvent(const FmRecordContext &record)
 void CFmHelperBG::decodeAdditionalRecord(const FmRecordContext &record)
 {
     const QString &name = recordNameOf(15);
-    QString dateText;
+    FmDateField dateText;
     QDateTime date;
     if (!recordDate(record, &dateText, &date)) {
         if (record.lines) {
@@ -259,10 +259,7 @@ void CFmHelperBG::decodeAdditionalRecord(const FmRecordContext &record)
     lastReportDate = date;
     if (!record.lines)
         return;
-    FmReportLine first(name, text(QT_TR_NOOP("Date")), dateText);
-    first.tag2 = lastZNumber;
-    first.date = lastReportDate;
-    record.lines->append(first);
+    record.lines->emplaceBack(name, text(QT_TR_NOOP("Date")), dateText, lastZNumber, lastReportDate);
     dateCheck(record, date, dateText);
     if (record.payload.size() >= record.dateWidth + 2) {
         QString counter = QString::fromLatin1(record.payload.mid(record.dateWidth, 2));
@@ -272,7 +269,7 @@ void CFmHelperBG::decodeAdditionalRecord(const FmRecordContext &record)
 
 void CFmHelperBG::decodeEndOfUse(const FmRecordContext &record)
 {
-    QString dateText;
+    FmDateField dateText;
     QDateTime date;
     if (!datedHead(record, recordNameOf(16), &dateText, &date))
         return;
@@ -290,7 +287,7 @@ void CFmHelperBG::decodeChange(const FmRecordContext &record)
 {
     const int type = record.type;
     const QString &name = recordNameOf(type);
-    QString dateText;
+    FmDateField dateText;
     QDateTime date;
     const bool dated = recordDate(record, &dateText, &date);
     if (!record.lines)

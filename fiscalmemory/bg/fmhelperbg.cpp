@@ -264,25 +264,25 @@ void CFmHelperBG::nameLine(const FmRecordContext &record, const QString &name, c
     record.addLine(name, label, value);
 }
 
-bool CFmHelperBG::dateCheck(const FmRecordContext &record, const QDateTime &date, const QString &dateText) const
+bool CFmHelperBG::dateCheck(const FmRecordContext &record, const QDateTime &date, const FmDateField &dateText) const
 {
     if (!record.lines || !isBeforePreviousDate(&date))
         return false;
-    record.addLine(QString(),
+    record.addDate(QString(),
                    generalText(QT_TRANSLATE_NOOP("QObject", "The date is before the date of the previous document")),
                    dateText);
     return true;
 }
 
-bool CFmHelperBG::recordDate(const FmRecordContext &record, QString *text, QDateTime *date)
+bool CFmHelperBG::recordDate(const FmRecordContext &record, FmDateField *text, QDateTime *date)
 {
     if (record.payload.size() < record.dateWidth) {
-        text->clear();
+        *text = FmDateField();
         *date = QDateTime(QDate(-1, -1, -1), QTime());
         return false;
     }
-    // The field reader's road: a four-byte date is written without the
-    // long way through a string.
+    // The field reader's road: a date of the country's pattern is kept as
+    // its seconds.
     FmFieldReader reader(*this, record);
     return reader.date(text, date);
 }
@@ -316,7 +316,7 @@ void CFmHelperBG::decodeChangeCurrency(const FmRecordContext &record)
 
 void CFmHelperBG::decodeCurrencyParameter(const FmRecordContext &record)
 {
-    QString dateText;
+    FmDateField dateText;
     QDateTime date;
     const bool dated = recordDate(record, &dateText, &date);
     // A record too short for its date holds no zone: its bytes are the date's.

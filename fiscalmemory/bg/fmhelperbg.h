@@ -131,16 +131,21 @@ private:
     FmFieldCursor reportHead(const FmRecordContext &record, ZReport &z, int tolerance);
     // The name line with the record's date and the date check; false when
     // the record ends there (no date, or no lines).
-    bool datedHead(const FmRecordContext &record, const QString &name, QString *dateText, QDateTime *date);
+    bool datedHead(const FmRecordContext &record, const QString &name, FmDateField *dateText, QDateTime *date);
 
     // Lines.
     void line(const FmRecordContext &record, const QString &label, const QString &value) const;
     void nameLine(const FmRecordContext &record, const QString &name, const QString &label,
                   const QString &value) const;
+    void nameLine(const FmRecordContext &record, const QString &name, const QString &label,
+                  const FmDateField &value) const
+    {
+        record.addDate(name, label, value);
+    }
     // A line of hexToUnsigned of the field of bytes (1 to 8) at hex, read in place.
     void unsignedLine(const FmRecordContext &record, const QString &label, const char *hex, int bytes) const;
     // The line that follows a record dated over 10 hours before the previous one.
-    bool dateCheck(const FmRecordContext &record, const QDateTime &date, const QString &dateText) const;
-    // The record's date into date and its text; false (nothing decoded) when the payload is too short.
-    bool recordDate(const FmRecordContext &record, QString *text, QDateTime *date);
+    bool dateCheck(const FmRecordContext &record, const QDateTime &date, const FmDateField &dateText) const;
+    // The record's date into date and text; false (nothing decoded) when the payload is too short.
+    bool recordDate(const FmRecordContext &record, FmDateField *text, QDateTime *date);
 };

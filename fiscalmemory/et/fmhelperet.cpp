@@ -89,7 +89,7 @@ const QString &CFmHelperET::nameOf(const char *title) const
 
 bool CFmHelperET::head(FmFieldReader &reader, const QString &name, QDateTime *out)
 {
-    return reader.dateHead(name, say("Date"), &m_field, out);
+    return reader.dateHead(name, say("Date"), &m_date, out);
 }
 
 void CFmHelperET::decodeUnknown(const FmRecordContext &record)
@@ -184,8 +184,8 @@ void CFmHelperET::decodeZReport(const FmRecordContext &record)
     if (lastZNumber < 0)
         m_name.append(QLatin1Char('-'));
     m_name.append(QLatin1String(digits, writeDecimal(digits, quint64(qAbs(qint64(lastZNumber))))));
-    if (r.date(&m_field, &lastReportDate))
-        r.head(m_name, say("Date"), m_field, lastZNumber, lastReportDate);
+    if (r.date(&m_date, &lastReportDate))
+        r.head(m_name, say("Date"), m_date, lastZNumber, lastReportDate);
     else
         r.head(m_name, QString(), QString(), lastZNumber, lastReportDate);
     if (!record.lines)

@@ -42,7 +42,7 @@ const QString &CFmHelperKE::groupText(const char *before, int group, const char 
 
 bool CFmHelperKE::head(FmFieldReader &reader, const QString &name, QDateTime *out)
 {
-    return reader.dateHead(name, QStringLiteral("Date"), &m_field, out);
+    return reader.dateHead(name, QStringLiteral("Date"), &m_date, out);
 }
 
 bool CFmHelperKE::decimalPoint(FmFieldReader &reader, QString *out)
@@ -89,7 +89,7 @@ void CFmHelperKE::decodeTaxNumber(const FmRecordContext &record)
     FmFieldReader r(*this, record);
     if (!head(r, QStringLiteral("record 'Tax Identification Number'")))
         return;
-    tinDateText = m_field;
+    tinDateText = m_date.toString();
     if (!r.number(1, &m_field))
         return;
     r.line(QStringLiteral("Counter"), m_field);
@@ -185,9 +185,9 @@ void CFmHelperKE::decodeZReport(const FmRecordContext &record)
     if (lastZNumber < 0)
         m_name.append(QLatin1Char('-'));
     m_name.append(QLatin1String(digits, number));
-    const bool dated = r.date(&m_field, &lastReportDate);
+    const bool dated = r.date(&m_date, &lastReportDate);
     if (dated)
-        r.head(m_name, QStringLiteral("Date"), m_field, lastZNumber, lastReportDate);
+        r.head(m_name, QStringLiteral("Date"), m_date, lastZNumber, lastReportDate);
     else
         r.head(m_name, QString(), QString(), lastZNumber, lastReportDate);
 

@@ -72,7 +72,7 @@ void CFmHelperKZ::decodeUnknown(const FmRecordContext &record)
 
 void CFmHelperKZ::head(FmFieldReader &reader, const QString &name, QDateTime *out)
 {
-    reader.dateHead(name, text(QT_TR_NOOP("Date")), &m_field, out);
+    reader.dateHead(name, text(QT_TR_NOOP("Date")), &m_date, out);
 }
 
 void CFmHelperKZ::checkCrc(FmFieldReader &reader)

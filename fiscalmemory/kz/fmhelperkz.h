@@ -61,6 +61,5 @@ private:
     QString m_field;
     // The Z report's texts, written in place record after record.
     QString m_name;
-    QString m_date;
     QString m_join;
 };

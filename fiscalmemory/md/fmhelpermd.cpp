@@ -54,7 +54,7 @@ const QString &CFmHelperMD::nameOf(const char *title) const
 
 bool CFmHelperMD::head(FmFieldReader &reader, const QString &name, QDateTime *out)
 {
-    return reader.dateHead(name, text(QT_TR_NOOP("Date")), &m_field, out);
+    return reader.dateHead(name, text(QT_TR_NOOP("Date")), &m_date, out);
 }
 
 double CFmHelperMD::rateOf(int group) const
@@ -86,7 +86,7 @@ void CFmHelperMD::decodeTaxNumber(const FmRecordContext &record)
     FmFieldReader r(*this, record);
     if (!head(r, nameOf("PIN")))
         return;
-    tinDateText = m_field;
+    tinDateText = m_date.toString();
     // Fields in their places only: the first one cut ends the record.
     if (!r.number(1, &m_field))
         return;
@@ -185,12 +185,12 @@ void CFmHelperMD::decodeZReport(const FmRecordContext &record)
     if (r.fits(d + 2))
         ++lastZNumber;
     const QString name = reportName(lastZNumber);
-    if (r.date(&m_field, &lastReportDate)) {
+    if (r.date(&m_date, &lastReportDate)) {
         if (isLaterYear(&lastReportDate)) {
             annualTurnover = 0;
             annualVat = 0;
         }
-        r.head(name, text(QT_TR_NOOP("Date")), m_field, lastZNumber, lastReportDate);
+        r.head(name, text(QT_TR_NOOP("Date")), m_date, lastZNumber, lastReportDate);
     } else {
         r.head(name, QString(), QString(), lastZNumber, lastReportDate);
     }

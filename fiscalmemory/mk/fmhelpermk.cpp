@@ -99,7 +99,7 @@ void CFmHelperMK::appendNumber(QString &out, const FmNumberField &field)
 
 void CFmHelperMK::head(FmFieldReader &reader, const QString &name, QDateTime *out)
 {
-    reader.dateHead(name, text(QT_TR_NOOP("Date")), &m_field, out);
+    reader.dateHead(name, text(QT_TR_NOOP("Date")), &m_date, out);
 }
 
 void CFmHelperMK::decodeUnknown(const FmRecordContext &record)
@@ -242,8 +242,8 @@ void CFmHelperMK::decodeZReport(const FmRecordContext &record)
             name.append(QLatin1Char('-'));
         name.append(QLatin1String(digits, writeDecimal(digits, quint64(qAbs(qint64(lastZNumber))))));
         FmFieldReader dated(*this, record);
-        if (dated.date(&m_field, &lastReportDate))
-            r.head(name, text(QT_TR_NOOP("Date")), m_field, lastZNumber, lastReportDate);
+        if (dated.date(&m_date, &lastReportDate))
+            r.head(name, text(QT_TR_NOOP("Date")), m_date, lastZNumber, lastReportDate);
         else
             r.head(name, QString(), QString(), lastZNumber, lastReportDate);
     }

@@ -76,8 +76,8 @@ struct CFmHelperPL::DailyFields
     QString voidsText;
     double voidTotal = 0;
     QString voidTotalText;
-    QString firstSale;
-    QString lastSale;
+    FmDateField firstSale;
+    FmDateField lastSale;
     qint64 progChanges = 0;
     QString progText;
     qint64 cmos = 0;
@@ -179,7 +179,7 @@ void CFmHelperPL::decodeDaily(const FmRecordContext &record)
     FmFieldCursor cursor(record.payload, 0);
     // One buffer for the fields in turn: each is decoded in place.
     QString field;
-    QString dateText;
+    FmDateField dateText;
     const int z = dailyHead(record, cursor, field, &dateText);
     if (record.country != countryCode(Country::Poland))
         return;
@@ -216,7 +216,7 @@ void CFmHelperPL::decodeDaily(const FmRecordContext &record)
     closeReport(!st.inRange);
 }
 
-int CFmHelperPL::dailyHead(const FmRecordContext &record, FmFieldCursor &cursor, QString &field, QString *dateText)
+int CFmHelperPL::dailyHead(const FmRecordContext &record, FmFieldCursor &cursor, QString &field, FmDateField *dateText)
 {
     // The date by the field reader's road (a four-byte date without the long
     // way through a string), decoded once the number is read.
@@ -253,9 +253,11 @@ int CFmHelperPL::dailyHead(const FmRecordContext &record, FmFieldCursor &cursor,
         reader.date(dateText, &lastReportDate, record.dateWidth / 2);
     }
     if (record.lines) {
-        record.addLine(text(QT_TR_NOOP("Daily 'Z' report")) + QLatin1Char(' ') + QString::number(lastZNumber),
-                       hasDate ? text(QT_TR_NOOP("Date")) : QString(), *dateText);
-        record.lines->setTags(record.lines->size() - 1, lastZNumber, lastReportDate);
+        const QString name = text(QT_TR_NOOP("Daily 'Z' report")) + QLatin1Char(' ') + QString::number(lastZNumber);
+        if (hasDate)
+            record.lines->emplaceBack(name, text(QT_TR_NOOP("Date")), *dateText, lastZNumber, lastReportDate);
+        else
+            record.lines->emplaceBack(name, QString(), QString(), lastZNumber, lastReportDate);
     }
     if (const char *placesHex = cursor.takeChars(1)) {
         const int places = hexByteOf(placesHex);
@@ -370,12 +372,12 @@ CFmHelperPL::DailyFields CFmHelperPL::dailyFields(const FmRecordContext &record,
             f.voidTotalText = record.kept(QLatin1String(text, n));
     }
     // The sale dates by the field reader's road, decoded only where they are shown.
-    const auto saleDate = [&](QString *text) {
+    const auto saleDate = [&](FmDateField *date) {
         const char *hex = cursor.takeChars(4);
         if (!hex || !texts)
             return;
         FmFieldReader reader(*this, record, int(hex - record.payload.constData()));
-        reader.date(text, nullptr, 4);
+        reader.date(date, nullptr, 4);
     };
     saleDate(&f.firstSale);
     saleDate(&f.lastSale);
@@ -454,7 +456,7 @@ void CFmHelperPL::accountDay(const DailyFields &f, const DayFigures &day, int gr
     st.saleReceipts += f.receipts;
 }
 
-void CFmHelperPL::listDaily(DailyListing &out, int z, const QString &dateText, const DailyFields &f,
+void CFmHelperPL::listDaily(DailyListing &out, int z, const FmDateField &date, const DailyFields &f,
                             const DayFigures &day, int groups, bool firstOfPeriod)
 {
     // A report accounted in a short report is shown nowhere.
@@ -470,9 +472,9 @@ void CFmHelperPL::listDaily(DailyListing &out, int z, const QString &dateText, c
             out.both(text(QT_TR_NOOP("Daily reports missing from the memory")), out.kept(m_missingZ), false);
         if (m_damagedZ)
             out.both(text(QT_TR_NOOP("Damaged daily report, counted as read")), out.kept(fmZNumberText(z)), false);
-        out.both(text(QT_TR_NOOP("Date Begin Sale")), out.kept(f.firstSale), true);
-        out.both(text(QT_TR_NOOP("Date End Sale")), out.kept(f.lastSale), true);
-        out.both(out.kept(dateText), out.kept(fmZNumberText(z)), true);
+        out.both(text(QT_TR_NOOP("Date Begin Sale")), f.firstSale, true);
+        out.both(text(QT_TR_NOOP("Date End Sale")), f.lastSale, true);
+        out.both(date.toString(), out.kept(fmZNumberText(z)), true);
         out.listingCount = 5;
         if (st.hasTaxGroups()) {
             for (int i = 0; i < groups; ++i) {

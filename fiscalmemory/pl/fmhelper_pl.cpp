@@ -471,8 +471,7 @@ void CFmHelperPL::decodeAfterDaily(const FmRecordContext &record)
             stats.periodLines->emplaceBack(QString(), QString(), block);
     };
     FmFieldReader reader(*this, record);
-    QString field;
-    reader.date(&field, &lastReportDate, record.dateWidth / 2);
+    reader.date(&m_date, &lastReportDate, record.dateWidth / 2);
     reader.skip(4); // the number of its daily report
     FmFieldCursor cursor(record.payload, reader.position());
     if (const char *block = cursor.takeChars(20))

@@ -88,7 +88,7 @@ private:
     // Its number against the running count, its first line and the amounts'
     // decimals; the report's number, 0 out of sequence. field is the buffer
     // the fields are decoded in, one after the other.
-    int dailyHead(const FmRecordContext &record, FmFieldCursor &cursor, QString &field, QString *dateText);
+    int dailyHead(const FmRecordContext &record, FmFieldCursor &cursor, QString &field, FmDateField *dateText);
     // The range test: where the report lies for the criteria; true for the
     // first report the period accounts.
     bool placeInPeriod(int z);
@@ -103,8 +103,8 @@ private:
     void accountDay(const DailyFields &fields, const DayFigures &day, int groups);
     // The report's lines, what the period collects of them, and the
     // cumulative tax carried over.
-    void listDaily(DailyListing &out, int z, const QString &dateText, const DailyFields &fields,
-                   const DayFigures &day, int groups, bool firstOfPeriod);
+    void listDaily(DailyListing &out, int z, const FmDateField &date, const DailyFields &fields, const DayFigures &day,
+                   int groups, bool firstOfPeriod);
     // The name line: "record 'Title'", "Date" and the date; only the name
     // when the payload is shorter than the date. The date text, or empty.
     QString nameLine(const FmRecordContext &record, FmFieldCursor &cursor, const char *title);

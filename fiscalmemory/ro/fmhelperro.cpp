@@ -109,10 +109,10 @@ double CFmHelperRO::rateOf(int group) const
 
 bool CFmHelperRO::head(FmFieldReader &reader, const QString &name, QString *dateText, QDateTime *out)
 {
-    if (!reader.dateHead(name, text(QT_TR_NOOP("Date")), &m_field, out))
+    if (!reader.dateHead(name, text(QT_TR_NOOP("Date")), &m_date, out))
         return false;
     if (dateText)
-        *dateText = m_field;
+        *dateText = m_date.toString();
     return true;
 }
 
@@ -260,8 +260,8 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
     }
     const QString name = reportName(lastZNumber);
     FmFieldReader r(*this, record);
-    if (r.date(&m_field, &lastReportDate))
-        r.head(name, text(QT_TR_NOOP("Date")), m_field, lastZNumber, lastReportDate);
+    if (r.date(&m_date, &lastReportDate))
+        r.head(name, text(QT_TR_NOOP("Date")), m_date, lastZNumber, lastReportDate);
     else
         r.head(name, QString(), QString(), lastZNumber, lastReportDate);
     if (!record.lines)

@@ -55,7 +55,7 @@ const QString &CFmHelperTZ::groupText(const char *label, int group) const
 
 bool CFmHelperTZ::head(FmFieldReader &reader, const QString &name, QDateTime *out)
 {
-    return reader.dateHead(name, QStringLiteral("Date"), &m_field, out);
+    return reader.dateHead(name, QStringLiteral("Date"), &m_date, out);
 }
 
 void CFmHelperTZ::decodeUnknown(const FmRecordContext &record)
@@ -80,7 +80,7 @@ void CFmHelperTZ::decodeTaxNumber(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     if (head(r, QStringLiteral("record 'Tax Identification Number'")))
-        tinDateText = m_field;
+        tinDateText = m_date.toString();
     if (r.number(1, &m_field))
         r.line(QStringLiteral("Counter"), m_field);
     if (r.text(15, false, &m_field)) {
@@ -109,8 +109,8 @@ void CFmHelperTZ::decodeZReport(const FmRecordContext &record)
     if (lastZNumber < 0)
         m_name.append(QLatin1Char('-'));
     m_name.append(QLatin1String(digits, writeDecimal(digits, quint64(qAbs(qint64(lastZNumber))))));
-    if (r.date(&m_field, &lastReportDate))
-        r.head(m_name, QStringLiteral("Date"), m_field, lastZNumber, lastReportDate);
+    if (r.date(&m_date, &lastReportDate))
+        r.head(m_name, QStringLiteral("Date"), m_date, lastZNumber, lastReportDate);
     else
         r.head(m_name, QString(), QString(), lastZNumber, lastReportDate);
     r.skip(2);
@@ -272,8 +272,8 @@ void CFmHelperTZ::decodeAdditionalData(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     const QString &name = QStringLiteral("Additional data");
-    if (r.date(&m_field, &lastReportDate))
-        r.head(name, QStringLiteral("Date"), m_field, lastZNumber, lastReportDate);
+    if (r.date(&m_date, &lastReportDate))
+        r.head(name, QStringLiteral("Date"), m_date, lastZNumber, lastReportDate);
     else
         r.head(name, QString(), QString(), lastZNumber, lastReportDate);
     if (!record.lines)

@@ -19,6 +19,24 @@ FmReportLine line(const QString &name, const QString &label, const QString &valu
     return l;
 }
 
+// The parser's road of record dates, for a date read without a record.
+class DateParser : public CFmHelper
+{
+public:
+    using CFmHelper::CFmHelper;
+    using CFmHelper::readFmDate;
+};
+
+// A four-byte date as stored: little-endian seconds.
+QString fourByteDate(const QDateTime &at)
+{
+    const quint32 seconds = quint32(at.toSecsSinceEpoch());
+    QString hex;
+    for (int i = 0; i < 4; ++i)
+        hex += QStringLiteral("%1").arg((seconds >> (8 * i)) & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+    return hex;
+}
+
 FmReportLines numbered(const char *name, int count, const FmReportLines *sharing = nullptr)
 {
     FmReportLines lines = sharing ? FmReportLines::sharingTextsWith(*sharing) : FmReportLines();
@@ -147,6 +165,85 @@ private slots:
         FmReportLines other;
         other.emplaceBack(QString(), QStringLiteral("Total"), text);
         QCOMPARE(lines.mid(2), other);
+    }
+
+    // A date kept as its seconds reads as the long road writes its text: in
+    // the country's pattern, an hour later in summer where the country keeps
+    // summer time, five-byte dates as stored; a marker or a field that is no
+    // date stays text. It reads so once the parser is gone, with its report
+    // number and date, and in a list with texts of its own.
+    void datesReadAsWritten_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<bool>("fiveByteDates");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("kept");
+        const auto at = [](int y, int mo, int d, int h, int mi, int sec = 0) {
+            return fourByteDate(QDateTime(QDate(y, mo, d), QTime(h, mi, sec), Qt::UTC));
+        };
+        const std::pair<const char *, Country> countries[] = {{"summer time", Country::Bulgaria},
+                                                              {"no summer time", Country::Kenya},
+                                                              {"Polish", Country::Poland},
+                                                              {"Romanian", Country::Romania}};
+        for (const auto &[what, country] : countries) {
+            const int code = countryCode(country);
+            QTest::addRow("%s, first second", what) << code << false << at(1970, 1, 1, 0, 0, 1) << true;
+            QTest::addRow("%s, night before summer", what) << code << false << at(2023, 3, 25, 23, 30) << true;
+            QTest::addRow("%s, first summer day", what) << code << false << at(2023, 3, 26, 0, 30) << true;
+            QTest::addRow("%s, summer evening into the next day", what)
+                << code << false << at(2023, 7, 31, 23, 30) << true;
+            QTest::addRow("%s, last summer day", what) << code << false << at(2023, 10, 28, 23, 30) << true;
+            QTest::addRow("%s, winter again", what) << code << false << at(2023, 10, 29, 0, 30) << true;
+            QTest::addRow("%s, leap day", what) << code << false << at(2024, 2, 29, 23, 59, 59) << true;
+            QTest::addRow("%s, last second", what) << code << false << "FFFFFFFF" << true;
+            QTest::addRow("%s, no date", what) << code << false << "00000000" << false;
+            QTest::addRow("%s, not hexadecimal", what) << code << false << "0000ZZ00" << false;
+        }
+        const int bulgaria = countryCode(Country::Bulgaria);
+        QTest::newRow("five bytes") << bulgaria << true << "1F0C18170A" << true;
+        QTest::newRow("five bytes, summer") << bulgaria << true << "0F0718000A" << true;
+        QTest::newRow("five bytes, leap day") << bulgaria << true << "1D02180000" << true;
+        QTest::newRow("five bytes, no such day") << bulgaria << true << "1E02170000" << false;
+        QTest::newRow("five bytes, no such hour") << bulgaria << true << "01011718FF" << false;
+        QTest::newRow("five bytes, no date") << bulgaria << true << "0000000000" << false;
+        QTest::newRow("five bytes, not hexadecimal") << bulgaria << true << "01011Z0000" << false;
+    }
+    void datesReadAsWritten()
+    {
+        QFETCH(int, country);
+        QFETCH(bool, fiveByteDates);
+        QFETCH(QString, field);
+        QFETCH(bool, kept);
+        FmDeviceScope device(country, fiveByteDates);
+        QString expected = field;
+        QDateTime expectedDate;
+        CFmHelper(fmFacts(fiveByteDates)).decodeFmDateTime(expected, &expectedDate);
+        if (kept)
+            QCOMPARE(expected, formatFmDate(expectedDate, !fiveByteDates, country));
+
+        FmReportLines lines;
+        QDateTime date;
+        {
+            DateParser parser(fmFacts(fiveByteDates));
+            FmDateField value;
+            const QByteArray hex = field.toLatin1();
+            parser.readFmDate(hex.constData(), hex.size(), &value, &date);
+            QCOMPARE(value.style != nullptr, kept);
+            QCOMPARE(value.toString(), expected);
+            QCOMPARE(date, expectedDate);
+            QCOMPARE(parser.lastDate, expectedDate);
+            lines.emplaceBack(QStringLiteral("Daily report 7"), QStringLiteral("Date"), value, 7, date);
+            lines.emplaceBack(QString(), QStringLiteral("Date"), value);
+        }
+        QCOMPARE(lines.at(0), line("Daily report 7", "Date", expected, 7, expectedDate));
+        QCOMPARE(lines.valueAt(1), expected);
+        QCOMPARE(lines.hasText(1), true);
+        FmReportLines other;
+        other.emplaceBack(QStringLiteral("other"), QString(), QStringLiteral("x"));
+        other.append(lines);
+        QCOMPARE(other.at(2), FmReportLine(QString(), "Date", expected));
+        lines.insert(1, FmReportLine(QString(), QStringLiteral("between"), QStringLiteral("x")));
+        QCOMPARE(lines.valueAt(2), expected);
     }
 
     // A cleared list forgets the labels it kept: the same label again is
