@@ -88,8 +88,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     organizationName = firmEntry(currentFirm).orgName;
     versionText = countryVersionText(currentCountry);
 
-    // 3. Form.
-    ui->setupUi(this, [](QWidget *page, doc::DocTable table) { return documentHooks().makeTable(page, table); });
+    // 3. Form. Its table pages are built once the start dialog is up
+    // (buildTablePages): nothing before it needs them.
+    ui->setupFrame(this);
 
     // 4. Progress dialog; the operations test its cancelled state themselves.
     progressDialog = new QProgressDialog(this, Qt::Dialog | Qt::CustomizeWindowHint);
@@ -136,9 +137,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     englishPlurals = new QTranslator(this);
     toolkitTranslator = new QTranslator(this);
 
-    // 10. Tab pages, before any tab is removed.
-    for (int i = 0; i < tableCount; ++i)
-        tabPages[i] = ui->page(i);
+    // 10. The tab pages are kept as they are built (buildTablePages).
 
     // 11. Document.
     documentHooks().initDocumentDatabase();
@@ -198,6 +197,16 @@ MainWindow::~MainWindow()
     if (modelCombo && !modelCombo->parent())
         delete modelCombo;
     modelCombo = nullptr;
+}
+
+void MainWindow::buildTablePages()
+{
+    if (ui->hasPages())
+        return;
+    ui->setupPages(this, [](QWidget *page, doc::DocTable table) { return documentHooks().makeTable(page, table); });
+    // Kept before any tab is removed.
+    for (int i = 0; i < tableCount; ++i)
+        tabPages[i] = ui->page(i);
 }
 
 void MainWindow::buildDeviceSlots()

@@ -60,6 +60,9 @@ public:
     void retranslate(bool languageOnly);
     void setApplicationFont();
 
+    // The form's table pages, once: the views, the table commands and the
+    // document need them; the start dialog does not.
+    void buildTablePages();
     bool createViews();
     // The table shown on the tab with this index; none for a tab without one.
     std::optional<doc::DocTable> tableOfTab(int tab) const;

@@ -59,6 +59,7 @@ void WindowTransfer::bind()
 WindowTransfer &MainWindow::tableTransfer()
 {
     if (!transfer) {
+        buildTablePages();
         transfer = std::make_unique<WindowTransfer>(*this);
         transfer->drivers.setProductCatalogue(pluCatalogue.get());
     }

@@ -21,6 +21,7 @@
 #include "tables/paramcodecs.h"
 #include "tables/taxcodecs.h"
 
+#include "document/wtablewidget.h"
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -29,10 +30,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include "document/wtablewidget.h"
-#include "document/wtablewidget.h"
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <utility>
 
 namespace {
 
@@ -41,6 +43,29 @@ std::function<bool(SettingsDialog &)> &settingsRunner()
     static std::function<bool(SettingsDialog &)> run;
     return run;
 }
+
+// Runs `then` once the watched widget's first paint has been handled, from
+// the event loop, so that the picture is on the screen before the work starts.
+class AfterFirstPaint : public QObject
+{
+public:
+    AfterFirstPaint(QWidget *watched, std::function<void()> then) : QObject(watched), m_then(std::move(then))
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_then) {
+            watched->removeEventFilter(this);
+            // Owned by the widget: a dialog closed before it runs drops it.
+            QTimer::singleShot(0, this, std::exchange(m_then, nullptr));
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+};
 
 } // namespace
 
@@ -85,6 +110,10 @@ bool MainWindow::runConnectionSettings(const QString &deviceName, bool startMode
 
     // At start the dialog stands alone; later it belongs to the window.
     SettingsDialog dialog(deviceName, startMode ? nullptr : this, Qt::WindowFlags(), window, startMode);
+    // While the user reads the dialog, the window's table pages are made;
+    // an OK before that makes them on the way to the window.
+    if (!ui->hasPages())
+        new AfterFirstPaint(&dialog, [this] { buildTablePages(); });
     if (const auto &run = settingsRunner())
         return run(dialog);
     return dialog.exec() == QDialog::Accepted;
@@ -93,6 +122,7 @@ bool MainWindow::runConnectionSettings(const QString &deviceName, bool startMode
 bool MainWindow::createViews()
 {
     WriteToLogFile(QStringLiteral("createViews"));
+    buildTablePages();
     currentTab = 0;
     const DeviceContext in = deviceContext();
     ui->tabMain->blockSignals(true);

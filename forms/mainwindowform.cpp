@@ -301,7 +301,7 @@ void Ui_MainWindow::buildActions(QMainWindow *window)
     }
 }
 
-void Ui_MainWindow::buildTabs(QMainWindow *window, const TableFactory &makeTable)
+void Ui_MainWindow::buildCentral(QMainWindow *window)
 {
     centralwidget = named(new QWidget(window), "centralwidget");
     centralwidget->setMinimumSize(460, 320);
@@ -319,7 +319,11 @@ void Ui_MainWindow::buildTabs(QMainWindow *window, const TableFactory &makeTable
     tabMain->setDocumentMode(false);
     tabMain->setTabsClosable(false);
     tabMain->setMovable(false);
+    verticalLayout->addWidget(tabMain);
+}
 
+void Ui_MainWindow::buildPages(const TableFactory &makeTable)
+{
     QIcon linesIcon;
     for (int i = 0; i < int(std::size(pageRows)); ++i) {
         const PageRow &row = pageRows[i];
@@ -437,7 +441,6 @@ void Ui_MainWindow::buildTabs(QMainWindow *window, const TableFactory &makeTable
             tabMain->addTab(page, QString());
         }
     }
-    verticalLayout->addWidget(tabMain);
 }
 
 void Ui_MainWindow::buildMenus(QMainWindow *window)
@@ -531,6 +534,12 @@ void Ui_MainWindow::buildMenus(QMainWindow *window)
 
 void Ui_MainWindow::setupUi(QMainWindow *window, const TableFactory &makeTable)
 {
+    setupFrame(window);
+    setupPages(window, makeTable);
+}
+
+void Ui_MainWindow::setupFrame(QMainWindow *window)
+{
     if (window->objectName().isEmpty())
         window->setObjectName(QStringLiteral("MainWindow"));
     window->resize(700, 420);
@@ -542,10 +551,10 @@ void Ui_MainWindow::setupUi(QMainWindow *window, const TableFactory &makeTable)
     window->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 
     buildActions(window);
-    buildTabs(window, makeTable);
+    buildCentral(window);
     window->setCentralWidget(centralwidget);
     buildMenus(window);
-    retranslateUi(window);
+    retranslateFrame(window);
 
     const std::pair<QAction *, const char *> connections[] = {
         {actionNew, SLOT(newDoc())},           {actionOpen, SLOT(openDoc())},
@@ -565,12 +574,33 @@ void Ui_MainWindow::setupUi(QMainWindow *window, const TableFactory &makeTable)
     };
     for (const auto &[action, slot] : connections)
         QObject::connect(action, SIGNAL(triggered()), window, slot);
+}
 
+void Ui_MainWindow::setupPages(QMainWindow *window, const TableFactory &makeTable)
+{
+    if (hasPages())
+        return;
+    buildPages(makeTable);
+    retranslatePages();
     tabMain->setCurrentIndex(2);
+    // Last, so that the tabs' insertion reaches no slot, and once: a second
+    // pass would connect every slot again.
     QMetaObject::connectSlotsByName(window);
 }
 
+bool Ui_MainWindow::hasPages() const
+{
+    return tabParams != nullptr;
+}
+
 void Ui_MainWindow::retranslateUi(QMainWindow *window)
+{
+    retranslateFrame(window);
+    if (hasPages())
+        retranslatePages();
+}
+
+void Ui_MainWindow::retranslateFrame(QMainWindow *window)
 {
     window->setWindowTitle(QCoreApplication::translate("MainWindow", "MainWindow"));
     for (const ActionRow &row : actionRows) {
@@ -582,6 +612,17 @@ void Ui_MainWindow::retranslateUi(QMainWindow *window)
         if (row.toolTip && !(row.untranslated & 4))
             action->setToolTip(formText(row.toolTip, false));
     }
+    menuFile->setTitle(QCoreApplication::translate("MainWindow", "File"));
+    menuDocument->setTitle(QCoreApplication::translate("MainWindow", "Document"));
+    menuHelp->setTitle(QCoreApplication::translate("MainWindow", "Help"));
+    menuReports->setTitle(QCoreApplication::translate("MainWindow", "Reports"));
+    menuOther->setTitle(QCoreApplication::translate("MainWindow", "Options"));
+    menuSettings->setTitle(QCoreApplication::translate("MainWindow", "Settings"));
+    toolBar->setWindowTitle(QCoreApplication::translate("MainWindow", "toolBar"));
+}
+
+void Ui_MainWindow::retranslatePages()
+{
     for (int i = 0; i < int(std::size(pageRows)); ++i) {
         switch (i) {
         case 2:
@@ -630,11 +671,4 @@ void Ui_MainWindow::retranslateUi(QMainWindow *window)
         tabMain->setTabText(index, QCoreApplication::translate("MainWindow", pageRows[i].title));
         tabMain->setTabToolTip(index, QCoreApplication::translate("MainWindow", pageRows[i].title));
     }
-    menuFile->setTitle(QCoreApplication::translate("MainWindow", "File"));
-    menuDocument->setTitle(QCoreApplication::translate("MainWindow", "Document"));
-    menuHelp->setTitle(QCoreApplication::translate("MainWindow", "Help"));
-    menuReports->setTitle(QCoreApplication::translate("MainWindow", "Reports"));
-    menuOther->setTitle(QCoreApplication::translate("MainWindow", "Options"));
-    menuSettings->setTitle(QCoreApplication::translate("MainWindow", "Settings"));
-    toolBar->setWindowTitle(QCoreApplication::translate("MainWindow", "toolBar"));
 }

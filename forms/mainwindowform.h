@@ -3,6 +3,8 @@
 // menus, the status bar, the tool bar and the tab widget with the 19 table
 // pages. setupUi builds and connects it, retranslateUi sets the form's
 // default texts (the window's own retranslation sets the run-time texts).
+// setupUi is setupFrame then setupPages: a window may build its frame first
+// and the pages, the form's largest part, once they are needed.
 #include <functional>
 
 namespace doc {
@@ -33,6 +35,13 @@ public:
     using TableFactory = std::function<WTableWidget *(QWidget *page, doc::DocTable table)>;
 
     void setupUi(QMainWindow *window, const TableFactory &makeTable = {});
+    // Everything but the pages: actions, menus, tool bar, status bar and an
+    // empty tab widget; the actions' explicit connections.
+    void setupFrame(QMainWindow *window);
+    // The 19 pages with their tables and texts, the current tab, and the
+    // connections by name of the whole form. Once: later calls do nothing.
+    void setupPages(QMainWindow *window, const TableFactory &makeTable = {});
+    bool hasPages() const;
     void retranslateUi(QMainWindow *window);
 
     QAction *actionNew = nullptr;
@@ -147,13 +156,16 @@ public:
     QStatusBar *statusbar = nullptr;
     QToolBar *toolBar = nullptr;
 
-    // The 19 pages and tables in document order.
+    // The 19 pages and tables in document order; null until setupPages.
     QWidget *page(int table) const;
     WTableWidget *table(int table) const;
 
 private:
     void buildActions(QMainWindow *window);
-    void buildTabs(QMainWindow *window, const TableFactory &makeTable);
+    void buildCentral(QMainWindow *window);
+    void buildPages(const TableFactory &makeTable);
+    void retranslateFrame(QMainWindow *window);
+    void retranslatePages();
     void buildMenus(QMainWindow *window);
 };
 

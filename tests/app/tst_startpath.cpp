@@ -10,6 +10,7 @@
 #include "app/shellstate.h"
 #include "app/windowloop.h"
 #include "catalogue/ui/countrydialog.h"
+#include "document/wtablewidget.h"
 #include "emulator/fiscalmemory/fmemulator.h"
 #include "emulator/fiscalmemory/fmsampleimage.h"
 #include "emulator/settings/settingsdevice.h"
@@ -17,8 +18,8 @@
 #include "emulator/tables/paramtables.h"
 #include "fiscalmemory/fmio/fmresultmodel.h"
 #include "fiscalmemory/ui/fmreadexdialog.h"
-#include "settings/ui/gprssettingsdialog.h"
 #include "forms/mainwindowform.h"
+#include "settings/ui/gprssettingsdialog.h"
 #include "testsupport/englishsettings.h"
 
 #include <QComboBox>
@@ -35,8 +36,10 @@
 #include <QTabWidget>
 #include <QThread>
 #include <QTimer>
+#include <QToolBar>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -199,6 +202,62 @@ QMessageBox *restartQuestion(const QString &country)
         QCoreApplication::translate("MainWindow", "Restart the program now to work with %1?").arg(country));
 }
 
+// The program's window before it shows itself.
+MainWindow *builtWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *window = qobject_cast<MainWindow *>(w))
+            return window;
+    return nullptr;
+}
+
+// Acts on the start dialog as soon as its first paint is done, ahead of
+// anything the program queued on that paint: a user quicker than any.
+class AtFirstPaint : public QObject
+{
+public:
+    explicit AtFirstPaint(std::function<void(SettingsDialog *)> act) : m_act(std::move(act))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~AtFirstPaint() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *dialog = qobject_cast<SettingsDialog *>(watched);
+        if (dialog && event->type() == QEvent::Paint && m_act) {
+            QTimer::singleShot(0, dialog, [dialog, act = std::exchange(m_act, nullptr)] { act(dialog); });
+        }
+        return false;
+    }
+
+private:
+    std::function<void(SettingsDialog *)> m_act;
+};
+
+// What the user sees of the window: each tab with its table's rows and shown
+// columns, the current tab, the tool bar.
+QStringList windowPicture(MainWindow *window)
+{
+    Ui_MainWindow *ui = window->form();
+    QStringList lines{window->windowTitle(), QStringLiteral("current tab %1").arg(ui->tabMain->currentIndex())};
+    for (int i = 0; i < ui->tabMain->count(); ++i) {
+        QWidget *page = ui->tabMain->widget(i);
+        auto *table = page->findChild<WTableWidget *>();
+        QStringList columns;
+        for (int c = 0; table && c < table->model()->columnCount(); ++c)
+            if (!table->isColumnHidden(c) && table->columnWidth(c) > 0)
+                columns << table->model()->headerData(c, Qt::Horizontal).toString();
+        lines << QStringLiteral("%1%2: %3 rows; %4")
+                     .arg(ui->tabMain->tabText(i), page->isEnabled() ? QString() : QStringLiteral(" (disabled)"))
+                     .arg(table ? table->rowCount() : -1)
+                     .arg(columns.join(QStringLiteral(", ")));
+    }
+    for (QAction *a : ui->toolBar->actions())
+        if (!a->isSeparator())
+            lines << QStringLiteral("tool %1%2").arg(a->text(), a->isEnabled() ? QString() : QStringLiteral(" (off)"));
+    return lines;
+}
+
 QStringList tabTexts(MainWindow *window)
 {
     QStringList texts;
@@ -315,15 +374,87 @@ private slots:
         DeviceFixture f;
         QVERIFY(f.startDevice(defaultCatalogueRow()));
         User user;
-        user.then(QStringLiteral("the start dialog, connected"),
-                  [] { return startDialog() && startDialog()->session.identified; },
-                  [] { click(startDialog()->btnClose); });
+        user.then(
+            QStringLiteral("the start dialog, connected, the window's pages made behind it"),
+            [] {
+                return startDialog() && startDialog()->session.identified && builtWindow()
+                    && builtWindow()->form()->hasPages();
+            },
+            [] {
+                QVERIFY(!builtWindow()->isVisible());
+                click(startDialog()->btnClose);
+            });
         const QString wrong = user.runThrough();
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        // Nothing of the window is left behind.
+        QCOMPARE(QApplication::topLevelWidgets(), QWidgetList());
         const QString log = logText();
         QVERIFY(log.contains(QStringLiteral("Closing ") + QString(63, QLatin1Char('='))));
         QVERIFY(!log.contains(QStringLiteral("createViews")));
         QVERIFY(!log.contains(QStringLiteral("main() -> ExpressExit")));
+    }
+
+    // The window's pages are made while the start dialog waits for the user,
+    // or on the way to the window when OK or Quit comes before that: the same
+    // window either way, and nothing left behind after Quit.
+    void okOrQuitBeforeTheWindowsPagesAreMade()
+    {
+        QStringList pictures[2];
+        for (const bool atOnce : {false, true}) {
+            DeviceFixture f; // an empty device root
+            clearLogs();
+            User user;
+            const auto ok = [](SettingsDialog *d) {
+                if (d->comboDeviceName->currentText().isEmpty())
+                    d->comboDeviceName->setCurrentIndex(1);
+                okInEnglish(d);
+            };
+            std::unique_ptr<AtFirstPaint> quick;
+            if (atOnce) {
+                quick = std::make_unique<AtFirstPaint>([ok](SettingsDialog *d) {
+                    QVERIFY(builtWindow() && !builtWindow()->form()->hasPages());
+                    ok(d);
+                });
+            } else {
+                user.then(
+                    QStringLiteral("the start dialog, the window's pages made behind it"),
+                    [] { return startDialog() && builtWindow() && builtWindow()->form()->hasPages(); },
+                    [ok] { ok(startDialog()); });
+            }
+            QStringList &picture = pictures[atOnce];
+            user.then(
+                QStringLiteral("the main window"), [] { return shownWindow() && !QApplication::activeModalWidget(); },
+                [&picture] {
+                    picture = windowPicture(shownWindow());
+                    shownWindow()->form()->actionExit->trigger();
+                });
+            user.then(
+                QStringLiteral("the quit question"), [] { return quitQuestion() != nullptr; },
+                [] { click(quitQuestion()->button(QMessageBox::Yes)); });
+            const QString wrong = user.runThrough();
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+            QCOMPARE(QApplication::topLevelWidgets(), QWidgetList());
+        }
+        QCOMPARE(pictures[1], pictures[0]);
+        // Every page of the model is there with its columns, none disabled.
+        const QStringList tabs = pictures[0].filter(QStringLiteral(" rows; "));
+        QVERIFY(tabs.size() > 5);
+        for (const QString &tab : tabs)
+            QVERIFY2(!tab.endsWith(QStringLiteral("rows; ")) && !tab.contains(QStringLiteral("(disabled)")),
+                     qPrintable(tab));
+
+        // Quit before the pages are made: the window goes as it came.
+        DeviceFixture f;
+        clearLogs();
+        User user;
+        AtFirstPaint quick([](SettingsDialog *d) {
+            QVERIFY(builtWindow() && !builtWindow()->form()->hasPages());
+            click(d->btnClose);
+        });
+        const QString wrong = user.runThrough();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QCOMPARE(QApplication::topLevelWidgets(), QWidgetList());
+        QVERIFY(!logText().contains(QStringLiteral("createViews")));
     }
 
     // What the first start stored serves the second: the device is found at

@@ -14,6 +14,7 @@
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 
 class FormProbe : public QMainWindow
 {
@@ -28,6 +29,7 @@ class TestForm : public QObject
 {
     Q_OBJECT
 private slots:
+    void builtState_data();
     void builtState();
     void objectNameKept();
     void drawnIconsShowEveryDrawnSize_data();
@@ -35,11 +37,32 @@ private slots:
     void greyedDisabledPicture();
 };
 
+// A window may build the frame first and the pages later: the form it ends
+// with is the one built at once.
+void TestForm::builtState_data()
+{
+    QTest::addColumn<bool>("inTwoSteps");
+    QTest::newRow("at once") << false;
+    QTest::newRow("frame, then pages") << true;
+}
+
 void TestForm::builtState()
 {
+    QFETCH(bool, inTwoSteps);
     FormProbe window;
     Ui_MainWindow ui;
-    ui.setupUi(&window);
+    if (inTwoSteps) {
+        ui.setupFrame(&window);
+        QVERIFY(!ui.hasPages());
+        QCOMPARE(ui.tabMain->count(), 0);
+        QVERIFY(!ui.page(2) && !ui.table(2));
+        QCOMPARE(ui.menuOther->title(), QStringLiteral("Options"));
+        QVERIFY(ui.toolBar->actions().contains(ui.actionNew));
+        ui.setupPages(&window);
+    } else {
+        ui.setupUi(&window);
+    }
+    QVERIFY(ui.hasPages());
     QCOMPARE(window.objectName(), QStringLiteral("MainWindow"));
     QCOMPARE(ui.tabMain->count(), 19);
     QCOMPARE(ui.tabMain->currentIndex(), 2);
@@ -69,6 +92,12 @@ void TestForm::builtState()
     QCOMPARE(ui.actionNew->shortcut(), QKeySequence("Ctrl+N"));
     QVERIFY(ui.actionSave->icon().availableSizes(QIcon::Disabled).size() > 0);
     QVERIFY(ui.actionProgSel->icon().availableSizes(QIcon::Disabled).isEmpty());
+
+    // The pages come once, and so do the connections by name.
+    ui.setupPages(&window);
+    QCOMPARE(ui.tabMain->count(), 19);
+    ui.tabMain->setCurrentIndex(5);
+    QCOMPARE(window.tabChanges, 1);
 }
 
 void TestForm::objectNameKept()
