@@ -37,12 +37,17 @@ qint64 monotonicNs()
     return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
-QByteArray launchArgument(int argc, char **argv)
+QByteArray childArgument(int argc, char **argv, const char *name)
 {
     for (int i = 1; i + 1 < argc; ++i)
-        if (qstrcmp(argv[i], "--launched") == 0)
+        if (qstrcmp(argv[i], name) == 0)
             return argv[i + 1];
     return QByteArray();
+}
+
+QString configFolder(const QString &home)
+{
+    return home + QStringLiteral("/config");
 }
 
 void say(const char *what, qint64 ns)
@@ -99,18 +104,12 @@ int bareChild(int argc, char **argv, qint64 launched)
 
 int programChild(int argc, char **argv, qint64 launched)
 {
-    // Its own settings, logs and an empty device root: no port is found, as
-    // on a machine without a device.
-    QTemporaryDir home;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.filePath(QStringLiteral("config")));
-    setDeviceRoot(home.path());
+    // The settings and logs the launcher prepared, and an empty device root:
+    // no port is found, as on a machine without a device.
+    const QString home = QString::fromLocal8Bit(childArgument(argc, argv, "--home"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configFolder(home));
+    setDeviceRoot(home);
     MyApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QLatin1String(settingsOrganization));
-    QCoreApplication::setApplicationName(QLatin1String(settingsApplication));
-    {
-        QSettings s;
-        s.setValue(QStringLiteral("LogFolder"), home.filePath(QStringLiteral("logs")));
-    }
     qint64 okAt = 0;
     FirstPaint paint(nullptr, nullptr);
     const auto mainWindowShown = [&okAt](QWidget *window) {
@@ -146,7 +145,18 @@ struct Child
 Child launch(const QString &self, const char *which)
 {
     QProcess p;
-    QStringList args{QStringLiteral("--child"), QLatin1String(which), QStringLiteral("--launched")};
+    QStringList args{QStringLiteral("--child"), QLatin1String(which)};
+    // A home of its own for each start of the program, made before the clock
+    // runs: a user's settings are there before the program starts.
+    QTemporaryDir home;
+    if (qstrcmp(which, "program") == 0) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configFolder(home.path()));
+        QSettings s;
+        s.setValue(QStringLiteral("LogFolder"), home.filePath(QStringLiteral("logs")));
+        s.sync();
+        args << QStringLiteral("--home") << home.path();
+    }
+    args << QStringLiteral("--launched");
     const qint64 launched = monotonicNs();
     p.start(self, args << QString::number(launched));
     Child c;
@@ -172,7 +182,7 @@ int main(int argc, char **argv)
 {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QByteArray launched = launchArgument(argc, argv);
+    const QByteArray launched = childArgument(argc, argv, "--launched");
     for (int i = 1; i + 1 < argc; ++i) {
         if (qstrcmp(argv[i], "--child") != 0)
             continue;
@@ -182,6 +192,8 @@ int main(int argc, char **argv)
     }
 
     QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QLatin1String(settingsOrganization));
+    QCoreApplication::setApplicationName(QLatin1String(settingsApplication));
     const int runs = qMax(1, bench::argument(argc, argv, "--runs", 5));
     const QString self = QCoreApplication::applicationFilePath();
     std::printf("program start, best of %d runs (load average %s)\n", runs, bench::loadAverage().constData());
