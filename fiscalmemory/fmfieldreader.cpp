@@ -192,10 +192,10 @@ void FmFieldReader::sumLine(const QString &label, double value) const
 {
     if (!record.lines)
         return;
-    char text[fixedPointChars];
-    const int n = writeTwoDecimals(text, value);
-    if (n >= 0)
-        record.addLine(QString(), label, QLatin1String(text, n));
+    quint64 hundredths = 0;
+    bool negative = false;
+    if (twoDecimalsFixedPoint(value, &hundredths, &negative))
+        record.addFixedPoint(label, hundredths, negative, 2);
     else
         record.addLine(QString(), label, twoDecimals(value));
 }

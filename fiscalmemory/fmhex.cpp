@@ -117,6 +117,16 @@ int writeDecimal(char *out, quint64 value)
     return n;
 }
 
+void appendDecimal(QString &text, qint64 value)
+{
+    char digits[21];
+    char *at = digits;
+    if (value < 0)
+        *at++ = '-';
+    at += writeDecimal(at, value < 0 ? quint64(0) - quint64(value) : quint64(value));
+    text.append(QLatin1String(digits, at - digits));
+}
+
 int writeFixedPoint(char *out, quint64 magnitude, bool negative, int decimals)
 {
     decimals = qBound(0, decimals, 30);
@@ -153,18 +163,29 @@ int writeFixedPoint(char *out, quint64 magnitude, bool negative, int decimals)
     return int(o - out);
 }
 
-int writeTwoDecimals(char *out, double value)
+bool twoDecimalsFixedPoint(double value, quint64 *hundredths, bool *negative)
 {
     // The hundredths are the whole number nearest to value * 100: the
     // product's rounding error is far below the margin kept from a half.
-    const double hundredths = std::fabs(value * 100);
-    if (!(hundredths < 1e12))
-        return -1;
-    const double whole = std::floor(hundredths);
-    const double fraction = hundredths - whole;
+    const double scaled = std::fabs(value * 100);
+    if (!(scaled < 1e12))
+        return false;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
     if (std::fabs(fraction - 0.5) < 1e-3)
+        return false;
+    *hundredths = quint64(whole) + (fraction > 0.5 ? 1 : 0);
+    *negative = value < 0;
+    return true;
+}
+
+int writeTwoDecimals(char *out, double value)
+{
+    quint64 hundredths = 0;
+    bool negative = false;
+    if (!twoDecimalsFixedPoint(value, &hundredths, &negative))
         return -1;
-    return writeFixedPoint(out, quint64(whole) + (fraction > 0.5 ? 1 : 0), value < 0, 2);
+    return writeFixedPoint(out, hundredths, negative, 2);
 }
 
 QString twoDecimals(double value)

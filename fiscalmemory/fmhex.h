@@ -74,8 +74,15 @@ int writeFixedPoint(char *out, quint64 magnitude, bool negative, int decimals);
 // for a value it leaves to twoDecimals (not finite, beyond 10^10, or within
 // rounding error of a half hundredth).
 int writeTwoDecimals(char *out, double value);
+// twoDecimals(value) as a number of hundredths and its sign, for a line that
+// keeps it as a number (writeFixedPoint(*hundredths, *negative, 2) is its
+// text); false for a value it leaves to twoDecimals, as writeTwoDecimals.
+bool twoDecimalsFixedPoint(double value, quint64 *hundredths, bool *negative);
 // Decimal digits of value into out (room for 20); their count.
 int writeDecimal(char *out, quint64 value);
+// The digits of value, a minus before a negative one, appended to text: a
+// record's name written into a buffer kept record after record.
+void appendDecimal(QString &text, qint64 value);
 
 // text becomes the characters (Latin-1), in its own buffer when it has the
 // room and no other string shares it, else in a new one of their size.

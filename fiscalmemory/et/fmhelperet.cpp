@@ -178,12 +178,9 @@ void CFmHelperET::decodeZReport(const FmRecordContext &record)
         ++lastZNumber;
     // The texts of a record in buffers of the parser's, written in place
     // record after record.
-    char digits[20];
     m_name.truncate(0);
     m_name.append(say("Daily 'Z' report")).append(QLatin1Char(' '));
-    if (lastZNumber < 0)
-        m_name.append(QLatin1Char('-'));
-    m_name.append(QLatin1String(digits, writeDecimal(digits, quint64(qAbs(qint64(lastZNumber))))));
+    appendDecimal(m_name, lastZNumber);
     if (r.date(&m_date, &lastReportDate))
         r.head(m_name, say("Date"), m_date, lastZNumber, lastReportDate);
     else

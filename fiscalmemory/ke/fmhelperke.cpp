@@ -178,13 +178,9 @@ void CFmHelperKE::decodeZReport(const FmRecordContext &record)
     if (r.fits(record.dateWidth / 2 + 2))
         ++lastZNumber;
     // The name in a buffer of the parser's, the number written in place.
-    char digits[20];
-    const qsizetype number = writeDecimal(digits, quint64(qAbs(qint64(lastZNumber))));
     m_name.truncate(0);
     m_name.append(QLatin1String("DAILY FISCAL REPORT Z "));
-    if (lastZNumber < 0)
-        m_name.append(QLatin1Char('-'));
-    m_name.append(QLatin1String(digits, number));
+    appendDecimal(m_name, lastZNumber);
     const bool dated = r.date(&m_date, &lastReportDate);
     if (dated)
         r.head(m_name, QStringLiteral("Date"), m_date, lastZNumber, lastReportDate);

@@ -259,12 +259,9 @@ void CFmHelperKZ::decodeZReport(const FmRecordContext &record)
         lastZNumber = number == lastZNumber + 1 ? int(number) : lastZNumber + 1;
     }
     // The name in a buffer of the parser's, the number written in place.
-    char digits[20];
     m_name.truncate(0);
     m_name.append(text(QT_TR_NOOP("Daily 'Z' report"))).append(QLatin1Char(' '));
-    if (lastZNumber < 0)
-        m_name.append(QLatin1Char('-'));
-    m_name.append(QLatin1String(digits, writeDecimal(digits, quint64(qAbs(qint64(lastZNumber))))));
+    appendDecimal(m_name, lastZNumber);
     {
         FmFieldReader dateReader(*this, record);
         if (dateReader.date(&m_date, &lastReportDate))

@@ -184,7 +184,7 @@ void CFmHelperMD::decodeZReport(const FmRecordContext &record)
     // Whatever number a report stores, one that holds it counts.
     if (r.fits(d + 2))
         ++lastZNumber;
-    const QString name = reportName(lastZNumber);
+    const QString &name = reportName(lastZNumber);
     if (r.date(&m_date, &lastReportDate)) {
         if (isLaterYear(&lastReportDate)) {
             annualTurnover = 0;
@@ -200,23 +200,18 @@ void CFmHelperMD::decodeZReport(const FmRecordContext &record)
     const int block = 2 * d + 6 <= len ? d + 3 : d + 2;
     const auto add = [&](const QString &label, const QString &value) { record.addLine(QString(), label, value); };
     FmFieldReader counts(*this, record, 2 * (block + 5 * groups));
-    if (counts.number(4, &m_field)) {
-        add(QStringLiteral("Cant.Bonurilor"), m_field);
+    if (counts.numberLine(QStringLiteral("Cant.Bonurilor"), 4))
         add(separator, QString());
-    }
-    if (m_zeroDecimals != decimals) {
-        m_zero = fixedPointText(0, false, decimals);
-        m_zeroDecimals = decimals;
-    }
-    const QString &zero = m_zero;
     const int payments = qMin(device.model.limits.paymscnt, namedPayments);
     bool paid = false;
     for (int i = 0; i < payments; ++i) {
-        if (!counts.signedAmount(decimals, &m_field))
+        SignedAmount5 amount;
+        if (!counts.signedAmount(decimals, &amount))
             break;
-        if (m_field.isEmpty() || m_field == zero)
+        // A zero payment, or one whose sign byte does not read, shows no line.
+        if (!amount.ok || amount.magnitude == 0)
             continue;
-        add(madeText(&paymentKey, i, [i] { return paymentName(i) + QStringLiteral(" TOTAL"); }), m_field);
+        counts.line(madeText(&paymentKey, i, [i] { return paymentName(i) + QStringLiteral(" TOTAL"); }), amount);
         paid = true;
     }
     if (paid)
@@ -263,11 +258,13 @@ void CFmHelperMD::decodeZReport(const FmRecordContext &record)
     r.sumLine(QStringLiteral("ANUAL TVA"), annualVat);
 }
 
-QString CFmHelperMD::reportName(int number)
+const QString &CFmHelperMD::reportName(int number)
 {
-    if (number < 0)
-        return QStringLiteral("ZILNIC RAPORT Z %1").arg(number, 4, 10, QLatin1Char('0'));
-    // The number has four digits at least.
+    if (number < 0) {
+        m_name = QStringLiteral("ZILNIC RAPORT Z %1").arg(number, 4, 10, QLatin1Char('0'));
+        return m_name;
+    }
+    // The number has four digits at least; written in place record after record.
     char text[40] = "ZILNIC RAPORT Z ";
     const int prefix = int(std::strlen(text));
     char digits[20];
@@ -275,7 +272,8 @@ QString CFmHelperMD::reportName(int number)
     const int width = qMax(4, n);
     std::memset(text + prefix, '0', size_t(width - n));
     std::memcpy(text + prefix + width - n, digits, size_t(n));
-    return QString::fromLatin1(text, prefix + width);
+    setLatin1(m_name, text, prefix + width);
+    return m_name;
 }
 
 const QString &CFmHelperMD::rateTitle(int group, double rate)

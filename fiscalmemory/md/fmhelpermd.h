@@ -47,14 +47,13 @@ private:
     // A rate as the VAT is computed with it: one not used (-1) counts as 0.
     double rateOf(int group) const;
 
-    // "ZILNIC RAPORT Z 0012".
-    static QString reportName(int number);
+    // "ZILNIC RAPORT Z 0012", in a buffer of the parser's.
+    const QString &reportName(int number);
     // The title of a tax group's VAT line in the Z report.
     const QString &rateTitle(int group, double rate);
 
     QString m_field;
-    QString m_zero; // 0 with the decimals of m_zeroDecimals
-    int m_zeroDecimals = -1;
+    QString m_name;
     std::array<QString, zGroups> m_rateTitles;
     std::array<double, zGroups> m_titleRates{};
 };

@@ -237,10 +237,7 @@ void CFmHelperMK::decodeZReport(const FmRecordContext &record)
         ++lastZNumber;
     {
         QString &name = countedName(mkTitles[3]);
-        char digits[20];
-        if (lastZNumber < 0)
-            name.append(QLatin1Char('-'));
-        name.append(QLatin1String(digits, writeDecimal(digits, quint64(qAbs(qint64(lastZNumber))))));
+        appendDecimal(name, lastZNumber);
         FmFieldReader dated(*this, record);
         if (dated.date(&m_date, &lastReportDate))
             r.head(name, text(QT_TR_NOOP("Date")), m_date, lastZNumber, lastReportDate);

@@ -64,24 +64,64 @@ qint64 countOf(QString &field, QString *text)
 // the report makes texts.
 struct CFmHelperPL::DailyFields
 {
+    // A field's value for its lines: a number, written when a line is read,
+    // or the text a field that is not hexadecimal gives; none when not read.
+    struct Value
+    {
+        enum Kind : quint8 { None, Decimal, FixedPoint, Text };
+        Kind kind = None;
+        bool negative = false;
+        int decimals = 0;
+        quint64 magnitude = 0;
+        QString text;
+
+        bool isEmpty() const { return kind == None || (kind == Text && text.isEmpty()); }
+        void setDecimal(quint64 value)
+        {
+            kind = Decimal;
+            magnitude = value;
+        }
+        void setFixedPoint(quint64 value, bool minus, int places)
+        {
+            kind = FixedPoint;
+            magnitude = value;
+            negative = minus;
+            decimals = places;
+        }
+        void setText(const QString &value)
+        {
+            kind = Text;
+            text = value;
+        }
+        void emplaceInto(FmReportLines &lines, const QString &label) const
+        {
+            switch (kind) {
+            case None: lines.emplaceBack(QString(), label, QString()); break;
+            case Decimal: lines.emplaceDecimal(QString(), label, magnitude); break;
+            case FixedPoint: lines.emplaceFixedPoint(QString(), label, magnitude, negative, decimals); break;
+            case Text: lines.emplaceBack(QString(), label, text); break;
+            }
+        }
+    };
+
     std::array<double, maxTaxGroups> gross{};
     std::array<double, maxTaxGroups> cumulativeTax{};
-    std::array<QString, maxTaxGroups> cumulativeText;
+    std::array<Value, maxTaxGroups> cumulativeText;
     double grossTotal = 0;
-    QString totalTaxText;
-    QString totalGrossText;
+    Value totalTaxText;
+    Value totalGrossText;
     qint64 receipts = 0;
-    QString receiptsText;
+    Value receiptsText;
     qint64 voids = 0;
-    QString voidsText;
+    Value voidsText;
     double voidTotal = 0;
-    QString voidTotalText;
+    Value voidTotalText;
     FmDateField firstSale;
     FmDateField lastSale;
     qint64 progChanges = 0;
-    QString progText;
+    Value progText;
     qint64 cmos = 0;
-    QString cmosText;
+    Value cmosText;
 };
 
 // The day's figures per group: the tax from the cumulative tax of the
@@ -128,16 +168,29 @@ public:
                 ++periodCount;
         }
     }
-    // A sum or a count, written for the lines without a string of its own.
+    // A field's value, kept as a number where it is one.
+    void both(const QString &label, const DailyFields::Value &value, bool counted)
+    {
+        if (shown)
+            value.emplaceInto(*shown, label);
+        if (collected) {
+            value.emplaceInto(*period, label);
+            if (counted && (!label.isEmpty() || !value.isEmpty()))
+                ++periodCount;
+        }
+    }
+    // A sum, kept as its number of hundredths (writeFmAmount's text).
     void bothAmount(const QString &label, double value, bool counted)
     {
-        char text[fixedPointChars];
-        both(label, QLatin1String(text, writeFmAmount(text, value)), counted);
+        const qint64 cents = roundAmount(value * 100);
+        DailyFields::Value amount;
+        amount.setFixedPoint(quint64(cents < 0 ? -cents : cents), cents < 0, 2);
+        both(label, amount, counted);
     }
     void showCount(const QString &label, int count) const
     {
-        char digits[20];
-        show(label, QLatin1String(digits, writeDecimal(digits, quint64(count))));
+        if (shown)
+            shown->emplaceDecimal(QString(), label, quint64(count));
     }
     // Moves the lines an event record parked for this report.
     void moveParked(FmLineList &parked, bool countAll)
@@ -178,7 +231,7 @@ void CFmHelperPL::decodeDaily(const FmRecordContext &record)
     st.inRange = false;
     FmFieldCursor cursor(record.payload, 0);
     // One buffer for the fields in turn: each is decoded in place.
-    QString field;
+    QString &field = m_dailyField;
     FmDateField dateText;
     const int z = dailyHead(record, cursor, field, &dateText);
     if (record.country != countryCode(Country::Poland))
@@ -253,11 +306,14 @@ int CFmHelperPL::dailyHead(const FmRecordContext &record, FmFieldCursor &cursor,
         reader.date(dateText, &lastReportDate, record.dateWidth / 2);
     }
     if (record.lines) {
-        const QString name = text(QT_TR_NOOP("Daily 'Z' report")) + QLatin1Char(' ') + QString::number(lastZNumber);
+        // The name in a buffer of the parser's, the number written in place.
+        m_dailyName.truncate(0);
+        m_dailyName.append(text(QT_TR_NOOP("Daily 'Z' report"))).append(QLatin1Char(' '));
+        appendDecimal(m_dailyName, lastZNumber);
         if (hasDate)
-            record.lines->emplaceBack(name, text(QT_TR_NOOP("Date")), *dateText, lastZNumber, lastReportDate);
+            record.lines->emplaceBack(m_dailyName, text(QT_TR_NOOP("Date")), *dateText, lastZNumber, lastReportDate);
         else
-            record.lines->emplaceBack(name, QString(), QString(), lastZNumber, lastReportDate);
+            record.lines->emplaceBack(m_dailyName, QString(), QString(), lastZNumber, lastReportDate);
     }
     if (const char *placesHex = cursor.takeChars(1)) {
         const int places = hexByteOf(placesHex);
@@ -322,31 +378,33 @@ CFmHelperPL::DailyFields CFmHelperPL::dailyFields(const FmRecordContext &record,
     // The fields are read in place; their texts, where the report makes
     // texts, go straight into the lines' pool. A field that is not
     // hexadecimal takes the field decoder's way and shows as it gives it.
-    const auto amountField = [&](const char *hex, double *value, bool wanted) {
+    const auto amountField = [&](const char *hex, double *value, bool wanted, DailyFields::Value *out) {
         quint64 v = 0;
         if (!littleEndianAt(hex, 8, &v)) {
             QString f = QString::fromLatin1(hex, 16);
-            return hexToAmountOrInt(f, value, true);
+            out->setText(hexToAmountOrInt(f, value, true));
+            return;
         }
         if (value)
             *value = double(v) / 100;
         // A cumulative tax of 0 is not shown.
-        char text[fixedPointChars];
-        return wanted && (!value || v != 0) ? record.kept(QLatin1String(text, writeFixedPoint(text, v, false, 2)))
-                                            : QString();
+        if (wanted && (!value || v != 0))
+            out->setFixedPoint(v, false, 2);
     };
-    const auto countField = [&](int bytes, QString *text) -> qint64 {
+    const auto countField = [&](int bytes, DailyFields::Value *out) -> qint64 {
         const char *hex = cursor.takeChars(bytes);
         quint64 v = 0;
         if (!hex)
             return 0;
         if (!littleEndianAt(hex, bytes, &v)) {
             QString f = QString::fromLatin1(hex, 2 * bytes);
-            return countOf(f, text);
+            QString text;
+            const qint64 count = countOf(f, &text);
+            out->setText(text);
+            return count;
         }
-        char digits[20];
         if (texts)
-            *text = record.kept(QLatin1String(digits, writeDecimal(digits, v)));
+            out->setDecimal(v);
         return qint64(v);
     };
     const int fieldGroups = qBound(0, record.taxGroups, maxTaxGroups);
@@ -358,18 +416,18 @@ CFmHelperPL::DailyFields CFmHelperPL::dailyFields(const FmRecordContext &record,
     }
     for (int i = 0; i < fieldGroups; ++i)
         if (const char *hex = cursor.takeChars(8))
-            f.cumulativeText[size_t(i)] = amountField(hex, &f.cumulativeTax[size_t(i)], texts);
+            amountField(hex, &f.cumulativeTax[size_t(i)], texts, &f.cumulativeText[size_t(i)]);
     if (const char *hex = cursor.takeChars(8); hex && texts)
-        f.totalTaxText = amountField(hex, nullptr, true);
+        amountField(hex, nullptr, true, &f.totalTaxText);
     if (const char *hex = cursor.takeChars(8); hex && texts)
-        f.totalGrossText = amountField(hex, nullptr, true);
+        amountField(hex, nullptr, true, &f.totalGrossText);
     f.receipts = countField(4, &f.receiptsText);
     f.voids = countField(4, &f.voidsText);
     if (const char *hex = cursor.takeChars(5)) {
-        char text[fixedPointChars];
-        const int n = writeSignedAmount5(text, hex, decimals, &f.voidTotal);
-        if (n >= 0 && texts)
-            f.voidTotalText = record.kept(QLatin1String(text, n));
+        const SignedAmount5 amount = readSignedAmount5(hex, decimals);
+        f.voidTotal = amount.value;
+        if (amount.ok && texts)
+            f.voidTotalText.setFixedPoint(amount.magnitude, amount.negative, amount.decimals);
     }
     // The sale dates by the field reader's road, decoded only where they are shown.
     const auto saleDate = [&](FmDateField *date) {
@@ -382,9 +440,17 @@ CFmHelperPL::DailyFields CFmHelperPL::dailyFields(const FmRecordContext &record,
     saleDate(&f.firstSale);
     saleDate(&f.lastSale);
     f.progChanges = countField(2, &f.progText);
-    if (cursor.take(1, &field)) {
-        f.cmosText = hexByteToDecimal(field);
-        f.cmos = f.cmosText.toLongLong();
+    if (const char *hex = cursor.takeChars(1)) {
+        const int cmos = hexByteOf(hex);
+        if (cmos >= 0) {
+            f.cmos = cmos;
+            f.cmosText.setDecimal(quint64(cmos));
+        } else {
+            // As the field decoder gives it back, and its count as that text reads.
+            setLatin1(field, hex, 2);
+            f.cmosText.setText(hexByteToDecimal(field));
+            f.cmos = f.cmosText.text.toLongLong();
+        }
     }
     return f;
 }
@@ -511,16 +577,16 @@ void CFmHelperPL::listDaily(DailyListing &out, int z, const FmDateField &date, c
             out.bothAmount(text(QT_TR_NOOP("Total Turnover Tax Groups (NAL)")), f.grossTotal, true);
             out.listingCount += 2;
         }
-        out.both(text(QT_TR_NOOP("CMOS Counter")), out.kept(f.cmosText), true);
+        out.both(text(QT_TR_NOOP("CMOS Counter")), f.cmosText, true);
         ++out.listingCount;
     }
     if (st.cmosErrorLines)
         out.moveParked(*st.cmosErrorLines, false);
     if (texts) {
-        out.both(text(QT_TR_NOOP("Prog Changes")), out.kept(f.progText), true);
-        out.both(text(QT_TR_NOOP("Void Count")), out.kept(f.voidsText), true);
-        out.both(text(QT_TR_NOOP("Void Total")), out.kept(f.voidTotalText), true);
-        out.both(text(QT_TR_NOOP("Sale Receipts")), out.kept(f.receiptsText), true);
+        out.both(text(QT_TR_NOOP("Prog Changes")), f.progText, true);
+        out.both(text(QT_TR_NOOP("Void Count")), f.voidsText, true);
+        out.both(text(QT_TR_NOOP("Void Total")), f.voidTotalText, true);
+        out.both(text(QT_TR_NOOP("Sale Receipts")), f.receiptsText, true);
         out.listingCount += 4;
     }
     if (st.inRange && out.period && st.cardCloseLines)
@@ -545,12 +611,11 @@ void CFmHelperPL::listDaily(DailyListing &out, int z, const FmDateField &date, c
             continue;
         g.previousCumulativeTax = f.cumulativeTax[size_t(i)];
         if (texts && f.cumulativeTax[size_t(i)] != 0)
-            out.both(groupText(QT_TR_NOOP("Total Tax Group"), i, true, true), out.kept(f.cumulativeText[size_t(i)]),
-                     false);
+            out.both(groupText(QT_TR_NOOP("Total Tax Group"), i, true, true), f.cumulativeText[size_t(i)], false);
     }
     if (texts) {
-        out.both(text(QT_TR_NOOP("Total Tax Groups (PTU)")), out.kept(f.totalTaxText), false);
-        out.both(text(QT_TR_NOOP("Total Turnover Tax Groups (NAL)")), out.kept(f.totalGrossText), false);
+        out.both(text(QT_TR_NOOP("Total Tax Groups (PTU)")), f.totalTaxText, false);
+        out.both(text(QT_TR_NOOP("Total Turnover Tax Groups (NAL)")), f.totalGrossText, false);
     }
 }
 

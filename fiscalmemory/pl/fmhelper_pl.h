@@ -56,6 +56,9 @@ private:
     QString m_missingZ;
     // The daily report being decoded failed its checksum: it is counted as read, and marked.
     bool m_damagedZ = false;
+    // The daily report's field and name, decoded in place report after report.
+    QString m_dailyField;
+    QString m_dailyName;
     void decodeInitial(const FmRecordContext &record);        // type 1
     void decodeTaxNumber(const FmRecordContext &record);      // type 2
     void decodeDaily(const FmRecordContext &record);          // type 3

@@ -103,12 +103,9 @@ void CFmHelperTZ::decodeZReport(const FmRecordContext &record)
     if (r.fits(record.dateWidth / 2 + 2))
         ++lastZNumber;
     // The name in a buffer of the parser's, the number written in place.
-    char digits[20];
     m_name.truncate(0);
     m_name.append(QLatin1String("Daily 'Z' report "));
-    if (lastZNumber < 0)
-        m_name.append(QLatin1Char('-'));
-    m_name.append(QLatin1String(digits, writeDecimal(digits, quint64(qAbs(qint64(lastZNumber))))));
+    appendDecimal(m_name, lastZNumber);
     if (r.date(&m_date, &lastReportDate))
         r.head(m_name, QStringLiteral("Date"), m_date, lastZNumber, lastReportDate);
     else

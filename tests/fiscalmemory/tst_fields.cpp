@@ -19,6 +19,29 @@ QDateTime at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
 {
     return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC);
 }
+
+// A base parser and one daily record of the payload, whose lines go to lines.
+struct ReaderRig
+{
+    static FmDeviceFacts baseDevice()
+    {
+        FmDeviceFacts device;
+        device.selected = true;
+        device.country = 3;
+        device.model.country = 3;
+        device.taxGroups = 4;
+        return device;
+    }
+    explicit ReaderRig(const QByteArray &payload) : payload(payload) {}
+    FmFieldReader reader() { return FmFieldReader(parser, record); }
+
+    CFmHelper parser{baseDevice()};
+    const QByteArray image;
+    const QByteArray payload;
+    FmReportLines lines;
+    const FmRecordContext record{image,        payload, nullptr, &lines, 3, true, 0, 3, 8, 4, parser.countryRules(),
+                                 parser.device};
+};
 }
 
 class FieldDecoderTest : public QObject
@@ -339,26 +362,17 @@ private slots:
         QFETCH(QString, field);
         QFETCH(int, decimals);
         QFETCH(QString, text);
-        FmDeviceFacts device;
-        device.selected = true;
-        device.country = 3;
-        device.model.country = 3;
-        device.taxGroups = 4;
-        CFmHelper parser(device);
-        const QByteArray image;
-        const QByteArray payload = field.toLatin1();
-        FmReportLines lines;
-        const FmRecordContext record{image,        payload, nullptr, &lines, 3, true, 0, 3, 8, 4, parser.countryRules(),
-                                     parser.device};
+        ReaderRig rig(field.toLatin1());
+        const FmReportLines &lines = rig.lines;
         const bool fits = field.size() >= 10;
-        FmFieldReader amounts(parser, record);
+        FmFieldReader amounts = rig.reader();
         SignedAmount5 amount;
         QCOMPARE(amounts.signedAmount(decimals, &amount), fits);
         if (fits)
             amounts.line(QStringLiteral("Sum"), amount);
-        FmFieldReader numbers(parser, record);
+        FmFieldReader numbers = rig.reader();
         QString expected;
-        FmFieldReader(parser, record).number(4, &expected);
+        rig.reader().number(4, &expected);
         qint64 value = 0;
         QVERIFY(numbers.numberLine(QStringLiteral("Count"), 4, &value));
         QCOMPARE(value >= 0, expected == QString::number(value));
@@ -368,9 +382,9 @@ private slots:
         // An unsigned amount of hundredths, its bytes reversed when they do not read.
         QString hundredths;
         double expectedValue = -1;
-        FmFieldReader(parser, record).amount(5, &hundredths, &expectedValue);
+        rig.reader().amount(5, &hundredths, &expectedValue);
         double amountValue = -1;
-        QCOMPARE(FmFieldReader(parser, record).amountLine(QStringLiteral("Amount"), 5, &amountValue), fits);
+        QCOMPARE(rig.reader().amountLine(QStringLiteral("Amount"), 5, &amountValue), fits);
         QCOMPARE(lines.size(), fits ? 4 : 2);
         if (fits) {
             QCOMPARE(lines.at(0), FmReportLine(QString(), "Sum", text));
@@ -379,6 +393,20 @@ private slots:
         }
         QCOMPARE(lines.at(fits ? 1 : 0), FmReportLine(QString(), "Count", expected));
         QCOMPARE(lines.at(fits ? 2 : 1), FmReportLine(QString(), "Later", QString()));
+    }
+
+    // A sum line keeps its number: it reads as twoDecimals writes the sum,
+    // also where the sum is left to Qt (near a half, too large, not finite).
+    void sumLinesReadAsTwoDecimals()
+    {
+        ReaderRig rig{QByteArray()};
+        const FmReportLines &lines = rig.lines;
+        const double sums[] = {0, -0.001, 1234.5, -17.25, 0.125, 2.675, 99999999.99, 1e11, -1e13, qQNaN(), -qInf()};
+        for (const double sum : sums)
+            rig.reader().sumLine(QStringLiteral("Sum"), sum);
+        QCOMPARE(lines.size(), qsizetype(std::size(sums)));
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            QCOMPARE(lines.at(i), FmReportLine(QString(), "Sum", twoDecimals(sums[i])));
     }
 
     void twoDecimalsOfReportSums()
