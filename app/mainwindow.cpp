@@ -92,17 +92,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     // (buildTablePages): nothing before it needs them.
     ui->setupFrame(this);
 
-    // 4. Progress dialog; the operations test its cancelled state themselves.
-    progressDialog = new QProgressDialog(this, Qt::Dialog | Qt::CustomizeWindowHint);
-    // Room for the elapsed-time line from the start: the dialog never grows
-    // under the pointer, so a click meant for Cancel lands on it.
-    auto *progressLabel = new QLabel(progressDialog);
-    progressLabel->setAlignment(Qt::AlignCenter);
-    progressLabel->setMinimumHeight(2 * progressLabel->fontMetrics().lineSpacing());
-    progressDialog->setLabel(progressLabel);
-    progressDialog->setMinimumDuration(1000);
-    progressDialog->reset();
-    progressDialog->hide();
+    // 4. The progress dialog of the operations comes with the pages.
 
     // 5. Colours.
     editableCellBrush = QBrush(QColor(255, 255, 255));
@@ -137,10 +127,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     englishPlurals = new QTranslator(this);
     toolkitTranslator = new QTranslator(this);
 
-    // 10. The tab pages are kept as they are built (buildTablePages).
-
-    // 11. Document.
-    documentHooks().initDocumentDatabase();
+    // 10. The tab pages are kept as they are built (buildTablePages), and
+    // 11. the document is opened then.
 
     // 12. The product-catalogue service (Kazakhstan): its settings and the
     // wrapper that article programming asks. The plug-in is only ever named
@@ -155,7 +143,6 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 
     // 13. Connections the form does not make.
     const auto unique = Qt::UniqueConnection;
-    connect(progressDialog, &QProgressDialog::canceled, this, &MainWindow::progressCanceled, unique);
     connect(ui->actionDelSel, &QAction::triggered, this, &MainWindow::delSel, unique);
     connect(ui->actionPrintCurrentTaxRates, &QAction::triggered, this, &MainWindow::actionPrintCurrentTaxRates,
             unique);
@@ -207,6 +194,22 @@ void MainWindow::buildTablePages()
     // Kept before any tab is removed.
     for (int i = 0; i < tableCount; ++i)
         tabPages[i] = ui->page(i);
+
+    // The operations' progress dialog; they test its cancelled state themselves.
+    progressDialog = new QProgressDialog(this, Qt::Dialog | Qt::CustomizeWindowHint);
+    // Room for the elapsed-time line from the start: the dialog never grows
+    // under the pointer, so a click meant for Cancel lands on it.
+    auto *progressLabel = new QLabel(progressDialog);
+    progressLabel->setAlignment(Qt::AlignCenter);
+    progressLabel->setMinimumHeight(2 * progressLabel->fontMetrics().lineSpacing());
+    progressDialog->setLabel(progressLabel);
+    progressDialog->setMinimumDuration(1000);
+    progressDialog->reset();
+    progressDialog->hide();
+    connect(progressDialog, &QProgressDialog::canceled, this, &MainWindow::progressCanceled, Qt::UniqueConnection);
+
+    // The empty document the pages show.
+    documentHooks().initDocumentDatabase();
 }
 
 void MainWindow::buildDeviceSlots()

@@ -60,8 +60,9 @@ public:
     void retranslate(bool languageOnly);
     void setApplicationFont();
 
-    // The form's table pages, once: the views, the table commands and the
-    // document need them; the start dialog does not.
+    // The form's table pages, the operations' progress dialog and the empty
+    // document, once: the views, the table commands and the document need
+    // them; the start dialog does not.
     void buildTablePages();
     bool createViews();
     // The table shown on the tab with this index; none for a tab without one.
