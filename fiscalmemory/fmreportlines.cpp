@@ -2,6 +2,7 @@
 
 #include "fiscalmemory/fmhex.h"
 
+#include <QHashFunctions>
 #include <QTimeZone>
 
 #ifdef __SSE2__
@@ -188,6 +189,7 @@ public:
         m_long.clear();
         // The slots stay; their numbers are of the texts gone.
         m_interned.clear();
+        std::fill(m_byContent.begin(), m_byContent.end(), ContentEntry());
         ++m_generation;
     }
 
@@ -199,12 +201,57 @@ private:
         size_t used;
     };
     struct Slot;
+    // A text the quick look-up missed: one kept before under another
+    // address (a label made again, a slot taken by another) is found by its
+    // characters, so it is stored once.
     Q_NEVER_INLINE quint32 internAgain(Slot &slot, const QString &text)
     {
+        // A buffer written again in place (a record's name with its number)
+        // holds a new text: it is kept without a look-up of its own.
+        if (slot.generation == m_generation && slot.key == text.constData()) {
+            m_interned.push_back(add(QStringView(text)));
+            slot = {text.constData(), text.size(), quint32(m_interned.size() - 1), m_generation};
+            return slot.id;
+        }
+        if (m_byContent.empty())
+            m_byContent.resize(1024);
+        const quint32 hash = quint32(qHash(QStringView(text)));
+        const size_t mask = m_byContent.size() - 1;
+        size_t i = hash & mask;
+        for (; m_byContent[i].idPlusOne; i = (i + 1) & mask) {
+            const ContentEntry &e = m_byContent[i];
+            if (e.hash == hash && equals(m_interned[e.idPlusOne - 1], text)) {
+                slot = {text.constData(), text.size(), e.idPlusOne - 1, m_generation};
+                return slot.id;
+            }
+        }
         m_interned.push_back(add(QStringView(text)));
-        slot = {text.constData(), text.size(), quint32(m_interned.size() - 1), m_generation};
-        return slot.id;
+        const quint32 id = quint32(m_interned.size() - 1);
+        m_byContent[i] = {hash, id + 1};
+        if (2 * m_interned.size() > m_byContent.size())
+            growContentTable();
+        slot = {text.constData(), text.size(), id, m_generation};
+        return id;
     }
+    void growContentTable()
+    {
+        std::vector<ContentEntry> old(m_byContent.size() * 2);
+        old.swap(m_byContent);
+        const size_t mask = m_byContent.size() - 1;
+        for (const ContentEntry &e : old) {
+            if (!e.idPlusOne)
+                continue;
+            size_t i = e.hash & mask;
+            while (m_byContent[i].idPlusOne)
+                i = (i + 1) & mask;
+            m_byContent[i] = e;
+        }
+    }
+    struct ContentEntry
+    {
+        quint32 hash = 0;
+        quint32 idPlusOne = 0; // 0: free
+    };
     struct Text
     {
         const char *chars;
@@ -305,8 +352,9 @@ private:
 
     std::vector<Block> m_blocks;
     std::vector<QString> m_long;
-    std::vector<quint32> m_interned;   // a text a number
-    std::vector<FmDateStyle> m_styles; // stay when the texts go: a number names the same style
+    std::vector<quint32> m_interned;       // a text a number
+    std::vector<ContentEntry> m_byContent; // the numbers by their texts' hash, open addressing
+    std::vector<FmDateStyle> m_styles;     // stay when the texts go: a number names the same style
     quint32 m_lastStyle = 0;
     std::array<Slot, slotCount> m_recent{};
     quint32 m_generation = 1; // of the numbers: a slot of another is empty
@@ -569,24 +617,43 @@ public:
 
     Parsed parsed(qsizetype i) const { return parse(lineAt(positionOf(i))); }
 
-    void appendEncoded(const char *bytes, size_t n)
+    // A block with room for n more bytes to write to.
+    void roomFor(size_t n)
     {
-        if (blocks.empty() || blocks[writeBlock].size - blocks[writeBlock].used < n) {
-            if (!blocks.empty())
-                ++writeBlock;
-            if (writeBlock == blocks.size()) {
-                if (blocks.size() >= blockLimit)
-                    qFatal("report lines: no room left");
-                const size_t size = blocks.empty() ? firstBlock : std::min(largestBlock, blocks.back().size * 2);
-                blocks.push_back({static_cast<char *>(allocate(std::max(size, n))), std::max(size, n), 0});
-            }
+        if (!blocks.empty() && blocks[writeBlock].size - blocks[writeBlock].used >= n)
+            return;
+        if (!blocks.empty())
+            ++writeBlock;
+        if (writeBlock == blocks.size()) {
+            if (blocks.size() >= blockLimit)
+                qFatal("report lines: no room left");
+            const size_t size = blocks.empty() ? firstBlock : std::min(largestBlock, blocks.back().size * 2);
+            blocks.push_back({static_cast<char *>(allocate(std::max(size, n))), std::max(size, n), 0});
         }
+    }
+
+    // A new line is written in place, at beginLine(), and counted by endLine.
+    char *beginLine()
+    {
+        roomFor(longestLine);
+        Block &b = blocks[writeBlock];
+        return b.data + b.used;
+    }
+    void endLine(const char *end)
+    {
         Block &b = blocks[writeBlock];
         if (size % linesAnIndex == 0)
             index.push_back(quint32(writeBlock << positionBits) | quint32(b.used));
-        std::memcpy(b.data + b.used, bytes, n);
-        b.used += n;
+        b.used = size_t(end - b.data);
         ++size;
+    }
+
+    void appendEncoded(const char *bytes, size_t n)
+    {
+        roomFor(n);
+        Block &b = blocks[writeBlock];
+        std::memcpy(b.data + b.used, bytes, n);
+        endLine(b.data + b.used + n);
     }
 
     // Keeps the lines before line (at position) alone.
@@ -656,21 +723,24 @@ public:
                     int tag1 = 0, int tag2 = -1, const QDateTime *date = nullptr)
     {
         FmLineArena &t = texts();
-        char line[longestLine];
         const ValueKind kind = kindOf(value, n);
         const quint8 numbers = date ? numberFlags(tag1, tag2, *date) : quint8(0);
         const quint8 flags = quint8((recordName.isEmpty() ? 0 : HasName) | (label.isEmpty() ? 0 : HasLabel)
                                     | kind << valueShift | numbers);
-        char *at = putHead(line, flags, recordName.isEmpty() ? 0 : t.intern(recordName),
-                           label.isEmpty() ? 0 : t.intern(label));
+        const quint32 name = recordName.isEmpty() ? 0 : t.intern(recordName);
+        const quint32 labelId = label.isEmpty() ? 0 : t.intern(label);
+        const quint32 arenaValue = kind != ArenaValue ? 0
+            : wide.isNull()                           ? t.add(QLatin1String(reinterpret_cast<const char *>(value), n))
+                                                      : t.add(wide);
+        char *const line = beginLine();
+        char *at = putHead(line, flags, name, labelId);
         if (numbers)
             at = putNumbers(at, flags, tag1, tag2, numbers & HasDate ? date->toMSecsSinceEpoch() : 0);
         if (kind == ArenaValue)
-            at = putVarint(
-                at, wide.isNull() ? t.add(QLatin1String(reinterpret_cast<const char *>(value), n)) : t.add(wide));
+            at = putVarint(at, arenaValue);
         else if (kind != NoValue)
             at = putInline(at, kind, value, n);
-        appendEncoded(line, size_t(at - line));
+        endLine(at);
     }
 
     // A line whose value is a number, written when it is read.
@@ -678,18 +748,18 @@ public:
                       quint32 decimals, int tag2 = -1, const QDateTime *date = nullptr)
     {
         FmLineArena &t = texts();
-        char line[longestLine];
         const quint8 numbers = date ? numberFlags(0, tag2, *date) : quint8(0);
         const quint8 flags = quint8((recordName.isEmpty() ? 0 : HasName) | (label.isEmpty() ? 0 : HasLabel)
                                     | NumberValue | (kind - DecimalValue + 1) << valueShift | numbers);
-        char *at = putHead(line, flags, recordName.isEmpty() ? 0 : t.intern(recordName),
-                           label.isEmpty() ? 0 : t.intern(label));
+        const quint32 name = recordName.isEmpty() ? 0 : t.intern(recordName);
+        const quint32 labelId = label.isEmpty() ? 0 : t.intern(label);
+        char *at = putHead(beginLine(), flags, name, labelId);
         if (numbers)
             at = putNumbers(at, flags, 0, tag2, numbers & HasDate ? date->toMSecsSinceEpoch() : 0);
         at = putVarint(at, magnitude);
         if (kind != DecimalValue)
             at = putVarint(at, decimals);
-        appendEncoded(line, size_t(at - line));
+        endLine(at);
     }
 
     void appendDate(const QString &recordName, const QString &label, const FmDateField &value, int tag2 = -1,
