@@ -127,7 +127,21 @@ QString CFmHelper::checkRunningCrc(QString &storedCrc)
 {
     reverseHexBytes(storedCrc);
     bool ok = false;
-    const quint32 stored = storedCrc.toUInt(&ok, 16);
+    quint32 stored = 0;
+    if (storedCrc.size() == 8) {
+        // Met in every record of a chained walk: read and lowered in place.
+        char16_t *p = reinterpret_cast<char16_t *>(storedCrc.data());
+        ok = true;
+        for (int i = 0; i < 8 && ok; ++i) {
+            const int d = hexDigit(p[i]);
+            ok = d >= 0;
+            stored = stored << 4 | quint32(d);
+            if (p[i] >= u'A' && p[i] <= u'F')
+                p[i] = char16_t(p[i] + (u'a' - u'A'));
+        }
+    }
+    if (!ok)
+        stored = storedCrc.toUInt(&ok, 16);
     if (!ok || stored != runningCrc) {
         const auto eight = [](quint32 v) { return QStringLiteral("%1").arg(v, 8, 16, QLatin1Char('0')); };
         messageLines.append(FmReportLine(tr("Record With Wrong CRC"),

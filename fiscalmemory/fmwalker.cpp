@@ -16,6 +16,10 @@
 
 #include <array>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 constexpr int noPendingType = FmWalkState::noPendingType;
 // A record holds at least its type, length and checksum byte: a shorter
@@ -23,10 +27,37 @@ constexpr int noPendingType = FmWalkState::noPendingType;
 constexpr int minRecordLength = 3;
 
 // Sum modulo 256 of count whole bytes of hex text; -1 when a pair is not hex.
+// Met for every record: eight bytes at a time where the processor can.
 inline int sumOf(const char *p, qsizetype count)
 {
     unsigned sum = 0;
-    for (qsizetype i = 0; i < count; ++i) {
+    qsizetype i = 0;
+#ifdef __SSE2__
+    if (count >= 8) {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i nine = _mm_set1_epi8(9);
+        const __m128i five = _mm_set1_epi8(5);
+        const __m128i firstOfPair = _mm_set1_epi16(0x00FF);
+        __m128i highs = zero;
+        __m128i lows = zero;
+        for (; i + 8 <= count; i += 8) {
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 2 * i));
+            const __m128i digit = _mm_sub_epi8(c, _mm_set1_epi8('0'));
+            const __m128i letter = _mm_sub_epi8(_mm_or_si128(c, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
+            const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(digit, nine), digit);
+            const __m128i isLetter = _mm_cmpeq_epi8(_mm_min_epu8(letter, five), letter);
+            if (_mm_movemask_epi8(_mm_or_si128(isDigit, isLetter)) != 0xFFFF)
+                return -1;
+            const __m128i value = _mm_or_si128(_mm_and_si128(isDigit, digit),
+                                               _mm_andnot_si128(isDigit, _mm_add_epi8(letter, _mm_set1_epi8(10))));
+            highs = _mm_add_epi64(highs, _mm_sad_epu8(_mm_and_si128(value, firstOfPair), zero));
+            lows = _mm_add_epi64(lows, _mm_sad_epu8(_mm_andnot_si128(firstOfPair, value), zero));
+        }
+        const __m128i total = _mm_add_epi64(_mm_slli_epi64(highs, 4), lows);
+        sum = unsigned(_mm_cvtsi128_si32(total)) + unsigned(_mm_cvtsi128_si32(_mm_srli_si128(total, 8)));
+    }
+#endif
+    for (; i < count; ++i) {
         const int high = hexDigit(p[2 * i]);
         const int low = hexDigit(p[2 * i + 1]);
         if ((high | low) < 0)

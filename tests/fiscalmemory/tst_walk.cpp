@@ -89,6 +89,78 @@ private slots:
         QCOMPARE(lines.at(1).value, QStringLiteral("ok"));
     }
 
+    // A record's checksum covers each of its bytes, in short and long
+    // records alike: a byte one off anywhere in the payload, or a character
+    // that is no hex digit, shows as damage (a wrong checksum with the sum
+    // the bytes have); the sound record shows as sound.
+    void checksumCoversEveryByte_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("payloadBytes");
+        QTest::newRow("event record, 9 bytes") << 4 << 6;
+        QTest::newRow("tax number, 20 bytes") << 2 << 17;
+        QTest::newRow("daily report, 46 bytes") << 3 << 43;
+    }
+    void checksumCoversEveryByte()
+    {
+        QFETCH(int, type);
+        QFETCH(int, payloadBytes);
+        FmDeviceScope device(3); // Kenya
+        QRandomGenerator random(7);
+        QByteArray payload;
+        for (int i = 0; i < payloadBytes; ++i)
+            payload.append(char(i % 3 == 0 ? 0xFF : random.bounded(256)));
+        FmImageBuilder image;
+        image.record(type, payload).record(4, bytesOf({1, 2, 3, 4, 5, 6}));
+        const QByteArray sound = image.hex();
+        QStringList verdicts;
+        const auto walked = [&verdicts](const QByteArray &hex) {
+            RecordingParser parser(fmFacts(false));
+            FmReportLines lines;
+            parser.parseImage(hex, nullptr, &lines, 0, nullptr);
+            verdicts = parser.verdicts;
+            return lines;
+        };
+        const QString name = QStringLiteral("decoded %1").arg(type);
+        const FmReportLines soundLines = walked(sound);
+        QCOMPARE(verdicts, QStringList({QStringLiteral("%1 1/1").arg(type), "4 1/1"}));
+        // Sound on its own sum too, with nothing sound after it to vouch for it.
+        FmImageBuilder alone;
+        alone.record(type, payload);
+        const FmReportLines aloneLines = walked(alone.hex() + "5555555555");
+        QCOMPARE(aloneLines.first(), soundLines.first());
+        QCOMPARE(verdicts.value(0), QStringLiteral("%1 1/1").arg(type));
+        QCOMPARE(names(soundLines), QStringList({name, "decoded 4"}));
+        QCOMPARE(soundLines.first(), FmReportLine(name, QString::fromLatin1(hexOf(payload)), QStringLiteral("ok")));
+
+        QByteArray head;
+        head.append(char(type));
+        head.append(char(payloadBytes + 3));
+        const quint8 stored = FmImageBuilder::sum(head + payload);
+        const qsizetype start = sound.indexOf(hexOf(payload));
+        const auto two = [](int v) { return QString::number(v, 16).toUpper().rightJustified(2, QLatin1Char('0')); };
+        for (int i = 0; i < payloadBytes; ++i) {
+            QByteArray offByOne = sound;
+            offByOne.replace(start + 2 * i, 2, hexOf(QByteArray(1, char(payload.at(i) + 1))));
+            const FmReportLines changed = walked(offByOne);
+            // Never the changed record as a sound one.
+            QVERIFY(!(changed.first().label == QString::fromLatin1(offByOne.mid(start, 2 * payloadBytes))
+                      && verdicts.value(0) == QStringLiteral("%1 1/1").arg(type)));
+            QVERIFY(!(changed == soundLines));
+            const qsizetype wrong = names(changed).indexOf(QStringLiteral("Record With Wrong CRC"));
+            if (wrong >= 0)
+                QCOMPARE(changed.at(wrong).label,
+                         QStringLiteral("Read: %1 Calculated: %2").arg(two(stored), two(quint8(stored + 1))));
+            for (int half = 0; half < 2; ++half) {
+                QByteArray notHex = sound;
+                notHex[start + 2 * i + half] = 'G';
+                const FmReportLines damaged = walked(notHex);
+                QVERIFY2(!(damaged.first() == soundLines.first()) || damaged.size() != soundLines.size(),
+                         qPrintable(QString::number(2 * i + half)));
+            }
+        }
+    }
+
     void fiveByteDatesLengthenEveryRecord()
     {
         FmDeviceScope device(3, true);
