@@ -36,7 +36,11 @@ Place placeOf(const FmPeriodStatsPL &stats, int z, const QDateTime &date)
             return Place::Outside;
         const QDate day = date.date();
         const QDate month = stats.fromDate.date();
-        if (day.year() == month.year() && day.month() == month.month())
+        // Each date's calendar parts taken once.
+        int dayYear = 0, dayMonth = 0, year = 0, monthOfYear = 0;
+        day.getDate(&dayYear, &dayMonth, nullptr);
+        month.getDate(&year, &monthOfYear, nullptr);
+        if (dayYear == year && dayMonth == monthOfYear)
             return Place::Inside;
         return day > month ? Place::After : Place::Outside;
     }
@@ -408,11 +412,15 @@ CFmHelperPL::DailyFields CFmHelperPL::dailyFields(const FmRecordContext &record,
         return qint64(v);
     };
     const int fieldGroups = qBound(0, record.taxGroups, maxTaxGroups);
+    // The gross amounts count as numbers; no line shows them.
     for (int i = 0; i < fieldGroups; ++i) {
         const char *hex = cursor.takeChars(5);
-        char text[fixedPointChars];
-        if (hex && writeSignedAmount5(text, hex, decimals, &f.gross[size_t(i)]) >= 0)
-            FmPeriodStatsPL::addAmount(f.grossTotal, f.gross[size_t(i)]);
+        if (!hex)
+            continue;
+        const SignedAmount5 gross = readSignedAmount5(hex, decimals);
+        f.gross[size_t(i)] = gross.value;
+        if (gross.ok)
+            FmPeriodStatsPL::addAmount(f.grossTotal, gross.value);
     }
     for (int i = 0; i < fieldGroups; ++i)
         if (const char *hex = cursor.takeChars(8))
