@@ -190,6 +190,7 @@ public:
         // The slots stay; their numbers are of the texts gone.
         m_interned.clear();
         std::fill(m_byContent.begin(), m_byContent.end(), ContentEntry());
+        m_contentCount = 0;
         ++m_generation;
     }
 
@@ -227,9 +228,13 @@ private:
         }
         m_interned.push_back(add(QStringView(text)));
         const quint32 id = quint32(m_interned.size() - 1);
-        m_byContent[i] = {hash, id + 1};
-        if (2 * m_interned.size() > m_byContent.size())
-            growContentTable();
+        // The labels that recur are met early; a walk's stream of one-off
+        // texts stops growing the table once it holds its share.
+        if (m_contentCount < contentLimit) {
+            m_byContent[i] = {hash, id + 1};
+            if (2 * ++m_contentCount > m_byContent.size())
+                growContentTable();
+        }
         slot = {text.constData(), text.size(), id, m_generation};
         return id;
     }
@@ -354,7 +359,9 @@ private:
     std::vector<QString> m_long;
     std::vector<quint32> m_interned;       // a text a number
     std::vector<ContentEntry> m_byContent; // the numbers by their texts' hash, open addressing
-    std::vector<FmDateStyle> m_styles;     // stay when the texts go: a number names the same style
+    size_t m_contentCount = 0;
+    static constexpr size_t contentLimit = 16384;
+    std::vector<FmDateStyle> m_styles; // stay when the texts go: a number names the same style
     quint32 m_lastStyle = 0;
     std::array<Slot, slotCount> m_recent{};
     quint32 m_generation = 1; // of the numbers: a slot of another is empty
