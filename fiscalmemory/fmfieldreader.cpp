@@ -64,6 +64,8 @@ bool FmFieldReader::number(int bytes, FmNumberField *out)
 {
     const char *hex = m_cursor.takeChars(bytes);
     out->present = hex;
+    // A field used record after record keeps nothing of the number before.
+    out->readable = false;
     if (!hex)
         return false;
     out->readable = bytes <= 8 && littleEndianAt(hex, bytes, &out->value);

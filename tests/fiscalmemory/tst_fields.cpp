@@ -376,7 +376,9 @@ private slots:
         qint64 value = 0;
         QVERIFY(numbers.numberLine(QStringLiteral("Count"), 4, &value));
         QCOMPARE(value >= 0, expected == QString::number(value));
+        // A field that held a number before: one that does not fit shows empty.
         FmNumberField later;
+        rig.reader().number(4, &later);
         QVERIFY(!numbers.number(4, &later) || field.size() >= 16);
         numbers.line(QStringLiteral("Later"), later);
         // An unsigned amount of hundredths, its bytes reversed when they do not read.
