@@ -37,6 +37,7 @@ public:
     QByteArray fromUnicode(const QString &text) const override { return m_codec->fromUnicode(text); }
     QString toUnicode(const QByteArray &bytes) const override { return m_codec->toUnicode(bytes); }
     bool isUnicode() const override { return m_codec->mibEnum() == 106; }
+    bool lineEndsAreBytes() const override { return m_codec->lineEndsAreBytes(); }
 
 private:
     const DeviceCodec *m_codec;

@@ -144,15 +144,31 @@ Table armenianTable()
 class QtDeviceCodec : public DeviceCodec
 {
 public:
-    explicit QtDeviceCodec(QTextCodec *codec) : m_codec(codec) {}
+    explicit QtDeviceCodec(QTextCodec *codec) : m_codec(codec), m_lineEndsAreBytes(cutsAtLineEnds(codec)) {}
     QByteArray name() const override { return m_codec->name(); }
     QList<QByteArray> aliases() const override { return m_codec->aliases(); }
     int mibEnum() const override { return m_codec->mibEnum(); }
     QString toUnicode(const QByteArray &bytes) const override { return m_codec->toUnicode(bytes); }
     QByteArray fromUnicode(const QString &text) const override { return m_codec->fromUnicode(text); }
+    bool lineEndsAreBytes() const override { return m_lineEndsAreBytes; }
 
 private:
+    // UTF-8, or a code page whose every byte is a character of its own,
+    // '\n' among them; a code page of several bytes a character or with
+    // shifts is read whole.
+    static bool cutsAtLineEnds(QTextCodec *codec)
+    {
+        if (codec->mibEnum() == 106)
+            return true;
+        QByteArray bytes(256, '\0');
+        for (int i = 0; i < 256; ++i)
+            bytes[i] = char(i);
+        const QString text = codec->toUnicode(bytes);
+        return text.size() == 256 && text.at(0x0A) == QChar(0x0A);
+    }
+
     QTextCodec *m_codec;
+    bool m_lineEndsAreBytes;
 };
 
 class Latin1Codec : public DeviceCodec

@@ -19,6 +19,10 @@ public:
     virtual QString toUnicode(const QByteArray &bytes) const = 0;
     // One byte per UTF-16 unit for the program's own code pages.
     virtual QByteArray fromUnicode(const QString &text) const = 0;
+    // Whether a text's bytes may be cut after any '\n' byte and the pieces
+    // decoded apart to the same text: true of one byte a character and of
+    // UTF-8, which is what a long file is read in pieces by.
+    virtual bool lineEndsAreBytes() const { return true; }
 };
 
 // Bytes below 0x80 are ASCII; 0x80..0xFF come from a table of 128 code points.

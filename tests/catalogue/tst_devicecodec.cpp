@@ -4,6 +4,7 @@
 
 #include "catalogue/devicecodec.h"
 #include "catalogue/devicecontext.h"
+#include "catalogue/countryrules.h"
 #include "catalogue/deviceslot.h"
 
 #include <QTest>
@@ -175,6 +176,45 @@ private slots:
         QCOMPARE(deviceCodecByName("RK1048"), deviceCodecByName("KZ-1048"));
         QCOMPARE(deviceCodecByName("ISO 8859-12"), nullptr);
         QCOMPARE(latin1DeviceCodec()->fromUnicode(QString::fromUtf16(u"\u00E9")), QByteArray("\xE9"));
+    }
+
+    // A long file is read in pieces cut after a line end only where that
+    // gives the same text as the whole: every page a device may use does.
+    void lineEnds_data()
+    {
+        QTest::addColumn<int>("slotPage"); // a slot's code-page index, or -1
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<bool>("cut");
+        for (int index = 0; index <= 25; ++index)
+            QTest::newRow(qPrintable(codecName(index))) << index << QByteArray() << true;
+        for (const char *own : {"CP1250-MD", "Georgian Codec", "ARMSCII-X", "CP1251-TM", "KZ-1048"})
+            QTest::newRow(own) << -1 << QByteArray(own) << true;
+        QTest::newRow("Shift_JIS") << -1 << QByteArray("Shift_JIS") << false;
+        QTest::newRow("UTF-16") << -1 << QByteArray("UTF-16") << false;
+    }
+
+    void lineEnds()
+    {
+        QFETCH(int, slotPage);
+        QFETCH(QByteArray, name);
+        QFETCH(bool, cut);
+        const DeviceCodec *codec = slotPage >= 0 ? deviceCodecFor(6, nullptr, slotPage) : deviceCodecByName(name);
+        QVERIFY(codec);
+        QCOMPARE(codec->lineEndsAreBytes(), cut);
+        if (!cut)
+            return;
+        // Pieces cut after each '\n' decode to the whole text.
+        QByteArray bytes;
+        for (int i = 0; i < 3; ++i)
+            bytes += allBytes();
+        QString pieces;
+        qsizetype from = 0;
+        for (qsizetype lf = bytes.indexOf('\n'); lf >= 0; lf = bytes.indexOf('\n', from)) {
+            pieces += codec->toUnicode(bytes.mid(from, lf + 1 - from));
+            from = lf + 1;
+        }
+        pieces += codec->toUnicode(bytes.mid(from));
+        QCOMPARE(pieces, codec->toUnicode(bytes));
     }
 
     void choiceBySlots_data()
