@@ -178,8 +178,8 @@ template <class Parser, class Make> void walk(const char *what, int country, con
     const double warm = rateOf(image, again.cpu);
     if (!walkAloneRate)
         walkAloneRate = warm;
-    std::printf("%-28s %6.3f s (%6.3f of processor, %5.3f of it the system's): %7.1f MB of hex a second; again on "
-                "its memory %7.1f (target >= 50, %4.1f%% of the walk alone); %8lld lines",
+    std::printf("%-28s %6.3f s (%6.3f of processor, %5.3f of it the system's): %7.1f MB of hex a second (target >= "
+                "100); again on its memory %7.1f (%4.1f%% of the walk alone); %8lld lines",
                 what, fresh.seconds, fresh.cpu, fresh.system, rate, warm, 100 * warm / walkAloneRate,
                 static_cast<long long>(fresh.lines));
     if (fresh.grown >= 0)

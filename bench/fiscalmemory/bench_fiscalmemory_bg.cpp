@@ -36,7 +36,7 @@ void walk(const char *what, const QByteArray &image, const fmbg::ImageTotals &to
     const double cpu = used.total();
     const qint64 grown = peak.grown();
     std::printf("%-28s %6.2f MB of hex text in %.3f s (%.3f s of processor, %.3f of it the system's): %6.1f MB a "
-                "second (target >= 50), "
+                "second (target >= 100), "
                 "%8lld lines, %d Z reports, %4lld MB at the peak, lines %s%s\n",
                 what, image.size() / 1e6, seconds, cpu, used.system, image.size() / 1e6 / (cpu > 0 ? cpu : 1e-9),
                 static_cast<long long>(lines.size()), parser.lastZNumber, static_cast<long long>(grown >> 20),
