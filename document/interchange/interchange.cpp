@@ -390,29 +390,24 @@ private:
     size_t m_used = 0;
 };
 
-QString decodeCsv(const QByteArray& bytes, const DocTextCodec& codec)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder d(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-        return d.decode(bytes.mid(2));
-    }
-    return codec.toUnicode(bytes);
-}
-
 // The text of a CSV file, decoded a piece at a time where the encoding lets
-// a piece end after a line end: the file's text is never whole in memory.
+// a piece end after a line end: the file's text is never whole in memory. A
+// byte-order mark says the encoding, else the codec does.
 class CsvPieces
 {
 public:
     CsvPieces(const QByteArray &bytes, const DocTextCodec &codec) : m_bytes(bytes), m_codec(codec)
     {
+        const bool le = bytes.startsWith("\xFF\xFE");
         if (bytes.startsWith("\xEF\xBB\xBF")) {
             m_utf8 = true;
             m_next = 3;
-        } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || !codec.lineEndsAreBytes()) {
-            m_text = decodeCsv(bytes, codec);
+        } else if (le || bytes.startsWith("\xFE\xFF")) {
+            QStringDecoder d(le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+            m_text = d.decode(QByteArrayView(bytes.constData() + 2, bytes.size() - 2));
+            m_next = bytes.size();
+        } else if (!codec.lineEndsAreBytes()) {
+            m_text = codec.toUnicode(bytes);
             m_next = bytes.size();
         }
     }
@@ -1246,6 +1241,7 @@ ImportResult importXml(Interchange k, const QString& fileName, const ArticleCapt
         res.error = MainWindowTexts::tr("Failed to open file %1 for reading.").arg(fileName);
         return res;
     }
+    int reached = 0;
     {
         // Read, not mapped: a mapped file cut short by another program while it
         // is imported would end the process.
@@ -1256,11 +1252,16 @@ ImportResult importXml(Interchange k, const QString& fileName, const ArticleCapt
         case Read::Stopped: return res;
         case Read::Unsure: break;
         }
+        reached = int(res.rows.size());
     }
     // Read again, by the stream reader: it says what is wrong with the file.
+    // It counts from the first row again; the count shown does not go back.
     res = ImportResult();
     f.seek(0);
-    XmlRows rows(k, fileName, articles, progress, res);
+    const InterchangeProgress onward =
+        progress && reached ? [&progress, reached](int n, int total) { return progress(qMax(n, reached), total); }
+                            : progress;
+    XmlRows rows(k, fileName, articles, onward, res);
     QXmlStreamReader x(&f);
     x.setNamespaceProcessing(false);
     std::vector<XmlAttr> attributes;

@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace doc;
 
 namespace {
@@ -398,8 +400,15 @@ void TestInterchange::xmlAsOtherWritersWriteIt()
     QFETCH(QByteArray, file);
     QFETCH(QStringList, cells);
     writeFile(path("other.xml"), file);
-    const ImportResult r = importXml(Interchange::GprsParameters, path("other.xml"));
+    QList<int> shown;
+    const ImportResult r = importXml(Interchange::GprsParameters, path("other.xml"), {}, [&shown](int n, int) {
+        shown << n;
+        return true;
+    });
     QVERIFY2(r.ok, qPrintable(r.error));
+    // The count shown never goes back, also where the stream reader reads the file again.
+    QVERIFY2(std::is_sorted(shown.begin(), shown.end()), qPrintable(QString::number(shown.size())));
+    QCOMPARE(shown.value(shown.size() - 1), 2);
     // The reader copies "Col1" into column 3.
     const DocRows expect{{cells[0], cells[1], cells[2], cells[0]}, {cells[3], cells[4], cells[5], cells[3]}};
     QCOMPARE(r.rows.toDocRows(), expect);
@@ -446,37 +455,49 @@ void TestInterchange::badFilesReplaceNothing()
 // that reads in pieces and in one that does not.
 void TestInterchange::csvLongFileReadInPieces_data()
 {
-    QTest::addColumn<bool>("utf8");
-    QTest::addColumn<bool>("bom");
-    QTest::newRow("UTF-8") << true << false;
-    QTest::newRow("UTF-8 with BOM, Latin-1 asked") << false << true;
-    QTest::newRow("Latin-1") << false << false;
+    QTest::addColumn<QString>("encoding"); // of the file; a byte-order mark says it, else the codec asked
+    QTest::addColumn<bool>("utf8Asked");
+    QTest::newRow("UTF-8") << "UTF-8" << true;
+    QTest::newRow("UTF-8 with BOM, Latin-1 asked") << "UTF-8 BOM" << false;
+    QTest::newRow("UTF-16LE with BOM, Latin-1 asked") << "UTF-16LE" << false;
+    QTest::newRow("UTF-16BE with BOM, Latin-1 asked") << "UTF-16BE" << false;
+    QTest::newRow("Latin-1") << "Latin-1" << false;
 }
 
 void TestInterchange::csvLongFileReadInPieces()
 {
-    QFETCH(bool, utf8);
-    QFETCH(bool, bom);
-    const bool unicode = utf8 || bom;
-    QByteArray file = bom ? "\xEF\xBB\xBFTIN;L1;L2;\r\n" : "TIN;L1;L2;\r\n";
+    QFETCH(QString, encoding);
+    QFETCH(bool, utf8Asked);
+    const bool unicode = encoding != QLatin1String("Latin-1");
+    QString text = QStringLiteral("TIN;L1;L2;\r\n");
     DocRows expect;
     const QString name = unicode ? QString::fromUtf8("\xD0\x9C\xD0\xBB") : QString::fromLatin1("caf\xE9");
-    const QByteArray nameBytes = unicode ? name.toUtf8() : name.toLatin1();
     for (int i = 0; i < 25000; ++i) {
-        const QByteArray n = QByteArray::number(i);
+        const QString n = QString::number(i);
         // Every row has a quoted value over three lines and a semicolon in another.
-        file += n + ";\"" + nameBytes + " " + n + "\nline\r\nlast\";a|b;\r\n";
+        text += n + ";\"" + name + " " + n + "\nline\r\nlast\";a|b;\r\n";
         DocRow row = emptyRow(DocTable::BuyersTins);
-        row[0] = QString::number(i);
-        row[1] = name + " " + QString::number(i) + "\nline\r\nlast";
+        row[0] = n;
+        row[1] = name + " " + n + "\nline\r\nlast";
         row[2] = "a;b";
         expect << row;
     }
     // An empty line ends the import, named by its line.
-    file += "\r\n1;2;3;\r\n";
+    text += "\r\n1;2;3;\r\n";
+    QByteArray file;
+    if (encoding.startsWith(QLatin1String("UTF-16"))) {
+        QStringEncoder e(encoding.endsWith(QLatin1String("LE")) ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE,
+                         QStringEncoder::Flag::WriteBom);
+        file = e.encode(text);
+    } else {
+        file = unicode ? text.toUtf8() : text.toLatin1();
+        if (encoding == QLatin1String("UTF-8 BOM"))
+            file.prepend("\xEF\xBB\xBF");
+    }
     QVERIFY(file.size() > 3 * (1 << 18));
     writeFile(path("long.csv"), file);
-    const ImportResult r = importCsv(Interchange::Buyers, path("long.csv"), utf8 ? utf8TextCodec() : latin1TextCodec());
+    const ImportResult r =
+        importCsv(Interchange::Buyers, path("long.csv"), utf8Asked ? utf8TextCodec() : latin1TextCodec());
     QVERIFY(r.ok);
     QCOMPARE(r.warning, QStringLiteral("Import stopped at line 75002: the line is empty."));
     QCOMPARE(r.rows.size(), expect.size());
