@@ -117,6 +117,20 @@ bool toLatin1(char *out, const char16_t *s, qsizetype n)
                 return false;
         return eight(n - 8);
     }
+    if (n >= 4) {
+        // The same four at a time, for the short values most lines have.
+        const __m128i high = _mm_set1_epi16(qint16(0xFF00));
+        const __m128i zero = _mm_setzero_si128();
+        const auto four = [&](qsizetype i) {
+            const __m128i units = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(s + i));
+            if ((_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(units, high), zero)) & 0xFF) != 0xFF)
+                return false;
+            const int bytes = _mm_cvtsi128_si32(_mm_packus_epi16(units, units));
+            std::memcpy(out + i, &bytes, 4);
+            return true;
+        };
+        return four(0) && four(n - 4);
+    }
 #endif
     for (qsizetype i = 0; i < n; ++i) {
         if (s[i] > 0xFF)
@@ -555,8 +569,12 @@ namespace {
 // rest, and long values, in the arena.
 // A value kept as a number (NumberValue) is written when the line is read:
 // its kind bits tell a decimal, a fixed-point number and a date's seconds
-// (with the number of its style) apart.
-enum LineFlag : quint8 { HasName = 1, HasLabel = 2, HasTags = 16, HasDate = 32, NumberValue = 64 };
+// (with the number of its style) apart. The places of most amounts (two,
+// not negative) and a walk's first date style go without a byte of their
+// own (UsualSecond).
+enum LineFlag : quint8 { HasName = 1, HasLabel = 2, HasTags = 16, HasDate = 32, NumberValue = 64, UsualSecond = 128 };
+constexpr quint32 usualPlaces = 2 << 1;
+constexpr quint32 usualStyle = 0;
 enum ValueKind : quint8 {
     NoValue = 0,
     Latin1Value = 1,
@@ -683,7 +701,9 @@ Parsed parse(const uchar *line)
     if (p.flags & NumberValue) {
         p.kind = p.kind == 1 ? DecimalValue : p.kind == 2 ? FixedPointValue : DateValue;
         at = getVarint(at, &p.magnitude);
-        if (p.kind != DecimalValue) {
+        if (p.flags & UsualSecond) {
+            p.decimals = p.kind == FixedPointValue ? usualPlaces : usualStyle;
+        } else if (p.kind != DecimalValue) {
             at = getVarint(at, &v);
             p.decimals = quint32(v);
         }
@@ -712,7 +732,7 @@ size_t lengthOf(const uchar *line)
     const int kind = (flags >> valueShift) & 3;
     if (flags & NumberValue) {
         at = skipVarint(at);
-        if (kind != 1)
+        if (kind != 1 && !(flags & UsualSecond))
             at = skipVarint(at);
     } else if (kind == ArenaValue) {
         at = skipVarint(at);
@@ -993,13 +1013,15 @@ public:
         const quint32 name = recordName.isEmpty() ? 0 : t.intern(recordName);
         const quint32 labelId = label.isEmpty() ? 0 : t.intern(label);
         const quint8 numbers = date ? numberFlags(0, tag2, *date) : quint8(0);
+        const bool usual = kind == FixedPointValue ? decimals == usualPlaces : kind == DateValue && decimals == usualStyle;
         const quint8 flags = quint8((recordName.isEmpty() ? 0 : HasName) | (label.isEmpty() ? 0 : HasLabel)
-                                    | NumberValue | (kind - DecimalValue + 1) << valueShift | numbers);
+                                    | NumberValue | (kind - DecimalValue + 1) << valueShift | numbers
+                                    | (usual ? UsualSecond : 0));
         char *at = putHead(beginLine(), flags, name, labelId);
         if (numbers)
             at = putNumbers(at, flags, 0, tag2, numbers & HasDate ? date->toMSecsSinceEpoch() : 0);
         at = putVarint(at, magnitude);
-        if (kind != DecimalValue)
+        if (kind != DecimalValue && !usual)
             at = putVarint(at, decimals);
         endLine(at);
     }

@@ -152,9 +152,13 @@ private slots:
             else
                 lines.emplaceDecimal(name, QStringLiteral("Total"), magnitude);
         };
+        // The first line's label is new to the list, the others' known.
         add(QStringLiteral("record"));
         add(QString());
+        add(QStringLiteral("record"));
         QCOMPARE(lines.at(0), FmReportLine("record", "Total", text));
+        QCOMPARE(lines.at(2), lines.at(0));
+        lines.removeLast();
         QCOMPARE(lines.valueAt(1), text);
         QVERIFY(lines.hasText(1));
         QVERIFY(!lines.hasRecordName(1));
@@ -244,6 +248,30 @@ private slots:
         QCOMPARE(other.at(2), FmReportLine(QString(), "Date", expected));
         lines.insert(1, FmReportLine(QString(), QStringLiteral("between"), QStringLiteral("x")));
         QCOMPARE(lines.valueAt(2), expected);
+    }
+
+    // Dates of two styles in one list each read in their own.
+    void datesOfTwoStyles()
+    {
+        FmDateStyle first;
+        first.pattern = compileFmDatePattern(QStringLiteral("dd-MM-yyyy HH:mm"));
+        FmDateStyle second;
+        second.pattern = compileFmDatePattern(QStringLiteral("yyyy.MM.dd"));
+        second.summerHour = true;
+        FmDateField dates[2];
+        dates[0].present = dates[1].present = true;
+        dates[0].style = &first;
+        dates[1].style = &second;
+        dates[0].seconds = dates[1].seconds = 1690000000;
+        QCOMPARE(dates[0].toString(), QStringLiteral("22-07-2023 04:26"));
+        FmReportLines lines;
+        for (int i = 0; i < 4; ++i)
+            lines.emplaceBack(QString(), QStringLiteral("Date"), dates[i % 2]);
+        lines.emplaceBack(QStringLiteral("record"), QStringLiteral("Date"), dates[1], 5, QDateTime());
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(lines.valueAt(i), dates[i % 2].toString());
+        QCOMPARE(lines.at(4), line("record", "Date", dates[1].toString(), 5));
+        QVERIFY(dates[1].toString() != dates[0].toString());
     }
 
     // A cleared list forgets the labels it kept: the same label again is
