@@ -831,6 +831,7 @@ public:
     }
 
     Parsed parsed(qsizetype i) const { return parse(lineAt(positionOf(i))); }
+    quint8 flagsAt(qsizetype i) const { return *lineAt(positionOf(i)); }
 
     // The next block to write to, with room for n bytes.
     Q_NEVER_INLINE void nextBlock(size_t n)
@@ -1197,13 +1198,13 @@ QString FmReportLines::valueAt(qsizetype i) const
 
 bool FmReportLines::hasRecordName(qsizetype i) const
 {
-    return m_store->parsed(i).flags & HasName;
+    return m_store->flagsAt(i) & HasName;
 }
 
 bool FmReportLines::hasText(qsizetype i) const
 {
-    const Parsed p = m_store->parsed(i);
-    return (p.flags & HasLabel) || p.kind != NoValue;
+    // A label, or a value of any kind.
+    return m_store->flagsAt(i) & (HasLabel | NumberValue | 3 << valueShift);
 }
 
 void FmReportLines::emplaceBack()
