@@ -18,6 +18,7 @@
 #include <stdexcept>
 
 #ifdef Q_OS_LINUX
+#include <link.h>
 #include <sys/mman.h>
 #endif
 
@@ -76,21 +77,172 @@ constexpr size_t blockLimit = size_t(1) << (31 - positionBits);
 constexpr size_t largestBlock = size_t(1) << positionBits;
 constexpr size_t firstBlock = 4096;
 constexpr qsizetype longestInBlock = 4096; // characters; longer texts keep a string of their own
+// Bytes past a text's end that its writers may read or write: whole
+// sixteens at a time are cheaper than counting out the last few.
+constexpr size_t slack = 16;
 
-bool latin1(QStringView text)
+// Characters that pack two to a byte, in the order of their nibbles: ','
+// to ':' as they follow in Latin-1, then the space.
+constexpr char packedChars[17] = ",-./0123456789: ";
+constexpr uchar packFirst = ',';
+constexpr uchar packLast = packFirst + 14; // ':'
+
+inline bool packable(uchar c)
 {
-    for (const QChar c : text)
-        if (c.unicode() > 0xFF)
+    return uchar(c - packFirst) <= packLast - packFirst || c == ' ';
+}
+inline int packCode(uchar c)
+{
+    return c == ' ' ? 15 : c - packFirst;
+}
+
+// The n units of s as Latin-1 bytes into out; false (out holding some of
+// them) when one is beyond Latin-1.
+bool toLatin1(char *out, const char16_t *s, qsizetype n)
+{
+#ifdef __SSE2__
+    if (n >= 8) {
+        const __m128i high = _mm_set1_epi16(qint16(0xFF00));
+        const __m128i zero = _mm_setzero_si128();
+        // Eight at a time, the last eight overlapping the ones before.
+        const auto eight = [&](qsizetype i) {
+            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(units, high), zero)) != 0xFFFF)
+                return false;
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(out + i), _mm_packus_epi16(units, units));
+            return true;
+        };
+        for (qsizetype i = 0; i + 8 < n; i += 8)
+            if (!eight(i))
+                return false;
+        return eight(n - 8);
+    }
+    if (n >= 4) {
+        // The same four at a time, for the short values most lines have.
+        const __m128i high = _mm_set1_epi16(qint16(0xFF00));
+        const __m128i zero = _mm_setzero_si128();
+        const auto four = [&](qsizetype i) {
+            const __m128i units = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(s + i));
+            if ((_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(units, high), zero)) & 0xFF) != 0xFF)
+                return false;
+            const int bytes = _mm_cvtsi128_si32(_mm_packus_epi16(units, units));
+            std::memcpy(out + i, &bytes, 4);
+            return true;
+        };
+        return four(0) && four(n - 4);
+    }
+#endif
+    for (qsizetype i = 0; i < n; ++i) {
+        if (s[i] > 0xFF)
+            return false;
+        out[i] = char(s[i]);
+    }
+    return true;
+}
+
+// Whether the n bytes at b all pack; b has slack bytes of room after them.
+bool allPack(const uchar *b, qsizetype n)
+{
+#ifdef __SSE2__
+    const __m128i first = _mm_set1_epi8(char(packFirst));
+    const __m128i span = _mm_set1_epi8(char(packLast - packFirst));
+    const __m128i space = _mm_set1_epi8(' ');
+    for (qsizetype i = 0; i < n; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + i));
+        const __m128i code = _mm_sub_epi8(bytes, first);
+        const __m128i packs = _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(code, span), code), _mm_cmpeq_epi8(bytes, space));
+        int fails = ~_mm_movemask_epi8(packs) & 0xFFFF;
+        if (n - i < 16)
+            fails &= (1 << (n - i)) - 1; // the slack's bytes say nothing
+        if (fails)
+            return false;
+    }
+    return true;
+#else
+    for (qsizetype i = 0; i < n; ++i)
+        if (!packable(b[i]))
             return false;
     return true;
+#endif
+}
+
+// The n bytes at b (all pack) two to a byte from b on, the last odd one's
+// partner nibble zero; b has slack bytes of room after them.
+void packInPlace(uchar *b, qsizetype n)
+{
+#ifdef __SSE2__
+    const __m128i first = _mm_set1_epi8(char(packFirst));
+    const __m128i space = _mm_set1_epi8(' ');
+    const __m128i nibble = _mm_set1_epi8(0x0F);
+    const __m128i even = _mm_set1_epi16(0x00FF);
+    // Sixteen bytes read make eight written, behind the ones read next.
+    for (qsizetype i = 0; i < n; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + i));
+        const __m128i isSpace = _mm_cmpeq_epi8(bytes, space);
+        __m128i code = _mm_sub_epi8(bytes, first);
+        code = _mm_and_si128(_mm_or_si128(_mm_andnot_si128(isSpace, code), _mm_and_si128(isSpace, nibble)), nibble);
+        const __m128i pairs = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(code, even), 4), _mm_srli_epi16(code, 8));
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(b + i / 2), _mm_packus_epi16(pairs, pairs));
+    }
+#else
+    for (qsizetype i = 0; i < n; i += 2)
+        b[i / 2] = uchar(packCode(b[i]) << 4 | (i + 1 < n ? packCode(b[i + 1]) : 0));
+#endif
+    if (n & 1)
+        b[n / 2] &= 0xF0;
+}
+
+// Whether p lies in the read-only data of the part of the program this
+// code is in, where a QStringLiteral's characters lie: they never change,
+// so there their address names the text.
+bool inReadOnlyData(const void *p)
+{
+#ifdef Q_OS_LINUX
+    struct Range
+    {
+        quintptr from;
+        quintptr to;
+    };
+    static const std::vector<Range> ranges = [] {
+        std::vector<Range> out;
+        dl_iterate_phdr(
+            [](dl_phdr_info *info, size_t, void *data) -> int {
+                const quintptr self = reinterpret_cast<quintptr>(&inReadOnlyData);
+                bool ours = false;
+                for (int i = 0; i < info->dlpi_phnum; ++i) {
+                    const ElfW(Phdr) &h = info->dlpi_phdr[i];
+                    const quintptr from = info->dlpi_addr + h.p_vaddr;
+                    ours = ours || (h.p_type == PT_LOAD && self >= from && self < from + h.p_memsz);
+                }
+                if (!ours)
+                    return 0;
+                auto &ranges = *static_cast<std::vector<Range> *>(data);
+                for (int i = 0; i < info->dlpi_phnum; ++i) {
+                    const ElfW(Phdr) &h = info->dlpi_phdr[i];
+                    if (h.p_type == PT_LOAD && !(h.p_flags & PF_W))
+                        ranges.push_back({info->dlpi_addr + h.p_vaddr, info->dlpi_addr + h.p_vaddr + h.p_memsz});
+                }
+                return 1;
+            },
+            &out);
+        return out;
+    }();
+    const quintptr at = reinterpret_cast<quintptr>(p);
+    for (const Range &r : ranges)
+        if (at >= r.from && at < r.to)
+            return true;
+#else
+    Q_UNUSED(p);
+#endif
+    return false;
 }
 }
 
 // The texts of the lines of one walk: bytes in blocks that never move, each
 // text a header (its length and whether it is of Latin-1 or UTF-16) and its
 // characters. Names and labels met again are found by the address of the
-// caller's string and its characters compared, so a label that a parser
-// keeps for every record is stored once.
+// caller's string, so a label that a parser keeps for every record is
+// stored once.
 class FmLineArena
 {
 public:
@@ -109,18 +261,18 @@ public:
             return noText;
         if (text.size() > longestInBlock)
             return addLong(text.toString());
-        if (latin1(text)) {
-            char *at = room(text.size(), false);
-            if (!at)
-                return addLong(text.toString());
-            for (const QChar c : text)
-                *at++ = char(c.unicode());
-        } else {
-            char *at = room(text.size(), true);
-            if (!at)
-                return addLong(text.toString());
-            std::memcpy(at, text.utf16(), size_t(text.size()) * 2);
-        }
+        const size_t blocks = m_blocks.size();
+        const size_t used = blocks ? m_blocks.back().used : 0;
+        char *at = room(text.size(), false);
+        if (!at)
+            return addLong(text.toString());
+        if (toLatin1(at, text.utf16(), text.size()))
+            return m_lastRef;
+        m_blocks.back().used = m_blocks.size() == blocks ? used : 0; // not Latin-1 after all
+        at = room(text.size(), true);
+        if (!at)
+            return addLong(text.toString());
+        std::memcpy(at, text.utf16(), size_t(text.size()) * 2);
         return m_lastRef;
     }
 
@@ -138,15 +290,17 @@ public:
     }
 
     // The number of a name or label (not empty): the same string again,
-    // as a parser keeps its labels, is kept once.
+    // as a parser keeps its labels, is kept once. Met for every line: a
+    // string whose characters cannot have changed is known by its address
+    // and size alone.
     quint32 intern(const QString &text)
     {
-        const qsizetype n = text.size();
         const void *key = text.constData();
-        Slot &slot = m_recent[quint32(quintptr(key) >> 4) * 0x9E3779B1u >> (32 - slotBits)];
-        if (slot.generation == m_generation && slot.key == key && slot.size == n && equals(m_interned[slot.id], text))
-            return slot.id;
-        return internAgain(slot, text);
+        Slot *const set = setOf(key);
+        for (const Slot *s = set; s != set + ways; ++s)
+            if (s->key == key && s->size == text.size() && s->fixedIn == m_generation)
+                return s->id;
+        return internAgain(set, text);
     }
     QString internedText(quint32 id) const { return text(m_interned[id]); }
 
@@ -201,19 +355,72 @@ private:
         size_t size;
         size_t used;
     };
-    struct Slot;
-    // A text the quick look-up missed: one kept before under another
-    // address (a label made again, a slot taken by another) is found by its
-    // characters, so it is stored once.
-    Q_NEVER_INLINE quint32 internAgain(Slot &slot, const QString &text)
+    // A string met lately, by the address of its characters.
+    struct Slot
     {
-        // A buffer written again in place (a record's name with its number)
-        // holds a new text: it is kept without a look-up of its own.
-        if (slot.generation == m_generation && slot.key == text.constData()) {
-            m_interned.push_back(add(QStringView(text)));
-            slot = {text.constData(), text.size(), quint32(m_interned.size() - 1), m_generation};
-            return slot.id;
+        const void *key = nullptr;
+        qsizetype size = 0;
+        quint32 id = 0;
+        quint32 generation = 0; // of the numbers: a slot of another names a text gone
+        // The generation in which a hit needs no compare: the characters
+        // lie in read-only data, or pin holds them unchanged.
+        quint32 fixedIn = 0;
+        quint32 seen = 0; // compares that found the text the same
+        // A share of the caller's characters: its owner writes into a copy
+        // of its own from then on, so none can change them in place.
+        QString pin;
+    };
+    static constexpr int setBits = 9;
+    static constexpr int ways = 2; // two labels that meet in one set both stay
+
+    Slot *setOf(const void *key)
+    {
+        return &m_recent[size_t(quint32(quintptr(key) >> 1) * 0x9E3779B1u >> (32 - setBits)) * ways];
+    }
+
+    // What the quick look-up could not tell: a text met under this address
+    // before (compared, as its buffer may have been written again in
+    // place), or under another address (a label made again, one whose slot
+    // another took), found by its characters so that it is stored once.
+    Q_NEVER_INLINE quint32 internAgain(Slot *set, const QString &text)
+    {
+        const void *key = text.constData();
+        for (Slot *s = set; s != set + ways; ++s) {
+            if (s->key != key || s->generation != m_generation)
+                continue;
+            if (s->size == text.size()) {
+                if (s->fixedIn == m_generation)
+                    return s->id;
+                if (equals(m_interned[s->id], text)) {
+                    // Shared from its second compare on: a buffer written
+                    // again in place record after record is never held,
+                    // its owner keeps writing into it.
+                    if (++s->seen >= 2 && text.data_ptr().isMutable()) {
+                        s->pin = text;
+                        s->fixedIn = m_generation;
+                    }
+                    return s->id;
+                }
+            }
+            // A buffer written again in place (a record's name with its
+            // number) holds a new text: it is kept without a look-up.
+            *s = Slot{key, text.size(), keep(QStringView(text)), m_generation, 0, 0, QString()};
+            return s->id;
         }
+        const quint32 id = byContent(text);
+        set[1] = std::move(set[0]);
+        set[0] = Slot{key, text.size(), id, m_generation, inReadOnlyData(key) ? m_generation : 0, 0, QString()};
+        return id;
+    }
+
+    quint32 keep(QStringView text)
+    {
+        m_interned.push_back(add(text));
+        return quint32(m_interned.size() - 1);
+    }
+
+    quint32 byContent(const QString &text)
+    {
         if (m_byContent.empty())
             m_byContent.resize(1024);
         const quint32 hash = quint32(qHash(QStringView(text)));
@@ -221,13 +428,10 @@ private:
         size_t i = hash & mask;
         for (; m_byContent[i].idPlusOne; i = (i + 1) & mask) {
             const ContentEntry &e = m_byContent[i];
-            if (e.hash == hash && equals(m_interned[e.idPlusOne - 1], text)) {
-                slot = {text.constData(), text.size(), e.idPlusOne - 1, m_generation};
-                return slot.id;
-            }
+            if (e.hash == hash && equals(m_interned[e.idPlusOne - 1], text))
+                return e.idPlusOne - 1;
         }
-        m_interned.push_back(add(QStringView(text)));
-        const quint32 id = quint32(m_interned.size() - 1);
+        const quint32 id = keep(QStringView(text));
         // The labels that recur are met early; a walk's stream of one-off
         // texts stops growing the table once it holds its share.
         if (m_contentCount < contentLimit) {
@@ -235,7 +439,6 @@ private:
             if (2 * ++m_contentCount > m_byContent.size())
                 growContentTable();
         }
-        slot = {text.constData(), text.size(), id, m_generation};
         return id;
     }
     void growContentTable()
@@ -263,15 +466,6 @@ private:
         qsizetype size;
         bool wide;
     };
-    struct Slot
-    {
-        const void *key = nullptr;
-        qsizetype size = 0;
-        quint32 id = 0;
-        quint32 generation = 0; // of the numbers: a slot of another names a text gone
-    };
-    static constexpr int slotBits = 10;
-    static constexpr size_t slotCount = size_t(1) << slotBits;
 
     quint32 addLong(const QString &text)
     {
@@ -320,8 +514,8 @@ private:
         return {b.data + at, qsizetype(h >> 1), wide};
     }
 
-    // Whether the text of ref is s; met for every line, so Latin-1 texts
-    // are compared eight characters at a time.
+    // Whether the text of ref is s; Latin-1 texts are compared eight
+    // characters at a time.
     bool equals(quint32 ref, const QString &s) const
     {
         if (ref & longTextBit)
@@ -363,7 +557,7 @@ private:
     static constexpr size_t contentLimit = 16384;
     std::vector<FmDateStyle> m_styles; // stay when the texts go: a number names the same style
     quint32 m_lastStyle = 0;
-    std::array<Slot, slotCount> m_recent{};
+    std::array<Slot, (size_t(1) << setBits) * ways> m_recent{};
     quint32 m_generation = 1; // of the numbers: a slot of another is empty
     quint32 m_lastRef = noText;
 };
@@ -375,8 +569,12 @@ namespace {
 // rest, and long values, in the arena.
 // A value kept as a number (NumberValue) is written when the line is read:
 // its kind bits tell a decimal, a fixed-point number and a date's seconds
-// (with the number of its style) apart.
-enum LineFlag : quint8 { HasName = 1, HasLabel = 2, HasTags = 16, HasDate = 32, NumberValue = 64 };
+// (with the number of its style) apart. The places of most amounts (two,
+// not negative) and a walk's first date style go without a byte of their
+// own (UsualSecond).
+enum LineFlag : quint8 { HasName = 1, HasLabel = 2, HasTags = 16, HasDate = 32, NumberValue = 64, UsualSecond = 128 };
+constexpr quint32 usualPlaces = 2 << 1;
+constexpr quint32 usualStyle = 0;
 enum ValueKind : quint8 {
     NoValue = 0,
     Latin1Value = 1,
@@ -388,22 +586,8 @@ enum ValueKind : quint8 {
 };
 constexpr int valueShift = 2;
 constexpr qsizetype longestInline = 255;
-constexpr size_t longestLine = 1 + 5 + 5 + 10 + 10 + 5 + longestInline + 8;
+constexpr size_t longestLine = 1 + 5 + 5 + 10 + 10 + 10 + 2 + longestInline + slack;
 constexpr int linesAnIndex = 16; // a position kept for every 16th line
-
-constexpr char packedChars[17] = "0123456789.-: ,/";
-struct PackCodes
-{
-    std::array<qint8, 128> code{};
-    constexpr PackCodes()
-    {
-        for (size_t i = 0; i < code.size(); ++i)
-            code[i] = -1;
-        for (int i = 0; i < 16; ++i)
-            code[size_t(uchar(packedChars[i]))] = qint8(i);
-    }
-};
-constexpr PackCodes packCodes;
 
 inline char *putVarint(char *at, quint64 v)
 {
@@ -427,6 +611,13 @@ inline const uchar *getVarint(const uchar *at, quint64 *v)
     return at;
 }
 
+inline const uchar *skipVarint(const uchar *at)
+{
+    while (*at++ & 0x80) {
+    }
+    return at;
+}
+
 inline quint64 zigzag(qint64 v)
 {
     return (quint64(v) << 1) ^ quint64(v >> 63);
@@ -436,38 +627,28 @@ inline qint64 unzigzag(quint64 v)
     return qint64(v >> 1) ^ -qint64(v & 1);
 }
 
-// How a value of n characters goes into the stream.
-template <class Char> ValueKind kindOf(const Char *chars, qsizetype n)
+// A value of n characters (not empty) into the line at *at, its length and
+// bytes, moving *at past them: how it went, or ArenaValue (nothing
+// written) when the characters are not all Latin-1 or too many.
+template <class Char> ValueKind putInline(char **at, const Char *chars, qsizetype n)
 {
-    if (n == 0)
-        return NoValue;
     if (n > longestInline)
         return ArenaValue;
-    bool packs = true;
-    for (qsizetype i = 0; i < n; ++i) {
-        const auto c = quint32(chars[i]);
-        if (c > 0xFF)
+    char *const bytes = putVarint(*at, quint64(n));
+    if constexpr (sizeof(Char) == 1) {
+        std::memcpy(bytes, chars, size_t(n));
+    } else {
+        if (!toLatin1(bytes, reinterpret_cast<const char16_t *>(chars), n))
             return ArenaValue;
-        if (c >= 128 || packCodes.code[c] < 0)
-            packs = false;
     }
-    return packs && n > 1 ? PackedValue : Latin1Value;
-}
-
-template <class Char> char *putInline(char *at, ValueKind kind, const Char *chars, qsizetype n)
-{
-    at = putVarint(at, quint64(n));
-    if (kind == Latin1Value) {
-        for (qsizetype i = 0; i < n; ++i)
-            *at++ = char(quint32(chars[i]));
-        return at;
+    auto *const b = reinterpret_cast<uchar *>(bytes);
+    if (n > 1 && allPack(b, n)) {
+        packInPlace(b, n);
+        *at = bytes + (n + 1) / 2;
+        return PackedValue;
     }
-    for (qsizetype i = 0; i < n; i += 2) {
-        const int high = packCodes.code[quint32(chars[i])];
-        const int low = i + 1 < n ? packCodes.code[quint32(chars[i + 1])] : 0;
-        *at++ = char(high << 4 | low);
-    }
-    return at;
+    *at = bytes + n;
+    return Latin1Value;
 }
 
 // A line as the stream holds it, its texts still numbers.
@@ -520,7 +701,9 @@ Parsed parse(const uchar *line)
     if (p.flags & NumberValue) {
         p.kind = p.kind == 1 ? DecimalValue : p.kind == 2 ? FixedPointValue : DateValue;
         at = getVarint(at, &p.magnitude);
-        if (p.kind != DecimalValue) {
+        if (p.flags & UsualSecond) {
+            p.decimals = p.kind == FixedPointValue ? usualPlaces : usualStyle;
+        } else if (p.kind != DecimalValue) {
             at = getVarint(at, &v);
             p.decimals = quint32(v);
         }
@@ -536,11 +719,33 @@ Parsed parse(const uchar *line)
     p.length = size_t(at - line);
     return p;
 }
+
+// The bytes of a line, read without the rest of parse.
+size_t lengthOf(const uchar *line)
+{
+    const uchar *at = line;
+    const quint8 flags = *at++;
+    const int numbers = (flags & HasName ? 1 : 0) + (flags & HasLabel ? 1 : 0) + (flags & HasTags ? 2 : 0)
+        + (flags & HasDate ? 1 : 0);
+    for (int i = 0; i < numbers; ++i)
+        at = skipVarint(at);
+    const int kind = (flags >> valueShift) & 3;
+    if (flags & NumberValue) {
+        at = skipVarint(at);
+        if (kind != 1 && !(flags & UsualSecond))
+            at = skipVarint(at);
+    } else if (kind == ArenaValue) {
+        at = skipVarint(at);
+    } else if (kind != NoValue) {
+        quint64 n = 0;
+        at = getVarint(at, &n);
+        at += kind == Latin1Value ? n : (n + 1) / 2;
+    }
+    return size_t(at - line);
 }
 
-namespace {
 // The flags, names and numbers of a line into out; the value follows.
-char *putHead(char *out, quint8 flags, quint32 name, quint32 label)
+inline char *putHead(char *out, quint8 flags, quint32 name, quint32 label)
 {
     *out++ = char(flags);
     if (flags & HasName)
@@ -584,7 +789,7 @@ public:
 
     FmLineArena &texts()
     {
-        if (!arena)
+        if (Q_UNLIKELY(!arena))
             arena = std::make_shared<FmLineArena>();
         return *arena;
     }
@@ -594,11 +799,14 @@ public:
         return reinterpret_cast<const uchar *>(blocks[position >> positionBits].data) + (position & positionMask);
     }
 
+    // The bytes of block b that hold lines.
+    size_t usedOf(size_t b) const { return b == writeBlock ? size_t(writeAt - blocks[b].data) : blocks[b].used; }
+
     quint32 after(quint32 position, size_t length) const
     {
         const size_t block = position >> positionBits;
         const size_t end = (position & positionMask) + length;
-        if (end == blocks[block].used && block < writeBlock)
+        if (block < writeBlock && end == blocks[block].used)
             return quint32((block + 1) << positionBits);
         return position + quint32(length);
     }
@@ -616,61 +824,78 @@ public:
             line = i - i % linesAnIndex;
         }
         for (; line < i; ++line)
-            position = after(position, parse(lineAt(position)).length);
+            position = after(position, lengthOf(lineAt(position)));
         cursorLine = i;
         cursorPosition = position;
         return position;
     }
 
     Parsed parsed(qsizetype i) const { return parse(lineAt(positionOf(i))); }
+    quint8 flagsAt(qsizetype i) const { return *lineAt(positionOf(i)); }
 
-    // A block with room for n more bytes to write to.
-    void roomFor(size_t n)
+    // The next block to write to, with room for n bytes.
+    Q_NEVER_INLINE void nextBlock(size_t n)
     {
-        if (!blocks.empty() && blocks[writeBlock].size - blocks[writeBlock].used >= n)
-            return;
-        if (!blocks.empty())
+        if (writeAt) {
+            blocks[writeBlock].used = size_t(writeAt - blocks[writeBlock].data);
             ++writeBlock;
+        }
+        if (writeBlock < blocks.size() && blocks[writeBlock].size < n) {
+            // A block kept from before that is too small for this: the
+            // blocks after it go, the new one takes its place.
+            for (size_t b = writeBlock; b < blocks.size(); ++b)
+                release(blocks[b].data, blocks[b].size);
+            blocks.resize(writeBlock);
+        }
         if (writeBlock == blocks.size()) {
             if (blocks.size() >= blockLimit)
                 qFatal("report lines: no room left");
-            const size_t size = blocks.empty() ? firstBlock : std::min(largestBlock, blocks.back().size * 2);
-            blocks.push_back({static_cast<char *>(allocate(std::max(size, n))), std::max(size, n), 0});
+            const size_t grown = blocks.empty() ? firstBlock : std::min(largestBlock, blocks.back().size * 2);
+            const size_t bytes = std::max(grown, n);
+            blocks.push_back({static_cast<char *>(allocate(bytes)), bytes, 0});
         }
+        Block &b = blocks[writeBlock];
+        b.used = 0;
+        writeAt = b.data;
+        writeEnd = b.data + b.size;
     }
 
     // A new line is written in place, at beginLine(), and counted by endLine.
     char *beginLine()
     {
-        roomFor(longestLine);
-        Block &b = blocks[writeBlock];
-        return b.data + b.used;
+        if (Q_UNLIKELY(size_t(writeEnd - writeAt) < longestLine))
+            nextBlock(longestLine);
+        return writeAt;
     }
-    void endLine(const char *end)
+    void endLine(char *end)
     {
-        Block &b = blocks[writeBlock];
         if (size % linesAnIndex == 0)
-            index.push_back(quint32(writeBlock << positionBits) | quint32(b.used));
-        b.used = size_t(end - b.data);
+            index.push_back(writePosition());
+        writeAt = end;
         ++size;
+    }
+    quint32 writePosition() const
+    {
+        return quint32(writeBlock << positionBits) | quint32(writeAt - blocks[writeBlock].data);
     }
 
     void appendEncoded(const char *bytes, size_t n)
     {
-        roomFor(n);
-        Block &b = blocks[writeBlock];
-        std::memcpy(b.data + b.used, bytes, n);
-        endLine(b.data + b.used + n);
+        if (size_t(writeEnd - writeAt) < n + slack)
+            nextBlock(n + slack);
+        std::memcpy(writeAt, bytes, n);
+        endLine(writeAt + n);
     }
 
     // Keeps the lines before line (at position) alone.
     void truncate(qsizetype line, quint32 position)
     {
         const size_t block = position >> positionBits;
-        blocks[block].used = position & positionMask;
         for (size_t b = block + 1; b < blocks.size(); ++b)
             blocks[b].used = 0;
         writeBlock = block;
+        writeAt = blocks[block].data + (position & positionMask);
+        writeEnd = blocks[block].data + blocks[block].size;
         size = line;
         index.resize(size_t((line + linesAnIndex - 1) / linesAnIndex));
         cursorLine = -1;
@@ -681,6 +906,8 @@ public:
         for (Block &b : blocks)
             b.used = 0;
         writeBlock = 0;
+        writeAt = blocks.empty() ? nullptr : blocks[0].data;
+        writeEnd = blocks.empty() ? nullptr : blocks[0].data + blocks[0].size;
         size = 0;
         index.clear();
         cursorLine = -1;
@@ -694,7 +921,7 @@ public:
             return out;
         quint32 position = positionOf(line);
         for (qsizetype i = line; i < size; ++i) {
-            const size_t n = parse(lineAt(position)).length;
+            const size_t n = lengthOf(lineAt(position));
             out.append(reinterpret_cast<const char *>(lineAt(position)), qsizetype(n));
             lengths->push_back(n);
             position = after(position, n);
@@ -711,60 +938,91 @@ public:
         }
     }
 
-    // The lines from to to of other, whose texts are in this arena too.
+    // The lines from to to of other, whose texts are in this arena too: the
+    // lines that lie together in its block and fit in this one's go at once.
     void appendLinesOf(const Store &other, qsizetype from, qsizetype to)
     {
         if (from >= to)
             return;
-        quint32 position = other.positionOf(from);
-        for (qsizetype i = from; i < to; ++i) {
-            const uchar *line = other.lineAt(position);
-            const size_t n = parse(line).length;
-            appendEncoded(reinterpret_cast<const char *>(line), n);
-            position = other.after(position, n);
+        const quint32 first = other.positionOf(from);
+        size_t block = first >> positionBits;
+        const uchar *line = other.lineAt(first);
+        const uchar *blockEnd = reinterpret_cast<const uchar *>(other.blocks[block].data) + other.usedOf(block);
+        for (qsizetype i = from; i < to;) {
+            if (line == blockEnd) {
+                ++block;
+                line = reinterpret_cast<const uchar *>(other.blocks[block].data);
+                blockEnd = line + other.usedOf(block);
+            }
+            beginLine();
+            const uchar *const start = line;
+            char *const out = writeAt;
+            const size_t room = size_t(writeEnd - writeAt) - slack;
+            while (i < to && line < blockEnd) {
+                const size_t n = lengthOf(line);
+                if (size_t(line + n - start) > room)
+                    break;
+                if (size % linesAnIndex == 0)
+                    index.push_back(quint32(writeBlock << positionBits)
+                                    | quint32(out + (line - start) - blocks[writeBlock].data));
+                line += n;
+                ++size;
+                ++i;
+            }
+            std::memcpy(out, start, size_t(line - start));
+            writeAt = out + (line - start);
+            if (i < to && line < blockEnd)
+                nextBlock(longestLine);
         }
     }
 
+    // A line of a value of n characters (QLatin1String's or QString's).
     template <class Char>
-    void appendLine(const QString &recordName, const QString &label, const Char *value, qsizetype n, QStringView wide,
-                    int tag1 = 0, int tag2 = -1, const QDateTime *date = nullptr)
+    void appendLine(const QString &recordName, const QString &label, const Char *value, qsizetype n, int tag1 = 0,
+                    int tag2 = -1, const QDateTime *date = nullptr)
     {
         FmLineArena &t = texts();
-        const ValueKind kind = kindOf(value, n);
-        const quint8 numbers = date ? numberFlags(tag1, tag2, *date) : quint8(0);
-        const quint8 flags = quint8((recordName.isEmpty() ? 0 : HasName) | (label.isEmpty() ? 0 : HasLabel)
-                                    | kind << valueShift | numbers);
         const quint32 name = recordName.isEmpty() ? 0 : t.intern(recordName);
         const quint32 labelId = label.isEmpty() ? 0 : t.intern(label);
-        const quint32 arenaValue = kind != ArenaValue ? 0
-            : wide.isNull()                           ? t.add(QLatin1String(reinterpret_cast<const char *>(value), n))
-                                                      : t.add(wide);
+        const quint8 numbers = date ? numberFlags(tag1, tag2, *date) : quint8(0);
+        const quint8 flags =
+            quint8((recordName.isEmpty() ? 0 : HasName) | (label.isEmpty() ? 0 : HasLabel) | numbers);
         char *const line = beginLine();
         char *at = putHead(line, flags, name, labelId);
         if (numbers)
             at = putNumbers(at, flags, tag1, tag2, numbers & HasDate ? date->toMSecsSinceEpoch() : 0);
-        if (kind == ArenaValue)
-            at = putVarint(at, arenaValue);
-        else if (kind != NoValue)
-            at = putInline(at, kind, value, n);
+        ValueKind kind = NoValue;
+        if (n > 0) {
+            kind = putInline(&at, value, n);
+            if (kind == ArenaValue) {
+                if constexpr (sizeof(Char) == 1)
+                    at = putVarint(at, t.add(QLatin1String(reinterpret_cast<const char *>(value), n)));
+                else
+                    at = putVarint(at, t.add(QStringView(reinterpret_cast<const char16_t *>(value), n)));
+            }
+        }
+        *line = char(flags | kind << valueShift);
         endLine(at);
     }
 
     // A line whose value is a number, written when it is read.
-    void appendNumber(const QString &recordName, const QString &label, ValueKind kind, quint64 magnitude,
-                      quint32 decimals, int tag2 = -1, const QDateTime *date = nullptr)
+    template <ValueKind kind>
+    void appendNumber(const QString &recordName, const QString &label, quint64 magnitude, quint32 decimals,
+                      int tag2 = -1, const QDateTime *date = nullptr)
     {
         FmLineArena &t = texts();
-        const quint8 numbers = date ? numberFlags(0, tag2, *date) : quint8(0);
-        const quint8 flags = quint8((recordName.isEmpty() ? 0 : HasName) | (label.isEmpty() ? 0 : HasLabel)
-                                    | NumberValue | (kind - DecimalValue + 1) << valueShift | numbers);
         const quint32 name = recordName.isEmpty() ? 0 : t.intern(recordName);
         const quint32 labelId = label.isEmpty() ? 0 : t.intern(label);
+        const quint8 numbers = date ? numberFlags(0, tag2, *date) : quint8(0);
+        const bool usual = kind == FixedPointValue ? decimals == usualPlaces : kind == DateValue && decimals == usualStyle;
+        const quint8 flags = quint8((recordName.isEmpty() ? 0 : HasName) | (label.isEmpty() ? 0 : HasLabel)
+                                    | NumberValue | (kind - DecimalValue + 1) << valueShift | numbers
+                                    | (usual ? UsualSecond : 0));
         char *at = putHead(beginLine(), flags, name, labelId);
         if (numbers)
             at = putNumbers(at, flags, 0, tag2, numbers & HasDate ? date->toMSecsSinceEpoch() : 0);
         at = putVarint(at, magnitude);
-        if (kind != DecimalValue)
+        if (kind != DecimalValue && !usual)
             at = putVarint(at, decimals);
         endLine(at);
     }
@@ -773,15 +1031,15 @@ public:
                     const QDateTime *date = nullptr)
     {
         if (value.style) {
-            appendNumber(recordName, label, DateValue, quint64(value.seconds), texts().dateStyle(*value.style), tag2,
-                         date);
+            appendNumber<DateValue>(recordName, label, quint64(value.seconds), texts().dateStyle(*value.style), tag2,
+                                    date);
             return;
         }
         const QString &text = value.text;
         if (date)
-            appendLine(recordName, label, text.utf16(), text.size(), QStringView(text), 0, tag2, date);
+            appendLine(recordName, label, text.utf16(), text.size(), 0, tag2, date);
         else
-            appendLine(recordName, label, text.utf16(), text.size(), QStringView(text));
+            appendLine(recordName, label, text.utf16(), text.size());
     }
 
     // Line i again with these numbers.
@@ -841,16 +1099,23 @@ public:
     {
         char *data;
         size_t size;
-        size_t used;
+        size_t used; // of a block before the one written to
     };
     std::shared_ptr<FmLineArena> arena;
     std::vector<Block> blocks;
     size_t writeBlock = 0;
+    char *writeAt = nullptr; // in blocks[writeBlock], null before the first line
+    char *writeEnd = nullptr;
     std::vector<quint32> index;
     qsizetype size = 0;
     mutable qsizetype cursorLine = -1;
     mutable quint32 cursorPosition = 0;
 };
+
+inline FmReportLines::Store &FmReportLines::store()
+{
+    return Q_LIKELY(m_store) ? *m_store : newStore();
+}
 
 FmReportLines::FmReportLines() = default;
 
@@ -884,10 +1149,9 @@ FmReportLines &FmReportLines::operator=(FmReportLines &&other) noexcept = defaul
 
 FmReportLines::~FmReportLines() = default;
 
-FmReportLines::Store &FmReportLines::store()
+FmReportLines::Store &FmReportLines::newStore()
 {
-    if (!m_store)
-        m_store = std::make_unique<Store>();
+    m_store = std::make_unique<Store>();
     return *m_store;
 }
 
@@ -934,13 +1198,13 @@ QString FmReportLines::valueAt(qsizetype i) const
 
 bool FmReportLines::hasRecordName(qsizetype i) const
 {
-    return m_store->parsed(i).flags & HasName;
+    return m_store->flagsAt(i) & HasName;
 }
 
 bool FmReportLines::hasText(qsizetype i) const
 {
-    const Parsed p = m_store->parsed(i);
-    return (p.flags & HasLabel) || p.kind != NoValue;
+    // A label, or a value of any kind.
+    return m_store->flagsAt(i) & (HasLabel | NumberValue | 3 << valueShift);
 }
 
 void FmReportLines::emplaceBack()
@@ -956,17 +1220,17 @@ void FmReportLines::emplaceBack(const QString &recordName, const QString &label,
 
 void FmReportLines::emplaceBack(const QString &recordName, const QString &label, QLatin1String value)
 {
-    store().appendLine(recordName, label, reinterpret_cast<const uchar *>(value.data()), value.size(), QStringView());
+    store().appendLine(recordName, label, reinterpret_cast<const uchar *>(value.data()), value.size());
 }
 
 void FmReportLines::emplaceBack(const QString &recordName, const QString &label, QStringView value)
 {
-    store().appendLine(recordName, label, value.utf16(), value.size(), value);
+    store().appendLine(recordName, label, value.utf16(), value.size());
 }
 
 void FmReportLines::emplaceDecimal(const QString &recordName, const QString &label, quint64 value)
 {
-    store().appendNumber(recordName, label, DecimalValue, value, 0);
+    store().appendNumber<DecimalValue>(recordName, label, value, 0);
 }
 
 void FmReportLines::emplaceFixedPoint(const QString &recordName, const QString &label, quint64 magnitude, bool negative,
@@ -974,8 +1238,8 @@ void FmReportLines::emplaceFixedPoint(const QString &recordName, const QString &
 {
     // As writeFixedPoint reads them: no sign for zero, 0 to 30 places.
     const quint32 places = quint32(qBound(0, decimals, 30));
-    store().appendNumber(recordName, label, FixedPointValue, magnitude,
-                         places << 1 | (negative && magnitude != 0 ? 1 : 0));
+    store().appendNumber<FixedPointValue>(recordName, label, magnitude,
+                                          places << 1 | (negative && magnitude != 0 ? 1 : 0));
 }
 
 void FmReportLines::emplaceBack(const QString &recordName, const QString &label, const FmDateField &value)
@@ -991,14 +1255,14 @@ void FmReportLines::emplaceBack(const QString &recordName, const QString &label,
 
 void FmReportLines::append(const FmReportLine &line)
 {
-    store().appendLine(line.recordName, line.label, line.value.utf16(), line.value.size(), QStringView(line.value),
-                       line.tag1, line.tag2, &line.date);
+    store().appendLine(line.recordName, line.label, line.value.utf16(), line.value.size(), line.tag1, line.tag2,
+                       &line.date);
 }
 
 void FmReportLines::emplaceBack(const QString &recordName, const QString &label, const QString &value, int tag2,
                                 const QDateTime &date)
 {
-    store().appendLine(recordName, label, value.utf16(), value.size(), QStringView(value), 0, tag2, &date);
+    store().appendLine(recordName, label, value.utf16(), value.size(), 0, tag2, &date);
 }
 
 void FmReportLines::append(const FmReportLines &lines)

@@ -181,6 +181,7 @@ public:
 private:
     class Store;
     Store &store();
+    Store &newStore();
     std::unique_ptr<Store> m_store; // null while the list has held no line
 };
 

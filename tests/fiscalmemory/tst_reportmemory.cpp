@@ -152,9 +152,13 @@ private slots:
             else
                 lines.emplaceDecimal(name, QStringLiteral("Total"), magnitude);
         };
+        // The first line's label is new to the list, the others' known.
         add(QStringLiteral("record"));
         add(QString());
+        add(QStringLiteral("record"));
         QCOMPARE(lines.at(0), FmReportLine("record", "Total", text));
+        QCOMPARE(lines.at(2), lines.at(0));
+        lines.removeLast();
         QCOMPARE(lines.valueAt(1), text);
         QVERIFY(lines.hasText(1));
         QVERIFY(!lines.hasRecordName(1));
@@ -246,6 +250,30 @@ private slots:
         QCOMPARE(lines.valueAt(2), expected);
     }
 
+    // Dates of two styles in one list each read in their own.
+    void datesOfTwoStyles()
+    {
+        FmDateStyle first;
+        first.pattern = compileFmDatePattern(QStringLiteral("dd-MM-yyyy HH:mm"));
+        FmDateStyle second;
+        second.pattern = compileFmDatePattern(QStringLiteral("yyyy.MM.dd"));
+        second.summerHour = true;
+        FmDateField dates[2];
+        dates[0].present = dates[1].present = true;
+        dates[0].style = &first;
+        dates[1].style = &second;
+        dates[0].seconds = dates[1].seconds = 1690000000;
+        QCOMPARE(dates[0].toString(), QStringLiteral("22-07-2023 04:26"));
+        FmReportLines lines;
+        for (int i = 0; i < 4; ++i)
+            lines.emplaceBack(QString(), QStringLiteral("Date"), dates[i % 2]);
+        lines.emplaceBack(QStringLiteral("record"), QStringLiteral("Date"), dates[1], 5, QDateTime());
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(lines.valueAt(i), dates[i % 2].toString());
+        QCOMPARE(lines.at(4), line("record", "Date", dates[1].toString(), 5));
+        QVERIFY(dates[1].toString() != dates[0].toString());
+    }
+
     // A cleared list forgets the labels it kept: the same label again is
     // kept anew, and reads back whole.
     void clearedListKeepsLabelsAgain()
@@ -261,7 +289,10 @@ private slots:
     }
 
     // A decoder's scratch string, changed in place between lines, gives
-    // each line its own text: the same address is not the same label.
+    // each line its own text: the same address is not the same label,
+    // however often the buffer held the same text before, however it is
+    // written (in place, or emptied and filled), and for characters the
+    // string only points to.
     void scratchBuffersGiveTextsOfTheirOwn()
     {
         QString scratch = QStringLiteral("label one");
@@ -273,6 +304,127 @@ private slots:
         lines.emplaceBack(scratch, scratch, scratch);
         QCOMPARE(lines.at(0), FmReportLine("label one", "label one", "label one"));
         QCOMPARE(lines.at(1), FmReportLine("label two", "label two", "label two"));
+    }
+    void labelsWrittenAgainInPlace_data()
+    {
+        QTest::addColumn<int>("repeats"); // lines with the first text before it changes
+        QTest::newRow("once") << 1;
+        QTest::newRow("twice") << 2;
+        QTest::newRow("many times") << 50;
+    }
+    void labelsWrittenAgainInPlace()
+    {
+        QFETCH(int, repeats);
+        FmReportLines lines;
+        QStringList expected;
+        const auto add = [&](const QString &label) {
+            lines.emplaceBack(label, label, QStringLiteral("1"));
+            expected << QString(label.constData(), label.size()); // the characters as they are now
+        };
+        // Emptied and filled again, as the decoders write their buffers.
+        QString scratch;
+        const auto fill = [&scratch](const char *text) {
+            scratch.truncate(0);
+            scratch.append(QLatin1String(text));
+        };
+        for (const char *text : {"Total A", "Total B"}) {
+            for (int i = 0; i < repeats; ++i) {
+                fill(text);
+                add(scratch);
+            }
+        }
+        // Written in place character by character.
+        for (int i = 0; i < repeats; ++i)
+            add(scratch);
+        scratch[6] = QLatin1Char('C');
+        add(scratch);
+        // Characters the string points to, changed under it.
+        char16_t buffer[] = u"raw label";
+        const QString raw = QString::fromRawData(reinterpret_cast<const QChar *>(buffer), 9);
+        for (int i = 0; i < repeats; ++i)
+            add(raw);
+        buffer[0] = u'R';
+        lines.emplaceBack(raw, raw, QStringLiteral("1"));
+        expected << QStringLiteral("Raw label");
+        QCOMPARE(lines.size(), expected.size());
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            QCOMPARE(lines.at(i), FmReportLine(expected[i], expected[i], "1"));
+    }
+
+    // Many labels met in turn, more than the quick look-up holds, each
+    // read back as its own; a literal's the same whoever passes it.
+    void manyLabelsInTurn()
+    {
+        QList<QString> labels;
+        for (int i = 0; i < 3000; ++i)
+            labels << QStringLiteral("Label %1").arg(i);
+        FmReportLines lines;
+        for (int round = 0; round < 3; ++round)
+            for (int i = 0; i < labels.size(); i += 1 + round) {
+                lines.emplaceDecimal(QString(), labels[i], quint64(i));
+                lines.emplaceBack(QStringLiteral("Literal"), QStringLiteral("Total"), labels[i]);
+            }
+        qsizetype at = 0;
+        for (int round = 0; round < 3; ++round)
+            for (int i = 0; i < labels.size(); i += 1 + round) {
+                QCOMPARE(lines.at(at++), FmReportLine(QString(), labels[i], QString::number(i)));
+                QCOMPARE(lines.at(at++), FmReportLine("Literal", "Total", labels[i]));
+            }
+    }
+
+    // A value reads back as given whatever its characters and length, be
+    // it given as a string, as Latin-1 bytes or in a line, and so when
+    // the lines are copied to another list.
+    void valuesReadBack_data()
+    {
+        QTest::addColumn<QString>("value");
+        const QString packable = QStringLiteral("0123456789.-: ,/");
+        for (const int n : {1, 2, 3, 7, 8, 9, 15, 16, 17, 31, 32, 33, 100, 254, 255, 256, 300}) {
+            QString digits;
+            for (int i = 0; i < n; ++i)
+                digits += packable[i % packable.size()];
+            QTest::addRow("%d that pack", n) << digits;
+            for (const int at : {0, n / 2, n - 1}) {
+                for (const QChar c : {QChar(u'A'), QChar(u'+'), QChar(u'\xFF'), QChar(u'!'), QChar(u';'), QChar(u'\x80'),
+                                      QChar(u'\x1F'), QChar(u'\x0100')}) {
+                    QString other = digits;
+                    other[at] = c;
+                    QTest::addRow("%d, U+%04X at %d", n, c.unicode(), at) << other;
+                }
+            }
+        }
+        QTest::newRow("all of Latin-1") << [] {
+            QString all;
+            for (int c = 1; c < 256; ++c)
+                all += QChar(char16_t(c));
+            return all;
+        }();
+    }
+    void valuesReadBack()
+    {
+        QFETCH(QString, value);
+        const QByteArray latin1 = value.toLatin1();
+        const bool isLatin1 = QString::fromLatin1(latin1) == value;
+        FmReportLines lines;
+        lines.emplaceBack(QString(), QStringLiteral("text"), value);
+        if (isLatin1)
+            lines.emplaceBack(QString(), QStringLiteral("bytes"), QLatin1String(latin1));
+        lines.append(line(QStringLiteral("line"), QString(), value, 3));
+        const FmReportLine expected[] = {FmReportLine(QString(), "text", value),
+                                         FmReportLine(QString(), "bytes", value), line("line", QString(), value, 3)};
+        const auto compare = [&](const FmReportLines &read) {
+            QCOMPARE(read.size(), isLatin1 ? 3 : 2);
+            QCOMPARE(read.at(0), expected[0]);
+            QCOMPARE(read.valueAt(read.size() - 1), value);
+            QCOMPARE(read.last(), expected[2]);
+            if (isLatin1)
+                QCOMPARE(read.at(1), expected[1]);
+        };
+        compare(lines);
+        FmReportLines copy = FmReportLines::sharingTextsWith(lines);
+        copy.append(lines);
+        compare(copy);
+        compare(lines.mid(0));
     }
 
     void reportOutlivesTheParser()
@@ -344,6 +496,9 @@ private slots:
         QTest::newRow("equal") << 7 << 7 << false;
         QTest::newRow("shared, short in front of long") << 3 << 1000 << true;
         QTest::newRow("shared, nothing in front") << 0 << 5 << true;
+        // Lines that fill several blocks of both lists, the sixteenths of
+        // the one behind away from those of the one in front.
+        QTest::newRow("shared, many in front of many") << 3001 << 20003 << true;
     }
     void appendLines()
     {
@@ -362,6 +517,9 @@ private slots:
                      line(QString::fromLatin1(inHead ? "head" : "tail"), QString::number(n),
                           QStringLiteral("v%1").arg(n), n));
         }
+        // Backwards each line is found from the positions kept.
+        for (int i = head + tail - 1; i >= 0; i -= 7)
+            QCOMPARE(to.valueAt(i), QStringLiteral("v%1").arg(i < head ? i : i - head));
         // The emptied list takes lines again.
         from.emplaceBack(QStringLiteral("again"), QString(), QString());
         QCOMPARE(from.size(), 1);
