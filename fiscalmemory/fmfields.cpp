@@ -56,17 +56,6 @@ void setDecimal(QString &text, quint64 value)
     setLatin1(text, out, writeDecimal(out, value));
 }
 
-bool allZero(const QString &text, qsizetype count)
-{
-    if (text.size() != count)
-        return false;
-    const char16_t *p = unitsOf(text);
-    for (qsizetype i = 0; i < count; ++i)
-        if (p[i] != u'0')
-            return false;
-    return true;
-}
-
 using DateParts = FmDateParts;
 
 DateParts partsOf(const QDateTime &dateTime)
@@ -357,6 +346,40 @@ QString CFmHelper::decodeTaxRate(QString &text, double *out) const
     return text;
 }
 
+namespace {
+// The bytes of a date field of chars hex characters (8 or 10); false when
+// one is not hexadecimal.
+template <class Char>
+bool dateBytes(const Char *hex, int chars, int *bytes, bool *zero)
+{
+    int any = 0;
+    for (int i = 0; i < chars / 2; ++i) {
+        bytes[i] = hexByteOf(hex + 2 * i);
+        if (bytes[i] < 0)
+            return false;
+        any |= bytes[i];
+    }
+    *zero = any == 0;
+    return true;
+}
+
+// The seconds of a five-byte date (day, month, year from 2000, hour,
+// minute); false when it is no date.
+bool fiveByteSeconds(const int *bytes, qint64 *seconds)
+{
+    const DateParts parts{2000 + bytes[2], bytes[1], bytes[0], bytes[3], bytes[4], 0};
+    if (!QDate::isValid(parts.year, parts.month, parts.day) || !QTime::isValid(parts.hour, parts.minute, 0))
+        return false;
+    *seconds = fmSecondsOf(parts);
+    return true;
+}
+
+inline quint32 littleEndian4(const int *bytes)
+{
+    return quint32(bytes[0]) | quint32(bytes[1]) << 8 | quint32(bytes[2]) << 16 | quint32(bytes[3]) << 24;
+}
+}
+
 bool CFmHelper::quickFmDate(const char *hex, qsizetype chars, FmDateField *date, QDateTime *dateOut)
 {
     // Dates of the countries' patterns only; an empty date, a field that is
@@ -366,31 +389,22 @@ bool CFmHelper::quickFmDate(const char *hex, qsizetype chars, FmDateField *date,
         return false;
     int bytes[5];
     bool zero = true;
-    for (int i = 0; i < chars / 2; ++i) {
-        bytes[i] = hexByteOf(hex + 2 * i);
-        if (bytes[i] < 0)
-            return false;
-        zero = zero && bytes[i] == 0;
-    }
-    if (zero)
+    if (!dateBytes(hex, int(chars), bytes, &zero) || zero)
         return false;
     qint64 seconds = 0;
     if (fiveByteDates) {
-        const DateParts parts{2000 + bytes[2], bytes[1], bytes[0], bytes[3], bytes[4], 0};
-        if (!QDate::isValid(parts.year, parts.month, parts.day) || !QTime::isValid(parts.hour, parts.minute, 0))
+        if (!fiveByteSeconds(bytes, &seconds))
             return false;
-        seconds = fmSecondsOf(parts);
         date->style = &m_plainDateStyle;
     } else {
-        seconds =
-            qint64(quint32(bytes[0]) | quint32(bytes[1]) << 8 | quint32(bytes[2]) << 16 | quint32(bytes[3]) << 24);
+        seconds = littleEndian4(bytes);
         date->style = &m_recordDateStyle;
     }
     date->seconds = seconds;
     previousDate = lastDate;
-    lastDate = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+    lastDate.setSeconds(seconds);
     if (dateOut)
-        *dateOut = lastDate;
+        *dateOut = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
     return true;
 }
 
@@ -434,40 +448,45 @@ QString CFmHelper::decodeFmDateTime(QString &text, QDateTime *out)
         *out = QDateTime();
     const FmCountrySpec &rules = countryRules();
     const int country = device.country;
+    const int chars = fiveByteDates ? 10 : 8;
 
-    if (fiveByteDates) {
-        if (allZero(text, 10)) {
+    // A whole field of hex digits, the common case: read in place, its
+    // text written over it.
+    // (A longer five-byte field is read by its first ten.)
+    const qsizetype n = text.size();
+    int bytes[5];
+    bool zero = false;
+    if ((fiveByteDates ? n >= chars : n == chars) && dateBytes(unitsOf(text), chars, bytes, &zero)) {
+        if (zero && n == chars) {
             text = rules.noDateText;
             return text;
         }
-        if (text.size() < 10)
-            return text;
-        const char16_t *p = unitsOf(text);
-        int bytes[5];
-        for (int i = 0; i < 5; ++i) {
-            bytes[i] = hexByteOf(p + 2 * i);
-            if (bytes[i] < 0)
-                return text;
-        }
-        const DateParts parts{2000 + bytes[2], bytes[1], bytes[0], bytes[3], bytes[4], 0};
-        const QDate date(parts.year, parts.month, parts.day);
-        const QTime time(parts.hour, parts.minute, 0);
-        const bool valid = date.isValid() && time.isValid();
-        const QDateTime dateTime = valid ? QDateTime(date, time, Qt::UTC) : QDateTime();
-        lastDate = dateTime;
-        if (out)
-            *out = dateTime;
-        if (valid)
-            setDateText(text, parts, dateFormat, rules.datePattern, dateTime, false, country);
-        else
+        qint64 seconds = 0;
+        if (fiveByteDates && !fiveByteSeconds(bytes, &seconds)) {
+            lastDate = QDateTime();
             text = QString();
+            return text;
+        }
+        if (!fiveByteDates)
+            seconds = littleEndian4(bytes);
+        lastDate.setSeconds(seconds);
+        if (out)
+            *out = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+        if (dateFormat.count >= 0) {
+            char16_t written[datePatternRoom];
+            setText(text, written,
+                    writeFmDate(fiveByteDates ? m_plainDateStyle : m_recordDateStyle, seconds, written));
+        } else {
+            text = formatWith(dateFormat, rules.datePattern, QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC),
+                              !fiveByteDates, country);
+        }
         return text;
     }
 
-    if (allZero(text, 8)) {
-        text = rules.noDateText;
+    // What is not such a field: five bytes that do not read stay as they
+    // are, four-byte fields are read as one number, bytes reversed.
+    if (fiveByteDates)
         return text;
-    }
     reverseHexBytes(text);
     qint64 seconds = 0;
     if (!parseSigned(text, signed64Max, &seconds))
@@ -495,14 +514,20 @@ QString CFmHelper::decodeFmDateTime(QString &text, QDateTime *out)
 
 bool CFmHelper::isBeforePreviousDate(const QDateTime *dateTime) const
 {
-    return dateTime && dateTime->isValid() && previousDate.isValid()
-        && dateTime->msecsTo(previousDate) > 36000000;
+    if (!dateTime || !dateTime->isValid() || !previousDate.isValid())
+        return false;
+    const qint64 previous =
+        previousDate.hasSeconds() ? previousDate.seconds() * 1000 : previousDate.toDateTime().toMSecsSinceEpoch();
+    return previous - dateTime->toMSecsSinceEpoch() > 36000000;
 }
 
 bool CFmHelper::isLaterYear(const QDateTime *dateTime) const
 {
-    return dateTime && dateTime->isValid() && previousDate.isValid()
-        && dateTime->date().year() > previousDate.date().year();
+    if (!dateTime || !dateTime->isValid() || !previousDate.isValid())
+        return false;
+    const int previous =
+        previousDate.hasSeconds() ? fmDatePartsOf(previousDate.seconds()).year : previousDate.date().year();
+    return dateTime->date().year() > previous;
 }
 
 bool CFmHelper::isFutureDate(const QDateTime *dateTime)

@@ -245,8 +245,8 @@ public:
     int recordLength = 0;
     bool checksumOk = false;
     bool previousChecksumOk = false;
-    QDateTime lastDate;
-    QDateTime previousDate;
+    FmDecodedDate lastDate;
+    FmDecodedDate previousDate;
     QDateTime referenceDate;
     QList<FmReportLine> messageLines; // queued diagnostics, a few at a time
 
