@@ -4,19 +4,6 @@
 #include <cstring>
 #include <utility>
 
-int hexByteAt(const QByteArray &hex, qsizetype pos)
-{
-    if (pos < 0 || pos >= hex.size())
-        return -1;
-    const int high = hexDigitValue(uchar(hex.at(pos)));
-    if (high < 0)
-        return -1;
-    if (pos + 1 >= hex.size())
-        return high;
-    const int low = hexDigitValue(uchar(hex.at(pos + 1)));
-    return low < 0 ? -1 : high * 16 + low;
-}
-
 QByteArray hexSlice(const QByteArray &hex, qsizetype pos, qsizetype count)
 {
     if (count < 1 || pos < 0 || pos >= hex.size())

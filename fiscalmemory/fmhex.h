@@ -25,7 +25,13 @@ inline int hexByteOf(const Char *p)
 
 // The byte written at characters pos and pos + 1 (one digit when only pos
 // exists); -1 when neither is there or a digit is not hexadecimal.
-int hexByteAt(const QByteArray &hex, qsizetype pos);
+inline int hexByteAt(const QByteArray &hex, qsizetype pos)
+{
+    if (pos < 0 || pos >= hex.size())
+        return -1;
+    const char *p = hex.constData() + pos;
+    return pos + 1 < hex.size() ? hexByteOf(p) : hexDigit(p[0]);
+}
 
 // count characters from pos, clipped to the text; empty for a count below 1
 // or a position outside it.
