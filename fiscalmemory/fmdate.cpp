@@ -173,10 +173,15 @@ int writeFmDate(const FmDatePattern &pattern, const FmDateParts &parts, char16_t
                                unsigned(parts.hour), unsigned(parts.minute), unsigned(parts.second),
                                year / 100 % 100};
     std::memcpy(out, pattern.shape.data(), sizeof pattern.shape);
-    for (int i = 0; i < pattern.fields; ++i) {
+    const auto put = [&](int i) {
         const quint32 pair = digitPairs[size_t(values[pattern.fieldOf[size_t(i)]])];
         std::memcpy(out + pattern.digitsAt[size_t(i)], &pair, sizeof pair);
-    }
+    };
+    // The countries' patterns have up to seven fields: eight written without a count.
+    for (int i = 0; i < 8; ++i)
+        put(i);
+    for (int i = 8; i < pattern.fields; ++i)
+        put(i);
     return pattern.length;
 }
 

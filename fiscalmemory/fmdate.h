@@ -20,8 +20,11 @@ struct FmDatePattern
 
     std::array<char16_t, 32> shape{}; // the separators where they stand
     int length = 0;                    // characters of a date's text
-    std::array<quint8, 16> digitsAt{}; // where each field's two digits go
-    std::array<quint8, 16> fieldOf{};  // which field (FmDateParts order, 6 the century)
+    // Where each field's two digits go and which field (FmDateParts order,
+    // 6 the century); the first eight always written, those past the
+    // fields into the room behind the text.
+    std::array<quint8, 16> digitsAt{62, 62, 62, 62, 62, 62, 62, 62};
+    std::array<quint8, 16> fieldOf{};
     int fields = 0;
 };
 
@@ -42,10 +45,10 @@ FmDateParts fmDatePartsOf(qint64 seconds);
 // The seconds of the parts of a valid date and time.
 qint64 fmSecondsOf(const FmDateParts &parts);
 
-// Room for a date's text.
+// Room for a date's text, and for what is written past it.
 constexpr int fmDateRoom = 64;
 // The parts written by a compiled pattern (count >= 0, year 1 to 9999) into
-// out; the text's length.
+// out (room for fmDateRoom); the text's length.
 int writeFmDate(const FmDatePattern &pattern, const FmDateParts &parts, char16_t *out);
 
 // How a walk writes its record dates: the country's pattern, one hour later

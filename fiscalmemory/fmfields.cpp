@@ -42,6 +42,15 @@ bool parseSigned(const QString &text, quint64 maximum, qint64 *value)
 
 constexpr quint64 signed64Max = quint64(std::numeric_limits<qint64>::max());
 
+// A field of one to eight whole bytes of hex digits, the usual case: its
+// little-endian number read in place, as its reversed text reads; false for
+// any other text, which takes the reversing road.
+bool fieldValue(const QString &text, quint64 *value)
+{
+    const qsizetype n = text.size();
+    return n >= 2 && n <= 16 && !(n & 1) && littleEndianAt(unitsOf(text), int(n / 2), value);
+}
+
 // The text of a signed value with decimals, into text's own buffer.
 void setSigned(QString &text, qint64 value, int decimals)
 {
@@ -194,6 +203,11 @@ QString CFmHelper::decodeSignedAmount5(const QString &text, int decimals, double
 
 QString CFmHelper::hexByteToDecimal(QString &text)
 {
+    quint64 v = 0;
+    if (fieldValue(text, &v) && v <= 0x7FFFFFFF) {
+        setDecimal(text, v & 0xFF);
+        return text;
+    }
     reverseHexBytes(text);
     qint64 value = 0;
     if (parseSigned(text, 0x7FFFFFFF, &value))
@@ -205,6 +219,13 @@ QString CFmHelper::hexToLong(QString &text, qint32 *out)
 {
     if (out)
         *out = -1;
+    quint64 v = 0;
+    if (fieldValue(text, &v) && v <= signed64Max) {
+        setDecimal(text, v);
+        if (out)
+            *out = qint32(quint32(v & 0xFFFFFFFFu));
+        return text;
+    }
     reverseHexBytes(text);
     qint64 value = 0;
     if (parseSigned(text, signed64Max, &value)) {
@@ -232,9 +253,11 @@ QString CFmHelper::hexToAmountOrInt(QString &text, double *out, bool amount)
 {
     if (out)
         *out = 0;
-    reverseHexBytes(text);
     quint64 value = 0;
-    if (parseHex64(text, &value)) {
+    const bool inPlace = fieldValue(text, &value);
+    if (!inPlace)
+        reverseHexBytes(text);
+    if (inPlace || parseHex64(text, &value)) {
         if (amount) {
             char digits[fixedPointChars];
             setLatin1(text, digits, writeFixedPoint(digits, value, false, 2));
@@ -251,6 +274,13 @@ QString CFmHelper::hexToAmount(QString &text, double *out)
 {
     if (out)
         *out = 0;
+    quint64 v = 0;
+    if (fieldValue(text, &v) && v <= signed64Max) {
+        setSigned(text, qint64(v), 2);
+        if (out)
+            *out = double(v) / 100;
+        return text;
+    }
     reverseHexBytes(text);
     qint64 value = 0;
     if (parseSigned(text, signed64Max, &value)) {
@@ -263,6 +293,11 @@ QString CFmHelper::hexToAmount(QString &text, double *out)
 
 QString CFmHelper::hexToUnsigned(QString &text, bool hexadecimal)
 {
+    quint64 v = 0;
+    if (!hexadecimal && fieldValue(text, &v)) {
+        setDecimal(text, v);
+        return text;
+    }
     reverseHexBytes(text);
     quint64 value = 0;
     if (parseHex64(text, &value)) {
@@ -292,9 +327,11 @@ QString CFmHelper::hexToScaledSigned(QString &text, int widthCode, int power, do
 {
     if (out)
         *out = 0;
-    reverseHexBytes(text);
     quint64 raw = 0;
-    const bool parsed = parseHex64(text, &raw);
+    const bool inPlace = fieldValue(text, &raw);
+    if (!inPlace)
+        reverseHexBytes(text);
+    const bool parsed = inPlace || parseHex64(text, &raw);
     const quint64 allOnes = std::numeric_limits<quint64>::max();
     qint64 value = 0;
     if (widthCode >= 0 && widthCode <= 2) {
@@ -312,6 +349,8 @@ QString CFmHelper::hexToScaledSigned(QString &text, int widthCode, int power, do
     } else if (widthCode == 3) {
         value = !parsed || raw == allOnes ? std::numeric_limits<qint64>::max() : qint64(raw);
     } else {
+        if (inPlace)
+            reverseHexBytes(text);
         return QString();
     }
     power = qMax(0, power);

@@ -4,6 +4,10 @@
 #include <cstring>
 #include <utility>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 QByteArray hexSlice(const QByteArray &hex, qsizetype pos, qsizetype count)
 {
     if (count < 1 || pos < 0 || pos >= hex.size())
@@ -194,26 +198,48 @@ QString fixedPointText(quint64 magnitude, bool negative, int decimals)
 }
 
 namespace {
-// text resized to count in its own buffer, or a new one of that size; the
-// characters to write.
-char16_t *roomFor(QString &text, qsizetype count)
+// text resized to count in its own buffer, or a new one with room for room
+// characters; the characters to write.
+char16_t *roomFor(QString &text, qsizetype count, qsizetype room)
 {
-    if (text.isDetached() && text.capacity() >= count)
+    if (!text.isDetached() || text.capacity() < count)
+        text = QString(qMax(count, room), Qt::Uninitialized);
+    if (text.size() != count)
         text.resize(count);
-    else
-        text = QString(count, Qt::Uninitialized);
     return reinterpret_cast<char16_t *>(text.data());
 }
 }
 
+void widenLatin1(const char *chars, qsizetype count, char16_t *out)
+{
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= count; i += 16) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(chars + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_unpacklo_epi8(c, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i + 8), _mm_unpackhi_epi8(c, zero));
+    }
+    for (; i + 8 <= count; i += 8) {
+        const __m128i c = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(chars + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_unpacklo_epi8(c, zero));
+    }
+#endif
+    for (; i < count; ++i)
+        out[i] = uchar(chars[i]);
+}
+
+void setLatin1(QString &text, const char *chars, qsizetype count, qsizetype room)
+{
+    widenLatin1(chars, count, roomFor(text, count, room));
+}
+
 void setLatin1(QString &text, const char *chars, qsizetype count)
 {
-    char16_t *out = roomFor(text, count);
-    for (qsizetype i = 0; i < count; ++i)
-        out[i] = uchar(chars[i]);
+    setLatin1(text, chars, count, count);
 }
 
 void setText(QString &text, const char16_t *chars, qsizetype count)
 {
-    std::memcpy(roomFor(text, count), chars, size_t(count) * sizeof(char16_t));
+    std::memcpy(roomFor(text, count, count), chars, size_t(count) * sizeof(char16_t));
 }

@@ -37,9 +37,10 @@ inline int hexByteAt(const QByteArray &hex, qsizetype pos)
 // or a position outside it.
 QByteArray hexSlice(const QByteArray &hex, qsizetype pos, qsizetype count);
 
-// The little-endian number of bytes (1 to 8) at hex, read in place; false
-// when a digit is not hexadecimal.
-inline bool littleEndianAt(const char *hex, int bytes, quint64 *value)
+// The little-endian number of bytes (1 to 8) at hex (characters or UTF-16
+// units), read in place; false when a digit is not hexadecimal.
+template <class Char>
+inline bool littleEndianAt(const Char *hex, int bytes, quint64 *value)
 {
     quint64 v = 0;
     for (int i = bytes - 1; i >= 0; --i) {
@@ -93,6 +94,12 @@ void appendDecimal(QString &text, qint64 value);
 // text becomes the characters (Latin-1), in its own buffer when it has the
 // room and no other string shares it, else in a new one of their size.
 void setLatin1(QString &text, const char *chars, qsizetype count);
+// The same into a new buffer with room for room characters (at least count)
+// when text has no room of its own: a field read as text and then written
+// over with its value's text keeps its one buffer.
+void setLatin1(QString &text, const char *chars, qsizetype count, qsizetype room);
+// count Latin-1 characters as UTF-16 units.
+void widenLatin1(const char *chars, qsizetype count, char16_t *out);
 void setText(QString &text, const char16_t *chars, qsizetype count);
 
 // Powers of ten up to 10^22 are exact doubles, as std::pow gives them.

@@ -46,15 +46,8 @@ bool FmFieldCursor::take(int bytes, QString *field)
     // Into the field's own buffer when it has one, or a new one with room
     // for the text of a date or a number: a decoder then turns it into its
     // value in place.
-    if (field) {
-        const qsizetype count = 2 * qsizetype(bytes);
-        if (!field->isDetached() || field->capacity() < count) {
-            QString room;
-            room.reserve(qMax<qsizetype>(count, 32));
-            *field = std::move(room);
-        }
-        setLatin1(*field, payload.constData() + pos, count);
-    }
+    if (field)
+        setLatin1(*field, payload.constData() + pos, 2 * qsizetype(bytes), 32);
     pos += 2 * bytes;
     return true;
 }

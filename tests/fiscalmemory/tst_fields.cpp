@@ -112,6 +112,11 @@ private slots:
         QTest::newRow("unsigned decimal") << 6 << "0A0B0C0D" << "218893066" << 0.0;
         QTest::newRow("unsigned top bit") << 6 << "FFFFFFFFFFFFFFFF" << "18446744073709551615" << 0.0;
         QTest::newRow("unsigned beyond 64 bits") << 6 << "000000000000000001" << "010000000000000000" << 0.0;
+        // Fields that are not whole bytes of digits, read by their reversed text.
+        QTest::newRow("long of an odd length") << 1 << "12C01" << "300" << 300.0;
+        QTest::newRow("amount in lower case") << 2 << "d0070000" << "20.00" << 20.0;
+        QTest::newRow("unsigned nine bytes, leading zeros") << 6 << "010000000000000000" << "1" << 0.0;
+        QTest::newRow("byte of an odd length") << 0 << "A0B" << "11" << 0.0;
     }
     void reversingDecoders()
     {
