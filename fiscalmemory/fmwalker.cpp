@@ -41,17 +41,13 @@ inline int sumOf(const char *p, qsizetype count)
         __m128i lows = zero;
         // The digits' values under mask; false when one of them is no digit.
         const auto add = [&](const char *at, __m128i mask) {
-            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
-            const __m128i digit = _mm_sub_epi8(c, _mm_set1_epi8('0'));
-            const __m128i letter = _mm_sub_epi8(_mm_or_si128(c, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
-            const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(digit, _mm_set1_epi8(9)), digit);
-            const __m128i isLetter = _mm_cmpeq_epi8(_mm_min_epu8(letter, _mm_set1_epi8(5)), letter);
+            __m128i valid;
+            const __m128i values =
+                hexDigitValues16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(at)), &valid);
             const __m128i outside = _mm_andnot_si128(mask, _mm_set1_epi8(-1));
-            if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(isDigit, isLetter), outside)) != 0xFFFF)
+            if (_mm_movemask_epi8(_mm_or_si128(valid, outside)) != 0xFFFF)
                 return false;
-            const __m128i value = _mm_and_si128(
-                mask, _mm_or_si128(_mm_and_si128(isDigit, digit),
-                                   _mm_andnot_si128(isDigit, _mm_add_epi8(letter, _mm_set1_epi8(10)))));
+            const __m128i value = _mm_and_si128(mask, values);
             highs = _mm_add_epi64(highs, _mm_sad_epu8(_mm_and_si128(value, firstOfPair), zero));
             lows = _mm_add_epi64(lows, _mm_sad_epu8(_mm_andnot_si128(firstOfPair, value), zero));
             return true;
