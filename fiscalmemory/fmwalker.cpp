@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 
 #include <array>
+#include <cstring>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -98,6 +99,33 @@ inline bool checksumHolds(const QByteArray &hex, qsizetype pos, int length)
     return high >= 0 && low >= 0 && high * 16 + low == sum;
 }
 
+// Whether the record at pos holds as length bytes of type (noPendingType:
+// the type byte it has), its type and length bytes written so: the stored
+// byte, as two upper-case digits, is the sum of the bytes before it. A
+// repair is tried in place, without a copy of the record.
+bool reframedChecksumHolds(const QByteArray &hex, qsizetype pos, int length, int type)
+{
+    if (length < minRecordLength || length > 255 || pos < 0 || pos + 2 * qsizetype(length) > hex.size())
+        return false;
+    const char *p = hex.constData() + pos;
+    const int typeByte = type == noPendingType ? hexByteOf(p) : type & 0xFF;
+    const int body = sumOf(p + 4, length - 3);
+    if (typeByte < 0 || body < 0)
+        return false;
+    const int high = upperHexDigit(p[2 * (length - 1)]);
+    const int low = upperHexDigit(p[2 * length - 1]);
+    return high >= 0 && low >= 0 && high * 16 + low == ((typeByte + length + body) & 0xFF);
+}
+
+// count characters from pos as a view of the image, clipped to it; valid
+// while the image is.
+QByteArray viewOf(const QByteArray &hex, qsizetype pos, qsizetype count)
+{
+    if (count < 1 || pos < 0 || pos >= hex.size())
+        return QByteArray();
+    return QByteArray::fromRawData(hex.constData() + pos, qMin(count, hex.size() - pos));
+}
+
 // The same test as texts, for the line that reports a wrong checksum.
 struct ChecksumTexts
 {
@@ -111,11 +139,14 @@ ChecksumTexts checksumTexts(const QByteArray &hex, qsizetype pos, int length)
     ChecksumTexts t;
     if (length < 1 || pos < 0 || pos >= hex.size())
         return t;
-    const QByteArray body = hexSlice(hex, pos, 2 * qsizetype(length - 1));
+    const QByteArray body = viewOf(hex, pos, 2 * qsizetype(length - 1));
     const int sum = body.isEmpty() && length > 1 ? -1 : hexByteSumOf(body.constData(), body.size());
-    if (sum >= 0)
-        t.calculated = QStringLiteral("%1").arg(sum, 2, 16, QLatin1Char('0')).toUpper();
-    t.read = QString::fromLatin1(hexSlice(hex, pos + 2 * qsizetype(length - 1), 2));
+    if (sum >= 0) {
+        const char digits[] = "0123456789ABCDEF";
+        const char two[] = {digits[sum >> 4], digits[sum & 15]};
+        t.calculated = QString::fromLatin1(two, 2);
+    }
+    t.read = QString::fromLatin1(viewOf(hex, pos + 2 * qsizetype(length - 1), 2));
     t.ok = !t.calculated.isEmpty() && t.calculated == t.read;
     return t;
 }
@@ -130,14 +161,6 @@ bool validRecordAt(const QByteArray &hex, qsizetype pos)
     return (high | low) >= 0 && checksumHolds(hex, pos, high * 16 + low);
 }
 
-// count characters from pos as a view of the image, clipped to it; valid
-// while the image is.
-QByteArray viewOf(const QByteArray &hex, qsizetype pos, qsizetype count)
-{
-    if (count < 1 || pos < 0 || pos >= hex.size())
-        return QByteArray();
-    return QByteArray::fromRawData(hex.constData() + pos, qMin(count, hex.size() - pos));
-}
 
 // The record date at the head of the available characters at p, in seconds
 // on the wall clock: 0 when they are too few for it or it is zero (no
@@ -184,8 +207,14 @@ FmWalker::FmWalker(CFmHelper &parser, const FmCountrySpec &rules) : parser(parse
 
 QString FmWalker::message(const char *text) const
 {
-    return rules.translationContext ? QCoreApplication::translate(rules.translationContext, text)
-                                   : QString::fromLatin1(text);
+    // A damaged image meets the same few texts again and again: each is translated once a walk.
+    for (const auto &known : messages)
+        if (known.first == text)
+            return known.second;
+    const QString translated = rules.translationContext ? QCoreApplication::translate(rules.translationContext, text)
+                                                        : QString::fromLatin1(text);
+    messages.append({text, translated});
+    return translated;
 }
 
 void FmWalker::queue(const QString &name, const QString &label)
@@ -271,11 +300,21 @@ void FmWalker::unrecognizedLine(FmReportLines *lines) const
         return;
     // Where the first byte passed over lies: at the image's end the last
     // step may reach past it, and the position then says one byte too many.
-    const qint64 address = qMax<qint64>(0, walk.unrecognizedStart / 2);
-    lines->append(FmReportLine(message(QT_TRANSLATE_NOOP("CFmHelper", "Unrecognized Data")),
-                               QStringLiteral("%1").arg(address, 8, 16, QLatin1Char(' '))
-                                   + QString::fromLatin1(walk.unrecognized.left(80)),
-                               QString()));
+    // The address in lower-case digits, eight places at the least, then the data.
+    quint64 address = quint64(qMax<qint64>(0, walk.unrecognizedStart / 2));
+    char text[16 + 80];
+    char *end = text + 16;
+    char *at = end;
+    do {
+        *--at = "0123456789abcdef"[address & 15];
+        address >>= 4;
+    } while (address);
+    while (end - at < 8)
+        *--at = ' ';
+    const qsizetype data = qMin<qsizetype>(80, walk.unrecognized.size());
+    std::memcpy(end, walk.unrecognized.constData(), size_t(data));
+    setLatin1(unrecognizedText, at, end - at + data);
+    lines->emplaceBack(message(QT_TRANSLATE_NOOP("CFmHelper", "Unrecognized Data")), unrecognizedText, QString());
 }
 
 // The steps below are inlined into the walk's loop: they run at every
@@ -342,12 +381,12 @@ Q_ALWAYS_INLINE bool FmWalker::repair(const QByteArray &image, Candidate &c, int
 bool FmWalker::reframe(const QByteArray &image, Candidate &c, int expected)
 {
     c.lengthOk = false;
-    QByteArray copy = hexSlice(image, c.pos, 2 * qsizetype(expected));
     // A repair is a guess: one whose fields cannot be is no record.
-    const auto possible = [this](const QByteArray &record, int type) {
-        return !impossibleDamage(viewOf(record, 4, record.size() - 6), type);
+    const auto holds = [this, &image, &c](int length, int type, int asType) {
+        return reframedChecksumHolds(image, c.pos, length, type)
+            && !impossibleDamage(viewOf(image, c.pos + 4, 2 * qsizetype(length) - 6), asType);
     };
-    if (CFmHelper::reframeRecord(copy, expected, noPendingType) && possible(copy, c.type)) {
+    if (holds(expected, noPendingType, c.type)) {
         queue(message(QT_TRANSLATE_NOOP("CFmHelper", "Record With Wrong Length")),
               QStringLiteral("Read: %1 Expected: %2").arg(c.ownLength).arg(expected));
         parser.checksumOk = true;
@@ -359,8 +398,7 @@ bool FmWalker::reframe(const QByteArray &image, Candidate &c, int expected)
     for (const auto &row : countryRows) {
         if (row.first == c.type)
             continue;
-        QByteArray other = hexSlice(image, c.pos, 2 * qsizetype(row.second));
-        if (CFmHelper::reframeRecord(other, row.second, row.first) && possible(other, row.first)) {
+        if (holds(row.second, row.first, row.first)) {
             queue(message(QT_TRANSLATE_NOOP("CFmHelper", "Record With Wrong Type")),
                   QStringLiteral("Read: %1 Expected: %2").arg(c.type).arg(row.first));
             c.typeOk = true;

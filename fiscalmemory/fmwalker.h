@@ -136,4 +136,6 @@ private:
     QElapsedTimer clock;
     qint64 lastReport = 0;
     QString scratch;
+    mutable QString unrecognizedText; // a line's text, written in place stretch after stretch
+    mutable QList<QPair<const char *, QString>> messages; // translated, by their source
 };
