@@ -118,38 +118,51 @@ void appendDecimal(QString &text, qint64 value)
     text.append(QLatin1String(digits, at - digits));
 }
 
+namespace {
+// The digits of value backwards from end, two at a time; where they begin.
+template <class Unsigned>
+char *digitsBackwards(char *end, Unsigned value)
+{
+    char *p = end;
+    while (value >= 100) {
+        const size_t pair = size_t(value % 100) * 2;
+        value /= 100;
+        *--p = digitPairs[pair + 1];
+        *--p = digitPairs[pair];
+    }
+    if (value >= 10) {
+        *--p = digitPairs[size_t(value) * 2 + 1];
+        *--p = digitPairs[size_t(value) * 2];
+    } else {
+        *--p = char('0' + value);
+    }
+    return p;
+}
+}
+
 int writeFixedPoint(char *out, quint64 magnitude, bool negative, int decimals)
 {
     decimals = qBound(0, decimals, 30);
     const bool minus = negative && magnitude != 0;
-    // The digits backwards, two at a time, then the zeros that give the
-    // whole part a digit at least and every decimal its place.
+    // The digits backwards, two at a time (in 32 bits where they fit), then
+    // the zeros that give the whole part a digit at least and every decimal
+    // its place.
     char digits[fixedPointChars];
     char *const end = digits + sizeof digits;
-    char *p = end;
-    while (magnitude >= 100) {
-        const size_t pair = size_t(magnitude % 100) * 2;
-        magnitude /= 100;
-        *--p = digitPairs[pair + 1];
-        *--p = digitPairs[pair];
-    }
-    if (magnitude >= 10) {
-        *--p = digitPairs[size_t(magnitude) * 2 + 1];
-        *--p = digitPairs[size_t(magnitude) * 2];
-    } else {
-        *--p = char('0' + magnitude);
-    }
+    char *p = magnitude <= 0xFFFFFFFFu ? digitsBackwards(end, quint32(magnitude)) : digitsBackwards(end, magnitude);
     while (end - p < decimals + 1)
         *--p = '0';
     char *o = out;
     if (minus)
         *o++ = '-';
-    // One pass, the point before the decimals (a short text: no copy call).
-    const char *const point = decimals > 0 ? end - decimals : nullptr;
-    while (p < end) {
-        if (p == point)
-            *o++ = '.';
+    // The whole part, the point, the decimals (short texts: no copy call).
+    const char *const point = end - decimals;
+    while (p < point)
         *o++ = *p++;
+    if (decimals > 0) {
+        *o++ = '.';
+        while (p < end)
+            *o++ = *p++;
     }
     return int(o - out);
 }

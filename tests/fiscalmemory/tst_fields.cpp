@@ -322,6 +322,8 @@ private slots:
         QTest::newRow("one decimal") << quint64(99) << false << 1 << "9.9";
         QTest::newRow("three decimals") << quint64(12345) << false << 3 << "12.345";
         QTest::newRow("round hundred") << quint64(100) << false << 2 << "1.00";
+        QTest::newRow("32 bits") << quint64(0xFFFFFFFFu) << false << 2 << "42949672.95";
+        QTest::newRow("past 32 bits") << quint64(0x100000000ULL) << true << 2 << "-42949672.96";
         QTest::newRow("64 bits") << top << false << 0 << "18446744073709551615";
         QTest::newRow("64 bits, cents") << top << false << 2 << "184467440737095516.15";
         QTest::newRow("more decimals than digits") << top << true << 25 << "-0.0000018446744073709551615";
