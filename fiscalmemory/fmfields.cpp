@@ -391,6 +391,15 @@ namespace {
 template <class Char>
 bool dateBytes(const Char *hex, int chars, int *bytes, bool *zero)
 {
+    if (chars == 8) {
+        quint64 value = 0;
+        if (!littleEndianAt(hex, 4, &value))
+            return false;
+        for (int i = 0; i < 4; ++i)
+            bytes[i] = int(value >> (8 * i) & 0xFF);
+        *zero = value == 0;
+        return true;
+    }
     int any = 0;
     for (int i = 0; i < chars / 2; ++i) {
         bytes[i] = hexByteOf(hex + 2 * i);

@@ -54,11 +54,44 @@ inline int hexByteAt(const QByteArray &hex, qsizetype pos)
 // or a position outside it.
 QByteArray hexSlice(const QByteArray &hex, qsizetype pos, qsizetype count);
 
+#ifdef __SSE2__
+// Eight or sixteen characters (Latin-1 or UTF-16; a unit above 255 becomes
+// 255, no digit) as bytes in a vector.
+inline __m128i hexChars8(const char *p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i *>(p)); }
+inline __m128i hexChars8(const char16_t *p)
+{
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+    return _mm_packus_epi16(units, units);
+}
+inline __m128i hexChars16(const char *p) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p)); }
+inline __m128i hexChars16(const char16_t *p)
+{
+    return _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)),
+                            _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 8)));
+}
+#endif
+
 // The little-endian number of bytes (1 to 8) at hex (characters or UTF-16
-// units), read in place; false when a digit is not hexadecimal.
+// units), read in place; false when a digit is not hexadecimal. Four and
+// eight bytes, the common widths, are read at once where the processor can.
 template <class Char>
 inline bool littleEndianAt(const Char *hex, int bytes, quint64 *value)
 {
+#ifdef __SSE2__
+    if (bytes == 4 || bytes == 8) {
+        __m128i valid;
+        const __m128i values = hexDigitValues16(bytes == 4 ? hexChars8(hex) : hexChars16(hex), &valid);
+        const int wanted = bytes == 4 ? 0xFF : 0xFFFF;
+        if ((_mm_movemask_epi8(valid) & wanted) != wanted)
+            return false;
+        // Each pair: the first digit (the low byte of its 16 bits) is the high nibble.
+        const __m128i high = _mm_slli_epi16(_mm_and_si128(values, _mm_set1_epi16(0x00FF)), 4);
+        const __m128i low = _mm_srli_epi16(values, 8);
+        const __m128i packed = _mm_packus_epi16(_mm_or_si128(high, low), _mm_setzero_si128());
+        *value = bytes == 4 ? quint64(quint32(_mm_cvtsi128_si32(packed))) : quint64(_mm_cvtsi128_si64(packed));
+        return true;
+    }
+#endif
     quint64 v = 0;
     for (int i = bytes - 1; i >= 0; --i) {
         const int high = hexDigit(hex[2 * i]);

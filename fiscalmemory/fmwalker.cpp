@@ -161,7 +161,6 @@ bool validRecordAt(const QByteArray &hex, qsizetype pos)
     return (high | low) >= 0 && checksumHolds(hex, pos, high * 16 + low);
 }
 
-
 // The record date at the head of the available characters at p, in seconds
 // on the wall clock: 0 when they are too few for it or it is zero (no
 // date), -1 when it does not decode.
@@ -170,6 +169,10 @@ inline qint64 payloadDate(const char *p, qsizetype available, bool fiveByteDates
     const int bytes = fiveByteDates ? 5 : 4;
     if (available < 2 * bytes)
         return 0;
+    if (!fiveByteDates) {
+        quint64 seconds = 0;
+        return littleEndianAt(p, 4, &seconds) ? qint64(seconds) : -1;
+    }
     int b[5] = {};
     int any = 0;
     for (int i = 0; i < bytes; ++i) {

@@ -117,6 +117,13 @@ private slots:
         QTest::newRow("amount in lower case") << 2 << "d0070000" << "20.00" << 20.0;
         QTest::newRow("unsigned nine bytes, leading zeros") << 6 << "010000000000000000" << "1" << 0.0;
         QTest::newRow("byte of an odd length") << 0 << "A0B" << "11" << 0.0;
+        // Four and eight bytes, read at once, with a character that is no digit.
+        QTest::newRow("four bytes, no digit last") << 6 << "0A0B0C0G" << "0G0C0B0A" << 0.0;
+        QTest::newRow("four bytes, no digit first") << 1 << "G0000001" << "010000G0" << -1.0;
+        QTest::newRow("eight bytes, no digit first") << 6 << "X000000000000001" << "01000000000000X0" << 0.0;
+        QTest::newRow("eight bytes, no digit in the middle") << 2 << "00000000 0000001" << "010000 000000000" << 0.0;
+        QTest::newRow("four bytes, a digit in the low byte past Latin-1")
+            << 6 << QString::fromUtf8("0A0B0C0\u0141") << QString::fromUtf8("0\u01410C0B0A") << 0.0;
     }
     void reversingDecoders()
     {
