@@ -169,7 +169,7 @@ int writeFmDate(const FmDatePattern &pattern, const FmDateParts &parts, char16_t
 {
     // Years 1 to 9999, the other parts in their range: every value has two digits.
     const unsigned year = unsigned(parts.year);
-    const unsigned values[] = {year % 100,          unsigned(parts.month),  unsigned(parts.day),
+    const unsigned values[] = {year % 100,           unsigned(parts.month),  unsigned(parts.day),
                                unsigned(parts.hour), unsigned(parts.minute), unsigned(parts.second),
                                year / 100 % 100};
     std::memcpy(out, pattern.shape.data(), sizeof pattern.shape);

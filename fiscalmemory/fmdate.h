@@ -19,7 +19,7 @@ struct FmDatePattern
     int count = -1;
 
     std::array<char16_t, 32> shape{}; // the separators where they stand
-    int length = 0;                    // characters of a date's text
+    int length = 0;                   // characters of a date's text
     // Where each field's two digits go and which field (FmDateParts order,
     // 6 the century); the first eight always written, those past the
     // fields into the room behind the text.

@@ -388,8 +388,7 @@ QString CFmHelper::decodeTaxRate(QString &text, double *out) const
 namespace {
 // The bytes of a date field of chars hex characters (8 or 10); false when
 // one is not hexadecimal.
-template <class Char>
-bool dateBytes(const Char *hex, int chars, int *bytes, bool *zero)
+template <class Char> bool dateBytes(const Char *hex, int chars, int *bytes, bool *zero)
 {
     if (chars == 8) {
         quint64 value = 0;
@@ -522,8 +521,7 @@ QString CFmHelper::decodeFmDateTime(QString &text, QDateTime *out)
             *out = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
         if (dateFormat.count >= 0) {
             char16_t written[datePatternRoom];
-            setText(text, written,
-                    writeFmDate(fiveByteDates ? m_plainDateStyle : m_recordDateStyle, seconds, written));
+            setText(text, written, writeFmDate(fiveByteDates ? m_plainDateStyle : m_recordDateStyle, seconds, written));
         } else {
             text = formatWith(dateFormat, rules.datePattern, QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC),
                               !fiveByteDates, country);

@@ -120,8 +120,7 @@ void appendDecimal(QString &text, qint64 value)
 
 namespace {
 // The digits of value backwards from end, two at a time; where they begin.
-template <class Unsigned>
-char *digitsBackwards(char *end, Unsigned value)
+template <class Unsigned> char *digitsBackwards(char *end, Unsigned value)
 {
     char *p = end;
     while (value >= 100) {

@@ -57,13 +57,19 @@ QByteArray hexSlice(const QByteArray &hex, qsizetype pos, qsizetype count);
 #ifdef __SSE2__
 // Eight or sixteen characters (Latin-1 or UTF-16; a unit above 255 becomes
 // 255, no digit) as bytes in a vector.
-inline __m128i hexChars8(const char *p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i *>(p)); }
+inline __m128i hexChars8(const char *p)
+{
+    return _mm_loadl_epi64(reinterpret_cast<const __m128i *>(p));
+}
 inline __m128i hexChars8(const char16_t *p)
 {
     const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
     return _mm_packus_epi16(units, units);
 }
-inline __m128i hexChars16(const char *p) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p)); }
+inline __m128i hexChars16(const char *p)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+}
 inline __m128i hexChars16(const char16_t *p)
 {
     return _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)),
@@ -74,8 +80,7 @@ inline __m128i hexChars16(const char16_t *p)
 // The little-endian number of bytes (1 to 8) at hex (characters or UTF-16
 // units), read in place; false when a digit is not hexadecimal. Four and
 // eight bytes, the common widths, are read at once where the processor can.
-template <class Char>
-inline bool littleEndianAt(const Char *hex, int bytes, quint64 *value)
+template <class Char> inline bool littleEndianAt(const Char *hex, int bytes, quint64 *value)
 {
 #ifdef __SSE2__
     if (bytes == 4 || bytes == 8) {

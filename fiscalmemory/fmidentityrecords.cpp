@@ -73,8 +73,7 @@ void CFmHelper::decodeIdentityRecord(const FmRecordContext &record)
     FmFieldCursor dateCursor(record.payload, 0);
     // Additional data belongs to the daily report read last: its first line
     // carries that report's number and the record's own date.
-    const bool hasDate =
-        takeRecordDate(record, dateCursor, &m_date, record.type == 15 ? &lastReportDate : nullptr);
+    const bool hasDate = takeRecordDate(record, dateCursor, &m_date, record.type == 15 ? &lastReportDate : nullptr);
     FmFieldCursor cursor(record.payload, record.dateWidth);
     QString &counter = scratchField;
     const bool hasCounter = cursor.take(1, &counter);

@@ -43,8 +43,7 @@ inline int sumOf(const char *p, qsizetype count)
         // The digits' values under mask; false when one of them is no digit.
         const auto add = [&](const char *at, __m128i mask) {
             __m128i valid;
-            const __m128i values =
-                hexDigitValues16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(at)), &valid);
+            const __m128i values = hexDigitValues16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(at)), &valid);
             const __m128i outside = _mm_andnot_si128(mask, _mm_set1_epi8(-1));
             if (_mm_movemask_epi8(_mm_or_si128(valid, outside)) != 0xFFFF)
                 return false;
@@ -60,9 +59,8 @@ inline int sumOf(const char *p, qsizetype count)
         if (i < count) {
             // The sixteen characters that end with the last byte, those
             // summed already masked out.
-            alignas(16) static const char tail[32] = {0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,
-                                                      0,  0,  0,  0,  0,  -1, -1, -1, -1, -1, -1,
-                                                      -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+            alignas(16) static const char tail[32] = {0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,
+                                                      -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
             const qsizetype rest = count - i;
             const __m128i mask = _mm_loadu_si128(reinterpret_cast<const __m128i *>(tail + 2 * rest));
             if (!add(p + 2 * count - 16, mask))
@@ -211,12 +209,12 @@ FmWalker::FmWalker(CFmHelper &parser, const FmCountrySpec &rules) : parser(parse
 QString FmWalker::message(const char *text) const
 {
     // A damaged image meets the same few texts again and again: each is translated once a walk.
-    for (const auto &known : messages)
+    for (const auto &known : m_messages)
         if (known.first == text)
             return known.second;
     const QString translated = rules.translationContext ? QCoreApplication::translate(rules.translationContext, text)
                                                         : QString::fromLatin1(text);
-    messages.append({text, translated});
+    m_messages.append({text, translated});
     return translated;
 }
 
@@ -316,8 +314,8 @@ void FmWalker::unrecognizedLine(FmReportLines *lines) const
         *--at = ' ';
     const qsizetype data = qMin<qsizetype>(80, walk.unrecognized.size());
     std::memcpy(end, walk.unrecognized.constData(), size_t(data));
-    setLatin1(unrecognizedText, at, end - at + data);
-    lines->emplaceBack(message(QT_TRANSLATE_NOOP("CFmHelper", "Unrecognized Data")), unrecognizedText, QString());
+    setLatin1(m_unrecognizedText, at, end - at + data);
+    lines->emplaceBack(message(QT_TRANSLATE_NOOP("CFmHelper", "Unrecognized Data")), m_unrecognizedText, QString());
 }
 
 // The steps below are inlined into the walk's loop: they run at every
@@ -453,8 +451,8 @@ Q_ALWAYS_INLINE void FmWalker::takeRecord(const QByteArray &image, FmReportLines
     }
     if (!byLookAhead) {
         const qsizetype at = c.pos + 4;
-        const qint64 date = at < image.size()
-            ? payloadDate(image.constData() + at, image.size() - at, parser.fiveByteDates) : 0;
+        const qint64 date =
+            at < image.size() ? payloadDate(image.constData() + at, image.size() - at, parser.fiveByteDates) : 0;
         if (date > 0 && (walk.earliestSoundDate < 0 || date < walk.earliestSoundDate))
             walk.earliestSoundDate = date;
     }

@@ -48,7 +48,10 @@ inline quint32 eightBytes(quint32 running, quint64 bytes)
 
 #ifdef __SSE2__
 // Sixteen characters as bytes: UTF-16 units above 255 become 255, no digit.
-inline __m128i sixteen(const char *p) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p)); }
+inline __m128i sixteen(const char *p)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+}
 inline __m128i sixteen(const char16_t *p)
 {
     const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
@@ -65,8 +68,8 @@ inline bool hexBytes(__m128i c, quint64 *bytes)
     const __m128i isLetter = _mm_cmpeq_epi8(_mm_min_epu8(letter, _mm_set1_epi8(5)), letter);
     if (_mm_movemask_epi8(_mm_or_si128(isDigit, isLetter)) != 0xFFFF)
         return false;
-    const __m128i value = _mm_or_si128(_mm_and_si128(isDigit, digit),
-                                       _mm_andnot_si128(isDigit, _mm_add_epi8(letter, _mm_set1_epi8(10))));
+    const __m128i value =
+        _mm_or_si128(_mm_and_si128(isDigit, digit), _mm_andnot_si128(isDigit, _mm_add_epi8(letter, _mm_set1_epi8(10))));
     // Each pair: the first digit (the low byte of its 16 bits) is the high nibble.
     const __m128i high = _mm_slli_epi16(_mm_and_si128(value, _mm_set1_epi16(0x00FF)), 4);
     const __m128i low = _mm_srli_epi16(value, 8);
@@ -95,7 +98,7 @@ quint32 overHex(CImageSums &sums, const Char *p, qsizetype length, quint32 start
         }
     };
 #ifdef __SSE2__
-    for (; i + 16 <= length; ) {
+    for (; i + 16 <= length;) {
         quint64 bytes = 0;
         if (hexBytes(sixteen(p + i), &bytes)) {
             running = eightBytes(running, bytes);

@@ -401,9 +401,8 @@ void CFmHelperPL::decodeCmosError(const FmRecordContext &record)
         const bool cleared = number >= 1 && secondBlock.size() >= at + 2 && hexByteAt(secondBlock, at) == 0xFF;
         stats.cmosErrorLines->emplaceBack(QString(), text(QT_TR_NOOP("CMOS Error")),
                                           QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')));
-        stats.cmosErrorLines->emplaceBack(QString(),
-                                          (cleared ? QStringLiteral("%1*Z") : QStringLiteral("%1 Z")).arg(date.toString()),
-                                          QString());
+        stats.cmosErrorLines->emplaceBack(
+            QString(), (cleared ? QStringLiteral("%1*Z") : QStringLiteral("%1 Z")).arg(date.toString()), QString());
     }
     if (stats.cmosLimitLines && stats.cmosResetCount > 9 && stats.cmosLimitLines->isEmpty())
         stats.cmosLimitLines->emplaceBack(QString(), text(QT_TR_NOOP("LIMIT EXCEEDED CMOS RESETS")), QString());

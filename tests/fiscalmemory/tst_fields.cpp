@@ -113,15 +113,23 @@ private slots:
         QTest::newRow("unsigned top bit") << 6 << "FFFFFFFFFFFFFFFF" << "18446744073709551615" << 0.0;
         QTest::newRow("unsigned beyond 64 bits") << 6 << "000000000000000001" << "010000000000000000" << 0.0;
         // Fields that are not whole bytes of digits, read by their reversed text.
-        QTest::newRow("long of an odd length") << 1 << "12C01" << "300" << 300.0;
-        QTest::newRow("amount in lower case") << 2 << "d0070000" << "20.00" << 20.0;
-        QTest::newRow("unsigned nine bytes, leading zeros") << 6 << "010000000000000000" << "1" << 0.0;
-        QTest::newRow("byte of an odd length") << 0 << "A0B" << "11" << 0.0;
+        QTest::newRow("long of an odd length") << 1 << "12C01"
+                                               << "300" << 300.0;
+        QTest::newRow("amount in lower case") << 2 << "d0070000"
+                                              << "20.00" << 20.0;
+        QTest::newRow("unsigned nine bytes, leading zeros") << 6 << "010000000000000000"
+                                                            << "1" << 0.0;
+        QTest::newRow("byte of an odd length") << 0 << "A0B"
+                                               << "11" << 0.0;
         // Four and eight bytes, read at once, with a character that is no digit.
-        QTest::newRow("four bytes, no digit last") << 6 << "0A0B0C0G" << "0G0C0B0A" << 0.0;
-        QTest::newRow("four bytes, no digit first") << 1 << "G0000001" << "010000G0" << -1.0;
-        QTest::newRow("eight bytes, no digit first") << 6 << "X000000000000001" << "01000000000000X0" << 0.0;
-        QTest::newRow("eight bytes, no digit in the middle") << 2 << "00000000 0000001" << "010000 000000000" << 0.0;
+        QTest::newRow("four bytes, no digit last") << 6 << "0A0B0C0G"
+                                                   << "0G0C0B0A" << 0.0;
+        QTest::newRow("four bytes, no digit first") << 1 << "G0000001"
+                                                    << "010000G0" << -1.0;
+        QTest::newRow("eight bytes, no digit first") << 6 << "X000000000000001"
+                                                     << "01000000000000X0" << 0.0;
+        QTest::newRow("eight bytes, no digit in the middle") << 2 << "00000000 0000001"
+                                                             << "010000 000000000" << 0.0;
         QTest::newRow("four bytes, a digit in the low byte past Latin-1")
             << 6 << QString::fromUtf8("0A0B0C0\u0141") << QString::fromUtf8("0\u01410C0B0A") << 0.0;
     }
@@ -253,14 +261,14 @@ private slots:
                                            << at(2023, 7, 22, 4, 26, 40);
         QTest::newRow("four bytes, no summer time") << 8 << false << "805ABB64" << "22-07-2023 04:26:40"
                                                     << at(2023, 7, 22, 4, 26, 40);
-        QTest::newRow("five bytes in a longer field") << 6 << true << "0F0C18091E00" << "15-12-2024 09:30:00"
-                                                      << at(2024, 12, 15, 9, 30);
-        QTest::newRow("five bytes, lower-case digits") << 6 << true << "0f0c18091e" << "15-12-2024 09:30:00"
-                                                       << at(2024, 12, 15, 9, 30);
-        QTest::newRow("four bytes, lower-case digits") << 6 << false << "805abb64" << "22-07-2023 05:26:40"
-                                                       << at(2023, 7, 22, 4, 26, 40);
-        QTest::newRow("four bytes in six characters") << 6 << false << "F15365" << "18-03-1970 20:37:05"
-                                                      << at(1970, 3, 18, 20, 37, 5);
+        QTest::newRow("five bytes in a longer field") << 6 << true << "0F0C18091E00"
+                                                      << "15-12-2024 09:30:00" << at(2024, 12, 15, 9, 30);
+        QTest::newRow("five bytes, lower-case digits") << 6 << true << "0f0c18091e"
+                                                       << "15-12-2024 09:30:00" << at(2024, 12, 15, 9, 30);
+        QTest::newRow("four bytes, lower-case digits") << 6 << false << "805abb64"
+                                                       << "22-07-2023 05:26:40" << at(2023, 7, 22, 4, 26, 40);
+        QTest::newRow("four bytes in six characters") << 6 << false << "F15365"
+                                                      << "18-03-1970 20:37:05" << at(1970, 3, 18, 20, 37, 5);
         QTest::newRow("four zero bytes") << 6 << false << "00000000" << "-" << QDateTime();
         QTest::newRow("four bytes not hex") << 6 << false << "00F153XY" << "XY53F100" << QDateTime();
         QTest::newRow("Poland") << 4 << false << "00F15365" << "14-11-2023 22:13" << at(2023, 11, 14, 22, 13, 20);

@@ -170,7 +170,7 @@ private slots:
     void crc32LongHex_data()
     {
         QTest::addColumn<int>("bytes");
-        QTest::addColumn<int>("badAt");   // -1: none
+        QTest::addColumn<int>("badAt"); // -1: none
         QTest::addColumn<QChar>("bad");
         QTest::addColumn<bool>("lowerCase");
         QTest::addColumn<bool>("oddEnd");
@@ -204,8 +204,10 @@ private slots:
         QByteArray fed;
         const auto digit = [](QChar c) {
             const char16_t u = c.unicode();
-            return u >= u'0' && u <= u'9' ? u - u'0' : u >= u'a' && u <= u'f' ? u - u'a' + 10
-                 : u >= u'A' && u <= u'F' ? u - u'A' + 10 : -1;
+            return u >= u'0' && u <= u'9' ? u - u'0'
+                : u >= u'a' && u <= u'f'  ? u - u'a' + 10
+                : u >= u'A' && u <= u'F'  ? u - u'A' + 10
+                                          : -1;
         };
         qsizetype i = 0;
         for (; i + 1 < text.size(); i += 2)
