@@ -2,9 +2,73 @@
 
 #include "catalogue/devicetime.h"
 
+#include <cstring>
+#include <limits>
+
 namespace {
 // The fields of a compiled date pattern; a separator is its own character.
-enum DateField : char16_t { Year4 = 0x100, Day2, Month2, Hour2, Minute2, Second2 };
+// Past Year4 they follow FmDateParts: op - Year4 is the part.
+enum DateField : char16_t { Year4 = 0x100, Month2 = 0x101, Day2, Hour2, Minute2, Second2 };
+// The part of the first two digits of a year.
+constexpr int Century = 6;
+
+// "00" to "99" as two UTF-16 units in one word, the first in the low half.
+constexpr std::array<quint32, 100> digitPairs = [] {
+    std::array<quint32, 100> d{};
+    for (int i = 0; i < 100; ++i)
+        d[size_t(i)] = quint32(u'0' + i / 10) | quint32(u'0' + i % 10) << 16;
+    return d;
+}();
+
+// The calendar day of a day count, with its summer time; a walk's dates
+// fall on few days, so the last two are kept.
+struct CivilDay
+{
+    qint64 days = std::numeric_limits<qint64>::min(); // none yet
+    int year = 0, month = 0, day = 0;
+    mutable int summer = -1; // European summer time; -1 until asked
+    bool inSummer() const
+    {
+        if (summer < 0)
+            summer = isSummerTimeEU(month, day, year) ? 1 : 0;
+        return summer;
+    }
+};
+
+CivilDay civilDayOf(qint64 days)
+{
+    const qint64 z = days + 719468;
+    const qint64 era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned dayOfEra = unsigned(z - era * 146097);
+    const unsigned yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const unsigned dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const unsigned shifted = (5 * dayOfYear + 2) / 153;
+    CivilDay c;
+    c.days = days;
+    c.day = int(dayOfYear - (153 * shifted + 2) / 5 + 1);
+    c.month = int(shifted < 10 ? shifted + 3 : shifted - 9);
+    c.year = int(qint64(yearOfEra) + era * 400 + (c.month <= 2 ? 1 : 0));
+    return c;
+}
+
+const CivilDay &cachedDay(qint64 days)
+{
+    thread_local std::array<CivilDay, 2> kept;
+    thread_local unsigned next = 0;
+    if (kept[0].days == days)
+        return kept[0];
+    if (kept[1].days == days)
+        return kept[1];
+    CivilDay &slot = kept[next];
+    next ^= 1;
+    slot = civilDayOf(days);
+    return slot;
+}
+
+FmDateParts partsOf(const CivilDay &c, int rest)
+{
+    return {c.year, c.month, c.day, rest / 3600, rest / 60 % 60, rest % 60};
+}
 }
 
 FmDatePattern compileFmDatePattern(const QString &pattern)
@@ -50,28 +114,43 @@ FmDatePattern compileFmDatePattern(const QString &pattern)
             return FmDatePattern();
         i += run;
     }
+    // The shape the digits are filled into; a text longer than it is left to QDateTime.
+    int length = 0;
+    for (int k = 0; k < count; ++k) {
+        const char16_t op = format.ops[size_t(k)];
+        const int width = op == Year4 ? 4 : op >= Year4 ? 2 : 1;
+        if (length + width > int(format.shape.size()))
+            return FmDatePattern();
+        if (op < Year4) {
+            format.shape[size_t(length)] = op;
+        } else {
+            const auto field = [&format](int at, int which) {
+                format.digitsAt[size_t(format.fields)] = quint8(at);
+                format.fieldOf[size_t(format.fields++)] = quint8(which);
+            };
+            if (op == Year4) {
+                field(length, Century);
+                field(length + 2, 0);
+            } else {
+                field(length, op - Year4);
+            }
+        }
+        length += width;
+    }
+    format.length = length;
     format.count = count;
     return format;
 }
 
 FmDateParts fmDatePartsOf(qint64 seconds)
 {
-    const qint64 days = seconds / 86400;
-    const int rest = int(seconds % 86400);
-    const qint64 z = days + 719468;
-    const qint64 era = z / 146097;
-    const unsigned dayOfEra = unsigned(z - era * 146097);
-    const unsigned yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const unsigned dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const unsigned shifted = (5 * dayOfYear + 2) / 153;
-    FmDateParts parts{};
-    parts.day = int(dayOfYear - (153 * shifted + 2) / 5 + 1);
-    parts.month = int(shifted < 10 ? shifted + 3 : shifted - 9);
-    parts.year = int(qint64(yearOfEra) + era * 400 + (parts.month <= 2 ? 1 : 0));
-    parts.hour = rest / 3600;
-    parts.minute = rest / 60 % 60;
-    parts.second = rest % 60;
-    return parts;
+    qint64 days = seconds / 86400;
+    int rest = int(seconds % 86400);
+    if (rest < 0) {
+        rest += 86400;
+        --days;
+    }
+    return partsOf(cachedDay(days), rest);
 }
 
 qint64 fmSecondsOf(const FmDateParts &parts)
@@ -88,36 +167,38 @@ qint64 fmSecondsOf(const FmDateParts &parts)
 
 int writeFmDate(const FmDatePattern &pattern, const FmDateParts &parts, char16_t *out)
 {
-    char16_t *o = out;
-    const auto two = [&o](int value) { // 0 to 99
-        o[0] = char16_t('0' + value / 10);
-        o[1] = char16_t('0' + value % 10);
-        o += 2;
+    // Years 1 to 9999, the other parts in their range: every value has two digits.
+    const unsigned year = unsigned(parts.year);
+    const unsigned values[] = {year % 100,           unsigned(parts.month),  unsigned(parts.day),
+                               unsigned(parts.hour), unsigned(parts.minute), unsigned(parts.second),
+                               year / 100 % 100};
+    std::memcpy(out, pattern.shape.data(), sizeof pattern.shape);
+    const auto put = [&](int i) {
+        const quint32 pair = digitPairs[size_t(values[pattern.fieldOf[size_t(i)]])];
+        std::memcpy(out + pattern.digitsAt[size_t(i)], &pair, sizeof pair);
     };
-    for (int i = 0; i < pattern.count; ++i) {
-        switch (pattern.ops[size_t(i)]) {
-        case Year4:
-            two(parts.year / 100);
-            two(parts.year % 100);
-            break;
-        case Day2: two(parts.day); break;
-        case Month2: two(parts.month); break;
-        case Hour2: two(parts.hour); break;
-        case Minute2: two(parts.minute); break;
-        case Second2: two(parts.second); break;
-        default: *o++ = pattern.ops[size_t(i)]; break;
-        }
-    }
-    return int(o - out);
+    // The countries' patterns have up to seven fields: eight written without a count.
+    for (int i = 0; i < 8; ++i)
+        put(i);
+    for (int i = 8; i < pattern.fields; ++i)
+        put(i);
+    return pattern.length;
 }
 
 int writeFmDate(const FmDateStyle &style, qint64 seconds, char16_t *out)
 {
-    FmDateParts parts = fmDatePartsOf(seconds);
+    qint64 days = seconds / 86400;
+    int rest = int(seconds % 86400);
+    const CivilDay *c = &cachedDay(days);
     // The summer hour by the day before it is added, as the device shows it.
-    if (style.summerHour && isSummerTimeEU(parts.month, parts.day, parts.year))
-        parts = fmDatePartsOf(seconds + 3600);
-    return writeFmDate(style.pattern, parts, out);
+    if (style.summerHour && c->inSummer()) {
+        rest += 3600;
+        if (rest >= 86400) {
+            rest -= 86400;
+            c = &cachedDay(++days);
+        }
+    }
+    return writeFmDate(style.pattern, partsOf(*c, rest), out);
 }
 
 QString FmDateField::toString() const

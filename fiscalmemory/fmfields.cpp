@@ -42,6 +42,15 @@ bool parseSigned(const QString &text, quint64 maximum, qint64 *value)
 
 constexpr quint64 signed64Max = quint64(std::numeric_limits<qint64>::max());
 
+// A field of one to eight whole bytes of hex digits, the usual case: its
+// little-endian number read in place, as its reversed text reads; false for
+// any other text, which takes the reversing road.
+bool fieldValue(const QString &text, quint64 *value)
+{
+    const qsizetype n = text.size();
+    return n >= 2 && n <= 16 && !(n & 1) && littleEndianAt(unitsOf(text), int(n / 2), value);
+}
+
 // The text of a signed value with decimals, into text's own buffer.
 void setSigned(QString &text, qint64 value, int decimals)
 {
@@ -54,17 +63,6 @@ void setDecimal(QString &text, quint64 value)
 {
     char out[20];
     setLatin1(text, out, writeDecimal(out, value));
-}
-
-bool allZero(const QString &text, qsizetype count)
-{
-    if (text.size() != count)
-        return false;
-    const char16_t *p = unitsOf(text);
-    for (qsizetype i = 0; i < count; ++i)
-        if (p[i] != u'0')
-            return false;
-    return true;
 }
 
 using DateParts = FmDateParts;
@@ -205,6 +203,11 @@ QString CFmHelper::decodeSignedAmount5(const QString &text, int decimals, double
 
 QString CFmHelper::hexByteToDecimal(QString &text)
 {
+    quint64 v = 0;
+    if (fieldValue(text, &v) && v <= 0x7FFFFFFF) {
+        setDecimal(text, v & 0xFF);
+        return text;
+    }
     reverseHexBytes(text);
     qint64 value = 0;
     if (parseSigned(text, 0x7FFFFFFF, &value))
@@ -216,6 +219,13 @@ QString CFmHelper::hexToLong(QString &text, qint32 *out)
 {
     if (out)
         *out = -1;
+    quint64 v = 0;
+    if (fieldValue(text, &v) && v <= signed64Max) {
+        setDecimal(text, v);
+        if (out)
+            *out = qint32(quint32(v & 0xFFFFFFFFu));
+        return text;
+    }
     reverseHexBytes(text);
     qint64 value = 0;
     if (parseSigned(text, signed64Max, &value)) {
@@ -243,9 +253,11 @@ QString CFmHelper::hexToAmountOrInt(QString &text, double *out, bool amount)
 {
     if (out)
         *out = 0;
-    reverseHexBytes(text);
     quint64 value = 0;
-    if (parseHex64(text, &value)) {
+    const bool inPlace = fieldValue(text, &value);
+    if (!inPlace)
+        reverseHexBytes(text);
+    if (inPlace || parseHex64(text, &value)) {
         if (amount) {
             char digits[fixedPointChars];
             setLatin1(text, digits, writeFixedPoint(digits, value, false, 2));
@@ -262,6 +274,13 @@ QString CFmHelper::hexToAmount(QString &text, double *out)
 {
     if (out)
         *out = 0;
+    quint64 v = 0;
+    if (fieldValue(text, &v) && v <= signed64Max) {
+        setSigned(text, qint64(v), 2);
+        if (out)
+            *out = double(v) / 100;
+        return text;
+    }
     reverseHexBytes(text);
     qint64 value = 0;
     if (parseSigned(text, signed64Max, &value)) {
@@ -274,6 +293,11 @@ QString CFmHelper::hexToAmount(QString &text, double *out)
 
 QString CFmHelper::hexToUnsigned(QString &text, bool hexadecimal)
 {
+    quint64 v = 0;
+    if (!hexadecimal && fieldValue(text, &v)) {
+        setDecimal(text, v);
+        return text;
+    }
     reverseHexBytes(text);
     quint64 value = 0;
     if (parseHex64(text, &value)) {
@@ -303,9 +327,11 @@ QString CFmHelper::hexToScaledSigned(QString &text, int widthCode, int power, do
 {
     if (out)
         *out = 0;
-    reverseHexBytes(text);
     quint64 raw = 0;
-    const bool parsed = parseHex64(text, &raw);
+    const bool inPlace = fieldValue(text, &raw);
+    if (!inPlace)
+        reverseHexBytes(text);
+    const bool parsed = inPlace || parseHex64(text, &raw);
     const quint64 allOnes = std::numeric_limits<quint64>::max();
     qint64 value = 0;
     if (widthCode >= 0 && widthCode <= 2) {
@@ -323,6 +349,8 @@ QString CFmHelper::hexToScaledSigned(QString &text, int widthCode, int power, do
     } else if (widthCode == 3) {
         value = !parsed || raw == allOnes ? std::numeric_limits<qint64>::max() : qint64(raw);
     } else {
+        if (inPlace)
+            reverseHexBytes(text);
         return QString();
     }
     power = qMax(0, power);
@@ -357,6 +385,48 @@ QString CFmHelper::decodeTaxRate(QString &text, double *out) const
     return text;
 }
 
+namespace {
+// The bytes of a date field of chars hex characters (8 or 10); false when
+// one is not hexadecimal.
+template <class Char> bool dateBytes(const Char *hex, int chars, int *bytes, bool *zero)
+{
+    if (chars == 8) {
+        quint64 value = 0;
+        if (!littleEndianAt(hex, 4, &value))
+            return false;
+        for (int i = 0; i < 4; ++i)
+            bytes[i] = int(value >> (8 * i) & 0xFF);
+        *zero = value == 0;
+        return true;
+    }
+    int any = 0;
+    for (int i = 0; i < chars / 2; ++i) {
+        bytes[i] = hexByteOf(hex + 2 * i);
+        if (bytes[i] < 0)
+            return false;
+        any |= bytes[i];
+    }
+    *zero = any == 0;
+    return true;
+}
+
+// The seconds of a five-byte date (day, month, year from 2000, hour,
+// minute); false when it is no date.
+bool fiveByteSeconds(const int *bytes, qint64 *seconds)
+{
+    const DateParts parts{2000 + bytes[2], bytes[1], bytes[0], bytes[3], bytes[4], 0};
+    if (!QDate::isValid(parts.year, parts.month, parts.day) || !QTime::isValid(parts.hour, parts.minute, 0))
+        return false;
+    *seconds = fmSecondsOf(parts);
+    return true;
+}
+
+inline quint32 littleEndian4(const int *bytes)
+{
+    return quint32(bytes[0]) | quint32(bytes[1]) << 8 | quint32(bytes[2]) << 16 | quint32(bytes[3]) << 24;
+}
+}
+
 bool CFmHelper::quickFmDate(const char *hex, qsizetype chars, FmDateField *date, QDateTime *dateOut)
 {
     // Dates of the countries' patterns only; an empty date, a field that is
@@ -366,31 +436,22 @@ bool CFmHelper::quickFmDate(const char *hex, qsizetype chars, FmDateField *date,
         return false;
     int bytes[5];
     bool zero = true;
-    for (int i = 0; i < chars / 2; ++i) {
-        bytes[i] = hexByteOf(hex + 2 * i);
-        if (bytes[i] < 0)
-            return false;
-        zero = zero && bytes[i] == 0;
-    }
-    if (zero)
+    if (!dateBytes(hex, int(chars), bytes, &zero) || zero)
         return false;
     qint64 seconds = 0;
     if (fiveByteDates) {
-        const DateParts parts{2000 + bytes[2], bytes[1], bytes[0], bytes[3], bytes[4], 0};
-        if (!QDate::isValid(parts.year, parts.month, parts.day) || !QTime::isValid(parts.hour, parts.minute, 0))
+        if (!fiveByteSeconds(bytes, &seconds))
             return false;
-        seconds = fmSecondsOf(parts);
         date->style = &m_plainDateStyle;
     } else {
-        seconds =
-            qint64(quint32(bytes[0]) | quint32(bytes[1]) << 8 | quint32(bytes[2]) << 16 | quint32(bytes[3]) << 24);
+        seconds = littleEndian4(bytes);
         date->style = &m_recordDateStyle;
     }
     date->seconds = seconds;
     previousDate = lastDate;
-    lastDate = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+    lastDate.setSeconds(seconds);
     if (dateOut)
-        *dateOut = lastDate;
+        *dateOut = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
     return true;
 }
 
@@ -434,40 +495,44 @@ QString CFmHelper::decodeFmDateTime(QString &text, QDateTime *out)
         *out = QDateTime();
     const FmCountrySpec &rules = countryRules();
     const int country = device.country;
+    const int chars = fiveByteDates ? 10 : 8;
 
-    if (fiveByteDates) {
-        if (allZero(text, 10)) {
+    // A whole field of hex digits, the common case: read in place, its
+    // text written over it.
+    // (A longer five-byte field is read by its first ten.)
+    const qsizetype n = text.size();
+    int bytes[5];
+    bool zero = false;
+    if ((fiveByteDates ? n >= chars : n == chars) && dateBytes(unitsOf(text), chars, bytes, &zero)) {
+        if (zero && n == chars) {
             text = rules.noDateText;
             return text;
         }
-        if (text.size() < 10)
-            return text;
-        const char16_t *p = unitsOf(text);
-        int bytes[5];
-        for (int i = 0; i < 5; ++i) {
-            bytes[i] = hexByteOf(p + 2 * i);
-            if (bytes[i] < 0)
-                return text;
-        }
-        const DateParts parts{2000 + bytes[2], bytes[1], bytes[0], bytes[3], bytes[4], 0};
-        const QDate date(parts.year, parts.month, parts.day);
-        const QTime time(parts.hour, parts.minute, 0);
-        const bool valid = date.isValid() && time.isValid();
-        const QDateTime dateTime = valid ? QDateTime(date, time, Qt::UTC) : QDateTime();
-        lastDate = dateTime;
-        if (out)
-            *out = dateTime;
-        if (valid)
-            setDateText(text, parts, dateFormat, rules.datePattern, dateTime, false, country);
-        else
+        qint64 seconds = 0;
+        if (fiveByteDates && !fiveByteSeconds(bytes, &seconds)) {
+            lastDate = QDateTime();
             text = QString();
+            return text;
+        }
+        if (!fiveByteDates)
+            seconds = littleEndian4(bytes);
+        lastDate.setSeconds(seconds);
+        if (out)
+            *out = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+        if (dateFormat.count >= 0) {
+            char16_t written[datePatternRoom];
+            setText(text, written, writeFmDate(fiveByteDates ? m_plainDateStyle : m_recordDateStyle, seconds, written));
+        } else {
+            text = formatWith(dateFormat, rules.datePattern, QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC),
+                              !fiveByteDates, country);
+        }
         return text;
     }
 
-    if (allZero(text, 8)) {
-        text = rules.noDateText;
+    // What is not such a field: five bytes that do not read stay as they
+    // are, four-byte fields are read as one number, bytes reversed.
+    if (fiveByteDates)
         return text;
-    }
     reverseHexBytes(text);
     qint64 seconds = 0;
     if (!parseSigned(text, signed64Max, &seconds))
@@ -495,14 +560,20 @@ QString CFmHelper::decodeFmDateTime(QString &text, QDateTime *out)
 
 bool CFmHelper::isBeforePreviousDate(const QDateTime *dateTime) const
 {
-    return dateTime && dateTime->isValid() && previousDate.isValid()
-        && dateTime->msecsTo(previousDate) > 36000000;
+    if (!dateTime || !dateTime->isValid() || !previousDate.isValid())
+        return false;
+    const qint64 previous =
+        previousDate.hasSeconds() ? previousDate.seconds() * 1000 : previousDate.toDateTime().toMSecsSinceEpoch();
+    return previous - dateTime->toMSecsSinceEpoch() > 36000000;
 }
 
 bool CFmHelper::isLaterYear(const QDateTime *dateTime) const
 {
-    return dateTime && dateTime->isValid() && previousDate.isValid()
-        && dateTime->date().year() > previousDate.date().year();
+    if (!dateTime || !dateTime->isValid() || !previousDate.isValid())
+        return false;
+    const int previous =
+        previousDate.hasSeconds() ? fmDatePartsOf(previousDate.seconds()).year : previousDate.date().year();
+    return dateTime->date().year() > previous;
 }
 
 bool CFmHelper::isFutureDate(const QDateTime *dateTime)

@@ -15,8 +15,8 @@ QDateTime invalidDate()
 
 // Two upper-case digits of 255 minus each pair from pos, an odd last
 // character dropped; false (and nothing changed) when a pair is not
-// hexadecimal. Checked first, then written in place: images run to 32 M
-// characters.
+// hexadecimal. Checked first, then written in place, sixteen characters at
+// a time: images run to 32 M characters.
 bool complementFrom(QByteArray &hex, qsizetype pos)
 {
     // Each hex digit to the upper-case digit of 15 minus it; 0 for any other character.
@@ -32,12 +32,33 @@ bool complementFrom(QByteArray &hex, qsizetype pos)
     }();
     const qsizetype end = pos + (hex.size() - pos) / 2 * 2;
     const char *in = hex.constData();
-    for (qsizetype i = pos; i < end; ++i)
+    qsizetype i = pos;
+#ifdef __SSE2__
+    for (; i + 16 <= end; i += 16) {
+        __m128i valid;
+        hexDigitValues16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i)), &valid);
+        if (_mm_movemask_epi8(valid) != 0xFFFF)
+            return false;
+    }
+#endif
+    for (; i < end; ++i)
         if (!complement[uchar(in[i])])
             return false;
     hex.truncate(end);
     char *out = hex.data();
-    for (qsizetype i = pos; i < end; ++i)
+    i = pos;
+#ifdef __SSE2__
+    for (; i + 16 <= end; i += 16) {
+        __m128i valid;
+        const __m128i value = hexDigitValues16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(out + i)), &valid);
+        const __m128i other = _mm_sub_epi8(_mm_set1_epi8(15), value);
+        // '0' to '9', then 'A' to 'F' seven characters further.
+        const __m128i letters = _mm_and_si128(_mm_cmpgt_epi8(other, _mm_set1_epi8(9)), _mm_set1_epi8(7));
+        const __m128i digits = _mm_add_epi8(_mm_add_epi8(other, _mm_set1_epi8('0')), letters);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), digits);
+    }
+#endif
+    for (; i < end; ++i)
         out[i] = complement[uchar(out[i])];
     return true;
 }

@@ -112,19 +112,35 @@ class FmFieldCursor
 public:
     FmFieldCursor(const QByteArray &payload, int startChars) : payload(payload), pos(startChars) {}
     // The field's hex text into field when it fits; false (field emptied) when not.
-    bool take(int bytes, QString *field);
+    bool take(int bytes, QString *field)
+    {
+        const char *chars = takeChars(bytes);
+        if (field) {
+            if (chars)
+                fill(chars, bytes, field);
+            else
+                field->clear();
+        }
+        return chars;
+    }
     // The field's hex text; a field that does not fit throws FmRecordError.
     QString require(int bytes);
     // The field's characters in the payload when it fits (the position
-    // moves past it); null when not.
+    // moves past it); null when not. Met for every field: inline.
     const char *takeChars(int bytes)
     {
-        return take(bytes, nullptr) ? payload.constData() + pos - 2 * qsizetype(bytes) : nullptr;
+        if (bytes < 1 || pos < 0 || pos + 2 * qsizetype(bytes) > payload.size())
+            return nullptr;
+        const char *chars = payload.constData() + pos;
+        pos += 2 * bytes;
+        return chars;
     }
     int position() const { return pos; }
     void moveTo(int chars) { pos = chars; }
 
 private:
+    static void fill(const char *chars, int bytes, QString *field);
+
     const QByteArray &payload;
     int pos;
 };
@@ -245,8 +261,8 @@ public:
     int recordLength = 0;
     bool checksumOk = false;
     bool previousChecksumOk = false;
-    QDateTime lastDate;
-    QDateTime previousDate;
+    FmDecodedDate lastDate;
+    FmDecodedDate previousDate;
     QDateTime referenceDate;
     QList<FmReportLine> messageLines; // queued diagnostics, a few at a time
 

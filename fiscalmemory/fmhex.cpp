@@ -4,18 +4,9 @@
 #include <cstring>
 #include <utility>
 
-int hexByteAt(const QByteArray &hex, qsizetype pos)
-{
-    if (pos < 0 || pos >= hex.size())
-        return -1;
-    const int high = hexDigitValue(uchar(hex.at(pos)));
-    if (high < 0)
-        return -1;
-    if (pos + 1 >= hex.size())
-        return high;
-    const int low = hexDigitValue(uchar(hex.at(pos + 1)));
-    return low < 0 ? -1 : high * 16 + low;
-}
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 QByteArray hexSlice(const QByteArray &hex, qsizetype pos, qsizetype count)
 {
@@ -127,38 +118,50 @@ void appendDecimal(QString &text, qint64 value)
     text.append(QLatin1String(digits, at - digits));
 }
 
+namespace {
+// The digits of value backwards from end, two at a time; where they begin.
+template <class Unsigned> char *digitsBackwards(char *end, Unsigned value)
+{
+    char *p = end;
+    while (value >= 100) {
+        const size_t pair = size_t(value % 100) * 2;
+        value /= 100;
+        *--p = digitPairs[pair + 1];
+        *--p = digitPairs[pair];
+    }
+    if (value >= 10) {
+        *--p = digitPairs[size_t(value) * 2 + 1];
+        *--p = digitPairs[size_t(value) * 2];
+    } else {
+        *--p = char('0' + value);
+    }
+    return p;
+}
+}
+
 int writeFixedPoint(char *out, quint64 magnitude, bool negative, int decimals)
 {
     decimals = qBound(0, decimals, 30);
     const bool minus = negative && magnitude != 0;
-    // The digits backwards, two at a time, then the zeros that give the
-    // whole part a digit at least and every decimal its place.
+    // The digits backwards, two at a time (in 32 bits where they fit), then
+    // the zeros that give the whole part a digit at least and every decimal
+    // its place.
     char digits[fixedPointChars];
     char *const end = digits + sizeof digits;
-    char *p = end;
-    while (magnitude >= 100) {
-        const size_t pair = size_t(magnitude % 100) * 2;
-        magnitude /= 100;
-        *--p = digitPairs[pair + 1];
-        *--p = digitPairs[pair];
-    }
-    if (magnitude >= 10) {
-        *--p = digitPairs[size_t(magnitude) * 2 + 1];
-        *--p = digitPairs[size_t(magnitude) * 2];
-    } else {
-        *--p = char('0' + magnitude);
-    }
+    char *p = magnitude <= 0xFFFFFFFFu ? digitsBackwards(end, quint32(magnitude)) : digitsBackwards(end, magnitude);
     while (end - p < decimals + 1)
         *--p = '0';
     char *o = out;
     if (minus)
         *o++ = '-';
-    // One pass, the point before the decimals (a short text: no copy call).
-    const char *const point = decimals > 0 ? end - decimals : nullptr;
-    while (p < end) {
-        if (p == point)
-            *o++ = '.';
+    // The whole part, the point, the decimals (short texts: no copy call).
+    const char *const point = end - decimals;
+    while (p < point)
         *o++ = *p++;
+    if (decimals > 0) {
+        *o++ = '.';
+        while (p < end)
+            *o++ = *p++;
     }
     return int(o - out);
 }
@@ -207,26 +210,48 @@ QString fixedPointText(quint64 magnitude, bool negative, int decimals)
 }
 
 namespace {
-// text resized to count in its own buffer, or a new one of that size; the
-// characters to write.
-char16_t *roomFor(QString &text, qsizetype count)
+// text resized to count in its own buffer, or a new one with room for room
+// characters; the characters to write.
+char16_t *roomFor(QString &text, qsizetype count, qsizetype room)
 {
-    if (text.isDetached() && text.capacity() >= count)
+    if (!text.isDetached() || text.capacity() < count)
+        text = QString(qMax(count, room), Qt::Uninitialized);
+    if (text.size() != count)
         text.resize(count);
-    else
-        text = QString(count, Qt::Uninitialized);
     return reinterpret_cast<char16_t *>(text.data());
 }
 }
 
+void widenLatin1(const char *chars, qsizetype count, char16_t *out)
+{
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= count; i += 16) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(chars + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_unpacklo_epi8(c, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i + 8), _mm_unpackhi_epi8(c, zero));
+    }
+    for (; i + 8 <= count; i += 8) {
+        const __m128i c = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(chars + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_unpacklo_epi8(c, zero));
+    }
+#endif
+    for (; i < count; ++i)
+        out[i] = uchar(chars[i]);
+}
+
+void setLatin1(QString &text, const char *chars, qsizetype count, qsizetype room)
+{
+    widenLatin1(chars, count, roomFor(text, count, room));
+}
+
 void setLatin1(QString &text, const char *chars, qsizetype count)
 {
-    char16_t *out = roomFor(text, count);
-    for (qsizetype i = 0; i < count; ++i)
-        out[i] = uchar(chars[i]);
+    setLatin1(text, chars, count, count);
 }
 
 void setText(QString &text, const char16_t *chars, qsizetype count)
 {
-    std::memcpy(roomFor(text, count), chars, size_t(count) * sizeof(char16_t));
+    std::memcpy(roomFor(text, count, count), chars, size_t(count) * sizeof(char16_t));
 }

@@ -3,17 +3,6 @@
 #include "fiscalmemory/fmhelper.h"
 
 namespace {
-// The record date that opens the payload; false when the payload is shorter.
-bool recordDateField(const FmRecordContext &record, QString *field)
-{
-    if (record.payload.size() < record.dateWidth) {
-        field->clear();
-        return false;
-    }
-    *field = QString::fromLatin1(record.payload.left(record.dateWidth));
-    return true;
-}
-
 // A text field as one line when the payload holds it; with kept given, the
 // text also becomes that identity value.
 void takeTextField(const CFmHelper &parser, const FmRecordContext &record, FmFieldCursor &cursor, int bytes,
@@ -32,10 +21,10 @@ void takeTextField(const CFmHelper &parser, const FmRecordContext &record, FmFie
 
 void CFmHelper::decodeInitialRecord(const FmRecordContext &record)
 {
-    const QString name = recordTitle(1);
-    QString field;
-    if (recordDateField(record, &field))
-        addLine(record, name, tr("Date"), decodeFmDateTime(field, &initialRecordDate));
+    const QString &name = titleOf(1);
+    FmFieldCursor dateCursor(record.payload, 0);
+    if (takeRecordDate(record, dateCursor, &m_date, &initialRecordDate))
+        record.addDate(name, coreText(QT_TR_NOOP("Date")), m_date);
     else
         addLine(record, name, QString(), QString());
 
@@ -43,6 +32,7 @@ void CFmHelper::decodeInitialRecord(const FmRecordContext &record)
     FmFieldCursor cursor(record.payload, record.dateWidth);
     takeTextField(*this, record, cursor, numberBytes, true, tr("FD Number"), &fdNumber);
     takeTextField(*this, record, cursor, numberBytes, true, tr("FM Number"), &fmNumber);
+    QString &field = scratchField;
     if (cursor.take(1, &field))
         addLine(record, QString(), tr("Version"), hexByteToDecimal(field));
 
@@ -52,16 +42,17 @@ void CFmHelper::decodeInitialRecord(const FmRecordContext &record)
 
 void CFmHelper::decodeTaxIdentification(const FmRecordContext &record)
 {
-    const QString name = recordName(2);
-    QString field;
-    if (recordDateField(record, &field)) {
-        tinDateText = decodeFmDateTime(field);
-        addLine(record, name, tr("Date"), tinDateText);
+    const QString &name = nameOf(2);
+    FmFieldCursor dateCursor(record.payload, 0);
+    if (takeRecordDate(record, dateCursor, &m_date)) {
+        tinDateText = m_date.toString();
+        record.addDate(name, coreText(QT_TR_NOOP("Date")), m_date);
     } else {
         addLine(record, name, QString(), QString());
     }
 
     FmFieldCursor cursor(record.payload, record.dateWidth);
+    QString &field = scratchField;
     if (cursor.take(1, &field))
         addLine(record, QString(), tr("Counter"), hexByteToDecimal(field));
 
@@ -79,36 +70,33 @@ void CFmHelper::decodeTaxIdentification(const FmRecordContext &record)
 
 void CFmHelper::decodeIdentityRecord(const FmRecordContext &record)
 {
-    QString date;
-    const bool hasDate = recordDateField(record, &date);
+    FmFieldCursor dateCursor(record.payload, 0);
+    // Additional data belongs to the daily report read last: its first line
+    // carries that report's number and the record's own date.
+    const bool hasDate = takeRecordDate(record, dateCursor, &m_date, record.type == 15 ? &lastReportDate : nullptr);
     FmFieldCursor cursor(record.payload, record.dateWidth);
-    QString counter;
+    QString &counter = scratchField;
     const bool hasCounter = cursor.take(1, &counter);
 
     if (record.type == 15) {
-        // Additional data belongs to the daily report read last: its first
-        // line carries that report's number and the record's own date.
-        const QString name = recordTitle(15);
-        FmReportLine first(name, QString(), QString());
-        if (hasDate) {
-            first.label = tr("Date");
-            first.value = record.kept(decodeFmDateTime(date, &lastReportDate));
+        const QString &name = titleOf(15);
+        if (record.lines) {
+            if (hasDate)
+                record.lines->emplaceBack(name, coreText(QT_TR_NOOP("Date")), m_date, lastZNumber, lastReportDate);
+            else
+                record.lines->emplaceBack(name, QString(), QString(), lastZNumber, lastReportDate);
         }
-        first.tag2 = lastZNumber;
-        first.date = lastReportDate;
-        if (record.lines)
-            record.lines->append(first);
         if (hasDate && hasCounter)
             addLine(record, name, tr("Counter"), hexByteToDecimal(counter));
         return;
     }
 
-    const QString name = recordName(record.type);
+    const QString &name = nameOf(record.type);
     if (!hasDate) {
         addLine(record, name, QString(), QString());
         return;
     }
-    addLine(record, name, tr("Date"), decodeFmDateTime(date));
+    record.addDate(name, coreText(QT_TR_NOOP("Date")), m_date);
     if (record.type == 14)
         addLine(record, QString(), tr("Counter"), hasCounter ? hexByteToDecimal(counter) : QString());
     else if (record.type == 16 && hasCounter)

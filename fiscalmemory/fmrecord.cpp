@@ -36,27 +36,12 @@ const char *const recordTitles[] = {
 constexpr int titledTypes = int(sizeof(recordTitles) / sizeof(recordTitles[0]));
 }
 
-bool FmFieldCursor::take(int bytes, QString *field)
+void FmFieldCursor::fill(const char *chars, int bytes, QString *field)
 {
-    if (bytes < 1 || pos < 0 || pos + 2 * qsizetype(bytes) > payload.size()) {
-        if (field)
-            field->clear();
-        return false;
-    }
     // Into the field's own buffer when it has one, or a new one with room
     // for the text of a date or a number: a decoder then turns it into its
     // value in place.
-    if (field) {
-        const qsizetype count = 2 * qsizetype(bytes);
-        if (!field->isDetached() || field->capacity() < count) {
-            QString room;
-            room.reserve(qMax<qsizetype>(count, 32));
-            *field = std::move(room);
-        }
-        setLatin1(*field, payload.constData() + pos, count);
-    }
-    pos += 2 * bytes;
-    return true;
+    setLatin1(*field, chars, 2 * qsizetype(bytes), 32);
 }
 
 QString FmFieldCursor::require(int bytes)

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 
 #include <array>
+#include <cstring>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -27,7 +28,8 @@ constexpr int noPendingType = FmWalkState::noPendingType;
 constexpr int minRecordLength = 3;
 
 // Sum modulo 256 of count whole bytes of hex text; -1 when a pair is not hex.
-// Met for every record: eight bytes at a time where the processor can.
+// Met for every record: eight bytes at a time where the processor can, the
+// last few in a group that ends with them.
 inline int sumOf(const char *p, qsizetype count)
 {
     unsigned sum = 0;
@@ -35,23 +37,35 @@ inline int sumOf(const char *p, qsizetype count)
 #ifdef __SSE2__
     if (count >= 8) {
         const __m128i zero = _mm_setzero_si128();
-        const __m128i nine = _mm_set1_epi8(9);
-        const __m128i five = _mm_set1_epi8(5);
         const __m128i firstOfPair = _mm_set1_epi16(0x00FF);
         __m128i highs = zero;
         __m128i lows = zero;
-        for (; i + 8 <= count; i += 8) {
-            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 2 * i));
-            const __m128i digit = _mm_sub_epi8(c, _mm_set1_epi8('0'));
-            const __m128i letter = _mm_sub_epi8(_mm_or_si128(c, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
-            const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(digit, nine), digit);
-            const __m128i isLetter = _mm_cmpeq_epi8(_mm_min_epu8(letter, five), letter);
-            if (_mm_movemask_epi8(_mm_or_si128(isDigit, isLetter)) != 0xFFFF)
-                return -1;
-            const __m128i value = _mm_or_si128(_mm_and_si128(isDigit, digit),
-                                               _mm_andnot_si128(isDigit, _mm_add_epi8(letter, _mm_set1_epi8(10))));
+        // The digits' values under mask; false when one of them is no digit.
+        const auto add = [&](const char *at, __m128i mask) {
+            __m128i valid;
+            const __m128i values = hexDigitValues16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(at)), &valid);
+            const __m128i outside = _mm_andnot_si128(mask, _mm_set1_epi8(-1));
+            if (_mm_movemask_epi8(_mm_or_si128(valid, outside)) != 0xFFFF)
+                return false;
+            const __m128i value = _mm_and_si128(mask, values);
             highs = _mm_add_epi64(highs, _mm_sad_epu8(_mm_and_si128(value, firstOfPair), zero));
             lows = _mm_add_epi64(lows, _mm_sad_epu8(_mm_andnot_si128(firstOfPair, value), zero));
+            return true;
+        };
+        const __m128i all = _mm_set1_epi8(-1);
+        for (; i + 8 <= count; i += 8)
+            if (!add(p + 2 * i, all))
+                return -1;
+        if (i < count) {
+            // The sixteen characters that end with the last byte, those
+            // summed already masked out.
+            alignas(16) static const char tail[32] = {0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,
+                                                      -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+            const qsizetype rest = count - i;
+            const __m128i mask = _mm_loadu_si128(reinterpret_cast<const __m128i *>(tail + 2 * rest));
+            if (!add(p + 2 * count - 16, mask))
+                return -1;
+            i = count;
         }
         const __m128i total = _mm_add_epi64(_mm_slli_epi64(highs, 4), lows);
         sum = unsigned(_mm_cvtsi128_si32(total)) + unsigned(_mm_cvtsi128_si32(_mm_srli_si128(total, 8)));
@@ -70,7 +84,7 @@ inline int sumOf(const char *p, qsizetype count)
 // Whether the record framed with length bytes at pos carries its checksum:
 // all of it lies in the image and the stored byte, as two upper-case digits,
 // is the sum of the bytes before it.
-bool checksumHolds(const QByteArray &hex, qsizetype pos, int length)
+inline bool checksumHolds(const QByteArray &hex, qsizetype pos, int length)
 {
     if (length < minRecordLength || pos < 0 || pos + 2 * qsizetype(length) > hex.size())
         return false;
@@ -81,6 +95,33 @@ bool checksumHolds(const QByteArray &hex, qsizetype pos, int length)
     const int high = upperHexDigit(p[2 * (length - 1)]);
     const int low = upperHexDigit(p[2 * length - 1]);
     return high >= 0 && low >= 0 && high * 16 + low == sum;
+}
+
+// Whether the record at pos holds as length bytes of type (noPendingType:
+// the type byte it has), its type and length bytes written so: the stored
+// byte, as two upper-case digits, is the sum of the bytes before it. A
+// repair is tried in place, without a copy of the record.
+bool reframedChecksumHolds(const QByteArray &hex, qsizetype pos, int length, int type)
+{
+    if (length < minRecordLength || length > 255 || pos < 0 || pos + 2 * qsizetype(length) > hex.size())
+        return false;
+    const char *p = hex.constData() + pos;
+    const int typeByte = type == noPendingType ? hexByteOf(p) : type & 0xFF;
+    const int body = sumOf(p + 4, length - 3);
+    if (typeByte < 0 || body < 0)
+        return false;
+    const int high = upperHexDigit(p[2 * (length - 1)]);
+    const int low = upperHexDigit(p[2 * length - 1]);
+    return high >= 0 && low >= 0 && high * 16 + low == ((typeByte + length + body) & 0xFF);
+}
+
+// count characters from pos as a view of the image, clipped to it; valid
+// while the image is.
+QByteArray viewOf(const QByteArray &hex, qsizetype pos, qsizetype count)
+{
+    if (count < 1 || pos < 0 || pos >= hex.size())
+        return QByteArray();
+    return QByteArray::fromRawData(hex.constData() + pos, qMin(count, hex.size() - pos));
 }
 
 // The same test as texts, for the line that reports a wrong checksum.
@@ -96,11 +137,14 @@ ChecksumTexts checksumTexts(const QByteArray &hex, qsizetype pos, int length)
     ChecksumTexts t;
     if (length < 1 || pos < 0 || pos >= hex.size())
         return t;
-    const QByteArray body = hexSlice(hex, pos, 2 * qsizetype(length - 1));
+    const QByteArray body = viewOf(hex, pos, 2 * qsizetype(length - 1));
     const int sum = body.isEmpty() && length > 1 ? -1 : hexByteSumOf(body.constData(), body.size());
-    if (sum >= 0)
-        t.calculated = QStringLiteral("%1").arg(sum, 2, 16, QLatin1Char('0')).toUpper();
-    t.read = QString::fromLatin1(hexSlice(hex, pos + 2 * qsizetype(length - 1), 2));
+    if (sum >= 0) {
+        const char digits[] = "0123456789ABCDEF";
+        const char two[] = {digits[sum >> 4], digits[sum & 15]};
+        t.calculated = QString::fromLatin1(two, 2);
+    }
+    t.read = QString::fromLatin1(viewOf(hex, pos + 2 * qsizetype(length - 1), 2));
     t.ok = !t.calculated.isEmpty() && t.calculated == t.read;
     return t;
 }
@@ -115,32 +159,27 @@ bool validRecordAt(const QByteArray &hex, qsizetype pos)
     return (high | low) >= 0 && checksumHolds(hex, pos, high * 16 + low);
 }
 
-// count characters from pos as a view of the image, clipped to it; valid
-// while the image is.
-QByteArray viewOf(const QByteArray &hex, qsizetype pos, qsizetype count)
-{
-    if (count < 1 || pos < 0 || pos >= hex.size())
-        return QByteArray();
-    return QByteArray::fromRawData(hex.constData() + pos, qMin(count, hex.size() - pos));
-}
-
-// The record date at the head of a payload, in seconds on the wall clock:
-// 0 when the payload is too short for it or it is zero (no date), -1 when it
-// does not decode.
-qint64 payloadDate(const QByteArray &payload, bool fiveByteDates)
+// The record date at the head of the available characters at p, in seconds
+// on the wall clock: 0 when they are too few for it or it is zero (no
+// date), -1 when it does not decode.
+inline qint64 payloadDate(const char *p, qsizetype available, bool fiveByteDates)
 {
     const int bytes = fiveByteDates ? 5 : 4;
-    if (payload.size() < 2 * bytes)
+    if (available < 2 * bytes)
         return 0;
+    if (!fiveByteDates) {
+        quint64 seconds = 0;
+        return littleEndianAt(p, 4, &seconds) ? qint64(seconds) : -1;
+    }
     int b[5] = {};
-    bool zero = true;
+    int any = 0;
     for (int i = 0; i < bytes; ++i) {
-        b[i] = hexByteAt(payload, 2 * i);
+        b[i] = hexByteOf(p + 2 * i);
         if (b[i] < 0)
             return -1;
-        zero = zero && b[i] == 0;
+        any |= b[i];
     }
-    if (zero)
+    if (!any)
         return 0;
     if (!fiveByteDates)
         return qint64(quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24);
@@ -149,6 +188,11 @@ qint64 payloadDate(const QByteArray &payload, bool fiveByteDates)
     if (!day.isValid() || !time.isValid())
         return -1;
     return QDateTime(day, time, Qt::UTC).toSecsSinceEpoch();
+}
+
+inline qint64 payloadDate(const QByteArray &payload, bool fiveByteDates)
+{
+    return payloadDate(payload.constData(), payload.size(), fiveByteDates);
 }
 
 bool allOf(const QByteArray &text, char c)
@@ -164,8 +208,14 @@ FmWalker::FmWalker(CFmHelper &parser, const FmCountrySpec &rules) : parser(parse
 
 QString FmWalker::message(const char *text) const
 {
-    return rules.translationContext ? QCoreApplication::translate(rules.translationContext, text)
-                                   : QString::fromLatin1(text);
+    // A damaged image meets the same few texts again and again: each is translated once a walk.
+    for (const auto &known : m_messages)
+        if (known.first == text)
+            return known.second;
+    const QString translated = rules.translationContext ? QCoreApplication::translate(rules.translationContext, text)
+                                                        : QString::fromLatin1(text);
+    m_messages.append({text, translated});
+    return translated;
 }
 
 void FmWalker::queue(const QString &name, const QString &label)
@@ -173,9 +223,9 @@ void FmWalker::queue(const QString &name, const QString &label)
     parser.messageLines.append(FmReportLine(name, label, QString()));
 }
 
-void FmWalker::flushMessages(FmReportLines *lines)
+Q_ALWAYS_INLINE void FmWalker::flushMessages(FmReportLines *lines)
 {
-    if (parser.messageLines.isEmpty())
+    if (Q_LIKELY(parser.messageLines.isEmpty()))
         return;
     if (lines)
         lines->append(parser.messageLines);
@@ -197,8 +247,8 @@ bool FmWalker::report(qint64 size, bool now)
     return false;
 }
 
-void FmWalker::decode(const QByteArray &image, const QByteArray &payload, FmReportLines *lines, int type,
-                      bool checksumOk, quint8 mode)
+Q_ALWAYS_INLINE void FmWalker::decode(const QByteArray &image, const QByteArray &payload, FmReportLines *lines,
+                                      int type, bool checksumOk, quint8 mode)
 {
     if (options->decodes && !options->decodes(type))
         return;
@@ -251,11 +301,21 @@ void FmWalker::unrecognizedLine(FmReportLines *lines) const
         return;
     // Where the first byte passed over lies: at the image's end the last
     // step may reach past it, and the position then says one byte too many.
-    const qint64 address = qMax<qint64>(0, walk.unrecognizedStart / 2);
-    lines->append(FmReportLine(message(QT_TRANSLATE_NOOP("CFmHelper", "Unrecognized Data")),
-                               QStringLiteral("%1").arg(address, 8, 16, QLatin1Char(' '))
-                                   + QString::fromLatin1(walk.unrecognized.left(80)),
-                               QString()));
+    // The address in lower-case digits, eight places at the least, then the data.
+    quint64 address = quint64(qMax<qint64>(0, walk.unrecognizedStart / 2));
+    char text[16 + 80];
+    char *end = text + 16;
+    char *at = end;
+    do {
+        *--at = "0123456789abcdef"[address & 15];
+        address >>= 4;
+    } while (address);
+    while (end - at < 8)
+        *--at = ' ';
+    const qsizetype data = qMin<qsizetype>(80, walk.unrecognized.size());
+    std::memcpy(end, walk.unrecognized.constData(), size_t(data));
+    setLatin1(m_unrecognizedText, at, end - at + data);
+    lines->emplaceBack(message(QT_TRANSLATE_NOOP("CFmHelper", "Unrecognized Data")), m_unrecognizedText, QString());
 }
 
 // The steps below are inlined into the walk's loop: they run at every
@@ -291,8 +351,12 @@ Q_ALWAYS_INLINE FmWalker::Candidate FmWalker::candidate(const QByteArray &image)
 {
     Candidate c;
     c.pos = walk.pos;
-    const int readType = hexByteAt(image, c.pos);
-    const int readLength = c.pos + 2 >= image.size() ? -1 : hexByteAt(image, c.pos + 2);
+    // The walk stands at least two characters before the image's end; the
+    // length byte may be one digit there.
+    const char *p = image.constData() + c.pos;
+    const qsizetype left = image.size() - c.pos;
+    const int readType = hexByteOf(p);
+    const int readLength = left > 3 ? hexByteOf(p + 2) : left > 2 ? hexDigit(p[2]) : -1;
     c.typeOk = readType >= 1 && readType <= 22;
     c.lengthOk = readLength >= 0;
     c.type = qMax(0, readType);
@@ -318,12 +382,12 @@ Q_ALWAYS_INLINE bool FmWalker::repair(const QByteArray &image, Candidate &c, int
 bool FmWalker::reframe(const QByteArray &image, Candidate &c, int expected)
 {
     c.lengthOk = false;
-    QByteArray copy = hexSlice(image, c.pos, 2 * qsizetype(expected));
     // A repair is a guess: one whose fields cannot be is no record.
-    const auto possible = [this](const QByteArray &record, int type) {
-        return !impossibleDamage(viewOf(record, 4, record.size() - 6), type);
+    const auto holds = [this, &image, &c](int length, int type, int asType) {
+        return reframedChecksumHolds(image, c.pos, length, type)
+            && !impossibleDamage(viewOf(image, c.pos + 4, 2 * qsizetype(length) - 6), asType);
     };
-    if (CFmHelper::reframeRecord(copy, expected, noPendingType) && possible(copy, c.type)) {
+    if (holds(expected, noPendingType, c.type)) {
         queue(message(QT_TRANSLATE_NOOP("CFmHelper", "Record With Wrong Length")),
               QStringLiteral("Read: %1 Expected: %2").arg(c.ownLength).arg(expected));
         parser.checksumOk = true;
@@ -335,8 +399,7 @@ bool FmWalker::reframe(const QByteArray &image, Candidate &c, int expected)
     for (const auto &row : countryRows) {
         if (row.first == c.type)
             continue;
-        QByteArray other = hexSlice(image, c.pos, 2 * qsizetype(row.second));
-        if (CFmHelper::reframeRecord(other, row.second, row.first) && possible(other, row.first)) {
+        if (holds(row.second, row.first, row.first)) {
             queue(message(QT_TRANSLATE_NOOP("CFmHelper", "Record With Wrong Type")),
                   QStringLiteral("Read: %1 Expected: %2").arg(c.type).arg(row.first));
             c.typeOk = true;
@@ -381,11 +444,15 @@ Q_ALWAYS_INLINE void FmWalker::takeRecord(const QByteArray &image, FmReportLines
             QLatin1String(image.constData() + c.pos, qMin<qsizetype>(2 * qsizetype(bytes), image.size() - c.pos)),
             ~parser.runningCrc);
     }
-    decodePending(image, lines, mode);
-    unrecognizedLine(lines);
-    walk.unrecognized.clear();
+    if (!walk.unrecognized.isEmpty()) {
+        decodePending(image, lines, mode);
+        unrecognizedLine(lines);
+        walk.unrecognized.clear();
+    }
     if (!byLookAhead) {
-        const qint64 date = payloadDate(viewOf(image, c.pos + 4, parser.fiveByteDates ? 10 : 8), parser.fiveByteDates);
+        const qsizetype at = c.pos + 4;
+        const qint64 date =
+            at < image.size() ? payloadDate(image.constData() + at, image.size() - at, parser.fiveByteDates) : 0;
         if (date > 0 && (walk.earliestSoundDate < 0 || date < walk.earliestSoundDate))
             walk.earliestSoundDate = date;
     }

@@ -136,4 +136,7 @@ private:
     QElapsedTimer clock;
     qint64 lastReport = 0;
     QString scratch;
+    // A passed-over stretch's text, written in place stretch after stretch.
+    mutable QString m_unrecognizedText;
+    mutable QList<QPair<const char *, QString>> m_messages; // translated, by their source
 };

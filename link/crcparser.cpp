@@ -2,43 +2,114 @@
 
 #include "link/hexdigits.h"
 
+#include <QtEndian>
+
 #include <array>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
-constexpr std::array<quint32, 256> makeTable()
+// Table k gives the register after a byte followed by k zero bytes: eight
+// bytes are folded in at once. Built by the compiler: constants of the program.
+using Tables = std::array<std::array<quint32, 256>, 8>;
+constexpr Tables makeTables()
 {
-    std::array<quint32, 256> t{};
+    Tables t{};
     for (quint32 i = 0; i < 256; ++i) {
         quint32 r = i;
         for (int k = 0; k < 8; ++k)
             r = (r & 1) ? (r >> 1) ^ 0xEDB88320u : r >> 1;
-        t[i] = r;
+        t[0][i] = r;
     }
+    for (size_t k = 1; k < t.size(); ++k)
+        for (size_t i = 0; i < 256; ++i)
+            t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
     return t;
 }
-// Built by the compiler: a constant of the program.
-constexpr std::array<quint32, 256> crcTable = makeTable();
+constexpr Tables crcTables = makeTables();
 
 inline quint32 step(quint32 running, unsigned byte)
 {
-    return (running >> 8) ^ crcTable[(byte ^ running) & 0xFF];
+    return (running >> 8) ^ crcTables[0][(byte ^ running) & 0xFF];
 }
 
+// Eight bytes, the first in the lowest bits.
+inline quint32 eightBytes(quint32 running, quint64 bytes)
+{
+    const quint32 low = running ^ quint32(bytes);
+    const quint32 high = quint32(bytes >> 32);
+    return crcTables[7][low & 0xFF] ^ crcTables[6][(low >> 8) & 0xFF] ^ crcTables[5][(low >> 16) & 0xFF]
+        ^ crcTables[4][low >> 24] ^ crcTables[3][high & 0xFF] ^ crcTables[2][(high >> 8) & 0xFF]
+        ^ crcTables[1][(high >> 16) & 0xFF] ^ crcTables[0][high >> 24];
+}
+
+#ifdef __SSE2__
+// Sixteen characters as bytes: UTF-16 units above 255 become 255, no digit.
+inline __m128i sixteen(const char *p)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+}
+inline __m128i sixteen(const char16_t *p)
+{
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 8));
+    return _mm_packus_epi16(a, b);
+}
+
+// The eight bytes of sixteen hex digits into bytes; false when a character is no digit.
+inline bool hexBytes(__m128i c, quint64 *bytes)
+{
+    const __m128i digit = _mm_sub_epi8(c, _mm_set1_epi8('0'));
+    const __m128i letter = _mm_sub_epi8(_mm_or_si128(c, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
+    const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(digit, _mm_set1_epi8(9)), digit);
+    const __m128i isLetter = _mm_cmpeq_epi8(_mm_min_epu8(letter, _mm_set1_epi8(5)), letter);
+    if (_mm_movemask_epi8(_mm_or_si128(isDigit, isLetter)) != 0xFFFF)
+        return false;
+    const __m128i value =
+        _mm_or_si128(_mm_and_si128(isDigit, digit), _mm_andnot_si128(isDigit, _mm_add_epi8(letter, _mm_set1_epi8(10))));
+    // Each pair: the first digit (the low byte of its 16 bits) is the high nibble.
+    const __m128i high = _mm_slli_epi16(_mm_and_si128(value, _mm_set1_epi16(0x00FF)), 4);
+    const __m128i low = _mm_srli_epi16(value, 8);
+    const __m128i packed = _mm_packus_epi16(_mm_or_si128(high, low), _mm_setzero_si128());
+    *bytes = quint64(_mm_cvtsi128_si64(packed));
+    return true;
+}
+#endif
+
 // Straight over the characters: no copy of the text, strict about the digits.
+// Sixteen digits at a time where they all are digits, pair by pair elsewhere.
 template <class Char>
 quint32 overHex(CImageSums &sums, const Char *p, qsizetype length, quint32 start)
 {
     quint32 running = start;
     quint64 fed = 0;
     qsizetype i = 0;
-    for (; i + 1 < length; i += 2) {
-        const int high = hexDigit(p[i]);
-        const int low = hexDigit(p[i + 1]);
-        if ((high | low) < 0)
-            continue;
-        running = step(running, unsigned(high << 4 | low));
-        ++fed;
+    const auto pairs = [&](qsizetype end) {
+        for (; i + 1 < end; i += 2) {
+            const int high = hexDigit(p[i]);
+            const int low = hexDigit(p[i + 1]);
+            if ((high | low) < 0)
+                continue;
+            running = step(running, unsigned(high << 4 | low));
+            ++fed;
+        }
+    };
+#ifdef __SSE2__
+    for (; i + 16 <= length;) {
+        quint64 bytes = 0;
+        if (hexBytes(sixteen(p + i), &bytes)) {
+            running = eightBytes(running, bytes);
+            fed += 8;
+            i += 16;
+        } else {
+            pairs(i + 16);
+        }
     }
+#endif
+    pairs(length);
     if (i < length) {
         const int lone = hexDigit(p[i]);
         if (lone >= 0) {
@@ -56,7 +127,13 @@ quint32 CCrcParser::crc32Update(const void *bytes, quint32 length)
 {
     const auto *p = static_cast<const quint8 *>(bytes);
     quint32 running = sums.running;
-    for (quint32 i = 0; i < length; ++i)
+    quint32 i = 0;
+    for (; i + 8 <= length; i += 8) {
+        quint64 eight = 0;
+        std::memcpy(&eight, p + i, sizeof eight);
+        running = eightBytes(running, qFromLittleEndian(eight));
+    }
+    for (; i < length; ++i)
         running = step(running, p[i]);
     sums.running = running;
     sums.count += length;

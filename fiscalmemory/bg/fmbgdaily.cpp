@@ -156,7 +156,9 @@ FmFieldCursor CFmHelperBG::reportHead(const FmRecordContext &record, ZReport &z,
     if (dated)
         lastReportDate = date;
     if (record.lines) {
-        const QString name = recordNameOf(record.type) + QLatin1Char(' ') + z.numberText;
+        QString &name = m_zName;
+        name.truncate(0);
+        name.append(recordNameOf(record.type)).append(QLatin1Char(' ')).append(z.numberText);
         if (dated)
             record.lines->emplaceBack(name, text(QT_TR_NOOP("Date")), dateText, lastZNumber, lastReportDate);
         else
@@ -173,7 +175,7 @@ FmFieldCursor CFmHelperBG::reportHead(const FmRecordContext &record, ZReport &z,
 
 void CFmHelperBG::decodeZReport(const FmRecordContext &record)
 {
-    ZReport z;
+    ZReport z(m_zNumberText);
     FmFieldCursor cursor = reportHead(record, z, 0);
     const bool shown = record.lines;
     if (const char *bon = cursor.takeChars(4); bon && shown)
@@ -246,7 +248,7 @@ void CFmHelperBG::decodeAdditionalData(const FmRecordContext &record, const QStr
 void CFmHelperBG::decodeExtendedZReport(const FmRecordContext &record)
 {
     // Up to two numbers ahead of the count, the report is still in order.
-    ZReport z;
+    ZReport z(m_zNumberText);
     FmFieldCursor cursor = reportHead(record, z, 2);
     const bool shown = record.lines;
     const char *bon = cursor.takeChars(4);
@@ -283,14 +285,19 @@ void CFmHelperBG::decodeClosing(const FmRecordContext &record, const QByteArray 
         }
     }
 
-    // A count and a 5-byte amount: the count's decimal text into count, and the amount.
+    // A count and a 5-byte amount: the label with the count's decimal text
+    // between before and after, and the amount.
     const int countChars = 2 * countBytes;
-    QString count;
-
-    const auto countAndAmount = [&](const char *entry) {
-        if (shown)
-            count = hexToUnsigned(entry, countBytes);
-        return readSignedAmount5(entry + countChars, decimals);
+    const auto countLabel = [&](const QString &before, const char *entry, const QString &after) -> const QString & {
+        QString &label = m_countLabel;
+        label.truncate(0);
+        label.append(before);
+        quint64 count = 0;
+        if (littleEndianAt(entry, countBytes, &count))
+            appendDecimal(label, qint64(count));
+        else
+            label.append(hexToUnsigned(entry, countBytes));
+        return label.append(after);
     };
     double refundTotal = 0;
     if (hasRefundGroups) {
@@ -298,10 +305,12 @@ void CFmHelperBG::decodeClosing(const FmRecordContext &record, const QByteArray 
             const char *entry = cursor.takeChars(countBytes + 5);
             if (!entry || !shown)
                 continue;
-            const SignedAmount5 amount = countAndAmount(entry);
+            const SignedAmount5 amount = readSignedAmount5(entry + countChars, decimals);
             refundTotal += amount.value;
             if (amount.value > 0)
-                amountLine(record, record.kept(composed(Composed::RefundReason, r) + count + composed(Composed::PcsForAmount)), amount);
+                amountLine(record,
+                           countLabel(composed(Composed::RefundReason, r), entry, composed(Composed::PcsForAmount)),
+                           amount);
         }
         if (cursor.take(8, shown ? &field : nullptr))
             line(record, text(QT_TR_NOOP("Turnover Refund")), hexToAmountOrInt(field, nullptr, true));
@@ -319,8 +328,8 @@ void CFmHelperBG::decodeClosing(const FmRecordContext &record, const QByteArray 
             const char *entry = cursor.takeChars(countBytes + 5);
             if (!entry || !shown)
                 continue;
-            const SignedAmount5 amount = countAndAmount(entry);
-            amountLine(record, record.kept(composed(Composed::Operation, bit) + count + composed(Composed::PcsSum)), amount);
+            amountLine(record, countLabel(composed(Composed::Operation, bit), entry, composed(Composed::PcsSum)),
+                       readSignedAmount5(entry + countChars, decimals));
         }
         for (int t = 0; t < paymentTypes; ++t) {
             if (!(mask & (1 << (5 + t))))

@@ -108,10 +108,16 @@ private:
     // Per Z report: what the heading and the sums need to know.
     struct ZReport
     {
-        QString numberText;
+        explicit ZReport(QString &number) : numberText(number) { numberText.truncate(0); }
+        QString &numberText; // the parser's buffer, written report after report
         bool inOrder = true;
         double groupTotal = 0;
     };
+    // Texts of a Z report written in place day after day: its number, its
+    // name, the label of a count.
+    QString m_zNumberText;
+    QString m_zName;
+    QString m_countLabel;
     // The closing data of a day (clients, turnover, digest, refunds,
     // operations, payments and their check) from character from of the
     // payload; countBytes is the width of the counts, 4 in an additional-data

@@ -293,17 +293,14 @@ QString CFmHelperPL::hexBlockText(const QString &field)
     return QLatin1Char('#') + field + QLatin1Char('#');
 }
 
-QString CFmHelperPL::nameLine(const FmRecordContext &record, FmFieldCursor &cursor, const char *title)
+const FmDateField &CFmHelperPL::nameLine(const FmRecordContext &record, FmFieldCursor &cursor, const char *title)
 {
-    const QString name = titledName(title);
-    QString date;
-    if (!cursor.take(record.dateWidth / 2, &date)) {
+    const QString &name = titledName(title);
+    if (!takeRecordDate(record, cursor, &m_date))
         addLine(record, name, QString(), QString());
-        return QString();
-    }
-    decodeFmDateTime(date);
-    addLine(record, name, text(QT_TR_NOOP("Date")), date);
-    return date;
+    else
+        record.addDate(name, text(QT_TR_NOOP("Date")), m_date);
+    return m_date;
 }
 
 int CFmHelperPL::counterLine(const FmRecordContext &record, FmFieldCursor &cursor, bool *present)
@@ -355,7 +352,7 @@ void CFmHelperPL::decodeTaxNumber(const FmRecordContext &record)
 {
     stats.inRange = false;
     FmFieldCursor cursor(record.payload, 0);
-    tinDateText = nameLine(record, cursor, QT_TR_NOOP("Tax Identification Number"));
+    tinDateText = nameLine(record, cursor, QT_TR_NOOP("Tax Identification Number")).toString();
     QString field;
     const int counter = counterLine(record, cursor);
     if (record.country != polishCode)
@@ -389,7 +386,7 @@ void CFmHelperPL::decodeCmosError(const FmRecordContext &record)
 {
     stats.inRange = false;
     FmFieldCursor cursor(record.payload, 0);
-    const QString date = nameLine(record, cursor, QT_TR_NOOP("CMOS Error"));
+    const FmDateField &date = nameLine(record, cursor, QT_TR_NOOP("CMOS Error"));
     QString field;
     qint32 number = 0;
     if (cursor.take(2, &field)) {
@@ -404,8 +401,8 @@ void CFmHelperPL::decodeCmosError(const FmRecordContext &record)
         const bool cleared = number >= 1 && secondBlock.size() >= at + 2 && hexByteAt(secondBlock, at) == 0xFF;
         stats.cmosErrorLines->emplaceBack(QString(), text(QT_TR_NOOP("CMOS Error")),
                                           QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')));
-        stats.cmosErrorLines->emplaceBack(QString(), (cleared ? QStringLiteral("%1*Z") : QStringLiteral("%1 Z")).arg(date),
-                                          QString());
+        stats.cmosErrorLines->emplaceBack(
+            QString(), (cleared ? QStringLiteral("%1*Z") : QStringLiteral("%1 Z")).arg(date.toString()), QString());
     }
     if (stats.cmosLimitLines && stats.cmosResetCount > 9 && stats.cmosLimitLines->isEmpty())
         stats.cmosLimitLines->emplaceBack(QString(), text(QT_TR_NOOP("LIMIT EXCEEDED CMOS RESETS")), QString());
@@ -415,7 +412,7 @@ void CFmHelperPL::decodeRateChange(const FmRecordContext &record)
 {
     stats.inRange = false;
     FmFieldCursor cursor(record.payload, 0);
-    const QString date = nameLine(record, cursor, QT_TR_NOOP("Tax Rates Change"));
+    const FmDateField &date = nameLine(record, cursor, QT_TR_NOOP("Tax Rates Change"));
     QString field;
     const int counter = counterLine(record, cursor);
     if (!taxRates)
@@ -488,7 +485,7 @@ void CFmHelperPL::decodeEndOfUse(const FmRecordContext &record)
 {
     stats.inRange = false;
     FmFieldCursor cursor(record.payload, 0);
-    const QString date = nameLine(record, cursor, QT_TR_NOOP("End of Using FM"));
+    const FmDateField &date = nameLine(record, cursor, QT_TR_NOOP("End of Using FM"));
     counterLine(record, cursor);
     stats.memoryClosed = true;
     if (stats.endRecordsLines && stats.endRecordsLines->isEmpty()) {
@@ -597,7 +594,7 @@ void CFmHelperPL::decodeCurrencyChange(const FmRecordContext &record)
 {
     stats.inRange = false;
     FmFieldCursor cursor(record.payload, 0);
-    currencyChangeDateText = nameLine(record, cursor, QT_TR_NOOP("Change Currency"));
+    currencyChangeDateText = nameLine(record, cursor, QT_TR_NOOP("Change Currency")).toString();
     QString field;
     bool hasCounter = false;
     const int counter = counterLine(record, cursor, &hasCounter);

@@ -108,9 +108,10 @@ private:
     // cumulative tax carried over.
     void listDaily(DailyListing &out, int z, const FmDateField &date, const DailyFields &fields, const DayFigures &day,
                    int groups, bool firstOfPeriod);
-    // The name line: "record 'Title'", "Date" and the date; only the name
-    // when the payload is shorter than the date. The date text, or empty.
-    QString nameLine(const FmRecordContext &record, FmFieldCursor &cursor, const char *title);
+    // The name line: "record 'Title'", "Date" and the date, kept as a
+    // number; only the name when the payload is shorter than the date. The
+    // date, empty then; it stays until the next record's.
+    const FmDateField &nameLine(const FmRecordContext &record, FmFieldCursor &cursor, const char *title);
     // The counter byte at the cursor: its line and its value (0 when it is missing).
     int counterLine(const FmRecordContext &record, FmFieldCursor &cursor, bool *present = nullptr);
     // A line of a report when there is a listing; its value kept in the parser's pool.

@@ -2,7 +2,9 @@
 #include "testclasses.h"
 #include "fmimagebuilder.h"
 
+#include "catalogue/devicetime.h"
 #include "fiscalmemory/fmclock.h"
+#include "fiscalmemory/fmcountryspec.h"
 #include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/fmhex.h"
@@ -110,6 +112,26 @@ private slots:
         QTest::newRow("unsigned decimal") << 6 << "0A0B0C0D" << "218893066" << 0.0;
         QTest::newRow("unsigned top bit") << 6 << "FFFFFFFFFFFFFFFF" << "18446744073709551615" << 0.0;
         QTest::newRow("unsigned beyond 64 bits") << 6 << "000000000000000001" << "010000000000000000" << 0.0;
+        // Fields that are not whole bytes of digits, read by their reversed text.
+        QTest::newRow("long of an odd length") << 1 << "12C01"
+                                               << "300" << 300.0;
+        QTest::newRow("amount in lower case") << 2 << "d0070000"
+                                              << "20.00" << 20.0;
+        QTest::newRow("unsigned nine bytes, leading zeros") << 6 << "010000000000000000"
+                                                            << "1" << 0.0;
+        QTest::newRow("byte of an odd length") << 0 << "A0B"
+                                               << "11" << 0.0;
+        // Four and eight bytes, read at once, with a character that is no digit.
+        QTest::newRow("four bytes, no digit last") << 6 << "0A0B0C0G"
+                                                   << "0G0C0B0A" << 0.0;
+        QTest::newRow("four bytes, no digit first") << 1 << "G0000001"
+                                                    << "010000G0" << -1.0;
+        QTest::newRow("eight bytes, no digit first") << 6 << "X000000000000001"
+                                                     << "01000000000000X0" << 0.0;
+        QTest::newRow("eight bytes, no digit in the middle") << 2 << "00000000 0000001"
+                                                             << "010000 000000000" << 0.0;
+        QTest::newRow("four bytes, a digit in the low byte past Latin-1")
+            << 6 << QString::fromUtf8("0A0B0C0\u0141") << QString::fromUtf8("0\u01410C0B0A") << 0.0;
     }
     void reversingDecoders()
     {
@@ -239,6 +261,14 @@ private slots:
                                            << at(2023, 7, 22, 4, 26, 40);
         QTest::newRow("four bytes, no summer time") << 8 << false << "805ABB64" << "22-07-2023 04:26:40"
                                                     << at(2023, 7, 22, 4, 26, 40);
+        QTest::newRow("five bytes in a longer field") << 6 << true << "0F0C18091E00"
+                                                      << "15-12-2024 09:30:00" << at(2024, 12, 15, 9, 30);
+        QTest::newRow("five bytes, lower-case digits") << 6 << true << "0f0c18091e"
+                                                       << "15-12-2024 09:30:00" << at(2024, 12, 15, 9, 30);
+        QTest::newRow("four bytes, lower-case digits") << 6 << false << "805abb64"
+                                                       << "22-07-2023 05:26:40" << at(2023, 7, 22, 4, 26, 40);
+        QTest::newRow("four bytes in six characters") << 6 << false << "F15365"
+                                                      << "18-03-1970 20:37:05" << at(1970, 3, 18, 20, 37, 5);
         QTest::newRow("four zero bytes") << 6 << false << "00000000" << "-" << QDateTime();
         QTest::newRow("four bytes not hex") << 6 << false << "00F153XY" << "XY53F100" << QDateTime();
         QTest::newRow("Poland") << 4 << false << "00F15365" << "14-11-2023 22:13" << at(2023, 11, 14, 22, 13, 20);
@@ -307,6 +337,8 @@ private slots:
         QTest::newRow("one decimal") << quint64(99) << false << 1 << "9.9";
         QTest::newRow("three decimals") << quint64(12345) << false << 3 << "12.345";
         QTest::newRow("round hundred") << quint64(100) << false << 2 << "1.00";
+        QTest::newRow("32 bits") << quint64(0xFFFFFFFFu) << false << 2 << "42949672.95";
+        QTest::newRow("past 32 bits") << quint64(0x100000000ULL) << true << 2 << "-42949672.96";
         QTest::newRow("64 bits") << top << false << 0 << "18446744073709551615";
         QTest::newRow("64 bits, cents") << top << false << 2 << "184467440737095516.15";
         QTest::newRow("more decimals than digits") << top << true << 25 << "-0.0000018446744073709551615";
@@ -458,6 +490,44 @@ private slots:
         const QDateTime instant = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
         QCOMPARE(parser.decodeFmDateTime(field), formatFmDate(instant, true, country));
         QCOMPARE(parser.lastDate, instant);
+    }
+
+    // Dates of many days one after the other, back and forth, read as Qt
+    // writes the same instant with the country's pattern and summer hour.
+    void manyDaysAsQtWritesThem_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::newRow("summer time, dashes") << 6;
+        QTest::newRow("no summer time") << 8;
+        QTest::newRow("Poland, no seconds") << 4;
+        QTest::newRow("year first") << 3;
+    }
+    void manyDaysAsQtWritesThem()
+    {
+        QFETCH(int, country);
+        FmDeviceScope device(country);
+        CFmHelper parser(fmFacts(false));
+        const QString &pattern = fmCountrySpec(country).datePattern;
+        QRandomGenerator random(7);
+        quint32 seconds = 1700000000;
+        for (int i = 0; i < 3000; ++i) {
+            // Now a step within the day, now back or forth by days, now anywhere.
+            const int kind = i % 3;
+            seconds = kind == 0 ? seconds + random.bounded(7200)
+                : kind == 1     ? seconds - 86400 * random.bounded(3) + 86400 * random.bounded(3)
+                                : random.generate();
+            if (seconds == 0)
+                continue;
+            QString field;
+            for (int b = 0; b < 4; ++b)
+                field += QStringLiteral("%1").arg((seconds >> (8 * b)) & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+            const QDateTime instant = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+            const QDate day = instant.date();
+            const bool summer = followsSummerTimeEU(country) && isSummerTimeEU(day.month(), day.day(), day.year());
+            const QString expected = instant.addSecs(summer ? 3600 : 0).toString(pattern);
+            QCOMPARE(parser.decodeFmDateTime(field), expected);
+            QCOMPARE(parser.lastDate, instant);
+        }
     }
 
     // The decoders write into the field they are given; a copy of it that

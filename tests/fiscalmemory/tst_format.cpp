@@ -200,6 +200,21 @@ private slots:
         QTest::newRow("36 characters") << header + "00F1" << true << header + "FF0E";
         QTest::newRow("odd last dropped") << header + "00F12" << true << header + "FF0E";
         QTest::newRow("not hex") << header + "00G1" << false << header + "00G1";
+        // Long bodies: every digit in both cases, and a character that is no
+        // digit in a group of sixteen or among the few after the last group.
+        QByteArray body;
+        while (body.size() < 150)
+            body += "0123456789ABCDEFabcdef";
+        body.truncate(150);
+        QByteArray complemented;
+        for (char c : body)
+            complemented += "FEDCBA9876543210"[QByteArray::fromRawData(&c, 1).toInt(nullptr, 16)];
+        QTest::newRow("long body") << header + body << true << header + complemented;
+        for (int at : {0, 17, 140, 149}) {
+            QByteArray bad = body;
+            bad[at] = 'x';
+            QTest::addRow("long body, no digit at %d", at) << header + bad << false << header + bad;
+        }
     }
     void complementBody()
     {

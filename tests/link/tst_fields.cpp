@@ -164,6 +164,73 @@ private slots:
         }
     }
 
+    // Long texts, read sixteen digits at a time, give what their pairs give
+    // one by one: a character that is no digit anywhere in a group of
+    // sixteen, upper and lower case, an odd end, bytes beyond Latin-1.
+    void crc32LongHex_data()
+    {
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<int>("badAt"); // -1: none
+        QTest::addColumn<QChar>("bad");
+        QTest::addColumn<bool>("lowerCase");
+        QTest::addColumn<bool>("oddEnd");
+        for (int bytes : {7, 8, 9, 16, 33, 200})
+            QTest::addRow("%d bytes", bytes) << bytes << -1 << QChar() << false << false;
+        QTest::newRow("lower case") << 40 << -1 << QChar() << true << false;
+        QTest::newRow("odd end") << 41 << -1 << QChar() << false << true;
+        for (int at : {0, 1, 7, 15, 16, 17, 31, 47})
+            QTest::addRow("no digit at %d", at) << 24 << at << QChar(u'G') << false << false;
+        QTest::newRow("blank") << 24 << 20 << QChar(u' ') << false << false;
+        QTest::newRow("beyond Latin-1") << 24 << 3 << QChar(u'\u0663') << false << false;
+        QTest::newRow("a digit in the low byte, past 255") << 24 << 5 << QChar(u'\u0141') << false << false;
+    }
+    void crc32LongHex()
+    {
+        QFETCH(int, bytes);
+        QFETCH(int, badAt);
+        QFETCH(QChar, bad);
+        QFETCH(bool, lowerCase);
+        QFETCH(bool, oddEnd);
+        QRandomGenerator random(quint32(bytes * 100 + badAt + 1));
+        QByteArray data(bytes, Qt::Uninitialized);
+        for (char &c : data)
+            c = char(random.bounded(256));
+        QString text = QString::fromLatin1(lowerCase ? data.toHex() : data.toHex().toUpper());
+        if (oddEnd)
+            text.chop(1);
+        if (badAt >= 0)
+            text[badAt] = bad;
+        // What the pairs give one by one.
+        QByteArray fed;
+        const auto digit = [](QChar c) {
+            const char16_t u = c.unicode();
+            return u >= u'0' && u <= u'9' ? u - u'0'
+                : u >= u'a' && u <= u'f'  ? u - u'a' + 10
+                : u >= u'A' && u <= u'F'  ? u - u'A' + 10
+                                          : -1;
+        };
+        qsizetype i = 0;
+        for (; i + 1 < text.size(); i += 2)
+            if (digit(text[i]) >= 0 && digit(text[i + 1]) >= 0)
+                fed.append(char(digit(text[i]) * 16 + digit(text[i + 1])));
+        if (i < text.size() && digit(text[i]) >= 0)
+            fed.append(char(digit(text[i])));
+        CCrcParser expected;
+        const quint32 want = expected.crc32Update(fed.constData(), quint32(fed.size()));
+        CCrcParser wide;
+        QCOMPARE(wide.crc32OfHexText(text, int(text.size()), 0xFFFFFFFFu), want);
+        QCOMPARE(wide.sums.count, quint64(fed.size()));
+        if (bad.unicode() < 256) {
+            const QByteArray latin = text.toLatin1();
+            CCrcParser image;
+            QCOMPARE(image.crc32OfHexText(QLatin1String(latin.constData(), latin.size()), 0xFFFFFFFFu), want);
+        }
+        // Fed in two pieces, the register runs on.
+        CCrcParser pieces;
+        pieces.crc32Update(fed.constData(), quint32(fed.size() / 3));
+        QCOMPARE(pieces.crc32Update(fed.constData() + fed.size() / 3, quint32(fed.size() - fed.size() / 3)), want);
+    }
+
     void crc32HexContinues()
     {
         CCrcParser a;
