@@ -2,6 +2,8 @@
 
 #include "fiscalmemory/fmhex.h"
 
+#include <algorithm>
+
 const char *FmFieldReader::dateChars(int *bytes)
 {
     const bool recordDate = *bytes <= 0;
@@ -93,6 +95,88 @@ void FmFieldReader::line(const QString &label, const FmNumberField &field) const
         record.addDecimal(label, field.value);
     else
         line(label, field.present ? field.text : QString());
+}
+
+void FmFieldReader::line(const QString &label, const FmNumberField &field, int decimals) const
+{
+    if (field.readable)
+        record.addFixedPoint(label, field.value, false, decimals);
+    else
+        line(label, field.present ? field.text : QString());
+}
+
+bool FmFieldReader::hundredthsAt(int from, FmNumberField *field, double *value) const
+{
+    const QByteArray &p = record.payload;
+    const int len = int(p.size());
+    field->present = from >= 0 && from < len;
+    field->readable = false;
+    *value = 0;
+    if (!field->present)
+        return false;
+    if (len - from >= 10 && littleEndianAt(p.constData() + from, 5, &field->value)) {
+        field->readable = true;
+        *value = double(field->value) / 100;
+        return true;
+    }
+    // A field cut by the end of the payload is read from what there is.
+    setLatin1(field->text, p.constData() + from, qMin(10, len - from));
+    CFmHelper::hexToAmount(field->text, value);
+    return true;
+}
+
+bool FmFieldReader::reportHead(const QString &name, const QString &dateLabel, int number, FmDateField *field,
+                               QDateTime *date)
+{
+    if (this->date(field, date)) {
+        head(name, dateLabel, *field, number, *date);
+        return true;
+    }
+    head(name, QString(), QString(), number, *date);
+    return false;
+}
+
+const QString &FmFieldReader::numberedName(QString &buffer, const QString &title, int number, int digits)
+{
+    if (number < 0) {
+        // Qt's padding of a negative number, as the name always had it.
+        buffer = title + QLatin1Char(' ') + QStringLiteral("%1").arg(number, digits, 10, QLatin1Char('0'));
+        return buffer;
+    }
+    char text[20];
+    const int n = writeDecimal(text, quint64(number));
+    const int width = qMax(digits, n);
+    const qsizetype head = title.size() + 1;
+    // Written in place: a buffer of its own keeps its room.
+    buffer.resize(head + width);
+    QChar *at = std::copy(title.cbegin(), title.cend(), buffer.data());
+    *at++ = QLatin1Char(' ');
+    at = std::fill_n(at, width - n, QLatin1Char('0'));
+    for (int i = 0; i < n; ++i)
+        *at++ = QLatin1Char(text[i]);
+    return buffer;
+}
+
+FmJoinedText &FmJoinedText::append(const FmNumberField &field, int decimals)
+{
+    if (field.readable) {
+        char digits[fixedPointChars];
+        m_chars.append(digits, size_t(writeFixedPoint(digits, field.value, false, decimals)));
+    } else if (field.present) {
+        // Its bytes reversed: hex digits or the payload's other characters, all Latin-1.
+        for (const QChar c : field.text)
+            m_chars.push_back(char(c.unicode()));
+    }
+    return *this;
+}
+
+FmJoinedText &FmJoinedText::append(const SignedAmount5 &amount)
+{
+    char digits[fixedPointChars];
+    const int n = amount.write(digits);
+    if (n > 0)
+        m_chars.append(digits, size_t(n));
+    return *this;
 }
 
 bool FmFieldReader::signedAmount(int decimals, SignedAmount5 *out)

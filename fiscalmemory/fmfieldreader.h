@@ -12,6 +12,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <string>
+
 // A number field read for a line that comes later: kept as a number when
 // it is hexadecimal, as its bytes reversed when not (as number() gives it).
 struct FmNumberField
@@ -20,6 +22,34 @@ struct FmNumberField
     bool readable = false;
     quint64 value = 0;
     QString text; // when not readable
+};
+
+// A line's value of several parts ("12 / 3.00"), written as Latin-1 into a
+// buffer kept record after record and handed to its line at once: no string
+// is built for it.
+class FmJoinedText
+{
+public:
+    // Empties the text; its room stays.
+    FmJoinedText &clear()
+    {
+        m_chars.clear();
+        return *this;
+    }
+    FmJoinedText &append(QLatin1String text)
+    {
+        m_chars.append(text.data(), size_t(text.size()));
+        return *this;
+    }
+    // A number field as number() shows it, or with decimals as amount()
+    // does; nothing when the payload did not hold it.
+    FmJoinedText &append(const FmNumberField &field, int decimals = 0);
+    // An amount's text; nothing when its sign byte does not read.
+    FmJoinedText &append(const SignedAmount5 &amount);
+    QLatin1String text() const { return QLatin1String(m_chars.data(), qsizetype(m_chars.size())); }
+
+private:
+    std::string m_chars;
 };
 
 class FmFieldReader
@@ -84,6 +114,9 @@ public:
     void sumLine(const QString &label, double value) const;
     // A field line of a number read before: an empty value when the payload did not hold it.
     void line(const QString &label, const FmNumberField &field) const;
+    // The same of an amount with decimals places, as amount() shows it.
+    void line(const QString &label, const FmNumberField &field, int decimals) const;
+    void line(const QString &label, const FmJoinedText &value) const { record.addLine(QString(), label, value.text()); }
     // A field line of an amount: its text, empty when its sign byte does not read.
     void line(const QString &label, const SignedAmount5 &amount) const
     {
@@ -106,6 +139,23 @@ public:
     }
     void head(const QString &name, const QString &label, const FmDateField &value, int number,
               const QDateTime &date) const;
+    // The first line of a daily report: its name, its number and the
+    // record's date, into field and *date, and under dateLabel the date when
+    // the payload holds it; false when not, *date then the one before, which
+    // the line carries.
+    bool reportHead(const QString &name, const QString &dateLabel, int number, FmDateField *field, QDateTime *date);
+    // "title number" written in buffer, which stays from record to record
+    // (its lines take the text without a look-up), the number with digits
+    // digits at least: the name of a daily report.
+    static const QString &numberedName(QString &buffer, const QString &title, int number, int digits = 1);
+
+    // The five-byte amount of hundredths at chars from of the payload,
+    // wherever the reader stands, as hexToAmount reads it: in place when it
+    // is all there and hexadecimal (field->value), else the text hexToAmount
+    // makes of the characters there are; value its sum. False when the
+    // payload holds none of it.
+    bool hundredthsAt(int from, FmNumberField *field, double *value) const;
+
     // The first line of most records: the name and, under dateLabel, the
     // record's date (its text into field); false, and the name alone, when
     // the payload does not hold the date. The field is a QString or, kept
