@@ -24,6 +24,27 @@ struct FmNumberField
     QString text; // when not readable
 };
 
+// A report sum as a decoder computes it, in double (value, as sumLine
+// shows it), and while every part of it is whole hundredths as those too:
+// its line is then the number, without the double's road to it.
+struct FmSum
+{
+    double value = 0;
+    qint64 hundredths = 0;
+    bool exact = true;
+
+    static FmSum ofHundredths(qint64 hundredths) { return {double(hundredths) / 100, hundredths, true}; }
+    static FmSum of(double value) { return {value, 0, false}; }
+    FmSum &operator+=(const FmSum &o)
+    {
+        value += o.value;
+        hundredths += o.hundredths;
+        exact = exact && o.exact;
+        return *this;
+    }
+    FmSum operator-(const FmSum &o) const { return {value - o.value, hundredths - o.hundredths, exact && o.exact}; }
+};
+
 // A line's value of several parts ("12 / 3.00"), written as Latin-1 into a
 // buffer kept record after record and handed to its line at once: no string
 // is built for it.
@@ -112,6 +133,9 @@ public:
     void line(const QString &label, const QString &value) const { record.addLine(QString(), label, value); }
     // A field line of a sum the decoder computed, as twoDecimals writes it.
     void sumLine(const QString &label, double value) const;
+    // The same of a sum kept in hundredths too: the same text, from them
+    // while exact and below 10^12, from its value beyond.
+    void sumLine(const QString &label, const FmSum &sum) const;
     // A field line of a number read before: an empty value when the payload did not hold it.
     void line(const QString &label, const FmNumberField &field) const;
     // The same of an amount with decimals places, as amount() shows it.
