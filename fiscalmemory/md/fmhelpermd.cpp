@@ -183,7 +183,7 @@ void CFmHelperMD::decodeSdCard(const FmRecordContext &record)
 
 void CFmHelperMD::decodeZReport(const FmRecordContext &record)
 {
-    const int d = record.dateWidth / 2; // bytes
+    const int d = record.dateWidth / 2;         // bytes
     const int len = int(record.payload.size()); // hex characters
     FmFieldReader r(*this, record);
     // Whatever number a report stores, one that holds it counts.

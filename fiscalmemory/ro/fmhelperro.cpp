@@ -339,8 +339,7 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
         SignedAmount5 amount;
         const bool hasCount = rest.number(4, &count);
         const bool hasAmount = rest.signedAmount(dec, &amount);
-        const bool zero = count.readable ? count.value == 0
-                                         : count.text == QLatin1String("0") || count.text == m_zero;
+        const bool zero = count.readable ? count.value == 0 : count.text == QLatin1String("0") || count.text == m_zero;
         if (!hasCount || !hasAmount || zero)
             return false;
         out.clear().append(count).append(QLatin1String(" / ")).append(amount);
