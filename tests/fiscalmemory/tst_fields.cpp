@@ -397,6 +397,66 @@ private slots:
         QCOMPARE(lines.at(fits ? 2 : 1), FmReportLine(QString(), "Later", QString()));
     }
 
+    // A joined value writes its parts as the text decoders do: a number
+    // field as number(), with decimals as amount(), an amount as
+    // signedAmount(); a field the payload does not hold adds nothing.
+    void joinedTextOfFields_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("number") << "E803000000";
+        QTest::newRow("zero") << "0000000000";
+        QTest::newRow("five FF bytes") << "FFFFFFFFFF";
+        QTest::newRow("negative amount") << "E803000080";
+        QTest::newRow("not hexadecimal") << "E8030000XY";
+        QTest::newRow("a bad low byte") << "XY03000000";
+        QTest::newRow("lower case") << "e8030000ff";
+        QTest::newRow("too short") << "E8030000";
+    }
+    void joinedTextOfFields()
+    {
+        QFETCH(QString, field);
+        ReaderRig rig(field.toLatin1());
+        FmNumberField number;
+        SignedAmount5 amount;
+        FmFieldReader fields = rig.reader();
+        fields.number(5, &number);
+        rig.reader().signedAmount(3, &amount);
+        QString count, hundredths, signedText;
+        rig.reader().number(5, &count);
+        rig.reader().amount(5, &hundredths);
+        rig.reader().signedAmount(3, &signedText);
+        FmJoinedText joined;
+        joined.append(number).append(QLatin1String(" / ")).append(number, 2).append(QLatin1String(" / "));
+        joined.append(amount);
+        QCOMPARE(QString(joined.text()), count + " / " + hundredths + " / " + signedText);
+        // A field read again where the payload ends adds nothing.
+        fields.number(5, &number);
+        QCOMPARE(QString(joined.clear().append(number, 2).text()), QString());
+    }
+
+    // A daily report's name, written into a buffer kept record after
+    // record, reads as the name made anew with Qt's padding.
+    void numberedNames_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("digits");
+        for (const int digits : {1, 4})
+            for (const int number : {0, 7, 12, 9999, 10000, 2147483647, -3, -12345})
+                QTest::addRow("%d, %d digits", number, digits) << number << digits;
+    }
+    void numberedNames()
+    {
+        QFETCH(int, number);
+        QFETCH(int, digits);
+        const QString title = QStringLiteral("Daily 'Z' report");
+        const QString made = title + QLatin1Char(' ') + QStringLiteral("%1").arg(number, digits, 10, QLatin1Char('0'));
+        QString buffer = QStringLiteral("a longer name that was there before");
+        QCOMPARE(FmFieldReader::numberedName(buffer, title, number, digits), made);
+        QCOMPARE(FmFieldReader::numberedName(buffer, title, number, digits), made);
+        QString empty;
+        QCOMPARE(FmFieldReader::numberedName(empty, title, number, digits), made);
+    }
+
     // A sum line keeps its number: it reads as twoDecimals writes the sum,
     // also where the sum is left to Qt (near a half, too large, not finite).
     void sumLinesReadAsTwoDecimals()
