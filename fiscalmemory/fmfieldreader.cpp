@@ -157,25 +157,35 @@ const QString &FmFieldReader::numberedName(QString &buffer, const QString &title
     return buffer;
 }
 
+char *FmJoinedText::grow(qsizetype count)
+{
+    const qsizetype capacity = qMax(qMax(2 * m_capacity, m_size + count), qsizetype(256));
+    std::unique_ptr<char[]> chars(new char[size_t(capacity)]);
+    if (m_size > 0)
+        std::memcpy(chars.get(), m_chars.get(), size_t(m_size));
+    m_chars = std::move(chars);
+    m_capacity = capacity;
+    return m_chars.get() + m_size;
+}
+
 FmJoinedText &FmJoinedText::append(const FmNumberField &field, int decimals)
 {
     if (field.readable) {
-        char digits[fixedPointChars];
-        m_chars.append(digits, size_t(writeFixedPoint(digits, field.value, false, decimals)));
+        m_size += writeFixedPoint(room(fixedPointChars), field.value, false, decimals);
     } else if (field.present) {
         // Its bytes reversed: hex digits or the payload's other characters, all Latin-1.
+        char *at = room(field.text.size());
         for (const QChar c : field.text)
-            m_chars.push_back(char(c.unicode()));
+            *at++ = char(c.unicode());
+        m_size += field.text.size();
     }
     return *this;
 }
 
 FmJoinedText &FmJoinedText::append(const SignedAmount5 &amount)
 {
-    char digits[fixedPointChars];
-    const int n = amount.write(digits);
-    if (n > 0)
-        m_chars.append(digits, size_t(n));
+    if (amount.ok)
+        m_size += amount.write(room(fixedPointChars));
     return *this;
 }
 

@@ -12,7 +12,8 @@
 #include <QDateTime>
 #include <QString>
 
-#include <string>
+#include <cstring>
+#include <memory>
 
 // A number field read for a line that comes later: kept as a number when
 // it is hexadecimal, as its bytes reversed when not (as number() gives it).
@@ -54,12 +55,13 @@ public:
     // Empties the text; its room stays.
     FmJoinedText &clear()
     {
-        m_chars.clear();
+        m_size = 0;
         return *this;
     }
     FmJoinedText &append(QLatin1String text)
     {
-        m_chars.append(text.data(), size_t(text.size()));
+        std::memcpy(room(text.size()), text.data(), size_t(text.size()));
+        m_size += text.size();
         return *this;
     }
     // A number field as number() shows it, or with decimals as amount()
@@ -67,10 +69,16 @@ public:
     FmJoinedText &append(const FmNumberField &field, int decimals = 0);
     // An amount's text; nothing when its sign byte does not read.
     FmJoinedText &append(const SignedAmount5 &amount);
-    QLatin1String text() const { return QLatin1String(m_chars.data(), qsizetype(m_chars.size())); }
+    QLatin1String text() const { return QLatin1String(m_chars.get(), m_size); }
 
 private:
-    std::string m_chars;
+    // Room for count more characters after the text.
+    char *room(qsizetype count) { return m_capacity - m_size >= count ? m_chars.get() + m_size : grow(count); }
+    char *grow(qsizetype count);
+
+    std::unique_ptr<char[]> m_chars;
+    qsizetype m_size = 0;
+    qsizetype m_capacity = 0;
 };
 
 class FmFieldReader

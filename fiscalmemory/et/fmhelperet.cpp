@@ -126,8 +126,8 @@ void CFmHelperET::decodeTaxNumber(const FmRecordContext &record)
 void CFmHelperET::decodeCmosError(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    if (head(r, nameOf("CMOS Error")) && r.number(2, &m_field))
-        r.line(say("Counter"), m_field);
+    if (head(r, nameOf("CMOS Error")))
+        r.numberLine(say("Counter"), 2);
 }
 
 void CFmHelperET::decodeTaxRates(const FmRecordContext &record)
@@ -194,17 +194,23 @@ void CFmHelperET::decodeZReport(const FmRecordContext &record)
     if (rest.number(2, &fiscal) && rest.number(2, &refunds) && rest.number(2, &nonFiscal)
         && rest.number(4, &accumulated) && rest.date(&m_lastReceipt, nullptr, w))
         rest.number(1, &resets);
-    // The amounts as amount() shows them: hundredths, or their bytes reversed.
+    // The amounts as amount() shows them (hundredths, or their bytes
+    // reversed), each written once for the texts that join them: the
+    // session lines join all but the first of every four.
     constexpr int cents = 2;
+    std::array<QLatin1String, 8> texts;
+    for (int i = 0; withAmounts && i < 8; ++i)
+        if (!m_layout.sessionLines || i % 4 != 0)
+            texts[size_t(i)] = m_amountTexts[size_t(i)].clear().append(a[i], cents).text();
     // "a / b / c" of three amounts.
-    const auto joined = [this, a](int first) -> const FmJoinedText & {
+    const auto joined = [this, &texts](int first) -> const FmJoinedText & {
         const QLatin1String slash(" / ");
         return m_join.clear()
-            .append(a[first], cents)
+            .append(texts[size_t(first)])
             .append(slash)
-            .append(a[first + 1], cents)
+            .append(texts[size_t(first + 1)])
             .append(slash)
-            .append(a[first + 2], cents);
+            .append(texts[size_t(first + 2)]);
     };
 
     if (m_layout.sessionLines) {
@@ -236,7 +242,7 @@ void CFmHelperET::decodeZReport(const FmRecordContext &record)
             QLatin1String("\n\tRFD TXBL3: "),
         };
         for (int i = 0; i < 8; ++i)
-            totals.append(captions[i]).append(a[i], cents);
+            totals.append(captions[i]).append(texts[size_t(i)]);
         r.line(QStringLiteral("Session Total Non Taxable Amount"), a[0], cents);
         r.line(QStringLiteral("Session Total Taxable Amount 1 / 2 / 3"), joined(1));
         r.line(QStringLiteral("Session Total Refund Non Taxable Amount"), a[4], cents);

@@ -72,6 +72,7 @@ private:
     QString m_name;
     std::array<FmNumberField, 8> m_amounts;
     FmDateField m_lastReceipt;
+    std::array<FmJoinedText, 8> m_amountTexts;
     FmJoinedText m_join;
     FmJoinedText m_totals;
 };

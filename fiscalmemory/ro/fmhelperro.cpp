@@ -154,8 +154,7 @@ void CFmHelperRO::decodeRamCleared(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     head(r, nameOf("RAM STER"));
-    if (r.number(2, &m_field))
-        r.line(text(QT_TR_NOOP("Counter")), m_field);
+    r.numberLine(text(QT_TR_NOOP("Counter")), 2);
 }
 
 void CFmHelperRO::decodeTaxRates(const FmRecordContext &record)
