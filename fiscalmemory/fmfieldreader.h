@@ -60,8 +60,10 @@ public:
     }
     FmJoinedText &append(QLatin1String text)
     {
-        std::memcpy(room(text.size()), text.data(), size_t(text.size()));
-        m_size += text.size();
+        if (!text.isEmpty()) {
+            std::memcpy(room(text.size()), text.data(), size_t(text.size()));
+            m_size += text.size();
+        }
         return *this;
     }
     // A number field as number() shows it, or with decimals as amount()
@@ -171,10 +173,10 @@ public:
     }
     void head(const QString &name, const QString &label, const FmDateField &value, int number,
               const QDateTime &date) const;
-    // The first line of a daily report: its name, its number and the
-    // record's date, into field and *date, and under dateLabel the date when
-    // the payload holds it; false when not, *date then the one before, which
-    // the line carries.
+    // The first line of a daily report, with its name, number and date: the
+    // record's date, read into field and *date, under dateLabel. When the
+    // payload does not hold it (false) the line has the name alone and
+    // carries *date as it was, the report's before.
     bool reportHead(const QString &name, const QString &dateLabel, int number, FmDateField *field, QDateTime *date);
     // "title number" written in buffer, which stays from record to record
     // (its lines take the text without a look-up), the number with digits
@@ -184,7 +186,7 @@ public:
     // The five-byte amount of hundredths at chars from of the payload,
     // wherever the reader stands, as hexToAmount reads it: in place when it
     // is all there and hexadecimal (field->value), else the text hexToAmount
-    // makes of the characters there are; value its sum. False when the
+    // makes of the characters there are; *value its value. False when the
     // payload holds none of it.
     bool hundredthsAt(int from, FmNumberField *field, double *value) const;
 
