@@ -76,6 +76,10 @@ void MainWindow::setConnectionSettingsRunner(std::function<bool(SettingsDialog &
 
 void MainWindow::updateDeviceSlotItem(int slotNumber, bool connected, bool makeCurrent)
 {
+    if (!ui->hasFrame()) {
+        pendingSlotItems.append({slotNumber, connected, makeCurrent});
+        return;
+    }
     ::updateDeviceSlotItem(slotNumber, connected, makeCurrent, modelCombo);
 }
 

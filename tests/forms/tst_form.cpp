@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QTranslator>
 
 class FormProbe : public QMainWindow
 {
@@ -32,6 +33,7 @@ private slots:
     void builtState_data();
     void builtState();
     void objectNameKept();
+    void frameTextsWhateverTheTranslators();
     void drawnIconsShowEveryDrawnSize_data();
     void drawnIconsShowEveryDrawnSize();
     void greyedDisabledPicture();
@@ -112,6 +114,62 @@ void TestForm::objectNameKept()
     });
     QCOMPARE(window.objectName(), QStringLiteral("Custom"));
     QVERIFY(ui.tableRoutes->property("made").toBool());
+}
+
+namespace {
+
+// Says every text of the form in a language of its own.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return qstrcmp(context, "MainWindow") == 0 ? QStringLiteral("[xx] ") + QString::fromUtf8(source) : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The window's title and every text of its frame: actions, menus, tool bar.
+QStringList frameTexts(QMainWindow &window, const Ui_MainWindow &ui)
+{
+    QStringList texts{window.windowTitle(), ui.toolBar->windowTitle()};
+    for (QMenu *menu : {ui.menuFile, ui.menuDocument, ui.menuHelp, ui.menuReports, ui.menuOther, ui.menuSettings})
+        texts << menu->title();
+    for (QAction *a : window.findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly))
+        texts << a->objectName() + QLatin1Char(':') + a->text() + QLatin1Char('|') + a->iconText()
+                     + QLatin1Char('|') + a->toolTip();
+    return texts;
+}
+
+} // namespace
+
+// A frame built while a language is in may keep the form's own texts, as a
+// window shows them that built its frame before its language came in.
+void TestForm::frameTextsWhateverTheTranslators()
+{
+    QMainWindow plain;
+    Ui_MainWindow plainUi;
+    plainUi.setupFrame(&plain);
+    const QStringList own = frameTexts(plain, plainUi);
+    QVERIFY(own.contains(QStringLiteral("actionPeriodicReport:Periodical Report|Periodical Report|PeriodReport")));
+
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    QMainWindow source;
+    Ui_MainWindow sourceUi;
+    sourceUi.setupFrame(&source, Ui_MainWindow::FrameTexts::Source);
+    QMainWindow translated;
+    Ui_MainWindow translatedUi;
+    translatedUi.setupFrame(&translated);
+    QCoreApplication::removeTranslator(&marking);
+
+    QCOMPARE(frameTexts(source, sourceUi), own);
+    const QStringList marked = frameTexts(translated, translatedUi);
+    QCOMPARE(marked.first(), QStringLiteral("[xx] MainWindow"));
+    QVERIFY(marked.contains(QStringLiteral("[xx] Options")));
+    QVERIFY(marked.contains(QStringLiteral("actionPeriodicReport:[xx] Periodical Report|[xx] Periodical Report|[xx] PeriodReport")));
+    // The texts the form keeps untranslated stay so either way.
+    QVERIFY(marked.contains(QStringLiteral("actionDeviceStatus:Get Device Status|Get Device Status|Get Device Status")));
 }
 
 // A drawn picture is made in a size only when asked for; what any size and
