@@ -6,6 +6,7 @@
 #include "forms/mainwindowform.h"
 
 #include <QAction>
+#include <QDirIterator>
 #include <QHeaderView>
 #include <QMainWindow>
 #include <QMenu>
@@ -37,6 +38,9 @@ private slots:
     void drawnIconsShowEveryDrawnSize_data();
     void drawnIconsShowEveryDrawnSize();
     void greyedDisabledPicture();
+    void picturesReadAsQPixmapReadsThem();
+    void drawingsShowAsQtsSvgIcons_data();
+    void drawingsShowAsQtsSvgIcons();
 };
 
 // A window may build the frame first and the pages later: the form it ends
@@ -231,6 +235,52 @@ void TestForm::greyedDisabledPicture()
             QVERIFY(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p));
         }
     QCOMPARE(icon.availableSizes(QIcon::Disabled, QIcon::On).size(), 6);
+}
+
+// Read by the format their names end in, the program's pictures are what
+// QPixmap reads from them by their contents, once each.
+void TestForm::picturesReadAsQPixmapReadsThem()
+{
+    int pictures = 0;
+    for (QDirIterator it(QStringLiteral(":/images/images"), QDir::Files); it.hasNext();) {
+        const QString name = it.next();
+        const QPixmap read = programPixmap(name);
+        QVERIFY2(!read.isNull(), qPrintable(name));
+        QCOMPARE(read.toImage(), QPixmap(name).toImage());
+        QCOMPARE(programPixmap(name).cacheKey(), read.cacheKey());
+        ++pictures;
+    }
+    QVERIFY(pictures > 20);
+}
+
+// A drawing's file given to a button as an icon by the program shows what
+// Qt's SVG icon engine shows of it: in every size (the fractional screen
+// scales ask for sizes no tool bar does), in a box not square, in every mode.
+void TestForm::drawingsShowAsQtsSvgIcons_data()
+{
+    QTest::addColumn<QString>("drawing");
+    QTest::addColumn<QSize>("size");
+    for (const char *name : {"reload", "exit", "doneandnext"})
+        for (const QSize size : {QSize(16, 16), QSize(20, 20), QSize(24, 24), QSize(32, 32), QSize(32, 16)})
+            QTest::addRow("%s %dx%d", name, size.width(), size.height())
+                << QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)) << size;
+    QTest::newRow("no such drawing") << QStringLiteral(":/icons/none.svg") << QSize(16, 16);
+}
+
+void TestForm::drawingsShowAsQtsSvgIcons()
+{
+    QFETCH(QString, drawing);
+    QFETCH(QSize, size);
+    QIcon qts;
+    qts.addFile(drawing, QSize(), QIcon::Normal, QIcon::Off);
+    const QIcon ours = drawingIcon(drawing);
+    // Larger sizes first: a size drawn before must not stand in for another.
+    for (const QSize asked : {size * 2, size})
+        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+            for (QIcon::State state : {QIcon::Off, QIcon::On}) {
+                QCOMPARE(ours.actualSize(asked, mode, state), qts.actualSize(asked, mode, state));
+                QCOMPARE(ours.pixmap(asked, mode, state).toImage(), qts.pixmap(asked, mode, state).toImage());
+            }
 }
 
 QTEST_MAIN(TestForm)
