@@ -234,7 +234,10 @@ void MainWindow::enableTabActions(bool enabled)
 
 void MainWindow::setEncoding()
 {
-    ::setEncoding(deviceContext(), [this](const QString &s) { WriteToLogFile(s); });
+    // The device's code page travels in every DeviceContext (deviceCodecFor);
+    // this step only marks its place in the log.
+    if (!deviceSlots.isEmpty())
+        WriteToLogFile(QStringLiteral("setEncoding"));
 }
 
 void MainWindow::setLimits()

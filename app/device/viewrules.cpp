@@ -750,14 +750,3 @@ QStringList taxLetters(const DeviceContext &in)
 }
 
 bool articlesTaxEditor(const DeviceContext &in) { return in.firstModel && in.firstModel->pluHasTaxColumn(); }
-
-// ---- Code page ----
-
-const DeviceCodec *setEncoding(const DeviceContext &in, const std::function<void(const QString &)> &log)
-{
-    if (!in.hasSlots())
-        return nullptr;
-    if (log)
-        log(QStringLiteral("setEncoding"));
-    return in.codec;
-}
