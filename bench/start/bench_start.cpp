@@ -2,7 +2,8 @@
 // start dialog on screen, against a bare Qt dialog's launch on the same
 // machine, and from OK in the start dialog to the main window on screen.
 // Each is a fresh process (the program exactly as main runs it), the best of
-// --runs N (5). Offscreen unless QT_QPA_PLATFORM says otherwise.
+// --runs N (5); beside the clock, the processor time each start took to its
+// dialog shown. Offscreen unless QT_QPA_PLATFORM says otherwise.
 //   bench_start [--runs N]
 
 #include "bench/benchfigures.h"
