@@ -438,9 +438,10 @@ private slots:
         QVERIFY(!log.contains(QStringLiteral("main() -> ExpressExit")));
     }
 
-    // The window's pages are made while the start dialog waits for the user,
-    // or on the way to the window when OK or Quit comes before that: the same
-    // window either way, and nothing left behind after Quit.
+    // The window's frame and pages are made while the start dialog waits for
+    // the user, or on the way to the window when OK or Quit comes before that:
+    // the same window either way (menus, tool bar, slot widgets, tabs), and
+    // nothing left behind after Quit.
     void okOrQuitBeforeTheWindowsPagesAreMade()
     {
         QStringList pictures[2];
@@ -456,7 +457,7 @@ private slots:
             std::unique_ptr<AtFirstPaint> quick;
             if (atOnce) {
                 quick = std::make_unique<AtFirstPaint>([ok](SettingsDialog *d) {
-                    QVERIFY(builtWindow() && !builtWindow()->form()->hasPages());
+                    QVERIFY(builtWindow() && !builtWindow()->form()->hasFrame());
                     ok(d);
                 });
             } else {
@@ -492,7 +493,7 @@ private slots:
         clearLogs();
         User user;
         AtFirstPaint quick([](SettingsDialog *d) {
-            QVERIFY(builtWindow() && !builtWindow()->form()->hasPages());
+            QVERIFY(builtWindow() && !builtWindow()->form()->hasFrame());
             click(d->btnClose);
         });
         const QString wrong = user.runThrough();
