@@ -202,7 +202,7 @@ void MainWindow::buildFrame()
     ui->toolBar->addSeparator();
     updateActions(false, true);
     // The slot pictures the start dialog asked for before the tool bar was there.
-    for (const SlotItem &item : std::exchange(pendingSlotItems, {}))
+    for (const SlotItem &item : std::exchange(m_pendingSlotItems, {}))
         updateDeviceSlotItem(item.slotNumber, item.connected, item.makeCurrent);
 }
 

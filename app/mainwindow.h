@@ -223,7 +223,7 @@ private:
         bool connected;
         bool makeCurrent;
     };
-    QList<SlotItem> pendingSlotItems;
+    QList<SlotItem> m_pendingSlotItems;
     void setLimits();
     void ShowNeededColumns();
     void setTaxLetters();

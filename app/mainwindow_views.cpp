@@ -77,7 +77,7 @@ void MainWindow::setConnectionSettingsRunner(std::function<bool(SettingsDialog &
 void MainWindow::updateDeviceSlotItem(int slotNumber, bool connected, bool makeCurrent)
 {
     if (!ui->hasFrame()) {
-        pendingSlotItems.append({slotNumber, connected, makeCurrent});
+        m_pendingSlotItems.append({slotNumber, connected, makeCurrent});
         return;
     }
     ::updateDeviceSlotItem(slotNumber, connected, makeCurrent, modelCombo);

@@ -749,4 +749,7 @@ QStringList taxLetters(const DeviceContext &in)
     return letters;
 }
 
-bool articlesTaxEditor(const DeviceContext &in) { return in.firstModel && in.firstModel->pluHasTaxColumn(); }
+bool articlesTaxEditor(const DeviceContext &in)
+{
+    return in.firstModel && in.firstModel->pluHasTaxColumn();
+}

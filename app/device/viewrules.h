@@ -134,4 +134,3 @@ std::optional<QString> linesToolTip(const DeviceContext &in);
 // The tax letters of the selected (else first) slot's model.
 QStringList taxLetters(const DeviceContext &in);
 bool articlesTaxEditor(const DeviceContext &in);
-

@@ -31,17 +31,17 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QMenuBar>
-#include <QStatusBar>
 
 #include <memory>
 #include <utility>
@@ -257,7 +257,8 @@ QStringList windowPicture(MainWindow *window)
                      .arg(table ? table->rowCount() : -1)
                      .arg(columns.join(QStringLiteral(", ")));
     }
-    lines << QStringLiteral("icon %1, status bar %2").arg(!window->windowIcon().isNull()).arg(ui->statusbar->isVisible());
+    lines
+        << QStringLiteral("icon %1, status bar %2").arg(!window->windowIcon().isNull()).arg(ui->statusbar->isVisible());
     // Every entry of the menus and the tool bar with its texts, state and
     // picture, the slot widgets with theirs.
     const auto entry = [](QAction *a) {
@@ -389,18 +390,19 @@ private slots:
                   });
         // The model list on the tool bar shows the device the dialog found,
         // though it may have been found before the tool bar was made.
-        user.then(QStringLiteral("the main window, its model list on the device found"),
-                  [] { return shownWindow() && !QApplication::activeModalWidget(); },
-                  [row] {
-                      const QComboBox *models = shownWindow()->modelCombo;
-                      const int slot = DeviceFixture::slotOfRow(row);
-                      QCOMPARE(models->parentWidget(), shownWindow()->form()->toolBar);
-                      QCOMPARE(models->currentIndex(), slot - 1);
-                      QCOMPARE(models->itemIcon(slot - 1).cacheKey(),
-                               programIcon(slotPicture(modelCatalogue().at(row), true)).cacheKey());
-                      QCOMPARE(models->itemIcon(slot % models->count()).cacheKey(),
-                               programIcon(slotPicture(deviceSlots.at(slot % models->count()).model, false)).cacheKey());
-                  });
+        user.then(
+            QStringLiteral("the main window, its model list on the device found"),
+            [] { return shownWindow() && !QApplication::activeModalWidget(); },
+            [row] {
+                const QComboBox *models = shownWindow()->modelCombo;
+                const int slot = DeviceFixture::slotOfRow(row);
+                QCOMPARE(models->parentWidget(), shownWindow()->form()->toolBar);
+                QCOMPARE(models->currentIndex(), slot - 1);
+                QCOMPARE(models->itemIcon(slot - 1).cacheKey(),
+                         programIcon(slotPicture(modelCatalogue().at(row), true)).cacheKey());
+                QCOMPARE(models->itemIcon(slot % models->count()).cacheKey(),
+                         programIcon(slotPicture(deviceSlots.at(slot % models->count()).model, false)).cacheKey());
+            });
         QString title;
         workThenQuit(user, &title);
         const QString wrong = user.runThrough();

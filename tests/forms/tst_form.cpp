@@ -140,8 +140,8 @@ QStringList frameTexts(QMainWindow &window, const Ui_MainWindow &ui)
     for (QMenu *menu : {ui.menuFile, ui.menuDocument, ui.menuHelp, ui.menuReports, ui.menuOther, ui.menuSettings})
         texts << menu->title();
     for (QAction *a : window.findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly))
-        texts << a->objectName() + QLatin1Char(':') + a->text() + QLatin1Char('|') + a->iconText()
-                     + QLatin1Char('|') + a->toolTip();
+        texts << a->objectName() + QLatin1Char(':') + a->text() + QLatin1Char('|') + a->iconText() + QLatin1Char('|')
+                + a->toolTip();
     return texts;
 }
 
@@ -171,9 +171,11 @@ void TestForm::frameTextsWhateverTheTranslators()
     const QStringList marked = frameTexts(translated, translatedUi);
     QCOMPARE(marked.first(), QStringLiteral("[xx] MainWindow"));
     QVERIFY(marked.contains(QStringLiteral("[xx] Options")));
-    QVERIFY(marked.contains(QStringLiteral("actionPeriodicReport:[xx] Periodical Report|[xx] Periodical Report|[xx] PeriodReport")));
+    QVERIFY(marked.contains(
+        QStringLiteral("actionPeriodicReport:[xx] Periodical Report|[xx] Periodical Report|[xx] PeriodReport")));
     // The texts the form keeps untranslated stay so either way.
-    QVERIFY(marked.contains(QStringLiteral("actionDeviceStatus:Get Device Status|Get Device Status|Get Device Status")));
+    QVERIFY(
+        marked.contains(QStringLiteral("actionDeviceStatus:Get Device Status|Get Device Status|Get Device Status")));
 }
 
 // A drawn picture is made in a size only when asked for; what any size and

@@ -1,11 +1,11 @@
 #include "app/device/ui/settingsdialog.h"
 
-#include "link/ui/dpiscale.h"
 #include "app/shellstate.h"
 #include "document/cells.h"
 #include "forms/icons.h"
 #include "link/linkstate.h"
 #include "link/prompts.h"
+#include "link/ui/dpiscale.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
