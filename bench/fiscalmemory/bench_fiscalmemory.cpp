@@ -6,7 +6,8 @@
 // least; then the base parser's own report lines, and the country parsers'
 // lines (Tanzanian, Kazakh with its chain, Romanian, North Macedonian,
 // Moldovan, Kenyan, Ethiopian, Costa Rican) over their country's image as the
-// emulated device serves it; last the CRC-32 of the hex text. --only WORD runs the walks whose name holds the word.
+// emulated device serves it; last the CRC-32 of the hex text. --only WORD runs
+// the walks whose name holds the word; each walk runs --runs N times (3).
 #include "bench/benchfigures.h"
 #include "bench/fiscalmemory/fmbench.h"
 #include "fiscalmemory/testing/fmimagebuilder.h"
@@ -105,48 +106,27 @@ QByteArray makeImage(qsizetype hexChars, bool kazakh, bool damaged, quint32 chai
     return bytes.toHex().toUpper();
 }
 
-struct Figures
-{
-    double seconds = 0;
-    double cpu = 0;
-    double system = 0;
-    qsizetype lines = 0;
-    qint64 grown = -1;   // peak over what the process held before the walk
-    QByteArray digest;
-};
-
 double walkAloneRate = 0;
 double sha1sumCpu = 0; // of the clean image; the country images are as large
 const char *only = nullptr;
+int runs = 3;
 
 bool selected(const char *what) { return fmbench::selected(only, what); }
 
 double rateOf(const QByteArray &image, double seconds) { return image.size() / 1e6 / (seconds > 0 ? seconds : 1e-9); }
 
+using fmbench::Figures;
+
 template <class Parser> Figures timedWalk(const FmDeviceFacts &device, const QByteArray &image, FmReportLines &lines)
 {
-    Figures f;
     Parser parser(device);
     lines.clear();
-    const fmbench::PeakMeter peak;
-    QElapsedTimer timer;
-    const fmbench::ProcessorTime cpuStart = fmbench::ProcessorTime::now();
-    timer.start();
-    parser.parseImage(image, nullptr, &lines, 0, nullptr);
-    f.seconds = bench::secondsSince(timer);
-    // The processor's time too: on a busy machine the wall clock says more of the others.
-    const fmbench::ProcessorTime used = fmbench::ProcessorTime::now().since(cpuStart);
-    f.cpu = used.total();
-    f.system = used.system;
-    f.lines = lines.size();
-    f.grown = peak.grown();
-    f.digest = fmbench::linesDigest(lines);
-    return f;
+    return fmbench::timed(lines, [&](FmReportLines &kept) { parser.parseImage(image, nullptr, &kept, 0, nullptr); });
 }
 
-// Each walk twice: first on fresh memory, as a reading of the device meets
-// it (what the walks before freed goes back to the system first), then again
-// on the memory the first one used. On a shared virtual machine the system's
+// Each walk on fresh memory, as a reading of the device meets it (what the
+// walks before freed goes back to the system first), then again on the memory
+// the walk before used. On a shared virtual machine the system's
 // zeroing of fresh pages may cost more than the decoding; the second figure
 // is the decoding's own.
 template <class Parser>
@@ -170,9 +150,12 @@ template <class Parser, class Make> void walk(const char *what, int country, con
     Figures again;
     {
         FmReportLines lines;
-        malloc_trim(0);
-        fresh = timedWalk<Parser>(device, image, lines);
-        again = timedWalk<Parser>(device, image, lines);
+        fresh = fmbench::bestOf(runs, [&] {
+            lines = FmReportLines();
+            malloc_trim(0);
+            return timedWalk<Parser>(device, image, lines);
+        });
+        again = fmbench::bestOf(runs, [&] { return timedWalk<Parser>(device, image, lines); });
     }
     const double rate = rateOf(image, fresh.cpu);
     const double warm = rateOf(image, again.cpu);
@@ -185,7 +168,8 @@ template <class Parser, class Make> void walk(const char *what, int country, con
     if (fresh.grown >= 0)
         std::printf(", %4lld MB at the peak (%.0f bytes a line)", static_cast<long long>(fresh.grown >> 20),
                     fresh.lines ? double(fresh.grown) / double(fresh.lines) : 0.0);
-    std::printf(", lines %s%s%s\n", fresh.digest.constData(), fresh.digest == again.digest ? "" : " (again differs!)",
+    std::printf("%s%s%s\n", fmbench::digestText(fresh).constData(),
+                fresh.digest == again.digest ? "" : " (again differs!)",
                 fmbench::timesSha1sum(fresh.cpu, sha1sumCpu).constData());
 }
 
@@ -214,13 +198,14 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const qsizetype hexChars = qsizetype(bench::argument(argc, argv, "--mib", 16)) * 2 * 1024 * 1024;
     only = fmbench::onlyArgument(argc, argv);
+    runs = fmbench::runsArgument(argc, argv);
     // Blocks of the size of the report's texts stay with the process when
     // freed, so that a walk again finds its memory; the lines' room is kept
     // by the list itself.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
-    std::printf("fiscal-memory walks of %.1f MB of hex text (load average %s)\n", hexChars / 1e6,
-                bench::loadAverage().constData());
+    std::printf("fiscal-memory walks of %.1f MB of hex text, each the best of %d runs (load average %s)\n",
+                hexChars / 1e6, runs, bench::loadAverage().constData());
     const QByteArray clean = makeImage(hexChars, false, false, 0);
     sha1sumCpu = fmbench::sha1sumSeconds(clean);
     std::printf("sha1sum of the image: %.3f s of processor, %.1f MB a second\n", sha1sumCpu,

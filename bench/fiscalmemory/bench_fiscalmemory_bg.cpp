@@ -1,7 +1,8 @@
 // Walks a generated Bulgarian fiscal-memory image of 16 MiB (--mib N) with its
 // additional-data block, as the reading window does: every record decoded into
 // report lines, the sums kept, the changeover and the total report. Prints the
-// rate in MB of hex text of the image a second and the memory peak.
+// rate in MB of hex text of the image a second and the memory peak, the best
+// of --runs N (3).
 #include "../benchfigures.h"
 #include "fmbench.h"
 #include "fiscalmemory/testing/fmbgimage.h"
@@ -14,6 +15,7 @@
 
 namespace {
 double sha1sumCpu = 0; // of the image walked
+int runs = 3;
 void walk(const char *what, const QByteArray &image, const fmbg::ImageTotals &totals, bool withLines)
 {
     FmDeviceFacts device;
@@ -23,24 +25,23 @@ void walk(const char *what, const QByteArray &image, const fmbg::ImageTotals &to
     device.model.country = 6;
     device.model.modelType = 14;
     device.model.variant = 1;
-    CFmHelperBG parser(device);
-    parser.secondBlockStart = totals.blockStart;
-    FmReportLines lines;
-    const fmbench::PeakMeter peak;
-    QElapsedTimer timer;
-    const fmbench::ProcessorTime cpuStart = fmbench::ProcessorTime::now();
-    timer.start();
-    parser.parseImage(image, &totals.block, withLines ? &lines : nullptr, 0, nullptr);
-    const double seconds = bench::secondsSince(timer);
-    const fmbench::ProcessorTime used = fmbench::ProcessorTime::now().since(cpuStart);
-    const double cpu = used.total();
-    const qint64 grown = peak.grown();
+    int zReports = 0;
+    const fmbench::Figures f = fmbench::bestOf(runs, [&] {
+        CFmHelperBG parser(device);
+        parser.secondBlockStart = totals.blockStart;
+        FmReportLines lines;
+        const fmbench::Figures one = fmbench::timed(lines, [&](FmReportLines &kept) {
+            parser.parseImage(image, &totals.block, withLines ? &kept : nullptr, 0, nullptr);
+        });
+        zReports = parser.lastZNumber;
+        return one;
+    });
     std::printf("%-28s %6.2f MB of hex text in %.3f s (%.3f s of processor, %.3f of it the system's): %6.1f MB a "
                 "second (target >= 100), "
-                "%8lld lines, %d Z reports, %4lld MB at the peak, lines %s%s\n",
-                what, image.size() / 1e6, seconds, cpu, used.system, image.size() / 1e6 / (cpu > 0 ? cpu : 1e-9),
-                static_cast<long long>(lines.size()), parser.lastZNumber, static_cast<long long>(grown >> 20),
-                fmbench::linesDigest(lines).constData(), fmbench::timesSha1sum(cpu, sha1sumCpu).constData());
+                "%8lld lines, %d Z reports, %4lld MB at the peak%s%s\n",
+                what, image.size() / 1e6, f.seconds, f.cpu, f.system, image.size() / 1e6 / (f.cpu > 0 ? f.cpu : 1e-9),
+                static_cast<long long>(f.lines), zReports, static_cast<long long>(f.grown >> 20),
+                fmbench::digestText(f).constData(), fmbench::timesSha1sum(f.cpu, sha1sumCpu).constData());
 }
 }
 
@@ -48,7 +49,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const qsizetype bytes = qsizetype(bench::argument(argc, argv, "--mib", 16)) * 1024 * 1024;
-    std::printf("Bulgarian fiscal-memory walk (load average %s)\n", bench::loadAverage().constData());
+    runs = fmbench::runsArgument(argc, argv);
+    std::printf("Bulgarian fiscal-memory walk, each the best of %d runs (load average %s)\n", runs,
+                bench::loadAverage().constData());
     fmbg::ImageTotals totals;
     const QByteArray image = fmbg::bulgarianImage(bytes, &totals);
     sha1sumCpu = fmbench::sha1sumSeconds(image);

@@ -2,7 +2,8 @@
 // --mib N) as the fiscal-memory window does, decoding included: restored from
 // its stored form, pre-scanned, walked, the report built. Prints the rate of
 // hex text for a monthly report, for a report of the whole memory (full and
-// short), for a damaged image and for a walk that keeps every record line.
+// short), for a damaged image and for a walk that keeps every record line;
+// each the best of --runs N (3).
 #include "../benchfigures.h"
 #include "fmbench.h"
 #include "fiscalmemory/testing/fmimagebuilder_pl.h"
@@ -82,32 +83,28 @@ QByteArray makeImage(qsizetype hexChars, bool damaged, int *reports)
 }
 
 const char *only = nullptr;
+int runs = 3;
 
 void walk(const char *what, const QByteArray &stored, bool shortReport, int fromZ, int toZ, const QDateTime *month,
           bool withRecords)
 {
     if (!fmbench::selected(only, what))
         return;
-    CFmHelperPL parser(fmpl::polishDevice());
-    parser.setReportCriteria(shortReport, fromZ, toZ, month, nullptr);
-    QByteArray image = stored;   // the walk restores it in place: the window's own copy
-    image.detach();
-    FmReportLines lines;
-    const fmbench::PeakMeter peak;
-    QElapsedTimer timer;
-    const fmbench::ProcessorTime cpuStart = fmbench::ProcessorTime::now();
-    timer.start();
-    parser.parseImageEx(&image, nullptr, &lines, withRecords);
-    const double seconds = bench::secondsSince(timer);
-    const fmbench::ProcessorTime used = fmbench::ProcessorTime::now().since(cpuStart);
-    const double cpu = used.total();
-    const qint64 grown = peak.grown();
+    const fmbench::Figures f = fmbench::bestOf(runs, [&] {
+        CFmHelperPL parser(fmpl::polishDevice());
+        parser.setReportCriteria(shortReport, fromZ, toZ, month, nullptr);
+        QByteArray image = stored; // the walk restores it in place: the window's own copy
+        image.detach();
+        FmReportLines lines;
+        return fmbench::timed(lines,
+                              [&](FmReportLines &kept) { parser.parseImageEx(&image, nullptr, &kept, withRecords); });
+    });
     std::printf("%-34s %6.2f MB of hex text in %.3f s (%.3f s of processor, %.3f of it the system's): %6.1f MB a "
                 "second (target >= 100), "
-                "%8lld lines, %4lld MB at the peak, lines %s%s\n",
-                what, stored.size() / 1e6, seconds, cpu, used.system, stored.size() / 1e6 / (cpu > 0 ? cpu : 1e-9),
-                static_cast<long long>(lines.size()), static_cast<long long>(grown >> 20),
-                fmbench::linesDigest(lines).constData(), fmbench::timesSha1sum(cpu, sha1sumCpu).constData());
+                "%8lld lines, %4lld MB at the peak%s%s\n",
+                what, stored.size() / 1e6, f.seconds, f.cpu, f.system, stored.size() / 1e6 / (f.cpu > 0 ? f.cpu : 1e-9),
+                static_cast<long long>(f.lines), static_cast<long long>(f.grown >> 20),
+                fmbench::digestText(f).constData(), fmbench::timesSha1sum(f.cpu, sha1sumCpu).constData());
 }
 }
 
@@ -116,9 +113,11 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const qsizetype hexChars = qsizetype(bench::argument(argc, argv, "--mib", 16)) * 2 * 1024 * 1024;
     only = fmbench::onlyArgument(argc, argv);
+    runs = fmbench::runsArgument(argc, argv);
     // The report's own date is the same in every run: builds compare by the lines' digest.
     setFmClock([] { return QDateTime(QDate(2024, 6, 1), QTime(12, 0), Qt::UTC); });
-    std::printf("Polish fiscal-memory walk (load average %s)\n", bench::loadAverage().constData());
+    std::printf("Polish fiscal-memory walk, each the best of %d runs (load average %s)\n", runs,
+                bench::loadAverage().constData());
     int reports = 0;
     const QByteArray clean = makeImage(hexChars, false, &reports);
     sha1sumCpu = fmbench::sha1sumSeconds(clean);

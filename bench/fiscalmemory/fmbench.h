@@ -2,8 +2,9 @@
 // What the fiscal-memory benchmarks share besides their rates: the memory
 // peak of each walk, a digest of every line (so that two builds run side by
 // side show that they made the same report) and the choice of walks by
-// --only WORD.
+// --only WORD; each walk timed the same way and the best of --runs N kept.
 
+#include "bench/benchfigures.h"
 #include "fiscalmemory/fmtypes.h"
 
 #include <QCryptographicHash>
@@ -134,5 +135,64 @@ private:
     bool resets = false;
     qint64 before = -1;
 };
+
+// What one walk took and made.
+struct Figures
+{
+    double seconds = 0;
+    double cpu = 0;
+    double system = 0;
+    qsizetype lines = 0;
+    qint64 grown = -1; // peak over what the process held before the walk
+    QByteArray digest;
+    bool runsDiffer = false; // another run of the same walk made other lines
+};
+
+// Times walk(lines): the clock, the processor, the memory peak, the lines' digest.
+template <class Walk> Figures timed(FmReportLines &lines, const Walk &walk)
+{
+    Figures f;
+    const PeakMeter peak;
+    QElapsedTimer timer;
+    const ProcessorTime start = ProcessorTime::now();
+    timer.start();
+    walk(lines);
+    f.seconds = bench::secondsSince(timer);
+    // The processor's time too: on a busy machine the wall clock says more of the others.
+    const ProcessorTime used = ProcessorTime::now().since(start);
+    f.cpu = used.total();
+    f.system = used.system;
+    f.lines = lines.size();
+    f.grown = peak.grown();
+    f.digest = linesDigest(lines);
+    return f;
+}
+
+// "--runs N" (3): how many times each walk runs.
+inline int runsArgument(int argc, char **argv) { return qMax(1, bench::argument(argc, argv, "--runs", 3)); }
+
+// The run of run() that took the least processor time, of `runs`: on a shared
+// virtual machine the same walk takes half as long again in one run as in the
+// next, and the least is the walk's own cost. The peak is the largest seen.
+template <class Run> Figures bestOf(int runs, const Run &run)
+{
+    Figures best = run();
+    for (int i = 1; i < runs; ++i) {
+        const Figures f = run();
+        const bool differ = best.runsDiffer || f.digest != best.digest;
+        const qint64 grown = qMax(best.grown, f.grown);
+        if (f.cpu < best.cpu)
+            best = f;
+        best.runsDiffer = differ;
+        best.grown = grown;
+    }
+    return best;
+}
+
+// ", lines 0123456789ab", marked when the runs made different lines.
+inline QByteArray digestText(const Figures &f)
+{
+    return ", lines " + f.digest + (f.runsDiffer ? " (the runs differ!)" : "");
+}
 
 } // namespace fmbench
