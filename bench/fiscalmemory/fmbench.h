@@ -169,7 +169,10 @@ template <class Walk> Figures timed(FmReportLines &lines, const Walk &walk)
 }
 
 // "--runs N" (3): how many times each walk runs.
-inline int runsArgument(int argc, char **argv) { return qMax(1, bench::argument(argc, argv, "--runs", 3)); }
+inline int runsArgument(int argc, char **argv)
+{
+    return qMax(1, bench::argument(argc, argv, "--runs", 3));
+}
 
 // The run of run() that took the least processor time, of `runs`: on a shared
 // virtual machine the same walk takes half as long again in one run as in the
