@@ -73,12 +73,12 @@ int main(int argc, char **argv)
         wireBytes += kAnswerOverhead + data.size() - 1 + 1 + 64;
     }
     const int readBlocks = int(read.image.size() / 64);
-    const double ratio = bench::printPaced(baud, "blocks read", readBlocks, seconds, wireBytes, 1.10);
+    const double ratio = bench::printPaced(baud, "blocks read", readBlocks, seconds, wireBytes, 1.05);
     std::printf("exchanges %d (probe included), result %d\n", read.outcome.sent, read.result);
     std::printf("load average after: %s\n", bench::loadAverage().constData());
     link.closePort();
     emulator.stop();
     if (read.result != 0 || readBlocks != blocks)
         return 1;
-    return ratio <= 1.10 ? 0 : 3;
+    return ratio <= 1.05 ? 0 : 3;
 }
