@@ -25,5 +25,10 @@ void applyFirmStyle(QWidget *window)
         qApp->setStyleSheet(QString());
     }
     if (window)
-        window->setWindowIcon(QIcon(windowIconResource()));
+        setProgramWindowIcon(window);
+}
+
+void setProgramWindowIcon(QWidget *window)
+{
+    window->setWindowIcon(QIcon(windowIconResource()));
 }

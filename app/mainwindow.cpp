@@ -42,6 +42,8 @@
 #include <QTranslator>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 const QString closingLine = QStringLiteral("Closing ") + QString(63, QLatin1Char('='));
 const QString startingLine = QStringLiteral("Starting ") + QString(62, QLatin1Char('='));
@@ -88,9 +90,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     organizationName = firmEntry(currentFirm).orgName;
     versionText = countryVersionText(currentCountry);
 
-    // 3. Form. Its table pages are built once the start dialog is up
-    // (buildTablePages): nothing before it needs them.
-    ui->setupFrame(this);
+    // 3. Form: its frame and table pages are built once the start dialog is
+    // up (buildFrame, buildTablePages): nothing before it needs them.
 
     // 4. The progress dialog of the operations comes with the pages.
 
@@ -103,10 +104,11 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     resultErrorBrush = QBrush(QColor(250, 0, 0));
     cellTextColor = QColor(5, 5, 5);
 
-    // 6. Style.
-    applyFirmStyle(this);
+    // 6. Style: the style sheet dresses the start dialog too; the window's
+    // icon comes with the frame.
+    applyFirmStyle(nullptr);
 
-    // 7. Device slots and the model list.
+    // 7. Device slots (their widgets come with the frame).
     buildDeviceSlots();
 
     // 8. No slot: nothing to work with.
@@ -141,26 +143,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
         pluCatalogue = std::make_unique<PluCatalogue>(pluData.get(), pluginLibrary.get(), &nctParams);
     }
 
-    // 13. Connections the form does not make.
-    const auto unique = Qt::UniqueConnection;
-    connect(ui->actionDelSel, &QAction::triggered, this, &MainWindow::delSel, unique);
-    connect(ui->actionPrintCurrentTaxRates, &QAction::triggered, this, &MainWindow::actionPrintCurrentTaxRates,
-            unique);
-    connect(ui->actionImport_Buyers, &QAction::triggered, this, &MainWindow::importFromExcel_Buyers, unique);
-    connect(ui->actionExport_Buyers, &QAction::triggered, this, &MainWindow::exportToExcel_Buyers, unique);
-    connect(ui->actionImport_GPRS_Parameters, &QAction::triggered, this,
-            &MainWindow::importFromFile_GPRS_Parameters, unique);
-    connect(ui->actionExport_GPRS_Parameters, &QAction::triggered, this, &MainWindow::exportToFile_GPRS_Parameters,
-            unique);
-    connect(ui->actionLoadImageDisplay, &QAction::triggered, this, &MainWindow::loadImageDisplay, unique);
-    connect(ui->actionShow_Log_File, &QAction::triggered, this, &MainWindow::actionShow_Log_File_triggered, unique);
-    connect(modelCombo, &QComboBox::textActivated, this, &MainWindow::progSettings, unique);
-    // "Country Settings" reaches the change of firm and country.
-    connect(ui->actionCountrySettings, &QAction::triggered, this, &MainWindow::changeCountry, unique);
-
-    // 14.-17.
-    ui->toolBar->addSeparator();
-    updateActions(false, true);
+    // 13.-15. The frame's connections, separator and first action states
+    // come with the frame (buildFrame). 16.-17.
     SetProgramTitle();
     QTimer::singleShot(0, this, &MainWindow::startDoc);
 }
@@ -186,10 +170,47 @@ MainWindow::~MainWindow()
     modelCombo = nullptr;
 }
 
+void MainWindow::buildFrame()
+{
+    if (ui->hasFrame())
+        return;
+    // The form's own texts, as when the frame was built before the language
+    // was in; the window's retranslation writes the run-time texts.
+    const QString title = windowTitle();
+    ui->setupFrame(this, Ui_MainWindow::FrameTexts::Source);
+    setWindowTitle(title);
+    setProgramWindowIcon(this);
+    buildSlotWidgets();
+
+    // Connections the form does not make.
+    const auto unique = Qt::UniqueConnection;
+    connect(ui->actionDelSel, &QAction::triggered, this, &MainWindow::delSel, unique);
+    connect(ui->actionPrintCurrentTaxRates, &QAction::triggered, this, &MainWindow::actionPrintCurrentTaxRates,
+            unique);
+    connect(ui->actionImport_Buyers, &QAction::triggered, this, &MainWindow::importFromExcel_Buyers, unique);
+    connect(ui->actionExport_Buyers, &QAction::triggered, this, &MainWindow::exportToExcel_Buyers, unique);
+    connect(ui->actionImport_GPRS_Parameters, &QAction::triggered, this,
+            &MainWindow::importFromFile_GPRS_Parameters, unique);
+    connect(ui->actionExport_GPRS_Parameters, &QAction::triggered, this, &MainWindow::exportToFile_GPRS_Parameters,
+            unique);
+    connect(ui->actionLoadImageDisplay, &QAction::triggered, this, &MainWindow::loadImageDisplay, unique);
+    connect(ui->actionShow_Log_File, &QAction::triggered, this, &MainWindow::actionShow_Log_File_triggered, unique);
+    connect(modelCombo, &QComboBox::textActivated, this, &MainWindow::progSettings, unique);
+    // "Country Settings" reaches the change of firm and country.
+    connect(ui->actionCountrySettings, &QAction::triggered, this, &MainWindow::changeCountry, unique);
+
+    ui->toolBar->addSeparator();
+    updateActions(false, true);
+    // The slot pictures the start dialog asked for before the tool bar was there.
+    for (const SlotItem &item : std::exchange(m_pendingSlotItems, {}))
+        updateDeviceSlotItem(item.slotNumber, item.connected, item.makeCurrent);
+}
+
 void MainWindow::buildTablePages()
 {
     if (ui->hasPages())
         return;
+    buildFrame();
     ui->setupPages(this, [](QWidget *page, doc::DocTable table) { return documentHooks().makeTable(page, table); });
     // Kept before any tab is removed.
     for (int i = 0; i < tableCount; ++i)
@@ -216,12 +237,6 @@ void MainWindow::buildDeviceSlots()
 {
     allSlotsFastBaud = true;
     noSpecialTypeSlot = true;
-    const int barHeight = ui->toolBar->height();
-    modelCombo = new QComboBox;
-    modelCombo->setIconSize(QSize(32, 32));
-    modelCombo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    modelCombo->setFixedWidth(8 * barHeight);
-
     int kindZero = 0;
     const QList<CEcrFirmPars> &catalogue = modelCatalogue();
     for (const CEcrFirmPars &row : catalogue) {
@@ -236,16 +251,28 @@ void MainWindow::buildDeviceSlots()
         CDeviceSlot slot;
         slot.model = row;
         deviceSlots.append(slot);
-        modelCombo->addItem(programIcon(row.iconPath()), row.modelName(), QSize(1, 2 * barHeight));
     }
     if (!deviceSlots.isEmpty() && kindZero == deviceSlots.size())
         detectedChecksumKind = deviceSlots.first().model.checksumKind;
+    LoadDeviceParams();
+}
+
+void MainWindow::buildSlotWidgets()
+{
+    const int barHeight = ui->toolBar->height();
+    modelCombo = new QComboBox;
+    modelCombo->setIconSize(QSize(32, 32));
+    modelCombo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    modelCombo->setFixedWidth(8 * barHeight);
+    for (const CDeviceSlot &slot : std::as_const(deviceSlots))
+        modelCombo->addItem(programIcon(slot.model.iconPath()), slot.model.modelName(), QSize(1, 2 * barHeight));
     if (deviceSlots.size() > 5) {
         modelCombo->setMaxVisibleItems(deviceSlots.size());
         ui->toolBar->addWidget(modelCombo);
     }
-    for (int n = 1; n <= deviceSlots.size(); ++n)
-        LoadDeviceParams(n);
+    if (currentCountry >= 0 && slotButtonsMode(int(deviceSlots.size())))
+        for (int n = 1; n <= deviceSlots.size(); ++n)
+            createDeviceSlotButton(n);
 }
 
 void MainWindow::createDeviceSlotButton(int slotNumber)
@@ -317,14 +344,12 @@ void MainWindow::SaveGlobalParams()
     saveGlobalParams(s, prefix(), GlobalFolders{lastUsedDir, datFileDir, xlsFileDir});
 }
 
-void MainWindow::LoadDeviceParams(int slotNumber)
+void MainWindow::LoadDeviceParams()
 {
-    if (slotNumber < 1 || slotNumber > deviceSlots.size())
-        return;
     QSettings s;
-    loadDeviceParams(s, prefix(), slotNumber, deviceSlots[slotNumber - 1], allSlotsFastBaud, xlsFileDir);
-    if (currentCountry >= 0 && slotButtonsMode(int(deviceSlots.size())))
-        createDeviceSlotButton(slotNumber);
+    const QString group = prefix();
+    for (int n = 1; n <= deviceSlots.size(); ++n)
+        loadDeviceParams(s, group, n, deviceSlots[n - 1], allSlotsFastBaud, xlsFileDir);
 }
 
 void MainWindow::SaveDeviceParams(int slotNumber)

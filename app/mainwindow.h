@@ -50,7 +50,8 @@ public:
     void SaveAppParams();
     void LoadGlobalParams();
     void SaveGlobalParams();
-    void LoadDeviceParams(int slotNumber);
+    // Every slot's, from one reading of the settings.
+    void LoadDeviceParams();
     void SaveDeviceParams(int slotNumber);
     void LoadAppNctParams();
     void SaveAppNctParams();
@@ -60,9 +61,13 @@ public:
     void retranslate(bool languageOnly);
     void setApplicationFont();
 
-    // The form's table pages, the operations' progress dialog and the empty
-    // document, once: the views, the table commands and the document need
-    // them; the start dialog does not.
+    // The form's frame (actions, menus, tool bar with the slot widgets, status
+    // bar), its connections and first action states, once; the start dialog
+    // does not need it.
+    void buildFrame();
+    // The form's table pages (after the frame), the operations' progress
+    // dialog and the empty document, once: the views, the table commands and
+    // the document need them; the start dialog does not.
     void buildTablePages();
     bool createViews();
     // The table shown on the tab with this index; none for a tab without one.
@@ -206,9 +211,19 @@ protected:
 private:
     QString prefix() const;
     void buildDeviceSlots();
+    // The model list and the slot buttons of the tool bar.
+    void buildSlotWidgets();
     void createDeviceSlotButton(int slotNumber);
     bool runConnectionSettings(const QString &deviceName, bool startMode);
     void updateDeviceSlotItem(int slotNumber, bool connected, bool makeCurrent);
+    // Asked for before the frame was built, shown once it is.
+    struct SlotItem
+    {
+        int slotNumber;
+        bool connected;
+        bool makeCurrent;
+    };
+    QList<SlotItem> m_pendingSlotItems;
     void setLimits();
     void ShowNeededColumns();
     void setTaxLetters();

@@ -76,6 +76,10 @@ void MainWindow::setConnectionSettingsRunner(std::function<bool(SettingsDialog &
 
 void MainWindow::updateDeviceSlotItem(int slotNumber, bool connected, bool makeCurrent)
 {
+    if (!ui->hasFrame()) {
+        m_pendingSlotItems.append({slotNumber, connected, makeCurrent});
+        return;
+    }
     ::updateDeviceSlotItem(slotNumber, connected, makeCurrent, modelCombo);
 }
 
@@ -230,7 +234,10 @@ void MainWindow::enableTabActions(bool enabled)
 
 void MainWindow::setEncoding()
 {
-    ::setEncoding(deviceContext(), [this](const QString &s) { WriteToLogFile(s); });
+    // The device's code page travels in every DeviceContext (deviceCodecFor);
+    // this step only marks its place in the log.
+    if (!deviceSlots.isEmpty())
+        WriteToLogFile(QStringLiteral("setEncoding"));
 }
 
 void MainWindow::setLimits()

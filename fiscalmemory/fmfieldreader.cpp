@@ -2,6 +2,8 @@
 
 #include "fiscalmemory/fmhex.h"
 
+#include <algorithm>
+
 const char *FmFieldReader::dateChars(int *bytes)
 {
     const bool recordDate = *bytes <= 0;
@@ -93,6 +95,98 @@ void FmFieldReader::line(const QString &label, const FmNumberField &field) const
         record.addDecimal(label, field.value);
     else
         line(label, field.present ? field.text : QString());
+}
+
+void FmFieldReader::line(const QString &label, const FmNumberField &field, int decimals) const
+{
+    if (field.readable)
+        record.addFixedPoint(label, field.value, false, decimals);
+    else
+        line(label, field.present ? field.text : QString());
+}
+
+bool FmFieldReader::hundredthsAt(int from, FmNumberField *field, double *value) const
+{
+    const QByteArray &p = record.payload;
+    const int len = int(p.size());
+    field->present = from >= 0 && from < len;
+    field->readable = false;
+    *value = 0;
+    if (!field->present)
+        return false;
+    if (len - from >= 10 && littleEndianAt(p.constData() + from, 5, &field->value)) {
+        field->readable = true;
+        *value = double(field->value) / 100;
+        return true;
+    }
+    // A field cut by the end of the payload is read from what there is.
+    setLatin1(field->text, p.constData() + from, qMin(10, len - from));
+    CFmHelper::hexToAmount(field->text, value);
+    return true;
+}
+
+bool FmFieldReader::reportHead(const QString &name, const QString &dateLabel, int number, FmDateField *field,
+                               QDateTime *date)
+{
+    if (this->date(field, date)) {
+        head(name, dateLabel, *field, number, *date);
+        return true;
+    }
+    head(name, QString(), QString(), number, *date);
+    return false;
+}
+
+const QString &FmFieldReader::numberedName(QString &buffer, const QString &title, int number, int digits)
+{
+    if (number < 0) {
+        // Qt's padding of a negative number, as the name always had it.
+        buffer = title + QLatin1Char(' ') + QStringLiteral("%1").arg(number, digits, 10, QLatin1Char('0'));
+        return buffer;
+    }
+    char text[20];
+    const int n = writeDecimal(text, quint64(number));
+    const int width = qMax(digits, n);
+    const qsizetype head = title.size() + 1;
+    // Written in place: a buffer of its own keeps its room.
+    buffer.resize(head + width);
+    QChar *at = std::copy(title.cbegin(), title.cend(), buffer.data());
+    *at++ = QLatin1Char(' ');
+    at = std::fill_n(at, width - n, QLatin1Char('0'));
+    for (int i = 0; i < n; ++i)
+        *at++ = QLatin1Char(text[i]);
+    return buffer;
+}
+
+char *FmJoinedText::grow(qsizetype count)
+{
+    const qsizetype capacity = qMax(qMax(2 * m_capacity, m_size + count), qsizetype(256));
+    std::unique_ptr<char[]> chars(new char[size_t(capacity)]);
+    if (m_size > 0)
+        std::memcpy(chars.get(), m_chars.get(), size_t(m_size));
+    m_chars = std::move(chars);
+    m_capacity = capacity;
+    return m_chars.get() + m_size;
+}
+
+FmJoinedText &FmJoinedText::append(const FmNumberField &field, int decimals)
+{
+    if (field.readable) {
+        m_size += writeFixedPoint(room(fixedPointChars), field.value, false, decimals);
+    } else if (field.present) {
+        // Its bytes reversed: hex digits or the payload's other characters, all Latin-1.
+        char *at = room(field.text.size());
+        for (const QChar c : field.text)
+            *at++ = char(c.unicode());
+        m_size += field.text.size();
+    }
+    return *this;
+}
+
+FmJoinedText &FmJoinedText::append(const SignedAmount5 &amount)
+{
+    if (amount.ok)
+        m_size += amount.write(room(fixedPointChars));
+    return *this;
 }
 
 bool FmFieldReader::signedAmount(int decimals, SignedAmount5 *out)
@@ -200,6 +294,19 @@ void FmFieldReader::sumLine(const QString &label, double value) const
         record.addFixedPoint(label, hundredths, negative, 2);
     else
         record.addLine(QString(), label, twoDecimals(value));
+}
+
+void FmFieldReader::sumLine(const QString &label, const FmSum &sum) const
+{
+    // Below 10^12 hundredths twoDecimals writes an exact sum's own digits:
+    // the double is within far less than a half hundredth of them.
+    constexpr qint64 exactBelow = 1000000000000LL;
+    if (!sum.exact || sum.hundredths <= -exactBelow || sum.hundredths >= exactBelow) {
+        sumLine(label, sum.value);
+        return;
+    }
+    const bool negative = sum.hundredths < 0;
+    record.addFixedPoint(label, quint64(negative ? -sum.hundredths : sum.hundredths), negative, 2);
 }
 
 void FmFieldReader::head(const QString &name, const QString &label, const QString &value, int number,

@@ -12,6 +12,9 @@
 #include <QDateTime>
 #include <QString>
 
+#include <cstring>
+#include <memory>
+
 // A number field read for a line that comes later: kept as a number when
 // it is hexadecimal, as its bytes reversed when not (as number() gives it).
 struct FmNumberField
@@ -20,6 +23,64 @@ struct FmNumberField
     bool readable = false;
     quint64 value = 0;
     QString text; // when not readable
+};
+
+// A report sum as a decoder computes it, in double (value, as sumLine
+// shows it), and while every part of it is whole hundredths as those too:
+// its line is then the number, without the double's road to it.
+struct FmSum
+{
+    double value = 0;
+    qint64 hundredths = 0;
+    bool exact = true;
+
+    static FmSum ofHundredths(qint64 hundredths) { return {double(hundredths) / 100, hundredths, true}; }
+    static FmSum of(double value) { return {value, 0, false}; }
+    FmSum &operator+=(const FmSum &o)
+    {
+        value += o.value;
+        hundredths += o.hundredths;
+        exact = exact && o.exact;
+        return *this;
+    }
+    FmSum operator-(const FmSum &o) const { return {value - o.value, hundredths - o.hundredths, exact && o.exact}; }
+};
+
+// A line's value of several parts ("12 / 3.00"), written as Latin-1 into a
+// buffer kept record after record and handed to its line at once: no string
+// is built for it.
+class FmJoinedText
+{
+public:
+    // Empties the text; its room stays.
+    FmJoinedText &clear()
+    {
+        m_size = 0;
+        return *this;
+    }
+    FmJoinedText &append(QLatin1String text)
+    {
+        if (!text.isEmpty()) {
+            std::memcpy(room(text.size()), text.data(), size_t(text.size()));
+            m_size += text.size();
+        }
+        return *this;
+    }
+    // A number field as number() shows it, or with decimals as amount()
+    // does; nothing when the payload did not hold it.
+    FmJoinedText &append(const FmNumberField &field, int decimals = 0);
+    // An amount's text; nothing when its sign byte does not read.
+    FmJoinedText &append(const SignedAmount5 &amount);
+    QLatin1String text() const { return QLatin1String(m_chars.get(), m_size); }
+
+private:
+    // Room for count more characters after the text.
+    char *room(qsizetype count) { return m_capacity - m_size >= count ? m_chars.get() + m_size : grow(count); }
+    char *grow(qsizetype count);
+
+    std::unique_ptr<char[]> m_chars;
+    qsizetype m_size = 0;
+    qsizetype m_capacity = 0;
 };
 
 class FmFieldReader
@@ -82,8 +143,14 @@ public:
     void line(const QString &label, const QString &value) const { record.addLine(QString(), label, value); }
     // A field line of a sum the decoder computed, as twoDecimals writes it.
     void sumLine(const QString &label, double value) const;
+    // The same of a sum kept in hundredths too: the same text, from them
+    // while exact and below 10^12, from its value beyond.
+    void sumLine(const QString &label, const FmSum &sum) const;
     // A field line of a number read before: an empty value when the payload did not hold it.
     void line(const QString &label, const FmNumberField &field) const;
+    // The same of an amount with decimals places, as amount() shows it.
+    void line(const QString &label, const FmNumberField &field, int decimals) const;
+    void line(const QString &label, const FmJoinedText &value) const { record.addLine(QString(), label, value.text()); }
     // A field line of an amount: its text, empty when its sign byte does not read.
     void line(const QString &label, const SignedAmount5 &amount) const
     {
@@ -106,6 +173,23 @@ public:
     }
     void head(const QString &name, const QString &label, const FmDateField &value, int number,
               const QDateTime &date) const;
+    // The first line of a daily report, with its name, number and date: the
+    // record's date, read into field and *date, under dateLabel. When the
+    // payload does not hold it (false) the line has the name alone and
+    // carries *date as it was, the report's before.
+    bool reportHead(const QString &name, const QString &dateLabel, int number, FmDateField *field, QDateTime *date);
+    // "title number" written in buffer, which stays from record to record
+    // (its lines take the text without a look-up), the number with digits
+    // digits at least: the name of a daily report.
+    static const QString &numberedName(QString &buffer, const QString &title, int number, int digits = 1);
+
+    // The five-byte amount of hundredths at chars from of the payload,
+    // wherever the reader stands, as hexToAmount reads it: in place when it
+    // is all there and hexadecimal (field->value), else the text hexToAmount
+    // makes of the characters there are; *value its value. False when the
+    // payload holds none of it.
+    bool hundredthsAt(int from, FmNumberField *field, double *value) const;
+
     // The first line of most records: the name and, under dateLabel, the
     // record's date (its text into field); false, and the name alone, when
     // the payload does not hold the date. The field is a QString or, kept

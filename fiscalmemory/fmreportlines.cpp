@@ -150,7 +150,8 @@ bool allPack(const uchar *b, qsizetype n)
     for (qsizetype i = 0; i < n; i += 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + i));
         const __m128i code = _mm_sub_epi8(bytes, first);
-        const __m128i packs = _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(code, span), code), _mm_cmpeq_epi8(bytes, space));
+        const __m128i packs =
+            _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(code, span), code), _mm_cmpeq_epi8(bytes, space));
         int fails = ~_mm_movemask_epi8(packs) & 0xFFFF;
         if (n - i < 16)
             fails &= (1 << (n - i)) - 1; // the slack's bytes say nothing
@@ -613,8 +614,7 @@ inline const uchar *getVarint(const uchar *at, quint64 *v)
 
 inline const uchar *skipVarint(const uchar *at)
 {
-    while (*at++ & 0x80) {
-    }
+    while (*at++ & 0x80) {}
     return at;
 }
 
@@ -725,8 +725,8 @@ size_t lengthOf(const uchar *line)
 {
     const uchar *at = line;
     const quint8 flags = *at++;
-    const int numbers = (flags & HasName ? 1 : 0) + (flags & HasLabel ? 1 : 0) + (flags & HasTags ? 2 : 0)
-        + (flags & HasDate ? 1 : 0);
+    const int numbers =
+        (flags & HasName ? 1 : 0) + (flags & HasLabel ? 1 : 0) + (flags & HasTags ? 2 : 0) + (flags & HasDate ? 1 : 0);
     for (int i = 0; i < numbers; ++i)
         at = skipVarint(at);
     const int kind = (flags >> valueShift) & 3;
@@ -985,8 +985,7 @@ public:
         const quint32 name = recordName.isEmpty() ? 0 : t.intern(recordName);
         const quint32 labelId = label.isEmpty() ? 0 : t.intern(label);
         const quint8 numbers = date ? numberFlags(tag1, tag2, *date) : quint8(0);
-        const quint8 flags =
-            quint8((recordName.isEmpty() ? 0 : HasName) | (label.isEmpty() ? 0 : HasLabel) | numbers);
+        const quint8 flags = quint8((recordName.isEmpty() ? 0 : HasName) | (label.isEmpty() ? 0 : HasLabel) | numbers);
         char *const line = beginLine();
         char *at = putHead(line, flags, name, labelId);
         if (numbers)
@@ -1014,10 +1013,11 @@ public:
         const quint32 name = recordName.isEmpty() ? 0 : t.intern(recordName);
         const quint32 labelId = label.isEmpty() ? 0 : t.intern(label);
         const quint8 numbers = date ? numberFlags(0, tag2, *date) : quint8(0);
-        const bool usual = kind == FixedPointValue ? decimals == usualPlaces : kind == DateValue && decimals == usualStyle;
-        const quint8 flags = quint8((recordName.isEmpty() ? 0 : HasName) | (label.isEmpty() ? 0 : HasLabel)
-                                    | NumberValue | (kind - DecimalValue + 1) << valueShift | numbers
-                                    | (usual ? UsualSecond : 0));
+        const bool usual =
+            kind == FixedPointValue ? decimals == usualPlaces : kind == DateValue && decimals == usualStyle;
+        const quint8 flags =
+            quint8((recordName.isEmpty() ? 0 : HasName) | (label.isEmpty() ? 0 : HasLabel) | NumberValue
+                   | (kind - DecimalValue + 1) << valueShift | numbers | (usual ? UsualSecond : 0));
         char *at = putHead(beginLine(), flags, name, labelId);
         if (numbers)
             at = putNumbers(at, flags, 0, tag2, numbers & HasDate ? date->toMSecsSinceEpoch() : 0);

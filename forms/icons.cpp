@@ -7,23 +7,25 @@
 #include <QHash>
 #include <QIconEngine>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
 
 #include <iterator>
+#include <memory>
 
 namespace {
 
 // The sizes menus, tool bars, tabs and buttons ask for.
 constexpr int drawnSizes[] = {16, 22, 24, 32, 48, 64};
 
-QPixmap drawn(QSvgRenderer &drawing, int size)
+QPixmap drawn(QSvgRenderer &drawing, const QSize &size)
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    drawing.render(&painter, QRectF(0, 0, size, size));
+    drawing.render(&painter, QRectF(QPointF(0, 0), size));
     painter.end();
     return QPixmap::fromImage(image);
 }
@@ -49,17 +51,30 @@ void addDrawing(QIcon &icon, const QString &drawing, int size, QIcon::Mode mode,
     QSvgRenderer renderer(drawing);
     if (!renderer.isValid())
         return;
-    const QPixmap pixmap = drawn(renderer, size);
+    const QPixmap pixmap = drawn(renderer, QSize(size, size));
     icon.addPixmap(grey ? greyed(pixmap) : pixmap, mode, QIcon::Off);
     if (mode == QIcon::Disabled)
         icon.addPixmap(grey ? greyed(pixmap) : pixmap, mode, QIcon::On);
 }
 
+// Painted through the picture of the size shown; never empty.
+class DrawingEngine : public QIconEngine
+{
+public:
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QPaintDevice *device = painter->device();
+        const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+    bool isNull() override { return false; }
+};
+
 // A drawing's pictures in the drawn sizes, each made only when a size near
 // it is first asked for: the window holds hundreds of icons and shows few of
 // their sizes. The pictures, the size chosen for a request and its scaling
 // are those of a plain icon that holds every size (it does the choosing).
-class DrawnIconEngine : public QIconEngine
+class DrawnIconEngine : public DrawingEngine
 {
 public:
     DrawnIconEngine(const QString &drawing, const QString &disabledDrawing, bool greyDisabled)
@@ -67,12 +82,6 @@ public:
     {
     }
 
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        const QPaintDevice *device = painter->device();
-        const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
-        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
-    }
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
         draw(size, mode);
@@ -91,7 +100,6 @@ public:
                 sizes.append(QSize(size, size));
         return sizes;
     }
-    bool isNull() override { return false; }
     QIconEngine *clone() const override { return new DrawnIconEngine(*this); }
     QString key() const override { return QStringLiteral("DrawnIconEngine"); }
 
@@ -134,6 +142,49 @@ private:
     quint32 m_drawnDisabled = 0;
 };
 
+// A drawing in the very size it is shown in, its aspect kept, made when
+// first asked for: what Qt's SVG icon engine shows of the drawing's file,
+// without loading that engine's plug-in. Each size is a plain icon of its
+// own, which makes the other modes as the SVG engine has the style make them.
+class AskedSizeEngine : public DrawingEngine
+{
+public:
+    explicit AskedSizeEngine(const QString &drawing) : m_drawing(drawing) {}
+
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QPixmap shown = pixmap(size, mode, state);
+        return shown.isNull() ? QSize() : shown.size();
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        if (!m_renderer) {
+            m_renderer = std::make_shared<QSvgRenderer>(m_drawing);
+            m_defaultSize = m_renderer->defaultSize();
+        }
+        if (!m_renderer->isValid())
+            return QPixmap();
+        QSize side = m_defaultSize;
+        if (!side.isNull())
+            side.scale(size, Qt::KeepAspectRatio);
+        if (side.isEmpty())
+            return QPixmap();
+        const quint64 key = (quint64(quint32(side.width())) << 32) | quint32(side.height());
+        QIcon &drawnSize = m_sizes[key];
+        if (drawnSize.isNull())
+            drawnSize.addPixmap(drawn(*m_renderer, side));
+        return drawnSize.pixmap(side, mode, state);
+    }
+    QIconEngine *clone() const override { return new AskedSizeEngine(*this); }
+    QString key() const override { return QStringLiteral("AskedSizeEngine"); }
+
+private:
+    QString m_drawing;
+    std::shared_ptr<QSvgRenderer> m_renderer; // read at the first size asked for
+    QSize m_defaultSize;
+    QHash<quint64, QIcon> m_sizes;
+};
+
 } // namespace
 
 QString programDrawing(const QString &image)
@@ -158,6 +209,28 @@ QIcon programIcon(const QString &image, const QString &disabledImage)
     const QIcon icon = makeIcon(image, disabledImage);
     made.insert(key, icon);
     return icon;
+}
+
+QIcon drawingIcon(const QString &drawing)
+{
+    return QIcon(new AskedSizeEngine(drawing));
+}
+
+QPixmap programPixmap(const QString &image)
+{
+    static QHash<QString, QPixmap> read;
+    if (read.isEmpty())
+        qAddPostRoutine([] { read.clear(); });
+    const auto found = read.constFind(image);
+    if (found != read.constEnd())
+        return *found;
+    QImageReader reader(image, QFileInfo(image).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    QPixmap pixmap = QPixmap::fromImage(reader.read());
+    if (pixmap.isNull())
+        pixmap = QPixmap(image); // a name that does not say the picture's format
+    read.insert(image, pixmap);
+    return pixmap;
 }
 
 namespace {

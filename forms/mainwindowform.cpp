@@ -538,7 +538,7 @@ void Ui_MainWindow::setupUi(QMainWindow *window, const TableFactory &makeTable)
     setupPages(window, makeTable);
 }
 
-void Ui_MainWindow::setupFrame(QMainWindow *window)
+void Ui_MainWindow::setupFrame(QMainWindow *window, FrameTexts texts)
 {
     if (window->objectName().isEmpty())
         window->setObjectName(QStringLiteral("MainWindow"));
@@ -554,7 +554,7 @@ void Ui_MainWindow::setupFrame(QMainWindow *window)
     buildCentral(window);
     window->setCentralWidget(centralwidget);
     buildMenus(window);
-    retranslateFrame(window);
+    retranslateFrame(window, texts);
 
     const std::pair<QAction *, const char *> connections[] = {
         {actionNew, SLOT(newDoc())},           {actionOpen, SLOT(openDoc())},
@@ -588,6 +588,11 @@ void Ui_MainWindow::setupPages(QMainWindow *window, const TableFactory &makeTabl
     QMetaObject::connectSlotsByName(window);
 }
 
+bool Ui_MainWindow::hasFrame() const
+{
+    return menubar != nullptr;
+}
+
 bool Ui_MainWindow::hasPages() const
 {
     return tabParams != nullptr;
@@ -595,30 +600,32 @@ bool Ui_MainWindow::hasPages() const
 
 void Ui_MainWindow::retranslateUi(QMainWindow *window)
 {
-    retranslateFrame(window);
+    retranslateFrame(window, FrameTexts::Translated);
     if (hasPages())
         retranslatePages();
 }
 
-void Ui_MainWindow::retranslateFrame(QMainWindow *window)
+void Ui_MainWindow::retranslateFrame(QMainWindow *window, FrameTexts texts)
 {
-    window->setWindowTitle(QCoreApplication::translate("MainWindow", "MainWindow"));
+    const bool source = texts == FrameTexts::Source;
+    const auto text = [source](const char *t) { return formText(t, source); };
+    window->setWindowTitle(text(QT_TRANSLATE_NOOP("MainWindow", "MainWindow")));
     for (const ActionRow &row : actionRows) {
         QAction *action = this->*row.member;
         if (!(row.untranslated & 1))
-            action->setText(formText(row.text, false));
+            action->setText(text(row.text));
         if (row.iconText && !(row.untranslated & 2))
-            action->setIconText(formText(row.iconText, false));
+            action->setIconText(text(row.iconText));
         if (row.toolTip && !(row.untranslated & 4))
-            action->setToolTip(formText(row.toolTip, false));
+            action->setToolTip(text(row.toolTip));
     }
-    menuFile->setTitle(QCoreApplication::translate("MainWindow", "File"));
-    menuDocument->setTitle(QCoreApplication::translate("MainWindow", "Document"));
-    menuHelp->setTitle(QCoreApplication::translate("MainWindow", "Help"));
-    menuReports->setTitle(QCoreApplication::translate("MainWindow", "Reports"));
-    menuOther->setTitle(QCoreApplication::translate("MainWindow", "Options"));
-    menuSettings->setTitle(QCoreApplication::translate("MainWindow", "Settings"));
-    toolBar->setWindowTitle(QCoreApplication::translate("MainWindow", "toolBar"));
+    menuFile->setTitle(text(QT_TRANSLATE_NOOP("MainWindow", "File")));
+    menuDocument->setTitle(text(QT_TRANSLATE_NOOP("MainWindow", "Document")));
+    menuHelp->setTitle(text(QT_TRANSLATE_NOOP("MainWindow", "Help")));
+    menuReports->setTitle(text(QT_TRANSLATE_NOOP("MainWindow", "Reports")));
+    menuOther->setTitle(text(QT_TRANSLATE_NOOP("MainWindow", "Options")));
+    menuSettings->setTitle(text(QT_TRANSLATE_NOOP("MainWindow", "Settings")));
+    toolBar->setWindowTitle(text(QT_TRANSLATE_NOOP("MainWindow", "toolBar")));
 }
 
 void Ui_MainWindow::retranslatePages()

@@ -34,10 +34,16 @@ public:
     // The form then names the document table each one shows.
     using TableFactory = std::function<WTableWidget *(QWidget *page, doc::DocTable table)>;
 
+    // The frame's texts: as the translators installed now say, or the
+    // form's own, as a window shows them that built its frame before its
+    // language was in.
+    enum class FrameTexts { Translated, Source };
+
     void setupUi(QMainWindow *window, const TableFactory &makeTable = {});
     // Everything but the pages: actions, menus, tool bar, status bar and an
     // empty tab widget; the actions' explicit connections.
-    void setupFrame(QMainWindow *window);
+    void setupFrame(QMainWindow *window, FrameTexts texts = FrameTexts::Translated);
+    bool hasFrame() const;
     // The 19 pages with their tables and texts, the current tab, and the
     // connections by name of the whole form. Once: later calls do nothing.
     void setupPages(QMainWindow *window, const TableFactory &makeTable = {});
@@ -164,7 +170,7 @@ private:
     void buildActions(QMainWindow *window);
     void buildCentral(QMainWindow *window);
     void buildPages(const TableFactory &makeTable);
-    void retranslateFrame(QMainWindow *window);
+    void retranslateFrame(QMainWindow *window, FrameTexts texts);
     void retranslatePages();
     void buildMenus(QMainWindow *window);
 };

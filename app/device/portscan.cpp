@@ -53,7 +53,6 @@ bool PortScanner::scanKnownDevices(ScanProgress *progress)
         QCoreApplication::processEvents();
     }
     const QStringList fullList = listPorts(false);
-    const QStringList shortList = listPorts(true);
     for (int n = 1; n <= deviceSlots.size(); ++n)
         if (slotItem)
             slotItem(n, false, false);
@@ -69,7 +68,7 @@ bool PortScanner::scanKnownDevices(ScanProgress *progress)
             if (fullList.at(p) != ownPort)
                 continue;
             skipped = p;
-            const bool goOn = scanPort(fullList, shortList, p, ownBaud, result, progress, false);
+            const bool goOn = scanPort(fullList, p, ownBaud, result, progress, false);
             noProbe = result == IdentifyResult::Recognised;
             if (!goOn)
                 return false;
@@ -79,14 +78,14 @@ bool PortScanner::scanKnownDevices(ScanProgress *progress)
     for (int p = fullList.size() - 1; p >= 0; --p) {
         if (p == skipped)
             continue;
-        if (!scanPort(fullList, shortList, p, -1, result, progress, noProbe))
+        if (!scanPort(fullList, p, -1, result, progress, noProbe))
             return false;
     }
     return true;
 }
 
-bool PortScanner::scanPort(const QStringList &fullList, const QStringList &shortList, int position,
-                           int baudIndex, quint16 &result, ScanProgress *progress, bool noProbe)
+bool PortScanner::scanPort(const QStringList &fullList, int position, int baudIndex, quint16 &result,
+                           ScanProgress *progress, bool noProbe)
 {
     result = IdentifyResult::NoSlots;
     WSerial link(deviceSlots.isEmpty() ? 0 : deviceSlots.first().model.checksumKind);
@@ -111,7 +110,8 @@ bool PortScanner::scanPort(const QStringList &fullList, const QStringList &short
 
     FoundPort port;
     port.portName = name;
-    port.usbOrRfcomm = shortList.contains(name);
+    // The ports listPorts(true) lists: all but the plain serial ones.
+    port.usbOrRfcomm = !name.startsWith(QLatin1String("ttyS"));
     port.blueTooth = name.contains(QLatin1String("BLUETOOTH"), Qt::CaseInsensitive);
     port.baudIndex = (port.usbOrRfcomm || port.blueTooth) ? fastBaudIndex
                      : baudIndex >= 0                     ? baudIndex

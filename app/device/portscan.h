@@ -45,8 +45,8 @@ public:
     bool scanKnownDevices(ScanProgress *progress);
 
     // One port of the full list; false to stop the scan (cancelled).
-    bool scanPort(const QStringList &fullList, const QStringList &shortList, int position,
-                  int baudIndex, quint16 &result, ScanProgress *progress, bool noProbe);
+    bool scanPort(const QStringList &fullList, int position, int baudIndex, quint16 &result, ScanProgress *progress,
+                  bool noProbe);
 
     // The entry of that name, or null.
     FoundPort *find(const QString &portName);

@@ -749,15 +749,7 @@ QStringList taxLetters(const DeviceContext &in)
     return letters;
 }
 
-bool articlesTaxEditor(const DeviceContext &in) { return in.firstModel && in.firstModel->pluHasTaxColumn(); }
-
-// ---- Code page ----
-
-const DeviceCodec *setEncoding(const DeviceContext &in, const std::function<void(const QString &)> &log)
+bool articlesTaxEditor(const DeviceContext &in)
 {
-    if (!in.hasSlots())
-        return nullptr;
-    if (log)
-        log(QStringLiteral("setEncoding"));
-    return in.codec;
+    return in.firstModel && in.firstModel->pluHasTaxColumn();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What the main window shows for the country, edition and selected device
-// model: actions, tabs, columns, rows, cell editors and code page. Each rule
+// model: actions, tabs, columns, rows and cell editors. Each rule
 // table is one decision over the DeviceContext; appdevice_ui applies them to
 // widgets.
 
@@ -11,11 +11,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
 
 class CEcrFirmPars;
-class DeviceCodec;
 
 // ---- Device slot buttons ----
 
@@ -136,9 +134,3 @@ std::optional<QString> linesToolTip(const DeviceContext &in);
 // The tax letters of the selected (else first) slot's model.
 QStringList taxLetters(const DeviceContext &in);
 bool articlesTaxEditor(const DeviceContext &in);
-
-// ---- Code page ----
-
-// Logs "setEncoding" and returns the device's code page; null (and no log
-// line) without slots, when the code page in force stays.
-const DeviceCodec *setEncoding(const DeviceContext &in, const std::function<void(const QString &)> &log);

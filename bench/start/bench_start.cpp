@@ -2,7 +2,8 @@
 // start dialog on screen, against a bare Qt dialog's launch on the same
 // machine, and from OK in the start dialog to the main window on screen.
 // Each is a fresh process (the program exactly as main runs it), the best of
-// --runs N (5). Offscreen unless QT_QPA_PLATFORM says otherwise.
+// --runs N (5); beside the clock, the processor time each start took to its
+// dialog shown. Offscreen unless QT_QPA_PLATFORM says otherwise.
 //   bench_start [--runs N]
 
 #include "bench/benchfigures.h"
@@ -50,6 +51,14 @@ QString configFolder(const QString &home)
     return home + QStringLiteral("/config");
 }
 
+// The processor time the process has taken so far, all its threads.
+qint64 processorNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
 void say(const char *what, qint64 ns)
 {
     std::printf("%s %lld\n", what, static_cast<long long>(ns));
@@ -95,6 +104,7 @@ int bareChild(int argc, char **argv, qint64 launched)
     FirstPaint paint([&dialog](QObject *o) { return o == &dialog; },
                      [launched](QWidget *) {
                          say("shown", monotonicNs() - launched);
+                         say("cpu", processorNs());
                          QTimer::singleShot(0, qApp, &QCoreApplication::quit);
                      });
     app.installEventFilter(&paint);
@@ -122,6 +132,7 @@ int programChild(int argc, char **argv, qint64 launched)
     paint.rearm([](QObject *o) { return qobject_cast<SettingsDialog *>(o) != nullptr; },
                 [&](QWidget *w) {
                     say("shown", monotonicNs() - launched);
+                    say("cpu", processorNs());
                     auto *dialog = static_cast<SettingsDialog *>(w);
                     QTimer::singleShot(0, dialog, [&, dialog] {
                         if (dialog->comboDeviceName->currentText().isEmpty())
@@ -139,6 +150,7 @@ int programChild(int argc, char **argv, qint64 launched)
 struct Child
 {
     qint64 shown = -1;
+    qint64 cpu = -1; // processor time to the dialog shown
     qint64 main = -1;
 };
 
@@ -170,6 +182,8 @@ Child launch(const QString &self, const char *which)
             continue;
         if (parts[0] == "shown")
             c.shown = parts[1].toLongLong();
+        else if (parts[0] == "cpu")
+            c.cpu = parts[1].toLongLong();
         else if (parts[0] == "main")
             c.main = parts[1].toLongLong();
     }
@@ -197,16 +211,19 @@ int main(int argc, char **argv)
     const int runs = qMax(1, bench::argument(argc, argv, "--runs", 5));
     const QString self = QCoreApplication::applicationFilePath();
     std::printf("program start, best of %d runs (load average %s)\n", runs, bench::loadAverage().constData());
-    qint64 bare = -1, shown = -1, main = -1;
+    qint64 bare = -1, shown = -1, main = -1, bareCpu = -1, shownCpu = -1;
     const auto best = [](qint64 &into, qint64 v) {
         if (v >= 0 && (into < 0 || v < into))
             into = v;
     };
     launch(self, "bare"); // the libraries into the page cache for both
     for (int i = 0; i < runs; ++i) {
-        best(bare, launch(self, "bare").shown);
+        const Child b = launch(self, "bare");
+        best(bare, b.shown);
+        best(bareCpu, b.cpu);
         const Child c = launch(self, "program");
         best(shown, c.shown);
+        best(shownCpu, c.cpu);
         best(main, c.main);
     }
     if (bare < 0 || shown < 0 || main < 0) {
@@ -217,6 +234,9 @@ int main(int argc, char **argv)
     const double ratio = double(shown) / double(bare);
     std::printf("to the start dialog shown %8.3f s, a bare Qt dialog %8.3f s: ratio %.2f (target <= 1.50)\n",
                 shown / 1e9, bare / 1e9, ratio);
+    // Less bent by the machine's load than the clock: what the processes did.
+    std::printf("processor time to the start dialog shown %8.3f s, the bare dialog's %8.3f s: ratio %.2f\n",
+                shownCpu / 1e9, bareCpu / 1e9, double(shownCpu) / double(bareCpu));
     std::printf("OK to the main window shown %8.3f s (target <= 0.25)\n", main / 1e9);
     std::printf("load average after: %s\n", bench::loadAverage().constData());
     return ratio <= 1.5 && main <= 250000000 ? 0 : 3;

@@ -1258,9 +1258,9 @@ ImportResult importXml(Interchange k, const QString& fileName, const ArticleCapt
     // It counts from the first row again; the count shown does not go back.
     res = ImportResult();
     f.seek(0);
-    const InterchangeProgress onward =
-        progress && reached ? [&progress, reached](int n, int total) { return progress(qMax(n, reached), total); }
-                            : progress;
+    const InterchangeProgress onward = progress && reached
+        ? [&progress, reached](int n, int total) { return progress(qMax(n, reached), total); }
+        : progress;
     XmlRows rows(k, fileName, articles, onward, res);
     QXmlStreamReader x(&f);
     x.setNamespaceProcessing(false);

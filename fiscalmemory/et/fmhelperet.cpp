@@ -126,8 +126,8 @@ void CFmHelperET::decodeTaxNumber(const FmRecordContext &record)
 void CFmHelperET::decodeCmosError(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    if (head(r, nameOf("CMOS Error")) && r.number(2, &m_field))
-        r.line(say("Counter"), m_field);
+    if (head(r, nameOf("CMOS Error")))
+        r.numberLine(say("Counter"), 2);
 }
 
 void CFmHelperET::decodeTaxRates(const FmRecordContext &record)
@@ -176,19 +176,11 @@ void CFmHelperET::decodeZReport(const FmRecordContext &record)
     // Whatever number a report stores, one that holds it counts.
     if (r.fits(w + 2))
         ++lastZNumber;
-    // The texts of a record in buffers of the parser's, written in place
-    // record after record.
-    m_name.truncate(0);
-    m_name.append(say("Daily 'Z' report")).append(QLatin1Char(' '));
-    appendDecimal(m_name, lastZNumber);
-    if (r.date(&m_date, &lastReportDate))
-        r.head(m_name, say("Date"), m_date, lastZNumber, lastReportDate);
-    else
-        r.head(m_name, QString(), QString(), lastZNumber, lastReportDate);
+    r.reportHead(FmFieldReader::numberedName(m_name, say("Daily 'Z' report"), lastZNumber), say("Date"), lastZNumber,
+                 &m_date, &lastReportDate);
     if (!record.lines)
         return;
 
-    const auto add = [&](const QString &label, const QString &value) { record.addLine(QString(), label, value); };
     // The eight amounts come together or not at all; what follows them has
     // its own place.
     FmNumberField *const a = m_amounts.data();
@@ -198,73 +190,69 @@ void CFmHelperET::decodeZReport(const FmRecordContext &record)
         amounts.number(5, &a[i]);
     FmFieldReader rest(*this, record, 2 * (w + 2 + amountBlock));
     FmNumberField fiscal, refunds, nonFiscal, accumulated, resets;
-    m_lastReceipt.truncate(0);
+    m_lastReceipt = FmDateField();
     if (rest.number(2, &fiscal) && rest.number(2, &refunds) && rest.number(2, &nonFiscal)
         && rest.number(4, &accumulated) && rest.date(&m_lastReceipt, nullptr, w))
         rest.number(1, &resets);
-    // An amount's text as amount() gives it: hundredths, or its bytes reversed.
-    const auto appendAmount = [](QString &out, const FmNumberField &amount) {
-        if (amount.readable) {
-            char digits[fixedPointChars];
-            out.append(QLatin1String(digits, writeFixedPoint(digits, amount.value, false, 2)));
-        } else {
-            out.append(amount.text);
-        }
-    };
-    const auto amountLine = [&](const QString &label, const FmNumberField &amount) {
-        if (amount.readable)
-            record.addFixedPoint(label, amount.value, false, 2);
-        else
-            add(label, amount.text);
-    };
+    // The amounts as amount() shows them (hundredths, or their bytes
+    // reversed), each written once for the texts that join them: the
+    // session lines join all but the first of every four.
+    constexpr int cents = 2;
+    std::array<QLatin1String, 8> texts;
+    for (int i = 0; withAmounts && i < 8; ++i)
+        if (!m_layout.sessionLines || i % 4 != 0)
+            texts[size_t(i)] = m_amountTexts[size_t(i)].clear().append(a[i], cents).text();
     // "a / b / c" of three amounts.
-    const auto joined = [this, a, &appendAmount](int first) -> const QString & {
+    const auto joined = [this, &texts](int first) -> const FmJoinedText & {
         const QLatin1String slash(" / ");
-        m_join.truncate(0);
-        appendAmount(m_join, a[first]);
-        m_join.append(slash);
-        appendAmount(m_join, a[first + 1]);
-        m_join.append(slash);
-        appendAmount(m_join, a[first + 2]);
-        return m_join;
+        return m_join.clear()
+            .append(texts[size_t(first)])
+            .append(slash)
+            .append(texts[size_t(first + 1)])
+            .append(slash)
+            .append(texts[size_t(first + 2)]);
     };
 
     if (m_layout.sessionLines) {
         if (withAmounts) {
-            amountLine(QStringLiteral("NOTXBL"), a[0]);
-            add(QStringLiteral("TXBL 1 / 2 / 3"), joined(1));
-            amountLine(QStringLiteral("RFD NOTXBL"), a[4]);
-            add(QStringLiteral("RFD TXBL 1 / 2 / 3"), joined(5));
+            r.line(QStringLiteral("NOTXBL"), a[0], cents);
+            r.line(QStringLiteral("TXBL 1 / 2 / 3"), joined(1));
+            r.line(QStringLiteral("RFD NOTXBL"), a[4], cents);
+            r.line(QStringLiteral("RFD TXBL 1 / 2 / 3"), joined(5));
         }
         rest.line(QStringLiteral("ACCU FS"), accumulated);
-        add(QStringLiteral("Last Fiscal Receipt Issued"), m_lastReceipt);
+        rest.line(QStringLiteral("Last Fiscal Receipt Issued"), m_lastReceipt);
         rest.line(QStringLiteral("SESSION.FS"), fiscal);
         rest.line(QStringLiteral("SESSION.NF"), nonFiscal);
         rest.line(QStringLiteral("SESSION.RFD"), refunds);
         rest.line(QStringLiteral("SESSION RESET"), resets);
         return;
     }
-    QString &totals = m_totals;
-    totals.truncate(0);
+    FmJoinedText &totals = m_totals;
+    totals.clear();
     if (withAmounts) {
-        static const char *const captions[8] = {
-            "\n\tNon Taxable Amount: ",        "\n\tTaxable Amount 1: ",        "\n\tTXBL2: ",     "\n\tTXBL3: ",
-            "\n\tRefund Non Taxable Amount: ", "\n\tRefund Taxable Amount 1: ", "\n\tRFD TXBL2: ", "\n\tRFD TXBL3: ",
+        static const QLatin1String captions[8] = {
+            QLatin1String("\n\tNon Taxable Amount: "),
+            QLatin1String("\n\tTaxable Amount 1: "),
+            QLatin1String("\n\tTXBL2: "),
+            QLatin1String("\n\tTXBL3: "),
+            QLatin1String("\n\tRefund Non Taxable Amount: "),
+            QLatin1String("\n\tRefund Taxable Amount 1: "),
+            QLatin1String("\n\tRFD TXBL2: "),
+            QLatin1String("\n\tRFD TXBL3: "),
         };
-        for (int i = 0; i < 8; ++i) {
-            totals.append(QLatin1String(captions[i]));
-            appendAmount(totals, a[i]);
-        }
-        amountLine(QStringLiteral("Session Total Non Taxable Amount"), a[0]);
-        add(QStringLiteral("Session Total Taxable Amount 1 / 2 / 3"), joined(1));
-        amountLine(QStringLiteral("Session Total Refund Non Taxable Amount"), a[4]);
-        add(QStringLiteral("Session Total Refund Taxable Amount 1 / 2 / 3"), joined(5));
+        for (int i = 0; i < 8; ++i)
+            totals.append(captions[i]).append(texts[size_t(i)]);
+        r.line(QStringLiteral("Session Total Non Taxable Amount"), a[0], cents);
+        r.line(QStringLiteral("Session Total Taxable Amount 1 / 2 / 3"), joined(1));
+        r.line(QStringLiteral("Session Total Refund Non Taxable Amount"), a[4], cents);
+        r.line(QStringLiteral("Session Total Refund Taxable Amount 1 / 2 / 3"), joined(5));
     }
-    add(QStringLiteral("Session Total"), totals);
+    r.line(QStringLiteral("Session Total"), totals);
     rest.line(QStringLiteral("Fiscal Receipts"), fiscal);
     rest.line(QStringLiteral("Refund Receipts"), refunds);
     rest.line(QStringLiteral("Non-Fiscal Receipts"), nonFiscal);
     rest.line(QStringLiteral("ACCU FS"), accumulated);
-    add(QStringLiteral("DateTime of last fiscal receipt issued"), m_lastReceipt);
+    rest.line(QStringLiteral("DateTime of last fiscal receipt issued"), m_lastReceipt);
     rest.line(QStringLiteral("Session Reset"), resets);
 }

@@ -71,7 +71,8 @@ private:
     // The daily report's texts, written in place record after record.
     QString m_name;
     std::array<FmNumberField, 8> m_amounts;
-    QString m_lastReceipt;
-    QString m_join;
-    QString m_totals;
+    FmDateField m_lastReceipt;
+    std::array<FmJoinedText, 8> m_amountTexts;
+    FmJoinedText m_join;
+    FmJoinedText m_totals;
 };

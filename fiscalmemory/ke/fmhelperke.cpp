@@ -6,13 +6,18 @@
 #include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhex.h"
 
-#include <cmath>
-
 namespace {
 constexpr int exemptGroup = 3; // its rate line is the group's label alone
 }
 
-CFmHelperKE::CFmHelperKE(const FmDeviceFacts &device, QObject *parent) : CFmHelper(kenyanSpec(), device, parent) {}
+CFmHelperKE::CFmHelperKE(const FmDeviceFacts &device, QObject *parent) : CFmHelper(kenyanSpec(), device, parent)
+{
+    // The daily report's labels, made once: its lines find them again by their strings.
+    for (int g = 0; g < maxTaxGroups; ++g) {
+        m_rateLabels[size_t(g)] = g == exemptGroup ? groupLabel(g) : groupText("VAT*", g, "");
+        m_netLabels[size_t(g)] = groupText("net amount*", g, "");
+    }
+}
 
 const FmCountrySpec &CFmHelperKE::kenyanSpec()
 {
@@ -45,16 +50,22 @@ bool CFmHelperKE::head(FmFieldReader &reader, const QString &name, QDateTime *ou
     return reader.dateHead(name, QStringLiteral("Date"), &m_date, out);
 }
 
-bool CFmHelperKE::decimalPoint(FmFieldReader &reader, QString *out)
+bool CFmHelperKE::decimalPoint(FmFieldReader &reader, FmNumberField *out)
 {
-    qint64 places = -1;
-    if (!reader.number(1, out, &places))
+    if (!reader.number(1, out))
         return false;
-    if (places == 15)
-        *out = QStringLiteral("Fixed position");
-    else if (places >= 0)
-        decimals = quint8(places);
+    if (out->readable && out->value != fixedPoint)
+        decimals = quint8(out->value);
     return true;
+}
+
+void CFmHelperKE::decimalPointLine(FmFieldReader &reader, const FmNumberField &point)
+{
+    const QString &label = QStringLiteral("Decimal Point");
+    if (point.readable && point.value == fixedPoint)
+        reader.line(label, QStringLiteral("Fixed position"));
+    else
+        reader.line(label, point);
 }
 
 void CFmHelperKE::decodeUnknown(const FmRecordContext &record)
@@ -96,15 +107,16 @@ void CFmHelperKE::decodeTaxNumber(const FmRecordContext &record)
     if (!r.text(11, false, &m_field))
         return;
     r.line(QStringLiteral("PIN"), m_field);
-    if (decimalPoint(r, &m_field))
-        r.line(QStringLiteral("Decimal Point"), m_field);
+    FmNumberField point;
+    if (decimalPoint(r, &point))
+        decimalPointLine(r, point);
 }
 
 void CFmHelperKE::decodeCmosError(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    if (head(r, QStringLiteral("record 'CMOS Error'")) && r.number(2, &m_field))
-        r.line(QStringLiteral("Counter"), m_field);
+    if (head(r, QStringLiteral("record 'CMOS Error'")))
+        r.numberLine(QStringLiteral("Counter"), 2);
 }
 
 void CFmHelperKE::decodeTaxRates(const FmRecordContext &record)
@@ -131,8 +143,9 @@ void CFmHelperKE::decodeDecimalPoint(const FmRecordContext &record)
     if (!head(r, QStringLiteral("record 'Decimal Point Change'")) || !r.number(1, &m_field))
         return;
     r.line(QStringLiteral("Counter"), m_field);
-    if (decimalPoint(r, &m_field))
-        r.line(QStringLiteral("Decimal Point"), m_field);
+    FmNumberField point;
+    if (decimalPoint(r, &point))
+        decimalPointLine(r, point);
 }
 
 void CFmHelperKE::decodeHeaderChange(const FmRecordContext &record)
@@ -177,30 +190,24 @@ void CFmHelperKE::decodeZReport(const FmRecordContext &record)
     // Whatever number a report stores, one that holds it counts.
     if (r.fits(record.dateWidth / 2 + 2))
         ++lastZNumber;
-    // The name in a buffer of the parser's, the number written in place.
-    m_name.truncate(0);
-    m_name.append(QLatin1String("DAILY FISCAL REPORT Z "));
-    appendDecimal(m_name, lastZNumber);
-    const bool dated = r.date(&m_date, &lastReportDate);
-    if (dated)
-        r.head(m_name, QStringLiteral("Date"), m_date, lastZNumber, lastReportDate);
-    else
-        r.head(m_name, QString(), QString(), lastZNumber, lastReportDate);
+    const bool dated =
+        r.reportHead(FmFieldReader::numberedName(m_name, QStringLiteral("DAILY FISCAL REPORT Z"), lastZNumber),
+                     QStringLiteral("Date"), lastZNumber, &m_date, &lastReportDate);
 
     // The closing values, empty where the record does not hold them.
-    FmNumberField journal, receipts, cmos, service, debitNotes, creditNotes;
-    m_field.clear();
-    const bool pointRead = dated && r.skip(2) && decimalPoint(r, &m_field);
-    r.line(QStringLiteral("Decimal Point"), pointRead ? m_field : QString());
+    FmNumberField point, journal, receipts, cmos, service, debitNotes, creditNotes;
+    const bool pointRead = dated && r.skip(2) && decimalPoint(r, &point);
+    decimalPointLine(r, point);
     bool whole = pointRead;
     for (int g = 0; whole && g < n; ++g) {
         SignedAmount5 amount;
         whole = r.signedAmount(decimals, &amount);
         if (!whole || !amount.ok)
             continue;
-        const double rate = taxRates && g < taxRateCount ? taxRates[g] : 0;
-        r.line(g == exemptGroup ? groupLabel(g) : groupText("VAT*", g, ""), rateText(g, rate));
-        r.line(groupText("net amount*", g, ""), amount);
+        const bool kept = g < maxTaxGroups;
+        r.sumLine(kept ? m_rateLabels[size_t(g)] : groupText("VAT*", g, ""),
+                  taxRates && g < taxRateCount ? taxRates[g] : 0);
+        r.line(kept ? m_netLabels[size_t(g)] : groupText("net amount*", g, ""), amount);
     }
     whole = whole && r.number(2, &journal) && r.number(2, &receipts) && r.number(1, &cmos) && r.number(1, &service);
     if (whole && fmVersion == notesVersion) {
@@ -226,16 +233,4 @@ void CFmHelperKE::decodeZReport(const FmRecordContext &record)
     r.line(QStringLiteral("Service Interv."), service);
     r.line(QStringLiteral("Debit notes"), debitNotes);
     r.line(QStringLiteral("Credit notes"), creditNotes);
-}
-
-const QString &CFmHelperKE::rateText(int group, double rate)
-{
-    // A rate changes seldom: its text is made again only then.
-    RateText &kept = m_rateTexts[size_t(qBound(0, group, maxTaxGroups - 1))];
-    if (!kept.made || !(kept.rate == rate) || std::signbit(kept.rate) != std::signbit(rate)) {
-        kept.text = twoDecimals(rate);
-        kept.rate = rate;
-        kept.made = true;
-    }
-    return kept.text;
 }

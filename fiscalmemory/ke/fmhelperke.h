@@ -10,6 +10,7 @@
 #include <array>
 
 class FmFieldReader;
+struct FmNumberField;
 
 class CFmHelperKE : public CFmHelper
 {
@@ -43,22 +44,18 @@ private:
     // The first line with the record's date; false (the name alone) when
     // the payload holds no date.
     bool head(FmFieldReader &reader, const QString &name, QDateTime *out = nullptr);
-    // The decimal-point byte: its text, and the amounts' decimal places
-    // unless it says "fixed" (15).
-    bool decimalPoint(FmFieldReader &reader, QString *out);
+    // The decimal-point byte, and the amounts' decimal places unless it
+    // says "fixed" (15).
+    bool decimalPoint(FmFieldReader &reader, FmNumberField *out);
+    // Its line: the places, or "Fixed position"; empty when the payload did not hold it.
+    static void decimalPointLine(FmFieldReader &reader, const FmNumberField &point);
+    static constexpr quint64 fixedPoint = 15;
     // A label made of texts and a tax group's label, once a group.
     const QString &groupText(const char *before, int group, const char *after) const;
 
-    // twoDecimals of the group's rate, made again only when the rate changes.
-    const QString &rateText(int group, double rate);
-
-    struct RateText
-    {
-        bool made = false;
-        double rate = 0;
-        QString text;
-    };
-    std::array<RateText, maxTaxGroups> m_rateTexts;
+    // The daily report's labels of a tax group's rate and net amount.
+    std::array<QString, maxTaxGroups> m_rateLabels;
+    std::array<QString, maxTaxGroups> m_netLabels;
     QString m_field;
     QString m_name; // the daily report's, written in place
 };

@@ -7,8 +7,6 @@
 #include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhex.h"
 
-#include <cstring>
-
 namespace {
 const char *const kinds[] = {
     QT_TRANSLATE_NOOP("CFmHelperKZ", "SALES"),
@@ -16,12 +14,11 @@ const char *const kinds[] = {
     QT_TRANSLATE_NOOP("CFmHelperKZ", "PURCHASES"),
     QT_TRANSLATE_NOOP("CFmHelperKZ", "PURCHASES REFUND"),
 };
-constexpr int groups = 5;
+constexpr int groups = CFmHelperKZ::zGroups;
 // The word the titled names begin with, in this parser's context.
 [[maybe_unused]] const char *const recordWord = QT_TRANSLATE_NOOP("CFmHelperKZ", "record");
 
-// Keys of the texts this parser composes.
-const char turnoverKey = 0;
+// Key of the texts this parser composes.
 const char kindKey = 0;
 }
 
@@ -222,15 +219,17 @@ const QString &CFmHelperKZ::kindName(int kind) const
     return text(kinds[kind]);
 }
 
-const QString &CFmHelperKZ::turnoverLabel(int kind, int group, bool withAdjustment) const
+const QString &CFmHelperKZ::turnoverLabel(int kind, int group, bool withAdjustment)
 {
-    return madeText(&turnoverKey, (withAdjustment ? 64 : 0) + kind * groups + group, [=] {
+    // Made the first time a report shows it, then kept: its lines find it again by its string.
+    QString &label = m_turnoverLabels[size_t(((withAdjustment ? 4 : 0) + kind) * groups + group)];
+    if (label.isEmpty()) {
         const QString &g = groupLabel(group);
-        QString label = text(QT_TR_NOOP("Turnover")) + QStringLiteral(" %1 *%2").arg(kindName(kind), g);
+        label = text(QT_TR_NOOP("Turnover")) + QStringLiteral(" %1 *%2").arg(kindName(kind), g);
         if (withAdjustment)
             label += QStringLiteral(" / ") + text(QT_TR_NOOP("VAT adjustment")) + QStringLiteral(" *%1").arg(g);
-        return label;
-    });
+    }
+    return label;
 }
 
 void CFmHelperKZ::decodeZReport(const FmRecordContext &record)
@@ -258,17 +257,10 @@ void CFmHelperKZ::decodeZReport(const FmRecordContext &record)
         const qint64 number = stored.readable ? qint64(stored.value) : -1;
         lastZNumber = number == lastZNumber + 1 ? int(number) : lastZNumber + 1;
     }
-    // The name in a buffer of the parser's, the number written in place.
-    m_name.truncate(0);
-    m_name.append(text(QT_TR_NOOP("Daily 'Z' report"))).append(QLatin1Char(' '));
-    appendDecimal(m_name, lastZNumber);
-    {
-        FmFieldReader dateReader(*this, record);
-        if (dateReader.date(&m_date, &lastReportDate))
-            r.head(m_name, text(QT_TR_NOOP("Date")), m_date, lastZNumber, lastReportDate);
-        else
-            r.head(m_name, QString(), QString(), lastZNumber, lastReportDate);
-    }
+    // The date lies before the number r has read.
+    FmFieldReader(*this, record)
+        .reportHead(FmFieldReader::numberedName(m_name, text(QT_TR_NOOP("Daily 'Z' report")), lastZNumber),
+                    text(QT_TR_NOOP("Date")), lastZNumber, &m_date, &lastReportDate);
     if (byLength)
         r.line(text(QT_TR_NOOP("Layout")), m_field);
 
@@ -314,18 +306,8 @@ void CFmHelperKZ::decodeZReport(const FmRecordContext &record)
                 } else if (a.magnitude != 0 || !b.readable || b.value != 0) {
                     // "amount / adjustment": the adjustment in the amount's
                     // units, or its bytes reversed when they do not read.
-                    char joined[2 * fixedPointChars + 3];
-                    int n = a.write(joined);
-                    std::memcpy(joined + n, " / ", 3);
-                    n += 3;
-                    if (b.readable) {
-                        n += writeFixedPoint(joined + n, b.value, false, dec);
-                        record.addLine(QString(), turnoverLabel(kind, g, true), QLatin1String(joined, n));
-                    } else {
-                        m_join.truncate(0);
-                        m_join.append(QLatin1String(joined, n)).append(b.text);
-                        r.line(turnoverLabel(kind, g, true), m_join);
-                    }
+                    r.line(turnoverLabel(kind, g, true),
+                           m_join.clear().append(a).append(QLatin1String(" / ")).append(b, dec));
                 }
             }
         for (int kind = 0; kind < kindCount; ++kind)

@@ -4,11 +4,10 @@
 // with its stored CRC, checked against the chain), the four layouts of the
 // daily Z report and the running non-nullable totals.
 
+#include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhelper.h"
 
 #include <array>
-
-class FmFieldReader;
 
 class CFmHelperKZ : public CFmHelper
 {
@@ -27,6 +26,7 @@ public:
         bool extended = false;
         bool operator==(const ZLayout &o) const { return pawnshop == o.pawnshop && extended == o.extended; }
     };
+    static constexpr int zGroups = 5; // tax groups of the Z report
     // The whole record's length of a layout, with four-byte dates.
     static int zRecordLength(ZLayout layout);
 
@@ -54,12 +54,13 @@ private:
     void checkCrc(FmFieldReader &reader);
     QString layoutName(ZLayout layout) const;
     const QString &kindName(int kind) const;
-    const QString &turnoverLabel(int kind, int group, bool withAdjustment) const;
+    const QString &turnoverLabel(int kind, int group, bool withAdjustment);
 
     // Pawnshop models have purchases besides sales.
     const bool m_pawnshopModel;
     QString m_field;
     // The Z report's texts, written in place record after record.
     QString m_name;
-    QString m_join;
+    FmJoinedText m_join;
+    std::array<QString, 2 * 4 * zGroups> m_turnoverLabels; // by adjustment, kind and group
 };

@@ -5,20 +5,26 @@
 #include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhex.h"
 
-#include <cstring>
-
 namespace {
 const char *const paymentNames[] = {"NUMERAR", "CARD", "VAUCHER", "CEK", "TICHET", "TME", "ABONAMENT", "ALT TIP"};
-constexpr int namedPayments = int(sizeof(paymentNames) / sizeof(paymentNames[0]));
+static_assert(sizeof(paymentNames) / sizeof(paymentNames[0]) == CFmHelperMD::namedPayments);
 constexpr int groups = CFmHelperMD::zGroups;
 
 const QString separator = QStringLiteral("     -  -  -  -");
-const char groupKey = 0;
 const char rateKey = 0;
-const char paymentKey = 0;
 }
 
-CFmHelperMD::CFmHelperMD(const FmDeviceFacts &device, QObject *parent) : CFmHelper(moldovanSpec(), device, parent) {}
+CFmHelperMD::CFmHelperMD(const FmDeviceFacts &device, QObject *parent) : CFmHelper(moldovanSpec(), device, parent)
+{
+    // The daily report's labels, made once: its lines find them again by their strings.
+    for (int g = 0; g < groups; ++g) {
+        const QChar letter(char16_t(64 + g));
+        m_totalLabels[size_t(g)] = QStringLiteral("Total ") + letter;
+        m_netLabels[size_t(g)] = QStringLiteral("Total net ") + letter;
+    }
+    for (int i = 0; i < namedPayments; ++i)
+        m_paymentLabels[size_t(i)] = paymentName(i) + QStringLiteral(" TOTAL");
+}
 
 const FmCountrySpec &CFmHelperMD::moldovanSpec()
 {
@@ -104,8 +110,8 @@ void CFmHelperMD::decodeTaxNumber(const FmRecordContext &record)
 void CFmHelperMD::decodeRamCleared(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    if (head(r, nameOf("RAM STER")) && r.number(2, &m_field))
-        r.line(text(QT_TR_NOOP("Counter")), m_field);
+    if (head(r, nameOf("RAM STER")))
+        r.numberLine(text(QT_TR_NOOP("Counter")), 2);
 }
 
 void CFmHelperMD::decodeTaxRates(const FmRecordContext &record)
@@ -177,22 +183,18 @@ void CFmHelperMD::decodeSdCard(const FmRecordContext &record)
 
 void CFmHelperMD::decodeZReport(const FmRecordContext &record)
 {
-    const QByteArray &p = record.payload;
-    const int d = record.dateWidth / 2; // bytes
-    const int len = int(p.size());      // hex characters
+    const int d = record.dateWidth / 2;         // bytes
+    const int len = int(record.payload.size()); // hex characters
     FmFieldReader r(*this, record);
     // Whatever number a report stores, one that holds it counts.
     if (r.fits(d + 2))
         ++lastZNumber;
-    const QString &name = reportName(lastZNumber);
-    if (r.date(&m_date, &lastReportDate)) {
-        if (isLaterYear(&lastReportDate)) {
-            annualTurnover = 0;
-            annualVat = 0;
-        }
-        r.head(name, text(QT_TR_NOOP("Date")), m_date, lastZNumber, lastReportDate);
-    } else {
-        r.head(name, QString(), QString(), lastZNumber, lastReportDate);
+    // The number has four digits at least.
+    const QString &name = FmFieldReader::numberedName(m_name, QStringLiteral("ZILNIC RAPORT Z"), lastZNumber, 4);
+    if (r.reportHead(name, text(QT_TR_NOOP("Date")), lastZNumber, &m_date, &lastReportDate)
+        && isLaterYear(&lastReportDate)) {
+        annualTurnover = 0;
+        annualVat = 0;
     }
     if (!record.lines)
         return;
@@ -211,42 +213,31 @@ void CFmHelperMD::decodeZReport(const FmRecordContext &record)
         // A zero payment, or one whose sign byte does not read, shows no line.
         if (!amount.ok || amount.magnitude == 0)
             continue;
-        counts.line(madeText(&paymentKey, i, [i] { return paymentName(i) + QStringLiteral(" TOTAL"); }), amount);
+        counts.line(m_paymentLabels[size_t(i)], amount);
         paid = true;
     }
     if (paid)
         add(separator, QString());
 
     // A group cut by the end of the payload counts with the bytes there are.
-    double dayGross = 0, dayVat = 0;
-    for (int g = 0; g < groups; ++g) {
-        const int from = 2 * (block + 5 * g);
-        if (from >= len || !taxRates)
+    FmSum dayGross, dayVat;
+    for (int g = 0; g < groups && taxRates; ++g) {
+        FmNumberField field;
+        double value = 0;
+        if (!r.hundredthsAt(2 * (block + 5 * g), &field, &value) || (!field.readable && field.text.isEmpty()))
             continue;
-        double gross = 0;
-        quint64 hundredths = 0;
-        if (len - from >= 10 && littleEndianAt(p.constData() + from, 5, &hundredths)) {
-            // hexToAmount's value, read in place: its text is not shown.
-            gross = double(hundredths) / 100;
-        } else {
-            setLatin1(m_field, p.constData() + from, qMin(10, len - from));
-            hexToAmount(m_field, &gross);
-            if (m_field.isEmpty())
-                continue;
-        }
-        if (gross <= 0)
+        if (value <= 0)
             continue;
+        const FmSum gross = field.readable ? FmSum::ofHundredths(qint64(field.value)) : FmSum::of(value);
         const double rate = rateOf(g);
-        const double vat = double(roundAmount(gross * rate / (rate + 100) * 100)) / 100;
-        const QChar letter(char16_t(64 + g));
-        r.sumLine(madeText(&groupKey, 2 * g, [letter] { return QStringLiteral("Total ") + letter; }), gross);
+        const FmSum vat = FmSum::ofHundredths(roundAmount(gross.value * rate / (rate + 100) * 100));
+        r.sumLine(m_totalLabels[size_t(g)], gross);
         r.sumLine(rateTitle(g, rate), vat);
-        r.sumLine(madeText(&groupKey, 2 * g + 1, [letter] { return QStringLiteral("Total net ") + letter; }),
-                  gross - vat);
+        r.sumLine(m_netLabels[size_t(g)], gross - vat);
         dayGross += gross;
         dayVat += vat;
-        annualTurnover += gross;
-        annualVat += vat;
+        annualTurnover += gross.value;
+        annualVat += vat.value;
     }
     add(QStringLiteral("     TOTAL:"), QString());
     r.sumLine(QStringLiteral("SUMA TOTALA"), dayGross);
@@ -256,24 +247,6 @@ void CFmHelperMD::decodeZReport(const FmRecordContext &record)
     r.sumLine(QStringLiteral("RULAJ ANUAL"), annualTurnover);
     r.sumLine(QStringLiteral("ANUAL NET"), annualTurnover - annualVat);
     r.sumLine(QStringLiteral("ANUAL TVA"), annualVat);
-}
-
-const QString &CFmHelperMD::reportName(int number)
-{
-    if (number < 0) {
-        m_name = QStringLiteral("ZILNIC RAPORT Z %1").arg(number, 4, 10, QLatin1Char('0'));
-        return m_name;
-    }
-    // The number has four digits at least; written in place record after record.
-    char text[40] = "ZILNIC RAPORT Z ";
-    const int prefix = int(std::strlen(text));
-    char digits[20];
-    const int n = writeDecimal(digits, quint64(number));
-    const int width = qMax(4, n);
-    std::memset(text + prefix, '0', size_t(width - n));
-    std::memcpy(text + prefix + width - n, digits, size_t(n));
-    setLatin1(m_name, text, prefix + width);
-    return m_name;
 }
 
 const QString &CFmHelperMD::rateTitle(int group, double rate)

@@ -20,6 +20,7 @@ public:
 
     static const FmCountrySpec &moldovanSpec();
     static constexpr int zGroups = 11; // tax groups of the Z report
+    static constexpr int namedPayments = 8;
     // The name of payment type index, of the eight the device names; empty past them.
     static QString paymentName(int index);
 
@@ -47,13 +48,15 @@ private:
     // A rate as the VAT is computed with it: one not used (-1) counts as 0.
     double rateOf(int group) const;
 
-    // "ZILNIC RAPORT Z 0012", in a buffer of the parser's.
-    const QString &reportName(int number);
     // The title of a tax group's VAT line in the Z report.
     const QString &rateTitle(int group, double rate);
 
     QString m_field;
-    QString m_name;
+    QString m_name; // "ZILNIC RAPORT Z 0012", written in place
+    // The daily report's labels of a group's turnover and net, and of the payments.
+    std::array<QString, zGroups> m_totalLabels;
+    std::array<QString, zGroups> m_netLabels;
+    std::array<QString, namedPayments> m_paymentLabels;
     std::array<QString, zGroups> m_rateTitles;
     std::array<double, zGroups> m_titleRates{};
 };

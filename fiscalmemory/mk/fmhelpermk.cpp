@@ -5,6 +5,8 @@
 #include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhex.h"
 
+#include <limits>
+
 namespace {
 const char *const mkTitles[] = {
     nullptr,
@@ -53,6 +55,7 @@ const char *const mineralOils[] = {
     QT_TRANSLATE_NOOP("QObject", "Total Amount of mineral oils"),
 };
 const char amountKey = 0;
+const char titleKey = 0;
 }
 
 CFmHelperMK::CFmHelperMK(const FmDeviceFacts &device, QObject *parent) : CFmHelper(macedonianSpec(), device, parent) {}
@@ -73,28 +76,19 @@ const FmCountrySpec &CFmHelperMK::macedonianSpec()
     return rules;
 }
 
-QString CFmHelperMK::nameOf(const char *title, const QString *counter) const
+const QString &CFmHelperMK::quotedTitle(int type) const
 {
-    if (!counter)
-        return QLatin1Char('\'') + text(title) + QLatin1Char('\'');
-    return QLatin1Char('\'') + text(title) + QStringLiteral("' ") + *counter;
+    return madeText(&titleKey, type,
+                    [this, type] { return QLatin1Char('\'') + text(mkTitles[type]) + QLatin1Char('\''); });
 }
 
-QString &CFmHelperMK::countedName(const char *title)
+const QString &CFmHelperMK::countedName(int type, const FmNumberField &counter)
 {
-    m_name.truncate(0);
-    m_name.append(QLatin1Char('\'')).append(text(title)).append(QLatin1String("' "));
+    if (counter.readable)
+        return FmFieldReader::numberedName(m_name, quotedTitle(type), int(counter.value));
+    // Its bytes reversed, or nothing when the payload does not hold it.
+    m_name = quotedTitle(type) + QLatin1Char(' ') + (counter.present ? counter.text : QString());
     return m_name;
-}
-
-void CFmHelperMK::appendNumber(QString &out, const FmNumberField &field)
-{
-    if (field.readable) {
-        char digits[20];
-        out.append(QLatin1String(digits, writeDecimal(digits, field.value)));
-    } else if (field.present) {
-        out.append(field.text);
-    }
 }
 
 void CFmHelperMK::head(FmFieldReader &reader, const QString &name, QDateTime *out)
@@ -110,7 +104,7 @@ void CFmHelperMK::decodeUnknown(const FmRecordContext &record)
 void CFmHelperMK::decodeInitial(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    head(r, nameOf(mkTitles[1]), &initialRecordDate);
+    head(r, quotedTitle(1), &initialRecordDate);
     if (r.text(11, true, &m_field)) {
         r.line(text(QT_TR_NOOP("FD Number")), m_field);
         if (record.checksumOk)
@@ -129,11 +123,11 @@ void CFmHelperMK::decodeTaxNumber(const FmRecordContext &record)
 {
     const bool change = record.type == 16;
     FmFieldReader r(*this, record, record.dateWidth);
-    QString counter;
+    FmNumberField counter;
     if (change)
         r.number(1, &counter);
     FmFieldReader dated(*this, record);
-    const QString name = change ? nameOf(mkTitles[16], &counter) : nameOf(mkTitles[2]);
+    const QString &name = change ? countedName(16, counter) : quotedTitle(2);
     if (dated.date(&m_field)) {
         if (!change)
             tinDateText = m_field;
@@ -162,9 +156,7 @@ void CFmHelperMK::decodeCounted(const FmRecordContext &record)
     r.number(type == 4 ? 2 : 1, &counter);
     {
         FmFieldReader dated(*this, record);
-        QString &name = countedName(mkTitles[type]);
-        appendNumber(name, counter);
-        head(dated, name);
+        head(dated, countedName(type, counter));
     }
     switch (type) {
     case 5:
@@ -213,20 +205,23 @@ void CFmHelperMK::decodeCounted(const FmRecordContext &record)
 void CFmHelperMK::decodeEndOfUse(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
-    head(r, nameOf(mkTitles[19]));
+    head(r, quotedTitle(19));
 }
 
-const QString &CFmHelperMK::amountLabel(int index) const
+const QString &CFmHelperMK::amountLabel(int index)
 {
-    return madeText(&amountKey, index, [this, index] {
+    // Made the first time a report shows it, then kept: its lines find it again by its string.
+    QString &label = m_amountLabels[size_t(index)];
+    if (label.isEmpty()) {
         if (index >= 16)
-            return generalText(mineralOils[index - 16]);
+            return label = generalText(mineralOils[index - 16]);
         const Amount &a = amounts[index / 4];
-        QString label = generalText(a.first);
+        label = generalText(a.first);
         if (a.second)
             label += QLatin1Char(' ') + generalText(a.second);
-        return label + QLatin1Char(' ') + generalText(letters[index % 4]);
-    });
+        label += QLatin1Char(' ') + generalText(letters[index % 4]);
+    }
+    return label;
 }
 
 void CFmHelperMK::decodeZReport(const FmRecordContext &record)
@@ -235,21 +230,16 @@ void CFmHelperMK::decodeZReport(const FmRecordContext &record)
     // A report that holds its number counts, whatever the number.
     if (r.skip(2))
         ++lastZNumber;
-    {
-        QString &name = countedName(mkTitles[3]);
-        appendDecimal(name, lastZNumber);
-        FmFieldReader dated(*this, record);
-        if (dated.date(&m_date, &lastReportDate))
-            r.head(name, text(QT_TR_NOOP("Date")), m_date, lastZNumber, lastReportDate);
-        else
-            r.head(name, QString(), QString(), lastZNumber, lastReportDate);
-    }
+    // The date lies before the number r has passed.
+    FmFieldReader(*this, record)
+        .reportHead(FmFieldReader::numberedName(m_name, quotedTitle(3), lastZNumber), text(QT_TR_NOOP("Date")),
+                    lastZNumber, &m_date, &lastReportDate);
     r.skip(1);
 
     // Eighteen amounts; the last, the mineral oils' quantity, has three decimals.
-    for (int i = 0; i < 18; ++i) {
+    for (int i = 0; i < amountCount; ++i) {
         SignedAmount5 amount;
-        if (r.signedAmount(i == 17 ? 3 : decimals, &amount) && amount.ok && amount.magnitude != 0)
+        if (r.signedAmount(i == amountCount - 1 ? 3 : decimals, &amount) && amount.ok && amount.magnitude != 0)
             r.line(amountLabel(i), amount);
     }
 
@@ -264,19 +254,25 @@ void CFmHelperMK::decodeZReport(const FmRecordContext &record)
     const auto pair = [&](const char *label, const FmNumberField &inReport, const FmNumberField &total) {
         if (!inReport.present && !total.present)
             return;
-        m_join.truncate(0);
-        appendNumber(m_join, inReport);
-        m_join.append(QLatin1String(" / "));
-        appendNumber(m_join, total);
-        r.line(text(label), m_join);
+        r.line(text(label), m_join.clear().append(inReport).append(QLatin1String(" / ")).append(total));
     };
     pair(QT_TR_NOOP("Fiscal Receipt Counter in report / Total Counter"), fiscal, fiscalTotal);
     pair(QT_TR_NOOP("Refund Receipt Counter in report / Total Counter"), refund, refundTotal);
     pair(QT_TR_NOOP("CMOS Counter in report / Total Counter"), cmos, cmosTotal);
 
-    if (r.hex(8, &m_field)) {
-        hexToAmount(m_field);
-        r.line(text(QT_TR_NOOP("Total Turnover")), m_field);
+    // The total of hundredths as hexToAmount reads it: a signed number,
+    // its bytes reversed beyond the largest.
+    const int totalAt = r.position();
+    FmNumberField turnover;
+    if (r.number(8, &turnover)) {
+        const QString &label = text(QT_TR_NOOP("Total Turnover"));
+        if (turnover.readable && turnover.value > quint64(std::numeric_limits<qint64>::max())) {
+            FmFieldReader(*this, record, totalAt).hex(8, &m_field);
+            hexToAmount(m_field);
+            r.line(label, m_field);
+        } else {
+            r.line(label, turnover, 2);
+        }
     }
     for (int i = 0; i < 4; ++i) {
         SignedAmount5 amount;
@@ -285,15 +281,17 @@ void CFmHelperMK::decodeZReport(const FmRecordContext &record)
     }
 }
 
-const QString &CFmHelperMK::totalLabel(int index) const
+const QString &CFmHelperMK::totalLabel(int index)
 {
-    return madeText(&amountKey, 200 + index, [this, index] {
+    QString &label = m_totalLabels[size_t(index)];
+    if (label.isEmpty()) {
         const QString rounded = QStringLiteral(" (") + text(QT_TR_NOOP("rounded")) + QLatin1Char(')');
         switch (index) {
-        case 0: return text(QT_TR_NOOP("Total Turnover in cash payment"));
-        case 1: return text(QT_TR_NOOP("Total Turnover other payments"));
-        case 2: return text(QT_TR_NOOP("Total Turnover")) + rounded;
-        default: return text(QT_TR_NOOP("Refund Total Turnover")) + rounded;
+        case 0: label = text(QT_TR_NOOP("Total Turnover in cash payment")); break;
+        case 1: label = text(QT_TR_NOOP("Total Turnover other payments")); break;
+        case 2: label = text(QT_TR_NOOP("Total Turnover")) + rounded; break;
+        default: label = text(QT_TR_NOOP("Refund Total Turnover")) + rounded; break;
         }
-    });
+    }
+    return label;
 }

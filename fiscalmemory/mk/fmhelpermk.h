@@ -3,10 +3,10 @@
 // decoders. The daily Z report shows what the record stores (its non-zero
 // amounts, counter pairs and totals); nothing is summed across records.
 
+#include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhelper.h"
 
-class FmFieldReader;
-struct FmNumberField;
+#include <array>
 
 class CFmHelperMK : public CFmHelper
 {
@@ -25,19 +25,22 @@ private:
     void decodeEndOfUse(const FmRecordContext &record);  // 19
     void decodeUnknown(const FmRecordContext &record);
 
-    // "'Title'", or "'Title' " and the counter for the counted records.
-    QString nameOf(const char *title, const QString *counter = nullptr) const;
-    // "'Title' " in a buffer of the parser's, for the counter to follow.
-    QString &countedName(const char *title);
-    // The counter's text as number() gives it; nothing when the payload did not hold it.
-    static void appendNumber(QString &out, const FmNumberField &field);
+    // "'Title'" of a record type.
+    const QString &quotedTitle(int type) const;
+    // "'Title' " and the counter as number() gives it (nothing when the
+    // payload does not hold it), in a buffer of the parser's.
+    const QString &countedName(int type, const FmNumberField &counter);
     void head(FmFieldReader &reader, const QString &name, QDateTime *out = nullptr);
-    const QString &amountLabel(int index) const;
+    const QString &amountLabel(int index);
     // The closing totals' labels, cash first.
-    const QString &totalLabel(int index) const;
+    const QString &totalLabel(int index);
 
+    static constexpr int amountCount = 18; // of the Z report
     QString m_field;
     // The record's texts, written in place record after record.
     QString m_name;
-    QString m_join;
+    FmJoinedText m_join;
+    // The Z report's labels, kept once made.
+    std::array<QString, amountCount> m_amountLabels;
+    std::array<QString, 4> m_totalLabels;
 };

@@ -48,9 +48,6 @@ struct Variant
 };
 
 const char nameKey = 0;
-// Keys of the labels composed once a parser.
-const char turnoverKey = 't';
-const char vatKey = 'v';
 }
 
 CFmHelperRO::CFmHelperRO(const FmDeviceFacts &device, QObject *parent) : CFmHelper(romanianSpec(), device, parent)
@@ -62,6 +59,14 @@ CFmHelperRO::CFmHelperRO(const FmDeviceFacts &device, QObject *parent) : CFmHelp
         fmBenVatTotals.assign(size_t(n), 0.0);
         fmBenGrossTotals.assign(size_t(n), 0.0);
     }
+    // The daily report's labels, made once: its lines find them again by their strings.
+    const Variant variant{device.model.modelType == 0};
+    for (int i = 0; i < groupCount; ++i) {
+        m_turnoverLabels[size_t(i)] = variant.turnover(i);
+        m_vatLabels[size_t(i)] = QStringLiteral("TOTAL TVA*") + QLatin1Char(groupLetters[i]);
+    }
+    for (int j = 0; j < device.model.limits.paymscnt; ++j)
+        m_paymentLabels.push_back(paymentName(j) + QStringLiteral(" TOTAL"));
 }
 
 const FmCountrySpec &CFmHelperRO::romanianSpec()
@@ -149,8 +154,7 @@ void CFmHelperRO::decodeRamCleared(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     head(r, nameOf("RAM STER"));
-    if (r.number(2, &m_field))
-        r.line(text(QT_TR_NOOP("Counter")), m_field);
+    r.numberLine(text(QT_TR_NOOP("Counter")), 2);
 }
 
 void CFmHelperRO::decodeTaxRates(const FmRecordContext &record)
@@ -258,63 +262,50 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
         }
         lastZNumber = n - lastZNumber == 1 ? n : lastZNumber + 1;
     }
-    const QString name = reportName(lastZNumber);
     FmFieldReader r(*this, record);
-    if (r.date(&m_date, &lastReportDate))
-        r.head(name, text(QT_TR_NOOP("Date")), m_date, lastZNumber, lastReportDate);
-    else
-        r.head(name, QString(), QString(), lastZNumber, lastReportDate);
+    // The number has four digits at least.
+    r.reportHead(FmFieldReader::numberedName(m_name, text(QT_TR_NOOP("Daily 'Z' report")), lastZNumber, 4),
+                 text(QT_TR_NOOP("Date")), lastZNumber, &m_date, &lastReportDate);
     if (!record.lines)
         return;
 
     const Variant variant{device.model.modelType == 0};
     const auto add = [&](const QString &label, const QString &value) { record.addLine(QString(), label, value); };
-    const auto addSum = [&r](const QString &label, double value) { r.sumLine(label, value); };
+    const auto addSum = [&r](const QString &label, const auto &sum) { r.sumLine(label, sum); };
 
     // The fields are read first and the lines written in the device's
     // order after: it prints the counters and payments, which come last in
     // the record, before the day's turnover.
     // A group's field counts when any of it is in the payload: a cut one is
     // read from what there is.
-    const auto groupAmount = [&](int from, QString *text, double *value) {
-        if (from >= len)
-            return false;
-        quint64 hundredths = 0;
-        if (len - from >= 10 && littleEndianAt(p.constData() + from, 5, &hundredths)) {
-            // hexToAmount of the field, read in place.
-            char digits[fixedPointChars];
-            setLatin1(*text, digits, writeFixedPoint(digits, hundredths, false, 2));
-            *value = double(hundredths) / 100;
-            return true;
-        }
-        setLatin1(*text, p.constData() + from, qMin(10, len - from));
-        hexToAmount(*text, value);
-        return true;
-    };
     const int groups = qMin(groupCount, int(fmGrossTotals.size()));
     std::array<bool, groupCount> groupShown{};
-    std::array<double, groupCount> groupVat{};
-    std::array<double, groupCount> groupNet{};
-    double dayTurnover = 0, dayVat = 0, benSum = 0, benVat = 0;
+    std::array<FmSum, groupCount> groupVat{};
+    std::array<FmSum, groupCount> groupNet{};
+    FmSum dayTurnover, dayVat;
+    double benSum = 0, benVat = 0;
     for (int i = 0; i < groups; ++i) {
+        FmNumberField &field = m_turnover[size_t(i)];
         double t = 0;
-        if (!groupAmount(2 * (d + 3 + 5 * i), &m_turnover[size_t(i)], &t))
+        if (!r.hundredthsAt(2 * (d + 3 + 5 * i), &field, &t))
             continue;
         groupShown[size_t(i)] = true;
+        const FmSum turnover = field.readable ? FmSum::ofHundredths(qint64(field.value)) : FmSum::of(t);
         if (i >= 1) {
             const double r = rateOf(i);
-            const double v = double(roundAmount(t * r / (r + 100) * 100)) / 100;
+            const FmSum v = FmSum::ofHundredths(roundAmount(t * r / (r + 100) * 100));
             groupVat[size_t(i)] = v;
-            groupNet[size_t(i)] = t - v;
+            groupNet[size_t(i)] = turnover - v;
             dayVat += v;
-            fmVatTotals[size_t(i)] += v;
+            fmVatTotals[size_t(i)] += v.value;
         }
-        dayTurnover += t;
+        dayTurnover += turnover;
         fmGrossTotals[size_t(i)] += t;
     }
     for (int k = 0; k < groups; ++k) {
+        FmNumberField field;
         double a = 0;
-        if (!groupAmount(2 * (d + 28 + 5 * k), &m_field, &a))
+        if (!r.hundredthsAt(2 * (d + 28 + 5 * k), &field, &a))
             continue;
         benSum += a;
         fmBenGrossTotals[size_t(k)] += a;
@@ -327,10 +318,11 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
     }
 
     FmFieldReader rest(*this, record, 2 * (d + 53));
-    const bool hasReceipts = rest.number(4, &m_receipts);
-    const bool hasSecondCounter = rest.number(4, &m_secondCounter);
+    FmNumberField receipts, secondCounter, ramCleared;
+    const bool hasReceipts = rest.number(4, &receipts);
+    const bool hasSecondCounter = rest.number(4, &secondCounter);
     const bool hasFirstReceipt = rest.date(&m_firstReceipt, nullptr, d);
-    const bool hasRamCleared = rest.number(1, &m_ramCleared) && m_ramCleared != QLatin1String("0");
+    const bool hasRamCleared = rest.number(1, &ramCleared) && !(ramCleared.readable && ramCleared.value == 0);
     if (!rest.skip(8))
         rest.skip(4);
 
@@ -339,49 +331,51 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
         m_zero = fixedPointText(0, false, dec);
         m_zeroDecimals = dec;
     }
-    const QString &zero = m_zero;
-    // A count and its amount, shown when both are there and the count is not 0.
-    const auto pair = [&]() -> QString {
-        const bool hasCount = rest.number(4, &m_count);
-        const bool hasAmount = rest.signedAmount(dec, &m_amount);
-        if (!hasCount || !hasAmount || m_count == QLatin1String("0") || m_count == zero)
-            return QString();
-        return m_count + QStringLiteral(" / ") + m_amount;
+    // A count and its amount, shown when both are there and the count is
+    // not 0 (nor, its bytes not reading, the text of a zero amount).
+    const auto pair = [&](FmJoinedText &out) {
+        FmNumberField count;
+        SignedAmount5 amount;
+        const bool hasCount = rest.number(4, &count);
+        const bool hasAmount = rest.signedAmount(dec, &amount);
+        const bool zero = count.readable ? count.value == 0 : count.text == QLatin1String("0") || count.text == m_zero;
+        if (!hasCount || !hasAmount || zero)
+            return false;
+        out.clear().append(count).append(QLatin1String(" / ")).append(amount);
+        return true;
     };
-    const QString corrections = pair();
-    const QString discounts = pair();
-    const QString markups = pair();
-    bool hasService = false;
-    if (rest.signedAmount(dec, &m_field))
-        hasService = rest.signedAmount(dec, &m_service) && !m_service.isEmpty();
+    const bool hasCorrections = pair(m_corrections);
+    const bool hasDiscounts = pair(m_discounts);
+    const bool hasMarkups = pair(m_markups);
+    SignedAmount5 service;
+    const bool hasService = rest.skip(5) && rest.signedAmount(dec, &service) && service.ok;
     const int payments = device.model.limits.paymscnt;
     if (m_payments.size() < size_t(qMax(0, payments)))
         m_payments.resize(size_t(payments));
     m_paymentShown.assign(size_t(qMax(0, payments)), false);
     for (int j = 0; j < payments; ++j) {
-        QString &paid = m_payments[size_t(j)];
-        m_paymentShown[size_t(j)] = rest.signedAmount(dec, &paid) && !paid.isEmpty() && paid != zero;
+        SignedAmount5 &paid = m_payments[size_t(j)];
+        m_paymentShown[size_t(j)] = rest.signedAmount(dec, &paid) && paid.ok && paid.magnitude != 0;
     }
 
     add(QStringLiteral("***      RAPORT VANZARI      ***"), QString());
     if (hasReceipts)
-        add(QStringLiteral("NR. BF"), m_receipts);
+        rest.line(QStringLiteral("NR. BF"), receipts);
     if (hasSecondCounter)
-        add(variant.secondCounter(), m_secondCounter);
+        rest.line(variant.secondCounter(), secondCounter);
     if (hasFirstReceipt)
-        add(QStringLiteral("Prim NR.BON"), m_firstReceipt);
+        rest.line(QStringLiteral("Prim NR.BON"), m_firstReceipt);
     for (int j = 0; j < payments; ++j)
         if (m_paymentShown[size_t(j)])
-            add(madeText(&paymentNames, j, [j] { return paymentName(j) + QStringLiteral(" TOTAL"); }),
-                m_payments[size_t(j)]);
-    if (!corrections.isEmpty())
-        add(QStringLiteral("CORECTII / TOTAL"), corrections);
-    if (!markups.isEmpty())
-        add(QStringLiteral("MAJORARE / TOTAL"), markups);
-    if (!discounts.isEmpty())
-        add(QStringLiteral("REDUCERE / TOTAL"), discounts);
+            rest.line(m_paymentLabels[size_t(j)], m_payments[size_t(j)]);
+    if (hasCorrections)
+        rest.line(QStringLiteral("CORECTII / TOTAL"), m_corrections);
+    if (hasMarkups)
+        rest.line(QStringLiteral("MAJORARE / TOTAL"), m_markups);
+    if (hasDiscounts)
+        rest.line(QStringLiteral("REDUCERE / TOTAL"), m_discounts);
     if (hasService)
-        add(QStringLiteral("SUME DE SERVICIU"), m_service);
+        rest.line(QStringLiteral("SUME DE SERVICIU"), service);
 
     add(QStringLiteral("***     RULAJ ZILNIC,TVA     ***"), QString());
     for (int i = 0; i < groups; ++i) {
@@ -389,16 +383,13 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
             continue;
         if (i >= 1)
             add(rateTitle(i), QString());
-        add(madeText(&turnoverKey, i + (variant.tva ? groupCount : 0), [&variant, i] { return variant.turnover(i); }),
-            m_turnover[size_t(i)]);
+        r.line(m_turnoverLabels[size_t(i)], m_turnover[size_t(i)], 2);
         if (i >= 1) {
             if (variant.tva) {
                 addSum(QStringLiteral("TVA"), groupVat[size_t(i)]);
                 addSum(QStringLiteral("TOTAL NET"), groupNet[size_t(i)]);
             } else {
-                addSum(
-                    madeText(&vatKey, i, [i] { return QStringLiteral("TOTAL TVA*") + QLatin1Char(groupLetters[i]); }),
-                    groupVat[size_t(i)]);
+                addSum(m_vatLabels[size_t(i)], groupVat[size_t(i)]);
             }
         }
     }
@@ -414,7 +405,7 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
     if (variant.tva)
         addSum(QStringLiteral("TOTAL NET TVA BEN"), benSum - benVat);
     if (hasRamCleared)
-        add(QStringLiteral("RAM STERS"), m_ramCleared);
+        rest.line(QStringLiteral("RAM STERS"), ramCleared);
 
     const QString stars = QStringLiteral("         *  *  *  *  *          ");
     double g = 0, v = 0, bg = 0, bv = 0;
@@ -437,24 +428,6 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
         add(QStringLiteral("NR. JE CURENT"), journalNumber);
         add(QStringLiteral("ACTIVAT LA"), journalActivationDate);
     }
-}
-
-QString CFmHelperRO::reportName(int number) const
-{
-    const QString &title = text(QT_TR_NOOP("Daily 'Z' report"));
-    if (number < 0)
-        return title + QLatin1Char(' ') + QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0'));
-    // The number has four digits at least.
-    char digits[20];
-    const int n = writeDecimal(digits, quint64(number));
-    const int width = qMax(4, n);
-    QString name(title.size() + 1 + width, Qt::Uninitialized);
-    QChar *at = std::copy(title.constBegin(), title.constEnd(), name.data());
-    *at++ = QLatin1Char(' ');
-    at = std::fill_n(at, width - n, QLatin1Char('0'));
-    for (int i = 0; i < n; ++i)
-        *at++ = QLatin1Char(digits[i]);
-    return name;
 }
 
 const QString &CFmHelperRO::rateTitle(int group)

@@ -5,12 +5,11 @@
 // running totals ("MF TOTAL") of all reports so far. The report's own texts
 // stay as the device prints them.
 
+#include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhelper.h"
 
 #include <array>
 #include <vector>
-
-class FmFieldReader;
 
 class CFmHelperRO : public CFmHelper
 {
@@ -51,20 +50,25 @@ private:
     // A rate as the VAT is computed with it: one not used (-1) counts as 0.
     double rateOf(int group) const;
 
-    // "Daily 'Z' report 0012".
-    QString reportName(int number) const;
     // The title of a tax group's rate in the Z report.
     const QString &rateTitle(int group);
 
     static constexpr int groupCount = 5; // of the Z report
     QString m_field;
+    QString m_name; // "Daily 'Z' report 0012", written in place
+    // The Z report's labels of a group's turnover and VAT (the CIF
+    // variant's), and of the payments.
+    std::array<QString, groupCount> m_turnoverLabels;
+    std::array<QString, groupCount> m_vatLabels;
+    std::vector<QString> m_paymentLabels;
     // The Z report's fields, read before its lines are written; the buffers
     // stay from record to record.
-    std::array<QString, groupCount> m_turnover;
-    QString m_receipts, m_secondCounter, m_firstReceipt, m_ramCleared, m_count, m_amount, m_service;
+    std::array<FmNumberField, groupCount> m_turnover;
+    FmDateField m_firstReceipt;
+    FmJoinedText m_corrections, m_discounts, m_markups;
     QString m_zero; // 0 with the decimals of m_zeroDecimals
     int m_zeroDecimals = -1;
-    std::vector<QString> m_payments;
+    std::vector<SignedAmount5> m_payments;
     std::vector<bool> m_paymentShown;
     std::array<QString, groupCount> m_rateTitles;
     std::array<double, groupCount> m_titleRates{};

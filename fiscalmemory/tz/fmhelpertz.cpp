@@ -9,10 +9,19 @@
 namespace {
 const char *const paymentNames[] = {"CASH", "CHEQUE", "CCARD", "EMONEY"};
 constexpr int namedPayments = int(sizeof(paymentNames) / sizeof(paymentNames[0]));
-
+// The daily report's labels of a group's VAT and net.
+const char *const vatLabel = "TOTAL VAT*";
+const char *const netLabel = "VAT Report Net SUM*";
 }
 
-CFmHelperTZ::CFmHelperTZ(const FmDeviceFacts &device, QObject *parent) : CFmHelper(tanzanianSpec(), device, parent) {}
+CFmHelperTZ::CFmHelperTZ(const FmDeviceFacts &device, QObject *parent) : CFmHelper(tanzanianSpec(), device, parent)
+{
+    // The daily report's labels, made once: its lines find them again by their strings.
+    for (int g = 0; g < maxTaxGroups; ++g) {
+        m_vatLabels[size_t(g)] = groupText(vatLabel, g);
+        m_netLabels[size_t(g)] = groupText(netLabel, g);
+    }
+}
 
 const FmCountrySpec &CFmHelperTZ::tanzanianSpec()
 {
@@ -102,18 +111,12 @@ void CFmHelperTZ::decodeZReport(const FmRecordContext &record)
     // The number follows the date; whatever it stores, a report that has it counts.
     if (r.fits(record.dateWidth / 2 + 2))
         ++lastZNumber;
-    // The name in a buffer of the parser's, the number written in place.
-    m_name.truncate(0);
-    m_name.append(QLatin1String("Daily 'Z' report "));
-    appendDecimal(m_name, lastZNumber);
-    if (r.date(&m_date, &lastReportDate))
-        r.head(m_name, QStringLiteral("Date"), m_date, lastZNumber, lastReportDate);
-    else
-        r.head(m_name, QString(), QString(), lastZNumber, lastReportDate);
+    r.reportHead(FmFieldReader::numberedName(m_name, QStringLiteral("Daily 'Z' report"), lastZNumber),
+                 QStringLiteral("Date"), lastZNumber, &m_date, &lastReportDate);
     r.skip(2);
 
     for (int g = 0; g < n - 1; ++g)
-        r.amountLine(groupText("TOTAL VAT*", g), 6);
+        r.amountLine(g < maxTaxGroups ? m_vatLabels[size_t(g)] : groupText(vatLabel, g), 6);
     r.amountLine(QStringLiteral("TOTAL NET"), 6);
     r.amountLine(QStringLiteral("TURNOVER EX"), 6);
 
@@ -137,7 +140,7 @@ void CFmHelperTZ::decodeZReport(const FmRecordContext &record)
     for (int g = 0; g < n; ++g) {
         SignedAmount5 amount;
         if (r.signedAmount(decimals, &amount) && amount.ok)
-            r.line(groupText("VAT Report Net SUM*", g), amount);
+            r.line(g < maxTaxGroups ? m_netLabels[size_t(g)] : groupText(netLabel, g), amount);
     }
     for (int k = 0; k < payments; ++k) {
         SignedAmount5 amount;
@@ -269,10 +272,7 @@ void CFmHelperTZ::decodeAdditionalData(const FmRecordContext &record)
 {
     FmFieldReader r(*this, record);
     const QString &name = QStringLiteral("Additional data");
-    if (r.date(&m_date, &lastReportDate))
-        r.head(name, QStringLiteral("Date"), m_date, lastZNumber, lastReportDate);
-    else
-        r.head(name, QString(), QString(), lastZNumber, lastReportDate);
+    r.reportHead(name, QStringLiteral("Date"), lastZNumber, &m_date, &lastReportDate);
     if (!record.lines)
         return;
     if (r.number(2, &m_field))

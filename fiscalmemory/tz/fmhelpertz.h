@@ -5,6 +5,8 @@
 
 #include "fiscalmemory/fmhelper.h"
 
+#include <array>
+
 class FmFieldReader;
 
 class CFmHelperTZ : public CFmHelper
@@ -45,6 +47,9 @@ private:
     const QString &groupText(const char *label, int group) const;
 
     QString m_field; // the field being decoded, reused record after record
+    // The daily report's labels of a group's VAT and net amount.
+    std::array<QString, maxTaxGroups> m_vatLabels;
+    std::array<QString, maxTaxGroups> m_netLabels;
     // The Z report's texts, written in place record after record.
     QString m_name;
     QString m_address;

@@ -5,6 +5,7 @@
 #include "device/devicefixture.h"
 
 #include "app/device/ui/settingsdialog.h"
+#include "app/device/viewrules.h"
 #include "app/mainwindow.h"
 #include "app/myapplication.h"
 #include "app/shellstate.h"
@@ -18,6 +19,7 @@
 #include "emulator/tables/paramtables.h"
 #include "fiscalmemory/fmio/fmresultmodel.h"
 #include "fiscalmemory/ui/fmreadexdialog.h"
+#include "forms/icons.h"
 #include "forms/mainwindowform.h"
 #include "settings/ui/gprssettingsdialog.h"
 #include "testsupport/englishsettings.h"
@@ -29,14 +31,17 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QThread>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <memory>
 #include <utility>
@@ -252,9 +257,35 @@ QStringList windowPicture(MainWindow *window)
                      .arg(table ? table->rowCount() : -1)
                      .arg(columns.join(QStringLiteral(", ")));
     }
-    for (QAction *a : ui->toolBar->actions())
-        if (!a->isSeparator())
-            lines << QStringLiteral("tool %1%2").arg(a->text(), a->isEnabled() ? QString() : QStringLiteral(" (off)"));
+    lines
+        << QStringLiteral("icon %1, status bar %2").arg(!window->windowIcon().isNull()).arg(ui->statusbar->isVisible());
+    // Every entry of the menus and the tool bar with its texts, state and
+    // picture, the slot widgets with theirs.
+    const auto entry = [](QAction *a) {
+        if (a->isSeparator())
+            return QStringLiteral("-");
+        return QStringLiteral("%1 | %2 | %3 | %4%5 icon %6")
+            .arg(a->objectName(), a->text(), a->iconText(), a->toolTip(),
+                 a->isEnabled() ? QString() : QStringLiteral(" (off)"))
+            .arg(a->icon().cacheKey());
+    };
+    for (QAction *m : ui->menubar->actions()) {
+        lines << QStringLiteral("menu %1%2").arg(m->text(), m->isEnabled() ? QString() : QStringLiteral(" (off)"));
+        for (QAction *a : m->menu()->actions())
+            lines << QStringLiteral("  ") + entry(a);
+    }
+    for (QAction *a : ui->toolBar->actions()) {
+        QWidget *w = ui->toolBar->widgetForAction(a);
+        if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            lines << QStringLiteral("tool models, current %1").arg(combo->currentIndex());
+            for (int i = 0; i < combo->count(); ++i)
+                lines << QStringLiteral("  %1 icon %2").arg(combo->itemText(i)).arg(combo->itemIcon(i).cacheKey());
+        } else if (auto *button = qobject_cast<QToolButton *>(w); button && !button->defaultAction()) {
+            lines << QStringLiteral("tool slot %1 icon %2").arg(button->text()).arg(button->icon().cacheKey());
+        } else {
+            lines << QStringLiteral("tool ") + entry(a);
+        }
+    }
     return lines;
 }
 
@@ -357,6 +388,21 @@ private slots:
                                modelCatalogue().at(row).modelName().replace(QLatin1Char('\n'), QStringLiteral(", ")));
                       click(d->btnOK);
                   });
+        // The model list on the tool bar shows the device the dialog found,
+        // though it may have been found before the tool bar was made.
+        user.then(
+            QStringLiteral("the main window, its model list on the device found"),
+            [] { return shownWindow() && !QApplication::activeModalWidget(); },
+            [row] {
+                const QComboBox *models = shownWindow()->modelCombo;
+                const int slot = DeviceFixture::slotOfRow(row);
+                QCOMPARE(models->parentWidget(), shownWindow()->form()->toolBar);
+                QCOMPARE(models->currentIndex(), slot - 1);
+                QCOMPARE(models->itemIcon(slot - 1).cacheKey(),
+                         programIcon(slotPicture(modelCatalogue().at(row), true)).cacheKey());
+                QCOMPARE(models->itemIcon(slot % models->count()).cacheKey(),
+                         programIcon(slotPicture(deviceSlots.at(slot % models->count()).model, false)).cacheKey());
+            });
         QString title;
         workThenQuit(user, &title);
         const QString wrong = user.runThrough();
@@ -394,9 +440,10 @@ private slots:
         QVERIFY(!log.contains(QStringLiteral("main() -> ExpressExit")));
     }
 
-    // The window's pages are made while the start dialog waits for the user,
-    // or on the way to the window when OK or Quit comes before that: the same
-    // window either way, and nothing left behind after Quit.
+    // The window's frame and pages are made while the start dialog waits for
+    // the user, or on the way to the window when OK or Quit comes before that:
+    // the same window either way (menus, tool bar, slot widgets, tabs), and
+    // nothing left behind after Quit.
     void okOrQuitBeforeTheWindowsPagesAreMade()
     {
         QStringList pictures[2];
@@ -412,7 +459,7 @@ private slots:
             std::unique_ptr<AtFirstPaint> quick;
             if (atOnce) {
                 quick = std::make_unique<AtFirstPaint>([ok](SettingsDialog *d) {
-                    QVERIFY(builtWindow() && !builtWindow()->form()->hasPages());
+                    QVERIFY(builtWindow() && !builtWindow()->form()->hasFrame());
                     ok(d);
                 });
             } else {
@@ -448,7 +495,7 @@ private slots:
         clearLogs();
         User user;
         AtFirstPaint quick([](SettingsDialog *d) {
-            QVERIFY(builtWindow() && !builtWindow()->form()->hasPages());
+            QVERIFY(builtWindow() && !builtWindow()->form()->hasFrame());
             click(d->btnClose);
         });
         const QString wrong = user.runThrough();

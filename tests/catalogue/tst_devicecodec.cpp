@@ -2,9 +2,9 @@
 
 #include "testclasses.h"
 
+#include "catalogue/countryrules.h"
 #include "catalogue/devicecodec.h"
 #include "catalogue/devicecontext.h"
-#include "catalogue/countryrules.h"
 #include "catalogue/deviceslot.h"
 
 #include <QTest>

@@ -429,6 +429,66 @@ private slots:
         QCOMPARE(lines.at(fits ? 2 : 1), FmReportLine(QString(), "Later", QString()));
     }
 
+    // A joined value writes its parts as the text decoders do: a number
+    // field as number(), with decimals as amount(), an amount as
+    // signedAmount(); a field the payload does not hold adds nothing.
+    void joinedTextOfFields_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("number") << "E803000000";
+        QTest::newRow("zero") << "0000000000";
+        QTest::newRow("five FF bytes") << "FFFFFFFFFF";
+        QTest::newRow("negative amount") << "E803000080";
+        QTest::newRow("not hexadecimal") << "E8030000XY";
+        QTest::newRow("a bad low byte") << "XY03000000";
+        QTest::newRow("lower case") << "e8030000ff";
+        QTest::newRow("too short") << "E8030000";
+    }
+    void joinedTextOfFields()
+    {
+        QFETCH(QString, field);
+        ReaderRig rig(field.toLatin1());
+        FmNumberField number;
+        SignedAmount5 amount;
+        FmFieldReader fields = rig.reader();
+        fields.number(5, &number);
+        rig.reader().signedAmount(3, &amount);
+        QString count, hundredths, signedText;
+        rig.reader().number(5, &count);
+        rig.reader().amount(5, &hundredths);
+        rig.reader().signedAmount(3, &signedText);
+        FmJoinedText joined;
+        joined.append(number).append(QLatin1String(" / ")).append(number, 2).append(QLatin1String(" / "));
+        joined.append(amount);
+        QCOMPARE(QString(joined.text()), count + " / " + hundredths + " / " + signedText);
+        // A field read again where the payload ends adds nothing.
+        fields.number(5, &number);
+        QCOMPARE(QString(joined.clear().append(number, 2).text()), QString());
+    }
+
+    // A daily report's name, written into a buffer kept record after
+    // record, reads as the name made anew with Qt's padding.
+    void numberedNames_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("digits");
+        for (const int digits : {1, 4})
+            for (const int number : {0, 7, 12, 9999, 10000, 2147483647, -3, -12345})
+                QTest::addRow("%d, %d digits", number, digits) << number << digits;
+    }
+    void numberedNames()
+    {
+        QFETCH(int, number);
+        QFETCH(int, digits);
+        const QString title = QStringLiteral("Daily 'Z' report");
+        const QString made = title + QLatin1Char(' ') + QStringLiteral("%1").arg(number, digits, 10, QLatin1Char('0'));
+        QString buffer = QStringLiteral("a longer name that was there before");
+        QCOMPARE(FmFieldReader::numberedName(buffer, title, number, digits), made);
+        QCOMPARE(FmFieldReader::numberedName(buffer, title, number, digits), made);
+        QString empty;
+        QCOMPARE(FmFieldReader::numberedName(empty, title, number, digits), made);
+    }
+
     // A sum line keeps its number: it reads as twoDecimals writes the sum,
     // also where the sum is left to Qt (near a half, too large, not finite).
     void sumLinesReadAsTwoDecimals()
@@ -441,6 +501,72 @@ private slots:
         QCOMPARE(lines.size(), qsizetype(std::size(sums)));
         for (qsizetype i = 0; i < lines.size(); ++i)
             QCOMPARE(lines.at(i), FmReportLine(QString(), "Sum", twoDecimals(sums[i])));
+    }
+
+    // A sum kept in whole hundredths reads as its double does on the old
+    // road: a group's gross and VAT, the net between them, a day's sum;
+    // from 10^12 hundredths on the line is the double's.
+    void exactSumsReadAsTheirDoubles_data()
+    {
+        QTest::addColumn<qint64>("gross");
+        QTest::addColumn<qint64>("vat");
+        QTest::newRow("zero") << qint64(0) << qint64(0);
+        QTest::newRow("cents") << qint64(5) << qint64(1);
+        QTest::newRow("VAT of 120.00 at 20%") << qint64(12000) << qint64(2000);
+        QTest::newRow("VAT above the gross") << qint64(5) << qint64(12);
+        QTest::newRow("just below 10^12") << qint64(999999999999) << qint64(1);
+        QTest::newRow("10^12") << qint64(1000000000000) << qint64(0);
+        QTest::newRow("net below 10^12 of a gross above") << qint64(1000000000001) << qint64(2);
+        QTest::newRow("largest of five bytes") << qint64(0xFFFFFFFFFF) << qint64(0x7FFFFFFFFF);
+    }
+    void exactSumsReadAsTheirDoubles()
+    {
+        QFETCH(qint64, gross);
+        QFETCH(qint64, vat);
+        ReaderRig rig{QByteArray()};
+        const FmSum g = FmSum::ofHundredths(gross);
+        const FmSum v = FmSum::ofHundredths(vat);
+        FmSum day = g;
+        day += v;
+        day += g - v;
+        const FmSum sums[] = {g, v, g - v, v - g, day, day - v};
+        for (const FmSum &sum : sums)
+            rig.reader().sumLine(QStringLiteral("Sum"), sum);
+        const double g2 = double(gross) / 100, v2 = double(vat) / 100;
+        double d2 = g2;
+        d2 += v2;
+        d2 += g2 - v2;
+        const double doubles[] = {g2, v2, g2 - v2, v2 - g2, d2, d2 - v2};
+        QCOMPARE(rig.lines.size(), qsizetype(std::size(doubles)));
+        for (qsizetype i = 0; i < rig.lines.size(); ++i)
+            QCOMPARE(rig.lines.at(i), FmReportLine(QString(), "Sum", twoDecimals(doubles[i])));
+    }
+    // The same over many days of eleven groups of five-byte amounts, and
+    // a sum that is no longer whole hundredths on the double's road.
+    void exactSumsOfManyGroups()
+    {
+        ReaderRig rig{QByteArray()};
+        QRandomGenerator random(11);
+        QStringList expected;
+        for (int day = 0; day < 20000; ++day) {
+            FmSum sum;
+            double value = 0;
+            for (int g = 0; g < 11; ++g) {
+                const qint64 cents = qint64(random.generate64() >> (24 + random.bounded(40)));
+                sum += FmSum::ofHundredths(cents);
+                value += double(cents) / 100;
+            }
+            rig.reader().sumLine(QStringLiteral("Sum"), sum);
+            expected.append(twoDecimals(value));
+        }
+        FmSum inexact = FmSum::ofHundredths(12);
+        inexact += FmSum::of(0.005);
+        rig.reader().sumLine(QStringLiteral("Sum"), inexact);
+        expected.append(twoDecimals(0.12 + 0.005));
+        QCOMPARE(rig.lines.size(), expected.size());
+        for (qsizetype i = 0; i < expected.size(); ++i)
+            if (rig.lines.valueAt(i) != expected.at(i))
+                QFAIL(qPrintable(QStringLiteral("%1 reads %2").arg(expected.at(i), rig.lines.valueAt(i))));
     }
 
     void twoDecimalsOfReportSums()

@@ -385,8 +385,8 @@ private slots:
                 digits += packable[i % packable.size()];
             QTest::addRow("%d that pack", n) << digits;
             for (const int at : {0, n / 2, n - 1}) {
-                for (const QChar c : {QChar(u'A'), QChar(u'+'), QChar(u'\xFF'), QChar(u'!'), QChar(u';'), QChar(u'\x80'),
-                                      QChar(u'\x1F'), QChar(u'\x0100')}) {
+                for (const QChar c : {QChar(u'A'), QChar(u'+'), QChar(u'\xFF'), QChar(u'!'), QChar(u';'),
+                                      QChar(u'\x80'), QChar(u'\x1F'), QChar(u'\x0100')}) {
                     QString other = digits;
                     other[at] = c;
                     QTest::addRow("%d, U+%04X at %d", n, c.unicode(), at) << other;

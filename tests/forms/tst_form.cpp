@@ -6,6 +6,7 @@
 #include "forms/mainwindowform.h"
 
 #include <QAction>
+#include <QDirIterator>
 #include <QHeaderView>
 #include <QMainWindow>
 #include <QMenu>
@@ -15,6 +16,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QTranslator>
 
 class FormProbe : public QMainWindow
 {
@@ -32,9 +34,13 @@ private slots:
     void builtState_data();
     void builtState();
     void objectNameKept();
+    void frameTextsWhateverTheTranslators();
     void drawnIconsShowEveryDrawnSize_data();
     void drawnIconsShowEveryDrawnSize();
     void greyedDisabledPicture();
+    void picturesReadAsQPixmapReadsThem();
+    void drawingsShowAsQtsSvgIcons_data();
+    void drawingsShowAsQtsSvgIcons();
 };
 
 // A window may build the frame first and the pages later: the form it ends
@@ -114,6 +120,64 @@ void TestForm::objectNameKept()
     QVERIFY(ui.tableRoutes->property("made").toBool());
 }
 
+namespace {
+
+// Says every text of the form in a language of its own.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return qstrcmp(context, "MainWindow") == 0 ? QStringLiteral("[xx] ") + QString::fromUtf8(source) : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The window's title and every text of its frame: actions, menus, tool bar.
+QStringList frameTexts(QMainWindow &window, const Ui_MainWindow &ui)
+{
+    QStringList texts{window.windowTitle(), ui.toolBar->windowTitle()};
+    for (QMenu *menu : {ui.menuFile, ui.menuDocument, ui.menuHelp, ui.menuReports, ui.menuOther, ui.menuSettings})
+        texts << menu->title();
+    for (QAction *a : window.findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly))
+        texts << a->objectName() + QLatin1Char(':') + a->text() + QLatin1Char('|') + a->iconText() + QLatin1Char('|')
+                + a->toolTip();
+    return texts;
+}
+
+} // namespace
+
+// A frame built while a language is in may keep the form's own texts, as a
+// window shows them that built its frame before its language came in.
+void TestForm::frameTextsWhateverTheTranslators()
+{
+    QMainWindow plain;
+    Ui_MainWindow plainUi;
+    plainUi.setupFrame(&plain);
+    const QStringList own = frameTexts(plain, plainUi);
+    QVERIFY(own.contains(QStringLiteral("actionPeriodicReport:Periodical Report|Periodical Report|PeriodReport")));
+
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    QMainWindow source;
+    Ui_MainWindow sourceUi;
+    sourceUi.setupFrame(&source, Ui_MainWindow::FrameTexts::Source);
+    QMainWindow translated;
+    Ui_MainWindow translatedUi;
+    translatedUi.setupFrame(&translated);
+    QCoreApplication::removeTranslator(&marking);
+
+    QCOMPARE(frameTexts(source, sourceUi), own);
+    const QStringList marked = frameTexts(translated, translatedUi);
+    QCOMPARE(marked.first(), QStringLiteral("[xx] MainWindow"));
+    QVERIFY(marked.contains(QStringLiteral("[xx] Options")));
+    QVERIFY(marked.contains(
+        QStringLiteral("actionPeriodicReport:[xx] Periodical Report|[xx] Periodical Report|[xx] PeriodReport")));
+    // The texts the form keeps untranslated stay so either way.
+    QVERIFY(
+        marked.contains(QStringLiteral("actionDeviceStatus:Get Device Status|Get Device Status|Get Device Status")));
+}
+
 // A drawn picture is made in a size only when asked for; what any size and
 // mode shows is what an icon holding every drawn size shows.
 void TestForm::drawnIconsShowEveryDrawnSize_data()
@@ -173,6 +237,52 @@ void TestForm::greyedDisabledPicture()
             QVERIFY(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p));
         }
     QCOMPARE(icon.availableSizes(QIcon::Disabled, QIcon::On).size(), 6);
+}
+
+// Read by the format their names end in, the program's pictures are what
+// QPixmap reads from them by their contents, once each.
+void TestForm::picturesReadAsQPixmapReadsThem()
+{
+    int pictures = 0;
+    for (QDirIterator it(QStringLiteral(":/images/images"), QDir::Files); it.hasNext();) {
+        const QString name = it.next();
+        const QPixmap read = programPixmap(name);
+        QVERIFY2(!read.isNull(), qPrintable(name));
+        QCOMPARE(read.toImage(), QPixmap(name).toImage());
+        QCOMPARE(programPixmap(name).cacheKey(), read.cacheKey());
+        ++pictures;
+    }
+    QVERIFY(pictures > 20);
+}
+
+// A drawing's file given to a button as an icon by the program shows what
+// Qt's SVG icon engine shows of it: in every size (the fractional screen
+// scales ask for sizes no tool bar does), in a box not square, in every mode.
+void TestForm::drawingsShowAsQtsSvgIcons_data()
+{
+    QTest::addColumn<QString>("drawing");
+    QTest::addColumn<QSize>("size");
+    for (const char *name : {"reload", "exit", "doneandnext"})
+        for (const QSize size : {QSize(16, 16), QSize(20, 20), QSize(24, 24), QSize(32, 32), QSize(32, 16)})
+            QTest::addRow("%s %dx%d", name, size.width(), size.height())
+                << QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)) << size;
+    QTest::newRow("no such drawing") << QStringLiteral(":/icons/none.svg") << QSize(16, 16);
+}
+
+void TestForm::drawingsShowAsQtsSvgIcons()
+{
+    QFETCH(QString, drawing);
+    QFETCH(QSize, size);
+    QIcon qts;
+    qts.addFile(drawing, QSize(), QIcon::Normal, QIcon::Off);
+    const QIcon ours = drawingIcon(drawing);
+    // Larger sizes first: a size drawn before must not stand in for another.
+    for (const QSize asked : {size * 2, size})
+        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+            for (QIcon::State state : {QIcon::Off, QIcon::On}) {
+                QCOMPARE(ours.actualSize(asked, mode, state), qts.actualSize(asked, mode, state));
+                QCOMPARE(ours.pixmap(asked, mode, state).toImage(), qts.pixmap(asked, mode, state).toImage());
+            }
 }
 
 QTEST_MAIN(TestForm)

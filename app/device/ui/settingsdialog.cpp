@@ -1,10 +1,11 @@
 #include "app/device/ui/settingsdialog.h"
 
-#include "link/ui/dpiscale.h"
 #include "app/shellstate.h"
 #include "document/cells.h"
+#include "forms/icons.h"
 #include "link/linkstate.h"
 #include "link/prompts.h"
+#include "link/ui/dpiscale.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -65,6 +66,11 @@ SettingsDialog::SettingsDialog(const QString &deviceName, QWidget *parent, Qt::W
     : QDialog(parent, flags), session(deviceName, startMode, w.scanner), window(w)
 {
     setupUi(this);
+    // Drawn when the buttons first paint, by the program rather than by
+    // Qt's SVG plug-in.
+    btnRead->setIcon(drawingIcon(QStringLiteral(":/icons/reload.svg")));
+    btnClose->setIcon(drawingIcon(QStringLiteral(":/icons/exit.svg")));
+    btnOK->setIcon(drawingIcon(QStringLiteral(":/icons/doneandnext.svg")));
     m_ownTitle = windowTitle();
     if (window.dpiScale) {
         DpiScale &dpi = *window.dpiScale;
@@ -87,11 +93,13 @@ SettingsDialog::SettingsDialog(const QString &deviceName, QWidget *parent, Qt::W
     table->setRowCount(InfoRow::Count);
     for (int r = 0; r < InfoRow::Count; ++r) {
         table->setRowHeight(r, rowHeight);
-        table->setItem(r, 0, new QTableWidgetItem);
-        table->setItem(r, 1, new QTableWidgetItem);
-        setCellState(table, r, 0, 0, false);
-        setCellState(table, r, 1, 2, false);
-        setCellText(table, r, 0, infoRowName(r, country));
+        // Each cell whole before the table holds it: the table hears of it once.
+        auto *name = new QTableWidgetItem(infoRowName(r, country));
+        applyCellState(name, 0, false);
+        auto *value = new QTableWidgetItem;
+        applyCellState(value, 2, false);
+        table->setItem(r, 0, name);
+        table->setItem(r, 1, value);
     }
     // The names in full: a longer language's would be cut at the designed width.
     table->resizeColumnToContents(0);
@@ -166,8 +174,8 @@ void SettingsDialog::push()
     checkBox_BlueTooth->setChecked(v.blueTooth);
     if (plainTextEditStatus->toPlainText() != v.statusText)
         plainTextEditStatus->setPlainText(v.statusText);
-    lbDeviceConnected->setPixmap(QPixmap(v.connectedLamp ? lampOn : lampOff));
-    lbDeviceConnected_2->setPixmap(QPixmap(v.modelLamp ? lampOn : lampOff));
+    lbDeviceConnected->setPixmap(programPixmap(v.connectedLamp ? lampOn : lampOff));
+    lbDeviceConnected_2->setPixmap(programPixmap(v.modelLamp ? lampOn : lampOff));
     progressBar->setValue(v.progress);
     btnOK->setEnabled(v.buttonsEnabled);
     btnClose->setEnabled(v.buttonsEnabled);

@@ -66,6 +66,35 @@ private slots:
                               " | CMOS Counter in report / Total Counter | 0 / "}));
     }
 
+    // The day's total of eight bytes shows as hexToAmount reads the field:
+    // signed hundredths, the bytes reversed past the largest or where they
+    // are not hexadecimal.
+    void totalTurnoverField_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("hundredths") << "40E2010000000000";
+        QTest::newRow("lower case") << "40e2010000000000";
+        QTest::newRow("largest signed") << "FFFFFFFFFFFFFF7F";
+        QTest::newRow("top bit") << "0000000000000080";
+        QTest::newRow("erased") << "FFFFFFFFFFFFFFFF";
+        QTest::newRow("not hexadecimal") << "40E20100000000XY";
+    }
+    void totalTurnoverField()
+    {
+        QFETCH(QString, field);
+        QString hex = QString::fromLatin1(zPayload(1, 1, {}).toHex().toUpper());
+        const int at = 2 * (4 + 2 + 1 + 90 + 15);
+        QCOMPARE(hex.mid(at, 16), QStringLiteral("40E2010000000000"));
+        hex.replace(at, 16, field);
+        CFmHelperMK parser(device(Country::Macedonia));
+        FmReportLines lines;
+        parser.parseRecord(QByteArray(), hex.toLatin1(), nullptr, &lines, 3, true, 0);
+        QString expected = field;
+        CFmHelper::hexToAmount(expected);
+        const QStringList all = shown(lines);
+        QVERIFY2(all.contains(" | Total Turnover | " + expected), qPrintable(all.join('\n')));
+    }
+
     void reportsCountedInTheWalk()
     {
         FmImageBuilder image;
