@@ -229,22 +229,24 @@ struct LentBuffers
                 return true;
         return false;
     }
-    // text (without a buffer) takes a buffer no string holds; false when all are held.
-    bool lendTo(QString &text)
+    // text (without a buffer) takes a buffer no string holds, sized to
+    // count (at most room): where its characters go; null when all are held.
+    char16_t *lendTo(QString &text, qsizetype count)
     {
-        for (int i = 0; i < made; ++i) {
-            const QString &k = kept[size_t(i)];
-            if (k.data_ptr().d->ref_.loadAcquire() == 1) {
-                text = k;
-                return true;
-            }
+        int i = 0;
+        while (i < made && kept[size_t(i)].data_ptr().d->ref_.loadAcquire() != 1)
+            ++i;
+        if (i == made) {
+            if (made == LentBuffers::count)
+                return nullptr;
+            kept[size_t(made++)] = QString(room, Qt::Uninitialized);
         }
-        if (made == count)
-            return false;
-        QString &k = kept[size_t(made++)];
-        k = QString(room, Qt::Uninitialized);
-        text = k;
-        return true;
+        text = kept[size_t(i)];
+        // Known to be the string's alone: written without asking again.
+        QString::DataPointer &d = text.data_ptr();
+        d.size = count;
+        d.data()[count] = u'\0';
+        return d.data();
     }
 };
 thread_local LentBuffers lent;
@@ -294,9 +296,10 @@ void widenLatin1(const char *chars, qsizetype count, char16_t *out)
 
 void setLatin1(QString &text, const char *chars, qsizetype count, qsizetype room)
 {
+    char16_t *out = nullptr;
     if (!text.data_ptr().d && count <= LentBuffers::room && room <= LentBuffers::room)
-        lent.lendTo(text);
-    widenLatin1(chars, count, roomFor(text, count, room));
+        out = lent.lendTo(text, count);
+    widenLatin1(chars, count, out ? out : roomFor(text, count, room));
 }
 
 void setLatin1(QString &text, const char *chars, qsizetype count)
