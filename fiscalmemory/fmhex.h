@@ -151,7 +151,9 @@ void appendDecimal(QString &text, qint64 value);
 void setLatin1(QString &text, const char *chars, qsizetype count);
 // The same into a new buffer with room for room characters (at least count)
 // when text has no room of its own: a field read as text and then written
-// over with its value's text keeps its one buffer.
+// over with its value's text keeps its one buffer. A text without any
+// buffer (a decoder's fresh local field) gets one of a few the thread lends
+// and takes back when the string goes, when one is free.
 void setLatin1(QString &text, const char *chars, qsizetype count, qsizetype room);
 // count Latin-1 characters as UTF-16 units.
 void widenLatin1(const char *chars, qsizetype count, char16_t *out);

@@ -100,20 +100,48 @@ inline bool checksumHolds(const QByteArray &hex, qsizetype pos, int length)
 // Whether the record at pos holds as length bytes of type (noPendingType:
 // the type byte it has), its type and length bytes written so: the stored
 // byte, as two upper-case digits, is the sum of the bytes before it. A
-// repair is tried in place, without a copy of the record.
-bool reframedChecksumHolds(const QByteArray &hex, qsizetype pos, int length, int type)
+// repair is tried in place, without a copy of the record, for every row of
+// the country's table: the bytes are summed once, as far as the longest
+// length tried, and each length reads its sum off the running totals.
+class ReframedChecksums
 {
-    if (length < minRecordLength || length > 255 || pos < 0 || pos + 2 * qsizetype(length) > hex.size())
-        return false;
-    const char *p = hex.constData() + pos;
-    const int typeByte = type == noPendingType ? hexByteOf(p) : type & 0xFF;
-    const int body = sumOf(p + 4, length - 3);
-    if (typeByte < 0 || body < 0)
-        return false;
-    const int high = upperHexDigit(p[2 * (length - 1)]);
-    const int low = upperHexDigit(p[2 * length - 1]);
-    return high >= 0 && low >= 0 && high * 16 + low == ((typeByte + length + body) & 0xFF);
-}
+public:
+    ReframedChecksums(const QByteArray &hex, qsizetype pos) : m_p(hex.constData() + pos), m_chars(hex.size() - pos)
+    {
+        m_totals[firstBody] = 0;
+    }
+
+    bool holds(int length, int type)
+    {
+        if (length < minRecordLength || length > 255 || 2 * qsizetype(length) > m_chars)
+            return false;
+        const int typeByte = type == noPendingType ? hexByteOf(m_p) : type & 0xFF;
+        // The body: bytes 2 up to the checksum byte, length - 1.
+        const int end = length - 1;
+        for (; m_summed < end && m_summed < m_notHex; ++m_summed) {
+            const int byte = hexByteOf(m_p + 2 * m_summed);
+            if (byte < 0) {
+                m_notHex = m_summed;
+                break;
+            }
+            m_totals[size_t(m_summed + 1)] = m_totals[size_t(m_summed)] + unsigned(byte);
+        }
+        if (typeByte < 0 || m_notHex < end)
+            return false;
+        const unsigned body = m_totals[size_t(end)] - m_totals[firstBody];
+        const int high = upperHexDigit(m_p[2 * (length - 1)]);
+        const int low = upperHexDigit(m_p[2 * length - 1]);
+        return high >= 0 && low >= 0 && unsigned(high * 16 + low) == ((unsigned(typeByte + length) + body) & 0xFF);
+    }
+
+private:
+    static constexpr size_t firstBody = 2;
+    const char *m_p;
+    qsizetype m_chars;
+    int m_summed = int(firstBody);      // bytes before this one are in m_totals
+    int m_notHex = 256;                 // the first byte that is not two hex digits
+    std::array<unsigned, 257> m_totals; // m_totals[i]: bytes 2 to i - 1
+};
 
 // count characters from pos as a view of the image, clipped to it; valid
 // while the image is.
@@ -193,6 +221,31 @@ inline qint64 payloadDate(const char *p, qsizetype available, bool fiveByteDates
 inline qint64 payloadDate(const QByteArray &payload, bool fiveByteDates)
 {
     return payloadDate(payload.constData(), payload.size(), fiveByteDates);
+}
+
+// "Read: 9 Expected: 46", the label of a repair's or a wrong checksum's
+// line: met at every damage, so written without formatting.
+template <class Text> QString readLabel(Text read, QLatin1String other, Text value)
+{
+    QString label;
+    label.reserve(8 + read.size() + other.size() + value.size());
+    label.append(QLatin1String("Read: ")).append(read).append(QLatin1Char(' ')).append(other);
+    label.append(QLatin1String(": ")).append(value);
+    return label;
+}
+
+QString readLabel(int read, QLatin1String other, int value)
+{
+    const auto decimal = [](int v, char *out) {
+        if (v < 0) {
+            *out = '-';
+            return 1 + writeDecimal(out + 1, quint64(0) - quint64(qint64(v)));
+        }
+        return writeDecimal(out, quint64(v));
+    };
+    char a[24];
+    char b[24];
+    return readLabel(QLatin1String(a, decimal(read, a)), other, QLatin1String(b, decimal(value, b)));
 }
 
 bool allOf(const QByteArray &text, char c)
@@ -284,14 +337,15 @@ void FmWalker::decodePending(const QByteArray &image, FmReportLines *lines, quin
     parser.recordLength = heldLength;
     if (!t.ok)
         queue(message(QT_TRANSLATE_NOOP("CFmHelper", "Record With Wrong CRC")),
-              QStringLiteral("Read: %1 Calculated: %2").arg(t.read, t.calculated));
+              readLabel(QStringView(t.read), QLatin1String("Calculated"), QStringView(t.calculated)));
     // Its own diagnostics follow its lines at once, ahead of the record that
     // ended the stretch and of what that one has queued.
     if (lines)
         lines->append(parser.messageLines.mid(queued));
     parser.messageLines.remove(queued, parser.messageLines.size() - queued);
-    s.unrecognized.remove(0, 2 * qsizetype(s.pendingLength));
-    s.unrecognizedStart += 2 * qsizetype(s.pendingLength);
+    const qsizetype taken = 2 * qsizetype(s.pendingLength);
+    s.unrecognized = QByteArray::fromRawData(s.unrecognized.constData() + taken, s.unrecognized.size() - taken);
+    s.unrecognizedStart += taken;
 }
 
 void FmWalker::unrecognizedLine(FmReportLines *lines) const
@@ -383,13 +437,14 @@ bool FmWalker::reframe(const QByteArray &image, Candidate &c, int expected)
 {
     c.lengthOk = false;
     // A repair is a guess: one whose fields cannot be is no record.
-    const auto holds = [this, &image, &c](int length, int type, int asType) {
-        return reframedChecksumHolds(image, c.pos, length, type)
+    ReframedChecksums checksums(image, c.pos);
+    const auto holds = [this, &image, &c, &checksums](int length, int type, int asType) {
+        return checksums.holds(length, type)
             && !impossibleDamage(viewOf(image, c.pos + 4, 2 * qsizetype(length) - 6), asType);
     };
     if (holds(expected, noPendingType, c.type)) {
         queue(message(QT_TRANSLATE_NOOP("CFmHelper", "Record With Wrong Length")),
-              QStringLiteral("Read: %1 Expected: %2").arg(c.ownLength).arg(expected));
+              readLabel(c.ownLength, QLatin1String("Expected"), expected));
         parser.checksumOk = true;
         c.lengthOk = true;
         parser.recordLength = expected;
@@ -401,7 +456,7 @@ bool FmWalker::reframe(const QByteArray &image, Candidate &c, int expected)
             continue;
         if (holds(row.second, row.first, row.first)) {
             queue(message(QT_TRANSLATE_NOOP("CFmHelper", "Record With Wrong Type")),
-                  QStringLiteral("Read: %1 Expected: %2").arg(c.type).arg(row.first));
+                  readLabel(c.type, QLatin1String("Expected"), row.first));
             c.typeOk = true;
             c.type = row.first;
             parser.recordLength = row.second;
@@ -460,7 +515,7 @@ Q_ALWAYS_INLINE void FmWalker::takeRecord(const QByteArray &image, FmReportLines
     if (byLookAhead) {
         const ChecksumTexts t = checksumTexts(image, c.pos, c.ownLength);
         queue(message(QT_TRANSLATE_NOOP("CFmHelper", "Record With Wrong CRC")),
-              QStringLiteral("Read: %1 Calculated: %2").arg(t.read, t.calculated));
+              readLabel(QStringView(t.read), QLatin1String("Calculated"), QStringView(t.calculated)));
     }
     walk.unrecognizedCount = 0;
     walk.pendingLength = -1;
@@ -492,7 +547,10 @@ Q_ALWAYS_INLINE bool FmWalker::unrecognizedPosition(const QByteArray &image, FmR
     }
     if (walk.unrecognized.isEmpty())
         walk.unrecognizedStart = walk.pos;
-    walk.unrecognized.append(viewOf(image, walk.pos, step));
+    // The stretch lies whole in the image: it grows as a view, never copied.
+    const qsizetype end = qMin(walk.pos + step, image.size());
+    walk.unrecognized =
+        QByteArray::fromRawData(image.constData() + walk.unrecognizedStart, end - walk.unrecognizedStart);
     walk.pos += step;
     return true;
 }

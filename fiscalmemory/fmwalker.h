@@ -38,7 +38,7 @@ struct FmWalkState
     static constexpr int noPendingType = 23;
 
     qsizetype pos = 32;               // hex characters; records start after the 16-byte header
-    QByteArray unrecognized;          // characters passed over since the last decoded record
+    QByteArray unrecognized;          // characters passed over since the last decoded record, a view of the image
     qsizetype unrecognizedStart = -1; // where they begin
     int unrecognizedCount = 0;        // unrecognised positions in a row
     int pendingType = noPendingType;  // shape of the record the passed-over bytes may begin with

@@ -675,6 +675,64 @@ private slots:
         QCOMPARE(stored, QStringLiteral("00F15365"));
     }
 
+    // A field taken into a fresh string gets a buffer lent by the thread;
+    // what the caller keeps of it (a copy taken before it is decoded, the
+    // decoded field itself, several at once) reads as it was however many
+    // fields are taken and decoded after it.
+    void fieldsTakenIntoFreshStrings_data()
+    {
+        QTest::addColumn<int>("alive");     // fields alive at once in a record
+        QTest::addColumn<int>("keepEvery"); // every n-th field kept past its record; 0: none
+        QTest::addColumn<bool>("itself");   // the decoded field kept rather than a copy of its hex
+        QTest::newRow("none kept, one at a time") << 1 << 0 << false;
+        QTest::newRow("none kept, two at a time") << 2 << 0 << false;
+        QTest::newRow("more at once than are lent") << 7 << 0 << false;
+        QTest::newRow("copies kept") << 2 << 3 << false;
+        QTest::newRow("decoded fields kept") << 2 << 3 << true;
+        QTest::newRow("every field kept, many at once") << 6 << 1 << true;
+    }
+    void fieldsTakenIntoFreshStrings()
+    {
+        QFETCH(int, alive);
+        QFETCH(int, keepEvery);
+        QFETCH(bool, itself);
+        FmDeviceScope device(6);
+        CFmHelper parser(fmFacts(false));
+        QList<QPair<QString, QString>> kept; // as kept, as it must read
+        quint32 seconds = 1700000000;
+        int n = 0;
+        for (int record = 0; record < 40; ++record) {
+            QByteArray payload;
+            QList<quint32> values;
+            for (int i = 0; i < alive; ++i) {
+                seconds += 3607;
+                values.append(seconds);
+                for (int b = 0; b < 4; ++b)
+                    payload += QByteArray::number(((seconds >> (8 * b)) & 0xFF) | 0x100, 16).mid(1).toUpper();
+            }
+            FmFieldCursor cursor(payload, 0);
+            std::vector<QString> fields(static_cast<size_t>(alive));
+            for (QString &field : fields)
+                QVERIFY(cursor.take(4, &field));
+            for (int i = 0; i < alive; ++i, ++n) {
+                QString &field = fields[size_t(i)];
+                const QString hex = QString::fromLatin1(payload.mid(8 * i, 8));
+                QCOMPARE(field, hex);
+                const QString copy = field;
+                const bool asDate = n % 2 == 0;
+                const QDateTime instant = QDateTime::fromSecsSinceEpoch(values[i], Qt::UTC);
+                const QString expected = asDate ? formatFmDate(instant, true, 6) : QString::number(values[i]);
+                QCOMPARE(asDate ? parser.decodeFmDateTime(field) : CFmHelper::hexToLong(field), expected);
+                QCOMPARE(field, expected);
+                QCOMPARE(copy, hex);
+                if (keepEvery && n % keepEvery == 0)
+                    kept.append(itself ? qMakePair(std::move(field), expected) : qMakePair(copy, hex));
+            }
+        }
+        for (const auto &k : kept)
+            QCOMPARE(k.first, k.second);
+    }
+
     void impossibleDateIsKeptInvalid()
     {
         FmDeviceScope device(6, true);
