@@ -88,6 +88,9 @@ private:
     }
     QString compose(Composed kind, int index) const;
     static const char composedKey;
+    // The labels of a count in the closing data, for the counts below keptCounts.
+    static const char countLabelKey;
+    static constexpr int keptCounts = 256;
     // The name on a record's first line; empty for a type without one.
     const QString &recordNameOf(int type) const;
 
@@ -125,7 +128,7 @@ private:
     void decodeClosing(const FmRecordContext &record, const QByteArray &payload, int from, int countBytes,
                        double groupTotal);
     // The type-15 record a Z report points at, in the image or the second block.
-    void decodeAdditionalData(const FmRecordContext &record, const QString &addressText, double groupTotal);
+    void decodeAdditionalData(const FmRecordContext &record, const char *addressField, double groupTotal);
     // The report number against the running count; sound reports may run up
     // to tolerance numbers ahead of the count (0 for none).
     void checkNumber(const FmRecordContext &record, ZReport &z, int tolerance);
