@@ -80,12 +80,19 @@ private:
         PcsForAmount,         // " pcs. for the amount of"
         PcsSum,               // " pcs. Sum"
         CrossCheck,           // "Total Turnover Tax Groups <> Sum Payments"
+        Kinds
     };
     const QString &composed(Composed kind, int index = 0) const
     {
-        // One key for all: the kind and the index make the number.
-        return madeText(&composedKey, int(kind) * 64 + index, [this, kind, index] { return compose(kind, index); });
+        // One key for all: the kind and the index (below 64) make the number.
+        const int number = int(kind) * 64 + index;
+        const QString *&made = m_composed[size_t(number)];
+        if (!made)
+            made = &madeText(&composedKey, number, [this, kind, index] { return compose(kind, index); });
+        return *made;
     }
+    // Each composed text once found, by its number: met for every group of every report.
+    mutable std::array<const QString *, size_t(Composed::Kinds) * 64> m_composed{};
     QString compose(Composed kind, int index) const;
     static const char composedKey;
     // The labels of a count in the closing data, for the counts below keptCounts.
