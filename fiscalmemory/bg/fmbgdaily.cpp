@@ -20,10 +20,25 @@ namespace {
 void digestLine(const FmRecordContext &record, const char *digits, int n)
 {
     const QString label = QStringLiteral("SHA1");
-    // Hex digits, as a sound record holds them: written at once.
-    if (n <= 40 && std::all_of(digits, digits + n, [](char c) { return hexDigit(c) >= 0; })) {
-        char out[64];
-        int o = 0;
+    char out[64];
+    int o = 0;
+    if (n == 40) {
+        // The whole digest, as a sound record holds it: eight groups of five.
+        int notHex = 0;
+        for (int group = 0; group < 8; ++group) {
+            if (group > 0)
+                out[o++] = group == 4 ? ' ' : '-';
+            for (const char *c = digits + 5 * group; c != digits + 5 * group + 5; ++c) {
+                notHex |= hexDigit(*c);   // -1 for any other character
+                out[o++] = *c >= 'a' ? char(*c - 'a' + 'A') : *c;
+            }
+        }
+        if (notHex >= 0) {
+            record.addLine(QString(), label, QLatin1String(out, o));
+            return;
+        }
+    } else if (n < 40 && std::all_of(digits, digits + n, [](char c) { return hexDigit(c) >= 0; })) {
+        // Hex digits of a digest cut short: written at once.
         for (int i = 0; i < n; ++i) {
             // Before every fifth digit from the end, seven at the most, the fourth a space.
             const int fromEnd = n - i;

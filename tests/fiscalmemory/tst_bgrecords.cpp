@@ -510,6 +510,37 @@ private slots:
         }
     }
 
+    // The digest's five words, each most significant byte first, in groups
+    // of five; what is not a hex digit shows as the record holds it.
+    void digestAsShown_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("digest");
+        QTest::newRow("bytes reversed") << QByteArray("1122334411223344112233441122334411223344")
+                                        << "44332-21144-33221-14433 22114-43322-11443-32211";
+        QTest::newRow("lower case") << QByteArray("efcdab89efcdab89efcdab89efcdab89efcdab89")
+                                    << "89ABC-DEF89-ABCDE-F89AB CDEF8-9ABCD-EF89A-BCDEF";
+        QTest::newRow("not hexadecimal") << QByteArray(40, 'g') << "GGGGG-GGGGG-GGGGG-GGGGG GGGGG-GGGGG-GGGGG-GGGGG";
+        QTest::newRow("spaces trimmed") << QByteArray("000000  ") + QByteArray(32, '0')
+                                        << "000-00000-00000-00000 00000-00000-00000-00000";
+    }
+    void digestAsShown()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, digest);
+        Closing c;
+        c.mask = 0x0020;
+        c.payments = {amount5(10000)};
+        QByteArray hex = extendedReport(at(1), 1, groups({10000}), c, false).toHex().toUpper();
+        // After the clients and the total turnover.
+        hex.replace(hex.size() - 2 * closing(c, 2, false).size() + 24, 40, stored);
+        CFmHelperBG parser(device());
+        FmReportLines lines;
+        parser.checksumOk = true;
+        parser.parseRecord(QByteArray(), hex, nullptr, &lines, 20, true, 0);
+        QCOMPARE(shown(lines).last(), " | SHA1 | " + digest);
+    }
+
     // Without lines a walk still keeps the identity, the count and the sums.
     void walkWithoutLines()
     {
