@@ -15,30 +15,46 @@
 Q_LOGGING_CATEGORY(fmBulgaria, "ledvar.fiscalmemory.bg", QtInfoMsg)
 
 namespace {
-// The five words of the digest, most significant byte first, as
-// "XXXXX-XXXXX-XXXXX-XXXXX XXXXX-XXXXX-XXXXX-XXXXX".
-QString digestText(QString digits)
+// The line of the five words of the digest (its digits, most significant
+// byte first), as "XXXXX-XXXXX-XXXXX-XXXXX XXXXX-XXXXX-XXXXX-XXXXX".
+void digestLine(const FmRecordContext &record, const char *digits, int n)
 {
-    // Hex digits, as a sound record holds them: written at once.
+    const QString label = QStringLiteral("SHA1");
     char out[64];
-    const qsizetype n = digits.size();
-    if (n <= 40 && std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return hexDigit(c.unicode()) >= 0; })) {
-        int o = 0;
-        for (qsizetype i = 0; i < n; ++i) {
+    int o = 0;
+    if (n == 40) {
+        // The whole digest, as a sound record holds it: eight groups of five.
+        int notHex = 0;
+        for (int group = 0; group < 8; ++group) {
+            if (group > 0)
+                out[o++] = group == 4 ? ' ' : '-';
+            for (const char *c = digits + 5 * group; c != digits + 5 * group + 5; ++c) {
+                notHex |= hexDigit(*c);   // -1 for any other character
+                out[o++] = *c >= 'a' ? char(*c - 'a' + 'A') : *c;
+            }
+        }
+        if (notHex >= 0) {
+            record.addLine(QString(), label, QLatin1String(out, o));
+            return;
+        }
+    } else if (n < 40 && std::all_of(digits, digits + n, [](char c) { return hexDigit(c) >= 0; })) {
+        // Hex digits of a digest cut short: written at once.
+        for (int i = 0; i < n; ++i) {
             // Before every fifth digit from the end, seven at the most, the fourth a space.
-            const qsizetype fromEnd = n - i;
+            const int fromEnd = n - i;
             if (i > 0 && fromEnd % 5 == 0 && fromEnd / 5 <= 7)
                 out[o++] = fromEnd / 5 == 4 ? ' ' : '-';
-            const char c = char(digits.at(i).unicode());
+            const char c = digits[i];
             out[o++] = c >= 'a' ? char(c - 'a' + 'A') : c;
         }
-        return QString::fromLatin1(out, o);
+        record.addLine(QString(), label, QLatin1String(out, o));
+        return;
     }
-    digits = digits.toUpper().trimmed();
+    QString text = QString::fromLatin1(digits, n).toUpper().trimmed();
     int inserted = 0;
-    for (qsizetype at = digits.size() - 5; at > 0 && inserted < 7; at -= 5, ++inserted)
-        digits.insert(at, inserted == 3 ? QLatin1Char(' ') : QLatin1Char('-'));
-    return digits;
+    for (qsizetype at = text.size() - 5; at > 0 && inserted < 7; at -= 5, ++inserted)
+        text.insert(at, inserted == 3 ? QLatin1Char(' ') : QLatin1Char('-'));
+    record.addLine(QString(), label, text);
 }
 
 // The amounts of one record compared in thousandths, the finest they have:
@@ -54,14 +70,30 @@ bool erased(const char *field)
     return std::memcmp(field, "FFFFFFFFFF", 10) == 0;
 }
 
-// A 5-byte amount's line, its text written straight into the lines' pool;
-// an amount whose sign byte is not hexadecimal shows empty.
+// A 5-byte amount's line, kept as its number; an amount whose sign byte is
+// not hexadecimal shows empty.
 inline void amountLine(const FmRecordContext &record, const QString &label, const SignedAmount5 &amount)
 {
-    if (!record.lines)
+    if (amount.ok)
+        record.addFixedPoint(label, amount.magnitude, amount.negative, amount.decimals);
+    else
+        record.addLine(QString(), label, QLatin1String());
+}
+
+// An 8-byte amount in hundredths, signed as hexToAmount reads it or unsigned
+// as hexToAmountOrInt does: kept as its number where it reads as one, else
+// the decoder's text of the field in field.
+void hundredthsLine(const FmRecordContext &record, const QString &label, const char *hex, bool isSigned,
+                    QString &field)
+{
+    quint64 value = 0;
+    if (littleEndianAt(hex, 8, &value) && (!isSigned || value <= quint64(std::numeric_limits<qint64>::max()))) {
+        record.addFixedPoint(label, value, false, 2);
         return;
-    char out[fixedPointChars];
-    record.addLine(QString(), label, QLatin1String(out, qMax(0, amount.write(out))));
+    }
+    setLatin1(field, hex, 16);
+    record.addLine(QString(), label,
+                   isSigned ? CFmHelper::hexToAmount(field) : CFmHelper::hexToAmountOrInt(field, nullptr, true));
 }
 }
 
@@ -191,17 +223,20 @@ void CFmHelperBG::decodeZReport(const FmRecordContext &record)
     const char *addressField = cursor.takeChars(4);
     if (!addressField)
         return;
-    const QString address = hexToUnsigned(addressField, 4);
-    if (checksumOk && z.inOrder && !address.isEmpty())
-        decodeAdditionalData(record, address, z.groupTotal);
+    if (checksumOk && z.inOrder)
+        decodeAdditionalData(record, addressField, z.groupTotal);
 }
 
-void CFmHelperBG::decodeAdditionalData(const FmRecordContext &record, const QString &addressText, double groupTotal)
+void CFmHelperBG::decodeAdditionalData(const FmRecordContext &record, const char *addressField, double groupTotal)
 {
-    bool ok = false;
-    const quint64 address = addressText.toULongLong(&ok);
-    if (!ok)
-        return;
+    quint64 address = 0;
+    if (!littleEndianAt(addressField, 4, &address)) {
+        // As the field decoder reads what is not hexadecimal.
+        bool ok = false;
+        address = hexToUnsigned(addressField, 4).toULongLong(&ok);
+        if (!ok)
+            return;
+    }
     qCDebug(fmBulgaria).noquote() << QStringLiteral("Additional data at address: 0x%1").arg(address, 0, 16);
 
     // In the image, or in the block read from secondBlockStart on; the offset
@@ -272,8 +307,8 @@ void CFmHelperBG::decodeClosing(const FmRecordContext &record, const QByteArray 
     QString &field = m_closingField;
     if (const char *clients = cursor.takeChars(4); clients && shown)
         unsignedLine(record, text(QT_TR_NOOP("Clients")), clients, 4);
-    if (cursor.take(8, shown ? &field : nullptr))
-        line(record, text(QT_TR_NOOP("Total Turnover")), hexToAmount(field));
+    if (const char *total = cursor.takeChars(8); total && shown)
+        hundredthsLine(record, text(QT_TR_NOOP("Total Turnover")), total, true, field);
     // Each word most significant byte first.
     char digest[40];
     int digestChars = 0;
@@ -288,12 +323,21 @@ void CFmHelperBG::decodeClosing(const FmRecordContext &record, const QByteArray 
     // A count and a 5-byte amount: the label with the count's decimal text
     // between before and after, and the amount.
     const int countChars = 2 * countBytes;
-    const auto countLabel = [&](const QString &before, const char *entry, const QString &after) -> const QString & {
+    const auto countLabel = [&](Composed before, int index, const char *entry) -> const QString & {
+        const QString &after = composed(before == Composed::RefundReason ? Composed::PcsForAmount : Composed::PcsSum);
+        quint64 count = 0;
+        const bool read = littleEndianAt(entry, countBytes, &count);
+        // A day's counts are small: their labels made once and kept.
+        if (read && count < keptCounts)
+            return madeText(&countLabelKey, (int(before) * 8 + index) * keptCounts + int(count), [&] {
+                QString label = composed(before, index);
+                appendDecimal(label, qint64(count));
+                return label.append(after);
+            });
         QString &label = m_countLabel;
         label.truncate(0);
-        label.append(before);
-        quint64 count = 0;
-        if (littleEndianAt(entry, countBytes, &count))
+        label.append(composed(before, index));
+        if (read)
             appendDecimal(label, qint64(count));
         else
             label.append(hexToUnsigned(entry, countBytes));
@@ -309,11 +353,11 @@ void CFmHelperBG::decodeClosing(const FmRecordContext &record, const QByteArray 
             refundTotal += amount.value;
             if (amount.value > 0)
                 amountLine(record,
-                           countLabel(composed(Composed::RefundReason, r), entry, composed(Composed::PcsForAmount)),
+                           countLabel(Composed::RefundReason, r, entry),
                            amount);
         }
-        if (cursor.take(8, shown ? &field : nullptr))
-            line(record, text(QT_TR_NOOP("Turnover Refund")), hexToAmountOrInt(field, nullptr, true));
+        if (const char *refunds = cursor.takeChars(8); refunds && shown)
+            hundredthsLine(record, text(QT_TR_NOOP("Turnover Refund")), refunds, false, field);
     }
 
     double paymentTotal = 0;
@@ -328,7 +372,7 @@ void CFmHelperBG::decodeClosing(const FmRecordContext &record, const QByteArray 
             const char *entry = cursor.takeChars(countBytes + 5);
             if (!entry || !shown)
                 continue;
-            amountLine(record, countLabel(composed(Composed::Operation, bit), entry, composed(Composed::PcsSum)),
+            amountLine(record, countLabel(Composed::Operation, bit, entry),
                        readSignedAmount5(entry + countChars, decimals));
         }
         for (int t = 0; t < paymentTypes; ++t) {
@@ -355,5 +399,5 @@ void CFmHelperBG::decodeClosing(const FmRecordContext &record, const QByteArray 
     if (differ(groupTotal + refundTotal, paymentTotal))
         line(record, composed(Composed::CrossCheck),
              QStringLiteral("%1 %2").arg(groupTotal, 0, 'f', 2).arg(paymentTotal, 0, 'f', 2));
-    line(record, QStringLiteral("SHA1"), digestText(QString::fromLatin1(digest, digestChars)));
+    digestLine(record, digest, digestChars);
 }

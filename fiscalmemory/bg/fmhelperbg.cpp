@@ -109,6 +109,7 @@ const QString &CFmHelperBG::recordNameOf(int type) const
 }
 
 const char CFmHelperBG::composedKey = 0;
+const char CFmHelperBG::countLabelKey = 0;
 
 QString CFmHelperBG::compose(Composed kind, int index) const
 {
@@ -294,8 +295,7 @@ void CFmHelperBG::unsignedLine(const FmRecordContext &record, const QString &lab
         line(record, label, hexToUnsigned(hex, bytes));
         return;
     }
-    char digits[20];
-    record.addLine(QString(), label, QLatin1String(digits, writeDecimal(digits, value)));
+    record.addDecimal(label, value);
 }
 
 void CFmHelperBG::decodeUnknown(const FmRecordContext &record)

@@ -80,14 +80,24 @@ private:
         PcsForAmount,         // " pcs. for the amount of"
         PcsSum,               // " pcs. Sum"
         CrossCheck,           // "Total Turnover Tax Groups <> Sum Payments"
+        Kinds
     };
     const QString &composed(Composed kind, int index = 0) const
     {
-        // One key for all: the kind and the index make the number.
-        return madeText(&composedKey, int(kind) * 64 + index, [this, kind, index] { return compose(kind, index); });
+        // One key for all: the kind and the index (below 64) make the number.
+        const int number = int(kind) * 64 + index;
+        const QString *&made = m_composed[size_t(number)];
+        if (!made)
+            made = &madeText(&composedKey, number, [this, kind, index] { return compose(kind, index); });
+        return *made;
     }
+    // Each composed text once found, by its number: met for every group of every report.
+    mutable std::array<const QString *, size_t(Composed::Kinds) * 64> m_composed{};
     QString compose(Composed kind, int index) const;
     static const char composedKey;
+    // The labels of a count in the closing data, for the counts below keptCounts.
+    static const char countLabelKey;
+    static constexpr int keptCounts = 256;
     // The name on a record's first line; empty for a type without one.
     const QString &recordNameOf(int type) const;
 
@@ -125,7 +135,7 @@ private:
     void decodeClosing(const FmRecordContext &record, const QByteArray &payload, int from, int countBytes,
                        double groupTotal);
     // The type-15 record a Z report points at, in the image or the second block.
-    void decodeAdditionalData(const FmRecordContext &record, const QString &addressText, double groupTotal);
+    void decodeAdditionalData(const FmRecordContext &record, const char *addressField, double groupTotal);
     // The report number against the running count; sound reports may run up
     // to tolerance numbers ahead of the count (0 for none).
     void checkNumber(const FmRecordContext &record, ZReport &z, int tolerance);

@@ -8,6 +8,7 @@
 #include "fiscalmemory/fmhex.h"
 
 #include <array>
+#include <cstring>
 
 namespace {
 enum class Place { Outside, Inside, After };
@@ -537,47 +538,59 @@ void CFmHelperPL::listDaily(DailyListing &out, int z, const FmDateField &date, c
     FmPeriodStatsPL &st = stats;
     const bool texts = out.texts();
     const auto rate = [&](int i) { return st.taxGroups[size_t(i)].rate; };
+    // The report's number as its lines show it, written in place.
+    const auto numberLine = [&](const QString &label, bool counted) {
+        char number[20];
+        if (z >= 0)
+            out.both(label, QLatin1String(number, writeZNumberText(number, z)), counted);
+        else
+            out.both(label, out.kept(fmZNumberText(z)), counted);
+    };
     if (texts) {
-        out.show(QString(), vatNumberLine());
-        out.show(QString(), text(QT_TR_NOOP("RAPORT FISKALNY DOBOWY")));
+        if (out.shown) {
+            out.show(QString(), vatNumberLine());
+            out.show(QString(), text(QT_TR_NOOP("RAPORT FISKALNY DOBOWY")));
+        }
         if (out.collected)
             out.period->emplaceBack();
         if (!m_missingZ.isEmpty())
             out.both(text(QT_TR_NOOP("Daily reports missing from the memory")), out.kept(m_missingZ), false);
         if (m_damagedZ)
-            out.both(text(QT_TR_NOOP("Damaged daily report, counted as read")), out.kept(fmZNumberText(z)), false);
+            numberLine(text(QT_TR_NOOP("Damaged daily report, counted as read")), false);
         out.both(text(QT_TR_NOOP("Date Begin Sale")), f.firstSale, true);
         out.both(text(QT_TR_NOOP("Date End Sale")), f.lastSale, true);
-        out.both(date.toString(), out.kept(fmZNumberText(z)), true);
+        numberLine(dateLabel(date), true);
         out.listingCount = 5;
         if (st.hasTaxGroups()) {
             for (int i = 0; i < groups; ++i) {
                 if (rate(i) >= 0) {
-                    out.show(groupText(ptuPrefix, i, false), rateText(i, rate(i)));
+                    if (out.shown)
+                        out.show(groupLine(GroupLine::Ptu, i), rateText(i, rate(i)));
                     ++out.listingCount;
                 }
             }
             for (int i = 0; i < groups; ++i) {
                 if (rate(i) == -2) {
-                    out.show(groupText(exemptPrefix, i, false), QStringLiteral("SP.ZW."));
+                    if (out.shown)
+                        out.show(groupLine(GroupLine::Exempt, i), QStringLiteral("SP.ZW."));
                     ++out.listingCount;
                 }
             }
             for (int i = 0; i < groups; ++i) {
                 if (rate(i) >= 0) {
-                    out.bothAmount(groupText(QT_TR_NOOP("Turnover Tax Group1"), i), day.net[size_t(i)], true);
+                    out.bothAmount(groupLine(GroupLine::Turnover, i), day.net[size_t(i)], true);
                     ++out.listingCount;
                 }
             }
             for (int i = 0; i < groups; ++i) {
                 if (rate(i) == -2) {
-                    out.bothAmount(groupText(QT_TR_NOOP("Turnover Tax Group Free"), i), day.net[size_t(i)], true);
+                    out.bothAmount(groupLine(GroupLine::TurnoverFree, i), day.net[size_t(i)], true);
                     ++out.listingCount;
                 }
             }
             for (int i = 0; i < groups; ++i) {
                 if (rate(i) > 0) {
-                    out.bothAmount(groupText(ptuPrefix, i, false), day.tax[size_t(i)], true);
+                    out.bothAmount(groupLine(GroupLine::Ptu, i), day.tax[size_t(i)], true);
                     ++out.listingCount;
                 }
             }
@@ -619,12 +632,38 @@ void CFmHelperPL::listDaily(DailyListing &out, int z, const FmDateField &date, c
             continue;
         g.previousCumulativeTax = f.cumulativeTax[size_t(i)];
         if (texts && f.cumulativeTax[size_t(i)] != 0)
-            out.both(groupText(QT_TR_NOOP("Total Tax Group"), i, true, true), f.cumulativeText[size_t(i)], false);
+            out.both(groupLine(GroupLine::TotalTax, i), f.cumulativeText[size_t(i)], false);
     }
     if (texts) {
         out.both(text(QT_TR_NOOP("Total Tax Groups (PTU)")), f.totalTaxText, false);
         out.both(text(QT_TR_NOOP("Total Turnover Tax Groups (NAL)")), f.totalGrossText, false);
     }
+}
+
+const QString &CFmHelperPL::groupLine(GroupLine kind, int group) const
+{
+    const QString *&label = m_groupLines[size_t(kind)][size_t(group)];
+    if (!label) {
+        switch (kind) {
+        case GroupLine::Ptu: label = &groupText(ptuPrefix, group, false); break;
+        case GroupLine::Exempt: label = &groupText(exemptPrefix, group, false); break;
+        case GroupLine::Turnover: label = &groupText(QT_TR_NOOP("Turnover Tax Group1"), group); break;
+        case GroupLine::TurnoverFree: label = &groupText(QT_TR_NOOP("Turnover Tax Group Free"), group); break;
+        case GroupLine::TotalTax: label = &groupText(QT_TR_NOOP("Total Tax Group"), group, true, true); break;
+        }
+    }
+    return *label;
+}
+
+const QString &CFmHelperPL::dateLabel(const FmDateField &date)
+{
+    if (!date.style)
+        return date.text;
+    char16_t out[fmDateRoom];
+    const int n = writeFmDate(*date.style, date.seconds, out);
+    m_dateLabel.resize(n);
+    std::memcpy(m_dateLabel.data(), out, size_t(n) * sizeof(char16_t));
+    return m_dateLabel;
 }
 
 void CFmHelperPL::closeReport(bool outside)

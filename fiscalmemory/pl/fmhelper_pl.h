@@ -8,6 +8,7 @@
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/pl/fmperiodstats_pl.h"
 
+#include <array>
 #include <vector>
 
 class CFmHelperPL : public CFmHelper
@@ -79,6 +80,13 @@ private:
     // "Vat Number: " and the number, and "* CUMULATIVELY *": made once, not for every report.
     QString vatNumberLine() const;
     QString cumulativelyLine() const;
+    // The group labels of a daily report's lines, found once for the parser.
+    enum class GroupLine { Ptu, Exempt, Turnover, TurnoverFree, TotalTax, Kinds };
+    const QString &groupLine(GroupLine kind, int group) const;
+    mutable std::array<std::array<const QString *, maxTaxGroups>, size_t(GroupLine::Kinds)> m_groupLines{};
+    // The text of a date as the label of a line, written in place report after report.
+    const QString &dateLabel(const FmDateField &date);
+    QString m_dateLabel;
     static constexpr char ptuPrefix[] = "PTU ";
     static constexpr char exemptPrefix[] = "    ";
     // Empties what a report outside the period leaves behind.

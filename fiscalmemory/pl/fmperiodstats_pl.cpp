@@ -78,14 +78,19 @@ QString fmZNumberText(int z)
 {
     if (z < 0)
         return QStringLiteral("%1").arg(z, 4, 10, QLatin1Char('0'));
+    char text[20];
+    return QString::fromLatin1(text, writeZNumberText(text, z));
+}
+
+int writeZNumberText(char *out, int z)
+{
     // Four digits at least.
-    char text[24];
     char digits[20];
-    const int n = writeDecimal(digits, quint64(z));
+    const int n = writeDecimal(digits, quint64(qMax(0, z)));
     const int width = qMax(4, n);
-    std::memset(text, '0', size_t(width - n));
-    std::memcpy(text + width - n, digits, size_t(n));
-    return QString::fromLatin1(text, width);
+    std::memset(out, '0', size_t(width - n));
+    std::memcpy(out + width - n, digits, size_t(n));
+    return width;
 }
 
 void FmPeriodStatsPL::addAmount(double &sum, double value)

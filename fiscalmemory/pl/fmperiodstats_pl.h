@@ -145,3 +145,5 @@ QString fmAmountText(double value);
 int writeFmAmount(char *out, double value);
 // A daily-report number of at least four digits: 7 gives 0007.
 QString fmZNumberText(int z);
+// The same for a number of 0 and up into out (room for 20): its length.
+int writeZNumberText(char *out, int z);

@@ -459,6 +459,88 @@ private slots:
         QCOMPARE(parser.turnoverSums[0], tail.first().section(QLatin1String(" | "), 2).toDouble());
     }
 
+    // The closing data's totals and counts as the field decoders show them,
+    // whatever the field holds: the same text on the quick road and the long one.
+    void closingFieldsAsDecoded_data()
+    {
+        QTest::addColumn<QByteArray>("total");   // 8 bytes of hex, as stored
+        QTest::addColumn<QByteArray>("count");   // 2 bytes of hex
+        QTest::newRow("zero") << QByteArray("0000000000000000") << QByteArray("0000");
+        QTest::newRow("100.00, one") << QByteArray("1027000000000000") << QByteArray("0100");
+        QTest::newRow("largest signed, 255") << QByteArray("FFFFFFFFFFFFFF7F") << QByteArray("FF00");
+        QTest::newRow("top bit set, 256") << QByteArray("0000000000000080") << QByteArray("0001");
+        QTest::newRow("erased") << QByteArray("FFFFFFFFFFFFFFFF") << QByteArray("FFFF");
+        QTest::newRow("not hexadecimal") << QByteArray("0G00000000000000") << QByteArray("0G00");
+        QTest::newRow("lower case") << QByteArray("10270000000000a0") << QByteArray("0a00");
+    }
+    void closingFieldsAsDecoded()
+    {
+        QFETCH(QByteArray, total);
+        QFETCH(QByteArray, count);
+        Closing c;
+        c.refunds = {{0, 1000}, {0, 0}, {0, 0}};
+        c.mask = 0x0020;
+        c.payments = {amount5(0)};
+        const QByteArray binary = extendedReport(at(1), 1, groups({0}, true), c, true);
+        QByteArray hex = binary.toHex().toUpper();
+        // The closing data: clients, total turnover, digest, three refunds
+        // (a count and an amount each), the refund turnover.
+        const qsizetype closingAt = hex.size() - 2 * closing(c, 2, true).size();
+        hex.replace(closingAt + 8, 16, total);
+        hex.replace(closingAt + 64, 4, count);
+        hex.replace(closingAt + 106, 16, total);
+
+        QString field = QString::fromLatin1(total);
+        const QString asAmount = CFmHelper::hexToAmount(field);
+        field = QString::fromLatin1(total);
+        const QString asUnsigned = CFmHelper::hexToAmountOrInt(field, nullptr, true);
+        const QString refundLabel =
+            "Refund - Claim: " + CFmHelper::hexToUnsigned(count.constData(), 2) + " pcs. for the amount of";
+        CFmHelperBG parser(device(true));
+        // Twice on one parser: a label kept from the first report serves the second.
+        for (int report = 1; report <= 2; ++report) {
+            parser.lastZNumber = 0;
+            FmReportLines lines;
+            parser.checksumOk = true;
+            parser.parseRecord(QByteArray(), hex, nullptr, &lines, 20, true, 0);
+            const QStringList all = shown(lines);
+            QVERIFY(all.contains(" | Total Turnover | " + asAmount));
+            QVERIFY(all.contains(" | Turnover Refund | " + asUnsigned));
+            QVERIFY2(all.contains(" | " + refundLabel + " | 10.00"), qPrintable(all.join('\n')));
+        }
+    }
+
+    // The digest's five words, each most significant byte first, in groups
+    // of five; what is not a hex digit shows as the record holds it.
+    void digestAsShown_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("digest");
+        QTest::newRow("bytes reversed") << QByteArray("1122334411223344112233441122334411223344")
+                                        << "44332-21144-33221-14433 22114-43322-11443-32211";
+        QTest::newRow("lower case") << QByteArray("efcdab89efcdab89efcdab89efcdab89efcdab89")
+                                    << "89ABC-DEF89-ABCDE-F89AB CDEF8-9ABCD-EF89A-BCDEF";
+        QTest::newRow("not hexadecimal") << QByteArray(40, 'g') << "GGGGG-GGGGG-GGGGG-GGGGG GGGGG-GGGGG-GGGGG-GGGGG";
+        QTest::newRow("spaces trimmed") << QByteArray("000000  ") + QByteArray(32, '0')
+                                        << "000-00000-00000-00000 00000-00000-00000-00000";
+    }
+    void digestAsShown()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, digest);
+        Closing c;
+        c.mask = 0x0020;
+        c.payments = {amount5(10000)};
+        QByteArray hex = extendedReport(at(1), 1, groups({10000}), c, false).toHex().toUpper();
+        // After the clients and the total turnover.
+        hex.replace(hex.size() - 2 * closing(c, 2, false).size() + 24, 40, stored);
+        CFmHelperBG parser(device());
+        FmReportLines lines;
+        parser.checksumOk = true;
+        parser.parseRecord(QByteArray(), hex, nullptr, &lines, 20, true, 0);
+        QCOMPARE(shown(lines).last(), " | SHA1 | " + digest);
+    }
+
     // Without lines a walk still keeps the identity, the count and the sums.
     void walkWithoutLines()
     {
