@@ -5,6 +5,9 @@
 // --runs N (5); beside the clock, the processor time each start took to its
 // dialog shown. Offscreen unless QT_QPA_PLATFORM says otherwise.
 //   bench_start [--runs N]
+// One start alone, for a profiler; with --until-dialog the process ends at
+// the dialog's first paint, so the profile holds the start and nothing after:
+//   bench_start --child bare|program --home <folder> --launched 0 [--until-dialog]
 
 #include "bench/benchfigures.h"
 
@@ -27,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 
 namespace {
@@ -63,6 +67,18 @@ void say(const char *what, qint64 ns)
 {
     std::printf("%s %lld\n", what, static_cast<long long>(ns));
     std::fflush(stdout);
+}
+
+bool untilDialog = false;
+
+// The start dialog's first paint seen: the figures, then the end of the
+// process at once when only the start is profiled.
+void sayShown(qint64 launched)
+{
+    say("shown", monotonicNs() - launched);
+    say("cpu", processorNs());
+    if (untilDialog)
+        std::_Exit(0);
 }
 
 // Notes the first paint of a widget that `wanted` picks.
@@ -103,8 +119,7 @@ int bareChild(int argc, char **argv, qint64 launched)
     layout->addWidget(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
     FirstPaint paint([&dialog](QObject *o) { return o == &dialog; },
                      [launched](QWidget *) {
-                         say("shown", monotonicNs() - launched);
-                         say("cpu", processorNs());
+                         sayShown(launched);
                          QTimer::singleShot(0, qApp, &QCoreApplication::quit);
                      });
     app.installEventFilter(&paint);
@@ -131,8 +146,7 @@ int programChild(int argc, char **argv, qint64 launched)
     };
     paint.rearm([](QObject *o) { return qobject_cast<SettingsDialog *>(o) != nullptr; },
                 [&](QWidget *w) {
-                    say("shown", monotonicNs() - launched);
-                    say("cpu", processorNs());
+                    sayShown(launched);
                     auto *dialog = static_cast<SettingsDialog *>(w);
                     QTimer::singleShot(0, dialog, [&, dialog] {
                         if (dialog->comboDeviceName->currentText().isEmpty())
@@ -197,6 +211,8 @@ int main(int argc, char **argv)
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QByteArray launched = childArgument(argc, argv, "--launched");
+    for (int i = 1; i < argc; ++i)
+        untilDialog = untilDialog || qstrcmp(argv[i], "--until-dialog") == 0;
     for (int i = 1; i + 1 < argc; ++i) {
         if (qstrcmp(argv[i], "--child") != 0)
             continue;
