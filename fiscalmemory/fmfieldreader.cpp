@@ -324,3 +324,49 @@ void FmFieldReader::head(const QString &name, const QString &label, const FmDate
         return;
     record.lines->emplaceBack(name, label, value, number, date);
 }
+
+bool hexBytesAt(const char *hex, int count, uchar *out)
+{
+    int i = 0;
+#ifdef __SSE2__
+    for (; i + 8 <= count; i += 8) {
+        __m128i valid;
+        const __m128i values = hexDigitValues16(hexChars16(hex + 2 * i), &valid);
+        if (_mm_movemask_epi8(valid) != 0xFFFF)
+            return false;
+        // Each pair: the first digit (the low byte of its 16 bits) is the high nibble.
+        const __m128i high = _mm_slli_epi16(_mm_and_si128(values, _mm_set1_epi16(0x00FF)), 4);
+        const __m128i low = _mm_srli_epi16(values, 8);
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(out + i),
+                         _mm_packus_epi16(_mm_or_si128(high, low), _mm_setzero_si128()));
+    }
+#endif
+    for (; i < count; ++i) {
+        const int b = hexByteOf(hex + 2 * i);
+        if (b < 0)
+            return false;
+        out[i] = uchar(b);
+    }
+    return true;
+}
+
+int writeHundredths(char *out, quint64 hundredths)
+{
+    // Backwards, the cents, the point and the whole part's digits, then the
+    // room of the longest text (21 characters) copied whole from the first.
+    constexpr int room = 24;
+    char digits[2 * room];
+    char *const end = digits + room;
+    const unsigned cents = unsigned(hundredths % 100);
+    quint64 whole = hundredths / 100;
+    end[-1] = char('0' + cents % 10);
+    end[-2] = char('0' + cents / 10);
+    end[-3] = '.';
+    char *p = end - 3;
+    do {
+        *--p = char('0' + whole % 10);
+        whole /= 10;
+    } while (whole);
+    std::memcpy(out, p, room);
+    return int(end - p);
+}

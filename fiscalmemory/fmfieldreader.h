@@ -214,3 +214,11 @@ private:
     CFmHelper &m_parser;
     FmFieldCursor m_cursor;
 };
+
+// The bytes of count pairs of hex digits at hex into out, read sixteen
+// digits at a time; false (out saying nothing) when one is no digit.
+bool hexBytesAt(const char *hex, int count, uchar *out);
+
+// writeFixedPoint(out, hundredths, false, 2) for the amounts a report joins
+// into one text, without its general road; out has room for 24.
+int writeHundredths(char *out, quint64 hundredths);

@@ -754,6 +754,62 @@ private slots:
         QCOMPARE(parser.lastReportDate, at(2024, 1, 2));
         QCOMPARE(int(parser.decimals), 3);
     }
+
+    // The report amounts' own writer against the general one.
+    void hundredthsAsFixedPoint_data()
+    {
+        QTest::addColumn<quint64>("hundredths");
+        for (quint64 v : {quint64(0), quint64(1), quint64(9), quint64(10), quint64(99), quint64(100), quint64(101),
+                          quint64(999), quint64(1000), quint64(123456789), quint64(0xFFFFFFFFu), quint64(0x100000000),
+                          quint64(0xFFFFFFFFFF), quint64(1000000000000000000), ~quint64(0)})
+            QTest::newRow(qPrintable(QString::number(v))) << v;
+    }
+    void hundredthsAsFixedPoint()
+    {
+        QFETCH(quint64, hundredths);
+        char fast[32];
+        char general[fixedPointChars];
+        const int n = writeHundredths(fast, hundredths);
+        QCOMPARE(QByteArray(fast, n), QByteArray(general, writeFixedPoint(general, hundredths, false, 2)));
+    }
+
+    // Hex digits read sixteen at a time against pair by pair: a character
+    // that is no digit anywhere in a group or in the tail fails the whole.
+    void hexBytesInGroups_data()
+    {
+        QTest::addColumn<QByteArray>("hex");
+        const QByteArray digits = "0123456789ABCDEFfedcba9876543210A1B2C3D4E5F60718293A4B5C6D7E8F90";
+        for (int count : {1, 5, 8, 13, 16, 40}) {
+            const QByteArray whole = digits.repeated(2).left(2 * count);
+            QTest::newRow(qPrintable(QStringLiteral("%1 bytes").arg(count))) << whole;
+            for (int at : {0, 2 * count - 1, count, 15, 16}) {
+                if (at >= 2 * count)
+                    continue;
+                for (char c : {'G', 'g', '/', ':', '@', '`', ' ', '\xFF'}) {
+                    QByteArray bad = whole;
+                    bad[at] = c;
+                    QTest::newRow(qPrintable(QStringLiteral("%1 bytes, %2 at %3").arg(count).arg(int(uchar(c))).arg(at)))
+                        << bad;
+                }
+            }
+        }
+    }
+    void hexBytesInGroups()
+    {
+        QFETCH(QByteArray, hex);
+        const int count = int(hex.size() / 2);
+        QByteArray pairs;
+        bool allPairs = true;
+        for (int i = 0; i < count; ++i) {
+            const int b = hexByteOf(hex.constData() + 2 * i);
+            allPairs = allPairs && b >= 0;
+            pairs.append(char(b));
+        }
+        QByteArray read(count, '\0');
+        QCOMPARE(hexBytesAt(hex.constData(), count, reinterpret_cast<uchar *>(read.data())), allPairs);
+        if (allPairs)
+            QCOMPARE(read, pairs);
+    }
 };
 
 QObject *newFieldDecoderTest() { return new FieldDecoderTest; }
