@@ -222,3 +222,10 @@ bool hexBytesAt(const char *hex, int count, uchar *out);
 // writeFixedPoint(out, hundredths, false, 2) for the amounts a report joins
 // into one text, without its general road; out has room for 24.
 int writeHundredths(char *out, quint64 hundredths);
+
+// count five-byte amounts (at most maxSignedAmounts) one after another at
+// hex, as readSignedAmount5 reads each, their digits read at once; false
+// (out saying nothing) when a character is no hex digit, which that reads
+// in its own way.
+constexpr int maxSignedAmounts = 32;
+bool signedAmounts5At(const char *hex, int count, int decimals, SignedAmount5 *out);

@@ -272,12 +272,21 @@ void CFmHelperKZ::decodeZReport(const FmRecordContext &record)
     // An amount the payload does not hold, or whose sign byte does not
     // read, shows no line; nor does a zero one.
     std::array<SignedAmount5, 4 * groups> turnover{};
-    for (int kind = 0; kind < kindCount; ++kind)
-        for (int g = 0; g < groups; ++g) {
-            SignedAmount5 &a = turnover[size_t(kind * groups + g)];
-            if (r.signedAmount(dec, &a) && a.ok && a.magnitude != 0)
-                nonNullableTotals[size_t(kind)] += a.value;
+    const int amountCount = kindCount * groups;
+    if (r.fits(5 * amountCount)
+        && signedAmounts5At(record.payload.constData() + r.position(), amountCount, dec, turnover.data()))
+        r.skip(5 * amountCount);
+    else
+        for (int i = 0; i < amountCount; ++i)
+            r.signedAmount(dec, &turnover[size_t(i)]);
+    // The totals kept in hundredths too while every amount is of two places.
+    for (int i = 0; i < amountCount; ++i) {
+        const SignedAmount5 &a = turnover[size_t(i)];
+        if (a.ok && a.magnitude != 0) {
+            const qint64 units = a.negative ? -qint64(a.magnitude) : qint64(a.magnitude);
+            nonNullableTotals[size_t(i / groups)] += dec == 2 ? FmSum::ofHundredths(units) : FmSum::of(a.value);
         }
+    }
     r.skip(1);
 
     std::array<FmNumberField, 4 * groups> adjustments{};

@@ -32,7 +32,7 @@ public:
 
     // Turnover of every Z report so far: sales, sales refund, purchases,
     // purchases refund.
-    std::array<double, 4> nonNullableTotals{};
+    std::array<FmSum, 4> nonNullableTotals{};
     // The version of the last Initial Record that carried one; 0 for none.
     int firmwareVersion = 0;
 
