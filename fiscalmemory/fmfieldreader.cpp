@@ -389,3 +389,14 @@ bool signedAmounts5At(const char *hex, int count, int decimals, SignedAmount5 *o
     }
     return true;
 }
+
+void readSignedAmounts(FmFieldReader &reader, int count, int decimals, SignedAmount5 *out)
+{
+    if (reader.fits(5 * count)
+        && signedAmounts5At(reader.record.payload.constData() + reader.position(), count, decimals, out)) {
+        reader.skip(5 * count);
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+        reader.signedAmount(decimals, &out[i]);
+}

@@ -229,3 +229,7 @@ int writeHundredths(char *out, quint64 hundredths);
 // in its own way.
 constexpr int maxSignedAmounts = 32;
 bool signedAmounts5At(const char *hex, int count, int decimals, SignedAmount5 *out);
+// count amounts at the reader's position into out, as count reads of
+// signedAmount give them (one that does not fit stays as it was), at once
+// when all fit and are hex digits.
+void readSignedAmounts(FmFieldReader &reader, int count, int decimals, SignedAmount5 *out);

@@ -273,12 +273,7 @@ void CFmHelperKZ::decodeZReport(const FmRecordContext &record)
     // read, shows no line; nor does a zero one.
     std::array<SignedAmount5, 4 * groups> turnover{};
     const int amountCount = kindCount * groups;
-    if (r.fits(5 * amountCount)
-        && signedAmounts5At(record.payload.constData() + r.position(), amountCount, dec, turnover.data()))
-        r.skip(5 * amountCount);
-    else
-        for (int i = 0; i < amountCount; ++i)
-            r.signedAmount(dec, &turnover[size_t(i)]);
+    readSignedAmounts(r, amountCount, dec, turnover.data());
     // The totals kept in hundredths too while every amount is of two places.
     for (int i = 0; i < amountCount; ++i) {
         const SignedAmount5 &a = turnover[size_t(i)];

@@ -237,11 +237,12 @@ void CFmHelperMK::decodeZReport(const FmRecordContext &record)
     r.skip(1);
 
     // Eighteen amounts; the last, the mineral oils' quantity, has three decimals.
-    for (int i = 0; i < amountCount; ++i) {
-        SignedAmount5 amount;
-        if (r.signedAmount(i == amountCount - 1 ? 3 : decimals, &amount) && amount.ok && amount.magnitude != 0)
-            r.line(amountLabel(i), amount);
-    }
+    std::array<SignedAmount5, amountCount> amounts{};
+    readSignedAmounts(r, amountCount - 1, decimals, amounts.data());
+    readSignedAmounts(r, 1, 3, &amounts[amountCount - 1]);
+    for (int i = 0; i < amountCount; ++i)
+        if (amounts[size_t(i)].ok && amounts[size_t(i)].magnitude != 0)
+            r.line(amountLabel(i), amounts[size_t(i)]);
 
     FmNumberField fiscal, refund, fiscalTotal, refundTotal, cmos, cmosTotal;
     r.number(2, &fiscal);
@@ -274,11 +275,11 @@ void CFmHelperMK::decodeZReport(const FmRecordContext &record)
             r.line(label, turnover, 2);
         }
     }
-    for (int i = 0; i < 4; ++i) {
-        SignedAmount5 amount;
-        if (r.signedAmount(decimals, &amount) && amount.ok)
-            r.line(totalLabel(i), amount);
-    }
+    std::array<SignedAmount5, 4> totals{};
+    readSignedAmounts(r, 4, decimals, totals.data());
+    for (int i = 0; i < 4; ++i)
+        if (totals[size_t(i)].ok)
+            r.line(totalLabel(i), totals[size_t(i)]);
 }
 
 const QString &CFmHelperMK::totalLabel(int index)
