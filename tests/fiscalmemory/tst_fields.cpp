@@ -12,6 +12,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <vector>
+
 #include <functional>
 
 namespace {
@@ -809,6 +811,43 @@ private slots:
         QCOMPARE(hexBytesAt(hex.constData(), count, reinterpret_cast<uchar *>(read.data())), allPairs);
         if (allPairs)
             QCOMPARE(read, pairs);
+    }
+
+    // Amounts in a row read at once as each reads alone: sign, top bit,
+    // zero, the largest magnitude, and the places.
+    void signedAmountsInARow_data()
+    {
+        QTest::addColumn<QByteArray>("hex");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<bool>("atOnce");
+        const QByteArray row = "0000000000" "0100000080" "FFFFFFFF7F" "FFFFFFFFFF" "39300000" "00" "0000000080"
+                               "d2029649ab";
+        for (int decimals : {0, 2, 3})
+            QTest::newRow(qPrintable(QStringLiteral("%1 places").arg(decimals))) << row << decimals << true;
+        QByteArray badMagnitude = row;
+        badMagnitude[13] = 'G';
+        QTest::newRow("a magnitude's digit no hex") << badMagnitude << 2 << false;
+        QByteArray badSign = row;
+        badSign[38] = ' ';
+        QTest::newRow("a sign byte no hex") << badSign << 2 << false;
+    }
+    void signedAmountsInARow()
+    {
+        QFETCH(QByteArray, hex);
+        QFETCH(int, decimals);
+        QFETCH(bool, atOnce);
+        const int count = int(hex.size() / 10);
+        std::vector<SignedAmount5> read(static_cast<size_t>(count));
+        QCOMPARE(signedAmounts5At(hex.constData(), count, decimals, read.data()), atOnce);
+        for (int i = 0; atOnce && i < count; ++i) {
+            const SignedAmount5 one = readSignedAmount5(hex.constData() + 10 * i, decimals);
+            const SignedAmount5 &a = read[size_t(i)];
+            QCOMPARE(a.ok, one.ok);
+            QCOMPARE(a.negative, one.negative);
+            QCOMPARE(a.magnitude, one.magnitude);
+            QCOMPARE(a.decimals, one.decimals);
+            QCOMPARE(a.value, one.value);
+        }
     }
 };
 
