@@ -196,8 +196,25 @@ void CFmHelperET::decodeZReport(const FmRecordContext &record)
     FmFieldReader rest(*this, record, 2 * (w + 2 + amountBlock));
     FmNumberField fiscal, refunds, nonFiscal, accumulated, resets;
     m_lastReceipt = FmDateField();
-    if (rest.number(2, &fiscal) && rest.number(2, &refunds) && rest.number(2, &nonFiscal)
-        && rest.number(4, &accumulated) && rest.date(&m_lastReceipt, nullptr, w))
+    // The three counts and the accumulated one from their digits at once
+    // when all are there and hexadecimal.
+    uchar counts[10];
+    bool counted = false;
+    if (rest.fits(10) && hexBytesAt(record.payload.constData() + rest.position(), 10, counts)) {
+        FmNumberField *const fields[] = {&fiscal, &refunds, &nonFiscal, &accumulated};
+        const int from[] = {0, 2, 4, 6, 10};
+        for (int i = 0; i < 4; ++i) {
+            FmNumberField &f = *fields[i];
+            f.present = f.readable = true;
+            for (int b = from[i + 1] - 1; b >= from[i]; --b)
+                f.value = f.value << 8 | counts[b];
+        }
+        counted = rest.skip(10);
+    } else {
+        counted = rest.number(2, &fiscal) && rest.number(2, &refunds) && rest.number(2, &nonFiscal)
+                  && rest.number(4, &accumulated);
+    }
+    if (counted && rest.date(&m_lastReceipt, nullptr, w))
         rest.number(1, &resets);
     constexpr int cents = 2;
     if (withAmounts)
