@@ -219,16 +219,13 @@ const QString &CFmHelperKZ::kindName(int kind) const
     return text(kinds[kind]);
 }
 
-const QString &CFmHelperKZ::turnoverLabel(int kind, int group, bool withAdjustment)
+const QString &CFmHelperKZ::makeTurnoverLabel(int kind, int group, bool withAdjustment)
 {
-    // Made the first time a report shows it, then kept: its lines find it again by its string.
     QString &label = m_turnoverLabels[size_t(((withAdjustment ? 4 : 0) + kind) * groups + group)];
-    if (label.isEmpty()) {
-        const QString &g = groupLabel(group);
-        label = text(QT_TR_NOOP("Turnover")) + QStringLiteral(" %1 *%2").arg(kindName(kind), g);
-        if (withAdjustment)
-            label += QStringLiteral(" / ") + text(QT_TR_NOOP("VAT adjustment")) + QStringLiteral(" *%1").arg(g);
-    }
+    const QString &g = groupLabel(group);
+    label = text(QT_TR_NOOP("Turnover")) + QStringLiteral(" %1 *%2").arg(kindName(kind), g);
+    if (withAdjustment)
+        label += QStringLiteral(" / ") + text(QT_TR_NOOP("VAT adjustment")) + QStringLiteral(" *%1").arg(g);
     return label;
 }
 
@@ -284,7 +281,10 @@ void CFmHelperKZ::decodeZReport(const FmRecordContext &record)
     }
     r.skip(1);
 
-    std::array<FmNumberField, 4 * groups> adjustments{};
+    // Kept record after record: every one a report reads is written again.
+    std::array<FmNumberField, 4 * groups> &adjustments = m_adjustments;
+    for (int i = 0; !layout.extended && i < kindCount * groups; ++i)
+        adjustments[size_t(i)].present = false;
     if (layout.extended) {
         for (int kind = 0; kind < kindCount; ++kind)
             r.numberLine(
