@@ -74,6 +74,7 @@ void CFmHelperKZ::head(FmFieldReader &reader, const QString &name, QDateTime *ou
 
 void CFmHelperKZ::checkCrc(FmFieldReader &reader)
 {
+    const int at = reader.position();
     FmNumberField crc;
     if (!reader.number(4, &crc))
         return;
@@ -88,13 +89,8 @@ void CFmHelperKZ::checkCrc(FmFieldReader &reader)
         reader.record.addLine(QString(), label, QLatin1String(hex, 8));
         return;
     }
-    // The field again as it is stored, for the complaint's road.
-    if (crc.readable) {
-        m_field = QStringLiteral("%1").arg(quint32(crc.value), 8, 16, QLatin1Char('0'));
-    } else {
-        m_field = crc.text;
-    }
-    reverseHexBytes(m_field);
+    // The field's digits as they are stored, for the complaint's road.
+    FmFieldReader(*this, reader.record, at).hex(4, &m_field);
     reader.line(label, checkRunningCrc(m_field));
 }
 

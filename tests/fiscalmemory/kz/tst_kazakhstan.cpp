@@ -115,6 +115,33 @@ private slots:
                  QStringLiteral("Read: a1b2c3d4 Calculated: %1").arg(crcText(parser.runningCrc)));
     }
 
+    // A stored CRC off the chain shows as stored, lowered, and the
+    // complaint reads it as a number where its digits are hexadecimal.
+    void storedCrcOffTheChain_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("upper case") << QByteArray("D4C3B2A1") << "a1b2c3d4" << "a1b2c3d4";
+        QTest::newRow("lower case") << QByteArray("d4c3b2a1") << "a1b2c3d4" << "a1b2c3d4";
+        QTest::newRow("no hex digit") << QByteArray("D4C3B2G1") << "g1b2c3d4" << "00000000";
+    }
+    void storedCrcOffTheChain()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, shown);
+        QFETCH(QString, read);
+        CFmHelperKZ parser(kazakh());
+        FmReportLines lines;
+        const QByteArray hex = (date4(at(1)) + le(quint64(3), 2)).toHex().toUpper() + stored;
+        parser.parseRecord(QByteArray(), hex, nullptr, &lines, 4, true, 0);
+        QCOMPARE(lines.last().label, QStringLiteral("CRC32"));
+        QCOMPARE(lines.last().value, shown);
+        QCOMPARE(parser.messageLines.size(), 1);
+        QCOMPARE(parser.messageLines.first().label,
+                 QStringLiteral("Read: %1 Calculated: %2").arg(read, crcText(parser.runningCrc)));
+    }
+
     void chainVerifies_data()
     {
         QTest::addColumn<std::optional<quint32>>("seed");
