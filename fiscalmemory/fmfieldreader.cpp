@@ -352,21 +352,35 @@ bool hexBytesAt(const char *hex, int count, uchar *out)
 
 int writeHundredths(char *out, quint64 hundredths)
 {
-    // Backwards, the cents, the point and the whole part's digits, then the
-    // room of the longest text (21 characters) copied whole from the first.
+    // Backwards two digits at a time, the cents, the point and the whole
+    // part, then the room of the longest text (21 characters) copied whole
+    // from the first.
+    static constexpr auto pairs = [] {
+        std::array<char, 200> p{};
+        for (int i = 0; i < 100; ++i) {
+            p[size_t(2 * i)] = char('0' + i / 10);
+            p[size_t(2 * i + 1)] = char('0' + i % 10);
+        }
+        return p;
+    }();
     constexpr int room = 24;
     char digits[2 * room];
     char *const end = digits + room;
-    const unsigned cents = unsigned(hundredths % 100);
-    quint64 whole = hundredths / 100;
-    end[-1] = char('0' + cents % 10);
-    end[-2] = char('0' + cents / 10);
+    std::memcpy(end - 2, &pairs[size_t(hundredths % 100) * 2], 2);
     end[-3] = '.';
     char *p = end - 3;
-    do {
-        *--p = char('0' + whole % 10);
-        whole /= 10;
-    } while (whole);
+    quint64 whole = hundredths / 100;
+    while (whole >= 100) {
+        p -= 2;
+        std::memcpy(p, &pairs[size_t(whole % 100) * 2], 2);
+        whole /= 100;
+    }
+    if (whole >= 10) {
+        p -= 2;
+        std::memcpy(p, &pairs[size_t(whole) * 2], 2);
+    } else {
+        *--p = char('0' + whole);
+    }
     std::memcpy(out, p, room);
     return int(end - p);
 }
