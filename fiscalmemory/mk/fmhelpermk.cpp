@@ -208,19 +208,16 @@ void CFmHelperMK::decodeEndOfUse(const FmRecordContext &record)
     head(r, quotedTitle(19));
 }
 
-const QString &CFmHelperMK::amountLabel(int index)
+const QString &CFmHelperMK::makeAmountLabel(int index)
 {
-    // Made the first time a report shows it, then kept: its lines find it again by its string.
     QString &label = m_amountLabels[size_t(index)];
-    if (label.isEmpty()) {
-        if (index >= 16)
-            return label = generalText(mineralOils[index - 16]);
-        const Amount &a = amounts[index / 4];
-        label = generalText(a.first);
-        if (a.second)
-            label += QLatin1Char(' ') + generalText(a.second);
-        label += QLatin1Char(' ') + generalText(letters[index % 4]);
-    }
+    if (index >= 16)
+        return label = generalText(mineralOils[index - 16]);
+    const Amount &a = amounts[index / 4];
+    label = generalText(a.first);
+    if (a.second)
+        label += QLatin1Char(' ') + generalText(a.second);
+    label += QLatin1Char(' ') + generalText(letters[index % 4]);
     return label;
 }
 
