@@ -329,16 +329,24 @@ bool hexBytesAt(const char *hex, int count, uchar *out)
 {
     int i = 0;
 #ifdef __SSE2__
-    for (; i + 8 <= count; i += 8) {
+    // Eight bytes at a time, the last eight overlapping the ones before.
+    const auto eight = [hex, out](int at) {
         __m128i valid;
-        const __m128i values = hexDigitValues16(hexChars16(hex + 2 * i), &valid);
+        const __m128i values = hexDigitValues16(hexChars16(hex + 2 * at), &valid);
         if (_mm_movemask_epi8(valid) != 0xFFFF)
             return false;
         // Each pair: the first digit (the low byte of its 16 bits) is the high nibble.
         const __m128i high = _mm_slli_epi16(_mm_and_si128(values, _mm_set1_epi16(0x00FF)), 4);
         const __m128i low = _mm_srli_epi16(values, 8);
-        _mm_storel_epi64(reinterpret_cast<__m128i *>(out + i),
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(out + at),
                          _mm_packus_epi16(_mm_or_si128(high, low), _mm_setzero_si128()));
+        return true;
+    };
+    if (count >= 8) {
+        for (; i + 8 < count; i += 8)
+            if (!eight(i))
+                return false;
+        return eight(count - 8);
     }
 #endif
     for (; i < count; ++i) {
