@@ -267,12 +267,15 @@ void CFmHelperKZ::decodeZReport(const FmRecordContext &record)
     std::array<SignedAmount5, 4 * groups> turnover{};
     const int amountCount = kindCount * groups;
     readSignedAmounts(r, amountCount, dec, turnover.data());
-    // The totals kept in hundredths too while every amount is of two places.
+    // The totals kept in whole hundredths too while every amount has two
+    // places or fewer (its value is then the hundredths' own).
+    constexpr qint64 hundredthsOf[] = {100, 10, 1};
     for (int i = 0; i < amountCount; ++i) {
         const SignedAmount5 &a = turnover[size_t(i)];
         if (a.ok && a.magnitude != 0) {
             const qint64 units = a.negative ? -qint64(a.magnitude) : qint64(a.magnitude);
-            nonNullableTotals[size_t(i / groups)] += dec == 2 ? FmSum::ofHundredths(units) : FmSum::of(a.value);
+            nonNullableTotals[size_t(i / groups)] +=
+                dec <= 2 ? FmSum{a.value, units * hundredthsOf[dec], true} : FmSum::of(a.value);
         }
     }
     r.skip(1);

@@ -393,6 +393,41 @@ private slots:
         QCOMPARE(parser.decimals, quint8(3));
     }
 
+    // The non-nullable total over many reports reads as the sum of the
+    // amounts' values did, whatever their places and signs, near the
+    // largest amounts too.
+    void runningTotalsAsTheirSums_data()
+    {
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QList<qint64>>("amounts");
+        const QList<qint64> small = {1, 5, 99, 100, 12345, -7, 3};
+        const QList<qint64> large = {0x7FFFFFFFFF, 0x7FFFFFFFFF, -0x7FFFFFFFFE, 500000000001, 1};
+        for (int d : {0, 1, 2, 3}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 places, small").arg(d))) << d << small;
+            QTest::newRow(qPrintable(QStringLiteral("%1 places, large").arg(d))) << d << large;
+        }
+    }
+    void runningTotalsAsTheirSums()
+    {
+        QFETCH(int, decimals);
+        QFETCH(QList<qint64>, amounts);
+        CFmHelperKZ parser(kazakh());
+        double sum = 0;
+        QString shownTotal;
+        Z z;
+        z.decimals = decimals;
+        for (int report = 0; report < 40; ++report) {
+            z.number = report + 1;
+            z.amounts = ::amounts(2, {{report % 5, amounts[report % amounts.size()]}});
+            const qint64 a = amounts[report % amounts.size()];
+            sum += scaledDown(double(a < 0 ? -a : a), decimals) * (a < 0 ? -1 : 1);
+            const QStringList lines = shown(decode(parser, 3, zPayload(report + 1, z) + storedCrc));
+            const QStringList totals = lines.filter(QStringLiteral("Non-nullable amount SALES |"));
+            QCOMPARE(totals.size(), 1);
+            QCOMPARE(totals.first(), " | Non-nullable amount SALES | " + twoDecimals(sum));
+        }
+    }
+
     void zNumbers()
     {
         CFmHelperKZ parser(kazakh());
