@@ -324,3 +324,101 @@ void FmFieldReader::head(const QString &name, const QString &label, const FmDate
         return;
     record.lines->emplaceBack(name, label, value, number, date);
 }
+
+bool hexBytesAt(const char *hex, int count, uchar *out)
+{
+    int i = 0;
+#ifdef __SSE2__
+    // Eight bytes at a time, the last eight overlapping the ones before.
+    const auto eight = [hex, out](int at) {
+        __m128i valid;
+        const __m128i values = hexDigitValues16(hexChars16(hex + 2 * at), &valid);
+        if (_mm_movemask_epi8(valid) != 0xFFFF)
+            return false;
+        // Each pair: the first digit (the low byte of its 16 bits) is the high nibble.
+        const __m128i high = _mm_slli_epi16(_mm_and_si128(values, _mm_set1_epi16(0x00FF)), 4);
+        const __m128i low = _mm_srli_epi16(values, 8);
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(out + at),
+                         _mm_packus_epi16(_mm_or_si128(high, low), _mm_setzero_si128()));
+        return true;
+    };
+    if (count >= 8) {
+        for (; i + 8 < count; i += 8)
+            if (!eight(i))
+                return false;
+        return eight(count - 8);
+    }
+#endif
+    for (; i < count; ++i) {
+        const int b = hexByteOf(hex + 2 * i);
+        if (b < 0)
+            return false;
+        out[i] = uchar(b);
+    }
+    return true;
+}
+
+int writeHundredths(char *out, quint64 hundredths)
+{
+    // Backwards two digits at a time, the cents, the point and the whole
+    // part, then the room of the longest text (21 characters) copied whole
+    // from the first.
+    static constexpr auto pairs = [] {
+        std::array<char, 200> p{};
+        for (int i = 0; i < 100; ++i) {
+            p[size_t(2 * i)] = char('0' + i / 10);
+            p[size_t(2 * i + 1)] = char('0' + i % 10);
+        }
+        return p;
+    }();
+    constexpr int room = 24;
+    char digits[2 * room];
+    char *const end = digits + room;
+    std::memcpy(end - 2, &pairs[size_t(hundredths % 100) * 2], 2);
+    end[-3] = '.';
+    char *p = end - 3;
+    quint64 whole = hundredths / 100;
+    while (whole >= 100) {
+        p -= 2;
+        std::memcpy(p, &pairs[size_t(whole % 100) * 2], 2);
+        whole /= 100;
+    }
+    if (whole >= 10) {
+        p -= 2;
+        std::memcpy(p, &pairs[size_t(whole) * 2], 2);
+    } else {
+        *--p = char('0' + whole);
+    }
+    std::memcpy(out, p, room);
+    return int(end - p);
+}
+
+bool signedAmounts5At(const char *hex, int count, int decimals, SignedAmount5 *out)
+{
+    uchar bytes[5 * maxSignedAmounts];
+    if (count > maxSignedAmounts || !hexBytesAt(hex, 5 * count, bytes))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        const uchar *const b = bytes + 5 * i;
+        SignedAmount5 &a = out[i];
+        a.ok = true;
+        a.magnitude = quint64(b[0]) | quint64(b[1]) << 8 | quint64(b[2]) << 16 | quint64(b[3]) << 24
+                      | quint64(b[4] & 0x7F) << 32;
+        a.decimals = qMax(0, decimals);
+        a.negative = (b[4] & 0x80) && a.magnitude > 0;
+        const double scaled = scaledDown(double(a.magnitude), a.decimals);
+        a.value = a.negative ? -scaled : scaled;
+    }
+    return true;
+}
+
+void readSignedAmounts(FmFieldReader &reader, int count, int decimals, SignedAmount5 *out)
+{
+    if (reader.fits(5 * count)
+        && signedAmounts5At(reader.record.payload.constData() + reader.position(), count, decimals, out)) {
+        reader.skip(5 * count);
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+        reader.signedAmount(decimals, &out[i]);
+}

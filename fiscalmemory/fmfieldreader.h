@@ -214,3 +214,22 @@ private:
     CFmHelper &m_parser;
     FmFieldCursor m_cursor;
 };
+
+// The bytes of count pairs of hex digits at hex into out, read sixteen
+// digits at a time; false (out saying nothing) when one is no digit.
+bool hexBytesAt(const char *hex, int count, uchar *out);
+
+// writeFixedPoint(out, hundredths, false, 2) for the amounts a report joins
+// into one text, without its general road; out has room for 24.
+int writeHundredths(char *out, quint64 hundredths);
+
+// count five-byte amounts (at most maxSignedAmounts) one after another at
+// hex, as readSignedAmount5 reads each, their digits read at once; false
+// (out saying nothing) when a character is no hex digit, which that reads
+// in its own way.
+constexpr int maxSignedAmounts = 32;
+bool signedAmounts5At(const char *hex, int count, int decimals, SignedAmount5 *out);
+// count amounts at the reader's position into out, as count reads of
+// signedAmount give them (one that does not fit stays as it was), at once
+// when all fit and are hex digits.
+void readSignedAmounts(FmFieldReader &reader, int count, int decimals, SignedAmount5 *out);

@@ -5,6 +5,10 @@
 #include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhex.h"
 
+#include <QtEndian>
+
+#include <cstring>
+
 namespace {
 // Whole records with four-byte dates, in the order the walk tries them.
 const std::pair<int, int> recordRows[] = {{1, 18}, {2, 24}, {3, 64}, {4, 9}, {5, 16}, {14, 8}, {20, 7}};
@@ -186,39 +190,42 @@ void CFmHelperET::decodeZReport(const FmRecordContext &record)
     FmNumberField *const a = m_amounts.data();
     FmFieldReader amounts(*this, record, 2 * (w + 2));
     const bool withAmounts = amounts.fits(amountBlock);
-    for (int i = 0; withAmounts && i < 8; ++i)
-        amounts.number(5, &a[i]);
+    if (withAmounts && !readAmounts(record.payload.constData() + amounts.position(), a))
+        for (int i = 0; i < 8; ++i)
+            amounts.number(5, &a[i]);
     FmFieldReader rest(*this, record, 2 * (w + 2 + amountBlock));
     FmNumberField fiscal, refunds, nonFiscal, accumulated, resets;
     m_lastReceipt = FmDateField();
-    if (rest.number(2, &fiscal) && rest.number(2, &refunds) && rest.number(2, &nonFiscal)
-        && rest.number(4, &accumulated) && rest.date(&m_lastReceipt, nullptr, w))
+    // The three counts and the accumulated one from their digits at once
+    // when all are there and hexadecimal.
+    uchar counts[10];
+    bool counted = false;
+    if (rest.fits(10) && hexBytesAt(record.payload.constData() + rest.position(), 10, counts)) {
+        FmNumberField *const fields[] = {&fiscal, &refunds, &nonFiscal, &accumulated};
+        const int from[] = {0, 2, 4, 6, 10};
+        for (int i = 0; i < 4; ++i) {
+            FmNumberField &f = *fields[i];
+            f.present = f.readable = true;
+            for (int b = from[i + 1] - 1; b >= from[i]; --b)
+                f.value = f.value << 8 | counts[b];
+        }
+        counted = rest.skip(10);
+    } else {
+        counted = rest.number(2, &fiscal) && rest.number(2, &refunds) && rest.number(2, &nonFiscal)
+                  && rest.number(4, &accumulated);
+    }
+    if (counted && rest.date(&m_lastReceipt, nullptr, w))
         rest.number(1, &resets);
-    // The amounts as amount() shows them (hundredths, or their bytes
-    // reversed), each written once for the texts that join them: the
-    // session lines join all but the first of every four.
     constexpr int cents = 2;
-    std::array<QLatin1String, 8> texts;
-    for (int i = 0; withAmounts && i < 8; ++i)
-        if (!m_layout.sessionLines || i % 4 != 0)
-            texts[size_t(i)] = m_amountTexts[size_t(i)].clear().append(a[i], cents).text();
-    // "a / b / c" of three amounts.
-    const auto joined = [this, &texts](int first) -> const FmJoinedText & {
-        const QLatin1String slash(" / ");
-        return m_join.clear()
-            .append(texts[size_t(first)])
-            .append(slash)
-            .append(texts[size_t(first + 1)])
-            .append(slash)
-            .append(texts[size_t(first + 2)]);
-    };
+    if (withAmounts)
+        writeAmounts(a, !m_layout.sessionLines);
 
     if (m_layout.sessionLines) {
         if (withAmounts) {
             r.line(QStringLiteral("NOTXBL"), a[0], cents);
-            r.line(QStringLiteral("TXBL 1 / 2 / 3"), joined(1));
+            record.addLine(QString(), QStringLiteral("TXBL 1 / 2 / 3"), joined(1));
             r.line(QStringLiteral("RFD NOTXBL"), a[4], cents);
-            r.line(QStringLiteral("RFD TXBL 1 / 2 / 3"), joined(5));
+            record.addLine(QString(), QStringLiteral("RFD TXBL 1 / 2 / 3"), joined(5));
         }
         rest.line(QStringLiteral("ACCU FS"), accumulated);
         rest.line(QStringLiteral("Last Fiscal Receipt Issued"), m_lastReceipt);
@@ -228,31 +235,84 @@ void CFmHelperET::decodeZReport(const FmRecordContext &record)
         rest.line(QStringLiteral("SESSION RESET"), resets);
         return;
     }
-    FmJoinedText &totals = m_totals;
-    totals.clear();
     if (withAmounts) {
-        static const QLatin1String captions[8] = {
-            QLatin1String("\n\tNon Taxable Amount: "),
-            QLatin1String("\n\tTaxable Amount 1: "),
-            QLatin1String("\n\tTXBL2: "),
-            QLatin1String("\n\tTXBL3: "),
-            QLatin1String("\n\tRefund Non Taxable Amount: "),
-            QLatin1String("\n\tRefund Taxable Amount 1: "),
-            QLatin1String("\n\tRFD TXBL2: "),
-            QLatin1String("\n\tRFD TXBL3: "),
-        };
-        for (int i = 0; i < 8; ++i)
-            totals.append(captions[i]).append(texts[size_t(i)]);
         r.line(QStringLiteral("Session Total Non Taxable Amount"), a[0], cents);
-        r.line(QStringLiteral("Session Total Taxable Amount 1 / 2 / 3"), joined(1));
+        record.addLine(QString(), QStringLiteral("Session Total Taxable Amount 1 / 2 / 3"), joined(1));
         r.line(QStringLiteral("Session Total Refund Non Taxable Amount"), a[4], cents);
-        r.line(QStringLiteral("Session Total Refund Taxable Amount 1 / 2 / 3"), joined(5));
+        record.addLine(QString(), QStringLiteral("Session Total Refund Taxable Amount 1 / 2 / 3"), joined(5));
     }
-    r.line(QStringLiteral("Session Total"), totals);
+    record.addLine(QString(), QStringLiteral("Session Total"),
+                   QLatin1String(m_totals.data(), withAmounts ? m_totalsSize : 0));
     rest.line(QStringLiteral("Fiscal Receipts"), fiscal);
     rest.line(QStringLiteral("Refund Receipts"), refunds);
     rest.line(QStringLiteral("Non-Fiscal Receipts"), nonFiscal);
     rest.line(QStringLiteral("ACCU FS"), accumulated);
     rest.line(QStringLiteral("DateTime of last fiscal receipt issued"), m_lastReceipt);
     rest.line(QStringLiteral("Session Reset"), resets);
+}
+
+bool CFmHelperET::readAmounts(const char *hex, FmNumberField *a)
+{
+    uchar bytes[amountBlock];
+    if (!hexBytesAt(hex, amountBlock, bytes))
+        return false;
+    for (int i = 0; i < 8; ++i) {
+        const uchar *b = bytes + 5 * i;
+        quint32 low;
+        std::memcpy(&low, b, 4);
+        a[i].present = true;
+        a[i].readable = true;
+        a[i].value = qFromLittleEndian(low) | quint64(b[4]) << 32;
+    }
+    return true;
+}
+
+void CFmHelperET::writeAmounts(const FmNumberField *a, bool withCaptions)
+{
+    // The captions padded to one width, so that each is copied whole at once.
+    constexpr int captionRoom = 32;
+    static const char captions[8][captionRoom] = {
+        "\n\tNon Taxable Amount: ",        "\n\tTaxable Amount 1: ",        "\n\tTXBL2: ",     "\n\tTXBL3: ",
+        "\n\tRefund Non Taxable Amount: ", "\n\tRefund Taxable Amount 1: ", "\n\tRFD TXBL2: ", "\n\tRFD TXBL3: ",
+    };
+    char *const start = m_totals.data();
+    char *at = start;
+    for (int i = 0; i < 8; ++i) {
+        if (withCaptions) {
+            std::memcpy(at, captions[i], captionRoom);
+            at += std::strlen(captions[i]);
+        } else if (i % 4 == 0) {
+            // The session lines show the first of every four as a number.
+            m_spans[size_t(i)] = {0, 0};
+            continue;
+        }
+        const FmNumberField &f = a[i];
+        int n = 0;
+        if (f.readable) {
+            n = writeHundredths(at, f.value);
+        } else if (f.present) {
+            // Its bytes reversed: hex digits or the payload's other characters, all Latin-1.
+            for (const QChar c : f.text)
+                at[n++] = char(c.unicode());
+        }
+        m_spans[size_t(i)] = {int(at - start), n};
+        at += n;
+    }
+    m_totalsSize = int(at - start);
+}
+
+QLatin1String CFmHelperET::joined(int first)
+{
+    // "a / b / c" of three amounts written before.
+    char *at = m_join.data();
+    for (int i = first; i < first + 3; ++i) {
+        const Span s = m_spans[size_t(i)];
+        std::memcpy(at, m_totals.data() + s.from, amountRoom);
+        at += s.size;
+        if (i < first + 2) {
+            std::memcpy(at, " / ", 3);
+            at += 3;
+        }
+    }
+    return QLatin1String(m_join.data(), at - m_join.data());
 }

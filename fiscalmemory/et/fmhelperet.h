@@ -66,13 +66,31 @@ private:
     // the payload holds no date.
     bool head(FmFieldReader &reader, const QString &name, QDateTime *out = nullptr);
 
+    // The daily report's eight amounts read from their hex digits at once;
+    // false, nothing read, when one is not a digit.
+    static bool readAmounts(const char *hex, FmNumberField *a);
+    // The amounts' texts (those the lines join) into m_totals, each after its
+    // caption when withCaptions (the Session Total's value).
+    void writeAmounts(const FmNumberField *a, bool withCaptions);
+    // "a / b / c" of three amounts from first on.
+    QLatin1String joined(int first);
+
     const Layout &m_layout;
     QString m_field;
     // The daily report's texts, written in place record after record.
     QString m_name;
     std::array<FmNumberField, 8> m_amounts;
     FmDateField m_lastReceipt;
-    std::array<FmJoinedText, 8> m_amountTexts;
-    FmJoinedText m_join;
-    FmJoinedText m_totals;
+    // An amount's text is at most 14 characters (or its 10 digits reversed);
+    // each is copied as amountRoom bytes at once.
+    static constexpr int amountRoom = 16;
+    struct Span
+    {
+        int from = 0;
+        int size = 0;
+    };
+    std::array<Span, 8> m_spans;
+    std::array<char, 8 * (32 + amountRoom) + amountRoom> m_totals{};
+    int m_totalsSize = 0;
+    std::array<char, 3 * amountRoom + 8> m_join{};
 };

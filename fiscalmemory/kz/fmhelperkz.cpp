@@ -74,6 +74,7 @@ void CFmHelperKZ::head(FmFieldReader &reader, const QString &name, QDateTime *ou
 
 void CFmHelperKZ::checkCrc(FmFieldReader &reader)
 {
+    const int at = reader.position();
     FmNumberField crc;
     if (!reader.number(4, &crc))
         return;
@@ -88,13 +89,8 @@ void CFmHelperKZ::checkCrc(FmFieldReader &reader)
         reader.record.addLine(QString(), label, QLatin1String(hex, 8));
         return;
     }
-    // The field again as it is stored, for the complaint's road.
-    if (crc.readable) {
-        m_field = QStringLiteral("%1").arg(quint32(crc.value), 8, 16, QLatin1Char('0'));
-    } else {
-        m_field = crc.text;
-    }
-    reverseHexBytes(m_field);
+    // The field's digits as they are stored, for the complaint's road.
+    FmFieldReader(*this, reader.record, at).hex(4, &m_field);
     reader.line(label, checkRunningCrc(m_field));
 }
 
@@ -219,16 +215,13 @@ const QString &CFmHelperKZ::kindName(int kind) const
     return text(kinds[kind]);
 }
 
-const QString &CFmHelperKZ::turnoverLabel(int kind, int group, bool withAdjustment)
+const QString &CFmHelperKZ::makeTurnoverLabel(int kind, int group, bool withAdjustment)
 {
-    // Made the first time a report shows it, then kept: its lines find it again by its string.
     QString &label = m_turnoverLabels[size_t(((withAdjustment ? 4 : 0) + kind) * groups + group)];
-    if (label.isEmpty()) {
-        const QString &g = groupLabel(group);
-        label = text(QT_TR_NOOP("Turnover")) + QStringLiteral(" %1 *%2").arg(kindName(kind), g);
-        if (withAdjustment)
-            label += QStringLiteral(" / ") + text(QT_TR_NOOP("VAT adjustment")) + QStringLiteral(" *%1").arg(g);
-    }
+    const QString &g = groupLabel(group);
+    label = text(QT_TR_NOOP("Turnover")) + QStringLiteral(" %1 *%2").arg(kindName(kind), g);
+    if (withAdjustment)
+        label += QStringLiteral(" / ") + text(QT_TR_NOOP("VAT adjustment")) + QStringLiteral(" *%1").arg(g);
     return label;
 }
 
@@ -272,15 +265,25 @@ void CFmHelperKZ::decodeZReport(const FmRecordContext &record)
     // An amount the payload does not hold, or whose sign byte does not
     // read, shows no line; nor does a zero one.
     std::array<SignedAmount5, 4 * groups> turnover{};
-    for (int kind = 0; kind < kindCount; ++kind)
-        for (int g = 0; g < groups; ++g) {
-            SignedAmount5 &a = turnover[size_t(kind * groups + g)];
-            if (r.signedAmount(dec, &a) && a.ok && a.magnitude != 0)
-                nonNullableTotals[size_t(kind)] += a.value;
+    const int amountCount = kindCount * groups;
+    readSignedAmounts(r, amountCount, dec, turnover.data());
+    // The totals kept in whole hundredths too while every amount has two
+    // places or fewer (its value is then the hundredths' own).
+    constexpr qint64 hundredthsOf[] = {100, 10, 1};
+    for (int i = 0; i < amountCount; ++i) {
+        const SignedAmount5 &a = turnover[size_t(i)];
+        if (a.ok && a.magnitude != 0) {
+            const qint64 units = a.negative ? -qint64(a.magnitude) : qint64(a.magnitude);
+            nonNullableTotals[size_t(i / groups)] +=
+                dec <= 2 ? FmSum{a.value, units * hundredthsOf[dec], true} : FmSum::of(a.value);
         }
+    }
     r.skip(1);
 
-    std::array<FmNumberField, 4 * groups> adjustments{};
+    // Kept record after record: every one a report reads is written again.
+    std::array<FmNumberField, 4 * groups> &adjustments = m_adjustments;
+    for (int i = 0; !layout.extended && i < kindCount * groups; ++i)
+        adjustments[size_t(i)].present = false;
     if (layout.extended) {
         for (int kind = 0; kind < kindCount; ++kind)
             r.numberLine(

@@ -32,7 +32,7 @@ public:
 
     // Turnover of every Z report so far: sales, sales refund, purchases,
     // purchases refund.
-    std::array<double, 4> nonNullableTotals{};
+    std::array<FmSum, 4> nonNullableTotals{};
     // The version of the last Initial Record that carried one; 0 for none.
     int firmwareVersion = 0;
 
@@ -54,7 +54,13 @@ private:
     void checkCrc(FmFieldReader &reader);
     QString layoutName(ZLayout layout) const;
     const QString &kindName(int kind) const;
-    const QString &turnoverLabel(int kind, int group, bool withAdjustment);
+    // Made the first time a report shows it, then kept: its lines find it again by its string.
+    const QString &turnoverLabel(int kind, int group, bool withAdjustment)
+    {
+        const QString &label = m_turnoverLabels[size_t(((withAdjustment ? 4 : 0) + kind) * zGroups + group)];
+        return label.isEmpty() ? makeTurnoverLabel(kind, group, withAdjustment) : label;
+    }
+    const QString &makeTurnoverLabel(int kind, int group, bool withAdjustment);
 
     // Pawnshop models have purchases besides sales.
     const bool m_pawnshopModel;
@@ -63,4 +69,5 @@ private:
     QString m_name;
     FmJoinedText m_join;
     std::array<QString, 2 * 4 * zGroups> m_turnoverLabels; // by adjustment, kind and group
+    std::array<FmNumberField, 4 * zGroups> m_adjustments; // of the report being read
 };

@@ -208,19 +208,16 @@ void CFmHelperMK::decodeEndOfUse(const FmRecordContext &record)
     head(r, quotedTitle(19));
 }
 
-const QString &CFmHelperMK::amountLabel(int index)
+const QString &CFmHelperMK::makeAmountLabel(int index)
 {
-    // Made the first time a report shows it, then kept: its lines find it again by its string.
     QString &label = m_amountLabels[size_t(index)];
-    if (label.isEmpty()) {
-        if (index >= 16)
-            return label = generalText(mineralOils[index - 16]);
-        const Amount &a = amounts[index / 4];
-        label = generalText(a.first);
-        if (a.second)
-            label += QLatin1Char(' ') + generalText(a.second);
-        label += QLatin1Char(' ') + generalText(letters[index % 4]);
-    }
+    if (index >= 16)
+        return label = generalText(mineralOils[index - 16]);
+    const Amount &a = amounts[index / 4];
+    label = generalText(a.first);
+    if (a.second)
+        label += QLatin1Char(' ') + generalText(a.second);
+    label += QLatin1Char(' ') + generalText(letters[index % 4]);
     return label;
 }
 
@@ -237,11 +234,12 @@ void CFmHelperMK::decodeZReport(const FmRecordContext &record)
     r.skip(1);
 
     // Eighteen amounts; the last, the mineral oils' quantity, has three decimals.
-    for (int i = 0; i < amountCount; ++i) {
-        SignedAmount5 amount;
-        if (r.signedAmount(i == amountCount - 1 ? 3 : decimals, &amount) && amount.ok && amount.magnitude != 0)
-            r.line(amountLabel(i), amount);
-    }
+    std::array<SignedAmount5, amountCount> amounts{};
+    readSignedAmounts(r, amountCount - 1, decimals, amounts.data());
+    readSignedAmounts(r, 1, 3, &amounts[amountCount - 1]);
+    for (int i = 0; i < amountCount; ++i)
+        if (amounts[size_t(i)].ok && amounts[size_t(i)].magnitude != 0)
+            r.line(amountLabel(i), amounts[size_t(i)]);
 
     FmNumberField fiscal, refund, fiscalTotal, refundTotal, cmos, cmosTotal;
     r.number(2, &fiscal);
@@ -274,11 +272,11 @@ void CFmHelperMK::decodeZReport(const FmRecordContext &record)
             r.line(label, turnover, 2);
         }
     }
-    for (int i = 0; i < 4; ++i) {
-        SignedAmount5 amount;
-        if (r.signedAmount(decimals, &amount) && amount.ok)
-            r.line(totalLabel(i), amount);
-    }
+    std::array<SignedAmount5, 4> totals{};
+    readSignedAmounts(r, 4, decimals, totals.data());
+    for (int i = 0; i < 4; ++i)
+        if (totals[size_t(i)].ok)
+            r.line(totalLabel(i), totals[size_t(i)]);
 }
 
 const QString &CFmHelperMK::totalLabel(int index)

@@ -31,7 +31,13 @@ private:
     // payload does not hold it), in a buffer of the parser's.
     const QString &countedName(int type, const FmNumberField &counter);
     void head(FmFieldReader &reader, const QString &name, QDateTime *out = nullptr);
-    const QString &amountLabel(int index);
+    // Made the first time a report shows it, then kept: its lines find it again by its string.
+    const QString &amountLabel(int index)
+    {
+        const QString &label = m_amountLabels[size_t(index)];
+        return label.isEmpty() ? makeAmountLabel(index) : label;
+    }
+    const QString &makeAmountLabel(int index);
     // The closing totals' labels, cash first.
     const QString &totalLabel(int index);
 

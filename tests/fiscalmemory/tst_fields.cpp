@@ -12,6 +12,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <vector>
+
 #include <functional>
 
 namespace {
@@ -811,6 +813,99 @@ private slots:
         QVERIFY(!parser.referenceDate.isValid());
         QCOMPARE(parser.lastReportDate, at(2024, 1, 2));
         QCOMPARE(int(parser.decimals), 3);
+    }
+
+    // The report amounts' own writer against the general one.
+    void hundredthsAsFixedPoint_data()
+    {
+        QTest::addColumn<quint64>("hundredths");
+        for (quint64 v : {quint64(0), quint64(1), quint64(9), quint64(10), quint64(99), quint64(100), quint64(101),
+                          quint64(999), quint64(1000), quint64(123456789), quint64(0xFFFFFFFFu), quint64(0x100000000),
+                          quint64(0xFFFFFFFFFF), quint64(1000000000000000000), ~quint64(0)})
+            QTest::newRow(qPrintable(QString::number(v))) << v;
+    }
+    void hundredthsAsFixedPoint()
+    {
+        QFETCH(quint64, hundredths);
+        char fast[32];
+        char general[fixedPointChars];
+        const int n = writeHundredths(fast, hundredths);
+        QCOMPARE(QByteArray(fast, n), QByteArray(general, writeFixedPoint(general, hundredths, false, 2)));
+    }
+
+    // Hex digits read sixteen at a time against pair by pair: a character
+    // that is no digit anywhere in a group or in the tail fails the whole.
+    void hexBytesInGroups_data()
+    {
+        QTest::addColumn<QByteArray>("hex");
+        const QByteArray digits = "0123456789ABCDEFfedcba9876543210A1B2C3D4E5F60718293A4B5C6D7E8F90";
+        for (int count : {1, 5, 8, 13, 16, 40}) {
+            const QByteArray whole = digits.repeated(2).left(2 * count);
+            QTest::newRow(qPrintable(QStringLiteral("%1 bytes").arg(count))) << whole;
+            for (int at : {0, 2 * count - 1, count, 15, 16}) {
+                if (at >= 2 * count)
+                    continue;
+                for (char c : {'G', 'g', '/', ':', '@', '`', ' ', '\xFF'}) {
+                    QByteArray bad = whole;
+                    bad[at] = c;
+                    QTest::newRow(qPrintable(QStringLiteral("%1 bytes, %2 at %3").arg(count).arg(int(uchar(c))).arg(at)))
+                        << bad;
+                }
+            }
+        }
+    }
+    void hexBytesInGroups()
+    {
+        QFETCH(QByteArray, hex);
+        const int count = int(hex.size() / 2);
+        QByteArray pairs;
+        bool allPairs = true;
+        for (int i = 0; i < count; ++i) {
+            const int b = hexByteOf(hex.constData() + 2 * i);
+            allPairs = allPairs && b >= 0;
+            pairs.append(char(b));
+        }
+        QByteArray read(count, '\0');
+        QCOMPARE(hexBytesAt(hex.constData(), count, reinterpret_cast<uchar *>(read.data())), allPairs);
+        if (allPairs)
+            QCOMPARE(read, pairs);
+    }
+
+    // Amounts in a row read at once as each reads alone: sign, top bit,
+    // zero, the largest magnitude, and the places.
+    void signedAmountsInARow_data()
+    {
+        QTest::addColumn<QByteArray>("hex");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<bool>("atOnce");
+        const QByteArray row = "0000000000" "0100000080" "FFFFFFFF7F" "FFFFFFFFFF" "39300000" "00" "0000000080"
+                               "d2029649ab";
+        for (int decimals : {0, 2, 3})
+            QTest::newRow(qPrintable(QStringLiteral("%1 places").arg(decimals))) << row << decimals << true;
+        QByteArray badMagnitude = row;
+        badMagnitude[13] = 'G';
+        QTest::newRow("a magnitude's digit no hex") << badMagnitude << 2 << false;
+        QByteArray badSign = row;
+        badSign[38] = ' ';
+        QTest::newRow("a sign byte no hex") << badSign << 2 << false;
+    }
+    void signedAmountsInARow()
+    {
+        QFETCH(QByteArray, hex);
+        QFETCH(int, decimals);
+        QFETCH(bool, atOnce);
+        const int count = int(hex.size() / 10);
+        std::vector<SignedAmount5> read(static_cast<size_t>(count));
+        QCOMPARE(signedAmounts5At(hex.constData(), count, decimals, read.data()), atOnce);
+        for (int i = 0; atOnce && i < count; ++i) {
+            const SignedAmount5 one = readSignedAmount5(hex.constData() + 10 * i, decimals);
+            const SignedAmount5 &a = read[size_t(i)];
+            QCOMPARE(a.ok, one.ok);
+            QCOMPARE(a.negative, one.negative);
+            QCOMPARE(a.magnitude, one.magnitude);
+            QCOMPARE(a.decimals, one.decimals);
+            QCOMPARE(a.value, one.value);
+        }
     }
 };
 

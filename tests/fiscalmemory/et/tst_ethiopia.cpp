@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <memory>
+
 using namespace fmtest;
 
 namespace {
@@ -345,6 +347,54 @@ private slots:
         const QStringList all = labels(lines);
         QVERIFY2(all.contains(label), qPrintable(all.join('\n')));
         QCOMPARE(lines.at(all.indexOf(label)).value, value);
+    }
+
+    // An amount with a character that is no hex digit shows its bytes
+    // reversed wherever the report shows it; the others stay numbers.
+    void dailyReportAmountNotHex_data()
+    {
+        QTest::addColumn<int>("amount");
+        QTest::addColumn<bool>("costaRican");
+        for (int i : {0, 1, 3, 4, 7})
+            for (bool cr : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("amount %1%2").arg(i).arg(cr ? ", Costa Rican" : "")))
+                    << i << cr;
+    }
+    void dailyReportAmountNotHex()
+    {
+        QFETCH(int, amount);
+        QFETCH(bool, costaRican);
+        QByteArray hex = zPayload(1).toHex().toUpper();
+        hex[2 * (4 + 2 + 5 * amount)] = 'X';
+        QStringList texts;
+        for (int i = 0; i < 8; ++i)
+            texts << QString::number(i + 1) + QStringLiteral(".00");
+        // The field's five pairs, last first.
+        texts[amount].clear();
+        for (int b = 4; b >= 0; --b)
+            texts[amount] += QLatin1String(hex.mid(2 * (4 + 2 + 5 * amount + b), 2));
+        std::unique_ptr<CFmHelperET> parser(costaRican ? new CFmHelperCR(::costaRican())
+                                                       : new CFmHelperET(ethiopian()));
+        FmReportLines lines;
+        parser->parseRecord(QByteArray(), hex, nullptr, &lines, 3, true, 0);
+        const QStringList all = labels(lines);
+        const auto value = [&](const QString &label) { return lines.at(all.indexOf(label)).value; };
+        const QString prefix = costaRican ? QString() : QStringLiteral("Session Total ");
+        QCOMPARE(value(prefix + (costaRican ? "NOTXBL" : "Non Taxable Amount")), texts[0]);
+        QCOMPARE(value(prefix + (costaRican ? "TXBL 1 / 2 / 3" : "Taxable Amount 1 / 2 / 3")),
+                 texts.mid(1, 3).join(" / "));
+        QCOMPARE(value(prefix + (costaRican ? "RFD NOTXBL" : "Refund Non Taxable Amount")), texts[4]);
+        QCOMPARE(value(prefix + (costaRican ? "RFD TXBL 1 / 2 / 3" : "Refund Taxable Amount 1 / 2 / 3")),
+                 texts.mid(5, 3).join(" / "));
+        if (!costaRican) {
+            const char *const captions[] = {"Non Taxable Amount", "Taxable Amount 1", "TXBL2", "TXBL3",
+                                            "Refund Non Taxable Amount", "Refund Taxable Amount 1", "RFD TXBL2",
+                                            "RFD TXBL3"};
+            QString totals;
+            for (int i = 0; i < 8; ++i)
+                totals += QStringLiteral("\n\t") + captions[i] + QStringLiteral(": ") + texts[i];
+            QCOMPARE(value("Session Total"), totals);
+        }
     }
 
     void reportNumbers()

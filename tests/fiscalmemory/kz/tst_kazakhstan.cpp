@@ -115,6 +115,33 @@ private slots:
                  QStringLiteral("Read: a1b2c3d4 Calculated: %1").arg(crcText(parser.runningCrc)));
     }
 
+    // A stored CRC off the chain shows as stored, lowered, and the
+    // complaint reads it as a number where its digits are hexadecimal.
+    void storedCrcOffTheChain_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("upper case") << QByteArray("D4C3B2A1") << "a1b2c3d4" << "a1b2c3d4";
+        QTest::newRow("lower case") << QByteArray("d4c3b2a1") << "a1b2c3d4" << "a1b2c3d4";
+        QTest::newRow("no hex digit") << QByteArray("D4C3B2G1") << "g1b2c3d4" << "00000000";
+    }
+    void storedCrcOffTheChain()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, shown);
+        QFETCH(QString, read);
+        CFmHelperKZ parser(kazakh());
+        FmReportLines lines;
+        const QByteArray hex = (date4(at(1)) + le(quint64(3), 2)).toHex().toUpper() + stored;
+        parser.parseRecord(QByteArray(), hex, nullptr, &lines, 4, true, 0);
+        QCOMPARE(lines.last().label, QStringLiteral("CRC32"));
+        QCOMPARE(lines.last().value, shown);
+        QCOMPARE(parser.messageLines.size(), 1);
+        QCOMPARE(parser.messageLines.first().label,
+                 QStringLiteral("Read: %1 Calculated: %2").arg(read, crcText(parser.runningCrc)));
+    }
+
     void chainVerifies_data()
     {
         QTest::addColumn<std::optional<quint32>>("seed");
@@ -364,6 +391,41 @@ private slots:
                  QStringList({" | Turnover SALES *А | -0.250", " | Turnover SALES REFUND *  | 1.000",
                               " | Non-nullable amount SALES | 1200.00", " | Non-nullable amount SALES REFUND | 1.00"}));
         QCOMPARE(parser.decimals, quint8(3));
+    }
+
+    // The non-nullable total over many reports reads as the sum of the
+    // amounts' values did, whatever their places and signs, near the
+    // largest amounts too.
+    void runningTotalsAsTheirSums_data()
+    {
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QList<qint64>>("amounts");
+        const QList<qint64> small = {1, 5, 99, 100, 12345, -7, 3};
+        const QList<qint64> large = {0x7FFFFFFFFF, 0x7FFFFFFFFF, -0x7FFFFFFFFE, 500000000001, 1};
+        for (int d : {0, 1, 2, 3}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 places, small").arg(d))) << d << small;
+            QTest::newRow(qPrintable(QStringLiteral("%1 places, large").arg(d))) << d << large;
+        }
+    }
+    void runningTotalsAsTheirSums()
+    {
+        QFETCH(int, decimals);
+        QFETCH(QList<qint64>, amounts);
+        CFmHelperKZ parser(kazakh());
+        double sum = 0;
+        QString shownTotal;
+        Z z;
+        z.decimals = decimals;
+        for (int report = 0; report < 40; ++report) {
+            z.number = report + 1;
+            z.amounts = ::amounts(2, {{report % 5, amounts[report % amounts.size()]}});
+            const qint64 a = amounts[report % amounts.size()];
+            sum += scaledDown(double(a < 0 ? -a : a), decimals) * (a < 0 ? -1 : 1);
+            const QStringList lines = shown(decode(parser, 3, zPayload(report + 1, z) + storedCrc));
+            const QStringList totals = lines.filter(QStringLiteral("Non-nullable amount SALES |"));
+            QCOMPARE(totals.size(), 1);
+            QCOMPARE(totals.first(), " | Non-nullable amount SALES | " + twoDecimals(sum));
+        }
     }
 
     void zNumbers()
