@@ -402,8 +402,8 @@ bool signedAmounts5At(const char *hex, int count, int decimals, SignedAmount5 *o
         const uchar *const b = bytes + 5 * i;
         SignedAmount5 &a = out[i];
         a.ok = true;
-        a.magnitude = quint64(b[0]) | quint64(b[1]) << 8 | quint64(b[2]) << 16 | quint64(b[3]) << 24
-                      | quint64(b[4] & 0x7F) << 32;
+        a.magnitude =
+            quint64(b[0]) | quint64(b[1]) << 8 | quint64(b[2]) << 16 | quint64(b[3]) << 24 | quint64(b[4] & 0x7F) << 32;
         a.decimals = qMax(0, decimals);
         a.negative = (b[4] & 0x80) && a.magnitude > 0;
         const double scaled = scaledDown(double(a.magnitude), a.decimals);

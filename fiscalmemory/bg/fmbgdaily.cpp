@@ -29,7 +29,7 @@ void digestLine(const FmRecordContext &record, const char *digits, int n)
             if (group > 0)
                 out[o++] = group == 4 ? ' ' : '-';
             for (const char *c = digits + 5 * group; c != digits + 5 * group + 5; ++c) {
-                notHex |= hexDigit(*c);   // -1 for any other character
+                notHex |= hexDigit(*c); // -1 for any other character
                 out[o++] = *c >= 'a' ? char(*c - 'a' + 'A') : *c;
             }
         }
@@ -83,8 +83,7 @@ inline void amountLine(const FmRecordContext &record, const QString &label, cons
 // An 8-byte amount in hundredths, signed as hexToAmount reads it or unsigned
 // as hexToAmountOrInt does: kept as its number where it reads as one, else
 // the decoder's text of the field in field.
-void hundredthsLine(const FmRecordContext &record, const QString &label, const char *hex, bool isSigned,
-                    QString &field)
+void hundredthsLine(const FmRecordContext &record, const QString &label, const char *hex, bool isSigned, QString &field)
 {
     quint64 value = 0;
     if (littleEndianAt(hex, 8, &value) && (!isSigned || value <= quint64(std::numeric_limits<qint64>::max()))) {
@@ -352,9 +351,7 @@ void CFmHelperBG::decodeClosing(const FmRecordContext &record, const QByteArray 
             const SignedAmount5 amount = readSignedAmount5(entry + countChars, decimals);
             refundTotal += amount.value;
             if (amount.value > 0)
-                amountLine(record,
-                           countLabel(Composed::RefundReason, r, entry),
-                           amount);
+                amountLine(record, countLabel(Composed::RefundReason, r, entry), amount);
         }
         if (const char *refunds = cursor.takeChars(8); refunds && shown)
             hundredthsLine(record, text(QT_TR_NOOP("Turnover Refund")), refunds, false, field);

@@ -70,16 +70,16 @@ private:
     // Texts of this parser joined with others (the device's group labels,
     // the payment names), each made once.
     enum class Composed {
-        TurnoverGroup,        // "Turnover Tax Group А"
-        TaxRate,              // "Tax Rate А"
-        AmountGroup,          // "Amount Turnover Tax Group А"
-        AmountGroupDamaged,   // the same, " Damaged"
-        RefundReason,         // "Refund - Claim: "
-        Operation,            // "Discounts: "
-        Payment,              // "Sum Payment 'CACHE'"
-        PcsForAmount,         // " pcs. for the amount of"
-        PcsSum,               // " pcs. Sum"
-        CrossCheck,           // "Total Turnover Tax Groups <> Sum Payments"
+        TurnoverGroup,      // "Turnover Tax Group А"
+        TaxRate,            // "Tax Rate А"
+        AmountGroup,        // "Amount Turnover Tax Group А"
+        AmountGroupDamaged, // the same, " Damaged"
+        RefundReason,       // "Refund - Claim: "
+        Operation,          // "Discounts: "
+        Payment,            // "Sum Payment 'CACHE'"
+        PcsForAmount,       // " pcs. for the amount of"
+        PcsSum,             // " pcs. Sum"
+        CrossCheck,         // "Total Turnover Tax Groups <> Sum Payments"
         Kinds
     };
     const QString &composed(Composed kind, int index = 0) const

@@ -212,7 +212,7 @@ void CFmHelperET::decodeZReport(const FmRecordContext &record)
         counted = rest.skip(10);
     } else {
         counted = rest.number(2, &fiscal) && rest.number(2, &refunds) && rest.number(2, &nonFiscal)
-                  && rest.number(4, &accumulated);
+            && rest.number(4, &accumulated);
     }
     if (counted && rest.date(&m_lastReceipt, nullptr, w))
         rest.number(1, &resets);

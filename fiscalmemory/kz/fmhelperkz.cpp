@@ -281,7 +281,7 @@ void CFmHelperKZ::decodeZReport(const FmRecordContext &record)
     r.skip(1);
 
     // Kept record after record: every one a report reads is written again.
-    std::array<FmNumberField, 4 * groups> &adjustments = m_adjustments;
+    std::array<FmNumberField, 4 *groups> &adjustments = m_adjustments;
     for (int i = 0; !layout.extended && i < kindCount * groups; ++i)
         adjustments[size_t(i)].present = false;
     if (layout.extended) {

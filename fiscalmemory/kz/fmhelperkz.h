@@ -69,5 +69,5 @@ private:
     QString m_name;
     FmJoinedText m_join;
     std::array<QString, 2 * 4 * zGroups> m_turnoverLabels; // by adjustment, kind and group
-    std::array<FmNumberField, 4 * zGroups> m_adjustments; // of the report being read
+    std::array<FmNumberField, 4 * zGroups> m_adjustments;  // of the report being read
 };

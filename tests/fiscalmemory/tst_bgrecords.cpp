@@ -463,8 +463,8 @@ private slots:
     // whatever the field holds: the same text on the quick road and the long one.
     void closingFieldsAsDecoded_data()
     {
-        QTest::addColumn<QByteArray>("total");   // 8 bytes of hex, as stored
-        QTest::addColumn<QByteArray>("count");   // 2 bytes of hex
+        QTest::addColumn<QByteArray>("total"); // 8 bytes of hex, as stored
+        QTest::addColumn<QByteArray>("count"); // 2 bytes of hex
         QTest::newRow("zero") << QByteArray("0000000000000000") << QByteArray("0000");
         QTest::newRow("100.00, one") << QByteArray("1027000000000000") << QByteArray("0100");
         QTest::newRow("largest signed, 255") << QByteArray("FFFFFFFFFFFFFF7F") << QByteArray("FF00");

@@ -848,7 +848,8 @@ private slots:
                 for (char c : {'G', 'g', '/', ':', '@', '`', ' ', '\xFF'}) {
                     QByteArray bad = whole;
                     bad[at] = c;
-                    QTest::newRow(qPrintable(QStringLiteral("%1 bytes, %2 at %3").arg(count).arg(int(uchar(c))).arg(at)))
+                    QTest::newRow(
+                        qPrintable(QStringLiteral("%1 bytes, %2 at %3").arg(count).arg(int(uchar(c))).arg(at)))
                         << bad;
                 }
             }
@@ -878,7 +879,13 @@ private slots:
         QTest::addColumn<QByteArray>("hex");
         QTest::addColumn<int>("decimals");
         QTest::addColumn<bool>("atOnce");
-        const QByteArray row = "0000000000" "0100000080" "FFFFFFFF7F" "FFFFFFFFFF" "39300000" "00" "0000000080"
+        const QByteArray row = "0000000000"
+                               "0100000080"
+                               "FFFFFFFF7F"
+                               "FFFFFFFFFF"
+                               "39300000"
+                               "00"
+                               "0000000080"
                                "d2029649ab";
         for (int decimals : {0, 2, 3})
             QTest::newRow(qPrintable(QStringLiteral("%1 places").arg(decimals))) << row << decimals << true;

@@ -387,9 +387,9 @@ private slots:
         QCOMPARE(value(prefix + (costaRican ? "RFD TXBL 1 / 2 / 3" : "Refund Taxable Amount 1 / 2 / 3")),
                  texts.mid(5, 3).join(" / "));
         if (!costaRican) {
-            const char *const captions[] = {"Non Taxable Amount", "Taxable Amount 1", "TXBL2", "TXBL3",
-                                            "Refund Non Taxable Amount", "Refund Taxable Amount 1", "RFD TXBL2",
-                                            "RFD TXBL3"};
+            const char *const captions[] = {
+                "Non Taxable Amount",        "Taxable Amount 1",        "TXBL2",     "TXBL3",
+                "Refund Non Taxable Amount", "Refund Taxable Amount 1", "RFD TXBL2", "RFD TXBL3"};
             QString totals;
             for (int i = 0; i < 8; ++i)
                 totals += QStringLiteral("\n\t") + captions[i] + QStringLiteral(": ") + texts[i];

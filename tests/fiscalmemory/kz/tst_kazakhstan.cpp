@@ -122,9 +122,12 @@ private slots:
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("read");
-        QTest::newRow("upper case") << QByteArray("D4C3B2A1") << "a1b2c3d4" << "a1b2c3d4";
-        QTest::newRow("lower case") << QByteArray("d4c3b2a1") << "a1b2c3d4" << "a1b2c3d4";
-        QTest::newRow("no hex digit") << QByteArray("D4C3B2G1") << "g1b2c3d4" << "00000000";
+        QTest::newRow("upper case") << QByteArray("D4C3B2A1") << "a1b2c3d4"
+                                    << "a1b2c3d4";
+        QTest::newRow("lower case") << QByteArray("d4c3b2a1") << "a1b2c3d4"
+                                    << "a1b2c3d4";
+        QTest::newRow("no hex digit") << QByteArray("D4C3B2G1") << "g1b2c3d4"
+                                      << "00000000";
     }
     void storedCrcOffTheChain()
     {
