@@ -36,6 +36,10 @@ struct FmSum
 
     static FmSum ofHundredths(qint64 hundredths) { return {double(hundredths) / 100, hundredths, true}; }
     static FmSum of(double value) { return {value, 0, false}; }
+    // A value as sumLine writes it, kept exact when that text is its
+    // nearest hundredths: for a value worked out once and shown record
+    // after record.
+    static FmSum ofValue(double value);
     FmSum &operator+=(const FmSum &o)
     {
         value += o.value;
