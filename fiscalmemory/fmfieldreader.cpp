@@ -5,12 +5,20 @@
 #include <algorithm>
 
 namespace {
-// littleEndianAt of any width up to eight bytes: one between its quick
-// widths read at once as its first four bytes and its last four, the
+// littleEndianAt of any width up to eight bytes: five as four and one,
+// six or seven at once as their first four bytes and their last four, the
 // bytes between read twice.
-bool littleEndianOf(const char *hex, int bytes, quint64 *value)
+Q_ALWAYS_INLINE bool littleEndianOf(const char *hex, int bytes, quint64 *value)
 {
-    if (bytes > 4 && bytes < 8) {
+    if (bytes == 5) {
+        quint64 low = 0;
+        const int top = hexByteOf(hex + 8);
+        if (top < 0 || !littleEndianAt(hex, 4, &low))
+            return false;
+        *value = low | quint64(top) << 32;
+        return true;
+    }
+    if (bytes > 5 && bytes < 8) {
         char ends[16];
         std::memcpy(ends, hex, 8);
         std::memcpy(ends + 8, hex + 2 * bytes - 8, 8);
