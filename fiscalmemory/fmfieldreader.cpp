@@ -346,19 +346,6 @@ FmSum FmSum::ofValue(double value)
     return {value, negative ? -qint64(hundredths) : qint64(hundredths), true};
 }
 
-void FmFieldReader::sumLine(const QString &label, const FmSum &sum) const
-{
-    // Below 10^12 hundredths twoDecimals writes an exact sum's own digits:
-    // the double is within far less than a half hundredth of them.
-    constexpr qint64 exactBelow = 1000000000000LL;
-    if (!sum.exact || sum.hundredths <= -exactBelow || sum.hundredths >= exactBelow) {
-        sumLine(label, sum.value);
-        return;
-    }
-    const bool negative = sum.hundredths < 0;
-    record.addFixedPoint(label, quint64(negative ? -sum.hundredths : sum.hundredths), negative, 2);
-}
-
 void FmFieldReader::head(const QString &name, const QString &label, const QString &value, int number,
                          const QDateTime &date) const
 {
