@@ -4,6 +4,34 @@
 
 #include <algorithm>
 
+namespace {
+// littleEndianAt of any width up to eight bytes: five as four and one,
+// six or seven at once as their first four bytes and their last four, the
+// bytes between read twice.
+Q_ALWAYS_INLINE bool littleEndianOf(const char *hex, int bytes, quint64 *value)
+{
+    if (bytes == 5) {
+        quint64 low = 0;
+        const int top = hexByteOf(hex + 8);
+        if (top < 0 || !littleEndianAt(hex, 4, &low))
+            return false;
+        *value = low | quint64(top) << 32;
+        return true;
+    }
+    if (bytes > 5 && bytes < 8) {
+        char ends[16];
+        std::memcpy(ends, hex, 8);
+        std::memcpy(ends + 8, hex + 2 * bytes - 8, 8);
+        quint64 both = 0;
+        if (!littleEndianAt(ends, 8, &both))
+            return false;
+        *value = (both & 0xFFFFFFFFu) | both >> 32 >> (8 * (8 - bytes)) << 32;
+        return true;
+    }
+    return littleEndianAt(hex, bytes, value);
+}
+}
+
 const char *FmFieldReader::dateChars(int *bytes)
 {
     const bool recordDate = *bytes <= 0;
@@ -48,7 +76,7 @@ bool FmFieldReader::number(int bytes, QString *text, qint64 *value)
     if (!hex)
         return false;
     quint64 v = 0;
-    if (bytes <= 8 && littleEndianAt(hex, bytes, &v)) {
+    if (bytes <= 8 && littleEndianOf(hex, bytes, &v)) {
         char digits[20];
         setLatin1(*text, digits, writeDecimal(digits, v));
         if (value)
@@ -70,7 +98,7 @@ bool FmFieldReader::number(int bytes, FmNumberField *out)
     out->readable = false;
     if (!hex)
         return false;
-    out->readable = bytes <= 8 && littleEndianAt(hex, bytes, &out->value);
+    out->readable = bytes <= 8 && littleEndianOf(hex, bytes, &out->value);
     if (!out->readable) {
         setLatin1(out->text, hex, 2 * qsizetype(bytes));
         reverseHexBytes(out->text);
@@ -114,7 +142,7 @@ bool FmFieldReader::hundredthsAt(int from, FmNumberField *field, double *value) 
     *value = 0;
     if (!field->present)
         return false;
-    if (len - from >= 10 && littleEndianAt(p.constData() + from, 5, &field->value)) {
+    if (len - from >= 10 && littleEndianOf(p.constData() + from, 5, &field->value)) {
         field->readable = true;
         *value = double(field->value) / 100;
         return true;
@@ -194,7 +222,20 @@ bool FmFieldReader::signedAmount(int decimals, SignedAmount5 *out)
     const char *hex = m_cursor.takeChars(5);
     if (!hex)
         return false;
-    *out = readSignedAmount5(hex, decimals);
+    // The magnitude's four bytes at once when they are all digits, as
+    // readSignedAmount5 reads them.
+    quint64 low = 0;
+    const int top = hexByteOf(hex + 8);
+    if (top < 0 || !littleEndianAt(hex, 4, &low)) {
+        *out = readSignedAmount5(hex, decimals);
+        return true;
+    }
+    out->ok = true;
+    out->magnitude = quint64(top & 0x7F) << 32 | low;
+    out->decimals = qMax(0, decimals);
+    out->negative = (top & 0x80) && out->magnitude > 0;
+    const double scaled = scaledDown(double(out->magnitude), out->decimals);
+    out->value = out->negative ? -scaled : scaled;
     return true;
 }
 
@@ -296,17 +337,13 @@ void FmFieldReader::sumLine(const QString &label, double value) const
         record.addLine(QString(), label, twoDecimals(value));
 }
 
-void FmFieldReader::sumLine(const QString &label, const FmSum &sum) const
+FmSum FmSum::ofValue(double value)
 {
-    // Below 10^12 hundredths twoDecimals writes an exact sum's own digits:
-    // the double is within far less than a half hundredth of them.
-    constexpr qint64 exactBelow = 1000000000000LL;
-    if (!sum.exact || sum.hundredths <= -exactBelow || sum.hundredths >= exactBelow) {
-        sumLine(label, sum.value);
-        return;
-    }
-    const bool negative = sum.hundredths < 0;
-    record.addFixedPoint(label, quint64(negative ? -sum.hundredths : sum.hundredths), negative, 2);
+    quint64 hundredths = 0;
+    bool negative = false;
+    if (!twoDecimalsFixedPoint(value, &hundredths, &negative))
+        return of(value);
+    return {value, negative ? -qint64(hundredths) : qint64(hundredths), true};
 }
 
 void FmFieldReader::head(const QString &name, const QString &label, const QString &value, int number,

@@ -36,6 +36,10 @@ struct FmSum
 
     static FmSum ofHundredths(qint64 hundredths) { return {double(hundredths) / 100, hundredths, true}; }
     static FmSum of(double value) { return {value, 0, false}; }
+    // A value as sumLine writes it, kept exact when that text is its
+    // nearest hundredths: for a value worked out once and shown record
+    // after record.
+    static FmSum ofValue(double value);
     FmSum &operator+=(const FmSum &o)
     {
         value += o.value;
@@ -145,7 +149,19 @@ public:
     void sumLine(const QString &label, double value) const;
     // The same of a sum kept in hundredths too: the same text, from them
     // while exact and below 10^12, from its value beyond.
-    void sumLine(const QString &label, const FmSum &sum) const;
+    void sumLine(const QString &label, const FmSum &sum) const
+    {
+        // Below 10^12 hundredths twoDecimals writes an exact sum's own
+        // digits: the double is within far less than a half hundredth of
+        // them. Met for most lines of a daily report: inline.
+        constexpr qint64 exactBelow = 1000000000000LL;
+        if (!sum.exact || sum.hundredths <= -exactBelow || sum.hundredths >= exactBelow) {
+            sumLine(label, sum.value);
+            return;
+        }
+        const bool negative = sum.hundredths < 0;
+        record.addFixedPoint(label, quint64(negative ? -sum.hundredths : sum.hundredths), negative, 2);
+    }
     // A field line of a number read before: an empty value when the payload did not hold it.
     void line(const QString &label, const FmNumberField &field) const;
     // The same of an amount with decimals places, as amount() shows it.

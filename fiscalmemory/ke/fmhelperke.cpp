@@ -45,6 +45,15 @@ const QString &CFmHelperKE::groupText(const char *before, int group, const char 
     });
 }
 
+const FmSum &CFmHelperKE::rateSum(int group, double rate)
+{
+    // A rate changes seldom: its hundredths are worked out again only then.
+    FmSum &sum = m_rateSums[size_t(group)];
+    if (!(sum.value == rate))
+        sum = FmSum::ofValue(rate);
+    return sum;
+}
+
 bool CFmHelperKE::head(FmFieldReader &reader, const QString &name, QDateTime *out)
 {
     return reader.dateHead(name, QStringLiteral("Date"), &m_date, out);
@@ -205,8 +214,11 @@ void CFmHelperKE::decodeZReport(const FmRecordContext &record)
         if (!whole || !amount.ok)
             continue;
         const bool kept = g < maxTaxGroups;
-        r.sumLine(kept ? m_rateLabels[size_t(g)] : groupText("VAT*", g, ""),
-                  taxRates && g < taxRateCount ? taxRates[g] : 0);
+        const double rate = taxRates && g < taxRateCount ? taxRates[g] : 0;
+        if (kept)
+            r.sumLine(m_rateLabels[size_t(g)], rateSum(g, rate));
+        else
+            r.sumLine(groupText("VAT*", g, ""), rate);
         r.line(kept ? m_netLabels[size_t(g)] : groupText("net amount*", g, ""), amount);
     }
     whole = whole && r.number(2, &journal) && r.number(2, &receipts) && r.number(1, &cmos) && r.number(1, &service);

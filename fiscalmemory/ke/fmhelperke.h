@@ -5,12 +5,11 @@
 // carries the debit and credit notes. Its record names and labels are the
 // device's own English report texts and stay as they are in every language.
 
+#include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhelper.h"
 
 #include <array>
 
-class FmFieldReader;
-struct FmNumberField;
 
 class CFmHelperKE : public CFmHelper
 {
@@ -53,9 +52,13 @@ private:
     // A label made of texts and a tax group's label, once a group.
     const QString &groupText(const char *before, int group, const char *after) const;
 
+    // A kept group's rate as its line shows it.
+    const FmSum &rateSum(int group, double rate);
+
     // The daily report's labels of a tax group's rate and net amount.
     std::array<QString, maxTaxGroups> m_rateLabels;
     std::array<QString, maxTaxGroups> m_netLabels;
+    std::array<FmSum, maxTaxGroups> m_rateSums; // of rate 0 until one is met
     QString m_field;
     QString m_name; // the daily report's, written in place
 };

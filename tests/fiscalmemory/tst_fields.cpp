@@ -431,6 +431,71 @@ private slots:
         QCOMPARE(lines.at(fits ? 2 : 1), FmReportLine(QString(), "Later", QString()));
     }
 
+    // Numbers of every width up to eight bytes read in place as the
+    // reversed-text decoder reads their fields: a width between four and
+    // eight bytes is read as its first and last four, so a character that
+    // is no digit anywhere in it, or in a byte both halves read, makes the
+    // reversed text.
+    void readerNumbersOfEveryWidth_data()
+    {
+        QTest::addColumn<QString>("field");
+        for (int bytes = 1; bytes <= 8; ++bytes) {
+            const QString digits = QStringLiteral("0123456789abcdefFEDCBA98").left(2 * bytes);
+            QTest::addRow("%d bytes", bytes) << digits;
+            QTest::addRow("%d bytes, all FF", bytes) << QString(2 * bytes, QLatin1Char('F'));
+            QTest::addRow("%d bytes, top byte 80", bytes) << QString(2 * bytes - 2, QLatin1Char('0')) + "80";
+            for (int at : {0, bytes - 1, 2 * bytes - 1, bytes + 2, bytes + 3}) {
+                if (at >= 2 * bytes)
+                    continue;
+                QString bad = digits;
+                bad[at] = QLatin1Char('G');
+                QTest::addRow("%d bytes, no digit at %d", bytes, at) << bad;
+            }
+        }
+    }
+    void readerNumbersOfEveryWidth()
+    {
+        QFETCH(QString, field);
+        const int bytes = int(field.size() / 2);
+        ReaderRig rig(field.toLatin1());
+        QString expected = field;
+        CFmHelper::hexToUnsigned(expected, false);
+        QString text;
+        QVERIFY(rig.reader().number(bytes, &text));
+        QCOMPARE(text, expected);
+        FmFieldReader numbers = rig.reader();
+        QVERIFY(numbers.numberLine(QStringLiteral("Count"), bytes));
+        QCOMPARE(rig.lines.at(0), FmReportLine(QString(), "Count", expected));
+    }
+
+    // A five-byte amount read in place has every part readSignedAmount5 gives it.
+    void readerAmountsAsReadSignedAmount5_data()
+    {
+        signedAmount5_data();
+        QTest::newRow("largest") << "FFFFFFFF7F" << 2 << "" << 0.0;
+        QTest::newRow("largest negative") << "FFFFFFFFFF" << 3 << "" << 0.0;
+        QTest::newRow("bad top magnitude byte") << "E80300XY00" << 2 << "" << 0.0;
+        QTest::newRow("lower case") << "e8030000ff" << 2 << "" << 0.0;
+        QTest::newRow("negative places") << "E803000080" << -1 << "" << 0.0;
+    }
+    void readerAmountsAsReadSignedAmount5()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, decimals);
+        if (field.size() < 10)
+            QSKIP("a field the payload does not hold reads nothing");
+        const QByteArray hex = field.toLatin1();
+        ReaderRig rig(hex);
+        SignedAmount5 amount;
+        QVERIFY(rig.reader().signedAmount(decimals, &amount));
+        const SignedAmount5 expected = readSignedAmount5(hex.constData(), decimals);
+        QCOMPARE(amount.ok, expected.ok);
+        QCOMPARE(amount.negative, expected.negative);
+        QCOMPARE(amount.magnitude, expected.magnitude);
+        QCOMPARE(amount.decimals, expected.decimals);
+        QCOMPARE(amount.value, expected.value);
+    }
+
     // A joined value writes its parts as the text decoders do: a number
     // field as number(), with decimals as amount(), an amount as
     // signedAmount(); a field the payload does not hold adds nothing.
