@@ -10,7 +10,6 @@
 
 #include <array>
 
-
 class CFmHelperKE : public CFmHelper
 {
     Q_OBJECT
