@@ -9,7 +9,7 @@
 #include <QIcon>
 #include <QWidget>
 
-void applyFirmStyle(QWidget *window)
+void applyFirmStyle()
 {
     const QString sheet = firmStyleSheetResource(currentFirm);
     if (!sheet.isEmpty()) {
@@ -24,8 +24,6 @@ void applyFirmStyle(QWidget *window)
     } else if (!qApp->styleSheet().isEmpty()) {
         qApp->setStyleSheet(QString());
     }
-    if (window)
-        setProgramWindowIcon(window);
 }
 
 void setProgramWindowIcon(QWidget *window)

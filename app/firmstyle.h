@@ -2,7 +2,7 @@
 class QWidget;
 
 // The edition's application style sheet (editions 1 and 2 bring their own,
-// the others run without one) and, with a window, the common window icon.
-void applyFirmStyle(QWidget *window);
+// the others run without one).
+void applyFirmStyle();
 // The common window icon alone.
 void setProgramWindowIcon(QWidget *window);

@@ -106,7 +106,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 
     // 6. Style: the style sheet dresses the start dialog too; the window's
     // icon comes with the frame.
-    applyFirmStyle(nullptr);
+    applyFirmStyle();
 
     // 7. Device slots (their widgets come with the frame).
     buildDeviceSlots();
@@ -266,13 +266,13 @@ void MainWindow::buildSlotWidgets()
     modelCombo->setFixedWidth(8 * barHeight);
     for (const CDeviceSlot &slot : std::as_const(deviceSlots))
         modelCombo->addItem(programIcon(slot.model.iconPath()), slot.model.modelName(), QSize(1, 2 * barHeight));
-    if (deviceSlots.size() > 5) {
+    if (!slotButtonsMode(int(deviceSlots.size()))) {
         modelCombo->setMaxVisibleItems(deviceSlots.size());
         ui->toolBar->addWidget(modelCombo);
-    }
-    if (currentCountry >= 0 && slotButtonsMode(int(deviceSlots.size())))
+    } else if (currentCountry >= 0) {
         for (int n = 1; n <= deviceSlots.size(); ++n)
             createDeviceSlotButton(n);
+    }
 }
 
 void MainWindow::createDeviceSlotButton(int slotNumber)

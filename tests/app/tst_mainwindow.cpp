@@ -693,14 +693,15 @@ void TestMainWindow::firmStyleSheets()
 {
     QWidget window;
     currentFirm = 2;
-    applyFirmStyle(&window);
+    applyFirmStyle();
     QVERIFY(qApp->styleSheet().contains("rgb(215,220,247)"));
     currentFirm = 1;
-    applyFirmStyle(&window);
+    applyFirmStyle();
     QVERIFY(qApp->styleSheet().contains("rgb(232,232,232)"));
+    setProgramWindowIcon(&window);
     QVERIFY(!window.windowIcon().isNull());
     currentFirm = 0;
-    applyFirmStyle(&window);
+    applyFirmStyle();
     QCOMPARE(qApp->styleSheet(), QString());
 }
 
