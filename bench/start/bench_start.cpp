@@ -35,12 +35,14 @@
 
 namespace {
 
-qint64 monotonicNs()
+qint64 clockNs(clockid_t clock)
 {
     timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
+    clock_gettime(clock, &t);
     return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
+
+qint64 monotonicNs() { return clockNs(CLOCK_MONOTONIC); }
 
 QByteArray childArgument(int argc, char **argv, const char *name)
 {
@@ -56,12 +58,7 @@ QString configFolder(const QString &home)
 }
 
 // The processor time the process has taken so far, all its threads.
-qint64 processorNs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
+qint64 processorNs() { return clockNs(CLOCK_PROCESS_CPUTIME_ID); }
 
 void say(const char *what, qint64 ns)
 {
