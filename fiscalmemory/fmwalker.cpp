@@ -209,8 +209,6 @@ inline qint64 payloadDate(const char *p, qsizetype available, bool fiveByteDates
     }
     if (!any)
         return 0;
-    if (!fiveByteDates)
-        return qint64(quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24);
     const QDate day(2000 + b[2], b[1], b[0]);
     const QTime time(b[3], b[4]);
     if (!day.isValid() || !time.isValid())
@@ -236,16 +234,13 @@ template <class Text> QString readLabel(Text read, QLatin1String other, Text val
 
 QString readLabel(int read, QLatin1String other, int value)
 {
-    const auto decimal = [](int v, char *out) {
-        if (v < 0) {
-            *out = '-';
-            return 1 + writeDecimal(out + 1, quint64(0) - quint64(qint64(v)));
-        }
-        return writeDecimal(out, quint64(v));
-    };
-    char a[24];
-    char b[24];
-    return readLabel(QLatin1String(a, decimal(read, a)), other, QLatin1String(b, decimal(value, b)));
+    QString label;
+    label.reserve(32 + other.size());
+    label.append(QLatin1String("Read: "));
+    appendDecimal(label, read);
+    label.append(QLatin1Char(' ')).append(other).append(QLatin1String(": "));
+    appendDecimal(label, value);
+    return label;
 }
 
 bool allOf(const QByteArray &text, char c)
