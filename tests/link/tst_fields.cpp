@@ -215,8 +215,16 @@ private slots:
                 fed.append(char(digit(text[i]) * 16 + digit(text[i + 1])));
         if (i < text.size() && digit(text[i]) >= 0)
             fed.append(char(digit(text[i])));
+        // CRC-32 bit by bit, apart from the parser's tables.
+        quint32 crc = 0xFFFFFFFFu;
+        for (const char c : std::as_const(fed)) {
+            crc ^= quint8(c);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = crc >> 1 ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+        const quint32 want = ~crc;
         CCrcParser expected;
-        const quint32 want = expected.crc32Update(fed.constData(), quint32(fed.size()));
+        QCOMPARE(expected.crc32Update(fed.constData(), quint32(fed.size())), want);
         CCrcParser wide;
         QCOMPARE(wide.crc32OfHexText(text, int(text.size()), 0xFFFFFFFFu), want);
         QCOMPARE(wide.sums.count, quint64(fed.size()));
