@@ -1,5 +1,7 @@
 #include "fiscalmemory/fmfieldreader.h"
 
+#include <QtEndian>
+
 #include "fiscalmemory/fmhex.h"
 
 #include <algorithm>
@@ -365,18 +367,12 @@ void FmFieldReader::head(const QString &name, const QString &label, const FmDate
 bool hexBytesAt(const char *hex, int count, uchar *out)
 {
     int i = 0;
-#ifdef __SSE2__
     // Eight bytes at a time, the last eight overlapping the ones before.
     const auto eight = [hex, out](int at) {
-        __m128i valid;
-        const __m128i values = hexDigitValues16(hexChars16(hex + 2 * at), &valid);
-        if (_mm_movemask_epi8(valid) != 0xFFFF)
+        quint64 value = 0;
+        if (!littleEndianAt(hex + 2 * at, 8, &value))
             return false;
-        // Each pair: the first digit (the low byte of its 16 bits) is the high nibble.
-        const __m128i high = _mm_slli_epi16(_mm_and_si128(values, _mm_set1_epi16(0x00FF)), 4);
-        const __m128i low = _mm_srli_epi16(values, 8);
-        _mm_storel_epi64(reinterpret_cast<__m128i *>(out + at),
-                         _mm_packus_epi16(_mm_or_si128(high, low), _mm_setzero_si128()));
+        qToLittleEndian(value, out + at);
         return true;
     };
     if (count >= 8) {
@@ -385,7 +381,6 @@ bool hexBytesAt(const char *hex, int count, uchar *out)
                 return false;
         return eight(count - 8);
     }
-#endif
     for (; i < count; ++i) {
         const int b = hexByteOf(hex + 2 * i);
         if (b < 0)
