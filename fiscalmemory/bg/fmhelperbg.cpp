@@ -138,6 +138,7 @@ QString CFmHelperBG::compose(Composed kind, int index) const
     case Composed::CrossCheck:
         return text(QT_TR_NOOP("Total Turnover Tax Groups")) + QStringLiteral(" <> ") + text(QT_TR_NOOP("Sum"))
              + QLatin1Char(' ') + text(QT_TR_NOOP("Payments"));
+    case Composed::Kinds: break; // the count of kinds, no text
     }
     return QString();
 }

@@ -85,6 +85,7 @@ private:
     const QString &composed(Composed kind, int index = 0) const
     {
         // One key for all: the kind and the index (below 64) make the number.
+        Q_ASSERT(index >= 0 && index < 64);
         const int number = int(kind) * 64 + index;
         const QString *&made = m_composed[size_t(number)];
         if (!made)

@@ -650,6 +650,7 @@ const QString &CFmHelperPL::groupLine(GroupLine kind, int group) const
         case GroupLine::Turnover: label = &groupText(QT_TR_NOOP("Turnover Tax Group1"), group); break;
         case GroupLine::TurnoverFree: label = &groupText(QT_TR_NOOP("Turnover Tax Group Free"), group); break;
         case GroupLine::TotalTax: label = &groupText(QT_TR_NOOP("Total Tax Group"), group, true, true); break;
+        case GroupLine::Kinds: Q_UNREACHABLE(); // the count of kinds, never asked for
         }
     }
     return *label;
