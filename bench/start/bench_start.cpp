@@ -42,7 +42,10 @@ qint64 clockNs(clockid_t clock)
     return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
-qint64 monotonicNs() { return clockNs(CLOCK_MONOTONIC); }
+qint64 monotonicNs()
+{
+    return clockNs(CLOCK_MONOTONIC);
+}
 
 QByteArray childArgument(int argc, char **argv, const char *name)
 {
@@ -58,7 +61,10 @@ QString configFolder(const QString &home)
 }
 
 // The processor time the process has taken so far, all its threads.
-qint64 processorNs() { return clockNs(CLOCK_PROCESS_CPUTIME_ID); }
+qint64 processorNs()
+{
+    return clockNs(CLOCK_PROCESS_CPUTIME_ID);
+}
 
 void say(const char *what, qint64 ns)
 {
