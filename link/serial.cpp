@@ -193,12 +193,21 @@ int Serial::close()
     return r;
 }
 
+namespace {
+const QLatin1String plainSerialPrefix("ttyS");
+} // namespace
+
+bool isPlainSerialPort(const QString &name)
+{
+    return name.startsWith(plainSerialPrefix);
+}
+
 QStringList listPorts(bool noPlainSerial)
 {
     QStringList patterns = {QStringLiteral("ttyUSB*"), QStringLiteral("ttyACM*"),
                             QStringLiteral("rfcomm*")};
     if (!noPlainSerial)
-        patterns << QStringLiteral("ttyS*");
+        patterns << QString(plainSerialPrefix) + QLatin1Char('*');
     const QDir dir(deviceRoot());
     QStringList ports;
     for (const QString &pattern : patterns) {

@@ -51,3 +51,5 @@ private:
 // Serial device nodes under the device root: ttyUSB*, ttyACM*, rfcomm* and,
 // unless noPlainSerial, ttyS*, in that order, each in the folder's own order.
 QStringList listPorts(bool noPlainSerial);
+// A plain serial port by its name, one listPorts(true) leaves out.
+bool isPlainSerialPort(const QString &name);

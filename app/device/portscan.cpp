@@ -110,8 +110,7 @@ bool PortScanner::scanPort(const QStringList &fullList, int position, int baudIn
 
     FoundPort port;
     port.portName = name;
-    // The ports listPorts(true) lists: all but the plain serial ones.
-    port.usbOrRfcomm = !name.startsWith(QLatin1String("ttyS"));
+    port.usbOrRfcomm = !isPlainSerialPort(name);
     port.blueTooth = name.contains(QLatin1String("BLUETOOTH"), Qt::CaseInsensitive);
     port.baudIndex = (port.usbOrRfcomm || port.blueTooth) ? fastBaudIndex
                      : baudIndex >= 0                     ? baudIndex
