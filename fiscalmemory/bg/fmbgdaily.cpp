@@ -3,11 +3,13 @@
 // add the day's turnover and payments to the sums, sound or damaged.
 #include "fiscalmemory/bg/fmhelperbg.h"
 
+#include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhex.h"
 
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -159,11 +161,21 @@ void CFmHelperBG::addTurnover(const FmRecordContext &record, FmFieldCursor &curs
 {
     const int entries = qMin(hasRefundGroups ? 2 * record.taxGroups : record.taxGroups, turnoverEntries);
     const int groups = entries / (hasRefundGroups ? 2 : 1);
+    // All entries at once where they are there and hexadecimal; else one by one.
+    std::array<SignedAmount5, turnoverEntries> amounts;
+    const int at = cursor.position();
+    const bool atOnce = entries > 0 && at >= 0 && at + 10 * qsizetype(entries) <= record.payload.size()
+                     && signedAmounts5At(record.payload.constData() + at, entries, decimals, amounts.data());
+    if (atOnce)
+        cursor.moveTo(at + 10 * entries);
     for (int i = 0; i < entries; ++i) {
-        const char *field = cursor.takeChars(5);
-        if (!field)
-            continue;
-        const SignedAmount5 amount = readSignedAmount5(field, decimals);
+        if (!atOnce) {
+            const char *field = cursor.takeChars(5);
+            if (!field)
+                continue;
+            amounts[size_t(i)] = readSignedAmount5(field, decimals);
+        }
+        const SignedAmount5 &amount = amounts[size_t(i)];
         if (!amount.ok)
             continue;
         if (amount.value > 0 && record.lines)
@@ -360,8 +372,15 @@ void CFmHelperBG::decodeClosing(const FmRecordContext &record, const QByteArray 
     double paymentTotal = 0;
     bool maskRead = false;
     int mask = 0;
-    if (const char *maskField = cursor.takeChars(2))
-        mask = hexToUnsigned(maskField, 2).toInt(&maskRead);
+    if (const char *maskField = cursor.takeChars(2)) {
+        quint64 bits = 0;
+        if (littleEndianAt(maskField, 2, &bits)) {
+            mask = int(bits);
+            maskRead = true;
+        } else {
+            mask = hexToUnsigned(maskField, 2).toInt(&maskRead);
+        }
+    }
     if (maskRead) {
         for (int bit = 0; bit < 5; ++bit) {
             if (!(mask & (1 << bit)))

@@ -112,6 +112,54 @@ private slots:
         QVERIFY(all.contains("Daily 'Z' report " + QString("5 (3?)").leftJustified(40) + " | Date | " + dateText(4)));
     }
 
+    // A turnover field with a character that is no hex digit: a byte of its
+    // magnitude counts as 0, a sign byte leaves the entry out; the other
+    // entries read as they stand, and so do those before a payload cut short.
+    void turnoverWithCharactersThatAreNoHex_data()
+    {
+        QTest::addColumn<int>("at");
+        QTest::addColumn<int>("cutAt");
+        QTest::addColumn<QStringList>("turnover");
+        QTest::addColumn<double>("groupB");
+        const QString a = QStringLiteral(" | Turnover Tax Group А | 10.00");
+        const QString b = QStringLiteral(" | Turnover Tax Group Б | 20.00");
+        // Characters 14 on: eight entries of ten characters, B's from 24, C's from 34.
+        QTest::newRow("all hex") << -1 << -1 << QStringList({a, b}) << 20.0;
+        QTest::newRow("B's low byte") << 24 << -1 << QStringList({a, " | Turnover Tax Group Б | 17.92"}) << 17.92;
+        QTest::newRow("B's sign byte") << 32 << -1 << QStringList({a}) << 0.0;
+        QTest::newRow("C's low byte, C empty") << 34 << -1 << QStringList({a, b}) << 20.0;
+        QTest::newRow("the last entry's sign byte") << 92 << -1 << QStringList({a, b}) << 20.0;
+        QTest::newRow("cut in C") << -1 << 39 << QStringList({a, b}) << 20.0;
+        QTest::newRow("cut in C, B's low byte") << 24 << 39 << QStringList({a, " | Turnover Tax Group Б | 17.92"})
+                                                << 17.92;
+    }
+    void turnoverWithCharactersThatAreNoHex()
+    {
+        QFETCH(int, at);
+        QFETCH(int, cutAt);
+        QFETCH(QStringList, turnover);
+        QFETCH(double, groupB);
+        QByteArray hex = zReport(bgtest::at(1), 1, groups({1000, 2000})).toHex().toUpper();
+        if (at >= 0)
+            hex[at] = 'G';
+        if (cutAt >= 0)
+            hex.truncate(cutAt);
+        CFmHelperBG parser(device(false));
+        FmReportLines lines;
+        parser.checksumOk = true;
+        parser.parseRecord(QByteArray(), hex, nullptr, &lines, 3, true, 0);
+        const QStringList all = shown(lines);
+        QStringList shownTurnover;
+        for (const QString &line : all)
+            if (line.contains(QLatin1String("Turnover Tax Group")))
+                shownTurnover.append(line);
+        QCOMPARE(shownTurnover, turnover);
+        QCOMPARE(parser.turnoverSums[0], 10.0);
+        QCOMPARE(parser.turnoverSums[1], groupB);
+        for (size_t i = 2; i < parser.turnoverSums.size(); ++i)
+            QCOMPARE(parser.turnoverSums[i], 0.0);
+    }
+
     // A damaged last report before erased memory goes to the damaged sums;
     // an erased cell between reports makes no record.
     void damagedLastReportBeforeErasedMemory()
