@@ -265,8 +265,11 @@ void CFmHelperPL::decodeDaily(const FmRecordContext &record)
     DailyListing out(record, st.periodLines.get(), st.inRange && st.periodLines && !st.shortReport && !st.pastEnd);
     const DailyFields fields = dailyFields(record, cursor, field, out.texts());
     // The lines the period gathered since the last report go before it.
-    if (st.inRange && out.period && !st.pastEnd)
+    if (st.inRange && out.period && !st.pastEnd) {
+        if (firstOfPeriod && headAheadWanted && out.collected && out.period->isEmpty())
+            writeHeadAhead();
         gatherPeriodLines(out, firstOfPeriod);
+    }
     const DayFigures day = dayFigures(fields, groups);
     if (st.inRange && !st.pastEnd)
         accountDay(fields, day, groups);
@@ -345,6 +348,9 @@ bool CFmHelperPL::placeInPeriod(int z)
         if (!st.pastEnd) {
             firstOfPeriod = !st.accountedAny();
             st.addReport(z, lastReportDate);
+            // The last numbered report of the range ends the period: its date is the head's.
+            if (st.prescanning && z >= 1 && z == st.blockLastZ)
+                aheadLastDate = st.blockLastDate;
             if (!st.prescanning && taxRates)
                 for (FmTaxGroupStatsPL &g : st.taxGroups)
                     if (g.rateChanged)

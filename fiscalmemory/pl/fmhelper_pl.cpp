@@ -4,6 +4,7 @@
 
 #include "catalogue/countries.h"
 #include "catalogue/countryrules.h"
+#include "fiscalmemory/fmclock.h"
 #include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhex.h"
 #include "fiscalmemory/fmwalker.h"
@@ -145,6 +146,8 @@ bool CFmHelperPL::prescanImage(const QByteArray *image, FmWalkProgress *progress
     if (!image || !device.selected || device.country == countryCount)
         return false;
     stats.prescanning = true;
+    aheadLastDate = QDateTime();
+    aheadEndOfUse = false;
     stopWalk = false;
     FmWalker walker(*this, countryRules());
     FmWalker::Options options;
@@ -155,6 +158,9 @@ bool CFmHelperPL::prescanImage(const QByteArray *image, FmWalkProgress *progress
     walkStopped = walker.state().stopped;
 
     stats.lastZInRange = stats.blockLastZ;
+    // Without a numbered report the period runs on to its end.
+    if (stats.lastZInRange == 0)
+        aheadLastDate = stats.blockLastDate;
     stats.pastEnd = false;
     stats.prescanning = false;
     CFmHelper::resetState();
@@ -224,8 +230,10 @@ bool CFmHelperPL::parseImageEx(QByteArray *image, const QByteArray *secondBlockI
     // A report alone needs no record lines: the daily reports still list
     // themselves into the period, and nothing else is made to be dropped.
     listingForReport = polish && !withRecords;
+    headAheadWanted = listingForReport && !stats.shortReport;
     walker.run(*image, listingForReport ? nullptr : lines, 0, options);
     listingForReport = false;
+    headAheadWanted = false;
     walkStopped = walker.state().stopped;
 
     if (polish) {
@@ -233,13 +241,31 @@ bool CFmHelperPL::parseImageEx(QByteArray *image, const QByteArray *secondBlockI
             lines->clear();
         // A stopped walk has seen part of the period: its figures would be wrong.
         if (!walkStopped)
-            stats.buildPeriodReport(this, lines, tr("Periodical Report from FM"), true);
+            stats.buildPeriodReport(this, lines, reportTitle(), true);
         stats.taxGroups.clear();
         stats.dropLists();
     }
     taxRates.reset();
     taxRateCount = 0;
     return identityFound;
+}
+
+QString CFmHelperPL::reportTitle() const
+{
+    return tr("Periodical Report from FM");
+}
+
+void CFmHelperPL::writeHeadAhead()
+{
+    FmLineList &period = *stats.periodLines;
+    FmLineList endRecords = FmLineList::sharingTextsWith(period);
+    if (aheadEndOfUse)
+        endRecordLines(endRecords, aheadEndOfUseDate);
+    const FmPeriodStatsPL::Span span{stats.firstZ, stats.lastZInRange, stats.firstDate, aheadLastDate};
+    if (stats.buildHead(this, &period, reportTitle(), true, fmCurrentDateTime(), span, &endRecords))
+        stats.headAhead = period.size();
+    else
+        period.clear();
 }
 
 const QString &CFmHelperPL::groupText(const char *prefix, int group, bool translated, bool spaced) const
@@ -488,11 +514,19 @@ void CFmHelperPL::decodeEndOfUse(const FmRecordContext &record)
     const FmDateField &date = nameLine(record, cursor, QT_TR_NOOP("End of Using FM"));
     counterLine(record, cursor);
     stats.memoryClosed = true;
-    if (stats.endRecordsLines && stats.endRecordsLines->isEmpty()) {
-        stats.endRecordsLines->emplaceBack();
-        stats.endRecordsLines->emplaceBack(QString(), text(QT_TR_NOOP("END RECORDS FM")), date);
-        stats.endRecordsLines->emplaceBack();
+    if (stats.prescanning && !aheadEndOfUse) {
+        aheadEndOfUse = true;
+        aheadEndOfUseDate = date;
     }
+    if (stats.endRecordsLines && stats.endRecordsLines->isEmpty())
+        endRecordLines(*stats.endRecordsLines, date);
+}
+
+void CFmHelperPL::endRecordLines(FmLineList &list, const FmDateField &date) const
+{
+    list.emplaceBack();
+    list.emplaceBack(QString(), text(QT_TR_NOOP("END RECORDS FM")), date);
+    list.emplaceBack();
 }
 
 void CFmHelperPL::decodeCardChange(const FmRecordContext &record)

@@ -91,6 +91,19 @@ private:
     static constexpr char exemptPrefix[] = "    ";
     // Empties what a report outside the period leaves behind.
     void closeReport(bool outside);
+    // The title of the report of the period.
+    QString reportTitle() const;
+    // The three lines of the end of use on date.
+    void endRecordLines(FmLineList &list, const FmDateField &date) const;
+
+    // The report's head written ahead into the period's lines, at its first
+    // report, from what the pre-scan foresaw: the last report's date, and
+    // the end of use when the memory has one. Only for a full report alone.
+    void writeHeadAhead();
+    bool headAheadWanted = false;
+    QDateTime aheadLastDate;
+    bool aheadEndOfUse = false;
+    FmDateField aheadEndOfUseDate;
 
     // The daily report, step by step.
     struct DailyFields;

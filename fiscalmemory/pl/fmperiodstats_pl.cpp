@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 QString plTr(const char *source)
@@ -164,6 +165,7 @@ void FmPeriodStatsPL::addReport(int z, const QDateTime &date)
 
 void FmPeriodStatsPL::createLists(const FmLineList *report)
 {
+    headAhead = 0;
     for (std::unique_ptr<FmLineList> *list :
          {&periodLines, &preChangeTotalsLines, &vatChangeLines, &cmosErrorLines, &cmosLimitLines, &rateHistoryLines,
           &currentRateLines, &cardCloseLines, &currencyChangeLines, &currentCurrencyLines, &endRecordsLines})
@@ -230,12 +232,9 @@ void FmPeriodStatsPL::buildTotals(const CFmHelper *parser, FmLineList *lines) co
     add(lines, plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Sale Receipts")), QString::number(saleReceipts));
 }
 
-bool FmPeriodStatsPL::buildPeriodReport(const CFmHelper *parser, FmLineList *lines, const QString &title,
-                                        bool withInstallDate)
+bool FmPeriodStatsPL::buildHead(const CFmHelper *parser, FmLineList *lines, const QString &title, bool withInstallDate,
+                                const QDateTime &now, const Span &span, FmLineList *endRecords) const
 {
-    if (!parser || !lines || title.isEmpty() || !parser->device.selected)
-        return false;
-    const QDateTime now = fmCurrentDateTime();
     const QString periodic = plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "PERIODIC"));
 
     add(lines, title, plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "Date")), now.toString(QStringLiteral("dd-MM-yyyy HH:mm")));
@@ -251,7 +250,7 @@ bool FmPeriodStatsPL::buildPeriodReport(const CFmHelper *parser, FmLineList *lin
     }
 
     const QString inMonth = plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "IN MONTH"));
-    if (!accountedAny()) {
+    if (!accounts(span.firstZ, span.lastZ, span.firstDate)) {
         add(lines, QString(), QString());
         const QString noPeriod = plTr(QT_TRANSLATE_NOOP("CFmHelperPL", "No records found for the selected period"));
         switch (reportMode) {
@@ -278,16 +277,40 @@ bool FmPeriodStatsPL::buildPeriodReport(const CFmHelper *parser, FmLineList *lin
         add(lines, QStringLiteral("DATA INSTALACJI"),
             parser->initialRecordDate.isValid() ? dateText(parser->initialRecordDate, "dd-MM-yyyy")
                                                 : QStringLiteral("---"));
-    moveInto(lines, endRecordsLines);
+    if (endRecords)
+        lines->append(std::move(*endRecords));
     if (reportMode == 3)
-        add(lines, inMonth, dateText(firstDate, "MM-yyyy"));
-    if (firstDate.isValid() && lastDate.isValid())
-        add(lines, dateText(firstDate, "dd-MM-yy"), dateText(lastDate, "dd-MM-yy"));
+        add(lines, inMonth, dateText(span.firstDate, "MM-yyyy"));
+    if (span.firstDate.isValid() && span.lastDate.isValid())
+        add(lines, dateText(span.firstDate, "dd-MM-yy"), dateText(span.lastDate, "dd-MM-yy"));
     else
         add(lines, QString(), QString());
     // Reports out of sequence carry no number: a period of only those has no number range.
-    add(lines, zOrNone(firstZ), zOrNone(lastZ));
-    moveInto(lines, periodLines);
+    add(lines, zOrNone(span.firstZ), zOrNone(span.lastZ));
+    return true;
+}
+
+bool FmPeriodStatsPL::buildPeriodReport(const CFmHelper *parser, FmLineList *lines, const QString &title,
+                                        bool withInstallDate)
+{
+    if (!parser || !lines || title.isEmpty() || !parser->device.selected)
+        return false;
+    const qsizetype ahead = std::exchange(headAhead, 0);
+    FmLineList head = FmLineList::sharingTextsWith(*lines);
+    if (!buildHead(parser, &head, title, withInstallDate, fmCurrentDateTime(), span(), endRecordsLines.get())) {
+        lines->append(std::move(head));
+        return false;
+    }
+    if (ahead > 0 && lines->isEmpty() && periodLines && head == periodLines->mid(0, ahead)) {
+        lines->append(std::move(*periodLines));
+    } else {
+        lines->append(std::move(head));
+        if (ahead > 0 && periodLines) {
+            lines->append(periodLines->mid(ahead));
+            periodLines->clear();
+        }
+        moveInto(lines, periodLines);
+    }
     if (preChangeTotalsLines && !preChangeTotalsLines->isEmpty())
         moveInto(lines, preChangeTotalsLines);
     else

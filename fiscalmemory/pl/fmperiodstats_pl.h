@@ -116,7 +116,25 @@ struct FmPeriodStatsPL
     // out of sequence) moves no number range, only the dates.
     void addReport(int z, const QDateTime &date);
     // Whether any report was accounted for the period.
-    bool accountedAny() const { return firstZ >= 1 || lastZ >= 1 || firstDate.isValid(); }
+    bool accountedAny() const { return accounts(firstZ, lastZ, firstDate); }
+    static bool accounts(int firstZ, int lastZ, const QDateTime &firstDate)
+    {
+        return firstZ >= 1 || lastZ >= 1 || firstDate.isValid();
+    }
+
+    // The reports a period accounted, as its report's head shows them.
+    struct Span
+    {
+        int firstZ = 0;
+        int lastZ = 0;
+        QDateTime firstDate;
+        QDateTime lastDate;
+    };
+    Span span() const { return {firstZ, lastZ, firstDate, lastDate}; }
+    // The lines at the start of periodLines that are the report's head as
+    // the walk foresaw it, 0 for none: when the head comes out the same
+    // after the walk, the report takes them as its start without a copy.
+    qsizetype headAhead = 0;
 
     // On the arena of the report the lists end in, when there is one: their
     // lines then move into it without their texts.
@@ -125,6 +143,11 @@ struct FmPeriodStatsPL
     void createTaxGroups(int n);
     bool hasTaxGroups() const { return !taxGroups.empty(); }
 
+    // The report's head up to the period's lines, dated now, for span, the
+    // lines of endRecords (may be null) moved in. False when span holds no
+    // report: the head then says so.
+    bool buildHead(const CFmHelper *parser, FmLineList *lines, const QString &title, bool withInstallDate,
+                   const QDateTime &now, const Span &span, FmLineList *endRecords) const;
     // The totals block of the current block of reports.
     void buildTotals(const CFmHelper *parser, FmLineList *lines) const;
     // The whole report under title; empties the end-of-use, period and

@@ -406,6 +406,84 @@ private slots:
                               "|Total Turnover Tax Groups (NAL)|281.00"}));
     }
 
+    // A report alone has its head written before the walk knows it for
+    // sure; it reads as the same report after the record lines, whose head
+    // is made after the walk, also where the walk proves the head foreseen
+    // wrong, and with the time of the end of the walk.
+    void reportAloneAsAfterTheRecords_data()
+    {
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<int>("fromZ");
+        QTest::addColumn<int>("toZ");
+        QTest::addColumn<bool>("byDates");
+        QTest::addColumn<bool>("tickingClock");
+        const auto d = [](int number, int dayOfMonth) {
+            return day(number, dayOfMonth, {12300, 0, 0, 0, 0, 0, 0}, {2300 * quint64(number), 0, 0, 0, 0, 0, 0},
+                       2300 * quint64(number), 12300 * quint64(number));
+        };
+        QTest::newRow("as foreseen") << stored(threeDays()) << 2 << 3 << false << false;
+        QTest::newRow("the clock moves on") << stored(threeDays()) << 2 << 3 << false << true;
+        FmImageBuilder endOfUse = threeDays();
+        endOfUse.record(16, fmpl::endOfUse(date(2021, 3, 4, 10, 0)));
+        QTest::newRow("the end of use after the period") << stored(endOfUse) << 1 << 3 << false << false;
+        FmImageBuilder vat;
+        add(add(opening(vat), d(1, 1)), d(2, 2));
+        vat.record(2, taxNumber(date(2021, 3, 2, 22, 0), 2, "1112223334"));
+        add(vat, d(3, 3));
+        QTest::newRow("a new tax number within the period") << stored(vat) << 1 << 3 << false << false;
+        FmImageBuilder back;
+        add(add(add(opening(back), d(1, 5)), d(2, 2)), d(3, 6));
+        QTest::newRow("a report dated before the first") << stored(back) << 1 << 3 << false << false;
+        FmImageBuilder unclosed;
+        opening(unclosed);
+        add(unclosed, d(1, 1));
+        unclosed.record(3, d(2, 2).payload());   // no record after it to end the period
+        add(unclosed, d(1, 3));                  // out of sequence, within the dates
+        add(unclosed, d(4, 9));
+        QTest::newRow("the last numbered report not closed") << stored(unclosed) << 0 << 0 << true << false;
+    }
+    void reportAloneAsAfterTheRecords()
+    {
+        QFETCH(QByteArray, image);
+        QFETCH(int, fromZ);
+        QFETCH(int, toZ);
+        QFETCH(bool, byDates);
+        QFETCH(bool, tickingClock);
+        const QDateTime first(QDate(2021, 3, 1), QTime(0, 0), Qt::UTC);
+        const QDateTime last(QDate(2021, 3, 4), QTime(0, 0), Qt::UTC);
+        // Each reading of the clock a minute on from the one before.
+        const QDateTime now(QDate(2021, 5, 10), QTime(9, 30), Qt::UTC);
+        int readings = 0;
+        const auto walk = [&](bool withRecords) {
+            readings = 0;
+            if (tickingClock)
+                setFmClock([&] { return now.addSecs(60 * readings++); });
+            CFmHelperPL parser(polishDevice());
+            parser.setReportCriteria(false, fromZ, toZ, byDates ? &first : nullptr, byDates ? &last : nullptr);
+            QByteArray copy = image;
+            FmReportLines lines;
+            parser.parseImageEx(&copy, nullptr, &lines, withRecords);
+            return rows(lines);
+        };
+        QStringList alone = walk(false);
+        const int aloneReadings = readings;
+        QStringList withRecords = walk(true);
+        qsizetype at = withRecords.size() - 1;
+        while (at > 0 && !withRecords.at(at).startsWith(QLatin1String("Periodical Report from FM|")))
+            --at;
+        QVERIFY(at > 0);
+        withRecords = withRecords.mid(at);
+        if (tickingClock) {
+            QCOMPARE(alone.first(), "Periodical Report from FM|Date|10-05-2021 "
+                                        + now.addSecs(60 * (aloneReadings - 1)).toString("HH:mm"));
+            QVERIFY(aloneReadings > 1);
+            alone.removeFirst();
+            withRecords.removeFirst();
+        }
+        QCOMPARE(alone, withRecords);
+        QVERIFY(alone.size() > 20);
+    }
+
     // Statistics and the report without a walk, as the journal viewer has them.
     void addReportMovesTheRanges()
     {
