@@ -161,20 +161,13 @@ void CFmHelperBG::addTurnover(const FmRecordContext &record, FmFieldCursor &curs
 {
     const int entries = qMin(hasRefundGroups ? 2 * record.taxGroups : record.taxGroups, turnoverEntries);
     const int groups = entries / (hasRefundGroups ? 2 : 1);
-    // All entries at once where they are there and hexadecimal; else one by one.
+    // All entries at once where they are there and hexadecimal; one the
+    // payload does not hold is not read.
     std::array<SignedAmount5, turnoverEntries> amounts;
-    const int at = cursor.position();
-    const bool atOnce = entries > 0 && at >= 0 && at + 10 * qsizetype(entries) <= record.payload.size()
-                     && signedAmounts5At(record.payload.constData() + at, entries, decimals, amounts.data());
-    if (atOnce)
-        cursor.moveTo(at + 10 * entries);
+    FmFieldReader reader(*this, record, cursor.position());
+    readSignedAmounts(reader, entries, decimals, amounts.data());
+    cursor.moveTo(reader.position());
     for (int i = 0; i < entries; ++i) {
-        if (!atOnce) {
-            const char *field = cursor.takeChars(5);
-            if (!field)
-                continue;
-            amounts[size_t(i)] = readSignedAmount5(field, decimals);
-        }
         const SignedAmount5 &amount = amounts[size_t(i)];
         if (!amount.ok)
             continue;

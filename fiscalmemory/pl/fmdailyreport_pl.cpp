@@ -420,14 +420,14 @@ CFmHelperPL::DailyFields CFmHelperPL::dailyFields(const FmRecordContext &record,
     };
     const int fieldGroups = qBound(0, record.taxGroups, maxTaxGroups);
     // The gross amounts count as numbers; no line shows them.
+    std::array<SignedAmount5, maxTaxGroups> gross;
+    FmFieldReader reader(*this, record, cursor.position());
+    readSignedAmounts(reader, fieldGroups, decimals, gross.data());
+    cursor.moveTo(reader.position());
     for (int i = 0; i < fieldGroups; ++i) {
-        const char *hex = cursor.takeChars(5);
-        if (!hex)
-            continue;
-        const SignedAmount5 gross = readSignedAmount5(hex, decimals);
-        f.gross[size_t(i)] = gross.value;
-        if (gross.ok)
-            FmPeriodStatsPL::addAmount(f.grossTotal, gross.value);
+        f.gross[size_t(i)] = gross[size_t(i)].value;
+        if (gross[size_t(i)].ok)
+            FmPeriodStatsPL::addAmount(f.grossTotal, gross[size_t(i)].value);
     }
     for (int i = 0; i < fieldGroups; ++i)
         if (const char *hex = cursor.takeChars(8))

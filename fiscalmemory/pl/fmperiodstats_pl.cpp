@@ -130,12 +130,11 @@ void FmPeriodStatsPL::reset(int n)
 
 void FmPeriodStatsPL::addReport(int z, const QDateTime &date)
 {
-    const auto earlier = [&date](const QDateTime &first) {
-        return !first.isValid() || (date.isValid() && date.date() < first.date());
-    };
-    const auto later = [&date](const QDateTime &last) {
-        return !last.isValid() || (date.isValid() && date.date() >= last.date());
-    };
+    // The report's day taken once for the four dates it is held against.
+    const bool dated = date.isValid();
+    const QDate day = dated ? date.date() : QDate();
+    const auto earlier = [&](const QDateTime &first) { return !first.isValid() || (dated && day < first.date()); };
+    const auto later = [&](const QDateTime &last) { return !last.isValid() || (dated && day >= last.date()); };
     const bool number = z >= 1;
     if (!prescanning) {
         if (number && (firstZ == 0 || firstZ > z))

@@ -130,8 +130,8 @@ private slots:
         QTest::newRow("C's low byte, C empty") << 34 << -1 << QStringList({a, b}) << 20.0;
         QTest::newRow("the last entry's sign byte") << 92 << -1 << QStringList({a, b}) << 20.0;
         QTest::newRow("cut in C") << -1 << 39 << QStringList({a, b}) << 20.0;
-        QTest::newRow("cut in C, B's low byte") << 24 << 39 << QStringList({a, " | Turnover Tax Group Б | 17.92"})
-                                                << 17.92;
+        QTest::newRow("cut in C, B's low byte")
+            << 24 << 39 << QStringList({a, " | Turnover Tax Group Б | 17.92"}) << 17.92;
     }
     void turnoverWithCharactersThatAreNoHex()
     {

@@ -437,8 +437,8 @@ private slots:
         FmImageBuilder unclosed;
         opening(unclosed);
         add(unclosed, d(1, 1));
-        unclosed.record(3, d(2, 2).payload());   // no record after it to end the period
-        add(unclosed, d(1, 3));                  // out of sequence, within the dates
+        unclosed.record(3, d(2, 2).payload()); // no record after it to end the period
+        add(unclosed, d(1, 3));                // out of sequence, within the dates
         add(unclosed, d(4, 9));
         QTest::newRow("the last numbered report not closed") << stored(unclosed) << 0 << 0 << true << false;
     }
@@ -474,8 +474,9 @@ private slots:
         QVERIFY(at > 0);
         withRecords = withRecords.mid(at);
         if (tickingClock) {
-            QCOMPARE(alone.first(), "Periodical Report from FM|Date|10-05-2021 "
-                                        + now.addSecs(60 * (aloneReadings - 1)).toString("HH:mm"));
+            QCOMPARE(alone.first(),
+                     "Periodical Report from FM|Date|10-05-2021 "
+                         + now.addSecs(60 * (aloneReadings - 1)).toString("HH:mm"));
             QVERIFY(aloneReadings > 1);
             alone.removeFirst();
             withRecords.removeFirst();
