@@ -266,7 +266,7 @@ void CFmHelperPL::decodeDaily(const FmRecordContext &record)
     const DailyFields fields = dailyFields(record, cursor, field, out.texts());
     // The lines the period gathered since the last report go before it.
     if (st.inRange && out.period && !st.pastEnd) {
-        if (firstOfPeriod && headAheadWanted && out.collected && out.period->isEmpty())
+        if (firstOfPeriod && m_headAheadWanted && out.collected && out.period->isEmpty())
             writeHeadAhead();
         gatherPeriodLines(out, firstOfPeriod);
     }
@@ -350,7 +350,7 @@ bool CFmHelperPL::placeInPeriod(int z)
             st.addReport(z, lastReportDate);
             // The last numbered report of the range ends the period: its date is the head's.
             if (st.prescanning && z >= 1 && z == st.blockLastZ)
-                aheadLastDate = st.blockLastDate;
+                m_aheadLastDate = st.blockLastDate;
             if (!st.prescanning && taxRates)
                 for (FmTaxGroupStatsPL &g : st.taxGroups)
                     if (g.rateChanged)

@@ -146,8 +146,8 @@ bool CFmHelperPL::prescanImage(const QByteArray *image, FmWalkProgress *progress
     if (!image || !device.selected || device.country == countryCount)
         return false;
     stats.prescanning = true;
-    aheadLastDate = QDateTime();
-    aheadEndOfUse = false;
+    m_aheadLastDate = QDateTime();
+    m_aheadEndOfUse = false;
     stopWalk = false;
     FmWalker walker(*this, countryRules());
     FmWalker::Options options;
@@ -160,7 +160,7 @@ bool CFmHelperPL::prescanImage(const QByteArray *image, FmWalkProgress *progress
     stats.lastZInRange = stats.blockLastZ;
     // Without a numbered report the period runs on to its end.
     if (stats.lastZInRange == 0)
-        aheadLastDate = stats.blockLastDate;
+        m_aheadLastDate = stats.blockLastDate;
     stats.pastEnd = false;
     stats.prescanning = false;
     CFmHelper::resetState();
@@ -230,10 +230,10 @@ bool CFmHelperPL::parseImageEx(QByteArray *image, const QByteArray *secondBlockI
     // A report alone needs no record lines: the daily reports still list
     // themselves into the period, and nothing else is made to be dropped.
     listingForReport = polish && !withRecords;
-    headAheadWanted = listingForReport && !stats.shortReport;
+    m_headAheadWanted = listingForReport && !stats.shortReport;
     walker.run(*image, listingForReport ? nullptr : lines, 0, options);
     listingForReport = false;
-    headAheadWanted = false;
+    m_headAheadWanted = false;
     walkStopped = walker.state().stopped;
 
     if (polish) {
@@ -259,9 +259,9 @@ void CFmHelperPL::writeHeadAhead()
 {
     FmLineList &period = *stats.periodLines;
     FmLineList endRecords = FmLineList::sharingTextsWith(period);
-    if (aheadEndOfUse)
-        endRecordLines(endRecords, aheadEndOfUseDate);
-    const FmPeriodStatsPL::Span span{stats.firstZ, stats.lastZInRange, stats.firstDate, aheadLastDate};
+    if (m_aheadEndOfUse)
+        endRecordLines(endRecords, m_aheadEndOfUseDate);
+    const FmPeriodStatsPL::Span span{stats.firstZ, stats.lastZInRange, stats.firstDate, m_aheadLastDate};
     if (stats.buildHead(this, &period, reportTitle(), true, fmCurrentDateTime(), span, &endRecords))
         stats.headAhead = period.size();
     else
@@ -514,9 +514,9 @@ void CFmHelperPL::decodeEndOfUse(const FmRecordContext &record)
     const FmDateField &date = nameLine(record, cursor, QT_TR_NOOP("End of Using FM"));
     counterLine(record, cursor);
     stats.memoryClosed = true;
-    if (stats.prescanning && !aheadEndOfUse) {
-        aheadEndOfUse = true;
-        aheadEndOfUseDate = date;
+    if (stats.prescanning && !m_aheadEndOfUse) {
+        m_aheadEndOfUse = true;
+        m_aheadEndOfUseDate = date;
     }
     if (stats.endRecordsLines && stats.endRecordsLines->isEmpty())
         endRecordLines(*stats.endRecordsLines, date);

@@ -100,10 +100,10 @@ private:
     // report, from what the pre-scan foresaw: the last report's date, and
     // the end of use when the memory has one. Only for a full report alone.
     void writeHeadAhead();
-    bool headAheadWanted = false;
-    QDateTime aheadLastDate;
-    bool aheadEndOfUse = false;
-    FmDateField aheadEndOfUseDate;
+    bool m_headAheadWanted = false;
+    QDateTime m_aheadLastDate;
+    bool m_aheadEndOfUse = false;
+    FmDateField m_aheadEndOfUseDate;
 
     // The daily report, step by step.
     struct DailyFields;
