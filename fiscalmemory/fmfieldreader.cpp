@@ -32,6 +32,21 @@ Q_ALWAYS_INLINE bool littleEndianOf(const char *hex, int bytes, quint64 *value)
     }
     return littleEndianAt(hex, bytes, value);
 }
+
+// The amount of a five-byte field whose digits all read, from their value
+// (the magnitude's four bytes, then the byte whose high bit is the sign),
+// as readSignedAmount5 makes it.
+Q_ALWAYS_INLINE SignedAmount5 signedAmount5Of(quint64 bytes, int decimals)
+{
+    SignedAmount5 a;
+    a.ok = true;
+    a.magnitude = bytes & 0x7FFFFFFFFFu;
+    a.decimals = qMax(0, decimals);
+    a.negative = (bytes >> 39 & 1) && a.magnitude > 0;
+    const double scaled = scaledDown(double(a.magnitude), a.decimals);
+    a.value = a.negative ? -scaled : scaled;
+    return a;
+}
 }
 
 const char *FmFieldReader::dateChars(int *bytes)
@@ -119,14 +134,6 @@ bool FmFieldReader::numberLine(const QString &label, int bytes, qint64 *value)
     return true;
 }
 
-void FmFieldReader::line(const QString &label, const FmNumberField &field) const
-{
-    if (field.readable)
-        record.addDecimal(label, field.value);
-    else
-        line(label, field.present ? field.text : QString());
-}
-
 void FmFieldReader::line(const QString &label, const FmNumberField &field, int decimals) const
 {
     if (field.readable)
@@ -153,6 +160,28 @@ bool FmFieldReader::hundredthsAt(int from, FmNumberField *field, double *value) 
     setLatin1(field->text, p.constData() + from, qMin(10, len - from));
     CFmHelper::hexToAmount(field->text, value);
     return true;
+}
+
+void FmFieldReader::hundredthsAt(int from, int count, FmNumberField *fields, double *values) const
+{
+    const qsizetype room = from >= 0 ? (record.payload.size() - from) / 10 : 0;
+    const int whole = int(qBound(qsizetype(0), room, qsizetype(qMin(count, maxSignedAmounts))));
+    int i = 0;
+    uchar bytes[5 * maxSignedAmounts + 3];
+    if (whole > 0 && hexBytesAt(record.payload.constData() + from, 5 * whole, bytes)) {
+        for (; i < whole; ++i) {
+            // Eight bytes read, the five of the amount kept.
+            quint64 value = 0;
+            std::memcpy(&value, bytes + 5 * i, sizeof value);
+            FmNumberField &field = fields[i];
+            field.present = true;
+            field.readable = true;
+            field.value = qFromLittleEndian(value) & 0xFFFFFFFFFFu;
+            values[i] = double(field.value) / 100;
+        }
+    }
+    for (; i < count; ++i)
+        hundredthsAt(from + 10 * i, &fields[i], &values[i]);
 }
 
 bool FmFieldReader::reportHead(const QString &name, const QString &dateLabel, int number, FmDateField *field,
@@ -224,20 +253,10 @@ bool FmFieldReader::signedAmount(int decimals, SignedAmount5 *out)
     const char *hex = m_cursor.takeChars(5);
     if (!hex)
         return false;
-    // The magnitude's four bytes at once when they are all digits, as
-    // readSignedAmount5 reads them.
-    quint64 low = 0;
-    const int top = hexByteOf(hex + 8);
-    if (top < 0 || !littleEndianAt(hex, 4, &low)) {
-        *out = readSignedAmount5(hex, decimals);
-        return true;
-    }
-    out->ok = true;
-    out->magnitude = quint64(top & 0x7F) << 32 | low;
-    out->decimals = qMax(0, decimals);
-    out->negative = (top & 0x80) && out->magnitude > 0;
-    const double scaled = scaledDown(double(out->magnitude), out->decimals);
-    out->value = out->negative ? -scaled : scaled;
+    // All five bytes at once when they are all digits; else byte by byte,
+    // as readSignedAmount5 reads them.
+    quint64 bytes = 0;
+    *out = littleEndianOf(hex, 5, &bytes) ? signedAmount5Of(bytes, decimals) : readSignedAmount5(hex, decimals);
     return true;
 }
 
@@ -427,30 +446,29 @@ int writeHundredths(char *out, quint64 hundredths)
 
 bool signedAmounts5At(const char *hex, int count, int decimals, SignedAmount5 *out)
 {
-    uchar bytes[5 * maxSignedAmounts];
+    uchar bytes[5 * maxSignedAmounts + 3];
     if (count > maxSignedAmounts || !hexBytesAt(hex, 5 * count, bytes))
         return false;
     for (int i = 0; i < count; ++i) {
-        const uchar *const b = bytes + 5 * i;
-        SignedAmount5 &a = out[i];
-        a.ok = true;
-        a.magnitude =
-            quint64(b[0]) | quint64(b[1]) << 8 | quint64(b[2]) << 16 | quint64(b[3]) << 24 | quint64(b[4] & 0x7F) << 32;
-        a.decimals = qMax(0, decimals);
-        a.negative = (b[4] & 0x80) && a.magnitude > 0;
-        const double scaled = scaledDown(double(a.magnitude), a.decimals);
-        a.value = a.negative ? -scaled : scaled;
+        // Eight bytes read, the five of the amount kept: the buffer has room beyond the last.
+        quint64 value = 0;
+        std::memcpy(&value, bytes + 5 * i, sizeof value);
+        out[i] = signedAmount5Of(qFromLittleEndian(value), decimals);
     }
     return true;
 }
 
-void readSignedAmounts(FmFieldReader &reader, int count, int decimals, SignedAmount5 *out)
+int readSignedAmounts(FmFieldReader &reader, int count, int decimals, SignedAmount5 *out)
 {
-    if (reader.fits(5 * count)
-        && signedAmounts5At(reader.record.payload.constData() + reader.position(), count, decimals, out)) {
-        reader.skip(5 * count);
-        return;
+    // Those the payload holds; the others do not fit and stay as they were.
+    const int room = (int(reader.record.payload.size()) - reader.position()) / 10;
+    const int fitting = qBound(0, room, count);
+    if (fitting > 0
+        && signedAmounts5At(reader.record.payload.constData() + reader.position(), fitting, decimals, out)) {
+        reader.skip(5 * fitting);
+        return fitting;
     }
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < fitting; ++i)
         reader.signedAmount(decimals, &out[i]);
+    return fitting;
 }

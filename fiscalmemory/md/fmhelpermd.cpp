@@ -221,12 +221,12 @@ void CFmHelperMD::decodeZReport(const FmRecordContext &record)
 
     // A group cut by the end of the payload counts with the bytes there are.
     FmSum dayGross, dayVat;
+    if (taxRates)
+        r.hundredthsAt(2 * block, groups, m_groupFields.data(), m_groupValues.data());
     for (int g = 0; g < groups && taxRates; ++g) {
-        FmNumberField field;
-        double value = 0;
-        if (!r.hundredthsAt(2 * (block + 5 * g), &field, &value) || (!field.readable && field.text.isEmpty()))
-            continue;
-        if (value <= 0)
+        const FmNumberField &field = m_groupFields[size_t(g)];
+        const double value = m_groupValues[size_t(g)];
+        if (!field.present || (!field.readable && field.text.isEmpty()) || value <= 0)
             continue;
         const FmSum gross = field.readable ? FmSum::ofHundredths(qint64(field.value)) : FmSum::of(value);
         const double rate = rateOf(g);

@@ -5,11 +5,10 @@
 // year's restart at the first report of a later year. Its report texts are
 // the device's own, partly Romanian.
 
+#include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhelper.h"
 
 #include <array>
-
-class FmFieldReader;
 
 class CFmHelperMD : public CFmHelper
 {
@@ -59,4 +58,7 @@ private:
     std::array<QString, namedPayments> m_paymentLabels;
     std::array<QString, zGroups> m_rateTitles;
     std::array<double, zGroups> m_titleRates{};
+    // The groups' turnovers, read into the same fields report after report.
+    std::array<FmNumberField, zGroups> m_groupFields;
+    std::array<double, zGroups> m_groupValues{};
 };
