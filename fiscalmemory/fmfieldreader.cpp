@@ -87,23 +87,36 @@ bool FmFieldReader::date(QString *text, QDateTime *out, int bytes)
     return true;
 }
 
+namespace {
+// A number field's value when it is hexadecimal and no wider than a number.
+Q_ALWAYS_INLINE bool numberOf(const char *hex, int bytes, quint64 *value)
+{
+    return bytes <= 8 && littleEndianOf(hex, bytes, value);
+}
+
+// The text of a number field that is not: its bytes reversed.
+void setReversed(QString &text, const char *hex, int bytes)
+{
+    setLatin1(text, hex, 2 * qsizetype(bytes));
+    reverseHexBytes(text);
+}
+}
+
 bool FmFieldReader::number(int bytes, QString *text, qint64 *value)
 {
     const char *hex = m_cursor.takeChars(bytes);
     if (!hex)
         return false;
     quint64 v = 0;
-    if (bytes <= 8 && littleEndianOf(hex, bytes, &v)) {
+    const bool readable = numberOf(hex, bytes, &v);
+    if (readable) {
         char digits[20];
         setLatin1(*text, digits, writeDecimal(digits, v));
-        if (value)
-            *value = qint64(v);
-        return true;
+    } else {
+        setReversed(*text, hex, bytes);
     }
-    setLatin1(*text, hex, 2 * qsizetype(bytes));
-    reverseHexBytes(*text);
     if (value)
-        *value = -1;
+        *value = readable ? qint64(v) : -1;
     return true;
 }
 
@@ -112,25 +125,29 @@ bool FmFieldReader::number(int bytes, FmNumberField *out)
     const char *hex = m_cursor.takeChars(bytes);
     out->present = hex;
     // A field used record after record keeps nothing of the number before.
-    out->readable = false;
-    if (!hex)
-        return false;
-    out->readable = bytes <= 8 && littleEndianOf(hex, bytes, &out->value);
-    if (!out->readable) {
-        setLatin1(out->text, hex, 2 * qsizetype(bytes));
-        reverseHexBytes(out->text);
-    }
-    return true;
+    out->readable = hex && numberOf(hex, bytes, &out->value);
+    if (hex && !out->readable)
+        setReversed(out->text, hex, bytes);
+    return hex;
 }
 
 bool FmFieldReader::numberLine(const QString &label, int bytes, qint64 *value)
 {
-    FmNumberField field;
-    if (!number(bytes, &field))
+    const char *hex = m_cursor.takeChars(bytes);
+    if (!hex)
         return false;
+    // A number's line is the number, without a field of it.
+    quint64 v = 0;
+    const bool readable = numberOf(hex, bytes, &v);
     if (value)
-        *value = field.readable ? qint64(field.value) : -1;
-    line(label, field);
+        *value = readable ? qint64(v) : -1;
+    if (readable) {
+        record.addDecimal(label, v);
+    } else {
+        QString text;
+        setReversed(text, hex, bytes);
+        line(label, text);
+    }
     return true;
 }
 
@@ -202,17 +219,21 @@ const QString &FmFieldReader::numberedName(QString &buffer, const QString &title
         buffer = title + QLatin1Char(' ') + QStringLiteral("%1").arg(number, digits, 10, QLatin1Char('0'));
         return buffer;
     }
-    char text[20];
-    const int n = writeDecimal(text, quint64(number));
+    int n = 1;
+    for (int rest = number; rest >= 10; rest /= 10)
+        ++n;
     const int width = qMax(digits, n);
-    const qsizetype head = title.size() + 1;
+    const qsizetype size = title.size() + 1 + width;
     // Written in place: a buffer of its own keeps its room.
-    buffer.resize(head + width);
+    if (buffer.size() != size)
+        buffer.resize(size);
     QChar *at = std::copy(title.cbegin(), title.cend(), buffer.data());
     *at++ = QLatin1Char(' ');
     at = std::fill_n(at, width - n, QLatin1Char('0'));
-    for (int i = 0; i < n; ++i)
-        *at++ = QLatin1Char(text[i]);
+    // The digits from the last.
+    at += n;
+    for (int rest = number; n > 0; --n, rest /= 10)
+        *--at = QLatin1Char(char('0' + rest % 10));
     return buffer;
 }
 

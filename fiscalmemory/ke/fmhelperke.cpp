@@ -209,13 +209,12 @@ void CFmHelperKE::decodeZReport(const FmRecordContext &record)
     decimalPointLine(r, point);
     // The groups' amounts read many at once; those the payload holds show.
     bool whole = pointRead;
-    std::array<SignedAmount5, maxSignedAmounts> amounts;
     for (int from = 0; whole && from < n; from += maxSignedAmounts) {
         const int count = qMin(n - from, maxSignedAmounts);
-        const int read = readSignedAmounts(r, count, decimals, amounts.data());
+        const int read = readSignedAmounts(r, count, decimals, m_amounts.data());
         whole = read == count;
         for (int i = 0; i < read; ++i) {
-            const SignedAmount5 &amount = amounts[size_t(i)];
+            const SignedAmount5 &amount = m_amounts[size_t(i)];
             if (!amount.ok)
                 continue;
             const int g = from + i;

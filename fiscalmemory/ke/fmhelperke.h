@@ -57,7 +57,8 @@ private:
     // The daily report's labels of a tax group's rate and net amount.
     std::array<QString, maxTaxGroups> m_rateLabels;
     std::array<QString, maxTaxGroups> m_netLabels;
-    std::array<FmSum, maxTaxGroups> m_rateSums; // of rate 0 until one is met
+    std::array<FmSum, maxTaxGroups> m_rateSums;            // of rate 0 until one is met
+    std::array<SignedAmount5, maxSignedAmounts> m_amounts; // a report's, read into the same room
     QString m_field;
     QString m_name; // the daily report's, written in place
 };

@@ -45,10 +45,22 @@ private:
     // the payload holds no date.
     bool head(FmFieldReader &reader, const QString &name, QDateTime *out = nullptr);
     // A rate as the VAT is computed with it: one not used (-1) counts as 0.
-    double rateOf(int group) const;
+    double rateOf(int group) const
+    {
+        if (!taxRates || group < 0 || group >= taxRateCount)
+            return 0;
+        return qMax(0.0, taxRates[group]);
+    }
 
-    // The title of a tax group's VAT line in the Z report.
-    const QString &rateTitle(int group, double rate);
+    // The title of a tax group's VAT line in the Z report. A group's rate
+    // changes seldom: its title is made again only then.
+    const QString &rateTitle(int group, double rate)
+    {
+        if (m_rateTitles[size_t(group)].isEmpty() || m_titleRates[size_t(group)] != rate)
+            makeRateTitle(group, rate);
+        return m_rateTitles[size_t(group)];
+    }
+    void makeRateTitle(int group, double rate);
 
     QString m_field;
     QString m_name; // "ZILNIC RAPORT Z 0012", written in place
@@ -61,4 +73,5 @@ private:
     // The groups' turnovers, read into the same fields report after report.
     std::array<FmNumberField, zGroups> m_groupFields;
     std::array<double, zGroups> m_groupValues{};
+    std::array<SignedAmount5, namedPayments> m_payments;
 };
