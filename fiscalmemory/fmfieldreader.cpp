@@ -49,7 +49,7 @@ Q_ALWAYS_INLINE SignedAmount5 signedAmount5Of(quint64 bytes, int decimals)
 }
 }
 
-const char *FmFieldReader::dateChars(int *bytes)
+Q_ALWAYS_INLINE const char *FmFieldReader::dateChars(int *bytes)
 {
     const bool recordDate = *bytes <= 0;
     if (recordDate)

@@ -45,15 +45,6 @@ const QString &CFmHelperKE::groupText(const char *before, int group, const char 
     });
 }
 
-const FmSum &CFmHelperKE::rateSum(int group, double rate)
-{
-    // A rate changes seldom: its hundredths are worked out again only then.
-    FmSum &sum = m_rateSums[size_t(group)];
-    if (!(sum.value == rate))
-        sum = FmSum::ofValue(rate);
-    return sum;
-}
-
 bool CFmHelperKE::head(FmFieldReader &reader, const QString &name, QDateTime *out)
 {
     return reader.dateHead(name, QStringLiteral("Date"), &m_date, out);
