@@ -32,9 +32,24 @@ Q_ALWAYS_INLINE bool littleEndianOf(const char *hex, int bytes, quint64 *value)
     }
     return littleEndianAt(hex, bytes, value);
 }
+
+// The amount of a five-byte field whose digits all read, from their value
+// (the magnitude's four bytes, then the byte whose high bit is the sign),
+// as readSignedAmount5 makes it.
+Q_ALWAYS_INLINE SignedAmount5 signedAmount5Of(quint64 bytes, int decimals)
+{
+    SignedAmount5 a;
+    a.ok = true;
+    a.magnitude = bytes & 0x7FFFFFFFFFu;
+    a.decimals = qMax(0, decimals);
+    a.negative = (bytes >> 39 & 1) && a.magnitude > 0;
+    const double scaled = scaledDown(double(a.magnitude), a.decimals);
+    a.value = a.negative ? -scaled : scaled;
+    return a;
+}
 }
 
-const char *FmFieldReader::dateChars(int *bytes)
+Q_ALWAYS_INLINE const char *FmFieldReader::dateChars(int *bytes)
 {
     const bool recordDate = *bytes <= 0;
     if (recordDate)
@@ -72,23 +87,36 @@ bool FmFieldReader::date(QString *text, QDateTime *out, int bytes)
     return true;
 }
 
+namespace {
+// A number field's value when it is hexadecimal and no wider than a number.
+Q_ALWAYS_INLINE bool numberOf(const char *hex, int bytes, quint64 *value)
+{
+    return bytes <= 8 && littleEndianOf(hex, bytes, value);
+}
+
+// The text of a number field that is not: its bytes reversed.
+void setReversed(QString &text, const char *hex, int bytes)
+{
+    setLatin1(text, hex, 2 * qsizetype(bytes));
+    reverseHexBytes(text);
+}
+}
+
 bool FmFieldReader::number(int bytes, QString *text, qint64 *value)
 {
     const char *hex = m_cursor.takeChars(bytes);
     if (!hex)
         return false;
     quint64 v = 0;
-    if (bytes <= 8 && littleEndianOf(hex, bytes, &v)) {
+    const bool readable = numberOf(hex, bytes, &v);
+    if (readable) {
         char digits[20];
         setLatin1(*text, digits, writeDecimal(digits, v));
-        if (value)
-            *value = qint64(v);
-        return true;
+    } else {
+        setReversed(*text, hex, bytes);
     }
-    setLatin1(*text, hex, 2 * qsizetype(bytes));
-    reverseHexBytes(*text);
     if (value)
-        *value = -1;
+        *value = readable ? qint64(v) : -1;
     return true;
 }
 
@@ -97,34 +125,30 @@ bool FmFieldReader::number(int bytes, FmNumberField *out)
     const char *hex = m_cursor.takeChars(bytes);
     out->present = hex;
     // A field used record after record keeps nothing of the number before.
-    out->readable = false;
-    if (!hex)
-        return false;
-    out->readable = bytes <= 8 && littleEndianOf(hex, bytes, &out->value);
-    if (!out->readable) {
-        setLatin1(out->text, hex, 2 * qsizetype(bytes));
-        reverseHexBytes(out->text);
-    }
-    return true;
+    out->readable = hex && numberOf(hex, bytes, &out->value);
+    if (hex && !out->readable)
+        setReversed(out->text, hex, bytes);
+    return hex;
 }
 
 bool FmFieldReader::numberLine(const QString &label, int bytes, qint64 *value)
 {
-    FmNumberField field;
-    if (!number(bytes, &field))
+    const char *hex = m_cursor.takeChars(bytes);
+    if (!hex)
         return false;
+    // A number's line is the number, without a field of it.
+    quint64 v = 0;
+    const bool readable = numberOf(hex, bytes, &v);
     if (value)
-        *value = field.readable ? qint64(field.value) : -1;
-    line(label, field);
+        *value = readable ? qint64(v) : -1;
+    if (readable) {
+        record.addDecimal(label, v);
+    } else {
+        QString text;
+        setReversed(text, hex, bytes);
+        line(label, text);
+    }
     return true;
-}
-
-void FmFieldReader::line(const QString &label, const FmNumberField &field) const
-{
-    if (field.readable)
-        record.addDecimal(label, field.value);
-    else
-        line(label, field.present ? field.text : QString());
 }
 
 void FmFieldReader::line(const QString &label, const FmNumberField &field, int decimals) const
@@ -155,6 +179,28 @@ bool FmFieldReader::hundredthsAt(int from, FmNumberField *field, double *value) 
     return true;
 }
 
+void FmFieldReader::hundredthsAt(int from, int count, FmNumberField *fields, double *values) const
+{
+    const qsizetype room = from >= 0 ? (record.payload.size() - from) / 10 : 0;
+    const int whole = int(qBound(qsizetype(0), room, qsizetype(qMin(count, maxSignedAmounts))));
+    int i = 0;
+    uchar bytes[5 * maxSignedAmounts + 3];
+    if (whole > 0 && hexBytesAt(record.payload.constData() + from, 5 * whole, bytes)) {
+        for (; i < whole; ++i) {
+            // Eight bytes read, the five of the amount kept.
+            quint64 value = 0;
+            std::memcpy(&value, bytes + 5 * i, sizeof value);
+            FmNumberField &field = fields[i];
+            field.present = true;
+            field.readable = true;
+            field.value = qFromLittleEndian(value) & 0xFFFFFFFFFFu;
+            values[i] = double(field.value) / 100;
+        }
+    }
+    for (; i < count; ++i)
+        hundredthsAt(from + 10 * i, &fields[i], &values[i]);
+}
+
 bool FmFieldReader::reportHead(const QString &name, const QString &dateLabel, int number, FmDateField *field,
                                QDateTime *date)
 {
@@ -173,17 +219,21 @@ const QString &FmFieldReader::numberedName(QString &buffer, const QString &title
         buffer = title + QLatin1Char(' ') + QStringLiteral("%1").arg(number, digits, 10, QLatin1Char('0'));
         return buffer;
     }
-    char text[20];
-    const int n = writeDecimal(text, quint64(number));
+    int n = 1;
+    for (int rest = number; rest >= 10; rest /= 10)
+        ++n;
     const int width = qMax(digits, n);
-    const qsizetype head = title.size() + 1;
+    const qsizetype size = title.size() + 1 + width;
     // Written in place: a buffer of its own keeps its room.
-    buffer.resize(head + width);
+    if (buffer.size() != size)
+        buffer.resize(size);
     QChar *at = std::copy(title.cbegin(), title.cend(), buffer.data());
     *at++ = QLatin1Char(' ');
     at = std::fill_n(at, width - n, QLatin1Char('0'));
-    for (int i = 0; i < n; ++i)
-        *at++ = QLatin1Char(text[i]);
+    // The digits from the last.
+    at += n;
+    for (int rest = number; n > 0; --n, rest /= 10)
+        *--at = QLatin1Char(char('0' + rest % 10));
     return buffer;
 }
 
@@ -224,20 +274,10 @@ bool FmFieldReader::signedAmount(int decimals, SignedAmount5 *out)
     const char *hex = m_cursor.takeChars(5);
     if (!hex)
         return false;
-    // The magnitude's four bytes at once when they are all digits, as
-    // readSignedAmount5 reads them.
-    quint64 low = 0;
-    const int top = hexByteOf(hex + 8);
-    if (top < 0 || !littleEndianAt(hex, 4, &low)) {
-        *out = readSignedAmount5(hex, decimals);
-        return true;
-    }
-    out->ok = true;
-    out->magnitude = quint64(top & 0x7F) << 32 | low;
-    out->decimals = qMax(0, decimals);
-    out->negative = (top & 0x80) && out->magnitude > 0;
-    const double scaled = scaledDown(double(out->magnitude), out->decimals);
-    out->value = out->negative ? -scaled : scaled;
+    // All five bytes at once when they are all digits; else byte by byte,
+    // as readSignedAmount5 reads them.
+    quint64 bytes = 0;
+    *out = littleEndianOf(hex, 5, &bytes) ? signedAmount5Of(bytes, decimals) : readSignedAmount5(hex, decimals);
     return true;
 }
 
@@ -427,30 +467,29 @@ int writeHundredths(char *out, quint64 hundredths)
 
 bool signedAmounts5At(const char *hex, int count, int decimals, SignedAmount5 *out)
 {
-    uchar bytes[5 * maxSignedAmounts];
+    uchar bytes[5 * maxSignedAmounts + 3];
     if (count > maxSignedAmounts || !hexBytesAt(hex, 5 * count, bytes))
         return false;
     for (int i = 0; i < count; ++i) {
-        const uchar *const b = bytes + 5 * i;
-        SignedAmount5 &a = out[i];
-        a.ok = true;
-        a.magnitude =
-            quint64(b[0]) | quint64(b[1]) << 8 | quint64(b[2]) << 16 | quint64(b[3]) << 24 | quint64(b[4] & 0x7F) << 32;
-        a.decimals = qMax(0, decimals);
-        a.negative = (b[4] & 0x80) && a.magnitude > 0;
-        const double scaled = scaledDown(double(a.magnitude), a.decimals);
-        a.value = a.negative ? -scaled : scaled;
+        // Eight bytes read, the five of the amount kept: the buffer has room beyond the last.
+        quint64 value = 0;
+        std::memcpy(&value, bytes + 5 * i, sizeof value);
+        out[i] = signedAmount5Of(qFromLittleEndian(value), decimals);
     }
     return true;
 }
 
-void readSignedAmounts(FmFieldReader &reader, int count, int decimals, SignedAmount5 *out)
+int readSignedAmounts(FmFieldReader &reader, int count, int decimals, SignedAmount5 *out)
 {
-    if (reader.fits(5 * count)
-        && signedAmounts5At(reader.record.payload.constData() + reader.position(), count, decimals, out)) {
-        reader.skip(5 * count);
-        return;
+    // Those the payload holds; the others do not fit and stay as they were.
+    const int room = (int(reader.record.payload.size()) - reader.position()) / 10;
+    const int fitting = qBound(0, room, count);
+    if (fitting > 0
+        && signedAmounts5At(reader.record.payload.constData() + reader.position(), fitting, decimals, out)) {
+        reader.skip(5 * fitting);
+        return fitting;
     }
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < fitting; ++i)
         reader.signedAmount(decimals, &out[i]);
+    return fitting;
 }

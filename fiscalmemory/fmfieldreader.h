@@ -162,8 +162,17 @@ public:
         const bool negative = sum.hundredths < 0;
         record.addFixedPoint(label, quint64(negative ? -sum.hundredths : sum.hundredths), negative, 2);
     }
-    // A field line of a number read before: an empty value when the payload did not hold it.
-    void line(const QString &label, const FmNumberField &field) const;
+    // A field line of a number read before: an empty value when the payload
+    // did not hold it. Met for most fields of a daily report: inline.
+    void line(const QString &label, const FmNumberField &field) const
+    {
+        if (field.readable)
+            record.addDecimal(label, field.value);
+        else if (!field.present)
+            record.addLine(QString(), label, QLatin1String());
+        else
+            line(label, field.text);
+    }
     // The same of an amount with decimals places, as amount() shows it.
     void line(const QString &label, const FmNumberField &field, int decimals) const;
     void line(const QString &label, const FmJoinedText &value) const { record.addLine(QString(), label, value.text()); }
@@ -205,6 +214,9 @@ public:
     // makes of the characters there are; *value its value. False when the
     // payload holds none of it.
     bool hundredthsAt(int from, FmNumberField *field, double *value) const;
+    // count such amounts one after another from chars from into fields and
+    // values, as count calls give them; those whole and hexadecimal read at once.
+    void hundredthsAt(int from, int count, FmNumberField *fields, double *values) const;
 
     // The first line of most records: the name and, under dateLabel, the
     // record's date (its text into field); false, and the name alone, when
@@ -246,6 +258,6 @@ int writeHundredths(char *out, quint64 hundredths);
 constexpr int maxSignedAmounts = 32;
 bool signedAmounts5At(const char *hex, int count, int decimals, SignedAmount5 *out);
 // count amounts at the reader's position into out, as count reads of
-// signedAmount give them (one that does not fit stays as it was), at once
-// when all fit and are hex digits.
-void readSignedAmounts(FmFieldReader &reader, int count, int decimals, SignedAmount5 *out);
+// signedAmount give them (one that does not fit stays as it was), those
+// that fit at once when they are all hex digits; how many fit.
+int readSignedAmounts(FmFieldReader &reader, int count, int decimals, SignedAmount5 *out);

@@ -45,15 +45,6 @@ const QString &CFmHelperKE::groupText(const char *before, int group, const char 
     });
 }
 
-const FmSum &CFmHelperKE::rateSum(int group, double rate)
-{
-    // A rate changes seldom: its hundredths are worked out again only then.
-    FmSum &sum = m_rateSums[size_t(group)];
-    if (!(sum.value == rate))
-        sum = FmSum::ofValue(rate);
-    return sum;
-}
-
 bool CFmHelperKE::head(FmFieldReader &reader, const QString &name, QDateTime *out)
 {
     return reader.dateHead(name, QStringLiteral("Date"), &m_date, out);
@@ -207,19 +198,25 @@ void CFmHelperKE::decodeZReport(const FmRecordContext &record)
     FmNumberField point, journal, receipts, cmos, service, debitNotes, creditNotes;
     const bool pointRead = dated && r.skip(2) && decimalPoint(r, &point);
     decimalPointLine(r, point);
+    // The groups' amounts read many at once; those the payload holds show.
     bool whole = pointRead;
-    for (int g = 0; whole && g < n; ++g) {
-        SignedAmount5 amount;
-        whole = r.signedAmount(decimals, &amount);
-        if (!whole || !amount.ok)
-            continue;
-        const bool kept = g < maxTaxGroups;
-        const double rate = taxRates && g < taxRateCount ? taxRates[g] : 0;
-        if (kept)
-            r.sumLine(m_rateLabels[size_t(g)], rateSum(g, rate));
-        else
-            r.sumLine(groupText("VAT*", g, ""), rate);
-        r.line(kept ? m_netLabels[size_t(g)] : groupText("net amount*", g, ""), amount);
+    for (int from = 0; whole && from < n; from += maxSignedAmounts) {
+        const int count = qMin(n - from, maxSignedAmounts);
+        const int read = readSignedAmounts(r, count, decimals, m_amounts.data());
+        whole = read == count;
+        for (int i = 0; i < read; ++i) {
+            const SignedAmount5 &amount = m_amounts[size_t(i)];
+            if (!amount.ok)
+                continue;
+            const int g = from + i;
+            const bool kept = g < maxTaxGroups;
+            const double rate = taxRates && g < taxRateCount ? taxRates[g] : 0;
+            if (kept)
+                r.sumLine(m_rateLabels[size_t(g)], rateSum(g, rate));
+            else
+                r.sumLine(groupText("VAT*", g, ""), rate);
+            r.line(kept ? m_netLabels[size_t(g)] : groupText("net amount*", g, ""), amount);
+        }
     }
     whole = whole && r.number(2, &journal) && r.number(2, &receipts) && r.number(1, &cmos) && r.number(1, &service);
     if (whole && fmVersion == notesVersion) {

@@ -51,13 +51,21 @@ private:
     // A label made of texts and a tax group's label, once a group.
     const QString &groupText(const char *before, int group, const char *after) const;
 
-    // A kept group's rate as its line shows it.
-    const FmSum &rateSum(int group, double rate);
+    // A kept group's rate as its line shows it. A rate changes seldom: its
+    // hundredths are worked out again only then.
+    const FmSum &rateSum(int group, double rate)
+    {
+        FmSum &sum = m_rateSums[size_t(group)];
+        if (!(sum.value == rate))
+            sum = FmSum::ofValue(rate);
+        return sum;
+    }
 
     // The daily report's labels of a tax group's rate and net amount.
     std::array<QString, maxTaxGroups> m_rateLabels;
     std::array<QString, maxTaxGroups> m_netLabels;
-    std::array<FmSum, maxTaxGroups> m_rateSums; // of rate 0 until one is met
+    std::array<FmSum, maxTaxGroups> m_rateSums;            // of rate 0 until one is met
+    std::array<SignedAmount5, maxSignedAmounts> m_amounts; // a report's, read into the same room
     QString m_field;
     QString m_name; // the daily report's, written in place
 };

@@ -63,13 +63,6 @@ bool CFmHelperMD::head(FmFieldReader &reader, const QString &name, QDateTime *ou
     return reader.dateHead(name, text(QT_TR_NOOP("Date")), &m_date, out);
 }
 
-double CFmHelperMD::rateOf(int group) const
-{
-    if (!taxRates || group < 0 || group >= taxRateCount)
-        return 0;
-    return qMax(0.0, taxRates[group]);
-}
-
 void CFmHelperMD::decodeUnknown(const FmRecordContext &record)
 {
     record.addLine(text(QT_TR_NOOP("unrecognized record type")), QString::number(record.type), QString());
@@ -206,10 +199,9 @@ void CFmHelperMD::decodeZReport(const FmRecordContext &record)
         add(separator, QString());
     const int payments = qMin(device.model.limits.paymscnt, namedPayments);
     bool paid = false;
-    for (int i = 0; i < payments; ++i) {
-        SignedAmount5 amount;
-        if (!counts.signedAmount(decimals, &amount))
-            break;
+    const int read = readSignedAmounts(counts, qMax(0, payments), decimals, m_payments.data());
+    for (int i = 0; i < read; ++i) {
+        const SignedAmount5 &amount = m_payments[size_t(i)];
         // A zero payment, or one whose sign byte does not read, shows no line.
         if (!amount.ok || amount.magnitude == 0)
             continue;
@@ -221,12 +213,12 @@ void CFmHelperMD::decodeZReport(const FmRecordContext &record)
 
     // A group cut by the end of the payload counts with the bytes there are.
     FmSum dayGross, dayVat;
+    if (taxRates)
+        r.hundredthsAt(2 * block, groups, m_groupFields.data(), m_groupValues.data());
     for (int g = 0; g < groups && taxRates; ++g) {
-        FmNumberField field;
-        double value = 0;
-        if (!r.hundredthsAt(2 * (block + 5 * g), &field, &value) || (!field.readable && field.text.isEmpty()))
-            continue;
-        if (value <= 0)
+        const FmNumberField &field = m_groupFields[size_t(g)];
+        const double value = m_groupValues[size_t(g)];
+        if (!field.present || (!field.readable && field.text.isEmpty()) || value <= 0)
             continue;
         const FmSum gross = field.readable ? FmSum::ofHundredths(qint64(field.value)) : FmSum::of(value);
         const double rate = rateOf(g);
@@ -249,13 +241,8 @@ void CFmHelperMD::decodeZReport(const FmRecordContext &record)
     r.sumLine(QStringLiteral("ANUAL TVA"), annualVat);
 }
 
-const QString &CFmHelperMD::rateTitle(int group, double rate)
+void CFmHelperMD::makeRateTitle(int group, double rate)
 {
-    // A group's rate changes seldom: its title is made again only then.
-    QString &title = m_rateTitles[size_t(group)];
-    if (title.isEmpty() || m_titleRates[size_t(group)] != rate) {
-        title = QStringLiteral("TVA %1=%2%").arg(QChar(char16_t(64 + group))).arg(twoDecimals(rate));
-        m_titleRates[size_t(group)] = rate;
-    }
-    return title;
+    m_rateTitles[size_t(group)] = QStringLiteral("TVA %1=%2%").arg(QChar(char16_t(64 + group))).arg(twoDecimals(rate));
+    m_titleRates[size_t(group)] = rate;
 }

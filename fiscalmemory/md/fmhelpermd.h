@@ -5,11 +5,10 @@
 // year's restart at the first report of a later year. Its report texts are
 // the device's own, partly Romanian.
 
+#include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhelper.h"
 
 #include <array>
-
-class FmFieldReader;
 
 class CFmHelperMD : public CFmHelper
 {
@@ -46,10 +45,22 @@ private:
     // the payload holds no date.
     bool head(FmFieldReader &reader, const QString &name, QDateTime *out = nullptr);
     // A rate as the VAT is computed with it: one not used (-1) counts as 0.
-    double rateOf(int group) const;
+    double rateOf(int group) const
+    {
+        if (!taxRates || group < 0 || group >= taxRateCount)
+            return 0;
+        return qMax(0.0, taxRates[group]);
+    }
 
-    // The title of a tax group's VAT line in the Z report.
-    const QString &rateTitle(int group, double rate);
+    // The title of a tax group's VAT line in the Z report. A group's rate
+    // changes seldom: its title is made again only then.
+    const QString &rateTitle(int group, double rate)
+    {
+        if (m_rateTitles[size_t(group)].isEmpty() || m_titleRates[size_t(group)] != rate)
+            makeRateTitle(group, rate);
+        return m_rateTitles[size_t(group)];
+    }
+    void makeRateTitle(int group, double rate);
 
     QString m_field;
     QString m_name; // "ZILNIC RAPORT Z 0012", written in place
@@ -59,4 +70,8 @@ private:
     std::array<QString, namedPayments> m_paymentLabels;
     std::array<QString, zGroups> m_rateTitles;
     std::array<double, zGroups> m_titleRates{};
+    // The groups' turnovers, read into the same fields report after report.
+    std::array<FmNumberField, zGroups> m_groupFields;
+    std::array<double, zGroups> m_groupValues{};
+    std::array<SignedAmount5, namedPayments> m_payments;
 };

@@ -979,6 +979,84 @@ private slots:
             QCOMPARE(a.value, one.value);
         }
     }
+
+    // Amounts in a row read together as read one after another: all of
+    // them, cut by the end of the payload (a field partly there), from a
+    // position within or past it, and with a character that is no digit.
+    void amountsInARowAsOneByOne_data()
+    {
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("count");
+        const QByteArray row = "0100000080"
+                               "FFFFFFFF7F"
+                               "39300000FF"
+                               "0000000000"
+                               "d2029649ab";
+        QTest::newRow("all") << row << 0 << 5;
+        QTest::newRow("fewer than there are") << row << 10 << 2;
+        QTest::newRow("more than there are") << row << 0 << 7;
+        QTest::newRow("cut in the last") << row.left(47) << 0 << 5;
+        QTest::newRow("cut in the first") << row.left(7) << 0 << 3;
+        QTest::newRow("odd position") << row << 3 << 4;
+        QTest::newRow("at the end") << row << int(row.size()) << 2;
+        QTest::newRow("past the end") << row << int(row.size()) + 4 << 2;
+        QTest::newRow("none") << row << 0 << 0;
+        QByteArray bad = row;
+        bad[23] = 'G';
+        QTest::newRow("a magnitude's digit no hex") << bad << 0 << 5;
+        bad = row;
+        bad[48] = ' ';
+        QTest::newRow("a sign byte no hex") << bad << 0 << 5;
+        bad = row.left(45);
+        bad[43] = 'x';
+        QTest::newRow("no hex in a cut field") << bad << 0 << 5;
+    }
+    void amountsInARowAsOneByOne()
+    {
+        QFETCH(QByteArray, payload);
+        QFETCH(int, from);
+        QFETCH(int, count);
+        const auto same = [](const SignedAmount5 &a, const SignedAmount5 &b) {
+            return a.ok == b.ok && a.negative == b.negative && a.magnitude == b.magnitude && a.decimals == b.decimals
+                && a.value == b.value;
+        };
+        for (int decimals : {0, 2, 3}) {
+            ReaderRig rig(payload);
+            FmFieldReader together(rig.parser, rig.record, from);
+            FmFieldReader alone(rig.parser, rig.record, from);
+            // A field that does not fit stays as it was: both start alike.
+            std::vector<SignedAmount5> read(size_t(count) + 1), each(size_t(count) + 1);
+            const int fitting = readSignedAmounts(together, count, decimals, read.data());
+            int fitAlone = 0;
+            for (int i = 0; i < count; ++i)
+                fitAlone += alone.signedAmount(decimals, &each[size_t(i)]) ? 1 : 0;
+            QCOMPARE(fitting, fitAlone);
+            QCOMPARE(together.position(), alone.position());
+            for (int i = 0; i < count; ++i)
+                QVERIFY2(same(read[size_t(i)], each[size_t(i)]), qPrintable(QStringLiteral("amount %1").arg(i)));
+        }
+
+        // The same fields as amounts of hundredths at their places.
+        ReaderRig rig(payload);
+        const FmFieldReader reader = rig.reader();
+        std::vector<FmNumberField> fields(size_t(count) + 1);
+        std::vector<double> values(size_t(count) + 1, -1);
+        reader.hundredthsAt(from, count, fields.data(), values.data());
+        for (int i = 0; i < count; ++i) {
+            FmNumberField field;
+            double value = -1;
+            const bool present = reader.hundredthsAt(from + 10 * i, &field, &value);
+            const FmNumberField &got = fields[size_t(i)];
+            QCOMPARE(got.present, present);
+            QCOMPARE(got.readable, field.readable);
+            QCOMPARE(values[size_t(i)], value);
+            if (field.readable)
+                QCOMPARE(got.value, field.value);
+            else
+                QCOMPARE(got.text, field.text);
+        }
+    }
 };
 
 QObject *newFieldDecoderTest() { return new FieldDecoderTest; }
