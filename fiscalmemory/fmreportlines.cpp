@@ -319,6 +319,17 @@ public:
     }
     const FmDateStyle &dateStyleAt(quint32 id) const { return m_styles[id]; }
 
+    // The number of a text pattern, kept as a copy as a style is. The same
+    // pattern comes line after line: known by its address and digest.
+    quint32 pattern(const FmTextPattern &pattern)
+    {
+        if (Q_LIKELY(m_lastPattern < m_patterns.size() && m_patterns[m_lastPattern].from == &pattern
+                     && m_patterns[m_lastPattern].digest == pattern.digest()))
+            return m_lastPattern;
+        return otherPattern(pattern);
+    }
+    const FmTextPattern &patternAt(quint32 id) const { return m_patterns[id].pattern; }
+
     QString text(quint32 ref) const
     {
         if (ref == noText)
@@ -456,6 +467,24 @@ private:
             m_byContent[i] = e;
         }
     }
+    Q_NEVER_INLINE quint32 otherPattern(const FmTextPattern &pattern)
+    {
+        for (quint32 i = 0; i < m_patterns.size(); ++i) {
+            KeptPattern &kept = m_patterns[i];
+            if (kept.digest == pattern.digest() && kept.pattern == pattern) {
+                kept.from = &pattern;
+                return m_lastPattern = i;
+            }
+        }
+        m_patterns.push_back({&pattern, pattern.digest(), pattern});
+        return m_lastPattern = quint32(m_patterns.size() - 1);
+    }
+    struct KeptPattern
+    {
+        const FmTextPattern *from; // the caller's, met last under this number
+        quint64 digest;
+        FmTextPattern pattern;
+    };
     struct ContentEntry
     {
         quint32 hash = 0;
@@ -558,6 +587,8 @@ private:
     static constexpr size_t contentLimit = 16384;
     std::vector<FmDateStyle> m_styles; // stay when the texts go: a number names the same style
     quint32 m_lastStyle = 0;
+    std::vector<KeptPattern> m_patterns; // stay as the styles do
+    quint32 m_lastPattern = 0;
     std::array<Slot, (size_t(1) << setBits) * ways> m_recent{};
     quint32 m_generation = 1; // of the numbers: a slot of another is empty
     quint32 m_lastRef = noText;
@@ -583,7 +614,8 @@ enum ValueKind : quint8 {
     ArenaValue = 3,
     DecimalValue = 4,    // NumberValue and 1 in the kind bits
     FixedPointValue = 5, // NumberValue and 2
-    DateValue = 6        // NumberValue and 3
+    DateValue = 6,       // NumberValue and 3
+    PatternValue = 7     // NumberValue and 0: a pattern's number, the count of amounts, the amounts
 };
 constexpr int valueShift = 2;
 constexpr qsizetype longestInline = 255;
@@ -661,13 +693,13 @@ struct Parsed
     qint32 tag2 = -1;
     qint64 msecs = 0;
     ValueKind kind = NoValue;
-    qsizetype valueChars = 0;
-    const uchar *valueBytes = nullptr;
-    quint32 valueRef = 0;
-    quint64 magnitude = 0; // of a number
-    quint32 decimals = 0;  // of a fixed-point number, its sign in the low bit; a date's style
-    size_t idsEnd = 0;     // bytes: after the name and label
-    size_t valueStart = 0; // after the tags and date
+    qsizetype valueChars = 0;          // a pattern's: its amounts
+    const uchar *valueBytes = nullptr; // a pattern's: its first amount
+    quint32 valueRef = 0;              // a pattern's: its number
+    quint64 magnitude = 0;             // of a number
+    quint32 decimals = 0;              // of a fixed-point number, its sign in the low bit; a date's style
+    size_t idsEnd = 0;                 // bytes: after the name and label
+    size_t valueStart = 0;             // after the tags and date
     size_t length = 0;
 };
 
@@ -698,7 +730,15 @@ Parsed parse(const uchar *line)
     }
     p.valueStart = size_t(at - line);
     p.kind = ValueKind((p.flags >> valueShift) & 3);
-    if (p.flags & NumberValue) {
+    if ((p.flags & NumberValue) && p.kind == 0) {
+        p.kind = PatternValue;
+        at = getVarint(at, &v);
+        p.valueRef = quint32(v);
+        p.valueChars = *at++;
+        p.valueBytes = at;
+        for (qsizetype i = 0; i < p.valueChars; ++i)
+            at = skipVarint(at);
+    } else if (p.flags & NumberValue) {
         p.kind = p.kind == 1 ? DecimalValue : p.kind == 2 ? FixedPointValue : DateValue;
         at = getVarint(at, &p.magnitude);
         if (p.flags & UsualSecond) {
@@ -730,7 +770,11 @@ size_t lengthOf(const uchar *line)
     for (int i = 0; i < numbers; ++i)
         at = skipVarint(at);
     const int kind = (flags >> valueShift) & 3;
-    if (flags & NumberValue) {
+    if ((flags & NumberValue) && kind == 0) {
+        at = skipVarint(at);
+        for (int i = *at++; i > 0; --i)
+            at = skipVarint(at);
+    } else if (flags & NumberValue) {
         at = skipVarint(at);
         if (kind != 1 && !(flags & UsualSecond))
             at = skipVarint(at);
@@ -1027,6 +1071,23 @@ public:
         endLine(at);
     }
 
+    void appendPattern(const QString &recordName, const QString &label, const FmTextPattern &pattern,
+                       const quint64 *amounts)
+    {
+        FmLineArena &t = texts();
+        const quint32 name = recordName.isEmpty() ? 0 : t.intern(recordName);
+        const quint32 labelId = label.isEmpty() ? 0 : t.intern(label);
+        const quint32 id = t.pattern(pattern);
+        const quint8 flags =
+            quint8((recordName.isEmpty() ? 0 : HasName) | (label.isEmpty() ? 0 : HasLabel) | NumberValue);
+        char *at = putHead(beginLine(), flags, name, labelId);
+        at = putVarint(at, id);
+        *at++ = char(pattern.count());
+        for (int i = 0; i < pattern.count(); ++i)
+            at = putVarint(at, amounts[i]);
+        endLine(at);
+    }
+
     void appendDate(const QString &recordName, const QString &label, const FmDateField &value, int tag2 = -1,
                     const QDateTime *date = nullptr)
     {
@@ -1066,6 +1127,20 @@ public:
         appendRaw(tail, lengths);
     }
 
+    static QString patternText(const FmTextPattern &pattern, const uchar *amounts, qsizetype count)
+    {
+        QString out;
+        char digits[fixedPointChars];
+        for (int i = 0; i < count; ++i) {
+            quint64 amount = 0;
+            amounts = getVarint(amounts, &amount);
+            out += QLatin1String(pattern.piece(i));
+            out += QLatin1String(digits, writeFixedPoint(digits, amount, false, pattern.decimals()));
+        }
+        out += QLatin1String(pattern.piece(int(count)));
+        return out;
+    }
+
     QString nameOf(const Parsed &p) const { return p.flags & HasName ? arena->internedText(p.name) : QString(); }
     QString labelOf(const Parsed &p) const { return p.flags & HasLabel ? arena->internedText(p.label) : QString(); }
     QString valueOf(const Parsed &p) const
@@ -1083,6 +1158,7 @@ public:
             return QString(reinterpret_cast<const QChar *>(date), n);
         }
         case ArenaValue: return arena->text(p.valueRef);
+        case PatternValue: return patternText(arena->patternAt(p.valueRef), p.valueBytes, p.valueChars);
         case Latin1Value: return QString::fromLatin1(reinterpret_cast<const char *>(p.valueBytes), p.valueChars);
         case PackedValue: break;
         }
@@ -1115,6 +1191,17 @@ public:
 inline FmReportLines::Store &FmReportLines::store()
 {
     return Q_LIKELY(m_store) ? *m_store : newStore();
+}
+
+FmTextPattern::FmTextPattern(const char *const *pieces, int count, int decimals) : m_decimals(qBound(0, decimals, 30))
+{
+    Q_ASSERT(count >= 2 && count <= largestCount + 1);
+    size_t digest = qHash(m_decimals);
+    for (int i = 0; i < count; ++i) {
+        m_pieces.emplace_back(pieces[i]);
+        digest = qHashMulti(digest, m_pieces.back());
+    }
+    m_digest = digest;
 }
 
 FmReportLines::FmReportLines() = default;
@@ -1263,6 +1350,12 @@ void FmReportLines::emplaceBack(const QString &recordName, const QString &label,
                                 const QDateTime &date)
 {
     store().appendLine(recordName, label, value.utf16(), value.size(), 0, tag2, &date);
+}
+
+void FmReportLines::emplacePattern(const QString &recordName, const QString &label, const FmTextPattern &pattern,
+                                   const quint64 *amounts)
+{
+    store().appendPattern(recordName, label, pattern, amounts);
 }
 
 void FmReportLines::append(const FmReportLines &lines)
