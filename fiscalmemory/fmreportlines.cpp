@@ -309,7 +309,7 @@ public:
     // parser whose style they name. A walk has one or two.
     quint32 dateStyle(const FmDateStyle &style)
     {
-        if (m_lastStyle < m_styles.size() && m_styles[m_lastStyle] == style)
+        if (m_lastStyle < m_styles.size() && sameStyle(m_styles[m_lastStyle], style))
             return m_lastStyle;
         for (quint32 i = 0; i < m_styles.size(); ++i)
             if (m_styles[i] == style)
@@ -318,6 +318,28 @@ public:
         return m_lastStyle = quint32(m_styles.size() - 1);
     }
     const FmDateStyle &dateStyleAt(quint32 id) const { return m_styles[id]; }
+
+    // Met for every date line: the steps compared all at once, those past
+    // the count too (a style whose unused steps differ is compared again
+    // step by step).
+    static bool sameStyle(const FmDateStyle &a, const FmDateStyle &b)
+    {
+        if (a.pattern.count != b.pattern.count || a.summerHour != b.summerHour)
+            return false;
+#ifdef __SSE2__
+        const auto *x = reinterpret_cast<const __m128i *>(a.pattern.ops.data());
+        const auto *y = reinterpret_cast<const __m128i *>(b.pattern.ops.data());
+        static_assert(sizeof(a.pattern.ops) == 4 * sizeof(__m128i));
+        const __m128i same =
+            _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(_mm_loadu_si128(x), _mm_loadu_si128(y)),
+                                        _mm_cmpeq_epi8(_mm_loadu_si128(x + 1), _mm_loadu_si128(y + 1))),
+                          _mm_and_si128(_mm_cmpeq_epi8(_mm_loadu_si128(x + 2), _mm_loadu_si128(y + 2)),
+                                        _mm_cmpeq_epi8(_mm_loadu_si128(x + 3), _mm_loadu_si128(y + 3))));
+        if (_mm_movemask_epi8(same) == 0xFFFF)
+            return true;
+#endif
+        return a == b;
+    }
 
     // The number of a text pattern, kept as a copy as a style is. The same
     // pattern comes line after line: known by its address and digest.
@@ -328,7 +350,10 @@ public:
             return m_lastPattern;
         return otherPattern(pattern);
     }
-    const FmTextPattern &patternAt(quint32 id) const { return m_patterns[id].pattern; }
+    const FmTextPattern &patternAt(quint32 id) const
+    {
+        return m_patterns[id].pattern;
+    }
 
     QString text(quint32 ref) const
     {
@@ -342,7 +367,10 @@ public:
         return QString::fromLatin1(t.chars, t.size);
     }
 
-    bool isEmpty(quint32 ref) const { return ref == noText; }
+    bool isEmpty(quint32 ref) const
+    {
+        return ref == noText;
+    }
 
     void reset()
     {
@@ -618,12 +646,35 @@ enum ValueKind : quint8 {
     PatternValue = 7     // NumberValue and 0: a pattern's number, the count of amounts, the amounts
 };
 constexpr int valueShift = 2;
+// The low bit of a name's number: a number and its digits follow.
+constexpr quint32 NumberedName = 1;
 constexpr qsizetype longestInline = 255;
-constexpr size_t longestLine = 1 + 5 + 5 + 10 + 10 + 10 + 2 + longestInline + slack;
+constexpr size_t longestLine = 1 + 5 + 10 + 1 + 5 + 10 + 10 + 10 + 2 + longestInline + slack;
 constexpr int linesAnIndex = 16; // a position kept for every 16th line
 
 inline char *putVarint(char *at, quint64 v)
 {
+    // Most numbers are of one to four bytes: those without a loop.
+    if (Q_LIKELY(v < 0x80)) {
+        *at = char(v);
+        return at + 1;
+    }
+    if (v < 0x4000) {
+        at[0] = char(v | 0x80);
+        at[1] = char(v >> 7);
+        return at + 2;
+    }
+    if (v < 0x10000000) {
+        at[0] = char(v | 0x80);
+        at[1] = char(v >> 7 | 0x80);
+        if (v < 0x200000) {
+            at[2] = char(v >> 14);
+            return at + 3;
+        }
+        at[2] = char(v >> 14 | 0x80);
+        at[3] = char(v >> 21);
+        return at + 4;
+    }
     while (v >= 0x80) {
         *at++ = char(v | 0x80);
         v >>= 7;
@@ -688,6 +739,8 @@ struct Parsed
 {
     quint8 flags = 0;
     quint32 name = 0;
+    quint64 nameNumber = 0; // of a numbered name, with its digits at least
+    int nameDigits = -1;    // -1: the name is the text of its number
     quint32 label = 0;
     qint32 tag1 = 0;
     qint32 tag2 = -1;
@@ -711,7 +764,11 @@ Parsed parse(const uchar *line)
     quint64 v = 0;
     if (p.flags & HasName) {
         at = getVarint(at, &v);
-        p.name = quint32(v);
+        p.name = quint32(v >> 1);
+        if (v & NumberedName) {
+            at = getVarint(at, &p.nameNumber);
+            p.nameDigits = *at++;
+        }
     }
     if (p.flags & HasLabel) {
         at = getVarint(at, &v);
@@ -765,8 +822,13 @@ size_t lengthOf(const uchar *line)
 {
     const uchar *at = line;
     const quint8 flags = *at++;
-    const int numbers =
-        (flags & HasName ? 1 : 0) + (flags & HasLabel ? 1 : 0) + (flags & HasTags ? 2 : 0) + (flags & HasDate ? 1 : 0);
+    if (flags & HasName) {
+        const bool numbered = *at & NumberedName;
+        at = skipVarint(at);
+        if (numbered)
+            at = skipVarint(at) + 1;
+    }
+    const int numbers = (flags & HasLabel ? 1 : 0) + (flags & HasTags ? 2 : 0) + (flags & HasDate ? 1 : 0);
     for (int i = 0; i < numbers; ++i)
         at = skipVarint(at);
     const int kind = (flags >> valueShift) & 3;
@@ -788,17 +850,6 @@ size_t lengthOf(const uchar *line)
     return size_t(at - line);
 }
 
-// The flags, names and numbers of a line into out; the value follows.
-inline char *putHead(char *out, quint8 flags, quint32 name, quint32 label)
-{
-    *out++ = char(flags);
-    if (flags & HasName)
-        out = putVarint(out, name);
-    if (flags & HasLabel)
-        out = putVarint(out, label);
-    return out;
-}
-
 char *putNumbers(char *out, quint8 flags, int tag1, int tag2, qint64 msecs)
 {
     if (flags & HasTags) {
@@ -814,6 +865,17 @@ quint8 numberFlags(int tag1, int tag2, const QDateTime &date)
 {
     return quint8((tag1 != 0 || tag2 != -1 ? HasTags : 0) | (date.isValid() ? HasDate : 0));
 }
+}
+
+namespace {
+// A line's record name: a text, or a title and its number.
+struct Name
+{
+    Name(const QString &text) : text(text) {}
+    Name(const FmNumberedName &numbered) : text(numbered.title), numbered(&numbered) {}
+    const QString &text;
+    const FmNumberedName *numbered = nullptr;
+};
 }
 
 // The lines of a list: a stream of bytes in blocks that never move (a line
@@ -1020,18 +1082,41 @@ public:
         }
     }
 
+    // A new line's flags (and those of its value, more), name and label
+    // from line on: where its numbers go.
+    char *putHead(char *line, const Name &name, const QString &label, quint8 more, quint8 *flags)
+    {
+        FmLineArena &t = texts();
+        char *at = line + 1;
+        quint8 f = more;
+        if (name.numbered) {
+            f |= HasName;
+            at = putVarint(at, quint64(t.intern(name.numbered->title)) << 1 | NumberedName);
+            at = putVarint(at, name.numbered->number);
+            *at++ = char(qBound(1, name.numbered->digits, FmNumberedName::mostDigits));
+        } else if (!name.text.isEmpty()) {
+            f |= HasName;
+            at = putVarint(at, quint64(t.intern(name.text)) << 1);
+        }
+        if (!label.isEmpty()) {
+            f |= HasLabel;
+            at = putVarint(at, t.intern(label));
+        }
+        *line = char(f);
+        *flags = f;
+        return at;
+    }
+
     // A line of a value of n characters (QLatin1String's or QString's).
     template <class Char>
-    void appendLine(const QString &recordName, const QString &label, const Char *value, qsizetype n, int tag1 = 0,
+    void appendLine(const Name &recordName, const QString &label, const Char *value, qsizetype n, int tag1 = 0,
                     int tag2 = -1, const QDateTime *date = nullptr)
     {
         FmLineArena &t = texts();
-        const quint32 name = recordName.isEmpty() ? 0 : t.intern(recordName);
-        const quint32 labelId = label.isEmpty() ? 0 : t.intern(label);
         const quint8 numbers = date ? numberFlags(tag1, tag2, *date) : quint8(0);
-        const quint8 flags = quint8((recordName.isEmpty() ? 0 : HasName) | (label.isEmpty() ? 0 : HasLabel) | numbers);
         char *const line = beginLine();
-        char *at = putHead(line, flags, name, labelId);
+        quint8 flags = 0;
+        char *at = putHead(line, recordName, label, numbers, &flags);
         if (numbers)
             at = putNumbers(at, flags, tag1, tag2, numbers & HasDate ? date->toMSecsSinceEpoch() : 0);
         ValueKind kind = NoValue;
@@ -1050,19 +1135,17 @@ public:
 
     // A line whose value is a number, written when it is read.
     template <ValueKind kind>
-    void appendNumber(const QString &recordName, const QString &label, quint64 magnitude, quint32 decimals,
-                      int tag2 = -1, const QDateTime *date = nullptr)
+    void appendNumber(const Name &recordName, const QString &label, quint64 magnitude, quint32 decimals, int tag2 = -1,
+                      const QDateTime *date = nullptr)
     {
-        FmLineArena &t = texts();
-        const quint32 name = recordName.isEmpty() ? 0 : t.intern(recordName);
-        const quint32 labelId = label.isEmpty() ? 0 : t.intern(label);
         const quint8 numbers = date ? numberFlags(0, tag2, *date) : quint8(0);
         const bool usual =
             kind == FixedPointValue ? decimals == usualPlaces : kind == DateValue && decimals == usualStyle;
-        const quint8 flags =
-            quint8((recordName.isEmpty() ? 0 : HasName) | (label.isEmpty() ? 0 : HasLabel) | NumberValue
-                   | (kind - DecimalValue + 1) << valueShift | numbers | (usual ? UsualSecond : 0));
-        char *at = putHead(beginLine(), flags, name, labelId);
+        quint8 flags = 0;
+        char *at =
+            putHead(beginLine(), recordName, label,
+                    quint8(NumberValue | (kind - DecimalValue + 1) << valueShift | numbers | (usual ? UsualSecond : 0)),
+                    &flags);
         if (numbers)
             at = putNumbers(at, flags, 0, tag2, numbers & HasDate ? date->toMSecsSinceEpoch() : 0);
         at = putVarint(at, magnitude);
@@ -1074,13 +1157,9 @@ public:
     void appendPattern(const QString &recordName, const QString &label, const FmTextPattern &pattern,
                        const quint64 *amounts)
     {
-        FmLineArena &t = texts();
-        const quint32 name = recordName.isEmpty() ? 0 : t.intern(recordName);
-        const quint32 labelId = label.isEmpty() ? 0 : t.intern(label);
-        const quint32 id = t.pattern(pattern);
-        const quint8 flags =
-            quint8((recordName.isEmpty() ? 0 : HasName) | (label.isEmpty() ? 0 : HasLabel) | NumberValue);
-        char *at = putHead(beginLine(), flags, name, labelId);
+        const quint32 id = texts().pattern(pattern);
+        quint8 flags = 0;
+        char *at = putHead(beginLine(), recordName, label, NumberValue, &flags);
         at = putVarint(at, id);
         *at++ = char(pattern.count());
         for (int i = 0; i < pattern.count(); ++i)
@@ -1088,7 +1167,7 @@ public:
         endLine(at);
     }
 
-    void appendDate(const QString &recordName, const QString &label, const FmDateField &value, int tag2 = -1,
+    void appendDate(const Name &recordName, const QString &label, const FmDateField &value, int tag2 = -1,
                     const QDateTime *date = nullptr)
     {
         if (value.style) {
@@ -1141,7 +1220,20 @@ public:
         return out;
     }
 
-    QString nameOf(const Parsed &p) const { return p.flags & HasName ? arena->internedText(p.name) : QString(); }
+    QString nameOf(const Parsed &p) const
+    {
+        if (!(p.flags & HasName))
+            return QString();
+        QString title = arena->internedText(p.name);
+        if (p.nameDigits < 0)
+            return title;
+        char digits[fixedPointChars];
+        const int n = writeDecimal(digits, p.nameNumber);
+        title += QLatin1Char(' ');
+        for (int i = n; i < p.nameDigits; ++i)
+            title += QLatin1Char('0');
+        return title + QLatin1String(digits, n);
+    }
     QString labelOf(const Parsed &p) const { return p.flags & HasLabel ? arena->internedText(p.label) : QString(); }
     QString valueOf(const Parsed &p) const
     {
@@ -1350,6 +1442,35 @@ void FmReportLines::emplaceBack(const QString &recordName, const QString &label,
                                 const QDateTime &date)
 {
     store().appendLine(recordName, label, value.utf16(), value.size(), 0, tag2, &date);
+}
+
+void FmReportLines::emplaceBack(const FmNumberedName &name, const QString &label, const FmDateField &value, int tag2,
+                                const QDateTime &date)
+{
+    if (Q_UNLIKELY(name.title.isEmpty())) {
+        emplaceBack(name.text(), label, value, tag2, date);
+        return;
+    }
+    store().appendDate(name, label, value, tag2, &date);
+}
+
+void FmReportLines::emplaceBack(const FmNumberedName &name, const QString &label, const QString &value, int tag2,
+                                const QDateTime &date)
+{
+    if (Q_UNLIKELY(name.title.isEmpty())) {
+        emplaceBack(name.text(), label, value, tag2, date);
+        return;
+    }
+    store().appendLine(name, label, value.utf16(), value.size(), 0, tag2, &date);
+}
+
+QString FmNumberedName::text() const
+{
+    QString out = title + QLatin1Char(' ');
+    const QString digitsOf = QString::number(number);
+    for (qsizetype i = digitsOf.size(); i < qBound(1, digits, mostDigits); ++i)
+        out += QLatin1Char('0');
+    return out + digitsOf;
 }
 
 void FmReportLines::emplacePattern(const QString &recordName, const QString &label, const FmTextPattern &pattern,

@@ -42,6 +42,19 @@ public:
 
 Q_DECLARE_TYPEINFO(FmReportLine, Q_RELOCATABLE_TYPE);
 
+// A record's name of a title and a number, "title 0017" with digits digits
+// at least (a daily report's), kept as the title and the number: a name
+// that a decoder would write again in place record after record, kept
+// without its characters compared or stored each time.
+struct FmNumberedName
+{
+    const QString &title;
+    static constexpr int mostDigits = 64;
+    quint64 number = 0;
+    int digits = 1; // 1 to mostDigits
+    QString text() const;
+};
+
 // A value's text of fixed pieces with an amount after each piece but the
 // last ("a / b / c", captions and their amounts), each amount as
 // writeFixedPoint (fmhex.h) writes it unsigned with the pattern's places. A
@@ -129,6 +142,12 @@ public:
     // The first line of a record with its report number and date, as append
     // of an FmReportLine with tag2 and date set, without making one.
     void emplaceBack(const QString &recordName, const QString &label, const QString &value, int tag2,
+                     const QDateTime &date);
+    // The first line of a record named by a title and its number, as those
+    // above, its name written when it is read.
+    void emplaceBack(const FmNumberedName &name, const QString &label, const FmDateField &value, int tag2,
+                     const QDateTime &date);
+    void emplaceBack(const FmNumberedName &name, const QString &label, const QString &value, int tag2,
                      const QDateTime &date);
     // A value of pattern's pieces and pattern.count() amounts, kept as
     // numbers and written when the line is read.

@@ -4,10 +4,13 @@
 #include "testclasses.h"
 #include "fmimagebuilder.h"
 
+#include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/fmhex.h"
 
 #include <QTest>
+
+#include <limits>
 
 namespace {
 FmReportLine line(const QString &name, const QString &label, const QString &value, int tag2 = -1,
@@ -169,6 +172,57 @@ private slots:
         FmReportLines other;
         other.emplaceBack(QString(), QStringLiteral("Total"), text);
         QCOMPARE(lines.mid(2), other);
+    }
+
+    // A record named by a title and its number reads as the decoders'
+    // numbered name, record after record, and so through edits and copies.
+    void numberedNamesReadAsWritten_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("digits");
+        QTest::newRow("zero") << "Daily 'Z' report" << 0 << 1;
+        QTest::newRow("one digit") << "Daily 'Z' report" << 7 << 1;
+        QTest::newRow("padded") << "ZILNIC RAPORT Z" << 17 << 4;
+        QTest::newRow("wider than its digits") << "ZILNIC RAPORT Z" << 123456 << 4;
+        QTest::newRow("two-byte number") << "Z" << 16384 << 1;
+        QTest::newRow("largest") << "Z" << std::numeric_limits<int>::max() << 1;
+        QTest::newRow("wide title") << "Отчёт Z" << 99 << 3;
+        QTest::newRow("no title") << QString() << 5 << 2;
+    }
+    void numberedNamesReadAsWritten()
+    {
+        QFETCH(QString, title);
+        QFETCH(int, number);
+        QFETCH(int, digits);
+        const QDateTime when(QDate(2021, 3, 1), QTime(21, 0), Qt::UTC);
+        FmDateField date;
+        date.present = true;
+        date.text = QStringLiteral("01-03-2021");
+        FmReportLines lines;
+        QString buffer;
+        QList<FmReportLine> expected;
+        for (int i = 0; i < 3; ++i) {
+            const int n = number > std::numeric_limits<int>::max() - 3 ? number - i : number + i;
+            const QString name = FmFieldReader::numberedName(buffer, title, n, digits);
+            lines.emplaceBack(FmNumberedName{title, quint64(n), digits}, QStringLiteral("Date"), date, n, when);
+            lines.emplaceDecimal(QString(), QStringLiteral("Count"), quint64(i));
+            lines.emplaceBack(FmNumberedName{title, quint64(n), digits}, QString(), QString(), n, QDateTime());
+            expected << line(name, "Date", date.text, n, when) << FmReportLine(QString(), "Count", QString::number(i))
+                     << line(name, QString(), QString(), n);
+        }
+        QCOMPARE(lines.toList(), expected);
+        QCOMPARE(lines.hasRecordName(0), true);
+        lines.setTags(3, 1, QDateTime());
+        expected[3].tag2 = 1;
+        expected[3].date = QDateTime();
+        lines.insert(1, FmReportLine(QString(), QStringLiteral("between"), QStringLiteral("x")));
+        expected.insert(1, FmReportLine(QString(), QStringLiteral("between"), QStringLiteral("x")));
+        QCOMPARE(lines.toList(), expected);
+        FmReportLines other;
+        other.emplaceBack(QStringLiteral("first"), QString(), QString());
+        other.append(lines);
+        QCOMPARE(other.mid(1).toList(), expected);
     }
 
     // A value of a pattern and its amounts reads as the pieces and the
