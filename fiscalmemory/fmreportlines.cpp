@@ -345,9 +345,10 @@ public:
     // pattern comes line after line: known by its address and digest.
     quint32 pattern(const FmTextPattern &pattern)
     {
-        if (Q_LIKELY(m_lastPattern < m_patterns.size() && m_patterns[m_lastPattern].from == &pattern
-                     && m_patterns[m_lastPattern].digest == pattern.digest()))
-            return m_lastPattern;
+        // A walk has a few, met in turn.
+        for (quint32 i = 0; i < m_patterns.size(); ++i)
+            if (m_patterns[i].from == &pattern && m_patterns[i].digest == pattern.digest())
+                return i;
         return otherPattern(pattern);
     }
     const FmTextPattern &patternAt(quint32 id) const
@@ -501,11 +502,11 @@ private:
             KeptPattern &kept = m_patterns[i];
             if (kept.digest == pattern.digest() && kept.pattern == pattern) {
                 kept.from = &pattern;
-                return m_lastPattern = i;
+                return i;
             }
         }
         m_patterns.push_back({&pattern, pattern.digest(), pattern});
-        return m_lastPattern = quint32(m_patterns.size() - 1);
+        return quint32(m_patterns.size() - 1);
     }
     struct KeptPattern
     {
@@ -616,7 +617,6 @@ private:
     std::vector<FmDateStyle> m_styles; // stay when the texts go: a number names the same style
     quint32 m_lastStyle = 0;
     std::vector<KeptPattern> m_patterns; // stay as the styles do
-    quint32 m_lastPattern = 0;
     std::array<Slot, (size_t(1) << setBits) * ways> m_recent{};
     quint32 m_generation = 1; // of the numbers: a slot of another is empty
     quint32 m_lastRef = noText;
@@ -1394,7 +1394,8 @@ void FmReportLines::emplaceBack()
 
 void FmReportLines::emplaceBack(const QString &recordName, const QString &label, const QString &value)
 {
-    emplaceBack(recordName, label, QStringView(value));
+    // Met for most text lines: without a call of the view's.
+    store().appendLine(recordName, label, value.utf16(), value.size());
 }
 
 void FmReportLines::emplaceBack(const QString &recordName, const QString &label, QLatin1String value)
