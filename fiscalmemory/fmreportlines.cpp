@@ -1084,7 +1084,7 @@ public:
 
     // A new line's flags (and those of its value, more), name and label
     // from line on: where its numbers go.
-    char *putHead(char *line, const Name &name, const QString &label, quint8 more, quint8 *flags)
+    Q_ALWAYS_INLINE char *putHead(char *line, const Name &name, const QString &label, quint8 more, quint8 *flags)
     {
         FmLineArena &t = texts();
         char *at = line + 1;
@@ -1394,8 +1394,7 @@ void FmReportLines::emplaceBack()
 
 void FmReportLines::emplaceBack(const QString &recordName, const QString &label, const QString &value)
 {
-    // Met for most text lines: without a call of the view's.
-    store().appendLine(recordName, label, value.utf16(), value.size());
+    emplaceBack(recordName, label, QStringView(value));
 }
 
 void FmReportLines::emplaceBack(const QString &recordName, const QString &label, QLatin1String value)
