@@ -309,7 +309,7 @@ public:
     // parser whose style they name. A walk has one or two.
     quint32 dateStyle(const FmDateStyle &style)
     {
-        if (m_lastStyle < m_styles.size() && m_styles[m_lastStyle] == style)
+        if (m_lastStyle < m_styles.size() && sameStyle(m_styles[m_lastStyle], style))
             return m_lastStyle;
         for (quint32 i = 0; i < m_styles.size(); ++i)
             if (m_styles[i] == style)
@@ -318,6 +318,43 @@ public:
         return m_lastStyle = quint32(m_styles.size() - 1);
     }
     const FmDateStyle &dateStyleAt(quint32 id) const { return m_styles[id]; }
+
+    // Met for every date line: the steps compared all at once, those past
+    // the count too (a style whose unused steps differ is compared again
+    // step by step).
+    static bool sameStyle(const FmDateStyle &a, const FmDateStyle &b)
+    {
+        if (a.pattern.count != b.pattern.count || a.summerHour != b.summerHour)
+            return false;
+#ifdef __SSE2__
+        const auto *x = reinterpret_cast<const __m128i *>(a.pattern.ops.data());
+        const auto *y = reinterpret_cast<const __m128i *>(b.pattern.ops.data());
+        static_assert(sizeof(a.pattern.ops) == 4 * sizeof(__m128i));
+        const __m128i same =
+            _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(_mm_loadu_si128(x), _mm_loadu_si128(y)),
+                                        _mm_cmpeq_epi8(_mm_loadu_si128(x + 1), _mm_loadu_si128(y + 1))),
+                          _mm_and_si128(_mm_cmpeq_epi8(_mm_loadu_si128(x + 2), _mm_loadu_si128(y + 2)),
+                                        _mm_cmpeq_epi8(_mm_loadu_si128(x + 3), _mm_loadu_si128(y + 3))));
+        if (_mm_movemask_epi8(same) == 0xFFFF)
+            return true;
+#endif
+        return a == b;
+    }
+
+    // The number of a text pattern, kept as a copy as a style is. The same
+    // pattern comes line after line: known by its address and digest.
+    quint32 pattern(const FmTextPattern &pattern)
+    {
+        // A walk has a few, met in turn.
+        for (quint32 i = 0; i < m_patterns.size(); ++i)
+            if (m_patterns[i].from == &pattern && m_patterns[i].digest == pattern.digest())
+                return i;
+        return otherPattern(pattern);
+    }
+    const FmTextPattern &patternAt(quint32 id) const
+    {
+        return m_patterns[id].pattern;
+    }
 
     QString text(quint32 ref) const
     {
@@ -331,7 +368,10 @@ public:
         return QString::fromLatin1(t.chars, t.size);
     }
 
-    bool isEmpty(quint32 ref) const { return ref == noText; }
+    bool isEmpty(quint32 ref) const
+    {
+        return ref == noText;
+    }
 
     void reset()
     {
@@ -456,6 +496,24 @@ private:
             m_byContent[i] = e;
         }
     }
+    Q_NEVER_INLINE quint32 otherPattern(const FmTextPattern &pattern)
+    {
+        for (quint32 i = 0; i < m_patterns.size(); ++i) {
+            KeptPattern &kept = m_patterns[i];
+            if (kept.digest == pattern.digest() && kept.pattern == pattern) {
+                kept.from = &pattern;
+                return i;
+            }
+        }
+        m_patterns.push_back({&pattern, pattern.digest(), pattern});
+        return quint32(m_patterns.size() - 1);
+    }
+    struct KeptPattern
+    {
+        const FmTextPattern *from; // the caller's, met last under this number
+        quint64 digest;
+        FmTextPattern pattern;
+    };
     struct ContentEntry
     {
         quint32 hash = 0;
@@ -558,6 +616,7 @@ private:
     static constexpr size_t contentLimit = 16384;
     std::vector<FmDateStyle> m_styles; // stay when the texts go: a number names the same style
     quint32 m_lastStyle = 0;
+    std::vector<KeptPattern> m_patterns; // stay as the styles do
     std::array<Slot, (size_t(1) << setBits) * ways> m_recent{};
     quint32 m_generation = 1; // of the numbers: a slot of another is empty
     quint32 m_lastRef = noText;
@@ -583,15 +642,39 @@ enum ValueKind : quint8 {
     ArenaValue = 3,
     DecimalValue = 4,    // NumberValue and 1 in the kind bits
     FixedPointValue = 5, // NumberValue and 2
-    DateValue = 6        // NumberValue and 3
+    DateValue = 6,       // NumberValue and 3
+    PatternValue = 7     // NumberValue and 0: a pattern's number, the count of amounts, the amounts
 };
 constexpr int valueShift = 2;
+// The low bit of a name's number: a number and its digits follow.
+constexpr quint32 NumberedName = 1;
 constexpr qsizetype longestInline = 255;
-constexpr size_t longestLine = 1 + 5 + 5 + 10 + 10 + 10 + 2 + longestInline + slack;
+constexpr size_t longestLine = 1 + 5 + 10 + 1 + 5 + 10 + 10 + 10 + 2 + longestInline + slack;
 constexpr int linesAnIndex = 16; // a position kept for every 16th line
 
 inline char *putVarint(char *at, quint64 v)
 {
+    // Most numbers are of one to four bytes: those without a loop.
+    if (Q_LIKELY(v < 0x80)) {
+        *at = char(v);
+        return at + 1;
+    }
+    if (v < 0x4000) {
+        at[0] = char(v | 0x80);
+        at[1] = char(v >> 7);
+        return at + 2;
+    }
+    if (v < 0x10000000) {
+        at[0] = char(v | 0x80);
+        at[1] = char(v >> 7 | 0x80);
+        if (v < 0x200000) {
+            at[2] = char(v >> 14);
+            return at + 3;
+        }
+        at[2] = char(v >> 14 | 0x80);
+        at[3] = char(v >> 21);
+        return at + 4;
+    }
     while (v >= 0x80) {
         *at++ = char(v | 0x80);
         v >>= 7;
@@ -656,18 +739,20 @@ struct Parsed
 {
     quint8 flags = 0;
     quint32 name = 0;
+    quint64 nameNumber = 0; // of a numbered name, with its digits at least
+    int nameDigits = -1;    // -1: the name is the text of its number
     quint32 label = 0;
     qint32 tag1 = 0;
     qint32 tag2 = -1;
     qint64 msecs = 0;
     ValueKind kind = NoValue;
-    qsizetype valueChars = 0;
-    const uchar *valueBytes = nullptr;
-    quint32 valueRef = 0;
-    quint64 magnitude = 0; // of a number
-    quint32 decimals = 0;  // of a fixed-point number, its sign in the low bit; a date's style
-    size_t idsEnd = 0;     // bytes: after the name and label
-    size_t valueStart = 0; // after the tags and date
+    qsizetype valueChars = 0;          // a pattern's: its amounts
+    const uchar *valueBytes = nullptr; // a pattern's: its first amount
+    quint32 valueRef = 0;              // a pattern's: its number
+    quint64 magnitude = 0;             // of a number
+    quint32 decimals = 0;              // of a fixed-point number, its sign in the low bit; a date's style
+    size_t idsEnd = 0;                 // bytes: after the name and label
+    size_t valueStart = 0;             // after the tags and date
     size_t length = 0;
 };
 
@@ -679,7 +764,11 @@ Parsed parse(const uchar *line)
     quint64 v = 0;
     if (p.flags & HasName) {
         at = getVarint(at, &v);
-        p.name = quint32(v);
+        p.name = quint32(v >> 1);
+        if (v & NumberedName) {
+            at = getVarint(at, &p.nameNumber);
+            p.nameDigits = *at++;
+        }
     }
     if (p.flags & HasLabel) {
         at = getVarint(at, &v);
@@ -698,7 +787,15 @@ Parsed parse(const uchar *line)
     }
     p.valueStart = size_t(at - line);
     p.kind = ValueKind((p.flags >> valueShift) & 3);
-    if (p.flags & NumberValue) {
+    if ((p.flags & NumberValue) && p.kind == 0) {
+        p.kind = PatternValue;
+        at = getVarint(at, &v);
+        p.valueRef = quint32(v);
+        p.valueChars = *at++;
+        p.valueBytes = at;
+        for (qsizetype i = 0; i < p.valueChars; ++i)
+            at = skipVarint(at);
+    } else if (p.flags & NumberValue) {
         p.kind = p.kind == 1 ? DecimalValue : p.kind == 2 ? FixedPointValue : DateValue;
         at = getVarint(at, &p.magnitude);
         if (p.flags & UsualSecond) {
@@ -725,12 +822,21 @@ size_t lengthOf(const uchar *line)
 {
     const uchar *at = line;
     const quint8 flags = *at++;
-    const int numbers =
-        (flags & HasName ? 1 : 0) + (flags & HasLabel ? 1 : 0) + (flags & HasTags ? 2 : 0) + (flags & HasDate ? 1 : 0);
+    if (flags & HasName) {
+        const bool numbered = *at & NumberedName;
+        at = skipVarint(at);
+        if (numbered)
+            at = skipVarint(at) + 1;
+    }
+    const int numbers = (flags & HasLabel ? 1 : 0) + (flags & HasTags ? 2 : 0) + (flags & HasDate ? 1 : 0);
     for (int i = 0; i < numbers; ++i)
         at = skipVarint(at);
     const int kind = (flags >> valueShift) & 3;
-    if (flags & NumberValue) {
+    if ((flags & NumberValue) && kind == 0) {
+        at = skipVarint(at);
+        for (int i = *at++; i > 0; --i)
+            at = skipVarint(at);
+    } else if (flags & NumberValue) {
         at = skipVarint(at);
         if (kind != 1 && !(flags & UsualSecond))
             at = skipVarint(at);
@@ -742,17 +848,6 @@ size_t lengthOf(const uchar *line)
         at += kind == Latin1Value ? n : (n + 1) / 2;
     }
     return size_t(at - line);
-}
-
-// The flags, names and numbers of a line into out; the value follows.
-inline char *putHead(char *out, quint8 flags, quint32 name, quint32 label)
-{
-    *out++ = char(flags);
-    if (flags & HasName)
-        out = putVarint(out, name);
-    if (flags & HasLabel)
-        out = putVarint(out, label);
-    return out;
 }
 
 char *putNumbers(char *out, quint8 flags, int tag1, int tag2, qint64 msecs)
@@ -770,6 +865,17 @@ quint8 numberFlags(int tag1, int tag2, const QDateTime &date)
 {
     return quint8((tag1 != 0 || tag2 != -1 ? HasTags : 0) | (date.isValid() ? HasDate : 0));
 }
+}
+
+namespace {
+// A line's record name: a text, or a title and its number.
+struct Name
+{
+    Name(const QString &text) : text(text) {}
+    Name(const FmNumberedName &numbered) : text(numbered.title), numbered(&numbered) {}
+    const QString &text;
+    const FmNumberedName *numbered = nullptr;
+};
 }
 
 // The lines of a list: a stream of bytes in blocks that never move (a line
@@ -976,18 +1082,41 @@ public:
         }
     }
 
+    // A new line's flags (and those of its value, more), name and label
+    // from line on: where its numbers go.
+    Q_ALWAYS_INLINE char *putHead(char *line, const Name &name, const QString &label, quint8 more, quint8 *flags)
+    {
+        FmLineArena &t = texts();
+        char *at = line + 1;
+        quint8 f = more;
+        if (name.numbered) {
+            f |= HasName;
+            at = putVarint(at, quint64(t.intern(name.numbered->title)) << 1 | NumberedName);
+            at = putVarint(at, name.numbered->number);
+            *at++ = char(qBound(1, name.numbered->digits, FmNumberedName::mostDigits));
+        } else if (!name.text.isEmpty()) {
+            f |= HasName;
+            at = putVarint(at, quint64(t.intern(name.text)) << 1);
+        }
+        if (!label.isEmpty()) {
+            f |= HasLabel;
+            at = putVarint(at, t.intern(label));
+        }
+        *line = char(f);
+        *flags = f;
+        return at;
+    }
+
     // A line of a value of n characters (QLatin1String's or QString's).
     template <class Char>
-    void appendLine(const QString &recordName, const QString &label, const Char *value, qsizetype n, int tag1 = 0,
+    void appendLine(const Name &recordName, const QString &label, const Char *value, qsizetype n, int tag1 = 0,
                     int tag2 = -1, const QDateTime *date = nullptr)
     {
         FmLineArena &t = texts();
-        const quint32 name = recordName.isEmpty() ? 0 : t.intern(recordName);
-        const quint32 labelId = label.isEmpty() ? 0 : t.intern(label);
         const quint8 numbers = date ? numberFlags(tag1, tag2, *date) : quint8(0);
-        const quint8 flags = quint8((recordName.isEmpty() ? 0 : HasName) | (label.isEmpty() ? 0 : HasLabel) | numbers);
         char *const line = beginLine();
-        char *at = putHead(line, flags, name, labelId);
+        quint8 flags = 0;
+        char *at = putHead(line, recordName, label, numbers, &flags);
         if (numbers)
             at = putNumbers(at, flags, tag1, tag2, numbers & HasDate ? date->toMSecsSinceEpoch() : 0);
         ValueKind kind = NoValue;
@@ -1006,19 +1135,17 @@ public:
 
     // A line whose value is a number, written when it is read.
     template <ValueKind kind>
-    void appendNumber(const QString &recordName, const QString &label, quint64 magnitude, quint32 decimals,
-                      int tag2 = -1, const QDateTime *date = nullptr)
+    void appendNumber(const Name &recordName, const QString &label, quint64 magnitude, quint32 decimals, int tag2 = -1,
+                      const QDateTime *date = nullptr)
     {
-        FmLineArena &t = texts();
-        const quint32 name = recordName.isEmpty() ? 0 : t.intern(recordName);
-        const quint32 labelId = label.isEmpty() ? 0 : t.intern(label);
         const quint8 numbers = date ? numberFlags(0, tag2, *date) : quint8(0);
         const bool usual =
             kind == FixedPointValue ? decimals == usualPlaces : kind == DateValue && decimals == usualStyle;
-        const quint8 flags =
-            quint8((recordName.isEmpty() ? 0 : HasName) | (label.isEmpty() ? 0 : HasLabel) | NumberValue
-                   | (kind - DecimalValue + 1) << valueShift | numbers | (usual ? UsualSecond : 0));
-        char *at = putHead(beginLine(), flags, name, labelId);
+        quint8 flags = 0;
+        char *at =
+            putHead(beginLine(), recordName, label,
+                    quint8(NumberValue | (kind - DecimalValue + 1) << valueShift | numbers | (usual ? UsualSecond : 0)),
+                    &flags);
         if (numbers)
             at = putNumbers(at, flags, 0, tag2, numbers & HasDate ? date->toMSecsSinceEpoch() : 0);
         at = putVarint(at, magnitude);
@@ -1027,7 +1154,20 @@ public:
         endLine(at);
     }
 
-    void appendDate(const QString &recordName, const QString &label, const FmDateField &value, int tag2 = -1,
+    void appendPattern(const QString &recordName, const QString &label, const FmTextPattern &pattern,
+                       const quint64 *amounts)
+    {
+        const quint32 id = texts().pattern(pattern);
+        quint8 flags = 0;
+        char *at = putHead(beginLine(), recordName, label, NumberValue, &flags);
+        at = putVarint(at, id);
+        *at++ = char(pattern.count());
+        for (int i = 0; i < pattern.count(); ++i)
+            at = putVarint(at, amounts[i]);
+        endLine(at);
+    }
+
+    void appendDate(const Name &recordName, const QString &label, const FmDateField &value, int tag2 = -1,
                     const QDateTime *date = nullptr)
     {
         if (value.style) {
@@ -1066,7 +1206,34 @@ public:
         appendRaw(tail, lengths);
     }
 
-    QString nameOf(const Parsed &p) const { return p.flags & HasName ? arena->internedText(p.name) : QString(); }
+    static QString patternText(const FmTextPattern &pattern, const uchar *amounts, qsizetype count)
+    {
+        QString out;
+        char digits[fixedPointChars];
+        for (int i = 0; i < count; ++i) {
+            quint64 amount = 0;
+            amounts = getVarint(amounts, &amount);
+            out += QLatin1String(pattern.piece(i));
+            out += QLatin1String(digits, writeFixedPoint(digits, amount, false, pattern.decimals()));
+        }
+        out += QLatin1String(pattern.piece(int(count)));
+        return out;
+    }
+
+    QString nameOf(const Parsed &p) const
+    {
+        if (!(p.flags & HasName))
+            return QString();
+        QString title = arena->internedText(p.name);
+        if (p.nameDigits < 0)
+            return title;
+        char digits[fixedPointChars];
+        const int n = writeDecimal(digits, p.nameNumber);
+        title += QLatin1Char(' ');
+        for (int i = n; i < p.nameDigits; ++i)
+            title += QLatin1Char('0');
+        return title + QLatin1String(digits, n);
+    }
     QString labelOf(const Parsed &p) const { return p.flags & HasLabel ? arena->internedText(p.label) : QString(); }
     QString valueOf(const Parsed &p) const
     {
@@ -1083,6 +1250,7 @@ public:
             return QString(reinterpret_cast<const QChar *>(date), n);
         }
         case ArenaValue: return arena->text(p.valueRef);
+        case PatternValue: return patternText(arena->patternAt(p.valueRef), p.valueBytes, p.valueChars);
         case Latin1Value: return QString::fromLatin1(reinterpret_cast<const char *>(p.valueBytes), p.valueChars);
         case PackedValue: break;
         }
@@ -1115,6 +1283,17 @@ public:
 inline FmReportLines::Store &FmReportLines::store()
 {
     return Q_LIKELY(m_store) ? *m_store : newStore();
+}
+
+FmTextPattern::FmTextPattern(const char *const *pieces, int count, int decimals) : m_decimals(qBound(0, decimals, 30))
+{
+    Q_ASSERT(count >= 2 && count <= largestCount + 1);
+    size_t digest = qHash(m_decimals);
+    for (int i = 0; i < count; ++i) {
+        m_pieces.emplace_back(pieces[i]);
+        digest = qHashMulti(digest, m_pieces.back());
+    }
+    m_digest = digest;
 }
 
 FmReportLines::FmReportLines() = default;
@@ -1263,6 +1442,41 @@ void FmReportLines::emplaceBack(const QString &recordName, const QString &label,
                                 const QDateTime &date)
 {
     store().appendLine(recordName, label, value.utf16(), value.size(), 0, tag2, &date);
+}
+
+void FmReportLines::emplaceBack(const FmNumberedName &name, const QString &label, const FmDateField &value, int tag2,
+                                const QDateTime &date)
+{
+    if (Q_UNLIKELY(name.title.isEmpty())) {
+        emplaceBack(name.text(), label, value, tag2, date);
+        return;
+    }
+    store().appendDate(name, label, value, tag2, &date);
+}
+
+void FmReportLines::emplaceBack(const FmNumberedName &name, const QString &label, const QString &value, int tag2,
+                                const QDateTime &date)
+{
+    if (Q_UNLIKELY(name.title.isEmpty())) {
+        emplaceBack(name.text(), label, value, tag2, date);
+        return;
+    }
+    store().appendLine(name, label, value.utf16(), value.size(), 0, tag2, &date);
+}
+
+QString FmNumberedName::text() const
+{
+    QString out = title + QLatin1Char(' ');
+    const QString digitsOf = QString::number(number);
+    for (qsizetype i = digitsOf.size(); i < qBound(1, digits, mostDigits); ++i)
+        out += QLatin1Char('0');
+    return out + digitsOf;
+}
+
+void FmReportLines::emplacePattern(const QString &recordName, const QString &label, const FmTextPattern &pattern,
+                                   const quint64 *amounts)
+{
+    store().appendPattern(recordName, label, pattern, amounts);
 }
 
 void FmReportLines::append(const FmReportLines &lines)

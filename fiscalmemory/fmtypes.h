@@ -5,6 +5,7 @@
 
 #include "fiscalmemory/fmdate.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class FmReportLine
 {
@@ -39,6 +41,47 @@ public:
 };
 
 Q_DECLARE_TYPEINFO(FmReportLine, Q_RELOCATABLE_TYPE);
+
+// A record's name of a title and a number, "title 0017" with digits digits
+// at least (a daily report's), kept as the title and the number: a name
+// that a decoder would write again in place record after record, kept
+// without its characters compared or stored each time.
+struct FmNumberedName
+{
+    const QString &title;
+    static constexpr int mostDigits = 64;
+    quint64 number = 0;
+    int digits = 1; // 1 to mostDigits
+    QString text() const;
+};
+
+// A value's text of fixed pieces with an amount after each piece but the
+// last ("a / b / c", captions and their amounts), each amount as
+// writeFixedPoint (fmhex.h) writes it unsigned with the pattern's places. A
+// line keeps the pattern once a list and its amounts as numbers. A list
+// knows a pattern by its address and its pieces' digest: keep one for the
+// lines of many records.
+class FmTextPattern
+{
+public:
+    static constexpr int largestCount = 16;
+    FmTextPattern(std::initializer_list<const char *> pieces, int decimals = 2)
+        : FmTextPattern(pieces.begin(), int(pieces.size()), decimals)
+    {
+    }
+    FmTextPattern(const char *const *pieces, int count, int decimals = 2);
+
+    int count() const { return int(m_pieces.size()) - 1; } // of amounts
+    int decimals() const { return m_decimals; }
+    const QByteArray &piece(int i) const { return m_pieces[size_t(i)]; }
+    quint64 digest() const { return m_digest; }
+    bool operator==(const FmTextPattern &o) const { return m_pieces == o.m_pieces && m_decimals == o.m_decimals; }
+
+private:
+    std::vector<QByteArray> m_pieces;
+    int m_decimals;
+    quint64 m_digest;
+};
 
 // The lines of a report, kept compact: a 16 MiB image gives millions, and
 // what costs then is fresh memory, not the decoding. The texts of a walk's
@@ -100,6 +143,16 @@ public:
     // of an FmReportLine with tag2 and date set, without making one.
     void emplaceBack(const QString &recordName, const QString &label, const QString &value, int tag2,
                      const QDateTime &date);
+    // The first line of a record named by a title and its number, as those
+    // above, its name written when it is read.
+    void emplaceBack(const FmNumberedName &name, const QString &label, const FmDateField &value, int tag2,
+                     const QDateTime &date);
+    void emplaceBack(const FmNumberedName &name, const QString &label, const QString &value, int tag2,
+                     const QDateTime &date);
+    // A value of pattern's pieces and pattern.count() amounts, kept as
+    // numbers and written when the line is read.
+    void emplacePattern(const QString &recordName, const QString &label, const FmTextPattern &pattern,
+                        const quint64 *amounts);
     void append(const FmReportLine &line);
     void append(const FmReportLines &lines);
     void append(const QList<FmReportLine> &lines);

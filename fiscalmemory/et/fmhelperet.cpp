@@ -7,6 +7,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -180,8 +181,19 @@ void CFmHelperET::decodeZReport(const FmRecordContext &record)
     // Whatever number a report stores, one that holds it counts.
     if (r.fits(w + 2))
         ++lastZNumber;
-    r.reportHead(FmFieldReader::numberedName(m_name, say("Daily 'Z' report"), lastZNumber), say("Date"), lastZNumber,
-                 &m_date, &lastReportDate);
+    if (lastZNumber < 0) {
+        r.reportHead(FmFieldReader::numberedName(m_name, say("Daily 'Z' report"), lastZNumber), say("Date"),
+                     lastZNumber, &m_date, &lastReportDate);
+    } else {
+        // reportHead's line with the name kept as its title and number,
+        // never written out here.
+        const FmNumberedName name{say("Daily 'Z' report"), quint64(lastZNumber)};
+        const bool dated = r.date(&m_date, &lastReportDate);
+        if (record.lines && dated)
+            record.lines->emplaceBack(name, say("Date"), m_date, lastZNumber, lastReportDate);
+        else if (record.lines)
+            record.lines->emplaceBack(name, QString(), QString(), lastZNumber, lastReportDate);
+    }
     if (!record.lines)
         return;
 
@@ -217,15 +229,22 @@ void CFmHelperET::decodeZReport(const FmRecordContext &record)
     if (counted && rest.date(&m_lastReceipt, nullptr, w))
         rest.number(1, &resets);
     constexpr int cents = 2;
-    if (withAmounts)
+    // Amounts all read are kept as numbers in their patterns; the texts are
+    // written only for an amount shown as its characters.
+    const bool allRead = withAmounts && std::all_of(a, a + 8, [](const FmNumberField &f) { return f.readable; });
+    if (allRead) {
+        for (int i = 0; i < 8; ++i)
+            m_values[size_t(i)] = a[i].value;
+    } else if (withAmounts) {
         writeAmounts(a, !m_layout.sessionLines);
+    }
 
     if (m_layout.sessionLines) {
         if (withAmounts) {
             r.line(QStringLiteral("NOTXBL"), a[0], cents);
-            record.addLine(QString(), QStringLiteral("TXBL 1 / 2 / 3"), joined(1));
+            joinedLine(record, QStringLiteral("TXBL 1 / 2 / 3"), 1, allRead);
             r.line(QStringLiteral("RFD NOTXBL"), a[4], cents);
-            record.addLine(QString(), QStringLiteral("RFD TXBL 1 / 2 / 3"), joined(5));
+            joinedLine(record, QStringLiteral("RFD TXBL 1 / 2 / 3"), 5, allRead);
         }
         rest.line(QStringLiteral("ACCU FS"), accumulated);
         rest.line(QStringLiteral("Last Fiscal Receipt Issued"), m_lastReceipt);
@@ -237,12 +256,25 @@ void CFmHelperET::decodeZReport(const FmRecordContext &record)
     }
     if (withAmounts) {
         r.line(QStringLiteral("Session Total Non Taxable Amount"), a[0], cents);
-        record.addLine(QString(), QStringLiteral("Session Total Taxable Amount 1 / 2 / 3"), joined(1));
+        joinedLine(record, QStringLiteral("Session Total Taxable Amount 1 / 2 / 3"), 1, allRead);
         r.line(QStringLiteral("Session Total Refund Non Taxable Amount"), a[4], cents);
-        record.addLine(QString(), QStringLiteral("Session Total Refund Taxable Amount 1 / 2 / 3"), joined(5));
+        joinedLine(record, QStringLiteral("Session Total Refund Taxable Amount 1 / 2 / 3"), 5, allRead);
     }
-    record.addLine(QString(), QStringLiteral("Session Total"),
-                   QLatin1String(m_totals.data(), withAmounts ? m_totalsSize : 0));
+    if (allRead) {
+        static const FmTextPattern totals{"\n\tNon Taxable Amount: ",
+                                          "\n\tTaxable Amount 1: ",
+                                          "\n\tTXBL2: ",
+                                          "\n\tTXBL3: ",
+                                          "\n\tRefund Non Taxable Amount: ",
+                                          "\n\tRefund Taxable Amount 1: ",
+                                          "\n\tRFD TXBL2: ",
+                                          "\n\tRFD TXBL3: ",
+                                          ""};
+        record.lines->emplacePattern(QString(), QStringLiteral("Session Total"), totals, m_values.data());
+    } else {
+        record.addLine(QString(), QStringLiteral("Session Total"),
+                       QLatin1String(m_totals.data(), withAmounts ? m_totalsSize : 0));
+    }
     rest.line(QStringLiteral("Fiscal Receipts"), fiscal);
     rest.line(QStringLiteral("Refund Receipts"), refunds);
     rest.line(QStringLiteral("Non-Fiscal Receipts"), nonFiscal);
@@ -299,6 +331,15 @@ void CFmHelperET::writeAmounts(const FmNumberField *a, bool withCaptions)
         at += n;
     }
     m_totalsSize = int(at - start);
+}
+
+void CFmHelperET::joinedLine(const FmRecordContext &record, const QString &label, int first, bool allRead)
+{
+    static const FmTextPattern three{"", " / ", " / ", ""};
+    if (allRead)
+        record.lines->emplacePattern(QString(), label, three, m_values.data() + first);
+    else
+        record.addLine(QString(), label, joined(first));
 }
 
 QLatin1String CFmHelperET::joined(int first)

@@ -74,12 +74,16 @@ private:
     void writeAmounts(const FmNumberField *a, bool withCaptions);
     // "a / b / c" of three amounts from first on.
     QLatin1String joined(int first);
+    // The line of joined(first) under label; kept as numbers when allRead
+    // (the amounts in m_values).
+    void joinedLine(const FmRecordContext &record, const QString &label, int first, bool allRead);
 
     const Layout &m_layout;
     QString m_field;
     // The daily report's texts, written in place record after record.
     QString m_name;
     std::array<FmNumberField, 8> m_amounts;
+    std::array<quint64, 8> m_values{}; // of the amounts, when all read
     FmDateField m_lastReceipt;
     // An amount's text is at most 14 characters (or its 10 digits reversed);
     // each is copied as amountRoom bytes at once.

@@ -4,10 +4,13 @@
 #include "testclasses.h"
 #include "fmimagebuilder.h"
 
+#include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/fmhex.h"
 
 #include <QTest>
+
+#include <limits>
 
 namespace {
 FmReportLine line(const QString &name, const QString &label, const QString &value, int tag2 = -1,
@@ -169,6 +172,125 @@ private slots:
         FmReportLines other;
         other.emplaceBack(QString(), QStringLiteral("Total"), text);
         QCOMPARE(lines.mid(2), other);
+    }
+
+    // A record named by a title and its number reads as the decoders'
+    // numbered name, record after record, and so through edits and copies.
+    void numberedNamesReadAsWritten_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("digits");
+        QTest::newRow("zero") << "Daily 'Z' report" << 0 << 1;
+        QTest::newRow("one digit") << "Daily 'Z' report" << 7 << 1;
+        QTest::newRow("padded") << "ZILNIC RAPORT Z" << 17 << 4;
+        QTest::newRow("wider than its digits") << "ZILNIC RAPORT Z" << 123456 << 4;
+        QTest::newRow("two-byte number") << "Z" << 16384 << 1;
+        QTest::newRow("largest") << "Z" << std::numeric_limits<int>::max() << 1;
+        QTest::newRow("wide title") << "Отчёт Z" << 99 << 3;
+        QTest::newRow("no title") << QString() << 5 << 2;
+    }
+    void numberedNamesReadAsWritten()
+    {
+        QFETCH(QString, title);
+        QFETCH(int, number);
+        QFETCH(int, digits);
+        const QDateTime when(QDate(2021, 3, 1), QTime(21, 0), Qt::UTC);
+        FmDateField date;
+        date.present = true;
+        date.text = QStringLiteral("01-03-2021");
+        FmReportLines lines;
+        QString buffer;
+        QList<FmReportLine> expected;
+        for (int i = 0; i < 3; ++i) {
+            const int n = number > std::numeric_limits<int>::max() - 3 ? number - i : number + i;
+            const QString name = FmFieldReader::numberedName(buffer, title, n, digits);
+            lines.emplaceBack(FmNumberedName{title, quint64(n), digits}, QStringLiteral("Date"), date, n, when);
+            lines.emplaceDecimal(QString(), QStringLiteral("Count"), quint64(i));
+            lines.emplaceBack(FmNumberedName{title, quint64(n), digits}, QString(), QString(), n, QDateTime());
+            expected << line(name, "Date", date.text, n, when) << FmReportLine(QString(), "Count", QString::number(i))
+                     << line(name, QString(), QString(), n);
+        }
+        QCOMPARE(lines.toList(), expected);
+        QCOMPARE(lines.hasRecordName(0), true);
+        lines.setTags(3, 1, QDateTime());
+        expected[3].tag2 = 1;
+        expected[3].date = QDateTime();
+        lines.insert(1, FmReportLine(QString(), QStringLiteral("between"), QStringLiteral("x")));
+        expected.insert(1, FmReportLine(QString(), QStringLiteral("between"), QStringLiteral("x")));
+        QCOMPARE(lines.toList(), expected);
+        FmReportLines other;
+        other.emplaceBack(QStringLiteral("first"), QString(), QString());
+        other.append(lines);
+        QCOMPARE(other.mid(1).toList(), expected);
+    }
+
+    // A value of a pattern and its amounts reads as the pieces and the
+    // amounts' texts joined, and stays so through tags, inserts and copies,
+    // when a pattern of other pieces or places comes in between, and once
+    // the pattern is gone.
+    void patternsReadAsWritten_data()
+    {
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QList<quint64>>("amounts");
+        QTest::newRow("zeros") << 2 << QList<quint64>{0, 0, 0};
+        QTest::newRow("cents") << 2 << QList<quint64>{1, 99, 100};
+        QTest::newRow("varint edges") << 2 << QList<quint64>{127, 128, 16383, 16384};
+        QTest::newRow("five-byte amounts") << 2 << QList<quint64>{0xFFFFFFFFFFull, 0x8000000000ull};
+        QTest::newRow("largest") << 2 << QList<quint64>{~quint64(0)};
+        QTest::newRow("whole numbers") << 0 << QList<quint64>{5, 1234567};
+        QTest::newRow("three places") << 3 << QList<quint64>{1, 1000, 123456};
+        QTest::newRow("most amounts") << 2 << [] {
+            QList<quint64> all;
+            for (int i = 0; i < FmTextPattern::largestCount; ++i)
+                all << quint64(i) * 1000003;
+            return all;
+        }();
+    }
+    void patternsReadAsWritten()
+    {
+        QFETCH(int, decimals);
+        QFETCH(QList<quint64>, amounts);
+        const char *const pieces[] = {"\n\tFirst: ", " / ", "\n\t\xC4: ", " / ", "",  "x", " ", "y",  "z",
+                                      "a",           "b",   "c",          "d",   "e", "f", "g", "end"};
+        std::vector<const char *> used(pieces, pieces + amounts.size());
+        used.push_back("end");
+        const auto textOf = [&](int places) {
+            QString text;
+            char digits[fixedPointChars];
+            for (qsizetype i = 0; i < amounts.size(); ++i)
+                text += QString::fromLatin1(used[size_t(i)])
+                    + QString::fromLatin1(digits, writeFixedPoint(digits, amounts[i], false, places));
+            return text + QStringLiteral("end");
+        };
+        const QString text = textOf(decimals);
+
+        FmReportLines lines;
+        {
+            const FmTextPattern pattern(used.data(), int(used.size()), decimals);
+            const FmTextPattern other{"<", ">"};
+            const quint64 one = 7;
+            lines.emplacePattern(QStringLiteral("record"), QStringLiteral("Totals"), pattern, amounts.constData());
+            lines.emplacePattern(QString(), QStringLiteral("other"), other, &one);
+            lines.emplacePattern(QString(), QStringLiteral("Totals"), pattern, amounts.constData());
+        }
+        // Another pattern where the first was, of the same pieces but other places.
+        const FmTextPattern again(used.data(), int(used.size()), decimals + 1);
+        lines.emplacePattern(QString(), QString(), again, amounts.constData());
+        QCOMPARE(lines.at(0), FmReportLine("record", "Totals", text));
+        QCOMPARE(lines.valueAt(1), QStringLiteral("<0.07>"));
+        QCOMPARE(lines.at(2), FmReportLine(QString(), "Totals", text));
+        QCOMPARE(lines.at(3), FmReportLine(QString(), QString(), textOf(decimals + 1)));
+        lines.setTags(0, 9, QDateTime(QDate(2022, 5, 6), QTime(7, 8), Qt::UTC));
+        lines.insert(1, FmReportLine(QString(), QStringLiteral("between"), QStringLiteral("x")));
+        QCOMPARE(lines.at(0), line("record", "Totals", text, 9, QDateTime(QDate(2022, 5, 6), QTime(7, 8), Qt::UTC)));
+        QCOMPARE(lines.valueAt(2), QStringLiteral("<0.07>"));
+        QCOMPARE(lines.at(3), FmReportLine(QString(), "Totals", text));
+        FmReportLines other;
+        other.emplaceBack(QStringLiteral("first"), QString(), QString());
+        other.append(lines);
+        QCOMPARE(other.at(4), lines.at(3));
+        QCOMPARE(other.at(5), lines.at(4));
     }
 
     // A date kept as its seconds reads as the long road writes its text: in
