@@ -201,15 +201,38 @@ void FmFieldReader::hundredthsAt(int from, int count, FmNumberField *fields, dou
         hundredthsAt(from + 10 * i, &fields[i], &values[i]);
 }
 
+template <class Name>
+bool FmFieldReader::reportHeadOf(const Name &name, const QString &dateLabel, int number, FmDateField *field,
+                                 QDateTime *date)
+{
+    const bool dated = this->date(field, date);
+    if (!record.lines)
+        return dated;
+    if (dated)
+        record.lines->emplaceBack(name, dateLabel, *field, number, *date);
+    else
+        record.lines->emplaceBack(name, QString(), QString(), number, *date);
+    return dated;
+}
+
 bool FmFieldReader::reportHead(const QString &name, const QString &dateLabel, int number, FmDateField *field,
                                QDateTime *date)
 {
-    if (this->date(field, date)) {
-        head(name, dateLabel, *field, number, *date);
-        return true;
-    }
-    head(name, QString(), QString(), number, *date);
-    return false;
+    return reportHeadOf(name, dateLabel, number, field, date);
+}
+
+bool FmFieldReader::reportHead(const FmNumberedName &name, const QString &dateLabel, int number, FmDateField *field,
+                               QDateTime *date)
+{
+    return reportHeadOf(name, dateLabel, number, field, date);
+}
+
+bool FmFieldReader::reportHead(QString &buffer, const QString &title, int digits, const QString &dateLabel,
+                               int number, FmDateField *field, QDateTime *date)
+{
+    if (number < 0)
+        return reportHead(numberedName(buffer, title, number, digits), dateLabel, number, field, date);
+    return reportHead(FmNumberedName{title, quint64(number), digits}, dateLabel, number, field, date);
 }
 
 const QString &FmFieldReader::numberedName(QString &buffer, const QString &title, int number, int digits)

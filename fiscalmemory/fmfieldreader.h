@@ -203,6 +203,16 @@ public:
     // payload does not hold it (false) the line has the name alone and
     // carries *date as it was, the report's before.
     bool reportHead(const QString &name, const QString &dateLabel, int number, FmDateField *field, QDateTime *date);
+    // The same with the name kept as its title and number, written only
+    // when the line is read.
+    bool reportHead(const FmNumberedName &name, const QString &dateLabel, int number, FmDateField *field,
+                    QDateTime *date);
+    // The same named "title number", number with digits digits at least, as
+    // numberedName writes it: kept as the title and number; a negative
+    // number, which only Qt's padding writes as the name always had it,
+    // written into buffer.
+    bool reportHead(QString &buffer, const QString &title, int digits, const QString &dateLabel, int number,
+                    FmDateField *field, QDateTime *date);
     // "title number" written in buffer, which stays from record to record
     // (its lines take the text without a look-up), the number with digits
     // digits at least: the name of a daily report.
@@ -234,6 +244,8 @@ public:
     }
 
 private:
+    template <class Name>
+    bool reportHeadOf(const Name &name, const QString &dateLabel, int number, FmDateField *field, QDateTime *date);
     // The characters of a date of bytes (0: the record's date, its width
     // into bytes); null when they do not fit, the record date's position
     // then passed over.

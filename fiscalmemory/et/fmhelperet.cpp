@@ -181,19 +181,7 @@ void CFmHelperET::decodeZReport(const FmRecordContext &record)
     // Whatever number a report stores, one that holds it counts.
     if (r.fits(w + 2))
         ++lastZNumber;
-    if (lastZNumber < 0) {
-        r.reportHead(FmFieldReader::numberedName(m_name, say("Daily 'Z' report"), lastZNumber), say("Date"),
-                     lastZNumber, &m_date, &lastReportDate);
-    } else {
-        // reportHead's line with the name kept as its title and number,
-        // never written out here.
-        const FmNumberedName name{say("Daily 'Z' report"), quint64(lastZNumber)};
-        const bool dated = r.date(&m_date, &lastReportDate);
-        if (record.lines && dated)
-            record.lines->emplaceBack(name, say("Date"), m_date, lastZNumber, lastReportDate);
-        else if (record.lines)
-            record.lines->emplaceBack(name, QString(), QString(), lastZNumber, lastReportDate);
-    }
+    r.reportHead(m_name, say("Daily 'Z' report"), 1, say("Date"), lastZNumber, &m_date, &lastReportDate);
     if (!record.lines)
         return;
 

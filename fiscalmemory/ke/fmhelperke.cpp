@@ -191,8 +191,8 @@ void CFmHelperKE::decodeZReport(const FmRecordContext &record)
     if (r.fits(record.dateWidth / 2 + 2))
         ++lastZNumber;
     const bool dated =
-        r.reportHead(FmFieldReader::numberedName(m_name, QStringLiteral("DAILY FISCAL REPORT Z"), lastZNumber),
-                     QStringLiteral("Date"), lastZNumber, &m_date, &lastReportDate);
+        r.reportHead(m_name, QStringLiteral("DAILY FISCAL REPORT Z"), 1, QStringLiteral("Date"), lastZNumber, &m_date,
+                     &lastReportDate);
 
     // The closing values, empty where the record does not hold them.
     FmNumberField point, journal, receipts, cmos, service, debitNotes, creditNotes;

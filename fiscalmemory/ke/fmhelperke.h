@@ -67,5 +67,5 @@ private:
     std::array<FmSum, maxTaxGroups> m_rateSums;            // of rate 0 until one is met
     std::array<SignedAmount5, maxSignedAmounts> m_amounts; // a report's, read into the same room
     QString m_field;
-    QString m_name; // the daily report's, written in place
+    QString m_name; // a daily report's name of a negative number
 };

@@ -252,8 +252,8 @@ void CFmHelperKZ::decodeZReport(const FmRecordContext &record)
     }
     // The date lies before the number r has read.
     FmFieldReader(*this, record)
-        .reportHead(FmFieldReader::numberedName(m_name, text(QT_TR_NOOP("Daily 'Z' report")), lastZNumber),
-                    text(QT_TR_NOOP("Date")), lastZNumber, &m_date, &lastReportDate);
+        .reportHead(m_name, text(QT_TR_NOOP("Daily 'Z' report")), 1, text(QT_TR_NOOP("Date")), lastZNumber, &m_date,
+                    &lastReportDate);
     if (byLength)
         r.line(text(QT_TR_NOOP("Layout")), m_field);
 

@@ -183,8 +183,8 @@ void CFmHelperMD::decodeZReport(const FmRecordContext &record)
     if (r.fits(d + 2))
         ++lastZNumber;
     // The number has four digits at least.
-    const QString &name = FmFieldReader::numberedName(m_name, QStringLiteral("ZILNIC RAPORT Z"), lastZNumber, 4);
-    if (r.reportHead(name, text(QT_TR_NOOP("Date")), lastZNumber, &m_date, &lastReportDate)
+    if (r.reportHead(m_name, QStringLiteral("ZILNIC RAPORT Z"), 4, text(QT_TR_NOOP("Date")), lastZNumber, &m_date,
+                     &lastReportDate)
         && isLaterYear(&lastReportDate)) {
         annualTurnover = 0;
         annualVat = 0;

@@ -63,7 +63,7 @@ private:
     void makeRateTitle(int group, double rate);
 
     QString m_field;
-    QString m_name; // "ZILNIC RAPORT Z 0012", written in place
+    QString m_name; // a daily report's name of a negative number
     // The daily report's labels of a group's turnover and net, and of the payments.
     std::array<QString, zGroups> m_totalLabels;
     std::array<QString, zGroups> m_netLabels;

@@ -229,8 +229,7 @@ void CFmHelperMK::decodeZReport(const FmRecordContext &record)
         ++lastZNumber;
     // The date lies before the number r has passed.
     FmFieldReader(*this, record)
-        .reportHead(FmFieldReader::numberedName(m_name, quotedTitle(3), lastZNumber), text(QT_TR_NOOP("Date")),
-                    lastZNumber, &m_date, &lastReportDate);
+        .reportHead(m_name, quotedTitle(3), 1, text(QT_TR_NOOP("Date")), lastZNumber, &m_date, &lastReportDate);
     r.skip(1);
 
     // Eighteen amounts; the last, the mineral oils' quantity, has three decimals.

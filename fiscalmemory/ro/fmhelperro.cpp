@@ -264,8 +264,8 @@ void CFmHelperRO::decodeZReport(const FmRecordContext &record)
     }
     FmFieldReader r(*this, record);
     // The number has four digits at least.
-    r.reportHead(FmFieldReader::numberedName(m_name, text(QT_TR_NOOP("Daily 'Z' report")), lastZNumber, 4),
-                 text(QT_TR_NOOP("Date")), lastZNumber, &m_date, &lastReportDate);
+    r.reportHead(m_name, text(QT_TR_NOOP("Daily 'Z' report")), 4, text(QT_TR_NOOP("Date")), lastZNumber, &m_date,
+                 &lastReportDate);
     if (!record.lines)
         return;
 

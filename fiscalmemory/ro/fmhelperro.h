@@ -55,7 +55,7 @@ private:
 
     static constexpr int groupCount = 5; // of the Z report
     QString m_field;
-    QString m_name; // "Daily 'Z' report 0012", written in place
+    QString m_name; // a daily report's name of a negative number
     // The Z report's labels of a group's turnover and VAT (the CIF
     // variant's), and of the payments.
     std::array<QString, groupCount> m_turnoverLabels;

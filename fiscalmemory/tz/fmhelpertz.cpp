@@ -111,8 +111,8 @@ void CFmHelperTZ::decodeZReport(const FmRecordContext &record)
     // The number follows the date; whatever it stores, a report that has it counts.
     if (r.fits(record.dateWidth / 2 + 2))
         ++lastZNumber;
-    r.reportHead(FmFieldReader::numberedName(m_name, QStringLiteral("Daily 'Z' report"), lastZNumber),
-                 QStringLiteral("Date"), lastZNumber, &m_date, &lastReportDate);
+    r.reportHead(m_name, QStringLiteral("Daily 'Z' report"), 1, QStringLiteral("Date"), lastZNumber, &m_date,
+                 &lastReportDate);
     r.skip(2);
 
     for (int g = 0; g < n - 1; ++g)

@@ -556,6 +556,50 @@ private slots:
         QCOMPARE(FmFieldReader::numberedName(empty, title, number, digits), made);
     }
 
+    // A daily report's head named by its title and number reads as the head
+    // of the name written out: dated or not, a negative number, zero, the
+    // least width and an empty title.
+    void numberedReportHeads_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<QByteArray>("payload");
+        const QByteArray dated("2303151230450000");
+        for (const QByteArray &payload : {dated, QByteArray("23")})
+            for (const int digits : {0, 1, 4})
+                for (const int number : {0, 7, 12345, 2147483647, -1, -12345})
+                    QTest::addRow("%d, %d digits, %s", number, digits, payload.size() > 2 ? "dated" : "cut")
+                        << QStringLiteral("Daily 'Z' report") << number << digits << payload;
+        QTest::newRow("empty title") << QString() << 17 << 4 << dated;
+    }
+    void numberedReportHeads()
+    {
+        QFETCH(QString, title);
+        QFETCH(int, number);
+        QFETCH(int, digits);
+        QFETCH(QByteArray, payload);
+        const QString label = QStringLiteral("Date");
+        ReaderRig numbered{payload};
+        ReaderRig written{payload};
+        FmDateField field;
+        QDateTime date = QDateTime(QDate(2020, 1, 2), QTime(3, 4));
+        QDateTime writtenDate = date;
+        QString buffer;
+        const bool dated = numbered.reader().reportHead(buffer, title, digits, label, number, &field, &date);
+        QCOMPARE(dated, payload.size() > 2);
+        QString name;
+        QCOMPARE(written.reader().reportHead(FmFieldReader::numberedName(name, title, number, digits), label, number,
+                                             &field, &writtenDate),
+                 dated);
+        QCOMPARE(date, writtenDate);
+        QCOMPARE(numbered.lines.size(), qsizetype(1));
+        QCOMPARE(numbered.lines.at(0), written.lines.at(0));
+        QCOMPARE(numbered.lines.at(0).tag2, number);
+        QCOMPARE(numbered.lines.at(0).date, writtenDate);
+        QCOMPARE(numbered.lines.at(0).recordName, name);
+    }
+
     // A sum line keeps its number: it reads as twoDecimals writes the sum,
     // also where the sum is left to Qt (near a half, too large, not finite).
     void sumLinesReadAsTwoDecimals()
