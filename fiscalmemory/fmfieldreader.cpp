@@ -227,8 +227,8 @@ bool FmFieldReader::reportHead(const FmNumberedName &name, const QString &dateLa
     return reportHeadOf(name, dateLabel, number, field, date);
 }
 
-bool FmFieldReader::reportHead(QString &buffer, const QString &title, int digits, const QString &dateLabel,
-                               int number, FmDateField *field, QDateTime *date)
+bool FmFieldReader::reportHead(QString &buffer, const QString &title, int digits, const QString &dateLabel, int number,
+                               FmDateField *field, QDateTime *date)
 {
     if (number < 0)
         return reportHead(numberedName(buffer, title, number, digits), dateLabel, number, field, date);

@@ -190,9 +190,8 @@ void CFmHelperKE::decodeZReport(const FmRecordContext &record)
     // Whatever number a report stores, one that holds it counts.
     if (r.fits(record.dateWidth / 2 + 2))
         ++lastZNumber;
-    const bool dated =
-        r.reportHead(m_name, QStringLiteral("DAILY FISCAL REPORT Z"), 1, QStringLiteral("Date"), lastZNumber, &m_date,
-                     &lastReportDate);
+    const bool dated = r.reportHead(m_name, QStringLiteral("DAILY FISCAL REPORT Z"), 1, QStringLiteral("Date"),
+                                    lastZNumber, &m_date, &lastReportDate);
 
     // The closing values, empty where the record does not hold them.
     FmNumberField point, journal, receipts, cmos, service, debitNotes, creditNotes;
