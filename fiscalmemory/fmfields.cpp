@@ -386,44 +386,36 @@ QString CFmHelper::decodeTaxRate(QString &text, double *out) const
 }
 
 namespace {
-// The bytes of a date field of chars hex characters (8 or 10); false when
-// one is not hexadecimal.
-template <class Char> bool dateBytes(const Char *hex, int chars, int *bytes, bool *zero)
+// What a date field of hex characters reads as.
+enum class FieldDate { NotHex, Zero, NoDate, Seconds };
+
+// The seconds of a date field of chars hex characters: 8, four bytes read as
+// one little-endian number, or 10, a five-byte date (day, month, year from
+// 2000, hour, minute).
+template <class Char> FieldDate dateSeconds(const Char *hex, int chars, qint64 *seconds)
 {
     if (chars == 8) {
         quint64 value = 0;
         if (!littleEndianAt(hex, 4, &value))
-            return false;
-        for (int i = 0; i < 4; ++i)
-            bytes[i] = int(value >> (8 * i) & 0xFF);
-        *zero = value == 0;
-        return true;
+            return FieldDate::NotHex;
+        *seconds = qint64(value);
+        return value ? FieldDate::Seconds : FieldDate::Zero;
     }
+    int bytes[5];
     int any = 0;
-    for (int i = 0; i < chars / 2; ++i) {
+    for (int i = 0; i < 5; ++i) {
         bytes[i] = hexByteOf(hex + 2 * i);
         if (bytes[i] < 0)
-            return false;
+            return FieldDate::NotHex;
         any |= bytes[i];
     }
-    *zero = any == 0;
-    return true;
-}
-
-// The seconds of a five-byte date (day, month, year from 2000, hour,
-// minute); false when it is no date.
-bool fiveByteSeconds(const int *bytes, qint64 *seconds)
-{
+    if (!any)
+        return FieldDate::Zero;
     const DateParts parts{2000 + bytes[2], bytes[1], bytes[0], bytes[3], bytes[4], 0};
     if (!QDate::isValid(parts.year, parts.month, parts.day) || !QTime::isValid(parts.hour, parts.minute, 0))
-        return false;
+        return FieldDate::NoDate;
     *seconds = fmSecondsOf(parts);
-    return true;
-}
-
-inline quint32 littleEndian4(const int *bytes)
-{
-    return quint32(bytes[0]) | quint32(bytes[1]) << 8 | quint32(bytes[2]) << 16 | quint32(bytes[3]) << 24;
+    return FieldDate::Seconds;
 }
 }
 
@@ -434,19 +426,10 @@ bool CFmHelper::quickFmDate(const char *hex, qsizetype chars, FmDateField *date,
     // the other width take the long way.
     if (dateFormat.count < 0 || chars != (fiveByteDates ? 10 : 8))
         return false;
-    int bytes[5];
-    bool zero = true;
-    if (!dateBytes(hex, int(chars), bytes, &zero) || zero)
-        return false;
     qint64 seconds = 0;
-    if (fiveByteDates) {
-        if (!fiveByteSeconds(bytes, &seconds))
-            return false;
-        date->style = &m_plainDateStyle;
-    } else {
-        seconds = littleEndian4(bytes);
-        date->style = &m_recordDateStyle;
-    }
+    if (dateSeconds(hex, int(chars), &seconds) != FieldDate::Seconds)
+        return false;
+    date->style = fiveByteDates ? &m_plainDateStyle : &m_recordDateStyle;
     date->seconds = seconds;
     previousDate = lastDate;
     lastDate.setSeconds(seconds);
@@ -501,31 +484,27 @@ QString CFmHelper::decodeFmDateTime(QString &text, QDateTime *out)
     // text written over it.
     // (A longer five-byte field is read by its first ten.)
     const qsizetype n = text.size();
-    int bytes[5];
-    bool zero = false;
-    if ((fiveByteDates ? n >= chars : n == chars) && dateBytes(unitsOf(text), chars, bytes, &zero)) {
-        if (zero && n == chars) {
-            text = rules.noDateText;
-            return text;
-        }
-        qint64 seconds = 0;
-        if (fiveByteDates && !fiveByteSeconds(bytes, &seconds)) {
-            lastDate = QDateTime();
-            text = QString();
-            return text;
-        }
-        if (!fiveByteDates)
-            seconds = littleEndian4(bytes);
+    qint64 seconds = 0;
+    const FieldDate read =
+        (fiveByteDates ? n >= chars : n == chars) ? dateSeconds(unitsOf(text), chars, &seconds) : FieldDate::NotHex;
+    if (read == FieldDate::Zero && n == chars) {
+        text = rules.noDateText;
+        return text;
+    }
+    if (read == FieldDate::Zero || read == FieldDate::NoDate) {
+        lastDate = QDateTime();
+        text = QString();
+        return text;
+    }
+    if (read == FieldDate::Seconds) {
         lastDate.setSeconds(seconds);
         if (out)
             *out = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
-        if (dateFormat.count >= 0) {
-            char16_t written[datePatternRoom];
-            setText(text, written, writeFmDate(fiveByteDates ? m_plainDateStyle : m_recordDateStyle, seconds, written));
-        } else {
+        if (dateFormat.count >= 0)
+            setFmDate(text, fiveByteDates ? m_plainDateStyle : m_recordDateStyle, seconds);
+        else
             text = formatWith(dateFormat, rules.datePattern, QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC),
                               !fiveByteDates, country);
-        }
         return text;
     }
 
@@ -534,7 +513,6 @@ QString CFmHelper::decodeFmDateTime(QString &text, QDateTime *out)
     if (fiveByteDates)
         return text;
     reverseHexBytes(text);
-    qint64 seconds = 0;
     if (!parseSigned(text, signed64Max, &seconds))
         return text;
     if (seconds < secondsBeforeYear10000) {

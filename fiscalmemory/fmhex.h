@@ -158,6 +158,16 @@ void setLatin1(QString &text, const char *chars, qsizetype count, qsizetype room
 // count Latin-1 characters as UTF-16 units.
 void widenLatin1(const char *chars, qsizetype count, char16_t *out);
 void setText(QString &text, const char16_t *chars, qsizetype count);
+// text sized to room characters in a buffer of its own, as setLatin1 finds
+// one: where a text of at most room characters is written straight into
+// the field, which setTextSize then cuts to its length.
+char16_t *textRoom(QString &text, qsizetype room);
+inline void setTextSize(QString &text, qsizetype count)
+{
+    QString::DataPointer &d = text.data_ptr();
+    d.size = count;
+    d.data()[count] = u'\0';
+}
 
 // Powers of ten up to 10^22 are exact doubles, as std::pow gives them.
 inline constexpr std::array<double, 23> powersOfTen = [] {
@@ -202,9 +212,14 @@ inline SignedAmount5 readSignedAmount5(const Char *hex, int decimals)
     const int top = hexByteOf(hex + 8);
     if (top < 0)
         return a;
-    quint64 magnitude = quint64(top & 0x7F) << 32;
-    for (int i = 0; i < 4; ++i)
-        magnitude |= quint64(qMax(0, hexByteOf(hex + 2 * i))) << (8 * i);
+    // All four bytes hexadecimal, the usual case, read at once.
+    quint64 low = 0;
+    if (!littleEndianAt(hex, 4, &low)) {
+        low = 0;
+        for (int i = 0; i < 4; ++i)
+            low |= quint64(qMax(0, hexByteOf(hex + 2 * i))) << (8 * i);
+    }
+    const quint64 magnitude = quint64(top & 0x7F) << 32 | low;
     a.ok = true;
     a.magnitude = magnitude;
     a.decimals = qMax(0, decimals);
