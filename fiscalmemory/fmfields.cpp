@@ -51,6 +51,22 @@ bool fieldValue(const QString &text, quint64 *value)
     return n >= 2 && n <= 16 && !(n & 1) && littleEndianAt(unitsOf(text), int(n / 2), value);
 }
 
+// The field's number, at most maximum, as its reversed text reads; false,
+// the text left reversed, when it is none or beyond maximum.
+bool fieldNumber(QString &text, quint64 maximum, quint64 *value)
+{
+    if (fieldValue(text, value)) {
+        if (*value <= maximum)
+            return true;
+        reverseHexBytes(text);
+        return false;
+    }
+    reverseHexBytes(text);
+    return parseHex64(text, value) && *value <= maximum;
+}
+
+constexpr quint64 unsigned64Max = std::numeric_limits<quint64>::max();
+
 // The text of a signed value with decimals, into text's own buffer.
 void setSigned(QString &text, qint64 value, int decimals)
 {
@@ -203,15 +219,9 @@ QString CFmHelper::decodeSignedAmount5(const QString &text, int decimals, double
 
 QString CFmHelper::hexByteToDecimal(QString &text)
 {
-    quint64 v = 0;
-    if (fieldValue(text, &v) && v <= 0x7FFFFFFF) {
-        setDecimal(text, v & 0xFF);
-        return text;
-    }
-    reverseHexBytes(text);
-    qint64 value = 0;
-    if (parseSigned(text, 0x7FFFFFFF, &value))
-        setDecimal(text, quint64(value & 0xFF));
+    quint64 value = 0;
+    if (fieldNumber(text, 0x7FFFFFFF, &value))
+        setDecimal(text, value & 0xFF);
     return text;
 }
 
@@ -219,19 +229,11 @@ QString CFmHelper::hexToLong(QString &text, qint32 *out)
 {
     if (out)
         *out = -1;
-    quint64 v = 0;
-    if (fieldValue(text, &v) && v <= signed64Max) {
-        setDecimal(text, v);
+    quint64 value = 0;
+    if (fieldNumber(text, signed64Max, &value)) {
+        setDecimal(text, value);
         if (out)
-            *out = qint32(quint32(v & 0xFFFFFFFFu));
-        return text;
-    }
-    reverseHexBytes(text);
-    qint64 value = 0;
-    if (parseSigned(text, signed64Max, &value)) {
-        setDecimal(text, quint64(value));
-        if (out)
-            *out = qint32(quint32(quint64(value) & 0xFFFFFFFFu));
+            *out = qint32(quint32(value & 0xFFFFFFFFu));
     }
     return text;
 }
@@ -254,10 +256,7 @@ QString CFmHelper::hexToAmountOrInt(QString &text, double *out, bool amount)
     if (out)
         *out = 0;
     quint64 value = 0;
-    const bool inPlace = fieldValue(text, &value);
-    if (!inPlace)
-        reverseHexBytes(text);
-    if (inPlace || parseHex64(text, &value)) {
+    if (fieldNumber(text, unsigned64Max, &value)) {
         if (amount) {
             char digits[fixedPointChars];
             setLatin1(text, digits, writeFixedPoint(digits, value, false, 2));
@@ -274,17 +273,9 @@ QString CFmHelper::hexToAmount(QString &text, double *out)
 {
     if (out)
         *out = 0;
-    quint64 v = 0;
-    if (fieldValue(text, &v) && v <= signed64Max) {
-        setSigned(text, qint64(v), 2);
-        if (out)
-            *out = double(v) / 100;
-        return text;
-    }
-    reverseHexBytes(text);
-    qint64 value = 0;
-    if (parseSigned(text, signed64Max, &value)) {
-        setSigned(text, value, 2);
+    quint64 value = 0;
+    if (fieldNumber(text, signed64Max, &value)) {
+        setSigned(text, qint64(value), 2);
         if (out)
             *out = double(value) / 100;
     }
@@ -293,22 +284,19 @@ QString CFmHelper::hexToAmount(QString &text, double *out)
 
 QString CFmHelper::hexToUnsigned(QString &text, bool hexadecimal)
 {
-    quint64 v = 0;
-    if (!hexadecimal && fieldValue(text, &v)) {
-        setDecimal(text, v);
+    quint64 value = 0;
+    if (!hexadecimal) {
+        if (fieldNumber(text, unsigned64Max, &value))
+            setDecimal(text, value);
         return text;
     }
+    // Its digits as they stand reversed, in lower case.
     reverseHexBytes(text);
-    quint64 value = 0;
     if (parseHex64(text, &value)) {
-        if (hexadecimal) {
-            auto *d = reinterpret_cast<char16_t *>(text.data());
-            for (qsizetype i = 0; i < text.size(); ++i)
-                if (d[i] >= u'A' && d[i] <= u'F')
-                    d[i] = char16_t(d[i] + (u'a' - u'A'));
-        } else {
-            setDecimal(text, value);
-        }
+        auto *d = reinterpret_cast<char16_t *>(text.data());
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if (d[i] >= u'A' && d[i] <= u'F')
+                d[i] = char16_t(d[i] + (u'a' - u'A'));
     }
     return text;
 }
@@ -327,14 +315,15 @@ QString CFmHelper::hexToScaledSigned(QString &text, int widthCode, int power, do
 {
     if (out)
         *out = 0;
-    quint64 raw = 0;
-    const bool inPlace = fieldValue(text, &raw);
-    if (!inPlace)
+    if (widthCode < 0 || widthCode > 3) {
         reverseHexBytes(text);
-    const bool parsed = inPlace || parseHex64(text, &raw);
+        return QString();
+    }
+    quint64 raw = 0;
+    const bool parsed = fieldNumber(text, unsigned64Max, &raw);
     const quint64 allOnes = std::numeric_limits<quint64>::max();
     qint64 value = 0;
-    if (widthCode >= 0 && widthCode <= 2) {
+    if (widthCode <= 2) {
         const int bits = 8 << widthCode;   // 8, 16, 32
         const qint64 maximum = (qint64(1) << (bits - 1)) - 1;
         const quint64 widthOnes = (quint64(1) << bits) - 1;
@@ -346,12 +335,8 @@ QString CFmHelper::hexToScaledSigned(QString &text, int widthCode, int power, do
             value = qint64(raw) - qint64(widthOnes) - 1;   // two's complement of the width
         else
             value = 0;   // wider than the field
-    } else if (widthCode == 3) {
-        value = !parsed || raw == allOnes ? std::numeric_limits<qint64>::max() : qint64(raw);
     } else {
-        if (inPlace)
-            reverseHexBytes(text);
-        return QString();
+        value = !parsed || raw == allOnes ? std::numeric_limits<qint64>::max() : qint64(raw);
     }
     power = qMax(0, power);
     if (out)
