@@ -53,7 +53,7 @@ bool fieldValue(const QString &text, quint64 *value)
 
 // The field's number, at most maximum, as its reversed text reads; false,
 // the text left reversed, when it is none or beyond maximum.
-bool fieldNumber(QString &text, quint64 maximum, quint64 *value)
+Q_ALWAYS_INLINE bool fieldNumber(QString &text, quint64 maximum, quint64 *value)
 {
     if (fieldValue(text, value)) {
         if (*value <= maximum)

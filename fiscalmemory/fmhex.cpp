@@ -264,7 +264,7 @@ inline bool ownsBuffer(const QString::DataPointer &d)
 // text resized to count in its own buffer, or a new one with room for room
 // characters; the characters to write. The size is set in place: the
 // buffer has room for count and the terminator already.
-char16_t *roomFor(QString &text, qsizetype count, qsizetype room)
+Q_ALWAYS_INLINE char16_t *roomFor(QString &text, qsizetype count, qsizetype room)
 {
     QString::DataPointer &d = text.data_ptr();
     if (!ownsBuffer(d) || d.constAllocatedCapacity() - d.freeSpaceAtBegin() < count)
