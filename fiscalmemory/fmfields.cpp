@@ -334,7 +334,7 @@ QString CFmHelper::hexToScaledSigned(QString &text, int widthCode, int power, do
         else if (raw < widthOnes)
             value = qint64(raw) - qint64(widthOnes) - 1;   // two's complement of the width
         else
-            value = 0;   // wider than the field
+            value = 0; // wider than the field
     } else {
         value = !parsed || raw == allOnes ? std::numeric_limits<qint64>::max() : qint64(raw);
     }

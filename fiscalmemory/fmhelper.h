@@ -195,6 +195,9 @@ public:
     static QString recordName(int type);
     // Record format.
     static QString hexByteSum(const QString &hex);
+    // Whether the record carries its checksum framed as length bytes of type
+    // (23: the type byte it has), the test the walk's repairs make; the
+    // type and length bytes are then written so.
     static bool reframeRecord(QByteArray &record, int length, int type);
     QString checkRunningCrc(QString &storedCrc);
     static bool complementBody(QByteArray &image);
