@@ -350,7 +350,7 @@ private:
     mutable std::array<QString, 23> names;
     mutable std::array<QString, 23> titles;
     mutable QString otherType;
-    mutable std::deque<std::pair<const char *, QList<QString>>> groupLabels; // by label, a text a tax group
+    mutable std::deque<std::pair<const char *, QList<QString>>> m_groupLabels; // by label, a text a tax group
     // The base decoders' fields, decoded in place record after record; the
     // lines keep copies.
     QString scratchField;

@@ -120,10 +120,10 @@ const QString &CFmHelper::titleOf(int type) const
 const QList<QString> &CFmHelper::coreGroupTexts(const char *label, const FmRecordContext &record) const
 {
     // A few labels a parser: found by their address.
-    auto kept = std::find_if(groupLabels.begin(), groupLabels.end(),
+    auto kept = std::find_if(m_groupLabels.begin(), m_groupLabels.end(),
                              [label](const auto &entry) { return entry.first == label; });
-    if (kept == groupLabels.end())
-        kept = groupLabels.insert(groupLabels.end(), {label, QList<QString>()});
+    if (kept == m_groupLabels.end())
+        kept = m_groupLabels.insert(m_groupLabels.end(), {label, QList<QString>()});
     QList<QString> &texts = kept->second;
     for (int group = int(texts.size()); group < record.taxGroups; ++group)
         texts.append(coreText(label) + QLatin1Char(' ') + record.device.taxGroupLabel(group));
