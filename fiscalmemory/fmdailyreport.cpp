@@ -7,6 +7,8 @@
 
 #include <QDebug>
 
+#include <cstring>
+
 namespace {
 void appendLine(const FmRecordContext &record, const QString &label, const QString &value)
 {
@@ -179,10 +181,14 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
     if (record.lines) {
         // "Daily 'Z' report 7" in a buffer of its own, kept with the values.
         QString &name = scratchField;
+        const QString &title = titleOf(3);
         char digits[20];
-        name.truncate(0);
-        name.append(titleOf(3)).append(QLatin1Char(' '));
-        name.append(QLatin1String(digits, writeDecimal(digits, quint64(qMax(0, lastZNumber)))));
+        const int count = writeDecimal(digits, quint64(qMax(0, lastZNumber)));
+        const qsizetype titled = title.size();
+        char16_t *out = textRoom(name, titled + 1 + count);
+        std::memcpy(out, title.utf16(), size_t(titled) * sizeof(char16_t));
+        out[titled] = u' ';
+        widenLatin1(digits, count, out + titled + 1);
         if (hasDate)
             record.lines->emplaceBack(name, coreText(QT_TR_NOOP("Date")), date, lastZNumber, lastReportDate);
         else
@@ -194,9 +200,15 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
 
     FmFieldCursor cursor(payload, dateChars + 4);
     QString &field = scratchField;
-    if (cursor.take(1, &field)) {
-        bool ok = false;
-        const int places = hexByteToDecimal(field).toInt(&ok);
+    if (const char *hex = cursor.takeChars(1)) {
+        // Two hex digits are the byte; any other text as its decimal text
+        // reads (a sign or a blank passes there).
+        int places = hexByteOf(hex);
+        bool ok = places >= 0;
+        if (!ok) {
+            setLatin1(field, hex, 2);
+            places = hexByteToDecimal(field).toInt(&ok);
+        }
         // The extended layout's byte is not the decimal places of its amounts.
         if (!extended && ok && places >= 0 && places <= 3)
             decimals = quint8(places);

@@ -1,6 +1,7 @@
 #include "fiscalmemory/fmdate.h"
 
 #include "catalogue/devicetime.h"
+#include "fiscalmemory/fmhex.h"
 
 #include <cstring>
 #include <limits>
@@ -63,6 +64,20 @@ const CivilDay &cachedDay(qint64 days)
     next ^= 1;
     slot = civilDayOf(days);
     return slot;
+}
+
+// Seconds on the wall clock into whole days and the seconds of the last,
+// 0 to 86399 also before 1970.
+inline int splitDays(qint64 seconds, qint64 *days)
+{
+    qint64 d = seconds / 86400;
+    int rest = int(seconds % 86400);
+    if (rest < 0) {
+        rest += 86400;
+        --d;
+    }
+    *days = d;
+    return rest;
 }
 
 FmDateParts partsOf(const CivilDay &c, int rest)
@@ -144,12 +159,8 @@ FmDatePattern compileFmDatePattern(const QString &pattern)
 
 FmDateParts fmDatePartsOf(qint64 seconds)
 {
-    qint64 days = seconds / 86400;
-    int rest = int(seconds % 86400);
-    if (rest < 0) {
-        rest += 86400;
-        --days;
-    }
+    qint64 days = 0;
+    const int rest = splitDays(seconds, &days);
     return partsOf(cachedDay(days), rest);
 }
 
@@ -187,8 +198,8 @@ int writeFmDate(const FmDatePattern &pattern, const FmDateParts &parts, char16_t
 
 int writeFmDate(const FmDateStyle &style, qint64 seconds, char16_t *out)
 {
-    qint64 days = seconds / 86400;
-    int rest = int(seconds % 86400);
+    qint64 days = 0;
+    int rest = splitDays(seconds, &days);
     const CivilDay *c = &cachedDay(days);
     // The summer hour by the day before it is added, as the device shows it.
     if (style.summerHour && c->inSummer()) {
@@ -199,6 +210,11 @@ int writeFmDate(const FmDateStyle &style, qint64 seconds, char16_t *out)
         }
     }
     return writeFmDate(style.pattern, partsOf(*c, rest), out);
+}
+
+void setFmDate(QString &text, const FmDateStyle &style, qint64 seconds)
+{
+    setTextSize(text, writeFmDate(style, seconds, textRoom(text, fmDateRoom)));
 }
 
 QString FmDateField::toString() const

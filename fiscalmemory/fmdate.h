@@ -75,6 +75,8 @@ constexpr qint64 fmLastWrittenSecond = 253402300799LL;
 // The text of seconds (0 to fmLastWrittenSecond) in a style whose pattern
 // compiled, into out (room for fmDateRoom); its length.
 int writeFmDate(const FmDateStyle &style, qint64 seconds, char16_t *out);
+// The same written straight into text's own buffer.
+void setFmDate(QString &text, const FmDateStyle &style, qint64 seconds);
 
 // A date field as a decoder read it: its seconds when the parser's style
 // writes them (the text made only when it is shown), otherwise the text the

@@ -51,6 +51,22 @@ bool fieldValue(const QString &text, quint64 *value)
     return n >= 2 && n <= 16 && !(n & 1) && littleEndianAt(unitsOf(text), int(n / 2), value);
 }
 
+// The field's number, at most maximum, as its reversed text reads; false,
+// the text left reversed, when it is none or beyond maximum.
+Q_ALWAYS_INLINE bool fieldNumber(QString &text, quint64 maximum, quint64 *value)
+{
+    if (fieldValue(text, value)) {
+        if (*value <= maximum)
+            return true;
+        reverseHexBytes(text);
+        return false;
+    }
+    reverseHexBytes(text);
+    return parseHex64(text, value) && *value <= maximum;
+}
+
+constexpr quint64 unsigned64Max = std::numeric_limits<quint64>::max();
+
 // The text of a signed value with decimals, into text's own buffer.
 void setSigned(QString &text, qint64 value, int decimals)
 {
@@ -203,15 +219,9 @@ QString CFmHelper::decodeSignedAmount5(const QString &text, int decimals, double
 
 QString CFmHelper::hexByteToDecimal(QString &text)
 {
-    quint64 v = 0;
-    if (fieldValue(text, &v) && v <= 0x7FFFFFFF) {
-        setDecimal(text, v & 0xFF);
-        return text;
-    }
-    reverseHexBytes(text);
-    qint64 value = 0;
-    if (parseSigned(text, 0x7FFFFFFF, &value))
-        setDecimal(text, quint64(value & 0xFF));
+    quint64 value = 0;
+    if (fieldNumber(text, 0x7FFFFFFF, &value))
+        setDecimal(text, value & 0xFF);
     return text;
 }
 
@@ -219,19 +229,11 @@ QString CFmHelper::hexToLong(QString &text, qint32 *out)
 {
     if (out)
         *out = -1;
-    quint64 v = 0;
-    if (fieldValue(text, &v) && v <= signed64Max) {
-        setDecimal(text, v);
+    quint64 value = 0;
+    if (fieldNumber(text, signed64Max, &value)) {
+        setDecimal(text, value);
         if (out)
-            *out = qint32(quint32(v & 0xFFFFFFFFu));
-        return text;
-    }
-    reverseHexBytes(text);
-    qint64 value = 0;
-    if (parseSigned(text, signed64Max, &value)) {
-        setDecimal(text, quint64(value));
-        if (out)
-            *out = qint32(quint32(quint64(value) & 0xFFFFFFFFu));
+            *out = qint32(quint32(value & 0xFFFFFFFFu));
     }
     return text;
 }
@@ -254,10 +256,7 @@ QString CFmHelper::hexToAmountOrInt(QString &text, double *out, bool amount)
     if (out)
         *out = 0;
     quint64 value = 0;
-    const bool inPlace = fieldValue(text, &value);
-    if (!inPlace)
-        reverseHexBytes(text);
-    if (inPlace || parseHex64(text, &value)) {
+    if (fieldNumber(text, unsigned64Max, &value)) {
         if (amount) {
             char digits[fixedPointChars];
             setLatin1(text, digits, writeFixedPoint(digits, value, false, 2));
@@ -274,17 +273,9 @@ QString CFmHelper::hexToAmount(QString &text, double *out)
 {
     if (out)
         *out = 0;
-    quint64 v = 0;
-    if (fieldValue(text, &v) && v <= signed64Max) {
-        setSigned(text, qint64(v), 2);
-        if (out)
-            *out = double(v) / 100;
-        return text;
-    }
-    reverseHexBytes(text);
-    qint64 value = 0;
-    if (parseSigned(text, signed64Max, &value)) {
-        setSigned(text, value, 2);
+    quint64 value = 0;
+    if (fieldNumber(text, signed64Max, &value)) {
+        setSigned(text, qint64(value), 2);
         if (out)
             *out = double(value) / 100;
     }
@@ -293,22 +284,19 @@ QString CFmHelper::hexToAmount(QString &text, double *out)
 
 QString CFmHelper::hexToUnsigned(QString &text, bool hexadecimal)
 {
-    quint64 v = 0;
-    if (!hexadecimal && fieldValue(text, &v)) {
-        setDecimal(text, v);
+    quint64 value = 0;
+    if (!hexadecimal) {
+        if (fieldNumber(text, unsigned64Max, &value))
+            setDecimal(text, value);
         return text;
     }
+    // Its digits as they stand reversed, in lower case.
     reverseHexBytes(text);
-    quint64 value = 0;
     if (parseHex64(text, &value)) {
-        if (hexadecimal) {
-            auto *d = reinterpret_cast<char16_t *>(text.data());
-            for (qsizetype i = 0; i < text.size(); ++i)
-                if (d[i] >= u'A' && d[i] <= u'F')
-                    d[i] = char16_t(d[i] + (u'a' - u'A'));
-        } else {
-            setDecimal(text, value);
-        }
+        auto *d = reinterpret_cast<char16_t *>(text.data());
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if (d[i] >= u'A' && d[i] <= u'F')
+                d[i] = char16_t(d[i] + (u'a' - u'A'));
     }
     return text;
 }
@@ -327,14 +315,15 @@ QString CFmHelper::hexToScaledSigned(QString &text, int widthCode, int power, do
 {
     if (out)
         *out = 0;
-    quint64 raw = 0;
-    const bool inPlace = fieldValue(text, &raw);
-    if (!inPlace)
+    if (widthCode < 0 || widthCode > 3) {
         reverseHexBytes(text);
-    const bool parsed = inPlace || parseHex64(text, &raw);
+        return QString();
+    }
+    quint64 raw = 0;
+    const bool parsed = fieldNumber(text, unsigned64Max, &raw);
     const quint64 allOnes = std::numeric_limits<quint64>::max();
     qint64 value = 0;
-    if (widthCode >= 0 && widthCode <= 2) {
+    if (widthCode <= 2) {
         const int bits = 8 << widthCode;   // 8, 16, 32
         const qint64 maximum = (qint64(1) << (bits - 1)) - 1;
         const quint64 widthOnes = (quint64(1) << bits) - 1;
@@ -345,13 +334,9 @@ QString CFmHelper::hexToScaledSigned(QString &text, int widthCode, int power, do
         else if (raw < widthOnes)
             value = qint64(raw) - qint64(widthOnes) - 1;   // two's complement of the width
         else
-            value = 0;   // wider than the field
-    } else if (widthCode == 3) {
-        value = !parsed || raw == allOnes ? std::numeric_limits<qint64>::max() : qint64(raw);
+            value = 0; // wider than the field
     } else {
-        if (inPlace)
-            reverseHexBytes(text);
-        return QString();
+        value = !parsed || raw == allOnes ? std::numeric_limits<qint64>::max() : qint64(raw);
     }
     power = qMax(0, power);
     if (out)
@@ -386,44 +371,36 @@ QString CFmHelper::decodeTaxRate(QString &text, double *out) const
 }
 
 namespace {
-// The bytes of a date field of chars hex characters (8 or 10); false when
-// one is not hexadecimal.
-template <class Char> bool dateBytes(const Char *hex, int chars, int *bytes, bool *zero)
+// What a date field of hex characters reads as.
+enum class FieldDate { NotHex, Zero, NoDate, Seconds };
+
+// The seconds of a date field of chars hex characters: 8, four bytes read as
+// one little-endian number, or 10, a five-byte date (day, month, year from
+// 2000, hour, minute).
+template <class Char> FieldDate dateSeconds(const Char *hex, int chars, qint64 *seconds)
 {
     if (chars == 8) {
         quint64 value = 0;
         if (!littleEndianAt(hex, 4, &value))
-            return false;
-        for (int i = 0; i < 4; ++i)
-            bytes[i] = int(value >> (8 * i) & 0xFF);
-        *zero = value == 0;
-        return true;
+            return FieldDate::NotHex;
+        *seconds = qint64(value);
+        return value ? FieldDate::Seconds : FieldDate::Zero;
     }
+    int bytes[5];
     int any = 0;
-    for (int i = 0; i < chars / 2; ++i) {
+    for (int i = 0; i < 5; ++i) {
         bytes[i] = hexByteOf(hex + 2 * i);
         if (bytes[i] < 0)
-            return false;
+            return FieldDate::NotHex;
         any |= bytes[i];
     }
-    *zero = any == 0;
-    return true;
-}
-
-// The seconds of a five-byte date (day, month, year from 2000, hour,
-// minute); false when it is no date.
-bool fiveByteSeconds(const int *bytes, qint64 *seconds)
-{
+    if (!any)
+        return FieldDate::Zero;
     const DateParts parts{2000 + bytes[2], bytes[1], bytes[0], bytes[3], bytes[4], 0};
     if (!QDate::isValid(parts.year, parts.month, parts.day) || !QTime::isValid(parts.hour, parts.minute, 0))
-        return false;
+        return FieldDate::NoDate;
     *seconds = fmSecondsOf(parts);
-    return true;
-}
-
-inline quint32 littleEndian4(const int *bytes)
-{
-    return quint32(bytes[0]) | quint32(bytes[1]) << 8 | quint32(bytes[2]) << 16 | quint32(bytes[3]) << 24;
+    return FieldDate::Seconds;
 }
 }
 
@@ -434,19 +411,10 @@ bool CFmHelper::quickFmDate(const char *hex, qsizetype chars, FmDateField *date,
     // the other width take the long way.
     if (dateFormat.count < 0 || chars != (fiveByteDates ? 10 : 8))
         return false;
-    int bytes[5];
-    bool zero = true;
-    if (!dateBytes(hex, int(chars), bytes, &zero) || zero)
-        return false;
     qint64 seconds = 0;
-    if (fiveByteDates) {
-        if (!fiveByteSeconds(bytes, &seconds))
-            return false;
-        date->style = &m_plainDateStyle;
-    } else {
-        seconds = littleEndian4(bytes);
-        date->style = &m_recordDateStyle;
-    }
+    if (dateSeconds(hex, int(chars), &seconds) != FieldDate::Seconds)
+        return false;
+    date->style = fiveByteDates ? &m_plainDateStyle : &m_recordDateStyle;
     date->seconds = seconds;
     previousDate = lastDate;
     lastDate.setSeconds(seconds);
@@ -501,31 +469,27 @@ QString CFmHelper::decodeFmDateTime(QString &text, QDateTime *out)
     // text written over it.
     // (A longer five-byte field is read by its first ten.)
     const qsizetype n = text.size();
-    int bytes[5];
-    bool zero = false;
-    if ((fiveByteDates ? n >= chars : n == chars) && dateBytes(unitsOf(text), chars, bytes, &zero)) {
-        if (zero && n == chars) {
-            text = rules.noDateText;
-            return text;
-        }
-        qint64 seconds = 0;
-        if (fiveByteDates && !fiveByteSeconds(bytes, &seconds)) {
-            lastDate = QDateTime();
-            text = QString();
-            return text;
-        }
-        if (!fiveByteDates)
-            seconds = littleEndian4(bytes);
+    qint64 seconds = 0;
+    const FieldDate read =
+        (fiveByteDates ? n >= chars : n == chars) ? dateSeconds(unitsOf(text), chars, &seconds) : FieldDate::NotHex;
+    if (read == FieldDate::Zero && n == chars) {
+        text = rules.noDateText;
+        return text;
+    }
+    if (read == FieldDate::Zero || read == FieldDate::NoDate) {
+        lastDate = QDateTime();
+        text = QString();
+        return text;
+    }
+    if (read == FieldDate::Seconds) {
         lastDate.setSeconds(seconds);
         if (out)
             *out = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
-        if (dateFormat.count >= 0) {
-            char16_t written[datePatternRoom];
-            setText(text, written, writeFmDate(fiveByteDates ? m_plainDateStyle : m_recordDateStyle, seconds, written));
-        } else {
+        if (dateFormat.count >= 0)
+            setFmDate(text, fiveByteDates ? m_plainDateStyle : m_recordDateStyle, seconds);
+        else
             text = formatWith(dateFormat, rules.datePattern, QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC),
                               !fiveByteDates, country);
-        }
         return text;
     }
 
@@ -534,7 +498,6 @@ QString CFmHelper::decodeFmDateTime(QString &text, QDateTime *out)
     if (fiveByteDates)
         return text;
     reverseHexBytes(text);
-    qint64 seconds = 0;
     if (!parseSigned(text, signed64Max, &seconds))
         return text;
     if (seconds < secondsBeforeYear10000) {

@@ -2,6 +2,7 @@
 
 #include "catalogue/devicetime.h"
 #include "fiscalmemory/fmhex.h"
+#include "fiscalmemory/fmwalker.h"
 
 #include <QtGlobal>
 
@@ -127,21 +128,17 @@ QString CFmHelper::hexByteSum(const QString &hex)
 
 bool CFmHelper::reframeRecord(QByteArray &record, int length, int type)
 {
-    // A record holds at least its type, length and checksum byte, and its
-    // length fits its one length byte.
-    if (length < 3 || length > 255 || record.size() < 2 * length)
+    // The walk's own test, before the bytes it is asked about are written in.
+    const bool holds = ReframedChecksums(record, 0).holds(length, type);
+    if (length < FmWalkState::minRecordLength || length > 255 || record.size() < 2 * length)
         return false;
     const auto twoDigits = [](int value) {
         return QByteArray::number(value & 0xFF, 16).toUpper().rightJustified(2, '0');
     };
-    if (type != 23)
+    if (type != FmWalkState::noPendingType)
         record.replace(0, 2, twoDigits(type));
     record.replace(2, 2, twoDigits(length));
-    const int sum = hexByteSumOf(record.constData(), 2 * length - 2);
-    if (sum < 0)
-        return false;
-    const QByteArray stored = record.mid(2 * length - 2, 2);
-    return stored == twoDigits(sum);
+    return holds;
 }
 
 QString CFmHelper::checkRunningCrc(QString &storedCrc)

@@ -36,6 +36,7 @@
 #include <QString>
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <stdexcept>
 
@@ -194,6 +195,9 @@ public:
     static QString recordName(int type);
     // Record format.
     static QString hexByteSum(const QString &hex);
+    // Whether the record carries its checksum framed as length bytes of type
+    // (23: the type byte it has), the test the walk's repairs make; the
+    // type and length bytes are then written so.
     static bool reframeRecord(QByteArray &record, int length, int type);
     QString checkRunningCrc(QString &storedCrc);
     static bool complementBody(QByteArray &image);
@@ -346,7 +350,7 @@ private:
     mutable std::array<QString, 23> names;
     mutable std::array<QString, 23> titles;
     mutable QString otherType;
-    mutable QHash<const char *, QList<QString>> groupLabels;   // by label, a text a tax group
+    mutable std::deque<std::pair<const char *, QList<QString>>> m_groupLabels; // by label, a text a tax group
     // The base decoders' fields, decoded in place record after record; the
     // lines keep copies.
     QString scratchField;

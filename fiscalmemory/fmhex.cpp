@@ -264,7 +264,7 @@ inline bool ownsBuffer(const QString::DataPointer &d)
 // text resized to count in its own buffer, or a new one with room for room
 // characters; the characters to write. The size is set in place: the
 // buffer has room for count and the terminator already.
-char16_t *roomFor(QString &text, qsizetype count, qsizetype room)
+Q_ALWAYS_INLINE char16_t *roomFor(QString &text, qsizetype count, qsizetype room)
 {
     QString::DataPointer &d = text.data_ptr();
     if (!ownsBuffer(d) || d.constAllocatedCapacity() - d.freeSpaceAtBegin() < count)
@@ -305,6 +305,14 @@ void setLatin1(QString &text, const char *chars, qsizetype count, qsizetype room
 void setLatin1(QString &text, const char *chars, qsizetype count)
 {
     setLatin1(text, chars, count, count);
+}
+
+char16_t *textRoom(QString &text, qsizetype room)
+{
+    if (!text.data_ptr().d && room <= LentBuffers::room)
+        if (char16_t *out = lent.lendTo(text, room))
+            return out;
+    return roomFor(text, room, room);
 }
 
 void setText(QString &text, const char16_t *chars, qsizetype count)

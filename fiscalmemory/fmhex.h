@@ -10,23 +10,6 @@
 #include <array>
 #include <cmath>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-
-// Sixteen characters' digit values, and in valid all ones where a character
-// is a hexadecimal digit: long hex texts are read sixteen at a time.
-inline __m128i hexDigitValues16(__m128i c, __m128i *valid)
-{
-    const __m128i digit = _mm_sub_epi8(c, _mm_set1_epi8('0'));
-    const __m128i letter = _mm_sub_epi8(_mm_or_si128(c, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
-    const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(digit, _mm_set1_epi8(9)), digit);
-    const __m128i isLetter = _mm_cmpeq_epi8(_mm_min_epu8(letter, _mm_set1_epi8(5)), letter);
-    *valid = _mm_or_si128(isDigit, isLetter);
-    return _mm_or_si128(_mm_and_si128(isDigit, digit),
-                        _mm_andnot_si128(isDigit, _mm_add_epi8(letter, _mm_set1_epi8(10))));
-}
-#endif
-
 // Value of one hexadecimal digit, -1 for any other character.
 inline int hexDigitValue(char16_t c) { return hexDigit(c); }
 
@@ -54,48 +37,14 @@ inline int hexByteAt(const QByteArray &hex, qsizetype pos)
 // or a position outside it.
 QByteArray hexSlice(const QByteArray &hex, qsizetype pos, qsizetype count);
 
-#ifdef __SSE2__
-// Eight or sixteen characters (Latin-1 or UTF-16; a unit above 255 becomes
-// 255, no digit) as bytes in a vector.
-inline __m128i hexChars8(const char *p)
-{
-    return _mm_loadl_epi64(reinterpret_cast<const __m128i *>(p));
-}
-inline __m128i hexChars8(const char16_t *p)
-{
-    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-    return _mm_packus_epi16(units, units);
-}
-inline __m128i hexChars16(const char *p)
-{
-    return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-}
-inline __m128i hexChars16(const char16_t *p)
-{
-    return _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)),
-                            _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 8)));
-}
-#endif
-
 // The little-endian number of bytes (1 to 8) at hex (characters or UTF-16
 // units), read in place; false when a digit is not hexadecimal. Four and
 // eight bytes, the common widths, are read at once where the processor can.
 template <class Char> inline bool littleEndianAt(const Char *hex, int bytes, quint64 *value)
 {
 #ifdef __SSE2__
-    if (bytes == 4 || bytes == 8) {
-        __m128i valid;
-        const __m128i values = hexDigitValues16(bytes == 4 ? hexChars8(hex) : hexChars16(hex), &valid);
-        const int wanted = bytes == 4 ? 0xFF : 0xFFFF;
-        if ((_mm_movemask_epi8(valid) & wanted) != wanted)
-            return false;
-        // Each pair: the first digit (the low byte of its 16 bits) is the high nibble.
-        const __m128i high = _mm_slli_epi16(_mm_and_si128(values, _mm_set1_epi16(0x00FF)), 4);
-        const __m128i low = _mm_srli_epi16(values, 8);
-        const __m128i packed = _mm_packus_epi16(_mm_or_si128(high, low), _mm_setzero_si128());
-        *value = bytes == 4 ? quint64(quint32(_mm_cvtsi128_si32(packed))) : quint64(_mm_cvtsi128_si64(packed));
-        return true;
-    }
+    if (bytes == 4 || bytes == 8)
+        return hexBytesAt(hex, bytes, value);
 #endif
     quint64 v = 0;
     for (int i = bytes - 1; i >= 0; --i) {
@@ -158,6 +107,16 @@ void setLatin1(QString &text, const char *chars, qsizetype count, qsizetype room
 // count Latin-1 characters as UTF-16 units.
 void widenLatin1(const char *chars, qsizetype count, char16_t *out);
 void setText(QString &text, const char16_t *chars, qsizetype count);
+// text sized to room characters in a buffer of its own, as setLatin1 finds
+// one: where a text of at most room characters is written straight into
+// the field, which setTextSize then cuts to its length.
+char16_t *textRoom(QString &text, qsizetype room);
+inline void setTextSize(QString &text, qsizetype count)
+{
+    QString::DataPointer &d = text.data_ptr();
+    d.size = count;
+    d.data()[count] = u'\0';
+}
 
 // Powers of ten up to 10^22 are exact doubles, as std::pow gives them.
 inline constexpr std::array<double, 23> powersOfTen = [] {
@@ -202,9 +161,14 @@ inline SignedAmount5 readSignedAmount5(const Char *hex, int decimals)
     const int top = hexByteOf(hex + 8);
     if (top < 0)
         return a;
-    quint64 magnitude = quint64(top & 0x7F) << 32;
-    for (int i = 0; i < 4; ++i)
-        magnitude |= quint64(qMax(0, hexByteOf(hex + 2 * i))) << (8 * i);
+    // All four bytes hexadecimal, the usual case, read at once.
+    quint64 low = 0;
+    if (!littleEndianAt(hex, 4, &low)) {
+        low = 0;
+        for (int i = 0; i < 4; ++i)
+            low |= quint64(qMax(0, hexByteOf(hex + 2 * i))) << (8 * i);
+    }
+    const quint64 magnitude = quint64(top & 0x7F) << 32 | low;
     a.ok = true;
     a.magnitude = magnitude;
     a.decimals = qMax(0, decimals);

@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 // Titles of the record types with a decoder; index = type.
 const char *const recordTitles[] = {
@@ -117,7 +119,12 @@ const QString &CFmHelper::titleOf(int type) const
 
 const QList<QString> &CFmHelper::coreGroupTexts(const char *label, const FmRecordContext &record) const
 {
-    QList<QString> &texts = groupLabels[label];
+    // A few labels a parser: found by their address.
+    auto kept = std::find_if(m_groupLabels.begin(), m_groupLabels.end(),
+                             [label](const auto &entry) { return entry.first == label; });
+    if (kept == m_groupLabels.end())
+        kept = m_groupLabels.insert(m_groupLabels.end(), {label, QList<QString>()});
+    QList<QString> &texts = kept->second;
     for (int group = int(texts.size()); group < record.taxGroups; ++group)
         texts.append(coreText(label) + QLatin1Char(' ') + record.device.taxGroupLabel(group));
     return texts;

@@ -23,9 +23,7 @@
 
 namespace {
 constexpr int noPendingType = FmWalkState::noPendingType;
-// A record holds at least its type, length and checksum byte: a shorter
-// length byte that happens to check out is no record.
-constexpr int minRecordLength = 3;
+constexpr int minRecordLength = FmWalkState::minRecordLength;
 
 // Sum modulo 256 of count whole bytes of hex text; -1 when a pair is not hex.
 // Met for every record: eight bytes at a time where the processor can, the
@@ -96,52 +94,6 @@ inline bool checksumHolds(const QByteArray &hex, qsizetype pos, int length)
     const int low = upperHexDigit(p[2 * length - 1]);
     return high >= 0 && low >= 0 && high * 16 + low == sum;
 }
-
-// Whether the record at pos holds as length bytes of type (noPendingType:
-// the type byte it has), its type and length bytes written so: the stored
-// byte, as two upper-case digits, is the sum of the bytes before it. A
-// repair is tried in place, without a copy of the record, for every row of
-// the country's table: the bytes are summed once, as far as the longest
-// length tried, and each length reads its sum off the running totals.
-class ReframedChecksums
-{
-public:
-    ReframedChecksums(const QByteArray &hex, qsizetype pos) : m_p(hex.constData() + pos), m_chars(hex.size() - pos)
-    {
-        m_totals[firstBody] = 0;
-    }
-
-    bool holds(int length, int type)
-    {
-        if (length < minRecordLength || length > 255 || 2 * qsizetype(length) > m_chars)
-            return false;
-        const int typeByte = type == noPendingType ? hexByteOf(m_p) : type & 0xFF;
-        // The body: bytes 2 up to the checksum byte, length - 1.
-        const int end = length - 1;
-        for (; m_summed < end && m_summed < m_notHex; ++m_summed) {
-            const int byte = hexByteOf(m_p + 2 * m_summed);
-            if (byte < 0) {
-                m_notHex = m_summed;
-                break;
-            }
-            m_totals[size_t(m_summed + 1)] = m_totals[size_t(m_summed)] + unsigned(byte);
-        }
-        if (typeByte < 0 || m_notHex < end)
-            return false;
-        const unsigned body = m_totals[size_t(end)] - m_totals[firstBody];
-        const int high = upperHexDigit(m_p[2 * (length - 1)]);
-        const int low = upperHexDigit(m_p[2 * length - 1]);
-        return high >= 0 && low >= 0 && unsigned(high * 16 + low) == ((unsigned(typeByte + length) + body) & 0xFF);
-    }
-
-private:
-    static constexpr size_t firstBody = 2;
-    const char *m_p;
-    qsizetype m_chars;
-    int m_summed = int(firstBody);      // bytes before this one are in m_totals
-    int m_notHex = 256;                 // the first byte that is not two hex digits
-    std::array<unsigned, 257> m_totals; // m_totals[i]: bytes 2 to i - 1
-};
 
 // count characters from pos as a view of the image, clipped to it; valid
 // while the image is.

@@ -4,6 +4,7 @@
 // wrong, and handed to the parser's parseRecord; damage shows as lines. A
 // country with a walk of its own runs this walker with its own rules.
 
+#include "fiscalmemory/fmhex.h"
 #include "fiscalmemory/fmtypes.h"
 #include "link/crcparser.h"
 
@@ -36,6 +37,9 @@ public:
 struct FmWalkState
 {
     static constexpr int noPendingType = 23;
+    // A record holds at least its type, length and checksum byte: a shorter
+    // length byte that happens to check out is no record.
+    static constexpr int minRecordLength = 3;
 
     qsizetype pos = 32;               // hex characters; records start after the 16-byte header
     QByteArray unrecognized;          // characters passed over since the last decoded record, a view of the image
@@ -51,6 +55,52 @@ struct FmWalkState
     bool stopped = false;             // the progress asked to stop
     // The earliest date of a record whose checksum held, in seconds; -1: none yet.
     qint64 earliestSoundDate = -1;
+};
+
+// Whether the record at pos holds as length bytes of type
+// (FmWalkState::noPendingType: the type byte it has), its type and length
+// bytes written so: the stored byte, as two upper-case digits, is the sum of the bytes before it. A
+// repair is tried in place, without a copy of the record, for every row of
+// the country's table: the bytes are summed once, as far as the longest
+// length tried, and each length reads its sum off the running totals.
+class ReframedChecksums
+{
+public:
+    ReframedChecksums(const QByteArray &hex, qsizetype pos) : m_p(hex.constData() + pos), m_chars(hex.size() - pos)
+    {
+        m_totals[firstBody] = 0;
+    }
+
+    bool holds(int length, int type)
+    {
+        if (length < FmWalkState::minRecordLength || length > 255 || 2 * qsizetype(length) > m_chars)
+            return false;
+        const int typeByte = type == FmWalkState::noPendingType ? hexByteOf(m_p) : type & 0xFF;
+        // The body: bytes 2 up to the checksum byte, length - 1.
+        const int end = length - 1;
+        for (; m_summed < end && m_summed < m_notHex; ++m_summed) {
+            const int byte = hexByteOf(m_p + 2 * m_summed);
+            if (byte < 0) {
+                m_notHex = m_summed;
+                break;
+            }
+            m_totals[size_t(m_summed + 1)] = m_totals[size_t(m_summed)] + unsigned(byte);
+        }
+        if (typeByte < 0 || m_notHex < end)
+            return false;
+        const unsigned body = m_totals[size_t(end)] - m_totals[firstBody];
+        const int high = upperHexDigit(m_p[2 * (length - 1)]);
+        const int low = upperHexDigit(m_p[2 * length - 1]);
+        return high >= 0 && low >= 0 && unsigned(high * 16 + low) == ((unsigned(typeByte + length) + body) & 0xFF);
+    }
+
+private:
+    static constexpr size_t firstBody = 2;
+    const char *m_p;
+    qsizetype m_chars;
+    int m_summed = int(firstBody);      // bytes before this one are in m_totals
+    int m_notHex = 256;                 // the first byte that is not two hex digits
+    std::array<unsigned, 257> m_totals; // m_totals[i]: bytes 2 to i - 1
 };
 
 class FmWalker

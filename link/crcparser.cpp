@@ -7,10 +7,6 @@
 #include <array>
 #include <cstring>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 namespace {
 // Table k gives the register after a byte followed by k zero bytes: eight
 // bytes are folded in at once. Built by the compiler: constants of the program.
@@ -46,39 +42,6 @@ inline quint32 eightBytes(quint32 running, quint64 bytes)
         ^ crcTables[1][(high >> 16) & 0xFF] ^ crcTables[0][high >> 24];
 }
 
-#ifdef __SSE2__
-// Sixteen characters as bytes: UTF-16 units above 255 become 255, no digit.
-inline __m128i sixteen(const char *p)
-{
-    return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-}
-inline __m128i sixteen(const char16_t *p)
-{
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 8));
-    return _mm_packus_epi16(a, b);
-}
-
-// The eight bytes of sixteen hex digits into bytes; false when a character is no digit.
-inline bool hexBytes(__m128i c, quint64 *bytes)
-{
-    const __m128i digit = _mm_sub_epi8(c, _mm_set1_epi8('0'));
-    const __m128i letter = _mm_sub_epi8(_mm_or_si128(c, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
-    const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(digit, _mm_set1_epi8(9)), digit);
-    const __m128i isLetter = _mm_cmpeq_epi8(_mm_min_epu8(letter, _mm_set1_epi8(5)), letter);
-    if (_mm_movemask_epi8(_mm_or_si128(isDigit, isLetter)) != 0xFFFF)
-        return false;
-    const __m128i value =
-        _mm_or_si128(_mm_and_si128(isDigit, digit), _mm_andnot_si128(isDigit, _mm_add_epi8(letter, _mm_set1_epi8(10))));
-    // Each pair: the first digit (the low byte of its 16 bits) is the high nibble.
-    const __m128i high = _mm_slli_epi16(_mm_and_si128(value, _mm_set1_epi16(0x00FF)), 4);
-    const __m128i low = _mm_srli_epi16(value, 8);
-    const __m128i packed = _mm_packus_epi16(_mm_or_si128(high, low), _mm_setzero_si128());
-    *bytes = quint64(_mm_cvtsi128_si64(packed));
-    return true;
-}
-#endif
-
 // Straight over the characters: no copy of the text, strict about the digits.
 // Sixteen digits at a time where they all are digits, pair by pair elsewhere.
 template <class Char>
@@ -100,7 +63,7 @@ quint32 overHex(CImageSums &sums, const Char *p, qsizetype length, quint32 start
 #ifdef __SSE2__
     for (; i + 16 <= length;) {
         quint64 bytes = 0;
-        if (hexBytes(sixteen(p + i), &bytes)) {
+        if (hexBytesAt(p + i, 8, &bytes)) {
             running = eightBytes(running, bytes);
             fed += 8;
             i += 16;

@@ -137,6 +137,12 @@ private slots:
         QTest::newRow("other type") << QByteArray("0104A0A6") << 4 << 2 << true;
         QTest::newRow("lower-case checksum") << QByteArray("0B04A0af") << 4 << 23 << false;
         QTest::newRow("shorter than length") << QByteArray("0104A0") << 4 << 23 << false;
+        QTest::newRow("longer than a length byte") << QByteArray(512, '0') << 256 << 23 << false;
+        QTest::newRow("kept type byte not hex") << QByteArray("0G04A0A6") << 4 << 23 << false;
+        QTest::newRow("type byte not hex, written over") << QByteArray("0G04A0A6") << 4 << 2 << true;
+        QTest::newRow("body not hex") << QByteArray("01050GA0A6") << 5 << 23 << false;
+        // Read as five bytes: the length byte becomes 5 and the sum counts it.
+        QTest::newRow("longer length") << QByteArray("010400A0A6") << 5 << 23 << true;
     }
     void reframeRecord()
     {
