@@ -7,8 +7,6 @@
 
 #include <QDebug>
 
-#include <cstring>
-
 namespace {
 void appendLine(const FmRecordContext &record, const QString &label, const QString &value)
 {
@@ -179,16 +177,8 @@ void CFmHelper::decodeDailyReport(const FmRecordContext &record)
     const bool hasDate = takeRecordDate(record, dateCursor, &m_date, &lastReportDate);
 
     if (record.lines) {
-        // "Daily 'Z' report 7" in a buffer of its own, kept with the values.
-        QString &name = scratchField;
-        const QString &title = titleOf(3);
-        char digits[20];
-        const int count = writeDecimal(digits, quint64(qMax(0, lastZNumber)));
-        const qsizetype titled = title.size();
-        char16_t *out = textRoom(name, titled + 1 + count);
-        std::memcpy(out, title.utf16(), size_t(titled) * sizeof(char16_t));
-        out[titled] = u' ';
-        widenLatin1(digits, count, out + titled + 1);
+        // "Daily 'Z' report 7", kept as its title and number.
+        const FmNumberedName name{titleOf(3), quint64(qMax(0, lastZNumber))};
         if (hasDate)
             record.lines->emplaceBack(name, coreText(QT_TR_NOOP("Date")), date, lastZNumber, lastReportDate);
         else
