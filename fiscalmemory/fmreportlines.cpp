@@ -1224,15 +1224,10 @@ public:
     {
         if (!(p.flags & HasName))
             return QString();
-        QString title = arena->internedText(p.name);
+        const QString title = arena->internedText(p.name);
         if (p.nameDigits < 0)
             return title;
-        char digits[fixedPointChars];
-        const int n = writeDecimal(digits, p.nameNumber);
-        title += QLatin1Char(' ');
-        for (int i = n; i < p.nameDigits; ++i)
-            title += QLatin1Char('0');
-        return title + QLatin1String(digits, n);
+        return FmNumberedName{title, p.nameNumber, p.nameDigits}.text();
     }
     QString labelOf(const Parsed &p) const { return p.flags & HasLabel ? arena->internedText(p.label) : QString(); }
     QString valueOf(const Parsed &p) const
@@ -1466,11 +1461,15 @@ void FmReportLines::emplaceBack(const FmNumberedName &name, const QString &label
 
 QString FmNumberedName::text() const
 {
-    QString out = title + QLatin1Char(' ');
-    const QString digitsOf = QString::number(number);
-    for (qsizetype i = digitsOf.size(); i < qBound(1, digits, mostDigits); ++i)
-        out += QLatin1Char('0');
-    return out + digitsOf;
+    char written[fixedPointChars];
+    const int n = writeDecimal(written, number);
+    const int width = qMax(n, qBound(1, digits, mostDigits));
+    QString out;
+    out.reserve(title.size() + 1 + width);
+    out.append(title).append(QLatin1Char(' '));
+    for (int i = n; i < width; ++i)
+        out.append(QLatin1Char('0'));
+    return out.append(QLatin1String(written, n));
 }
 
 void FmReportLines::emplacePattern(const QString &recordName, const QString &label, const FmTextPattern &pattern,
