@@ -33,6 +33,16 @@ Q_ALWAYS_INLINE bool littleEndianOf(const char *hex, int bytes, quint64 *value)
     return littleEndianAt(hex, bytes, value);
 }
 
+// Amount i of five-byte amounts read into bytes at once, as one number:
+// eight bytes read, the five of the amount kept (the room has three beyond
+// the last).
+Q_ALWAYS_INLINE quint64 fiveBytesAt(const uchar *bytes, int i)
+{
+    quint64 value = 0;
+    std::memcpy(&value, bytes + 5 * i, sizeof value);
+    return qFromLittleEndian(value) & 0xFFFFFFFFFFu;
+}
+
 // The amount of a five-byte field whose digits all read, from their value
 // (the magnitude's four bytes, then the byte whose high bit is the sign),
 // as readSignedAmount5 makes it.
@@ -187,13 +197,10 @@ void FmFieldReader::hundredthsAt(int from, int count, FmNumberField *fields, dou
     uchar bytes[5 * maxSignedAmounts + 3];
     if (whole > 0 && hexBytesAt(record.payload.constData() + from, 5 * whole, bytes)) {
         for (; i < whole; ++i) {
-            // Eight bytes read, the five of the amount kept.
-            quint64 value = 0;
-            std::memcpy(&value, bytes + 5 * i, sizeof value);
             FmNumberField &field = fields[i];
             field.present = true;
             field.readable = true;
-            field.value = qFromLittleEndian(value) & 0xFFFFFFFFFFu;
+            field.value = fiveBytesAt(bytes, i);
             values[i] = double(field.value) / 100;
         }
     }
@@ -493,12 +500,8 @@ bool signedAmounts5At(const char *hex, int count, int decimals, SignedAmount5 *o
     uchar bytes[5 * maxSignedAmounts + 3];
     if (count > maxSignedAmounts || !hexBytesAt(hex, 5 * count, bytes))
         return false;
-    for (int i = 0; i < count; ++i) {
-        // Eight bytes read, the five of the amount kept: the buffer has room beyond the last.
-        quint64 value = 0;
-        std::memcpy(&value, bytes + 5 * i, sizeof value);
-        out[i] = signedAmount5Of(qFromLittleEndian(value), decimals);
-    }
+    for (int i = 0; i < count; ++i)
+        out[i] = signedAmount5Of(fiveBytesAt(bytes, i), decimals);
     return true;
 }
 

@@ -44,7 +44,7 @@ template <class Char> inline bool littleEndianAt(const Char *hex, int bytes, qui
 {
 #ifdef __SSE2__
     if (bytes == 4 || bytes == 8)
-        return hexBytesAt(hex, bytes, value);
+        return hexWordAt(hex, bytes, value);
 #endif
     quint64 v = 0;
     for (int i = bytes - 1; i >= 0; --i) {

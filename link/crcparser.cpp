@@ -63,7 +63,7 @@ quint32 overHex(CImageSums &sums, const Char *p, qsizetype length, quint32 start
 #ifdef __SSE2__
     for (; i + 16 <= length;) {
         quint64 bytes = 0;
-        if (hexBytesAt(p + i, 8, &bytes)) {
+        if (hexWordAt(p + i, 8, &bytes)) {
             running = eightBytes(running, bytes);
             fed += 8;
             i += 16;

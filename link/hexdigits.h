@@ -72,7 +72,7 @@ inline __m128i hexChars16(const char16_t *p)
 
 // The bytes that four or eight bytes of hex digits at p write, the first
 // in the lowest bits; false when a character is no digit.
-template <class Char> inline bool hexBytesAt(const Char *p, int bytes, quint64 *value)
+template <class Char> inline bool hexWordAt(const Char *p, int bytes, quint64 *value)
 {
     __m128i valid;
     const __m128i values = hexDigitValues16(bytes == 4 ? hexChars8(p) : hexChars16(p), &valid);
