@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -271,6 +272,28 @@ void DocTableModel::setCell(int row, int column, const QString& text)
         return;
     texts_.set(row, column, text);
     changed(row, column);
+}
+
+void DocTableModel::setCells(int row, const CellText *cells, int count)
+{
+    if (row < 0 || row >= texts_.size())
+        return;
+    QVarLengthArray<QStringView, 64> views(columns_);
+    for (int c = 0; c < columns_; ++c)
+        views[c] = texts_.view(row, c);
+    for (int i = 0; i < count; ++i)
+        if (cells[i].column >= 0 && cells[i].column < columns_)
+            views[cells[i].column] = cells[i].text;
+    QVarLengthArray<int, 64> changedColumns;
+    for (int c = 0; c < columns_; ++c)
+        if (views[c] != texts_.view(row, c))
+            changedColumns.append(c);
+    if (changedColumns.isEmpty())
+        return;
+    texts_.setRow(row, views.constData());
+    emit dataChanged(index(row, changedColumns.first()), index(row, changedColumns.last()));
+    for (int c : changedColumns)
+        emit cellChanged(row, c);
 }
 
 int DocTableModel::addRow()

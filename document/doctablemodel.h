@@ -50,6 +50,8 @@ public:
     int rowCount() const override { return texts_.size(); }
     QString cell(int row, int column) const override { return texts_.text(row, column); }
     void setCell(int row, int column, const QString& text) override;
+    // The row packed once; one dataChanged over the changed cells.
+    void setCells(int row, const CellText *cells, int count) override;
     int addRow() override;
     void setToolTip(int row, int column, const QString& text) override;
     void setRowEditor(int row, const RowEditor& editor) override;

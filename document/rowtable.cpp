@@ -21,6 +21,12 @@ void RowTable::setResult(int row, quint16 result, const QString &text)
     showResult(row, result, text);
 }
 
+void RowTable::setCells(int row, const CellText *cells, int count)
+{
+    for (int i = 0; i < count; ++i)
+        setCell(row, cells[i].column, cells[i].text);
+}
+
 void RowTable::showResult(int row, quint16, const QString &text)
 {
     setCell(row, resultColumn(), text);

@@ -6,6 +6,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <utility>
 
@@ -52,6 +53,13 @@ public:
     virtual QString cell(int row, int column) const = 0;
     // Nothing outside the table.
     virtual void setCell(int row, int column, const QString &text) = 0;
+    // Several cells of one row, as setCell of each in turn leaves them.
+    struct CellText
+    {
+        int column;
+        QString text;
+    };
+    virtual void setCells(int row, const CellText *cells, int count);
     // The table's add-row function at the end; the new row's index.
     virtual int addRow() = 0;
     // The result cell: `text` from resultText, coloured by `result` as the
@@ -84,6 +92,18 @@ private:
     TableColumns m_columns;
     int m_reads = 0;
     QSet<int> m_failedReads;
+};
+
+// The cells a codec fills into one row, set in one go: the tabs' model packs
+// the row once rather than once a cell.
+class RowCells
+{
+public:
+    void set(int column, QString text) { m_cells.append({column, std::move(text)}); }
+    void applyTo(RowTable &table, int row) const { table.setCells(row, m_cells.constData(), int(m_cells.size())); }
+
+private:
+    QVarLengthArray<RowTable::CellText, 24> m_cells;
 };
 
 } // namespace doc

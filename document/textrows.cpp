@@ -1,5 +1,7 @@
 #include "document/textrows.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -222,10 +224,18 @@ void TextRows::set(int row, int column, QStringView text)
         return;
     if (view(row, column) == text)
         return;
-    std::vector<QStringView> cells(static_cast<size_t>(columns_));
+    QVarLengthArray<QStringView, 64> cells(columns_);
     for (int c = 0; c < columns_; ++c)
-        cells[size_t(c)] = c == column ? text : view(row, c);
-    char16_t *b = pack(cells.data(), false);
+        cells[c] = c == column ? text : view(row, c);
+    setRow(row, cells.constData());
+}
+
+void TextRows::setRow(int row, const QStringView *cells)
+{
+    if (row < 0 || row >= size())
+        return;
+    // Packed before the old block goes: the views may be into it.
+    char16_t *b = pack(cells, false);
     release(rows_[size_t(row)]);
     rows_[size_t(row)] = b;
 }

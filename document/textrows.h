@@ -39,6 +39,8 @@ public:
     void append(const DocRow& row);
     void insert(int pos, const DocRow& row);
     void set(int row, int column, QStringView text);
+    // Row `row` becomes `cells` (`columns` views; they may point into the row).
+    void setRow(int row, const QStringView *cells);
     void remove(int pos, int count = 1);
     void clear();
     // Row i becomes the old row order[i]; order is a permutation of 0 .. size - 1.

@@ -4,6 +4,8 @@
 #include "link/resultcodes.h"
 #include "link/wserial.h"
 
+#include <utility>
+
 namespace {
 
 // Nothing of a password outlives the request that carried it.
@@ -90,8 +92,11 @@ quint16 DeviceSession::send(const DeviceRequest &request, bool *secret)
 {
     WSerial &link = *m_link;
     *secret = request.secret;
-    if (request.step)
-        return request.step(*this);
+    if (request.step) {
+        const quint16 result = request.step(*this);
+        finishDeferred();
+        return result;
+    }
 
     QByteArray data = request.data;
     if (request.withPassword) {
@@ -111,9 +116,12 @@ quint16 DeviceSession::send(const DeviceRequest &request, bool *secret)
     options.feedback = feedback;
     options.sink = request.sink;
     options.repeat = request.repeat;
+    options.onceSent = &m_deferred;
     link.longWait = request.longWait;
     link.streamMode = request.streamMode;
     const quint16 result = link.transact(request.command, data, options);
+    // No frame went out: the work runs before the outcome changes.
+    finishDeferred();
     link.longWait = false;
     link.streamMode = 0;
     if (*secret) {
@@ -121,6 +129,18 @@ quint16 DeviceSession::send(const DeviceRequest &request, bool *secret)
         wipe(link.lastFrame);
     }
     return result;
+}
+
+void DeviceSession::deferUntilSent(std::function<void()> work)
+{
+    finishDeferred();
+    m_deferred = std::move(work);
+}
+
+void DeviceSession::finishDeferred()
+{
+    if (m_deferred)
+        std::exchange(m_deferred, nullptr)();
 }
 
 quint16 DeviceSession::run(const DeviceRequest &request, DeviceOutcome &outcome)

@@ -129,6 +129,13 @@ public:
     quint16 run(const DeviceRequest &request, DeviceOutcome &outcome);
     // The outcome of the last request sent.
     const DeviceOutcome &last() const { return m_last; }
+    // Work on the last answer that can wait for the next request: the next
+    // exchange runs it once its frame is on the line, so that it runs while
+    // the device answers; last() is still the answer it was given for.
+    // finishDeferred() runs it when no request follows. One at a time: a
+    // second one runs the first at once.
+    void deferUntilSent(std::function<void()> work);
+    void finishDeferred();
     // Opens, runs and closes: one action of a dialog.
     DeviceOutcome exchange(const QVector<DeviceRequest> &requests, Until until = Until::FirstFailure);
 
@@ -149,4 +156,5 @@ private:
     WSerial *m_link = nullptr;      // m_own's, or the link the session was given
     bool m_given = false;
     DeviceOutcome m_last;
+    std::function<void()> m_deferred;
 };

@@ -19,6 +19,7 @@
 #include <QWaitCondition>
 
 #include <cerrno>
+#include <utility>
 
 const int baudRates[12] = {300, 600, 1200, 2400, 4800, 9600, 14400, 19200, 28800, 38400, 57600, 115200};
 
@@ -203,6 +204,8 @@ quint16 WSerial::transact(int command, const QByteArray &data, const TransactOpt
         // answer twice); silence still brings the resend.
         if (command != 0 && !x.midFrame)
             result = buildFrame(lastCommand, data, sequence);
+        if (result == 0 && options.onceSent && *options.onceSent)
+            std::exchange(*options.onceSent, nullptr)();
         if (result == 0) {
             if (streamMode == 3)
                 return sendOnly();

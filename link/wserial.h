@@ -36,6 +36,9 @@ struct TransactOptions
     std::function<bool(QByteArray *answer)> sink;
     // The last frame again, under its sequence and command.
     bool repeat = false;
+    // Work run once the request frame is on the line, while the device
+    // answers; emptied when it has run. It does not run when no frame goes out.
+    std::function<void()> *onceSent = nullptr;
 };
 
 class WSerial : public QObject, public Serial

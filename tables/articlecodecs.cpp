@@ -307,12 +307,13 @@ bool parseArticlesAnswer(const DeviceContext &c, const QByteArray &answer, Answe
 void fillArticleRow(const DeviceContext &c, const AnswerFields &f, const QStringList &unitLabels,
                     const QStringList &additionalTaxLabels, RowTable &t, int row)
 {
-    t.setCell(row, 0, c.decode(f[1]));
+    RowCells cells;
+    cells.set(0, c.decode(f[1]));
     QString tax = c.decode(f[3]);
     if (c.isCountry(Country::Romania) && c.model && tax == taxGroupLabel(c, 0, false))
         tax = taxGroupLabel(c, 0, true);
-    t.setCell(row, 5, tax);
-    t.setCell(row, 3, c.decode(f[4]));
+    cells.set(5, tax);
+    cells.set(3, c.decode(f[4]));
     QVector<int> cleared;
     for (const Put &p : articleMapping(c, &cleared)) {
         QString text = c.decode(f[p.slot]);
@@ -323,11 +324,12 @@ void fillArticleRow(const DeviceContext &c, const AnswerFields &f, const QString
             if (!label.isEmpty())
                 text = label;
         }
-        t.setCell(row, p.column, text);
+        cells.set(p.column, text);
     }
     for (int column : cleared)
-        t.setCell(row, column, QString());
-    t.setCell(row, articleKeyColumn, c.decode(f[1]));
+        cells.set(column, QString());
+    cells.set(articleKeyColumn, c.decode(f[1]));
+    cells.applyTo(t, row);
 }
 
 bool articleValues(const DeviceContext &c, const RowTable &t, int row, ArticleValues *v)

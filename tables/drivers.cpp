@@ -546,19 +546,26 @@ quint16 TableDrivers::readArticles(bool byRange, const QString *barcode, bool ex
                 continue;
             }
         }
-        const int row = table->addRow();
-        if (result == ResultOk || result == ResultStatus)
-            fillArticleRow(c, m_codecs.answerFields, m_codecs.unitLabels, m_codecs.additionalTaxLabels, *table, row);
-        if (result != ResultOk)
-            m_codecs.countError(result);
-        RowCodecs::setResultCell(table, row, l, result);
         ++counter;
-        showProgress(m_host, counter, [&] {
-            return label + QStringLiteral("... ") + QString::number(counter) + RowCodecs::elapsedText(start);
+        // The row is filled while the next request is on the line: the
+        // device's answer time covers it. Cancel is still seen before that
+        // request goes out.
+        l.deferUntilSent([this, &c, &l, &label, &start, table, result, counter] {
+            const int row = table->addRow();
+            if (result == ResultOk || result == ResultStatus)
+                fillArticleRow(c, m_codecs.answerFields, m_codecs.unitLabels, m_codecs.additionalTaxLabels, *table,
+                               row);
+            if (result != ResultOk)
+                m_codecs.countError(result);
+            RowCodecs::setResultCell(table, row, l, result);
+            showProgress(m_host, counter, [&] {
+                return label + QStringLiteral("... ") + QString::number(counter) + RowCodecs::elapsedText(start);
+            });
         });
         if (canceled() || !continueAfterRow)
             break;
     }
+    l.finishDeferred();
     m_host.endProgress();
     return result;
 }

@@ -67,6 +67,7 @@ bool cellNumber(const QString &text, uint *number);
 
 // RowTable and RowEditor are the document's (document/rowtable.h): its tab
 // model implements them, so the codecs write into the tabs directly.
+using doc::RowCells;
 using doc::RowEditor;
 using doc::RowTable;
 using doc::Unread;

@@ -100,9 +100,11 @@ void WindowDriverHost::showPending()
 
 bool WindowDriverHost::canceled()
 {
-    // A Cancel pressed during a row ends the walk before the next one.
+    // A Cancel pressed during a row ends the walk before the next one. The
+    // timers (the progress shown, the busy bar's steps) wait for the link's
+    // passes while the next request is on the line.
     if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
     return m_progress && m_progress->wasCanceled();
 }
 

@@ -66,6 +66,7 @@ private slots:
     void resultsAndStatesColourTheCells();
     void sortMovesRowsWhole();
     void codecsWriteIntoTheModel();
+    void aRowFilledInOneGo();
     void dialogTableLooksAsItsColumnsSay();
     void resultsColourWhereTheColumnsSay_data();
     void resultsColourWhereTheColumnsSay();
@@ -306,6 +307,50 @@ void TestTableModel::codecsWriteIntoTheModel()
     QCOMPARE(heights.count(), 1);
     QVERIFY(m.data(m.index(0, 1), Qt::UserRole).canConvert<QImage>());
     QCOMPARE(m.rows(), (DocRows{DocRow{"", "/no/such/picture.png", "", "", "", ""}, DocRow{"", "", "", "180", "", ""}}));
+}
+
+// A codec's cells set in one go leave the row as setting each in turn
+// would: the last text of a cell wins, cells outside the table are left
+// out, and the view hears of the changed span once.
+void TestTableModel::aRowFilledInOneGo()
+{
+    DocTableModel m(DocTable::Articles);
+    RowTable &t = m;
+    t.addRow();
+    t.addRow();
+    t.setCell(1, 4, QStringLiteral("kept"));
+    t.setCell(1, 7, QStringLiteral("same"));
+    QSignalSpy data(&m, &QAbstractItemModel::dataChanged);
+    QSignalSpy cells(&m, &DocTableModel::cellChanged);
+    RowCells fill;
+    fill.set(2, QStringLiteral("Milk"));
+    fill.set(9, QStringLiteral("first"));
+    fill.set(7, QStringLiteral("same"));
+    fill.set(11, QStringLiteral("gone again"));
+    fill.set(9, QStringLiteral("last"));
+    fill.set(11, QString());
+    fill.set(40, QStringLiteral("outside"));
+    fill.set(-1, QStringLiteral("outside"));
+    fill.applyTo(t, 1);
+    DocRow expected = emptyRow(DocTable::Articles);
+    expected[2] = QStringLiteral("Milk");
+    expected[4] = QStringLiteral("kept");
+    expected[7] = QStringLiteral("same");
+    expected[9] = QStringLiteral("last");
+    QCOMPARE(m.rows().at(1), expected);
+    QCOMPARE(m.rows().at(0), emptyRow(DocTable::Articles));
+    QCOMPARE(data.count(), 1);
+    QCOMPARE(data.first().at(0).toModelIndex(), m.index(1, 2));
+    QCOMPARE(data.first().at(1).toModelIndex(), m.index(1, 9));
+    QCOMPARE(cells.count(), 2);
+    QCOMPARE(cells.at(0), (QVariantList{1, 2}));
+    QCOMPARE(cells.at(1), (QVariantList{1, 9}));
+
+    // The same texts again, or a row outside the table: nothing changes.
+    fill.applyTo(t, 1);
+    fill.applyTo(t, 5);
+    QCOMPARE(data.count(), 1);
+    QCOMPARE(m.rowCount(), 2);
 }
 
 // A table that is no document table: its cells look as its columns say, in

@@ -163,6 +163,62 @@ private slots:
         QCOMPARE(int(out.result), result);
     }
 
+    // Work deferred on an answer runs once the next frame is on the line:
+    // the session's outcome is still the answer it was given for.
+    void deferredWorkRunsOnceTheNextFrameIsOut()
+    {
+        DeviceSession session(device());
+        QVERIFY(session.open());
+        QCOMPARE(int(session.run(DeviceRequest(188, "R48")).result), 0);
+        const quint8 firstSequence = frameSequence;
+        int runs = 0;
+        QByteArray seenAnswer;
+        QByteArray seenFrame;
+        session.deferUntilSent([&] {
+            ++runs;
+            seenAnswer = session.last().answer;
+            seenFrame = session.link()->lastFrame;
+        });
+        QCOMPARE(runs, 0);
+        const DeviceOutcome next = session.run(DeviceRequest(188, "R48"));
+        QCOMPARE(int(next.result), 0);
+        QCOMPARE(runs, 1);
+        QCOMPARE(seenAnswer, QByteArray("0,TEST.APN"));
+        QVERIFY(frameSequence != firstSequence);
+        QCOMPARE(seenFrame.toHex(), requestFrame(0, 188, "R48", frameSequence).toHex());
+        QCOMPARE(requests(), (QStringList{"188:R48", "188:R48"}));
+
+        // Nothing more runs it again.
+        QCOMPARE(int(session.run(DeviceRequest(188, "R48")).result), 0);
+        session.finishDeferred();
+        QCOMPARE(runs, 1);
+    }
+
+    // Deferred work is never lost: with no request after it, when a request
+    // sends no frame, or when another is deferred, it runs before the
+    // outcome changes.
+    void deferredWorkRunsWhenNoFrameFollows()
+    {
+        DeviceSession session(device());
+        QVERIFY(session.open());
+        QCOMPARE(int(session.run(DeviceRequest(188, "R48")).result), 0);
+        QStringList ran;
+        const auto work = [&](const QString &name) {
+            return [&ran, &session, name] { ran << name + QLatin1Char(':') + QString::number(session.last().result); };
+        };
+        session.deferUntilSent(work(QStringLiteral("first")));
+        session.deferUntilSent(work(QStringLiteral("second")));
+        QCOMPARE(ran, QStringList{"first:0"});
+        // Data too long for a frame: nothing goes out.
+        const DeviceOutcome tooLong = session.run(DeviceRequest(188, QByteArray(maxCommandData + 1, 'A')));
+        QCOMPARE(int(tooLong.result), int(ResultWrite));
+        QCOMPARE(ran, (QStringList{"first:0", "second:0"}));
+        session.deferUntilSent(work(QStringLiteral("last")));
+        session.finishDeferred();
+        QCOMPARE(ran, (QStringList{"first:0", "second:0", QStringLiteral("last:%1").arg(int(ResultWrite))}));
+        QCOMPARE(requests(), QStringList{"188:R48"});
+    }
+
     void noDeviceSendsNothing()
     {
         DeviceContext none = countryContext(6);
