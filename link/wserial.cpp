@@ -48,6 +48,15 @@ bool eventsDue()
     return true;
 }
 
+// A pass of the window's events while the device answers. What the pass's
+// timers asked to repaint is painted in it too, not in the next pass, which
+// may be the check between two rows once the answer is in.
+void runWindowEvents()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
 // The answer frame in what was received, from its start byte on: no control
 // byte stands inside a frame, so its start is the last one. Nothing without one.
 void keepAnswerFrame(const QByteArray &received, QByteArray *frame)
@@ -267,7 +276,7 @@ WSerial::Took WSerial::receive(Exchange &x)
         // A device that answers whole frames at once always has bytes
         // pending: the window gets its turn on a clock as well.
         if (eventsDue())
-            QCoreApplication::processEvents();
+            runWindowEvents();
         if (stopRequested) {
             x.result = stopNow();
             return Took::Final;
@@ -324,7 +333,7 @@ WSerial::Took WSerial::receive(Exchange &x)
         // Events run between bytes as they come off the line; bytes that
         // one read already brought in follow without a pass each.
         if (!hasPending())
-            QCoreApplication::processEvents();
+            runWindowEvents();
     }
     // Stopped inside a frame's data (its start seen, no 05 after it): the
     // device is still sending a long answer.
