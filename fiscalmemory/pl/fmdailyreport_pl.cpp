@@ -314,14 +314,20 @@ int CFmHelperPL::dailyHead(const FmRecordContext &record, FmFieldCursor &cursor,
         reader.date(dateText, &lastReportDate, record.dateWidth / 2);
     }
     if (record.lines) {
-        // The name in a buffer of the parser's, the number written in place.
-        m_dailyName.truncate(0);
-        m_dailyName.append(text(QT_TR_NOOP("Daily 'Z' report"))).append(QLatin1Char(' '));
-        appendDecimal(m_dailyName, lastZNumber);
-        if (hasDate)
-            record.lines->emplaceBack(m_dailyName, text(QT_TR_NOOP("Date")), *dateText, lastZNumber, lastReportDate);
+        // "Daily 'Z' report 17", kept as its title and number; a negative
+        // count, which only a written name shows as it always did, in a
+        // buffer of the parser's.
+        const QString &title = text(QT_TR_NOOP("Daily 'Z' report"));
+        const auto head = [&](const auto &name) {
+            if (hasDate)
+                record.lines->emplaceBack(name, text(QT_TR_NOOP("Date")), *dateText, lastZNumber, lastReportDate);
+            else
+                record.lines->emplaceBack(name, QString(), QString(), lastZNumber, lastReportDate);
+        };
+        if (lastZNumber >= 0)
+            head(FmNumberedName{title, quint64(lastZNumber)});
         else
-            record.lines->emplaceBack(m_dailyName, QString(), QString(), lastZNumber, lastReportDate);
+            head(FmFieldReader::numberedName(m_dailyName, title, lastZNumber));
     }
     if (const char *placesHex = cursor.takeChars(1)) {
         const int places = hexByteOf(placesHex);

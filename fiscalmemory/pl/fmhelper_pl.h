@@ -57,7 +57,8 @@ private:
     QString m_missingZ;
     // The daily report being decoded failed its checksum: it is counted as read, and marked.
     bool m_damagedZ = false;
-    // The daily report's field and name, decoded in place report after report.
+    // The daily report's field, decoded in place report after report, and
+    // the written name of one whose count is negative.
     QString m_dailyField;
     QString m_dailyName;
     void decodeInitial(const FmRecordContext &record);        // type 1
