@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstring>
+#include <limits>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -371,9 +372,26 @@ Q_ALWAYS_INLINE FmWalker::Candidate FmWalker::candidate(const QByteArray &image)
     return c;
 }
 
+Q_ALWAYS_INLINE bool FmWalker::framedAsRead(const QByteArray &image, const Candidate &c)
+{
+    if (reading) {
+        // The walk only moves on: so does its place in the memo.
+        const std::vector<quint32> &sound = reading->m_sound;
+        size_t &next = reading->m_next;
+        while (next < sound.size() && sound[next] < c.pos)
+            ++next;
+        if (next < sound.size() && sound[next] == c.pos)
+            return true;
+    }
+    const bool holds = checksumHolds(image, c.pos, c.ownLength);
+    if (holds && noting && c.pos <= qsizetype(std::numeric_limits<quint32>::max()))
+        noting->m_sound.push_back(quint32(c.pos));
+    return holds;
+}
+
 Q_ALWAYS_INLINE bool FmWalker::repair(const QByteArray &image, Candidate &c, int expected)
 {
-    const bool holds = checksumHolds(image, c.pos, c.ownLength);
+    const bool holds = framedAsRead(image, c);
     parser.checksumOk = holds;
     if (holds || expected == c.ownLength)
         return holds;
@@ -550,6 +568,19 @@ void FmWalker::run(const QByteArray &image, FmReportLines *lines, quint8 mode, c
 {
     walk = FmWalkState();
     options = &walkOptions;
+    noting = nullptr;
+    reading = nullptr;
+    if (FmFramingMemo *memo = walkOptions.framing) {
+        if (memo->m_image == image.constData() && memo->m_size == image.size()) {
+            reading = memo;
+            memo->m_next = 0;
+        } else {
+            memo->clear();
+            memo->m_image = image.constData();
+            memo->m_size = image.size();
+            noting = memo;
+        }
+    }
     clock.start();
     lastReport = 0;
     const qsizetype size = image.size();
@@ -583,6 +614,8 @@ void FmWalker::run(const QByteArray &image, FmReportLines *lines, quint8 mode, c
     if (!walk.stopped && options->progress)
         options->progress->walked(size, size);
     options = nullptr;
+    noting = nullptr;
+    reading = nullptr;
 }
 
 bool CFmHelper::impossibleWhenDamaged(int, const QByteArray &) const

@@ -141,7 +141,7 @@ bool CFmHelperPL::parseReadImage(QByteArray &image, const QByteArray &secondBloc
     return parseImageEx(&image, &secondBlockIn, lines, false, progress);
 }
 
-bool CFmHelperPL::prescanImage(const QByteArray *image, FmWalkProgress *progress)
+bool CFmHelperPL::prescanImage(const QByteArray *image, FmWalkProgress *progress, FmFramingMemo *framing)
 {
     if (!image || !device.selected || device.country == countryCount)
         return false;
@@ -152,6 +152,7 @@ bool CFmHelperPL::prescanImage(const QByteArray *image, FmWalkProgress *progress
     FmWalker walker(*this, countryRules());
     FmWalker::Options options;
     options.progress = progress;
+    options.framing = framing;
     // Only the daily reports, CMOS errors and the end of use tell where the period lies.
     options.decodes = [](int type) { return type == 3 || type == 4 || type == 16; };
     walker.run(*image, nullptr, 0, options);
@@ -186,6 +187,8 @@ bool CFmHelperPL::parseImageEx(QByteArray *image, const QByteArray *secondBlockI
     const int groups = taxGroupCount(country);
     const bool polish = country == polishCode;
 
+    // The walk takes the records the pre-scan found sound as known.
+    FmFramingMemo framing;
     std::unique_ptr<TwoWalksProgress> prescanProgress;
     std::unique_ptr<TwoWalksProgress> walkProgress;
     if (progress && polish) {
@@ -203,7 +206,7 @@ bool CFmHelperPL::parseImageEx(QByteArray *image, const QByteArray *secondBlockI
         // copy at its very end is one, whatever the block's length.
         if (!secondBlock.isEmpty() && image->size() - secondBlock.size() >= 32 && image->endsWith(secondBlock))
             image->chop(secondBlock.size());
-        prescanImage(image, prescanProgress.get());
+        prescanImage(image, prescanProgress.get(), &framing);
         if (walkStopped) {
             if (!withRecords)
                 lines->clear();
@@ -227,6 +230,7 @@ bool CFmHelperPL::parseImageEx(QByteArray *image, const QByteArray *secondBlockI
     FmWalker walker(*this, countryRules());
     FmWalker::Options options;
     options.progress = walkProgress ? walkProgress.get() : progress;
+    options.framing = &framing;
     // A report alone needs no record lines: the daily reports still list
     // themselves into the period, and nothing else is made to be dropped.
     listingForReport = polish && !withRecords;

@@ -11,6 +11,8 @@
 #include <array>
 #include <vector>
 
+class FmFramingMemo;
+
 class CFmHelperPL : public CFmHelper
 {
     Q_OBJECT
@@ -47,8 +49,9 @@ public:
     bool parseReadImage(QByteArray &image, const QByteArray &secondBlock, const FmReadInput &read, FmReportLines *lines,
                         FmWalkProgress *progress = nullptr) override;
     // Finds the last report of the selected range (stats.lastZInRange > 0);
-    // the parser then stands as before, stats keeps what it found.
-    bool prescanImage(const QByteArray *image, FmWalkProgress *progress = nullptr);
+    // the parser then stands as before, stats keeps what it found. framing,
+    // when given, notes the records' framing for the walk after it.
+    bool prescanImage(const QByteArray *image, FmWalkProgress *progress = nullptr, FmFramingMemo *framing = nullptr);
 
     FmPeriodStatsPL stats;
 
