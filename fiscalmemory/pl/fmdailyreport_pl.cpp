@@ -159,16 +159,18 @@ public:
     // Texts only for a report that is shown or collected.
     bool texts() const { return shown || collected; }
     QString kept(const QString &text) const { return record.kept(text); }
-    template <class Text> void show(const QString &label, const Text &value) const
+    // A label of text or a date (the report's own), and a value: a text of
+    // the parser's that every report shows is stored once for all of them.
+    template <class Label, class Text> void show(const Label &label, const Text &value) const
     {
         if (shown)
-            shown->emplaceBack(QString(), label, value);
+            put(*shown, label, value);
     }
-    template <class Text> void both(const QString &label, const Text &value, bool counted)
+    template <class Label, class Text> void both(const Label &label, const Text &value, bool counted)
     {
         show(label, value);
         if (collected) {
-            period->emplaceBack(QString(), label, value);
+            put(*period, label, value);
             if (counted && (!label.isEmpty() || !value.isEmpty()))
                 ++periodCount;
         }
@@ -227,6 +229,15 @@ public:
     }
 
 private:
+    static void put(FmLineList &lines, const QString &label, const QString &value)
+    {
+        lines.emplaceKept(QString(), label, value);
+    }
+    template <class Label, class Text> static void put(FmLineList &lines, const Label &label, const Text &value)
+    {
+        lines.emplaceBack(QString(), label, value);
+    }
+
     const FmRecordContext &record;
 };
 
@@ -550,13 +561,16 @@ void CFmHelperPL::listDaily(DailyListing &out, int z, const FmDateField &date, c
     FmPeriodStatsPL &st = stats;
     const bool texts = out.texts();
     const auto rate = [&](int i) { return st.taxGroups[size_t(i)].rate; };
-    // The report's number as its lines show it, written in place.
-    const auto numberLine = [&](const QString &label, bool counted) {
+    // The report's number as its lines show it, written in place, under a
+    // text or the report's date.
+    const auto numberLine = [&](const auto &label, bool counted) {
         char number[20];
-        if (z >= 0)
+        if (z >= 0) {
             out.both(label, QLatin1String(number, writeZNumberText(number, z)), counted);
-        else
-            out.both(label, out.kept(fmZNumberText(z)), counted);
+        } else {
+            const QByteArray written = fmZNumberText(z).toLatin1();
+            out.both(label, QLatin1String(written), counted);
+        }
     };
     if (texts) {
         if (out.shown) {
@@ -571,7 +585,7 @@ void CFmHelperPL::listDaily(DailyListing &out, int z, const FmDateField &date, c
             numberLine(text(QT_TR_NOOP("Damaged daily report, counted as read")), false);
         out.both(text(QT_TR_NOOP("Date Begin Sale")), f.firstSale, true);
         out.both(text(QT_TR_NOOP("Date End Sale")), f.lastSale, true);
-        numberLine(dateLabel(date), true);
+        numberLine(date, true);
         out.listingCount = 5;
         if (st.hasTaxGroups()) {
             for (int i = 0; i < groups; ++i) {
@@ -666,17 +680,6 @@ const QString &CFmHelperPL::groupLine(GroupLine kind, int group) const
         }
     }
     return *label;
-}
-
-const QString &CFmHelperPL::dateLabel(const FmDateField &date)
-{
-    if (!date.style)
-        return date.text;
-    char16_t out[fmDateRoom];
-    const int n = writeFmDate(*date.style, date.seconds, out);
-    m_dateLabel.resize(n);
-    std::memcpy(m_dateLabel.data(), out, size_t(n) * sizeof(char16_t));
-    return m_dateLabel;
 }
 
 void CFmHelperPL::closeReport(bool outside)

@@ -504,7 +504,7 @@ void CFmHelperPL::decodeAfterDaily(const FmRecordContext &record)
     if (const char *block = cursor.takeChars(20))
         blockLine(block);
     if (record.lines)   // the number itself, not a copy for every report
-        record.lines->emplaceBack(QString(), QStringLiteral("   "), fdNumber);
+        record.lines->emplaceKept(QString(), QStringLiteral("   "), fdNumber);
     if (const char *block = cursor.takeChars(20))
         blockLine(block);
     if (stats.lastZInRange > 0 && stats.lastZInRange <= lastZNumber)

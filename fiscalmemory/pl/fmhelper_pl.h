@@ -88,9 +88,6 @@ private:
     enum class GroupLine { Ptu, Exempt, Turnover, TurnoverFree, TotalTax, Kinds };
     const QString &groupLine(GroupLine kind, int group) const;
     mutable std::array<std::array<const QString *, maxTaxGroups>, size_t(GroupLine::Kinds)> m_groupLines{};
-    // The text of a date as the label of a line, written in place report after report.
-    const QString &dateLabel(const FmDateField &date);
-    QString m_dateLabel;
     static constexpr char ptuPrefix[] = "PTU ";
     static constexpr char exemptPrefix[] = "    ";
     // Empties what a report outside the period leaves behind.
