@@ -14,8 +14,9 @@ namespace {
 enum class Place { Outside, Inside, After };
 
 // Where a report lies for the criteria. Numbers below 1 (out of sequence)
-// belong to no range of numbers.
-Place placeOf(const FmPeriodStatsPL &stats, int z, const QDateTime &date)
+// belong to no range of numbers. The month's first and last day are
+// looked up again only when the month changes.
+Place placeOf(const FmPeriodStatsPL &stats, int z, const QDateTime &date, CFmHelperPL::MonthDays &month)
 {
     switch (stats.reportMode) {
     case 1:
@@ -35,15 +36,20 @@ Place placeOf(const FmPeriodStatsPL &stats, int z, const QDateTime &date)
     case 3: {
         if (!date.isValid())
             return Place::Outside;
-        const QDate day = date.date();
-        const QDate month = stats.fromDate.date();
-        // Each date's calendar parts taken once.
-        int dayYear = 0, dayMonth = 0, year = 0, monthOfYear = 0;
-        day.getDate(&dayYear, &dayMonth, nullptr);
-        month.getDate(&year, &monthOfYear, nullptr);
-        if (dayYear == year && dayMonth == monthOfYear)
+        // Days as their numbers: the same month of the same year is the
+        // span from its first day to its last.
+        const qint64 day = date.date().toJulianDay();
+        const QDate of = stats.fromDate.date();
+        if (!month.known || month.of != of.toJulianDay()) {
+            month.known = true;
+            month.of = of.toJulianDay();
+            const QDate first = of.isValid() ? QDate(of.year(), of.month(), 1) : QDate();
+            month.first = first.isValid() ? first.toJulianDay() : 1;
+            month.last = first.isValid() ? month.first + first.daysInMonth() - 1 : 0;
+        }
+        if (month.first <= day && day <= month.last)
             return Place::Inside;
-        return day > month ? Place::After : Place::Outside;
+        return day > month.of ? Place::After : Place::Outside;
     }
     default:
         return Place::Outside;
@@ -359,7 +365,7 @@ bool CFmHelperPL::placeInPeriod(int z)
 {
     FmPeriodStatsPL &st = stats;
     bool firstOfPeriod = false;
-    switch (placeOf(st, z, lastReportDate)) {
+    switch (placeOf(st, z, lastReportDate, m_month)) {
     case Place::Inside:
         st.inRange = true;
         if (!st.pastEnd) {

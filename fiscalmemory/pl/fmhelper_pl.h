@@ -55,7 +55,18 @@ public:
 
     FmPeriodStatsPL stats;
 
+    // The days of the month of the criteria by their numbers, for the range
+    // test of every daily report; found again when the month changes.
+    struct MonthDays
+    {
+        bool known = false;
+        qint64 of = 0;    // the criteria's own day
+        qint64 first = 0; // the month's first day
+        qint64 last = 0;  // and its last
+    };
+
 private:
+    MonthDays m_month;
     // The numbers missing before the daily report being decoded ("2", "5-7"); empty: none.
     QString m_missingZ;
     // The daily report being decoded failed its checksum: it is counted as read, and marked.
