@@ -191,6 +191,12 @@ private slots:
         QCOMPARE(verdicts.value(0), QStringLiteral("%1 1/1").arg(type));
         QCOMPARE(names(soundLines), QStringList({name, "decoded 4"}));
         QCOMPARE(soundLines.first(), FmReportLine(name, QString::fromLatin1(hexOf(payload)), QStringLiteral("ok")));
+        // Its bytes in lower-case digits sum as in upper-case ones.
+        const qsizetype body = sound.indexOf(hexOf(payload));
+        QByteArray lower = sound;
+        lower.replace(body, 2 * payloadBytes, hexOf(payload).toLower());
+        walked(lower);
+        QCOMPARE(verdicts, QStringList({QStringLiteral("%1 1/1").arg(type), "4 1/1"}));
 
         QByteArray head;
         head.append(char(type));
