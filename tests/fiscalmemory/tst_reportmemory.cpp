@@ -7,6 +7,7 @@
 #include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/fmhex.h"
+#include "fiscalmemory/fmreportmemory.h"
 
 #include <QTest>
 
@@ -531,6 +532,25 @@ private slots:
         QCOMPARE(lines.size(), expected.size());
         for (qsizetype i = 0; i < lines.size(); ++i)
             QCOMPARE(lines.at(i), FmReportLine(expected[i], expected[i], keptValue ? expected[i] : "1"));
+    }
+
+    // A parser's texts are made once each and found again, whichever of
+    // them come in turn, more than the quick look-up holds.
+    void textsMadeOnceFoundInTurn()
+    {
+        FmTextCache cache;
+        static const char keys[1000] = {};
+        int made = 0;
+        for (int round = 0; round < 3; ++round) {
+            for (int k = 0; k < 1000; k += 1 + round) {
+                const QString &text = cache.get(keys + k, k % 5, [&] {
+                    ++made;
+                    return QStringLiteral("text %1").arg(k);
+                });
+                QCOMPARE(text, QStringLiteral("text %1").arg(k));
+            }
+        }
+        QCOMPARE(made, 1000);
     }
 
     // Many labels met in turn, more than the quick look-up holds, each
