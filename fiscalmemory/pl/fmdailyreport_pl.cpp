@@ -107,10 +107,10 @@ struct CFmHelperPL::DailyFields
         void emplaceInto(FmReportLines &lines, const QString &label) const
         {
             switch (kind) {
-            case None: lines.emplaceBack(QString(), label, QString()); break;
-            case Decimal: lines.emplaceDecimal(QString(), label, magnitude); break;
-            case FixedPoint: lines.emplaceFixedPoint(QString(), label, magnitude, negative, decimals); break;
-            case Text: lines.emplaceBack(QString(), label, text); break;
+            case None: lines.emplaceBack(none, label, none); break;
+            case Decimal: lines.emplaceDecimal(none, label, magnitude); break;
+            case FixedPoint: lines.emplaceFixedPoint(none, label, magnitude, negative, decimals); break;
+            case Text: lines.emplaceBack(none, label, text); break;
             }
         }
     };
@@ -203,7 +203,7 @@ public:
     void showCount(const QString &label, int count) const
     {
         if (shown)
-            shown->emplaceDecimal(QString(), label, quint64(count));
+            shown->emplaceDecimal(none, label, quint64(count));
     }
     // Moves the lines an event record parked for this report.
     void moveParked(FmLineList &parked, bool countAll)
@@ -237,11 +237,11 @@ public:
 private:
     static void put(FmLineList &lines, const QString &label, const QString &value)
     {
-        lines.emplaceKept(QString(), label, value);
+        lines.emplaceKept(none, label, value);
     }
     template <class Label, class Text> static void put(FmLineList &lines, const Label &label, const Text &value)
     {
-        lines.emplaceBack(QString(), label, value);
+        lines.emplaceBack(none, label, value);
     }
 
     const FmRecordContext &record;
@@ -580,8 +580,8 @@ void CFmHelperPL::listDaily(DailyListing &out, int z, const FmDateField &date, c
     };
     if (texts) {
         if (out.shown) {
-            out.show(QString(), vatNumberLine());
-            out.show(QString(), text(QT_TR_NOOP("RAPORT FISKALNY DOBOWY")));
+            out.show(none, vatNumberLine());
+            out.show(none, text(QT_TR_NOOP("RAPORT FISKALNY DOBOWY")));
         }
         if (out.collected)
             out.period->emplaceBack();
@@ -655,7 +655,7 @@ void CFmHelperPL::listDaily(DailyListing &out, int z, const FmDateField &date, c
                                     QLatin1String(digits, writeDecimal(digits, quint64(out.periodCount))));
         }
         out.both(text(QT_TR_NOOP("Currency Name")), currencyName, false);
-        out.both(QString(), cumulativelyLine(), false);
+        out.both(none, cumulativelyLine(), false);
     }
     // The cumulative tax carries over, to the next report's daily tax.
     for (int i = 0; i < groups; ++i) {

@@ -64,6 +64,8 @@ int intOf(const QString &text)
 }
 }
 
+const QString CFmHelperPL::none;
+
 CFmHelperPL::CFmHelperPL(const FmDeviceFacts &device, QObject *parent) : CFmHelper(polishSpec(), device, parent)
 {
     stats.clearSums();
@@ -315,7 +317,7 @@ QString CFmHelperPL::cumulativelyLine() const
 
 void CFmHelperPL::line(const FmRecordContext &record, const QString &label, const QString &value)
 {
-    record.addLine(QString(), label, value);
+    record.addLine(none, label, value);
 }
 
 QString CFmHelperPL::hexBlockText(const QString &field)
@@ -493,9 +495,9 @@ void CFmHelperPL::decodeAfterDaily(const FmRecordContext &record)
         std::memcpy(text + 1, hex, 40);
         text[41] = '#';
         const QLatin1String block(text, sizeof text);
-        record.addLine(QString(), QString(), block);
+        record.addLine(none, none, block);
         if (collected)
-            stats.periodLines->emplaceBack(QString(), QString(), block);
+            stats.periodLines->emplaceBack(none, none, block);
     };
     FmFieldReader reader(*this, record);
     reader.date(&m_date, &lastReportDate, record.dateWidth / 2);
@@ -504,7 +506,7 @@ void CFmHelperPL::decodeAfterDaily(const FmRecordContext &record)
     if (const char *block = cursor.takeChars(20))
         blockLine(block);
     if (record.lines)   // the number itself, not a copy for every report
-        record.lines->emplaceKept(QString(), QStringLiteral("   "), fdNumber);
+        record.lines->emplaceKept(none, QStringLiteral("   "), fdNumber);
     if (const char *block = cursor.takeChars(20))
         blockLine(block);
     if (stats.lastZInRange > 0 && stats.lastZInRange <= lastZNumber)

@@ -67,6 +67,9 @@ public:
 
 private:
     MonthDays m_month;
+    // The name the field lines go without, and the label of a line of a
+    // value alone: one empty string for them all, not one made for each line.
+    static const QString none;
     // The numbers missing before the daily report being decoded ("2", "5-7"); empty: none.
     QString m_missingZ;
     // The daily report being decoded failed its checksum: it is counted as read, and marked.
