@@ -909,12 +909,14 @@ public:
             release(b.data, b.size);
     }
 
-    FmLineArena &texts()
+    // Met for every line: the arena made out of line, once.
+    Q_ALWAYS_INLINE FmLineArena &texts()
     {
         if (Q_UNLIKELY(!arena))
-            arena = std::make_shared<FmLineArena>();
+            newArena();
         return *arena;
     }
+    Q_NEVER_INLINE void newArena() { arena = std::make_shared<FmLineArena>(); }
 
     const uchar *lineAt(quint32 position) const
     {
@@ -1115,25 +1117,25 @@ public:
             f |= HasName;
             at = putVarint(at, quint64(t.intern(name.text)) << 1);
         }
-        at = putLabel(at, label, &f);
+        at = putLabel(t, at, label, &f);
         *line = char(f);
         *flags = f;
         return at;
     }
-    Q_ALWAYS_INLINE char *putLabel(char *at, const QString &label, quint8 *flags)
+    static Q_ALWAYS_INLINE char *putLabel(FmLineArena &t, char *at, const QString &label, quint8 *flags)
     {
         if (label.isEmpty())
             return at;
         *flags |= HasLabel;
-        return putVarint(at, quint64(texts().intern(label)) << 1);
+        return putVarint(at, quint64(t.intern(label)) << 1);
     }
     // A date as its seconds where it has a style, else as its text.
-    char *putLabel(char *at, const FmDateField &label, quint8 *flags)
+    static char *putLabel(FmLineArena &t, char *at, const FmDateField &label, quint8 *flags)
     {
         if (!label.style)
-            return putLabel(at, label.text, flags);
+            return putLabel(t, at, label.text, flags);
         *flags |= HasLabel;
-        at = putVarint(at, quint64(texts().dateStyle(*label.style)) << 1 | DatedLabel);
+        at = putVarint(at, quint64(t.dateStyle(*label.style)) << 1 | DatedLabel);
         return putVarint(at, quint64(label.seconds));
     }
 
