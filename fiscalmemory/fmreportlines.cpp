@@ -746,7 +746,7 @@ struct Parsed
     quint32 name = 0;
     quint64 nameNumber = 0; // of a numbered name, with its digits at least
     int nameDigits = -1;    // -1: the name is the text of its number
-    quint32 label = 0;                 // a dated label's: its style
+    quint32 label = 0;      // a dated label's: its style
     bool labelDated = false;
     quint64 labelSeconds = 0;
     qint32 tag1 = 0;

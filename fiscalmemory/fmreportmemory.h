@@ -24,7 +24,7 @@ public:
     template <class Make>
     const QString &get(const void *key, int index, Make make) const
     {
-        Slot *const set = &recent[setOf(key, index) * ways];
+        Slot *const set = &m_recent[setOf(key, index) * ways];
         for (const Slot *slot = set; slot != set + ways; ++slot)
             if (Q_LIKELY(slot->key == key && slot->index == index && slot->text))
                 return *slot->text;
@@ -40,15 +40,14 @@ private:
     };
     // Out of line: the texts are found far more often than made, and the
     // making would give every caller's quick path its frame.
-    template <class Make>
-    Q_NEVER_INLINE const QString &fill(Slot *set, const void *key, int index, Make &make) const
+    template <class Make> Q_NEVER_INLINE const QString &fill(Slot *set, const void *key, int index, Make &make) const
     {
         const QPair<const void *, int> at(key, index);
-        const QString *found = table.value(at);
+        const QString *found = m_table.value(at);
         if (!found) {
             QString made = make();
-            found = &store.emplace_back(std::move(made));
-            table.insert(at, found);
+            found = &m_store.emplace_back(std::move(made));
+            m_table.insert(at, found);
         }
         set[1] = set[0];
         set[0] = {key, index, found};
@@ -63,7 +62,7 @@ private:
         const quint32 h = quint32(quintptr(key) >> 3) * 0x9E3779B1u ^ quint32(index) * 0x85EBCA6Bu;
         return h >> (32 - setBits);
     }
-    mutable std::array<Slot, (size_t(1) << setBits) * ways> recent;
-    mutable QHash<QPair<const void *, int>, const QString *> table;
-    mutable std::deque<QString> store;   // where the texts stay put
+    mutable std::array<Slot, (size_t(1) << setBits) * ways> m_recent;
+    mutable QHash<QPair<const void *, int>, const QString *> m_table;
+    mutable std::deque<QString> m_store; // where the texts stay put
 };

@@ -375,18 +375,18 @@ Q_ALWAYS_INLINE FmWalker::Candidate FmWalker::candidate(const QByteArray &image)
 
 Q_ALWAYS_INLINE bool FmWalker::framedAsRead(const QByteArray &image, const Candidate &c)
 {
-    if (reading) {
+    if (m_reading) {
         // The walk only moves on: so does its place in the memo.
-        const std::vector<quint32> &sound = reading->m_sound;
-        size_t &next = reading->m_next;
+        const std::vector<quint32> &sound = m_reading->m_sound;
+        size_t &next = m_reading->m_next;
         while (next < sound.size() && sound[next] < c.pos)
             ++next;
         if (next < sound.size() && sound[next] == c.pos)
             return true;
     }
     const bool holds = checksumHolds(image, c.pos, c.ownLength);
-    if (holds && noting && c.pos <= qsizetype(std::numeric_limits<quint32>::max()))
-        noting->m_sound.push_back(quint32(c.pos));
+    if (holds && m_noting && c.pos <= qsizetype(std::numeric_limits<quint32>::max()))
+        m_noting->m_sound.push_back(quint32(c.pos));
     return holds;
 }
 
@@ -569,17 +569,17 @@ void FmWalker::run(const QByteArray &image, FmReportLines *lines, quint8 mode, c
 {
     walk = FmWalkState();
     options = &walkOptions;
-    noting = nullptr;
-    reading = nullptr;
+    m_noting = nullptr;
+    m_reading = nullptr;
     if (FmFramingMemo *memo = walkOptions.framing) {
         if (memo->m_image == image.constData() && memo->m_size == image.size()) {
-            reading = memo;
+            m_reading = memo;
             memo->m_next = 0;
         } else {
             memo->clear();
             memo->m_image = image.constData();
             memo->m_size = image.size();
-            noting = memo;
+            m_noting = memo;
         }
     }
     clock.start();
@@ -615,8 +615,8 @@ void FmWalker::run(const QByteArray &image, FmReportLines *lines, quint8 mode, c
     if (!walk.stopped && options->progress)
         options->progress->walked(size, size);
     options = nullptr;
-    noting = nullptr;
-    reading = nullptr;
+    m_noting = nullptr;
+    m_reading = nullptr;
 }
 
 bool CFmHelper::impossibleWhenDamaged(int, const QByteArray &) const

@@ -127,8 +127,8 @@ private:
     friend class FmWalker;
     const char *m_image = nullptr; // the characters walked; null: nothing noted
     qsizetype m_size = 0;
-    std::vector<quint32> m_sound;  // positions in hex characters, rising as the walk went
-    size_t m_next = 0;             // where the reading walk stands in m_sound
+    std::vector<quint32> m_sound; // positions in hex characters, rising as the walk went
+    size_t m_next = 0;            // where the reading walk stands in m_sound
 };
 
 class FmWalker
@@ -216,8 +216,8 @@ private:
     qint64 m_latestDate = 0; // tomorrow by the clock, in seconds
     CCrcParser crc;
     const Options *options = nullptr;
-    FmFramingMemo *noting = nullptr;  // the memo this walk fills
-    FmFramingMemo *reading = nullptr; // the memo of this image it reads
+    FmFramingMemo *m_noting = nullptr;  // the memo this walk fills
+    FmFramingMemo *m_reading = nullptr; // the memo of this image it reads
     QElapsedTimer clock;
     qint64 lastReport = 0;
     QString scratch;

@@ -63,13 +63,13 @@ QByteArray hexOf(const QByteArray &bytes) { return bytes.toHex().toUpper(); }
 class StopAtReport : public FmWalkProgress
 {
 public:
-    explicit StopAtReport(int stopAt) : stopAt(stopAt) {}
+    explicit StopAtReport(int stopAt) : m_stopAt(stopAt) {}
     int intervalMs() const override { return 0; }
-    bool walked(qint64, qint64) override { return stopAt == 0 || ++reports < stopAt; }
+    bool walked(qint64, qint64) override { return m_stopAt == 0 || ++m_reports < m_stopAt; }
 
 private:
-    int stopAt;
-    int reports = 0;
+    int m_stopAt;
+    int m_reports = 0;
 };
 
 // What one walk of hex makes, as the one walker runs it: its lines, what
@@ -709,15 +709,13 @@ private slots:
         const QByteArray payload = bytesOf({1, 2, 3, 4, 5, 6});
         const QByteArray zeros(6, '\0');
         QTest::newRow("sound records")
-            << FmImageBuilder().record(4, payload).record(2, QByteArray(17, '\x11')).record(4, payload).hex() << 0
-            << 0;
+            << FmImageBuilder().record(4, payload).record(2, QByteArray(17, '\x11')).record(4, payload).hex() << 0 << 0;
         QTest::newRow("wrong checksum, sound successor")
             << FmImageBuilder().framed(4, 9, payload, +5).record(4, payload).hex() << 0 << 0;
         QTest::newRow("wrong checksum, pending to a later record")
             << FmImageBuilder().framed(4, 9, zeros, +3).raw(QByteArray(3, '\0')).record(4, payload).hex() << 0 << 0;
         QTest::newRow("stray bytes")
-            << FmImageBuilder().record(4, payload).fill(30, '\x55').record(5, QByteArray(21, '\x01')).hex() << 0
-            << 0;
+            << FmImageBuilder().record(4, payload).fill(30, '\x55').record(5, QByteArray(21, '\x01')).hex() << 0 << 0;
         QTest::newRow("wrong length byte")
             << FmImageBuilder().framed(4, 8, payload, +1).record(4, payload).hex() << 0 << 0;
         QTest::newRow("wrong type byte")
@@ -726,8 +724,7 @@ private slots:
             << FmImageBuilder().framed(4, 12, QByteArray(9, '\x55'), +1).record(4, payload).hex() << 0 << 0;
         QTest::newRow("cut short in a record")
             << FmImageBuilder().record(4, payload).record(4, zeros).hex().chopped(2) << 0 << 0;
-        QTest::newRow("cut short in a length byte")
-            << FmImageBuilder().record(4, payload).hex() + "040" << 0 << 0;
+        QTest::newRow("cut short in a length byte") << FmImageBuilder().record(4, payload).hex() + "040" << 0 << 0;
         QTest::newRow("garbage to the stop limit")
             << FmImageBuilder().record(4, payload).fill(1000, '\x55').hex() << 0 << 0;
         QTest::newRow("damage throughout") << damagedThroughout() << 0 << 0;
@@ -769,7 +766,8 @@ private slots:
         FmDeviceScope device(3);
         const QByteArray payload = bytesOf({1, 2, 3, 4, 5, 6});
         const QByteArray first = FmImageBuilder().record(4, payload).record(4, payload).record(4, payload).hex();
-        const QByteArray second = FmImageBuilder().record(4, payload).framed(4, 9, payload, +3).record(4, payload).hex();
+        const QByteArray second =
+            FmImageBuilder().record(4, payload).framed(4, 9, payload, +3).record(4, payload).hex();
         QCOMPARE(second.size(), first.size());
         FmFramingMemo framing;
         walkedThrough(first, &framing);

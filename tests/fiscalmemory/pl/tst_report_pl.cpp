@@ -211,11 +211,12 @@ private slots:
         QTest::addColumn<QStringList>("span"); // first and last day, first and last number
         const QStringList march{"|01-03-21|31-03-21", "|0002|0003"};
         QTest::newRow("March, asked by its middle") << QDateTime(QDate(2021, 3, 15), QTime(0, 0), Qt::UTC) << march;
-        QTest::newRow("March, asked by its first minute") << QDateTime(QDate(2021, 3, 1), QTime(0, 0), Qt::UTC) << march;
+        QTest::newRow("March, asked by its first minute")
+            << QDateTime(QDate(2021, 3, 1), QTime(0, 0), Qt::UTC) << march;
         QTest::newRow("March, asked by its last minute")
             << QDateTime(QDate(2021, 3, 31), QTime(23, 59), Qt::UTC) << march;
         QTest::newRow("February of a leap year") << QDateTime(QDate(2024, 2, 10), QTime(12, 0), Qt::UTC)
-                                                << QStringList({"|01-02-24|29-02-24", "|0002|0003"});
+                                                 << QStringList({"|01-02-24|29-02-24", "|0002|0003"});
     }
     void monthFromItsFirstMinuteToItsLast()
     {
@@ -247,9 +248,10 @@ private slots:
         };
         QCOMPARE(spanOf(criteria), span);
         const QDateTime next = criteria.addMonths(1);
-        QCOMPARE(spanOf(next), QStringList({"|" + times[3].toString(QStringLiteral("dd-MM-yy")) + "|"
-                                                + times[3].toString(QStringLiteral("dd-MM-yy")),
-                                            "|0004|0004"}));
+        QCOMPARE(spanOf(next),
+                 QStringList({"|" + times[3].toString(QStringLiteral("dd-MM-yy")) + "|"
+                                  + times[3].toString(QStringLiteral("dd-MM-yy")),
+                              "|0004|0004"}));
     }
 
     // The totals up to a currency change close a block; the device then
