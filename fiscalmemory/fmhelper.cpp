@@ -16,8 +16,11 @@ QDateTime invalidDate()
 
 // Two upper-case digits of 255 minus each pair from pos, an odd last
 // character dropped; false (and nothing changed) when a pair is not
-// hexadecimal. Checked first, then written in place, sixteen characters at
-// a time: images run to 32 M characters.
+// hexadecimal. Images run to 32 M characters of upper-case digits: those
+// are checked and written in one pass, sixteen at a time, and written back
+// should a later character be no digit (the complement of an upper-case
+// digit is one, and its own complement). The rest, from the first sixteen
+// that are not all upper-case digits, is checked first and then written.
 bool complementFrom(QByteArray &hex, qsizetype pos)
 {
     // Each hex digit to the upper-case digit of 15 minus it; 0 for any other character.
@@ -32,35 +35,38 @@ bool complementFrom(QByteArray &hex, qsizetype pos)
         return table;
     }();
     const qsizetype end = pos + (hex.size() - pos) / 2 * 2;
-    const char *in = hex.constData();
+    if (end <= pos)
+        return true;
+    char *out = hex.data();
     qsizetype i = pos;
 #ifdef __SSE2__
     for (; i + 16 <= end; i += 16) {
-        __m128i valid;
-        hexDigitValues16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i)), &valid);
-        if (_mm_movemask_epi8(valid) != 0xFFFF)
-            return false;
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(out + i));
+        const __m128i digit = _mm_sub_epi8(c, _mm_set1_epi8('0'));
+        const __m128i letter = _mm_sub_epi8(c, _mm_set1_epi8('A'));
+        const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(digit, _mm_set1_epi8(9)), digit);
+        const __m128i isLetter = _mm_cmpeq_epi8(_mm_min_epu8(letter, _mm_set1_epi8(5)), letter);
+        if (_mm_movemask_epi8(_mm_or_si128(isDigit, isLetter)) != 0xFFFF)
+            break;
+        // 'F' + '0' - c, but for '6' to '9', whose complements are digits:
+        // seven less, the gap between '9' and 'A'.
+        const __m128i middle = _mm_sub_epi8(c, _mm_set1_epi8('6'));
+        const __m128i isMiddle = _mm_cmpeq_epi8(_mm_min_epu8(middle, _mm_set1_epi8(3)), middle);
+        const __m128i mirrored = _mm_sub_epi8(_mm_set1_epi8('F' + '0'), c);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i),
+                         _mm_sub_epi8(mirrored, _mm_and_si128(isMiddle, _mm_set1_epi8(7))));
     }
 #endif
-    for (; i < end; ++i)
-        if (!complement[uchar(in[i])])
+    for (qsizetype j = i; j < end; ++j) {
+        if (!complement[uchar(out[j])]) {
+            for (qsizetype k = pos; k < i; ++k)
+                out[k] = complement[uchar(out[k])];
             return false;
-    hex.truncate(end);
-    char *out = hex.data();
-    i = pos;
-#ifdef __SSE2__
-    for (; i + 16 <= end; i += 16) {
-        __m128i valid;
-        const __m128i value = hexDigitValues16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(out + i)), &valid);
-        const __m128i other = _mm_sub_epi8(_mm_set1_epi8(15), value);
-        // '0' to '9', then 'A' to 'F' seven characters further.
-        const __m128i letters = _mm_and_si128(_mm_cmpgt_epi8(other, _mm_set1_epi8(9)), _mm_set1_epi8(7));
-        const __m128i digits = _mm_add_epi8(_mm_add_epi8(other, _mm_set1_epi8('0')), letters);
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), digits);
+        }
     }
-#endif
     for (; i < end; ++i)
         out[i] = complement[uchar(out[i])];
+    hex.truncate(end);
     return true;
 }
 }

@@ -304,6 +304,8 @@ public:
         return internAgain(set, text);
     }
     QString internedText(quint32 id) const { return text(m_interned[id]); }
+    // The text of a string interned so, to be read back with text().
+    quint32 keptRef(const QString &text) { return m_interned[intern(text)]; }
 
     // The number of a date style, kept as a copy: the lines outlive the
     // parser whose style they name. A walk has one or two.
@@ -648,6 +650,9 @@ enum ValueKind : quint8 {
 constexpr int valueShift = 2;
 // The low bit of a name's number: a number and its digits follow.
 constexpr quint32 NumberedName = 1;
+// The low bit of a label's number: the label is a date, the number its
+// style's, its seconds follow.
+constexpr quint32 DatedLabel = 1;
 constexpr qsizetype longestInline = 255;
 constexpr size_t longestLine = 1 + 5 + 10 + 1 + 5 + 10 + 10 + 10 + 2 + longestInline + slack;
 constexpr int linesAnIndex = 16; // a position kept for every 16th line
@@ -713,7 +718,7 @@ inline qint64 unzigzag(quint64 v)
 // A value of n characters (not empty) into the line at *at, its length and
 // bytes, moving *at past them: how it went, or ArenaValue (nothing
 // written) when the characters are not all Latin-1 or too many.
-template <class Char> ValueKind putInline(char **at, const Char *chars, qsizetype n)
+template <class Char> Q_ALWAYS_INLINE ValueKind putInline(char **at, const Char *chars, qsizetype n)
 {
     if (n > longestInline)
         return ArenaValue;
@@ -741,7 +746,9 @@ struct Parsed
     quint32 name = 0;
     quint64 nameNumber = 0; // of a numbered name, with its digits at least
     int nameDigits = -1;    // -1: the name is the text of its number
-    quint32 label = 0;
+    quint32 label = 0;      // a dated label's: its style
+    bool labelDated = false;
+    quint64 labelSeconds = 0;
     qint32 tag1 = 0;
     qint32 tag2 = -1;
     qint64 msecs = 0;
@@ -772,7 +779,10 @@ Parsed parse(const uchar *line)
     }
     if (p.flags & HasLabel) {
         at = getVarint(at, &v);
-        p.label = quint32(v);
+        p.label = quint32(v >> 1);
+        p.labelDated = v & DatedLabel;
+        if (p.labelDated)
+            at = getVarint(at, &p.labelSeconds);
     }
     p.idsEnd = size_t(at - line);
     if (p.flags & HasTags) {
@@ -828,7 +838,13 @@ size_t lengthOf(const uchar *line)
         if (numbered)
             at = skipVarint(at) + 1;
     }
-    const int numbers = (flags & HasLabel ? 1 : 0) + (flags & HasTags ? 2 : 0) + (flags & HasDate ? 1 : 0);
+    if (flags & HasLabel) {
+        const bool dated = *at & DatedLabel;
+        at = skipVarint(at);
+        if (dated)
+            at = skipVarint(at);
+    }
+    const int numbers = (flags & HasTags ? 2 : 0) + (flags & HasDate ? 1 : 0);
     for (int i = 0; i < numbers; ++i)
         at = skipVarint(at);
     const int kind = (flags >> valueShift) & 3;
@@ -893,12 +909,14 @@ public:
             release(b.data, b.size);
     }
 
-    FmLineArena &texts()
+    // Met for every line: the arena made out of line, once.
+    Q_ALWAYS_INLINE FmLineArena &texts()
     {
         if (Q_UNLIKELY(!arena))
-            arena = std::make_shared<FmLineArena>();
+            newArena();
         return *arena;
     }
+    Q_NEVER_INLINE void newArena() { arena = std::make_shared<FmLineArena>(); }
 
     const uchar *lineAt(quint32 position) const
     {
@@ -1084,7 +1102,8 @@ public:
 
     // A new line's flags (and those of its value, more), name and label
     // from line on: where its numbers go.
-    Q_ALWAYS_INLINE char *putHead(char *line, const Name &name, const QString &label, quint8 more, quint8 *flags)
+    template <class Label>
+    Q_ALWAYS_INLINE char *putHead(char *line, const Name &name, const Label &label, quint8 more, quint8 *flags)
     {
         FmLineArena &t = texts();
         char *at = line + 1;
@@ -1098,18 +1117,31 @@ public:
             f |= HasName;
             at = putVarint(at, quint64(t.intern(name.text)) << 1);
         }
-        if (!label.isEmpty()) {
-            f |= HasLabel;
-            at = putVarint(at, t.intern(label));
-        }
+        at = putLabel(t, at, label, &f);
         *line = char(f);
         *flags = f;
         return at;
     }
+    static Q_ALWAYS_INLINE char *putLabel(FmLineArena &t, char *at, const QString &label, quint8 *flags)
+    {
+        if (label.isEmpty())
+            return at;
+        *flags |= HasLabel;
+        return putVarint(at, quint64(t.intern(label)) << 1);
+    }
+    // A date as its seconds where it has a style, else as its text.
+    static char *putLabel(FmLineArena &t, char *at, const FmDateField &label, quint8 *flags)
+    {
+        if (!label.style)
+            return putLabel(t, at, label.text, flags);
+        *flags |= HasLabel;
+        at = putVarint(at, quint64(t.dateStyle(*label.style)) << 1 | DatedLabel);
+        return putVarint(at, quint64(label.seconds));
+    }
 
     // A line of a value of n characters (QLatin1String's or QString's).
-    template <class Char>
-    void appendLine(const Name &recordName, const QString &label, const Char *value, qsizetype n, int tag1 = 0,
+    template <class Char, class Label = QString>
+    void appendLine(const Name &recordName, const Label &label, const Char *value, qsizetype n, int tag1 = 0,
                     int tag2 = -1, const QDateTime *date = nullptr)
     {
         FmLineArena &t = texts();
@@ -1131,6 +1163,20 @@ public:
         }
         *line = char(flags | kind << valueShift);
         endLine(at);
+    }
+
+    // A line whose value is a text of the caller's that many lines show:
+    // kept once in the arena, and met again by its address, as a label is.
+    void appendKept(const QString &recordName, const QString &label, const QString &value)
+    {
+        if (value.isEmpty()) {
+            appendLine(recordName, label, value.utf16(), 0);
+            return;
+        }
+        const quint32 ref = texts().keptRef(value);
+        quint8 flags = 0;
+        char *at = putHead(beginLine(), recordName, label, quint8(ArenaValue << valueShift), &flags);
+        endLine(putVarint(at, ref));
     }
 
     // A line whose value is a number, written when it is read.
@@ -1229,7 +1275,16 @@ public:
             return title;
         return FmNumberedName{title, p.nameNumber, p.nameDigits}.text();
     }
-    QString labelOf(const Parsed &p) const { return p.flags & HasLabel ? arena->internedText(p.label) : QString(); }
+    QString labelOf(const Parsed &p) const
+    {
+        if (!(p.flags & HasLabel))
+            return QString();
+        if (!p.labelDated)
+            return arena->internedText(p.label);
+        char16_t date[fmDateRoom];
+        const int n = writeFmDate(arena->dateStyleAt(p.label), qint64(p.labelSeconds), date);
+        return QString(reinterpret_cast<const QChar *>(date), n);
+    }
     QString valueOf(const Parsed &p) const
     {
         char digits[fixedPointChars];
@@ -1400,6 +1455,16 @@ void FmReportLines::emplaceBack(const QString &recordName, const QString &label,
 void FmReportLines::emplaceBack(const QString &recordName, const QString &label, QStringView value)
 {
     store().appendLine(recordName, label, value.utf16(), value.size());
+}
+
+void FmReportLines::emplaceKept(const QString &recordName, const QString &label, const QString &value)
+{
+    store().appendKept(recordName, label, value);
+}
+
+void FmReportLines::emplaceBack(const QString &recordName, const FmDateField &label, QLatin1String value)
+{
+    store().appendLine(recordName, label, reinterpret_cast<const uchar *>(value.data()), value.size());
 }
 
 void FmReportLines::emplaceDecimal(const QString &recordName, const QString &label, quint64 value)

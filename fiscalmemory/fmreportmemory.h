@@ -13,8 +13,9 @@
 
 // Texts a parser makes once and shows on many lines (translated labels,
 // labels of a tax group), by a key of an address and a number. The texts met
-// at every record are found in a slot before the table; a reference stays
-// valid while the cache lives.
+// at every record are found in a set of two slots before the table, so two
+// that meet in one set and come in turn both stay; a reference stays valid
+// while the cache lives.
 class FmTextCache
 {
 public:
@@ -23,10 +24,11 @@ public:
     template <class Make>
     const QString &get(const void *key, int index, Make make) const
     {
-        Slot &slot = recent[slotOf(key, index)];
-        if (Q_LIKELY(slot.key == key && slot.index == index && slot.text))
-            return *slot.text;
-        return fill(slot, key, index, make);
+        Slot *const set = &m_recent[setOf(key, index) * ways];
+        for (const Slot *slot = set; slot != set + ways; ++slot)
+            if (Q_LIKELY(slot->key == key && slot->index == index && slot->text))
+                return *slot->text;
+        return fill(set, key, index, make);
     }
 
 private:
@@ -38,28 +40,29 @@ private:
     };
     // Out of line: the texts are found far more often than made, and the
     // making would give every caller's quick path its frame.
-    template <class Make>
-    Q_NEVER_INLINE const QString &fill(Slot &slot, const void *key, int index, Make &make) const
+    template <class Make> Q_NEVER_INLINE const QString &fill(Slot *set, const void *key, int index, Make &make) const
     {
         const QPair<const void *, int> at(key, index);
-        const QString *found = table.value(at);
+        const QString *found = m_table.value(at);
         if (!found) {
             QString made = make();
-            found = &store.emplace_back(std::move(made));
-            table.insert(at, found);
+            found = &m_store.emplace_back(std::move(made));
+            m_table.insert(at, found);
         }
-        slot = {key, index, found};
+        set[1] = set[0];
+        set[0] = {key, index, found};
         return *found;
     }
-    static constexpr int slotBits = 8;
+    static constexpr int setBits = 8;
+    static constexpr int ways = 2;
     // Both halves of the key mixed into the top bits: the numbers of one key
-    // (tax groups, kinds of a composed text) spread over the slots.
-    static size_t slotOf(const void *key, int index)
+    // (tax groups, kinds of a composed text) spread over the sets.
+    static size_t setOf(const void *key, int index)
     {
         const quint32 h = quint32(quintptr(key) >> 3) * 0x9E3779B1u ^ quint32(index) * 0x85EBCA6Bu;
-        return h >> (32 - slotBits);
+        return h >> (32 - setBits);
     }
-    mutable std::array<Slot, size_t(1) << slotBits> recent;
-    mutable QHash<QPair<const void *, int>, const QString *> table;
-    mutable std::deque<QString> store;   // where the texts stay put
+    mutable std::array<Slot, (size_t(1) << setBits) * ways> m_recent;
+    mutable QHash<QPair<const void *, int>, const QString *> m_table;
+    mutable std::deque<QString> m_store; // where the texts stay put
 };

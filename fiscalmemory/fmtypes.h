@@ -126,6 +126,13 @@ public:
     // A value a decoder wrote into a buffer of its own.
     void emplaceBack(const QString &recordName, const QString &label, QLatin1String value);
     void emplaceBack(const QString &recordName, const QString &label, QStringView value);
+    // A value the caller keeps and shows on many lines (a translated text, a
+    // text it made once): stored once, and met again by its address, as a
+    // label is. A buffer written again in place is found out as a label's is.
+    void emplaceKept(const QString &recordName, const QString &label, const QString &value);
+    // A line whose label is a date (a daily report's over its number): kept
+    // as its seconds and style where it has a style, written when read.
+    void emplaceBack(const QString &recordName, const FmDateField &label, QLatin1String value);
     // A value that is a number, kept as one: the text of writeDecimal or
     // writeFixedPoint (fmhex.h), made when the line is read. The cheap way
     // for a decoder to emit a number.

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstring>
+#include <limits>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -34,38 +35,39 @@ inline int sumOf(const char *p, qsizetype count)
     qsizetype i = 0;
 #ifdef __SSE2__
     if (count >= 8) {
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i firstOfPair = _mm_set1_epi16(0x00FF);
-        __m128i highs = zero;
-        __m128i lows = zero;
-        // The digits' values under mask; false when one of them is no digit.
-        const auto add = [&](const char *at, __m128i mask) {
-            __m128i valid;
-            const __m128i values = hexDigitValues16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(at)), &valid);
-            const __m128i outside = _mm_andnot_si128(mask, _mm_set1_epi8(-1));
-            if (_mm_movemask_epi8(_mm_or_si128(valid, outside)) != 0xFFFF)
-                return false;
-            const __m128i value = _mm_and_si128(mask, values);
-            highs = _mm_add_epi64(highs, _mm_sad_epu8(_mm_and_si128(value, firstOfPair), zero));
-            lows = _mm_add_epi64(lows, _mm_sad_epu8(_mm_andnot_si128(firstOfPair, value), zero));
-            return true;
-        };
         const __m128i all = _mm_set1_epi8(-1);
+        __m128i valid = all;
+        // A byte's two digit values a and b, as the 16 bits of a pair hold
+        // them, give a * 16 + b in the low byte of a * 16 + (b * 16 << 8) + b:
+        // summed at 16 bits, the low byte of the total is the sum's.
+        __m128i sums = _mm_setzero_si128();
+        // The digits under mask; those outside count as digits and add nothing.
+        const auto add = [&](const char *at, __m128i mask) {
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+            const __m128i digit = _mm_sub_epi8(c, _mm_set1_epi8('0'));
+            const __m128i letter = _mm_sub_epi8(_mm_or_si128(c, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
+            const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(digit, _mm_set1_epi8(9)), digit);
+            const __m128i isLetter = _mm_cmpeq_epi8(_mm_min_epu8(letter, _mm_set1_epi8(5)), letter);
+            valid = _mm_and_si128(valid, _mm_or_si128(_mm_or_si128(isDigit, isLetter), _mm_andnot_si128(mask, all)));
+            // A digit's value is its low four bits, a letter's nine more.
+            const __m128i value = _mm_and_si128(
+                mask, _mm_add_epi8(_mm_and_si128(c, _mm_set1_epi8(0x0F)), _mm_and_si128(isLetter, _mm_set1_epi8(9))));
+            sums = _mm_add_epi16(sums, _mm_add_epi16(_mm_slli_epi16(value, 4), _mm_srli_epi16(value, 8)));
+        };
         for (; i + 8 <= count; i += 8)
-            if (!add(p + 2 * i, all))
-                return -1;
+            add(p + 2 * i, all);
         if (i < count) {
             // The sixteen characters that end with the last byte, those
             // summed already masked out.
             alignas(16) static const char tail[32] = {0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,
                                                       -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
             const qsizetype rest = count - i;
-            const __m128i mask = _mm_loadu_si128(reinterpret_cast<const __m128i *>(tail + 2 * rest));
-            if (!add(p + 2 * count - 16, mask))
-                return -1;
+            add(p + 2 * count - 16, _mm_loadu_si128(reinterpret_cast<const __m128i *>(tail + 2 * rest)));
             i = count;
         }
-        const __m128i total = _mm_add_epi64(_mm_slli_epi64(highs, 4), lows);
+        if (_mm_movemask_epi8(valid) != 0xFFFF)
+            return -1;
+        const __m128i total = _mm_sad_epu8(_mm_and_si128(sums, _mm_set1_epi16(0x00FF)), _mm_setzero_si128());
         sum = unsigned(_mm_cvtsi128_si32(total)) + unsigned(_mm_cvtsi128_si32(_mm_srli_si128(total, 8)));
     }
 #endif
@@ -371,9 +373,26 @@ Q_ALWAYS_INLINE FmWalker::Candidate FmWalker::candidate(const QByteArray &image)
     return c;
 }
 
+Q_ALWAYS_INLINE bool FmWalker::framedAsRead(const QByteArray &image, const Candidate &c)
+{
+    if (m_reading) {
+        // The walk only moves on: so does its place in the memo.
+        const std::vector<quint32> &sound = m_reading->m_sound;
+        size_t &next = m_reading->m_next;
+        while (next < sound.size() && sound[next] < c.pos)
+            ++next;
+        if (next < sound.size() && sound[next] == c.pos)
+            return true;
+    }
+    const bool holds = checksumHolds(image, c.pos, c.ownLength);
+    if (holds && m_noting && c.pos <= qsizetype(std::numeric_limits<quint32>::max()))
+        m_noting->m_sound.push_back(quint32(c.pos));
+    return holds;
+}
+
 Q_ALWAYS_INLINE bool FmWalker::repair(const QByteArray &image, Candidate &c, int expected)
 {
-    const bool holds = checksumHolds(image, c.pos, c.ownLength);
+    const bool holds = framedAsRead(image, c);
     parser.checksumOk = holds;
     if (holds || expected == c.ownLength)
         return holds;
@@ -550,6 +569,19 @@ void FmWalker::run(const QByteArray &image, FmReportLines *lines, quint8 mode, c
 {
     walk = FmWalkState();
     options = &walkOptions;
+    m_noting = nullptr;
+    m_reading = nullptr;
+    if (FmFramingMemo *memo = walkOptions.framing) {
+        if (memo->m_image == image.constData() && memo->m_size == image.size()) {
+            m_reading = memo;
+            memo->m_next = 0;
+        } else {
+            memo->clear();
+            memo->m_image = image.constData();
+            memo->m_size = image.size();
+            m_noting = memo;
+        }
+    }
     clock.start();
     lastReport = 0;
     const qsizetype size = image.size();
@@ -583,6 +615,8 @@ void FmWalker::run(const QByteArray &image, FmReportLines *lines, quint8 mode, c
     if (!walk.stopped && options->progress)
         options->progress->walked(size, size);
     options = nullptr;
+    m_noting = nullptr;
+    m_reading = nullptr;
 }
 
 bool CFmHelper::impossibleWhenDamaged(int, const QByteArray &) const

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class CFmHelper;
 struct FmCountrySpec;
@@ -103,6 +104,33 @@ private:
     std::array<unsigned, 257> m_totals; // m_totals[i]: bytes 2 to i - 1
 };
 
+// Where a walk found records framed by their own type and length bytes
+// with their checksum right: facts of the image's characters alone, so a
+// later walk of the same image takes them as known rather than summing
+// each record again (the Polish walk after its pre-scan). A walk handed an
+// empty memo, or one of another image, notes them; one handed a memo of
+// its image reads them. The image must not change in between.
+class FmFramingMemo
+{
+public:
+    // Forgets the image: the next walk notes afresh.
+    void clear()
+    {
+        m_image = nullptr;
+        m_size = 0;
+        m_sound.clear();
+    }
+    // The records noted.
+    qsizetype noted() const { return qsizetype(m_sound.size()); }
+
+private:
+    friend class FmWalker;
+    const char *m_image = nullptr; // the characters walked; null: nothing noted
+    qsizetype m_size = 0;
+    std::vector<quint32> m_sound; // positions in hex characters, rising as the walk went
+    size_t m_next = 0;            // where the reading walk stands in m_sound
+};
+
 class FmWalker
 {
 public:
@@ -114,6 +142,8 @@ public:
         // Types handed to the parser; unset hands all (a pre-scan checks every
         // record but decodes only some).
         std::function<bool(int type)> decodes;
+        // Noted or read as FmFramingMemo says; null: every record summed.
+        FmFramingMemo *framing = nullptr;
     };
 
     // Walks the records from byte 16 to the end, a stop limit, a decoder's
@@ -142,6 +172,9 @@ private:
     // The record holds as its length byte frames it, or after a length or
     // type repair (with its line queued); parser.recordLength is its length then.
     bool repair(const QByteArray &image, Candidate &c, int expected);
+    // Whether the record at c carries its checksum as its length byte
+    // frames it: read off the memo, or summed (and noted).
+    bool framedAsRead(const QByteArray &image, const Candidate &c);
     bool reframe(const QByteArray &image, Candidate &c, int expected);
     // A whole record with a right checksum where the next one is expected:
     // a damaged record before it is taken on its word.
@@ -183,6 +216,8 @@ private:
     qint64 m_latestDate = 0; // tomorrow by the clock, in seconds
     CCrcParser crc;
     const Options *options = nullptr;
+    FmFramingMemo *m_noting = nullptr;  // the memo this walk fills
+    FmFramingMemo *m_reading = nullptr; // the memo of this image it reads
     QElapsedTimer clock;
     qint64 lastReport = 0;
     QString scratch;

@@ -14,8 +14,9 @@ namespace {
 enum class Place { Outside, Inside, After };
 
 // Where a report lies for the criteria. Numbers below 1 (out of sequence)
-// belong to no range of numbers.
-Place placeOf(const FmPeriodStatsPL &stats, int z, const QDateTime &date)
+// belong to no range of numbers. The month's first and last day are
+// looked up again only when the month changes.
+Place placeOf(const FmPeriodStatsPL &stats, int z, const QDateTime &date, CFmHelperPL::MonthDays &month)
 {
     switch (stats.reportMode) {
     case 1:
@@ -35,15 +36,20 @@ Place placeOf(const FmPeriodStatsPL &stats, int z, const QDateTime &date)
     case 3: {
         if (!date.isValid())
             return Place::Outside;
-        const QDate day = date.date();
-        const QDate month = stats.fromDate.date();
-        // Each date's calendar parts taken once.
-        int dayYear = 0, dayMonth = 0, year = 0, monthOfYear = 0;
-        day.getDate(&dayYear, &dayMonth, nullptr);
-        month.getDate(&year, &monthOfYear, nullptr);
-        if (dayYear == year && dayMonth == monthOfYear)
+        // Days as their numbers: the same month of the same year is the
+        // span from its first day to its last.
+        const qint64 day = date.date().toJulianDay();
+        const QDate of = stats.fromDate.date();
+        if (!month.known || month.of != of.toJulianDay()) {
+            month.known = true;
+            month.of = of.toJulianDay();
+            const QDate first = of.isValid() ? QDate(of.year(), of.month(), 1) : QDate();
+            month.first = first.isValid() ? first.toJulianDay() : 1;
+            month.last = first.isValid() ? month.first + first.daysInMonth() - 1 : 0;
+        }
+        if (month.first <= day && day <= month.last)
             return Place::Inside;
-        return day > month ? Place::After : Place::Outside;
+        return day > month.of ? Place::After : Place::Outside;
     }
     default:
         return Place::Outside;
@@ -101,10 +107,10 @@ struct CFmHelperPL::DailyFields
         void emplaceInto(FmReportLines &lines, const QString &label) const
         {
             switch (kind) {
-            case None: lines.emplaceBack(QString(), label, QString()); break;
-            case Decimal: lines.emplaceDecimal(QString(), label, magnitude); break;
-            case FixedPoint: lines.emplaceFixedPoint(QString(), label, magnitude, negative, decimals); break;
-            case Text: lines.emplaceBack(QString(), label, text); break;
+            case None: lines.emplaceBack(none, label, none); break;
+            case Decimal: lines.emplaceDecimal(none, label, magnitude); break;
+            case FixedPoint: lines.emplaceFixedPoint(none, label, magnitude, negative, decimals); break;
+            case Text: lines.emplaceBack(none, label, text); break;
             }
         }
     };
@@ -159,16 +165,18 @@ public:
     // Texts only for a report that is shown or collected.
     bool texts() const { return shown || collected; }
     QString kept(const QString &text) const { return record.kept(text); }
-    template <class Text> void show(const QString &label, const Text &value) const
+    // A label of text or a date (the report's own), and a value: a text of
+    // the parser's that every report shows is stored once for all of them.
+    template <class Label, class Text> void show(const Label &label, const Text &value) const
     {
         if (shown)
-            shown->emplaceBack(QString(), label, value);
+            put(*shown, label, value);
     }
-    template <class Text> void both(const QString &label, const Text &value, bool counted)
+    template <class Label, class Text> void both(const Label &label, const Text &value, bool counted)
     {
         show(label, value);
         if (collected) {
-            period->emplaceBack(QString(), label, value);
+            put(*period, label, value);
             if (counted && (!label.isEmpty() || !value.isEmpty()))
                 ++periodCount;
         }
@@ -195,7 +203,7 @@ public:
     void showCount(const QString &label, int count) const
     {
         if (shown)
-            shown->emplaceDecimal(QString(), label, quint64(count));
+            shown->emplaceDecimal(none, label, quint64(count));
     }
     // Moves the lines an event record parked for this report.
     void moveParked(FmLineList &parked, bool countAll)
@@ -227,6 +235,15 @@ public:
     }
 
 private:
+    static void put(FmLineList &lines, const QString &label, const QString &value)
+    {
+        lines.emplaceKept(none, label, value);
+    }
+    template <class Label, class Text> static void put(FmLineList &lines, const Label &label, const Text &value)
+    {
+        lines.emplaceBack(none, label, value);
+    }
+
     const FmRecordContext &record;
 };
 
@@ -314,14 +331,20 @@ int CFmHelperPL::dailyHead(const FmRecordContext &record, FmFieldCursor &cursor,
         reader.date(dateText, &lastReportDate, record.dateWidth / 2);
     }
     if (record.lines) {
-        // The name in a buffer of the parser's, the number written in place.
-        m_dailyName.truncate(0);
-        m_dailyName.append(text(QT_TR_NOOP("Daily 'Z' report"))).append(QLatin1Char(' '));
-        appendDecimal(m_dailyName, lastZNumber);
-        if (hasDate)
-            record.lines->emplaceBack(m_dailyName, text(QT_TR_NOOP("Date")), *dateText, lastZNumber, lastReportDate);
+        // "Daily 'Z' report 17", kept as its title and number; a negative
+        // count, which only a written name shows as it always did, in a
+        // buffer of the parser's.
+        const QString &title = text(QT_TR_NOOP("Daily 'Z' report"));
+        const auto head = [&](const auto &name) {
+            if (hasDate)
+                record.lines->emplaceBack(name, text(QT_TR_NOOP("Date")), *dateText, lastZNumber, lastReportDate);
+            else
+                record.lines->emplaceBack(name, QString(), QString(), lastZNumber, lastReportDate);
+        };
+        if (lastZNumber >= 0)
+            head(FmNumberedName{title, quint64(lastZNumber)});
         else
-            record.lines->emplaceBack(m_dailyName, QString(), QString(), lastZNumber, lastReportDate);
+            head(FmFieldReader::numberedName(m_dailyName, title, lastZNumber));
     }
     if (const char *placesHex = cursor.takeChars(1)) {
         const int places = hexByteOf(placesHex);
@@ -342,7 +365,7 @@ bool CFmHelperPL::placeInPeriod(int z)
 {
     FmPeriodStatsPL &st = stats;
     bool firstOfPeriod = false;
-    switch (placeOf(st, z, lastReportDate)) {
+    switch (placeOf(st, z, lastReportDate, m_month)) {
     case Place::Inside:
         st.inRange = true;
         if (!st.pastEnd) {
@@ -544,18 +567,21 @@ void CFmHelperPL::listDaily(DailyListing &out, int z, const FmDateField &date, c
     FmPeriodStatsPL &st = stats;
     const bool texts = out.texts();
     const auto rate = [&](int i) { return st.taxGroups[size_t(i)].rate; };
-    // The report's number as its lines show it, written in place.
-    const auto numberLine = [&](const QString &label, bool counted) {
+    // The report's number as its lines show it, written in place, under a
+    // text or the report's date.
+    const auto numberLine = [&](const auto &label, bool counted) {
         char number[20];
-        if (z >= 0)
+        if (z >= 0) {
             out.both(label, QLatin1String(number, writeZNumberText(number, z)), counted);
-        else
-            out.both(label, out.kept(fmZNumberText(z)), counted);
+        } else {
+            const QByteArray written = fmZNumberText(z).toLatin1();
+            out.both(label, QLatin1String(written), counted);
+        }
     };
     if (texts) {
         if (out.shown) {
-            out.show(QString(), vatNumberLine());
-            out.show(QString(), text(QT_TR_NOOP("RAPORT FISKALNY DOBOWY")));
+            out.show(none, vatNumberLine());
+            out.show(none, text(QT_TR_NOOP("RAPORT FISKALNY DOBOWY")));
         }
         if (out.collected)
             out.period->emplaceBack();
@@ -565,7 +591,7 @@ void CFmHelperPL::listDaily(DailyListing &out, int z, const FmDateField &date, c
             numberLine(text(QT_TR_NOOP("Damaged daily report, counted as read")), false);
         out.both(text(QT_TR_NOOP("Date Begin Sale")), f.firstSale, true);
         out.both(text(QT_TR_NOOP("Date End Sale")), f.lastSale, true);
-        numberLine(dateLabel(date), true);
+        numberLine(date, true);
         out.listingCount = 5;
         if (st.hasTaxGroups()) {
             for (int i = 0; i < groups; ++i) {
@@ -629,7 +655,7 @@ void CFmHelperPL::listDaily(DailyListing &out, int z, const FmDateField &date, c
                                     QLatin1String(digits, writeDecimal(digits, quint64(out.periodCount))));
         }
         out.both(text(QT_TR_NOOP("Currency Name")), currencyName, false);
-        out.both(QString(), cumulativelyLine(), false);
+        out.both(none, cumulativelyLine(), false);
     }
     // The cumulative tax carries over, to the next report's daily tax.
     for (int i = 0; i < groups; ++i) {
@@ -660,17 +686,6 @@ const QString &CFmHelperPL::groupLine(GroupLine kind, int group) const
         }
     }
     return *label;
-}
-
-const QString &CFmHelperPL::dateLabel(const FmDateField &date)
-{
-    if (!date.style)
-        return date.text;
-    char16_t out[fmDateRoom];
-    const int n = writeFmDate(*date.style, date.seconds, out);
-    m_dateLabel.resize(n);
-    std::memcpy(m_dateLabel.data(), out, size_t(n) * sizeof(char16_t));
-    return m_dateLabel;
 }
 
 void CFmHelperPL::closeReport(bool outside)

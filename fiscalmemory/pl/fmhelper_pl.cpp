@@ -64,6 +64,8 @@ int intOf(const QString &text)
 }
 }
 
+const QString CFmHelperPL::none;
+
 CFmHelperPL::CFmHelperPL(const FmDeviceFacts &device, QObject *parent) : CFmHelper(polishSpec(), device, parent)
 {
     stats.clearSums();
@@ -141,7 +143,7 @@ bool CFmHelperPL::parseReadImage(QByteArray &image, const QByteArray &secondBloc
     return parseImageEx(&image, &secondBlockIn, lines, false, progress);
 }
 
-bool CFmHelperPL::prescanImage(const QByteArray *image, FmWalkProgress *progress)
+bool CFmHelperPL::prescanImage(const QByteArray *image, FmWalkProgress *progress, FmFramingMemo *framing)
 {
     if (!image || !device.selected || device.country == countryCount)
         return false;
@@ -152,6 +154,7 @@ bool CFmHelperPL::prescanImage(const QByteArray *image, FmWalkProgress *progress
     FmWalker walker(*this, countryRules());
     FmWalker::Options options;
     options.progress = progress;
+    options.framing = framing;
     // Only the daily reports, CMOS errors and the end of use tell where the period lies.
     options.decodes = [](int type) { return type == 3 || type == 4 || type == 16; };
     walker.run(*image, nullptr, 0, options);
@@ -186,6 +189,8 @@ bool CFmHelperPL::parseImageEx(QByteArray *image, const QByteArray *secondBlockI
     const int groups = taxGroupCount(country);
     const bool polish = country == polishCode;
 
+    // The walk takes the records the pre-scan found sound as known.
+    FmFramingMemo framing;
     std::unique_ptr<TwoWalksProgress> prescanProgress;
     std::unique_ptr<TwoWalksProgress> walkProgress;
     if (progress && polish) {
@@ -203,7 +208,7 @@ bool CFmHelperPL::parseImageEx(QByteArray *image, const QByteArray *secondBlockI
         // copy at its very end is one, whatever the block's length.
         if (!secondBlock.isEmpty() && image->size() - secondBlock.size() >= 32 && image->endsWith(secondBlock))
             image->chop(secondBlock.size());
-        prescanImage(image, prescanProgress.get());
+        prescanImage(image, prescanProgress.get(), &framing);
         if (walkStopped) {
             if (!withRecords)
                 lines->clear();
@@ -227,6 +232,7 @@ bool CFmHelperPL::parseImageEx(QByteArray *image, const QByteArray *secondBlockI
     FmWalker walker(*this, countryRules());
     FmWalker::Options options;
     options.progress = walkProgress ? walkProgress.get() : progress;
+    options.framing = &framing;
     // A report alone needs no record lines: the daily reports still list
     // themselves into the period, and nothing else is made to be dropped.
     listingForReport = polish && !withRecords;
@@ -311,7 +317,7 @@ QString CFmHelperPL::cumulativelyLine() const
 
 void CFmHelperPL::line(const FmRecordContext &record, const QString &label, const QString &value)
 {
-    record.addLine(QString(), label, value);
+    record.addLine(none, label, value);
 }
 
 QString CFmHelperPL::hexBlockText(const QString &field)
@@ -489,9 +495,9 @@ void CFmHelperPL::decodeAfterDaily(const FmRecordContext &record)
         std::memcpy(text + 1, hex, 40);
         text[41] = '#';
         const QLatin1String block(text, sizeof text);
-        record.addLine(QString(), QString(), block);
+        record.addLine(none, none, block);
         if (collected)
-            stats.periodLines->emplaceBack(QString(), QString(), block);
+            stats.periodLines->emplaceBack(none, none, block);
     };
     FmFieldReader reader(*this, record);
     reader.date(&m_date, &lastReportDate, record.dateWidth / 2);
@@ -500,7 +506,7 @@ void CFmHelperPL::decodeAfterDaily(const FmRecordContext &record)
     if (const char *block = cursor.takeChars(20))
         blockLine(block);
     if (record.lines)   // the number itself, not a copy for every report
-        record.lines->emplaceBack(QString(), QStringLiteral("   "), fdNumber);
+        record.lines->emplaceKept(none, QStringLiteral("   "), fdNumber);
     if (const char *block = cursor.takeChars(20))
         blockLine(block);
     if (stats.lastZInRange > 0 && stats.lastZInRange <= lastZNumber)

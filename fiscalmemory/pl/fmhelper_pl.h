@@ -11,6 +11,8 @@
 #include <array>
 #include <vector>
 
+class FmFramingMemo;
+
 class CFmHelperPL : public CFmHelper
 {
     Q_OBJECT
@@ -47,17 +49,33 @@ public:
     bool parseReadImage(QByteArray &image, const QByteArray &secondBlock, const FmReadInput &read, FmReportLines *lines,
                         FmWalkProgress *progress = nullptr) override;
     // Finds the last report of the selected range (stats.lastZInRange > 0);
-    // the parser then stands as before, stats keeps what it found.
-    bool prescanImage(const QByteArray *image, FmWalkProgress *progress = nullptr);
+    // the parser then stands as before, stats keeps what it found. framing,
+    // when given, notes the records' framing for the walk after it.
+    bool prescanImage(const QByteArray *image, FmWalkProgress *progress = nullptr, FmFramingMemo *framing = nullptr);
 
     FmPeriodStatsPL stats;
 
+    // The days of the month of the criteria by their numbers, for the range
+    // test of every daily report; found again when the month changes.
+    struct MonthDays
+    {
+        bool known = false;
+        qint64 of = 0;    // the criteria's own day
+        qint64 first = 0; // the month's first day
+        qint64 last = 0;  // and its last
+    };
+
 private:
+    MonthDays m_month;
+    // The name the field lines go without, and the label of a line of a
+    // value alone: one empty string for them all, not one made for each line.
+    static const QString none;
     // The numbers missing before the daily report being decoded ("2", "5-7"); empty: none.
     QString m_missingZ;
     // The daily report being decoded failed its checksum: it is counted as read, and marked.
     bool m_damagedZ = false;
-    // The daily report's field and name, decoded in place report after report.
+    // The daily report's field, decoded in place report after report, and
+    // the written name of one whose count is negative.
     QString m_dailyField;
     QString m_dailyName;
     void decodeInitial(const FmRecordContext &record);        // type 1
@@ -84,9 +102,6 @@ private:
     enum class GroupLine { Ptu, Exempt, Turnover, TurnoverFree, TotalTax, Kinds };
     const QString &groupLine(GroupLine kind, int group) const;
     mutable std::array<std::array<const QString *, maxTaxGroups>, size_t(GroupLine::Kinds)> m_groupLines{};
-    // The text of a date as the label of a line, written in place report after report.
-    const QString &dateLabel(const FmDateField &date);
-    QString m_dateLabel;
     static constexpr char ptuPrefix[] = "PTU ";
     static constexpr char exemptPrefix[] = "    ";
     // Empties what a report outside the period leaves behind.

@@ -221,6 +221,30 @@ private slots:
             bad[at] = 'x';
             QTest::addRow("long body, no digit at %d", at) << header + bad << false << header + bad;
         }
+        // Upper-case digits alone, as the devices write them: sixteen after
+        // sixteen in one pass, all of them left as they were when a
+        // character far on is no digit, or a lower-case digit comes late.
+        QByteArray upper;
+        QByteArray upperComplemented;
+        for (int i = 0; i < 150; ++i) {
+            upper += "0123456789ABCDEF"[(i * 7) % 16];
+            upperComplemented += "FEDCBA9876543210"[(i * 7) % 16];
+        }
+        QTest::newRow("upper-case body") << header + upper << true << header + upperComplemented;
+        for (int at : {0, 15, 16, 131, 144, 149}) {
+            QByteArray bad = upper;
+            bad[at] = 'g';
+            QTest::addRow("upper-case body, no digit at %d", at) << header + bad << false << header + bad;
+        }
+        QByteArray late = upper;
+        late[100] = 'c';
+        QByteArray lateComplemented = upperComplemented;
+        lateComplemented[100] = '3';
+        QTest::newRow("upper-case body, a lower-case digit at 100")
+            << header + late << true << header + lateComplemented;
+        late[140] = ' ';
+        QTest::newRow("upper-case body, a lower-case digit at 100, no digit at 140")
+            << header + late << false << header + late;
     }
     void complementBody()
     {

@@ -7,6 +7,7 @@
 #include "fiscalmemory/fmfieldreader.h"
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/fmhex.h"
+#include "fiscalmemory/fmreportmemory.h"
 
 #include <QTest>
 
@@ -297,7 +298,8 @@ private slots:
     // the country's pattern, an hour later in summer where the country keeps
     // summer time, five-byte dates as stored; a marker or a field that is no
     // date stays text. It reads so once the parser is gone, with its report
-    // number and date, and in a list with texts of its own.
+    // number and date, and in a list with texts of its own; as a value and
+    // as the label of a line (a report's date over its number).
     void datesReadAsWritten_data()
     {
         QTest::addColumn<int>("country");
@@ -360,16 +362,66 @@ private slots:
             QCOMPARE(parser.lastDate, expectedDate);
             lines.emplaceBack(QStringLiteral("Daily report 7"), QStringLiteral("Date"), value, 7, date);
             lines.emplaceBack(QString(), QStringLiteral("Date"), value);
+            lines.emplaceBack(QStringLiteral("record"), value, QLatin1String("0017"));
+            lines.emplaceBack(QString(), FmDateField(), QLatin1String("0018"));
         }
         QCOMPARE(lines.at(0), line("Daily report 7", "Date", expected, 7, expectedDate));
         QCOMPARE(lines.valueAt(1), expected);
         QCOMPARE(lines.hasText(1), true);
+        const FmReportLine labelled("record", expected, "0017");
+        QCOMPARE(lines.at(2), labelled);
+        QCOMPARE(lines.labelAt(2), expected);
+        QCOMPARE(lines.at(3), FmReportLine(QString(), QString(), "0018"));
         FmReportLines other;
         other.emplaceBack(QStringLiteral("other"), QString(), QStringLiteral("x"));
         other.append(lines);
         QCOMPARE(other.at(2), FmReportLine(QString(), "Date", expected));
+        QCOMPARE(other.at(3), labelled);
         lines.insert(1, FmReportLine(QString(), QStringLiteral("between"), QStringLiteral("x")));
         QCOMPARE(lines.valueAt(2), expected);
+        lines.setTags(3, 4, expectedDate);
+        QCOMPARE(lines.at(3), line("record", expected, "0017", 4, expectedDate));
+        QCOMPARE(lines.mid(4).first(), FmReportLine(QString(), QString(), "0018"));
+    }
+
+    // A value the caller keeps reads back as given, whatever its characters
+    // and length, line after line, among other kept values and labels of
+    // the same text, through edits and copies into lists of their own texts.
+    void keptValuesReadBack_data() { valuesReadBack_data(); }
+    void keptValuesReadBack()
+    {
+        QFETCH(QString, value);
+        const QString other = QStringLiteral("other");
+        FmReportLines lines;
+        for (int i = 0; i < 3; ++i) {
+            lines.emplaceKept(QString(), QStringLiteral("kept"), value);
+            lines.emplaceKept(QStringLiteral("name"), value, other);
+            lines.emplaceKept(QString(), QString(), value);
+        }
+        const FmReportLine expected[] = {FmReportLine(QString(), "kept", value), FmReportLine("name", value, "other"),
+                                         FmReportLine(QString(), QString(), value)};
+        const auto compare = [&](const FmReportLines &read, qsizetype from) {
+            QCOMPARE(read.size(), from + 9);
+            for (int i = 0; i < 9; ++i)
+                QCOMPARE(read.at(from + i), expected[i % 3]);
+        };
+        compare(lines, 0);
+        lines.setTags(3, 7, QDateTime());
+        QCOMPARE(lines.at(3), line(QString(), "kept", value, 7));
+        lines.setTags(3, -1, QDateTime());
+        lines.insert(0, FmReportLine(QStringLiteral("first"), QString(), QString()));
+        compare(lines, 1);
+        FmReportLines copy = FmReportLines::sharingTextsWith(lines);
+        copy.append(lines);
+        compare(copy, 1);
+        FmReportLines elsewhere;
+        elsewhere.emplaceBack(QStringLiteral("texts"), QStringLiteral("of its own"), QString());
+        elsewhere.append(lines.mid(1));
+        compare(elsewhere, 1);
+        lines.clear();
+        lines.emplaceKept(QString(), QStringLiteral("again"), value);
+        QCOMPARE(lines.first(), FmReportLine(QString(), "again", value));
+        QVERIFY(lines.hasText(0));
     }
 
     // Dates of two styles in one list each read in their own.
@@ -427,20 +479,29 @@ private slots:
         QCOMPARE(lines.at(0), FmReportLine("label one", "label one", "label one"));
         QCOMPARE(lines.at(1), FmReportLine("label two", "label two", "label two"));
     }
+    // Labels, and values the caller keeps, so written record after record.
     void labelsWrittenAgainInPlace_data()
     {
         QTest::addColumn<int>("repeats"); // lines with the first text before it changes
-        QTest::newRow("once") << 1;
-        QTest::newRow("twice") << 2;
-        QTest::newRow("many times") << 50;
+        QTest::addColumn<bool>("keptValue");
+        for (const bool kept : {false, true}) {
+            const char *what = kept ? "kept value" : "label";
+            QTest::addRow("%s, once", what) << 1 << kept;
+            QTest::addRow("%s, twice", what) << 2 << kept;
+            QTest::addRow("%s, many times", what) << 50 << kept;
+        }
     }
     void labelsWrittenAgainInPlace()
     {
         QFETCH(int, repeats);
+        QFETCH(bool, keptValue);
         FmReportLines lines;
         QStringList expected;
         const auto add = [&](const QString &label) {
-            lines.emplaceBack(label, label, QStringLiteral("1"));
+            if (keptValue)
+                lines.emplaceKept(label, label, label);
+            else
+                lines.emplaceBack(label, label, QStringLiteral("1"));
             expected << QString(label.constData(), label.size()); // the characters as they are now
         };
         // Emptied and filled again, as the decoders write their buffers.
@@ -466,11 +527,30 @@ private slots:
         for (int i = 0; i < repeats; ++i)
             add(raw);
         buffer[0] = u'R';
-        lines.emplaceBack(raw, raw, QStringLiteral("1"));
-        expected << QStringLiteral("Raw label");
+        add(raw);
+        QCOMPARE(expected.last(), QStringLiteral("Raw label"));
         QCOMPARE(lines.size(), expected.size());
         for (qsizetype i = 0; i < lines.size(); ++i)
-            QCOMPARE(lines.at(i), FmReportLine(expected[i], expected[i], "1"));
+            QCOMPARE(lines.at(i), FmReportLine(expected[i], expected[i], keptValue ? expected[i] : "1"));
+    }
+
+    // A parser's texts are made once each and found again, whichever of
+    // them come in turn, more than the quick look-up holds.
+    void textsMadeOnceFoundInTurn()
+    {
+        FmTextCache cache;
+        static const char keys[1000] = {};
+        int made = 0;
+        for (int round = 0; round < 3; ++round) {
+            for (int k = 0; k < 1000; k += 1 + round) {
+                const QString &text = cache.get(keys + k, k % 5, [&] {
+                    ++made;
+                    return QStringLiteral("text %1").arg(k);
+                });
+                QCOMPARE(text, QStringLiteral("text %1").arg(k));
+            }
+        }
+        QCOMPARE(made, 1000);
     }
 
     // Many labels met in turn, more than the quick look-up holds, each

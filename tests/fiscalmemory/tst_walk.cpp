@@ -7,6 +7,7 @@
 #include "catalogue/countries.h"
 #include "fiscalmemory/fmcountryspec.h"
 #include "fiscalmemory/fmhelper.h"
+#include "fiscalmemory/fmwalker.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -57,6 +58,64 @@ FmReportLines walk(CFmHelper &parser, const FmImageBuilder &image)
 }
 
 QByteArray hexOf(const QByteArray &bytes) { return bytes.toHex().toUpper(); }
+
+// Stops the walk at its stopAt-th report of progress (0: never), reported at every chance.
+class StopAtReport : public FmWalkProgress
+{
+public:
+    explicit StopAtReport(int stopAt) : m_stopAt(stopAt) {}
+    int intervalMs() const override { return 0; }
+    bool walked(qint64, qint64) override { return m_stopAt == 0 || ++m_reports < m_stopAt; }
+
+private:
+    int m_stopAt;
+    int m_reports = 0;
+};
+
+// What one walk of hex makes, as the one walker runs it: its lines, what
+// each decoded record was handed, and where the walk ended. The walk stops
+// after stopAfter records (0: never) or at the progress's stopAt-th report.
+QStringList walkedThrough(const QByteArray &hex, FmFramingMemo *framing, int stopAfter = 0, int stopAt = 0)
+{
+    RecordingParser parser(fmFacts(false));
+    parser.stopAfter = stopAfter;
+    StopAtReport progress(stopAt);
+    FmWalker walker(parser, parser.countryRules());
+    FmWalker::Options options;
+    options.progress = &progress;
+    options.framing = framing;
+    FmReportLines lines;
+    walker.run(hex, &lines, 0, options);
+    QStringList out;
+    for (const FmReportLine &l : lines)
+        out.append(l.recordName + QLatin1Char('|') + l.label + QLatin1Char('|') + l.value);
+    out.append(QStringLiteral("handed: ") + parser.verdicts.join(QLatin1Char(',')));
+    QStringList lengths;
+    for (int length : parser.lengths)
+        lengths.append(QString::number(length));
+    out.append(QStringLiteral("lengths: ") + lengths.join(QLatin1Char(',')));
+    out.append(QStringLiteral("ended at %1%2").arg(walker.state().pos).arg(walker.state().stopped ? ", stopped" : ""));
+    return out;
+}
+
+// Kenya's records, type 4 of 9 bytes, 300 of them with damage of each kind
+// every 25 records: a wrong checksum, stray bytes, a wrong length byte.
+QByteArray damagedThroughout()
+{
+    FmImageBuilder image;
+    for (int i = 0; i < 300; ++i) {
+        const QByteArray payload = bytesOf({i & 0xFF, 1, 2, 3, 4, 5});
+        if (i % 75 == 10)
+            image.framed(4, 9, payload, +3);
+        else if (i % 75 == 35)
+            image.raw(QByteArray(5, '\x55')).record(4, payload);
+        else if (i % 75 == 60)
+            image.framed(4, 8, payload, +1);
+        else
+            image.record(4, payload);
+    }
+    return image.hex();
+}
 }
 
 class WalkTest : public QObject
@@ -132,6 +191,12 @@ private slots:
         QCOMPARE(verdicts.value(0), QStringLiteral("%1 1/1").arg(type));
         QCOMPARE(names(soundLines), QStringList({name, "decoded 4"}));
         QCOMPARE(soundLines.first(), FmReportLine(name, QString::fromLatin1(hexOf(payload)), QStringLiteral("ok")));
+        // Its bytes in lower-case digits sum as in upper-case ones.
+        const qsizetype body = sound.indexOf(hexOf(payload));
+        QByteArray lower = sound;
+        lower.replace(body, 2 * payloadBytes, hexOf(payload).toLower());
+        walked(lower);
+        QCOMPARE(verdicts, QStringList({QStringLiteral("%1 1/1").arg(type), "4 1/1"}));
 
         QByteArray head;
         head.append(char(type));
@@ -629,6 +694,88 @@ private slots:
         QCOMPARE(parser.secondBlock, block);
         parser.parseImage(FmImageBuilder().hex(), nullptr, nullptr, 0, nullptr);
         QVERIFY(parser.secondBlock.isEmpty());
+    }
+
+    // A walk that reads the framing an earlier walk of the same image noted
+    // (the Polish walk after its pre-scan, which decodes only a few types)
+    // makes what a walk that sums every record makes: the same lines,
+    // verdicts and lengths through every kind of damage and an image cut
+    // short, after a noting walk stopped midway, and stopped midway itself.
+    void walkOnNotedFramingAsOnSummed_data()
+    {
+        QTest::addColumn<QByteArray>("hex");
+        QTest::addColumn<int>("notingStopsAt"); // the noting walk's progress stops it at that report; 0: never
+        QTest::addColumn<int>("stopAfter");     // the reading walk stops after that many records; 0: never
+        const QByteArray payload = bytesOf({1, 2, 3, 4, 5, 6});
+        const QByteArray zeros(6, '\0');
+        QTest::newRow("sound records")
+            << FmImageBuilder().record(4, payload).record(2, QByteArray(17, '\x11')).record(4, payload).hex() << 0 << 0;
+        QTest::newRow("wrong checksum, sound successor")
+            << FmImageBuilder().framed(4, 9, payload, +5).record(4, payload).hex() << 0 << 0;
+        QTest::newRow("wrong checksum, pending to a later record")
+            << FmImageBuilder().framed(4, 9, zeros, +3).raw(QByteArray(3, '\0')).record(4, payload).hex() << 0 << 0;
+        QTest::newRow("stray bytes")
+            << FmImageBuilder().record(4, payload).fill(30, '\x55').record(5, QByteArray(21, '\x01')).hex() << 0 << 0;
+        QTest::newRow("wrong length byte")
+            << FmImageBuilder().framed(4, 8, payload, +1).record(4, payload).hex() << 0 << 0;
+        QTest::newRow("wrong type byte")
+            << FmImageBuilder().framed(4, 20, QByteArray(17, '\x22'), 2 - 4).record(4, payload).hex() << 0 << 0;
+        QTest::newRow("taken on its successor's word")
+            << FmImageBuilder().framed(4, 12, QByteArray(9, '\x55'), +1).record(4, payload).hex() << 0 << 0;
+        QTest::newRow("cut short in a record")
+            << FmImageBuilder().record(4, payload).record(4, zeros).hex().chopped(2) << 0 << 0;
+        QTest::newRow("cut short in a length byte") << FmImageBuilder().record(4, payload).hex() + "040" << 0 << 0;
+        QTest::newRow("garbage to the stop limit")
+            << FmImageBuilder().record(4, payload).fill(1000, '\x55').hex() << 0 << 0;
+        QTest::newRow("damage throughout") << damagedThroughout() << 0 << 0;
+        QTest::newRow("damage throughout, the noting walk stopped midway") << damagedThroughout() << 2 << 0;
+        QTest::newRow("damage throughout, the walk stopped midway") << damagedThroughout() << 0 << 150;
+    }
+    void walkOnNotedFramingAsOnSummed()
+    {
+        QFETCH(QByteArray, hex);
+        QFETCH(int, notingStopsAt);
+        QFETCH(int, stopAfter);
+        FmDeviceScope device(3); // Kenya
+        FmFramingMemo framing;
+        {
+            // As the pre-scan: no lines, one type decoded.
+            RecordingParser parser(fmFacts(false));
+            StopAtReport progress(notingStopsAt);
+            FmWalker walker(parser, parser.countryRules());
+            FmWalker::Options options;
+            options.progress = &progress;
+            options.decodes = [](int type) { return type == 2; };
+            options.framing = &framing;
+            walker.run(hex, nullptr, 0, options);
+            QCOMPARE(walker.state().stopped, notingStopsAt != 0);
+        }
+        const qsizetype noted = framing.noted();
+        QVERIFY(noted > 0);
+        const QStringList summed = walkedThrough(hex, nullptr, stopAfter);
+        QCOMPARE(walkedThrough(hex, &framing, stopAfter), summed);
+        // A memo is read, not noted again, and serves any number of walks.
+        QCOMPARE(framing.noted(), noted);
+        QCOMPARE(walkedThrough(hex, &framing, stopAfter), summed);
+    }
+
+    // A memo of one image is not read for another, even of the same size:
+    // the walk notes that image afresh.
+    void framingOfAnotherImageIsNoted()
+    {
+        FmDeviceScope device(3);
+        const QByteArray payload = bytesOf({1, 2, 3, 4, 5, 6});
+        const QByteArray first = FmImageBuilder().record(4, payload).record(4, payload).record(4, payload).hex();
+        const QByteArray second =
+            FmImageBuilder().record(4, payload).framed(4, 9, payload, +3).record(4, payload).hex();
+        QCOMPARE(second.size(), first.size());
+        FmFramingMemo framing;
+        walkedThrough(first, &framing);
+        QCOMPARE(framing.noted(), 3);
+        const QStringList summed = walkedThrough(second, nullptr);
+        QCOMPARE(walkedThrough(second, &framing), summed);
+        QCOMPARE(framing.noted(), 2);
+        QVERIFY(summed.contains(QStringLiteral("Record With Wrong CRC|Read: 25 Calculated: 22|")));
     }
 
     // Damage of any shape shows as lines; nothing reads outside the image.

@@ -203,6 +203,57 @@ private slots:
         QCOMPARE(r.mid(5), QStringList({"||", "||No records found for the selected period", "|IN MONTH|03-2021"}));
     }
 
+    // A month runs from its first minute to its last, whatever day of it
+    // the criteria name; the next month from the minute after.
+    void monthFromItsFirstMinuteToItsLast_data()
+    {
+        QTest::addColumn<QDateTime>("criteria");
+        QTest::addColumn<QStringList>("span"); // first and last day, first and last number
+        const QStringList march{"|01-03-21|31-03-21", "|0002|0003"};
+        QTest::newRow("March, asked by its middle") << QDateTime(QDate(2021, 3, 15), QTime(0, 0), Qt::UTC) << march;
+        QTest::newRow("March, asked by its first minute")
+            << QDateTime(QDate(2021, 3, 1), QTime(0, 0), Qt::UTC) << march;
+        QTest::newRow("March, asked by its last minute")
+            << QDateTime(QDate(2021, 3, 31), QTime(23, 59), Qt::UTC) << march;
+        QTest::newRow("February of a leap year") << QDateTime(QDate(2024, 2, 10), QTime(12, 0), Qt::UTC)
+                                                 << QStringList({"|01-02-24|29-02-24", "|0002|0003"});
+    }
+    void monthFromItsFirstMinuteToItsLast()
+    {
+        QFETCH(QDateTime, criteria);
+        QFETCH(QStringList, span);
+        // The last minute before the month, its first and last, and the first after it.
+        const QDate first(criteria.date().year(), criteria.date().month(), 1);
+        const QDateTime times[] = {QDateTime(first.addDays(-1), QTime(23, 59), Qt::UTC),
+                                   QDateTime(first, QTime(0, 0), Qt::UTC),
+                                   QDateTime(first.addMonths(1).addDays(-1), QTime(23, 59), Qt::UTC),
+                                   QDateTime(first.addMonths(1), QTime(0, 0), Qt::UTC)};
+        FmImageBuilder image;
+        opening(image);
+        for (int z = 1; z <= 4; ++z) {
+            Daily d = day(z, 1, {100, 0, 0, 0, 0, 0, 0}, {}, 0, 100 * quint64(z));
+            d.when = date(times[z - 1]);
+            d.firstSale = d.lastSale = d.when;
+            add(image, d);
+        }
+        const auto spanOf = [&](const QDateTime &month) {
+            CFmHelperPL parser(polishDevice());
+            parser.setReportCriteria(false, 0, 0, &month, nullptr);
+            QByteArray restored = stored(image);
+            FmReportLines lines;
+            parser.parseImageEx(&restored, nullptr, &lines, false);
+            const QStringList r = rows(lines);
+            const int at = indexOf(r, "|IN MONTH|" + month.toString(QStringLiteral("MM-yyyy")));
+            return at < 0 ? QStringList() : r.mid(at + 1, 2);
+        };
+        QCOMPARE(spanOf(criteria), span);
+        const QDateTime next = criteria.addMonths(1);
+        QCOMPARE(spanOf(next),
+                 QStringList({"|" + times[3].toString(QStringLiteral("dd-MM-yy")) + "|"
+                                  + times[3].toString(QStringLiteral("dd-MM-yy")),
+                              "|0004|0004"}));
+    }
+
     // The totals up to a currency change close a block; the device then
     // starts its cumulative tax again, and so do the daily figures.
     void netAndTaxAcrossACurrencyChange()
