@@ -15,6 +15,7 @@
 #include "emulator/fiscalmemory/fmsampleimage.h"
 #include "fiscalmemory/cr/fmhelpercr.h"
 #include "fiscalmemory/et/fmhelperet.h"
+#include "fiscalmemory/fmclock.h"
 #include "fiscalmemory/fmhelper.h"
 #include "fiscalmemory/ke/fmhelperke.h"
 #include "fiscalmemory/kz/fmhelperkz.h"
@@ -199,6 +200,10 @@ int main(int argc, char **argv)
     const qsizetype hexChars = qsizetype(bench::argument(argc, argv, "--mib", 16)) * 2 * 1024 * 1024;
     only = fmbench::onlyArgument(argc, argv);
     runs = fmbench::runsArgument(argc, argv);
+    // A fixed now: the generated dates run on past today, and the walk holds
+    // a record's date against tomorrow, so the damaged image's lines would
+    // change every ten minutes and two builds' digests would not compare.
+    setFmClock([] { return QDateTime(QDate(2026, 12, 17), QTime(0, 0), Qt::UTC); });
     // Blocks of the size of the report's texts stay with the process when
     // freed, so that a walk again finds its memory; the lines' room is kept
     // by the list itself.
