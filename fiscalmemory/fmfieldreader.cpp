@@ -249,9 +249,8 @@ const QString &FmFieldReader::numberedName(QString &buffer, const QString &title
         buffer = title + QLatin1Char(' ') + QStringLiteral("%1").arg(number, digits, 10, QLatin1Char('0'));
         return buffer;
     }
-    int n = 1;
-    for (int rest = number; rest >= 10; rest /= 10)
-        ++n;
+    char text[20];
+    const int n = writeDecimal(text, quint64(number));
     const int width = qMax(digits, n);
     const qsizetype size = title.size() + 1 + width;
     // Written in place: a buffer of its own keeps its room.
@@ -260,10 +259,8 @@ const QString &FmFieldReader::numberedName(QString &buffer, const QString &title
     QChar *at = std::copy(title.cbegin(), title.cend(), buffer.data());
     *at++ = QLatin1Char(' ');
     at = std::fill_n(at, width - n, QLatin1Char('0'));
-    // The digits from the last.
-    at += n;
-    for (int rest = number; n > 0; --n, rest /= 10)
-        *--at = QLatin1Char(char('0' + rest % 10));
+    for (int i = 0; i < n; ++i)
+        *at++ = QLatin1Char(text[i]);
     return buffer;
 }
 

@@ -42,11 +42,8 @@ bool complementFrom(QByteArray &hex, qsizetype pos)
 #ifdef __SSE2__
     for (; i + 16 <= end; i += 16) {
         const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(out + i));
-        const __m128i digit = _mm_sub_epi8(c, _mm_set1_epi8('0'));
-        const __m128i letter = _mm_sub_epi8(c, _mm_set1_epi8('A'));
-        const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(digit, _mm_set1_epi8(9)), digit);
-        const __m128i isLetter = _mm_cmpeq_epi8(_mm_min_epu8(letter, _mm_set1_epi8(5)), letter);
-        if (_mm_movemask_epi8(_mm_or_si128(isDigit, isLetter)) != 0xFFFF)
+        const HexClasses16 k = hexClasses16(c, true);
+        if (_mm_movemask_epi8(_mm_or_si128(k.isDigit, k.isLetter)) != 0xFFFF)
             break;
         // 'F' + '0' - c, but for '6' to '9', whose complements are digits:
         // seven less, the gap between '9' and 'A'.

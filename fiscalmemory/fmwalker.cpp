@@ -44,14 +44,12 @@ inline int sumOf(const char *p, qsizetype count)
         // The digits under mask; those outside count as digits and add nothing.
         const auto add = [&](const char *at, __m128i mask) {
             const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
-            const __m128i digit = _mm_sub_epi8(c, _mm_set1_epi8('0'));
-            const __m128i letter = _mm_sub_epi8(_mm_or_si128(c, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
-            const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(digit, _mm_set1_epi8(9)), digit);
-            const __m128i isLetter = _mm_cmpeq_epi8(_mm_min_epu8(letter, _mm_set1_epi8(5)), letter);
-            valid = _mm_and_si128(valid, _mm_or_si128(_mm_or_si128(isDigit, isLetter), _mm_andnot_si128(mask, all)));
+            const HexClasses16 k = hexClasses16(c);
+            valid =
+                _mm_and_si128(valid, _mm_or_si128(_mm_or_si128(k.isDigit, k.isLetter), _mm_andnot_si128(mask, all)));
             // A digit's value is its low four bits, a letter's nine more.
             const __m128i value = _mm_and_si128(
-                mask, _mm_add_epi8(_mm_and_si128(c, _mm_set1_epi8(0x0F)), _mm_and_si128(isLetter, _mm_set1_epi8(9))));
+                mask, _mm_add_epi8(_mm_and_si128(c, _mm_set1_epi8(0x0F)), _mm_and_si128(k.isLetter, _mm_set1_epi8(9))));
             sums = _mm_add_epi16(sums, _mm_add_epi16(_mm_slli_epi16(value, 4), _mm_srli_epi16(value, 8)));
         };
         for (; i + 8 <= count; i += 8)

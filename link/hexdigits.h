@@ -36,17 +36,36 @@ inline int hexDigit(char16_t c) { return c < 256 ? hexdigits::any[c] : -1; }
 inline int upperHexDigit(char c) { return hexdigits::upper[uchar(c)]; }
 
 #ifdef __SSE2__
+// Sixteen characters sorted: all ones in isDigit where a character is '0'
+// to '9', in isLetter where it is 'A' to 'F' (or 'a' to 'f', unless
+// upperOnly); digit and letter are each character's distance from '0' and
+// from 'A' (or 'a').
+struct HexClasses16
+{
+    __m128i digit;
+    __m128i letter;
+    __m128i isDigit;
+    __m128i isLetter;
+};
+inline HexClasses16 hexClasses16(__m128i c, bool upperOnly = false)
+{
+    HexClasses16 k;
+    k.digit = _mm_sub_epi8(c, _mm_set1_epi8('0'));
+    k.letter = upperOnly ? _mm_sub_epi8(c, _mm_set1_epi8('A'))
+                         : _mm_sub_epi8(_mm_or_si128(c, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
+    k.isDigit = _mm_cmpeq_epi8(_mm_min_epu8(k.digit, _mm_set1_epi8(9)), k.digit);
+    k.isLetter = _mm_cmpeq_epi8(_mm_min_epu8(k.letter, _mm_set1_epi8(5)), k.letter);
+    return k;
+}
+
 // Sixteen characters' digit values, and in valid all ones where a character
 // is a hexadecimal digit: long hex texts are read sixteen at a time.
 inline __m128i hexDigitValues16(__m128i c, __m128i *valid)
 {
-    const __m128i digit = _mm_sub_epi8(c, _mm_set1_epi8('0'));
-    const __m128i letter = _mm_sub_epi8(_mm_or_si128(c, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
-    const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(digit, _mm_set1_epi8(9)), digit);
-    const __m128i isLetter = _mm_cmpeq_epi8(_mm_min_epu8(letter, _mm_set1_epi8(5)), letter);
-    *valid = _mm_or_si128(isDigit, isLetter);
-    return _mm_or_si128(_mm_and_si128(isDigit, digit),
-                        _mm_andnot_si128(isDigit, _mm_add_epi8(letter, _mm_set1_epi8(10))));
+    const HexClasses16 k = hexClasses16(c);
+    *valid = _mm_or_si128(k.isDigit, k.isLetter);
+    return _mm_or_si128(_mm_and_si128(k.isDigit, k.digit),
+                        _mm_andnot_si128(k.isDigit, _mm_add_epi8(k.letter, _mm_set1_epi8(10))));
 }
 
 // Eight or sixteen characters (Latin-1 or UTF-16; a unit above 255 becomes
