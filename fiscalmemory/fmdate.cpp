@@ -217,10 +217,13 @@ void setFmDate(QString &text, const FmDateStyle &style, qint64 seconds)
     setTextSize(text, writeFmDate(style, seconds, textRoom(text, fmDateRoom)));
 }
 
+QString fmDateText(const FmDateStyle &style, qint64 seconds)
+{
+    char16_t out[fmDateRoom];
+    return QString(reinterpret_cast<const QChar *>(out), writeFmDate(style, seconds, out));
+}
+
 QString FmDateField::toString() const
 {
-    if (!style)
-        return text;
-    char16_t out[fmDateRoom];
-    return QString(reinterpret_cast<const QChar *>(out), writeFmDate(*style, seconds, out));
+    return style ? fmDateText(*style, seconds) : text;
 }

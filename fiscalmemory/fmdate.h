@@ -77,6 +77,8 @@ constexpr qint64 fmLastWrittenSecond = 253402300799LL;
 int writeFmDate(const FmDateStyle &style, qint64 seconds, char16_t *out);
 // The same written straight into text's own buffer.
 void setFmDate(QString &text, const FmDateStyle &style, qint64 seconds);
+// The same as a new text.
+QString fmDateText(const FmDateStyle &style, qint64 seconds);
 
 // A date field as a decoder read it: its seconds when the parser's style
 // writes them (the text made only when it is shown), otherwise the text the

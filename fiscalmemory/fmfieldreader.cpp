@@ -88,8 +88,7 @@ bool FmFieldReader::date(QString *text, QDateTime *out, int bytes)
         return false;
     FmDateField quick;
     if (m_parser.quickFmDate(hex, 2 * qsizetype(bytes), &quick, out)) {
-        char16_t written[fmDateRoom];
-        setText(*text, written, writeFmDate(*quick.style, quick.seconds, written));
+        setFmDate(*text, *quick.style, quick.seconds);
         return true;
     }
     setLatin1(*text, hex, 2 * qsizetype(bytes));

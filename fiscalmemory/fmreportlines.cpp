@@ -1281,9 +1281,7 @@ public:
             return QString();
         if (!p.labelDated)
             return arena->internedText(p.label);
-        char16_t date[fmDateRoom];
-        const int n = writeFmDate(arena->dateStyleAt(p.label), qint64(p.labelSeconds), date);
-        return QString(reinterpret_cast<const QChar *>(date), n);
+        return fmDateText(arena->dateStyleAt(p.label), qint64(p.labelSeconds));
     }
     QString valueOf(const Parsed &p) const
     {
@@ -1294,11 +1292,7 @@ public:
         case FixedPointValue:
             return QString::fromLatin1(digits,
                                        writeFixedPoint(digits, p.magnitude, p.decimals & 1, int(p.decimals >> 1)));
-        case DateValue: {
-            char16_t date[fmDateRoom];
-            const int n = writeFmDate(arena->dateStyleAt(p.decimals), qint64(p.magnitude), date);
-            return QString(reinterpret_cast<const QChar *>(date), n);
-        }
+        case DateValue: return fmDateText(arena->dateStyleAt(p.decimals), qint64(p.magnitude));
         case ArenaValue: return arena->text(p.valueRef);
         case PatternValue: return patternText(arena->patternAt(p.valueRef), p.valueBytes, p.valueChars);
         case Latin1Value: return QString::fromLatin1(reinterpret_cast<const char *>(p.valueBytes), p.valueChars);
