@@ -169,15 +169,18 @@ private slots:
     {
         DeviceSession session(device());
         QVERIFY(session.open());
-        QCOMPARE(int(session.run(DeviceRequest(188, "R48")).result), 0);
+        const DeviceOutcome first = session.run(DeviceRequest(188, "R48"));
+        QCOMPARE(int(first.result), 0);
         const quint8 firstSequence = frameSequence;
         int runs = 0;
         QByteArray seenAnswer;
         QByteArray seenFrame;
+        QByteArray seenAnswerFrame;
         session.deferUntilSent([&] {
             ++runs;
             seenAnswer = session.last().answer;
             seenFrame = session.link()->lastFrame;
+            seenAnswerFrame = session.link()->lastAnswerFrame;
         });
         QCOMPARE(runs, 0);
         const DeviceOutcome next = session.run(DeviceRequest(188, "R48"));
@@ -186,6 +189,10 @@ private slots:
         QCOMPARE(seenAnswer, QByteArray("0,TEST.APN"));
         QVERIFY(frameSequence != firstSequence);
         QCOMPARE(seenFrame.toHex(), requestFrame(0, 188, "R48", frameSequence).toHex());
+        // Before the device's answer came in: the frame it had is the first
+        // answer's, which carries the first request's sequence.
+        QCOMPARE(seenAnswerFrame.toHex(), first.answerFrame.toHex());
+        QVERIFY(next.answerFrame != first.answerFrame);
         QCOMPARE(requests(), (QStringList{"188:R48", "188:R48"}));
 
         // Nothing more runs it again.
